@@ -1,0 +1,23 @@
+# Runs one end-to-end script headless in a fresh work folder, then checks that
+# every screenshot it saved is a 640x480 PNG.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/home)
+set(ENV{TAVLO_HOME} ${WORK}/home)
+set(ENV{TAVLO_DATA} ${DATA})
+execute_process(COMMAND ${EXE} --headless --script ${SCRIPT}
+                WORKING_DIRECTORY ${WORK} RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "${SCRIPT}: the program exited with ${rc}")
+endif()
+file(GLOB shots ${WORK}/*.png)
+foreach(shot ${shots})
+  file(READ ${shot} header LIMIT 24 HEX)
+  string(SUBSTRING "${header}" 0 16 magic)
+  string(SUBSTRING "${header}" 32 16 size)
+  if(NOT magic STREQUAL "89504e470d0a1a0a")
+    message(FATAL_ERROR "${shot} is not a PNG")
+  endif()
+  if(NOT size STREQUAL "00000280000001e0")
+    message(FATAL_ERROR "${shot} is not 640x480 (IHDR size ${size})")
+  endif()
+endforeach()

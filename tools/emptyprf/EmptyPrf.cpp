@@ -1,6 +1,7 @@
 // Writes an archive with no resources: the header and an empty directory.
 #include <cstdint>
 #include <cstdio>
+#include <initializer_list>
 
 namespace {
 void PutU32(std::FILE* f, uint32_t v) {

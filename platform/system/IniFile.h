@@ -1,0 +1,57 @@
+#pragma once
+// Settings files in the profile format: "[Section]" lines, then "key=value"
+// lines. Section and key names compare without regard to ASCII case, the first
+// match wins, blanks around names and values are not kept, and nothing is cached:
+// every read reads the file, every write rewrites it. A write replaces the file
+// atomically (a temporary file in the same folder, flushed, then renamed), so a
+// crash leaves either the old file or the new one.
+
+#include <cstdint>
+#include <string>
+
+#include "platform/system/Object.h"
+
+/// One file and one section, with typed access built on two string operations.
+class VIniFile : public Object {
+ public:
+  VIniFile(const char* fileName, const char* section);
+  ~VIniFile() override;
+
+  /// The value of `key`, or `defaultValue` when the file, the section or the key
+  /// is missing; at most size - 1 characters and a NUL go to `out`. Returns the
+  /// number of characters written.
+  virtual int32_t GetString(const char* key, const char* defaultValue, char* out, int32_t size);
+  /// Writes `key`=`value`, creating the file, section and key as needed; a null
+  /// value removes the key. Returns false when the file could not be written.
+  virtual bool PutString(const char* key, const char* value);
+
+  /// Integers are stored as decimal text; a text that does not start with a
+  /// number reads as 0, a missing key as the default.
+  int32_t GetInt(const char* key, int32_t defaultValue);
+  bool PutInt(const char* key, int32_t value);
+  double GetFloat(const char* key, float defaultValue);
+  bool PutFloat(const char* key, float value);
+  int32_t GetLong(const char* key, int32_t defaultValue);
+  bool PutLong(const char* key, int32_t value);
+  uint16_t GetWord(const char* key, uint16_t defaultValue);
+  bool PutWord(const char* key, uint16_t value);
+  uint8_t GetByte(const char* key, uint8_t defaultValue);
+  /// Written as the signed 8-bit value (200 becomes -56); GetByte reads it back.
+  bool PutByte(const char* key, uint8_t value);
+
+  const char* GetFileName() const { return fileName_.c_str(); }
+  const char* GetSection() const { return section_.c_str(); }
+
+ protected:
+  std::string fileName_;
+  std::string section_;
+};
+
+/// The settings file as this system reads and writes it.
+class IniFile : public VIniFile {
+ public:
+  IniFile(const char* fileName, const char* section);
+
+  int32_t GetString(const char* key, const char* defaultValue, char* out, int32_t size) override;
+  bool PutString(const char* key, const char* value) override;
+};

@@ -1,0 +1,88 @@
+#include "platform/system/Random.h"
+
+#include <ctime>
+
+Random::Random() { Seed(0); }
+
+uint32_t Random::NextLcg(uint32_t state) {
+  constexpr uint32_t q = 127773;
+  constexpr uint32_t r = 2836;
+  const int32_t next = static_cast<int32_t>(16807u * (state % q) - r * (state / q));
+  return next < 0 ? static_cast<uint32_t>(next + 2147483647) : static_cast<uint32_t>(next);
+}
+
+void Random::Seed(uint32_t seed) {
+  seed_ = seed;
+  lcg_ = seed;
+  index_ = 0;
+  for (uint32_t& word : words_) {
+    const uint32_t a = lcg_ = NextLcg(lcg_);
+    const uint32_t b = lcg_ = NextLcg(lcg_);
+    word = a ^ (b << 8);
+  }
+  // Words 3, 8, ..., 158 get bit 31 - k set and the bits above it cleared, which
+  // makes them linearly independent whatever the seed.
+  for (int k = 0; k < 32; ++k) {
+    uint32_t& word = words_[5 * k + 3];
+    word = (word & (0xFFFFFFFFu >> k)) | (0x80000000u >> k);
+  }
+}
+
+uint32_t Random::Next() {
+  const int32_t j = index_;
+  const int32_t k = j < 147 ? j + 103 : j - 147;
+  words_[j] ^= words_[k];
+  index_ = j < kWords - 1 ? j + 1 : 0;
+  return words_[j];
+}
+
+uint32_t Random::Range(uint32_t n) {
+  if (n == 0) return 0;
+  uint32_t mask = 1;
+  while (mask < n) mask = (mask << 1) | 1;
+  uint32_t value;
+  do {
+    value = Next() & mask;
+  } while (value >= n);
+  return value;
+}
+
+namespace {
+Random* gApplicationRandom = nullptr;
+
+Random& FallbackRandom() {
+  static Random* fallback = [] {
+    auto* r = new Random;
+    r->Seed(static_cast<uint32_t>(std::time(nullptr)));
+    return r;
+  }();
+  return *fallback;
+}
+}  // namespace
+
+void SetApplicationRandom(Random* random) { gApplicationRandom = random; }
+
+Random& ApplicationRandom() { return gApplicationRandom ? *gApplicationRandom : FallbackRandom(); }
+
+uint32_t RandomRangeChecked(uint32_t n) { return n == 0 ? 0 : ApplicationRandom().Range(n); }
+
+uint32_t RandomRange(uint32_t n) { return RandomRangeChecked(n); }
+
+int32_t RandomBetween(int32_t a, int32_t b) {
+  if (b < a) {
+    const int32_t t = a;
+    a = b;
+    b = t;
+  }
+  const uint32_t span = static_cast<uint32_t>(b) - static_cast<uint32_t>(a) + 1u;
+  // A span of 0 is the whole 32-bit range.
+  const uint32_t offset = span == 0 ? ApplicationRandom().Next() : RandomRangeChecked(span);
+  return static_cast<int32_t>(static_cast<uint32_t>(a) + offset);
+}
+
+int32_t RandomBetweenExcept(int32_t a, int32_t b, int32_t c) {
+  if (c < a || c > b) return 0;
+  int32_t value = RandomBetween(a, b);
+  while (b > a && value == c) value = RandomBetween(a, b);
+  return value;
+}

@@ -41,8 +41,11 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
 
 /// One line of the file as read, without its line end.
 struct Line {
-  explicit Line(std::string t) : text(std::move(t)) {}
+  explicit Line(std::string t, std::string e = "") : text(std::move(t)), eol(std::move(e)) {}
   std::string text;
+  /// The line's own end ("\n", "\r\n", or empty for a last line without one),
+  /// kept so that a rewrite changes no byte it does not mean to.
+  std::string eol;
   enum Kind { kOther, kSection, kKey } kind = kOther;
   std::string name;   // section or key name, trimmed
   std::string value;  // key value, trimmed
@@ -51,7 +54,9 @@ struct Line {
 /// The file split into classified lines.
 struct Document {
   std::vector<Line> lines;
+  /// New lines end as the first line of the file does.
   bool crlf = false;
+  const char* NewEol() const { return crlf ? "\r\n" : "\n"; }
   /// The file was larger than a settings file can be and was read only in part;
   /// it is never written back.
   bool partial = false;
@@ -95,11 +100,13 @@ bool Load(const std::string& fileName, Document& doc) {
     size_t end = bytes.find('\n', start);
     if (end == std::string::npos) end = bytes.size();
     std::string text = bytes.substr(start, end - start);
+    std::string eol = end < bytes.size() ? "\n" : "";
     if (!text.empty() && text.back() == '\r') {
       text.pop_back();
-      doc.crlf = true;
+      eol.insert(eol.begin(), '\r');
+      if (doc.lines.empty()) doc.crlf = true;
     }
-    doc.lines.push_back(Line(std::move(text)));
+    doc.lines.push_back(Line(std::move(text), std::move(eol)));
     Classify(doc.lines.back());
     start = end + 1;
   }
@@ -142,10 +149,9 @@ bool Save(const std::string& fileName, const Document& doc) {
   fchmod(fd, mode);
 
   std::string out;
-  const char* eol = doc.crlf ? "\r\n" : "\n";
   for (const Line& line : doc.lines) {
     out += line.text;
-    out += eol;
+    out += line.eol;
   }
   bool ok = true;
   size_t done = 0;
@@ -306,6 +312,12 @@ bool IniFile::PutString(const char* key, const char* value) {
     return Save(fileName_, doc);
   }
   const std::string text = name + "=" + OneLine(value);
+  const std::string eol = doc.NewEol();
+  auto insert = [&doc, &eol](size_t at, std::string lineText) {
+    // A last line without a line end gets one before anything follows it.
+    if (at == doc.lines.size() && at > 0 && doc.lines.back().eol.empty()) doc.lines.back().eol = eol;
+    doc.lines.insert(doc.lines.begin() + at, Line(std::move(lineText), eol));
+  };
   if (line >= 0) {
     doc.lines[line].text = text;
   } else if (section >= 0) {
@@ -313,11 +325,11 @@ bool IniFile::PutString(const char* key, const char* value) {
     size_t at = section + 1;
     for (size_t i = section + 1; i < doc.lines.size() && doc.lines[i].kind != Line::kSection; ++i)
       if (!Trim(doc.lines[i].text).empty()) at = i + 1;
-    doc.lines.insert(doc.lines.begin() + at, Line(text));
+    insert(at, text);
   } else {
-    if (!doc.lines.empty() && !Trim(doc.lines.back().text).empty()) doc.lines.push_back(Line(""));
-    doc.lines.push_back(Line("[" + sectionName + "]"));
-    doc.lines.push_back(Line(text));
+    if (!doc.lines.empty() && !Trim(doc.lines.back().text).empty()) insert(doc.lines.size(), "");
+    insert(doc.lines.size(), "[" + sectionName + "]");
+    insert(doc.lines.size(), text);
   }
   return Save(fileName_, doc);
 }

@@ -4,24 +4,18 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "platform/system/IniFile.h"
+#include "tests/platform/system/TempFolder.h"
 
 namespace {
 
 class IniFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char folder[] = "/tmp/initestXXXXXX";
-    ASSERT_NE(mkdtemp(folder), nullptr);
-    dir_ = folder;
-    path_ = dir_ + "/quarro4.ini";
-  }
-  void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
+  IniFileTest() : dir_(folder_.Path()), path_(dir_ + "/quarro4.ini") {}
 
   void Write(const std::string& bytes) { std::ofstream(path_, std::ios::binary) << bytes; }
   std::string Read() const {
@@ -42,6 +36,7 @@ class IniFileTest : public ::testing::Test {
     closedir(d);
     return n;
   }
+  TempFolder folder_{"initest"};
   std::string dir_, path_;
 };
 

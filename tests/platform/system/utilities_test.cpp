@@ -11,6 +11,7 @@
 
 #include "platform/system/Debug.h"
 #include "platform/system/Utilities.h"
+#include "tests/platform/system/TempFolder.h"
 
 namespace {
 
@@ -66,19 +67,14 @@ TEST(DebugPrintTest, FormatsAndCutsTo511Characters) {
 class ShellOpenTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char folder[] = "/tmp/shellopenXXXXXX";
-    ASSERT_NE(mkdtemp(folder), nullptr);
-    dir_ = folder;
+    dir_ = folder_.Path();
     script_ = dir_ + "/opener";
     std::ofstream(script_) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"" << dir_
                            << "/args.tmp\"\nmv \"" << dir_ << "/args.tmp\" \"" << dir_ << "/args\"\n";
     chmod(script_.c_str(), 0755);
     SetShellOpenProgram(script_.c_str());
   }
-  void TearDown() override {
-    SetShellOpenProgram(nullptr);
-    std::system(("rm -rf '" + dir_ + "'").c_str());
-  }
+  void TearDown() override { SetShellOpenProgram(nullptr); }
   std::string WaitForArgs() {
     for (int i = 0; i < 500; ++i) {
       std::ifstream in(dir_ + "/args");
@@ -91,6 +87,7 @@ class ShellOpenTest : public ::testing::Test {
     }
     return "(opener never ran)";
   }
+  TempFolder folder_{"shellopen"};
   std::string dir_, script_;
 };
 

@@ -1,0 +1,100 @@
+#include "platform/graphics/Palette.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "platform/host/Host.h"
+#include "platform/system/Debug.h"
+
+namespace {
+double gProgramGamma = 1.0;
+
+/// The 60 Hz tick count now (0 without a host).
+int64_t ReadClock() {
+  host::Host* h = host::Host::Get();
+  return h ? static_cast<int64_t>(h->Milliseconds() * 3 / 50) : 0;
+}
+
+double SaneGamma(double gamma) { return std::isfinite(gamma) && gamma > 0.0 ? gamma : 1.0; }
+}  // namespace
+
+double GetProgramGamma() { return gProgramGamma; }
+void SetProgramGamma(double gamma) { gProgramGamma = SaneGamma(gamma); }
+
+PaletteEntry VPalette::DefaultCubeEntry(int index) {
+  const int r = (index >> 5) & 7, g = (index >> 2) & 7, b = index & 3;
+  PaletteEntry e;
+  e.red = static_cast<uint8_t>(r * 36.42857142857143);
+  e.green = static_cast<uint8_t>(g * 36.42857142857143);
+  e.blue = static_cast<uint8_t>(b * 85);
+  return e;
+}
+
+VPalette::VPalette() : gamma_(gProgramGamma) {
+  for (int i = 0; i < kPaletteColours; ++i) current_[i] = target_[i] = DefaultCubeEntry(i);
+}
+
+VPalette::~VPalette() = default;
+
+void VPalette::Update() {}
+
+void VPalette::SetColours(const PaletteEntry colours[kPaletteColours]) {
+  std::memmove(current_, colours, sizeof current_);
+  // The inverse table follows the colours at once (only 8-bit screens read it,
+  // and the build is traced).
+  UpdateInverseTable();
+}
+
+void VPalette::SetTargetColours(const PaletteEntry colours[kPaletteColours]) {
+  std::memmove(target_, colours, sizeof target_);
+  inverseTableValid_ = 0;
+  SetColours(target_);
+}
+
+void VPalette::UpdateInverseTable() {
+  if (inverseTableValid_) return;
+  const int64_t start = ReadClock();
+  inverseTableValid_ = 1;
+  uint8_t rgb[kPaletteColours][3];
+  for (int i = 0; i < kPaletteColours; ++i) {
+    rgb[i][0] = current_[i].red;
+    rgb[i][1] = current_[i].green;
+    rgb[i][2] = current_[i].blue;
+  }
+  (void)rgb;  // the table itself comes with the texture code
+  DebugPrint("Time to calculate inverse table: %d ticks.\n", static_cast<int>(ReadClock() - start));
+}
+
+bool VPalette::LoadPaletteData(const uint8_t* data, size_t size) {
+  if (data == nullptr || size < kPalPayloadBytes) return false;
+  PaletteEntry colours[kPaletteColours];
+  const uint8_t* entry = data + kPalHeaderBytes;
+  for (int i = 0; i < kPaletteColours; ++i, entry += 4) {
+    colours[i].red = entry[0];
+    colours[i].green = entry[1];
+    colours[i].blue = entry[2];
+    colours[i].spare = entry[3];
+  }
+  SetTargetColours(colours);
+  Update();
+  return true;
+}
+
+void VPalette::LoadPalette(int32_t number) {
+  (void)number;
+}
+
+void VPalette::GammaCorrect(uint8_t colour[3]) const {
+  const double exponent = 1.0 / gamma_;
+  for (int i = 2; i >= 0; --i) {
+    const int v = static_cast<int>(std::pow(colour[i] / 256.0, exponent) * 256.0 + 0.5);
+    // From a gamma of 2.5 up, 255 would come out as 256.
+    colour[i] = static_cast<uint8_t>(v > 255 ? 255 : v);
+  }
+}
+
+void VPalette::SetGamma(double gamma) { gamma_ = SaneGamma(gamma); }
+
+void Palette::Update() { Realize(); }
+
+void Palette::Realize() { SetColours(GetTargetColours()); }

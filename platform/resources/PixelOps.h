@@ -1,0 +1,86 @@
+#pragma once
+// Operations on frame colours. A frame colour is a 32-bit pixel whose bytes are,
+// in memory order, blue, green, red and a spare byte that is never read; every
+// operation works per channel on blue, green and red and keeps the spare byte of
+// the destination. `a` is an alpha or opacity 0-255; shifts round down.
+
+#include <algorithm>
+#include <cstdint>
+
+namespace pixel_detail {
+inline int Ch(uint32_t c, int shift) { return static_cast<int>((c >> shift) & 0xff); }
+inline uint32_t Join(uint32_t keep, int b, int g, int r) {
+  return (keep & 0xff000000u) | (static_cast<uint32_t>(r) << 16) |
+         (static_cast<uint32_t>(g) << 8) | static_cast<uint32_t>(b);
+}
+inline int Alpha1(int d, int s, int a) { return d - (((d - s) * a) >> 8); }
+inline int Add1(int d, int s, int a) { return std::min(255, d + ((s * a) >> 8)); }
+inline int Multiply1(int d, int s, int a) { return (d * (255 - ((a * (255 - s)) >> 8))) >> 8; }
+}  // namespace pixel_detail
+
+/// dst - ((dst - src) x a >> 8) per channel.
+inline uint32_t BlendAlpha(uint32_t dst, uint32_t src, int a) {
+  using namespace pixel_detail;
+  return Join(dst, Alpha1(Ch(dst, 0), Ch(src, 0), a), Alpha1(Ch(dst, 8), Ch(src, 8), a),
+              Alpha1(Ch(dst, 16), Ch(src, 16), a));
+}
+
+/// min(255, dst + (src x a >> 8)) per channel.
+inline uint32_t BlendAdd(uint32_t dst, uint32_t src, int a) {
+  using namespace pixel_detail;
+  return Join(dst, Add1(Ch(dst, 0), Ch(src, 0), a), Add1(Ch(dst, 8), Ch(src, 8), a),
+              Add1(Ch(dst, 16), Ch(src, 16), a));
+}
+
+/// dst x (255 - (a x (255 - src) >> 8)) >> 8 per channel.
+inline uint32_t BlendMultiply(uint32_t dst, uint32_t src, int a) {
+  using namespace pixel_detail;
+  return Join(dst, Multiply1(Ch(dst, 0), Ch(src, 0), a), Multiply1(Ch(dst, 8), Ch(src, 8), a),
+              Multiply1(Ch(dst, 16), Ch(src, 16), a));
+}
+
+/// The source darkened by the destination (BlendMultiply of src by dst), then
+/// added to the destination.
+inline uint32_t BlendMultiplyAdd(uint32_t dst, uint32_t src, int a) {
+  return BlendAdd(dst, BlendMultiply(src, dst, a), a);
+}
+
+/// Three colour bytes into a frame colour, byte for byte (spare byte 0).
+inline uint32_t PackPixel(const uint8_t c[3]) {
+  return static_cast<uint32_t>(c[0]) | (static_cast<uint32_t>(c[1]) << 8) |
+         (static_cast<uint32_t>(c[2]) << 16);
+}
+/// The three colour bytes of a frame colour, byte for byte.
+inline void UnpackPixel(uint32_t pixel, uint8_t c[3]) {
+  c[0] = static_cast<uint8_t>(pixel);
+  c[1] = static_cast<uint8_t>(pixel >> 8);
+  c[2] = static_cast<uint8_t>(pixel >> 16);
+}
+/// Exchanges the first and third byte.
+inline uint32_t SwapRedBlue(uint32_t c) {
+  return (c & 0xff00ff00u) | ((c & 0xffu) << 16) | ((c >> 16) & 0xffu);
+}
+/// A frame colour as bytes red, green, blue, alpha 255 (red in the low byte).
+inline uint32_t PixelToRgba(uint32_t pixel) { return (SwapRedBlue(pixel) & 0x00ffffffu) | 0xff000000u; }
+/// The frame colour of red, green and blue.
+inline uint32_t RgbToPixel(uint8_t r, uint8_t g, uint8_t b) {
+  return static_cast<uint32_t>(b) | (static_cast<uint32_t>(g) << 8) | (static_cast<uint32_t>(r) << 16);
+}
+
+// --- the inverse colour table of 8-bit screens ----------------------------------
+
+inline constexpr int kInverseTableSize = 32768;
+/// Entries farther than this in any channel are never taken as nearest.
+inline constexpr int kNearestColourReach = 100;
+
+/// Index of the entry of `palette` (256 red, green, blue entries) nearest to red,
+/// green, blue: among entries within `reach` in every channel, the smallest sum of
+/// squared differences, the earlier of equals; 0 when none is in reach.
+uint8_t NearestColour(const uint8_t palette[256][3], int red, int green, int blue,
+                      int reach = kNearestColourReach);
+/// Fills the program's inverse table from 256 red, green, blue entries.
+void BuildInverseColourTable(const uint8_t palette[256][3]);
+/// The palette index for a colour, from the top five bits of each channel.
+uint8_t InverseLookup(uint8_t red, uint8_t green, uint8_t blue);
+/// The table itself: red5 x 1024 + green5 x 32 + blue5.
+const uint8_t* InverseColourTable();

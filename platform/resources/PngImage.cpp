@@ -1,0 +1,46 @@
+#include "platform/resources/PngImage.h"
+
+#include <png.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+
+bool ReadPngRgba(const std::string& path, RgbaImage* image, std::string* error) {
+  png_image png;
+  std::memset(&png, 0, sizeof png);
+  png.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&png, path.c_str())) {
+    *error = path + ": " + png.message;
+    return false;
+  }
+  png.format = PNG_FORMAT_RGBA;
+  if (png.width == 0 || png.height == 0 || png.width > 32767 || png.height > 32767) {
+    png_image_free(&png);
+    *error = path + ": picture too large or empty";
+    return false;
+  }
+  *image = RgbaImage(static_cast<int32_t>(png.width), static_cast<int32_t>(png.height));
+  if (!png_image_finish_read(&png, nullptr, image->pixels.data(), 0, nullptr)) {
+    *error = path + ": " + png.message;
+    png_image_free(&png);
+    return false;
+  }
+  return true;
+}
+
+bool WritePngRgba(const std::string& path, const RgbaImage& image) {
+  if (image.width <= 0 || image.height <= 0) return false;
+  png_image png;
+  std::memset(&png, 0, sizeof png);
+  png.version = PNG_IMAGE_VERSION;
+  png.width = static_cast<png_uint_32>(image.width);
+  png.height = static_cast<png_uint_32>(image.height);
+  png.format = PNG_FORMAT_RGBA;
+  const std::string temp = path + ".tmp" + std::to_string(getpid());
+  const bool ok = png_image_write_to_file(&png, temp.c_str(), 0, image.pixels.data(), 0, nullptr) &&
+                  std::rename(temp.c_str(), path.c_str()) == 0;
+  if (!ok) std::remove(temp.c_str());
+  png_image_free(&png);
+  return ok;
+}

@@ -1,0 +1,62 @@
+#pragma once
+// TSprite: the resource of a TEX picture (type code 8). It parses the payload
+// once into row tables that point into it, keeps its colours gamma-corrected,
+// and draws cel rectangles straight into a frame buffer row by row; no cel is
+// ever unpacked into a bitmap.
+
+#include <cstdint>
+#include <vector>
+
+#include "framework/qorRect.h"
+#include "platform/resources/ResourceManager.h"
+#include "platform/resources/TexFormat.h"
+
+class PixelBuffer;
+
+class TSprite : public Resource {
+ public:
+  /// Loads TEX resource `id` through `manager` and parses it; a missing or damaged
+  /// payload leaves a sprite without loops.
+  TSprite(int32_t type, int32_t id, ResourceManager* manager);
+  ~TSprite() override;
+
+  int32_t GetLoopCount() const { return static_cast<int32_t>(loops_.size()); }
+  int32_t GetCelCount(int32_t loop) const;
+  int32_t GetCelWidth(int32_t loop, int32_t cel) const;
+  int32_t GetCelHeight(int32_t loop, int32_t cel) const;
+  int32_t GetCelOffsetX(int32_t loop, int32_t cel) const;
+  int32_t GetCelOffsetY(int32_t loop, int32_t cel) const;
+  /// The cel, or null for indices out of range.
+  const TexCel* GetCel(int32_t loop, int32_t cel) const;
+
+  /// Draws the source rectangle of the cel (cel coordinates) into the destination
+  /// rectangle of the buffer (buffer coordinates); both have the same size and are
+  /// clipped together.
+  void DrawCel(int32_t loop, int32_t cel, PixelBuffer* buffer, const qorRECT& dest,
+               const qorRECT& source) const;
+  /// The cel pixel at (x, y) belongs to an opaque or fill run.
+  bool HitTest(int32_t loop, int32_t cel, int32_t x, int32_t y) const;
+  /// The pixel's colour (red in the low byte, then green, blue, alpha) and run kind.
+  void GetPixel(int32_t loop, int32_t cel, int32_t x, int32_t y, uint32_t* colour,
+                int32_t* kind) const;
+  /// The gamma-corrected frame colour of a palette index.
+  uint32_t GetColour(int32_t index) const { return colours_[index & 0xff]; }
+  uint32_t GetRawColour(int32_t index) const { return rawColours_[index & 0xff]; }
+  const uint32_t* GetColours() const { return colours_; }
+  /// Recomputes the colours from the stored ones with this gamma.
+  void ApplyGamma(double gamma);
+
+ private:
+  std::vector<TexLoop> loops_;
+  uint32_t colours_[256] = {};
+  uint32_t rawColours_[256] = {};
+};
+
+/// The frame colours of a TEX payload's palette (red, green, blue entries at
+/// offset 8); all 0 when the payload is too short.
+void TexPaletteColours(const uint8_t* data, size_t size, uint32_t colours[256]);
+/// Gamma-corrects 256 frame colours into `out`.
+void GammaCorrectColours(const uint32_t raw[256], double gamma, uint32_t out[256]);
+/// Draws the source rectangle of a parsed cel into a buffer, as TSprite::DrawCel.
+void DrawTexCel(const TexCel& cel, const uint32_t* colours, PixelBuffer* buffer,
+                const qorRECT& dest, const qorRECT& source);

@@ -33,7 +33,9 @@ PixelBuffer::PixelBuffer(int32_t width, int32_t height, int32_t bytesPerPixel) {
   bytesPerPixel_ = bytesPerPixel;
   stride_ = (width * bytesPerPixel + 3) & ~3;
   rowStep_ = -stride_;
-  bits_.reset(new uint32_t[static_cast<size_t>(height) * stride_ / 4]);
+  // Cleared, so that a frame shown before anything is drawn is black rather
+  // than whatever the heap held.
+  bits_.reset(new uint32_t[static_cast<size_t>(height) * stride_ / 4]());
   row0_ = reinterpret_cast<uint8_t*>(bits_.get()) + static_cast<size_t>(height - 1) * stride_;
 }
 

@@ -21,7 +21,7 @@ constexpr uint32_t MakeColour(int red, int green, int blue, int alpha = 255) {
 
 class PixelBuffer {
  public:
-  /// The bits are not cleared. A width or height below 1 makes an empty buffer.
+  /// The bits start at 0 (black). A width or height below 1 makes an empty buffer.
   PixelBuffer(int32_t width, int32_t height, int32_t bytesPerPixel);
   ~PixelBuffer();
   PixelBuffer(const PixelBuffer&) = delete;

@@ -81,13 +81,14 @@ TEST_F(IniFileTest, MissingFileSectionOrKeyGiveTheDefault) {
 
 TEST_F(IniFileTest, TypedValues) {
   Write("[Settings]\nA=12abc\nB=letters\nC=  -7\nLong=123456789012345678901234567890999\n"
-        "Big=99999999999\nF=2.5x\n");
+        "Big=99999999999\nF=2.5x\nCut=" + std::string(28, '0') + "12345\n");
   IniFile ini(path_.c_str(), "Settings");
   EXPECT_EQ(ini.GetInt("A", 5), 12);
   EXPECT_EQ(ini.GetInt("B", 5), 0);
   EXPECT_EQ(ini.GetInt("C", 5), -7);
   EXPECT_EQ(ini.GetInt("Missing", 5), 5);
   EXPECT_EQ(ini.GetInt("Big", 0), INT32_MAX);  // clamped, not wrapped
+  EXPECT_EQ(ini.GetInt("Cut", 0), 12) << "only the first 30 characters are converted";
   // GetInt reads 30 characters, GetLong 10.
   EXPECT_EQ(ini.GetLong("A", 0), 12);
   EXPECT_EQ(ini.GetLong("Long", 0), 1234567890);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/host/Host.h"
+#include "platform/resources/PixelOps.h"
 #include "platform/system/Debug.h"
 
 namespace {
@@ -13,6 +14,12 @@ double gProgramGamma = 1.0;
 int64_t ReadClock() {
   host::Host* h = host::Host::Get();
   return h ? static_cast<int64_t>(h->Milliseconds() * 3 / 50) : 0;
+}
+
+/// Only a screen of 8 bits per pixel needs the inverse table.
+bool ScreenIsIndexed() {
+  host::Host* h = host::Host::Get();
+  return h != nullptr && h->GetScreen().bitsPerPixel == 8;
 }
 
 double SaneGamma(double gamma) { return std::isfinite(gamma) && gamma > 0.0 ? gamma : 1.0; }
@@ -40,9 +47,7 @@ void VPalette::Update() {}
 
 void VPalette::SetColours(const PaletteEntry colours[kPaletteColours]) {
   std::memmove(current_, colours, sizeof current_);
-  // The inverse table follows the colours at once (only 8-bit screens read it,
-  // and the build is traced).
-  UpdateInverseTable();
+  if (ScreenIsIndexed()) UpdateInverseTable();
 }
 
 void VPalette::SetTargetColours(const PaletteEntry colours[kPaletteColours]) {
@@ -61,7 +66,7 @@ void VPalette::UpdateInverseTable() {
     rgb[i][1] = current_[i].green;
     rgb[i][2] = current_[i].blue;
   }
-  (void)rgb;  // the table itself comes with the texture code
+  BuildInverseColourTable(rgb);
   DebugPrint("Time to calculate inverse table: %d ticks.\n", static_cast<int>(ReadClock() - start));
 }
 

@@ -2,8 +2,9 @@
 // The palette of the main window and the program's gamma. The frame holds 32-bit
 // colours, so the palette matters for gamma correction (pictures are brightened
 // by the player's gamma before they are drawn) and for reducing the frame to 256
-// colours on 8-bit screens, through the inverse colour table rebuilt whenever the
-// colours change.
+// colours on 8-bit screens, through the inverse colour table, rebuilt there
+// whenever the colours change (a build takes some 30 ms, so deeper screens skip
+// it until someone asks).
 
 #include <cstddef>
 #include <cstdint>
@@ -39,7 +40,8 @@ class VPalette : public Object {
   /// Puts the target colours into effect (nothing here).
   virtual void Update();
 
-  /// Copies 256 entries into the current colours.
+  /// Copies 256 entries into the current colours; on an 8-bit screen the inverse
+  /// table follows them.
   void SetColours(const PaletteEntry colours[kPaletteColours]);
   /// Copies 256 entries into the target colours, marks the inverse table stale and
   /// makes them current.

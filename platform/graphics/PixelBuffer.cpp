@@ -3,28 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-namespace {
-// The blend formulas on frame colours, per channel (blue, green, red; the spare
-// byte of the destination is kept), shifts rounding down.
-constexpr int Ch(uint32_t c, int shift) { return static_cast<int>((c >> shift) & 0xFF); }
-constexpr uint32_t Join(uint32_t keep, int b, int g, int r) {
-  return (keep & 0xFF000000u) | static_cast<uint32_t>(r) << 16 | static_cast<uint32_t>(g) << 8 |
-         static_cast<uint32_t>(b);
-}
-template <int (*Op)(int, int, int)>
-constexpr uint32_t PerChannel(uint32_t dst, uint32_t src, int a) {
-  return Join(dst, Op(Ch(dst, 0), Ch(src, 0), a), Op(Ch(dst, 8), Ch(src, 8), a), Op(Ch(dst, 16), Ch(src, 16), a));
-}
-constexpr int AlphaChannel(int d, int s, int a) { return d - (((d - s) * a) >> 8); }
-constexpr int AddChannel(int d, int s, int a) {
-  const int v = d + ((s * a) >> 8);
-  return v > 255 ? 255 : v;
-}
-constexpr int MultiplyChannel(int d, int s, int a) { return (d * (255 - ((a * (255 - s)) >> 8))) >> 8; }
-constexpr uint32_t BlendAlpha(uint32_t d, uint32_t s, int a) { return PerChannel<AlphaChannel>(d, s, a); }
-constexpr uint32_t BlendAdd(uint32_t d, uint32_t s, int a) { return PerChannel<AddChannel>(d, s, a); }
-constexpr uint32_t BlendMultiply(uint32_t d, uint32_t s, int a) { return PerChannel<MultiplyChannel>(d, s, a); }
-}  // namespace
+#include "platform/resources/PixelOps.h"
 
 PixelBuffer::PixelBuffer(int32_t width, int32_t height, int32_t bytesPerPixel) {
   if (width < 1 || height < 1 || bytesPerPixel < 1) return;
@@ -44,7 +23,8 @@ PixelBuffer::~PixelBuffer() = default;
 void PixelBuffer::Span(uint8_t* p, int32_t count, uint32_t colour, int32_t mode) {
   const int alpha = static_cast<int>(colour >> 24);
   // The source pixel: the colour's red, green and blue in frame order.
-  const uint32_t src = Join(0, Ch(colour, 16), Ch(colour, 8), Ch(colour, 0));
+  const uint32_t src = RgbToPixel(static_cast<uint8_t>(colour), static_cast<uint8_t>(colour >> 8),
+                                  static_cast<uint8_t>(colour >> 16));
   uint32_t* px = reinterpret_cast<uint32_t*>(p);
   switch (mode) {
     case kBlendAlpha:

@@ -93,8 +93,10 @@ void BM_LoadPalette(benchmark::State& state) {
   for (auto _ : state) {
     pal[kPalHeaderBytes] ^= 1;  // a change, so the inverse table is rebuilt
     p.LoadPaletteData(pal.data(), pal.size());
+    p.UpdateInverseTable();
   }
 }
+// What an 8-bit screen pays per palette change.
 BENCHMARK(BM_LoadPalette)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/graphics/Palette.h"
+#include "platform/resources/PixelOps.h"
 #include "platform/system/Debug.h"
 
 namespace {
@@ -118,10 +119,18 @@ TEST(PaletteTest, InverseTableFollowsTheColours) {
   pal[kPalHeaderBytes + 4 * 200 + 1] = 128;
   pal[kPalHeaderBytes + 4 * 200 + 2] = 192;
   p.LoadPaletteData(pal.data(), pal.size());
+  EXPECT_EQ(p.IsInverseTableValid(), 0) << "not built for a screen deeper than 8 bits";
+  EXPECT_TRUE(gTraces.empty());
+  p.UpdateInverseTable();
   EXPECT_EQ(p.IsInverseTableValid(), 1);
   ASSERT_EQ(gTraces.size(), 1u);
   EXPECT_EQ(gTraces[0].rfind("Time to calculate inverse table: ", 0), 0u) << gTraces[0];
+  EXPECT_EQ(InverseLookup(64, 128, 192), 200);
+  EXPECT_EQ(InverseLookup(70, 130, 199), 200);
+  EXPECT_EQ(InverseLookup(0, 0, 0), 0);
   p.Update();  // realising the same colours does not rebuild
+  EXPECT_EQ(gTraces.size(), 1u);
+  p.UpdateInverseTable();
   EXPECT_EQ(gTraces.size(), 1u);
   p.InvalidateInverseTable();
   p.UpdateInverseTable();

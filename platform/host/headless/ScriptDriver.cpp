@@ -1,0 +1,318 @@
+#include "platform/host/headless/ScriptDriver.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "platform/host/Host.h"
+
+namespace host {
+
+namespace {
+
+constexpr uint64_t TicksAt(uint64_t ms) { return ms * 3 / 50; }
+
+struct NamedKey {
+  const char* name;
+  int vk;
+};
+constexpr NamedKey kNamedKeys[] = {
+    {"enter", VK_RETURN},   {"return", VK_RETURN}, {"esc", VK_ESCAPE},      {"escape", VK_ESCAPE},
+    {"space", VK_SPACE},    {"tab", VK_TAB},       {"backspace", VK_BACK},  {"delete", VK_DELETE},
+    {"del", VK_DELETE},     {"insert", VK_INSERT}, {"left", VK_LEFT},       {"right", VK_RIGHT},
+    {"up", VK_UP},          {"down", VK_DOWN},     {"home", VK_HOME},       {"end", VK_END},
+    {"pageup", VK_PRIOR},   {"pagedown", VK_NEXT}, {"shift", VK_SHIFT},     {"ctrl", VK_CONTROL},
+    {"alt", VK_MENU},       {"pause", VK_PAUSE},
+};
+
+std::string Lower(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+  return s;
+}
+
+bool ParseInt(const std::string& s, int& out) {
+  if (s.empty()) return false;
+  char* end = nullptr;
+  const long v = std::strtol(s.c_str(), &end, 10);
+  if (*end != '\0' || v < -100000 || v > 100000000) return false;
+  out = static_cast<int>(v);
+  return true;
+}
+
+/// The key of one part of a combination ("a", "f5", "enter"), or -1.
+int KeyNamed(const std::string& name) {
+  if (name.size() > 1 && name[0] == 'f' && name.size() <= 3) {
+    int n = 0;
+    if (ParseInt(name.substr(1), n) && n >= 1 && n <= 12) return VK_F1 + n - 1;
+  }
+  for (const NamedKey& k : kNamedKeys) {
+    if (name == k.name) return k.vk;
+  }
+  return -1;
+}
+
+void PostKey(MessageQueue& queue, int vk, bool down, bool shift, bool ctrl, bool alt) {
+  Message m;
+  const bool system = IsSystemKeyDown(vk, alt);
+  m.message = down ? (system ? WM_SYSKEYDOWN : WM_KEYDOWN) : (system ? WM_SYSKEYUP : WM_KEYUP);
+  m.wParam = static_cast<uintptr_t>(vk);
+  m.lParam = 1 | (alt ? kAltContextBit : 0);
+  if (down) {
+    const char32_t c = CharacterForKey(vk, shift, ctrl);
+    if (c != 0) {
+      m.translated[0] = c;
+      m.translatedCount = 1;
+    }
+  }
+  queue.Post(m);
+}
+
+int ButtonOf(const ScriptDriver::Command& c, size_t index, bool& ok) {
+  ok = true;
+  if (c.args.size() <= index) return 0;
+  const std::string b = Lower(c.args[index]);
+  if (b == "left") return 0;
+  if (b == "right") return 1;
+  ok = false;
+  return 0;
+}
+
+}  // namespace
+
+bool PostKeyCombination(const std::string& combo, MessageQueue& queue) {
+  // Split at '+', where a '+' at the end (or alone) names the plus key itself.
+  std::vector<std::string> parts;
+  size_t from = 0;
+  while (from < combo.size()) {
+    size_t plus = combo.find('+', from);
+    if (plus == from) plus = combo.find('+', from + 1);  // a part that is "+"
+    if (plus == std::string::npos) plus = combo.size();
+    parts.push_back(combo.substr(from, plus - from));
+    from = plus + 1;
+  }
+  if (parts.empty()) return false;
+  bool shift = false, ctrl = false, alt = false;
+  for (size_t i = 0; i + 1 < parts.size(); ++i) {
+    const std::string m = Lower(parts[i]);
+    if (m == "shift") shift = true;
+    else if (m == "ctrl" || m == "control") ctrl = true;
+    else if (m == "alt") alt = true;
+    else return false;
+  }
+  const std::string& last = parts.back();
+  int vk = -1;
+  if (last.size() == 1) {
+    // A capital letter or a shifted symbol is typed with Shift.
+    bool needShift = false;
+    if (!KeyForCharacter(static_cast<unsigned char>(last[0]), vk, needShift)) return false;
+    shift = shift || needShift;
+  } else {
+    vk = KeyNamed(Lower(last));
+  }
+  if (vk < 0) return false;
+  if (shift) PostKey(queue, VK_SHIFT, true, false, false, alt);
+  if (ctrl) PostKey(queue, VK_CONTROL, true, shift, false, alt);
+  if (alt) PostKey(queue, VK_MENU, true, shift, ctrl, true);
+  PostKey(queue, vk, true, shift, ctrl, alt);
+  PostKey(queue, vk, false, shift, ctrl, alt);
+  if (alt) PostKey(queue, VK_MENU, false, shift, ctrl, true);
+  if (ctrl) PostKey(queue, VK_CONTROL, false, shift, false, false);
+  if (shift) PostKey(queue, VK_SHIFT, false, false, false, false);
+  return true;
+}
+
+void PostTypedText(const std::string& text, MessageQueue& queue) {
+  for (unsigned char c : text) {
+    int vk = 0;
+    bool shift = false;
+    if (KeyForCharacter(c, vk, shift)) {
+      if (shift) PostKey(queue, VK_SHIFT, true, false, false, false);
+      PostKey(queue, vk, true, shift, false, false);
+      PostKey(queue, vk, false, shift, false, false);
+      if (shift) PostKey(queue, VK_SHIFT, false, false, false, false);
+    } else {
+      // A character no key types arrives as a character message of its own.
+      queue.Post(WM_CHAR, c, 1);
+    }
+  }
+}
+
+bool ScriptDriver::LoadFile(const std::string& path, std::string& error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = path + ": cannot read the script";
+    return false;
+  }
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return Load(ss.str(), path, error);
+}
+
+bool ScriptDriver::Load(const std::string& text, const std::string& fileName, std::string& error) {
+  fileName_ = fileName;
+  commands_.clear();
+  next_ = 0;
+  std::stringstream ss(text);
+  std::string line;
+  int number = 0;
+  while (std::getline(ss, line)) {
+    ++number;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const size_t start = line.find_first_not_of(" \t");
+    if (start == std::string::npos || line[start] == '#') continue;
+    Command c;
+    c.line = number;
+    std::stringstream words(line.substr(start));
+    words >> c.verb;
+    c.verb = Lower(c.verb);
+    const size_t afterVerb = line.find_first_of(" \t", start);
+    const size_t restStart =
+        afterVerb == std::string::npos ? std::string::npos : line.find_first_not_of(" \t", afterVerb);
+    c.rest = restStart == std::string::npos ? "" : line.substr(restStart);
+    std::string w;
+    while (words >> w) c.args.push_back(w);
+
+    auto bad = [&](const std::string& why) {
+      error = fileName + ":" + std::to_string(number) + ": " + why + ": " + line;
+      return false;
+    };
+    auto ints = [&](size_t from, size_t count) {
+      if (c.args.size() < from + count) return false;
+      for (size_t i = from; i < from + count; ++i) {
+        int v = 0;
+        if (!ParseInt(c.args[i], v)) return false;
+      }
+      return true;
+    };
+    bool buttonOk = true;
+    if (c.verb == "wait" || c.verb == "expect-room") {
+      if (c.args.size() != 1 || !ints(0, 1)) return bad("expected one number");
+    } else if (c.verb == "move") {
+      if (c.args.size() != 2 || !ints(0, 2)) return bad("expected X Y");
+    } else if (c.verb == "click" || c.verb == "press" || c.verb == "release") {
+      if (c.args.size() < 2 || c.args.size() > 3 || !ints(0, 2)) return bad("expected X Y [left|right]");
+      ButtonOf(c, 2, buttonOk);
+      if (!buttonOk) return bad("the button is left or right");
+    } else if (c.verb == "drag") {
+      if (c.args.size() < 4 || c.args.size() > 5 || !ints(0, c.args.size())) {
+        return bad("expected X1 Y1 X2 Y2 [STEPS]");
+      }
+    } else if (c.verb == "key") {
+      MessageQueue probe;
+      if (c.args.size() != 1 || !PostKeyCombination(c.args[0], probe)) return bad("unknown key");
+    } else if (c.verb == "type" || c.verb == "expect-message") {
+      if (c.rest.empty()) return bad("expected text");
+    } else if (c.verb == "answer") {
+      const std::string a = c.args.size() == 1 ? Lower(c.args[0]) : "";
+      if (a != "ok" && a != "cancel" && a != "yes" && a != "no") return bad("expected ok, cancel, yes or no");
+    } else if (c.verb == "screenshot") {
+      if (c.args.size() != 1) return bad("expected a file name");
+    } else if (c.verb == "quit") {
+      if (!c.args.empty()) return bad("quit takes nothing");
+    } else {
+      return bad("unknown command '" + c.verb + "'");
+    }
+    commands_.push_back(std::move(c));
+  }
+  return true;
+}
+
+void ScriptDriver::Run(uint64_t nowMs, MessageQueue& queue, Host& host) {
+  while (!finished_ && TicksAt(nowMs) >= resumeTick_) {
+    if (next_ >= commands_.size()) {
+      End();
+      return;
+    }
+    const Command& c = commands_[next_++];
+    Execute(c, nowMs, queue, host);
+  }
+}
+
+void ScriptDriver::Execute(const Command& c, uint64_t nowMs, MessageQueue& queue, Host& host) {
+  auto num = [&](size_t i) { return std::stoi(c.args[i]); };
+  if (c.verb == "wait") {
+    resumeTick_ = TicksAt(nowMs) + static_cast<uint64_t>(std::max(0, num(0)));
+  } else if (c.verb == "move") {
+    queue.Post(WM_MOUSEMOVE, 0, MakeLParam(num(0), num(1)));
+  } else if (c.verb == "click" || c.verb == "press" || c.verb == "release") {
+    bool ok = true;
+    const bool right = ButtonOf(c, 2, ok) == 1;
+    const intptr_t at = MakeLParam(num(0), num(1));
+    queue.Post(WM_MOUSEMOVE, 0, at);
+    if (c.verb != "release") queue.Post(right ? WM_RBUTTONDOWN : WM_LBUTTONDOWN, right ? 2 : 1, at);
+    if (c.verb != "press") queue.Post(right ? WM_RBUTTONUP : WM_LBUTTONUP, 0, at);
+  } else if (c.verb == "drag") {
+    const int x1 = num(0), y1 = num(1), x2 = num(2), y2 = num(3);
+    const int steps = c.args.size() > 4 ? std::max(1, num(4)) : 8;
+    // Expand into press, one move a tick, release.
+    std::vector<Command> expanded;
+    auto add = [&](const std::string& verb, std::vector<std::string> args) {
+      Command e;
+      e.line = c.line;
+      e.verb = verb;
+      e.args = std::move(args);
+      expanded.push_back(std::move(e));
+    };
+    add("press", {std::to_string(x1), std::to_string(y1)});
+    for (int i = 1; i <= steps; ++i) {
+      add("wait", {"1"});
+      add("move", {std::to_string(x1 + (x2 - x1) * i / steps), std::to_string(y1 + (y2 - y1) * i / steps)});
+    }
+    add("wait", {"1"});
+    add("release", {std::to_string(x2), std::to_string(y2)});
+    commands_.insert(commands_.begin() + static_cast<ptrdiff_t>(next_), expanded.begin(), expanded.end());
+  } else if (c.verb == "key") {
+    PostKeyCombination(c.args[0], queue);
+  } else if (c.verb == "type") {
+    PostTypedText(c.rest, queue);
+  } else if (c.verb == "answer") {
+    const std::string a = Lower(c.args[0]);
+    answers_.push_back(a == "ok" ? IDOK : a == "cancel" ? IDCANCEL : a == "yes" ? IDYES : IDNO);
+  } else if (c.verb == "screenshot") {
+    if (!host.SaveScreenshot(c.args[0])) Fail(c, "cannot write " + c.args[0]);
+  } else if (c.verb == "expect-room") {
+    const int room = hooks_.currentRoom ? hooks_.currentRoom() : -1;
+    if (room != num(0)) Fail(c, "the current room is " + std::to_string(room));
+  } else if (c.verb == "expect-message") {
+    if (lastMessage_.find(c.rest) == std::string::npos) {
+      Fail(c, "the last message box said \"" + lastMessage_ + "\"");
+    }
+  } else if (c.verb == "quit") {
+    End();
+  }
+}
+
+int ScriptDriver::AnswerMessageBox(const std::string& text, const std::string& caption, uint32_t flags) {
+  lastMessage_ = text;
+  int answer = 0;
+  if (!answers_.empty()) {
+    answer = answers_.front();
+    answers_.pop_front();
+  } else {
+    switch (flags & MB_TYPEMASK) {
+      case MB_OKCANCEL: answer = IDCANCEL; break;
+      case MB_YESNO:
+      case MB_YESNOCANCEL: answer = IDNO; break;
+      default: answer = IDOK; break;
+    }
+  }
+  std::fprintf(stderr, "[message box] %s: %s -> %d\n", caption.c_str(), text.c_str(), answer);
+  return answer;
+}
+
+void ScriptDriver::Fail(const Command& c, const std::string& why) {
+  failed_ = true;
+  failure_ = fileName_ + ":" + std::to_string(c.line) + ": " + c.verb + ": " + why;
+  std::fprintf(stderr, "%s\n", failure_.c_str());
+  End();
+}
+
+void ScriptDriver::End() {
+  if (finished_) return;
+  finished_ = true;
+  if (hooks_.forceQuit) hooks_.forceQuit();
+}
+
+}  // namespace host

@@ -1,0 +1,94 @@
+#pragma once
+// Drives the headless program from a small line-based script, for end-to-end
+// tests. One command per line; '#' starts a comment.
+//
+//   wait N                      let N ticks (1/60 s) of game time pass
+//   move X Y                    move the mouse to screen point (X, Y)
+//   click X Y [left|right]      press and release a button at (X, Y)
+//   press X Y [left|right]      press a button at (X, Y)
+//   release X Y [left|right]    release a button at (X, Y)
+//   drag X1 Y1 X2 Y2 [STEPS]    left-drag from one point to the other, one move a tick
+//   key COMBO                   press and release a key: a, shift+a, ctrl+c, alt+enter,
+//                               esc, enter, space, tab, backspace, delete, f1..f12,
+//                               left, right, up, down, home, end, pageup, pagedown
+//   type TEXT                   type the rest of the line
+//   answer ok|cancel|yes|no     answer the next message box so
+//   screenshot FILE             save the screen as a PNG (relative to the working folder)
+//   expect-room N               fail unless room N is the current room
+//   expect-message TEXT         fail unless the last message box shown contained TEXT
+//   quit                        end the program (the end of the script does too)
+//
+// A failed check, an unknown command or a malformed line ends the program with a
+// non-zero exit code and a message naming the script line.
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/host/MessageQueue.h"
+
+namespace host {
+
+class Host;
+
+/// What the script needs of the running program.
+struct ScriptHooks {
+  /// The current room number, or -1 when no game exists.
+  std::function<int()> currentRoom;
+  /// Ends the program without asking.
+  std::function<void()> forceQuit;
+};
+
+class ScriptDriver {
+ public:
+  struct Command {
+    int line = 0;
+    std::string verb;
+    std::vector<std::string> args;
+    std::string rest;  // everything after the verb, for "type" and "expect-message"
+  };
+
+  /// Parses a script; on failure `error` names the line and the function returns false.
+  bool Load(const std::string& text, const std::string& fileName, std::string& error);
+  bool LoadFile(const std::string& path, std::string& error);
+
+  void SetHooks(ScriptHooks hooks) { hooks_ = std::move(hooks); }
+
+  /// Runs every command that is due at clock time `nowMs`, posting input to `queue`.
+  void Run(uint64_t nowMs, MessageQueue& queue, Host& host);
+
+  /// The answer to a message box with the given style flags: the next scripted
+  /// answer, else the choice that goes on least (OK, No or Cancel).
+  int AnswerMessageBox(const std::string& text, const std::string& caption, uint32_t flags);
+
+  bool Finished() const { return finished_; }
+  bool Failed() const { return failed_; }
+  const std::string& FailureText() const { return failure_; }
+
+ private:
+  void Execute(const Command& c, uint64_t nowMs, MessageQueue& queue, Host& host);
+  void Fail(const Command& c, const std::string& why);
+  void End();
+
+  std::string fileName_;
+  std::vector<Command> commands_;
+  size_t next_ = 0;
+  uint64_t resumeTick_ = 0;
+  bool finished_ = false;
+  bool failed_ = false;
+  std::string failure_;
+  std::deque<int> answers_;
+  std::string lastMessage_;
+  ScriptHooks hooks_;
+};
+
+/// Posts the messages of a key combination ("shift+a", "alt+enter", "f1") to
+/// `queue`. False when the name is not known.
+bool PostKeyCombination(const std::string& combo, MessageQueue& queue);
+
+/// Posts the messages that typing `text` makes.
+void PostTypedText(const std::string& text, MessageQueue& queue);
+
+}  // namespace host

@@ -1,0 +1,89 @@
+#pragma once
+// The SDL2 back end: a real, resizable window whose 640x480 picture is scaled to
+// fit with black borders, windowed or full screen; keyboard, mouse and two
+// joysticks; the system message box.
+
+#include <SDL.h>
+
+#include <chrono>
+#include <vector>
+
+#include "platform/host/Host.h"
+#include "platform/host/MessageQueue.h"
+
+namespace host {
+
+class SdlHost : public Host {
+ public:
+  SdlHost();
+  ~SdlHost() override;
+
+  /// Starts SDL's video, events and joysticks; false (with `error`) when no display.
+  bool Init(std::string& error);
+
+  const char* Name() const override { return "sdl"; }
+  bool IsHeadless() const override { return false; }
+  uint64_t Milliseconds() override;
+  void Sleep(uint32_t ms) override;
+  ScreenInfo GetScreen() override;
+  uint64_t PhysicalMemory() override;
+
+  bool OpenWindow(const std::string& title, bool fullScreen, bool maximized) override;
+  void CloseWindow() override;
+  bool HasWindow() const override { return window_ != nullptr; }
+  bool IsMinimized() const override;
+  void RestoreWindow() override;
+  void SetTitle(const std::string& title) override;
+  void SetCursor(CursorKind kind) override;
+  HostRect ClientRect() const override { return HostRect{0, 0, kPictureWidth, kPictureHeight}; }
+  void Blit(const FrameView& frame, const HostRect& rect) override;
+  void ClearScreen() override;
+  void Present() override;
+  bool SaveScreenshot(const std::string& path) override;
+
+  bool PeekMessage(Message& out) override;
+  void PostMessage(uint32_t message, uintptr_t wParam, intptr_t lParam) override;
+  void TranslateMessage(const Message& msg) override { queue_.Translate(msg); }
+  int16_t GetKeyState(int vk) override { return queue_.KeyState(vk); }
+  void SetCapture() override;
+  void ReleaseCapture() override;
+  int JoystickSlots() override { return kJoysticks; }
+
+  int MessageBox(const std::string& text, const std::string& caption, uint32_t flags) override;
+
+  static constexpr int kPictureWidth = 640;
+  static constexpr int kPictureHeight = 480;
+  static constexpr int kJoysticks = 2;
+
+ private:
+  void PumpEvents();
+  void OnKey(const SDL_KeyboardEvent& key);
+  void OnText(const SDL_TextInputEvent& text);
+  void OnWindowEvent(const SDL_WindowEvent& ev);
+  void OnJoystickAxis(const SDL_JoyAxisEvent& ev);
+  void OnJoystickButton(const SDL_JoyButtonEvent& ev);
+  void OpenJoysticks();
+  int JoystickSlot(SDL_JoystickID id) const;
+  void SetIcon();
+
+  std::chrono::steady_clock::time_point start_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  SDL_Cursor* arrow_ = nullptr;
+  SDL_Cursor* wait_ = nullptr;
+  std::vector<uint32_t> screen_;  // top row first
+  bool dirty_ = false;
+  MessageQueue queue_;
+  SDL_Joystick* joysticks_[kJoysticks] = {};
+  uint16_t joyX_[kJoysticks] = {32768, 32768}, joyY_[kJoysticks] = {32768, 32768};
+  uint16_t sentX_[kJoysticks] = {32768, 32768}, sentY_[kJoysticks] = {32768, 32768};
+  uint32_t joyButtons_[kJoysticks] = {};
+  bool videoStarted_ = false;
+};
+
+/// Scale of the windowed window: the largest whole multiple of 640x480 that fits
+/// a work area of the given size (at least 1).
+int WindowScaleForWorkArea(int workWidth, int workHeight, int frameWidth, int frameHeight);
+
+}  // namespace host

@@ -1,2 +1,112 @@
-// Program entry.
-int main() { return 0; }
+// Program entry: picks the host back end, keeps a second copy from running and
+// hands over to the start-up checks.
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "framework/qorGame.h"
+#include "platform/app/Startup.h"
+#include "platform/host/Host.h"
+#include "platform/host/headless/HeadlessHost.h"
+#include "platform/host/sdl/SdlHost.h"
+
+namespace {
+
+constexpr const char* kLockFileName = ".tavlo-casino.lock";
+
+void PrintUsage() {
+  std::printf(
+      "usage: tavlo-casino [--headless] [--script FILE] [-startNetGame]\n"
+      "  --headless       run without a display: in-memory screen, virtual clock\n"
+      "  --script FILE    drive the headless program from FILE (see README)\n");
+}
+
+/// Holds an exclusive lock on a file in the program folder while the program
+/// runs: two copies writing the same player files would lose data.
+class InstanceLock {
+ public:
+  /// False when another copy holds the lock.
+  bool Acquire(StartupProbes& probes) {
+    const std::string folder = probes.ProgramFolder();
+    if (!probes.PrepareFolder(folder)) return true;  // the checks report the folder
+    fd_ = open((folder + kLockFileName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd_ < 0) return true;
+    return flock(fd_, LOCK_EX | LOCK_NB) == 0;
+  }
+  ~InstanceLock() {
+    if (fd_ >= 0) close(fd_);
+  }
+
+ private:
+  int fd_ = -1;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  bool headless = false;
+  std::string script;
+  std::string commandLine;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--headless") {
+      headless = true;
+    } else if (arg == "--script" && i + 1 < argc) {
+      script = argv[++i];
+    } else if (arg == "--help" || arg == "-h") {
+      PrintUsage();
+      return 0;
+    } else {
+      if (!commandLine.empty()) commandLine += ' ';
+      commandLine += arg;
+    }
+  }
+  if (!script.empty() && !headless) {
+    std::fprintf(stderr, "tavlo-casino: --script needs --headless\n");
+    return 2;
+  }
+
+  host::HeadlessHost* headlessHost = nullptr;
+  if (headless) {
+    auto h = std::make_unique<host::HeadlessHost>();
+    if (!script.empty()) {
+      std::string error;
+      if (!h->LoadScript(script, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 2;
+      }
+      h->Script().SetHooks(host::ScriptHooks{
+          [] { return GetGame() ? GetGame()->GetCurrentRoom() : -1; },
+          [] {
+            if (GetGame()) GetGame()->Quit(1);
+          }});
+    }
+    headlessHost = h.get();
+    host::Host::Install(std::move(h));
+  } else {
+    auto h = std::make_unique<host::SdlHost>();
+    std::string error;
+    if (!h->Init(error)) {
+      std::fprintf(stderr, "tavlo-casino: %s\n", error.c_str());
+      return 1;
+    }
+    host::Host::Install(std::move(h));
+  }
+
+  StartupProbes probes;
+  int result = 0;
+  {
+    InstanceLock lock;
+    const bool previous = !lock.Acquire(probes);
+    result = WinMain(previous, commandLine, probes);
+  }
+  if (headlessHost && headlessHost->Script().Failed()) result = 1;
+  host::Host::Uninstall();
+  return result;
+}

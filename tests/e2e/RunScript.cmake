@@ -3,6 +3,12 @@
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/home)
 set(ENV{TAVLO_HOME} ${WORK}/home)
+# A script may bring its settings: NAME.ini beside NAME.tvs becomes quarro4.ini.
+get_filename_component(dir ${SCRIPT} DIRECTORY)
+get_filename_component(name ${SCRIPT} NAME_WE)
+if(EXISTS ${dir}/${name}.ini)
+  configure_file(${dir}/${name}.ini ${WORK}/home/quarro4.ini COPYONLY)
+endif()
 set(ENV{TAVLO_DATA} ${DATA})
 execute_process(COMMAND ${EXE} --headless --script ${SCRIPT}
                 WORKING_DIRECTORY ${WORK} RESULT_VARIABLE rc)

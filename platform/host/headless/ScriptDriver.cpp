@@ -209,8 +209,8 @@ bool ScriptDriver::Load(const std::string& text, const std::string& fileName, st
       if (a != "ok" && a != "cancel" && a != "yes" && a != "no") return bad("expected ok, cancel, yes or no");
     } else if (c.verb == "screenshot") {
       if (c.args.size() != 1) return bad("expected a file name");
-    } else if (c.verb == "quit") {
-      if (!c.args.empty()) return bad("quit takes nothing");
+    } else if (c.verb == "quit" || c.verb == "close") {
+      if (!c.args.empty()) return bad(c.verb + " takes nothing");
     } else {
       return bad("unknown command '" + c.verb + "'");
     }
@@ -279,6 +279,8 @@ void ScriptDriver::Execute(const Command& c, uint64_t nowMs, MessageQueue& queue
     if (lastMessage_.find(c.rest) == std::string::npos) {
       Fail(c, "the last message box said \"" + lastMessage_ + "\"");
     }
+  } else if (c.verb == "close") {
+    queue.Post(WM_CLOSE, 0, 0);
   } else if (c.verb == "quit") {
     End();
   }

@@ -16,6 +16,7 @@
 //   screenshot FILE             save the screen as a PNG (relative to the working folder)
 //   expect-room N               fail unless room N is the current room
 //   expect-message TEXT         fail unless the last message box shown contained TEXT
+//   close                       close the window (as its close button does)
 //   quit                        end the program (the end of the script does too)
 //
 // A failed check, an unknown command or a malformed line ends the program with a

@@ -1,0 +1,223 @@
+// The message queue and the keyboard the back ends share, and the script driver.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/host/MessageQueue.h"
+#include "platform/host/headless/HeadlessHost.h"
+#include "platform/host/headless/ScriptDriver.h"
+
+namespace host {
+namespace {
+
+std::vector<Message> Drain(MessageQueue& q, bool translate = true) {
+  std::vector<Message> out;
+  Message m;
+  while (q.Take(m)) {
+    if (translate) q.Translate(m);
+    out.push_back(m);
+  }
+  return out;
+}
+
+TEST(MessageQueue, MouseMovesCoalesceButNeverPassAClick) {
+  MessageQueue q;
+  for (int i = 0; i < 100; ++i) q.Post(WM_MOUSEMOVE, 0, MakeLParam(i, i));
+  q.Post(WM_LBUTTONDOWN, 1, MakeLParam(99, 99));
+  q.Post(WM_MOUSEMOVE, 0, MakeLParam(5, 6));
+  q.Post(WM_MOUSEMOVE, 0, MakeLParam(7, 8));
+  const auto msgs = Drain(q);
+  ASSERT_EQ(msgs.size(), 3u);
+  EXPECT_EQ(msgs[0].message, WM_MOUSEMOVE);
+  EXPECT_EQ(LowWordSigned(msgs[0].lParam), 99);
+  EXPECT_EQ(msgs[1].message, WM_LBUTTONDOWN);
+  EXPECT_EQ(LowWordSigned(msgs[2].lParam), 7);
+  EXPECT_EQ(HighWordSigned(msgs[2].lParam), 8);
+}
+
+TEST(MessageQueue, NegativeCoordinatesSurvive) {
+  const intptr_t l = MakeLParam(-20, -10);
+  EXPECT_EQ(LowWordSigned(l), -20);
+  EXPECT_EQ(HighWordSigned(l), -10);
+}
+
+TEST(MessageQueue, CharacterFollowsItsKeyAheadOfLaterInput) {
+  MessageQueue q;
+  ASSERT_TRUE(PostKeyCombination("a", q));
+  q.Post(WM_LBUTTONDOWN, 1, 0);
+  const auto msgs = Drain(q);
+  ASSERT_EQ(msgs.size(), 4u);
+  EXPECT_EQ(msgs[0].message, WM_KEYDOWN);
+  EXPECT_EQ(msgs[1].message, WM_CHAR);
+  EXPECT_EQ(msgs[1].wParam, static_cast<uintptr_t>('a'));
+  EXPECT_EQ(msgs[2].message, WM_KEYUP);
+  EXPECT_EQ(msgs[3].message, WM_LBUTTONDOWN);
+}
+
+TEST(MessageQueue, KeyStateFollowsTakenMessages) {
+  MessageQueue q;
+  ASSERT_TRUE(PostKeyCombination("shift+a", q));
+  Message m;
+  ASSERT_TRUE(q.Take(m));  // shift down
+  EXPECT_NE(q.KeyState(VK_SHIFT) & 0x8000, 0);
+  while (q.Take(m)) {
+  }
+  EXPECT_EQ(q.KeyState(VK_SHIFT), 0);
+}
+
+struct KeyCase {
+  const char* combo;
+  std::vector<std::pair<uint32_t, int>> expected;  // message, wParam
+};
+
+TEST(KeyCombinations, MessagesInOrder) {
+  const KeyCase cases[] = {
+      {"esc", {{WM_KEYDOWN, VK_ESCAPE}, {WM_CHAR, 27}, {WM_KEYUP, VK_ESCAPE}}},
+      {"enter", {{WM_KEYDOWN, VK_RETURN}, {WM_CHAR, 13}, {WM_KEYUP, VK_RETURN}}},
+      {"backspace", {{WM_KEYDOWN, VK_BACK}, {WM_CHAR, 8}, {WM_KEYUP, VK_BACK}}},
+      {"tab", {{WM_KEYDOWN, VK_TAB}, {WM_CHAR, 9}, {WM_KEYUP, VK_TAB}}},
+      {"left", {{WM_KEYDOWN, VK_LEFT}, {WM_KEYUP, VK_LEFT}}},  // navigation keys type nothing
+      {"f1", {{WM_KEYDOWN, VK_F1}, {WM_KEYUP, VK_F1}}},
+      {"A", {{WM_KEYDOWN, VK_SHIFT}, {WM_KEYDOWN, 'A'}, {WM_CHAR, 'A'}, {WM_KEYUP, 'A'}, {WM_KEYUP, VK_SHIFT}}},
+      {"ctrl+c",
+       {{WM_KEYDOWN, VK_CONTROL}, {WM_KEYDOWN, 'C'}, {WM_CHAR, 3}, {WM_KEYUP, 'C'}, {WM_KEYUP, VK_CONTROL}}},
+      {"alt+enter",
+       {{WM_SYSKEYDOWN, VK_MENU},
+        {WM_SYSKEYDOWN, VK_RETURN},
+        {WM_SYSCHAR, 13},
+        {WM_SYSKEYUP, VK_RETURN},
+        {WM_SYSKEYUP, VK_MENU}}},
+      {"!", {{WM_KEYDOWN, VK_SHIFT}, {WM_KEYDOWN, '1'}, {WM_CHAR, '!'}, {WM_KEYUP, '1'}, {WM_KEYUP, VK_SHIFT}}},
+      // '+' is Shift with the '=' key; Ctrl with it types nothing.
+      {"ctrl++",
+       {{WM_KEYDOWN, VK_SHIFT},
+        {WM_KEYDOWN, VK_CONTROL},
+        {WM_KEYDOWN, VK_OEM_PLUS},
+        {WM_KEYUP, VK_OEM_PLUS},
+        {WM_KEYUP, VK_CONTROL},
+        {WM_KEYUP, VK_SHIFT}}},
+  };
+  for (const KeyCase& c : cases) {
+    MessageQueue q;
+    ASSERT_TRUE(PostKeyCombination(c.combo, q)) << c.combo;
+    const auto msgs = Drain(q);
+    std::vector<std::pair<uint32_t, int>> got;
+    for (const Message& m : msgs) got.emplace_back(m.message, static_cast<int>(m.wParam));
+    EXPECT_EQ(got, c.expected) << c.combo;
+  }
+  MessageQueue q;
+  EXPECT_FALSE(PostKeyCombination("hyper+x", q));
+  EXPECT_FALSE(PostKeyCombination("f13", q));
+  EXPECT_FALSE(PostKeyCombination("", q));
+}
+
+TEST(KeyCombinations, TypedTextRoundTrips) {
+  MessageQueue q;
+  const std::string text = "Hello, World! 42";
+  PostTypedText(text, q);
+  std::string typed;
+  for (const Message& m : Drain(q)) {
+    if (m.message == WM_CHAR) typed += static_cast<char>(m.wParam);
+  }
+  EXPECT_EQ(typed, text);
+}
+
+TEST(ScriptDriver, RejectsBadLinesNamingThem) {
+  const struct {
+    const char* script;
+    const char* where;
+  } cases[] = {
+      {"wait 1\nfrobnicate\n", "t:2:"},
+      {"click 10\n", "t:1:"},
+      {"# comment\n\nclick 1 2 middle\n", "t:3:"},
+      {"key hyper+x\n", "t:1:"},
+      {"answer maybe\n", "t:1:"},
+      {"wait ten\n", "t:1:"},
+      {"type\n", "t:1:"},
+  };
+  for (const auto& c : cases) {
+    ScriptDriver d;
+    std::string error;
+    EXPECT_FALSE(d.Load(c.script, "t", error)) << c.script;
+    EXPECT_EQ(error.rfind(c.where, 0), 0u) << error;
+  }
+}
+
+TEST(ScriptDriver, WaitsInTicksAndChecksTheRoom) {
+  HeadlessHost h;
+  int room = 9002;
+  bool quit = false;
+  h.Script().SetHooks(ScriptHooks{[&] { return room; }, [&] { quit = true; }});
+  std::string error;
+  ASSERT_TRUE(h.Script().Load("wait 60\nclick 10 20\nexpect-room 9000\n", "t", error)) << error;
+  Message m;
+  h.PeekMessage(m);  // starts the wait
+  const uint64_t start = h.Milliseconds();
+  int frames = 0;
+  while (!h.PeekMessage(m)) {
+    h.Sleep(1);
+    ++frames;
+  }
+  EXPECT_GE(h.Milliseconds() - start, 983u);  // 59 ticks later at the earliest
+  EXPECT_LE(h.Milliseconds() - start, 1000u);
+  room = 9000;
+  while (h.PeekMessage(m)) {
+  }
+  EXPECT_TRUE(quit);  // the end of the script ends the program
+  EXPECT_FALSE(h.Script().Failed());
+}
+
+TEST(ScriptDriver, FailedCheckNamesTheLine) {
+  HeadlessHost h;
+  bool quit = false;
+  h.Script().SetHooks(ScriptHooks{[] { return 0; }, [&] { quit = true; }});
+  std::string error;
+  ASSERT_TRUE(h.Script().Load("wait 1\nexpect-room 9000\nwait 100\n", "s.tvs", error));
+  Message m;
+  for (int i = 0; i < 100 && !quit; ++i) {
+    h.PeekMessage(m);
+    h.Sleep(17);
+  }
+  EXPECT_TRUE(quit);
+  EXPECT_TRUE(h.Script().Failed());
+  EXPECT_EQ(h.Script().FailureText().rfind("s.tvs:2:", 0), 0u) << h.Script().FailureText();
+}
+
+TEST(ScriptDriver, MessageBoxAnswers) {
+  ScriptDriver d;
+  std::string error;
+  ASSERT_TRUE(d.Load("answer yes\nanswer cancel\n", "t", error));
+  HeadlessHost h;
+  MessageQueue q;
+  d.Run(h.Milliseconds(), q, h);
+  EXPECT_EQ(d.AnswerMessageBox("a", "c", MB_YESNO), IDYES);
+  EXPECT_EQ(d.AnswerMessageBox("a", "c", MB_OKCANCEL), IDCANCEL);
+  // Unanswered boxes take the choice that goes on least.
+  EXPECT_EQ(d.AnswerMessageBox("a", "c", MB_OK), IDOK);
+  EXPECT_EQ(d.AnswerMessageBox("a", "c", MB_YESNO), IDNO);
+  EXPECT_EQ(d.AnswerMessageBox("a", "c", MB_OKCANCEL), IDCANCEL);
+}
+
+TEST(ScriptDriver, DragMovesOneStepATick) {
+  HeadlessHost h;
+  std::string error;
+  ASSERT_TRUE(h.Script().Load("drag 0 0 40 0 4\n", "t", error));
+  std::vector<Message> got;
+  for (int i = 0; i < 200; ++i) {
+    Message m;
+    while (h.PeekMessage(m)) got.push_back(m);
+    h.Sleep(5);
+  }
+  std::vector<int> xs;
+  for (const Message& m : got) {
+    if (m.message == WM_MOUSEMOVE) xs.push_back(LowWordSigned(m.lParam));
+  }
+  EXPECT_EQ(xs, (std::vector<int>{0, 10, 20, 30, 40, 40}));
+  EXPECT_EQ(got.front().message, WM_MOUSEMOVE);
+  EXPECT_EQ(got[1].message, WM_LBUTTONDOWN);
+  EXPECT_EQ(got.back().message, WM_LBUTTONUP);
+}
+
+}  // namespace
+}  // namespace host

@@ -17,7 +17,6 @@ namespace {
 constexpr int32_t kFrameWidth = 640;
 constexpr int32_t kFrameHeight = 480;
 constexpr uint32_t kOpaqueBlack = 0xFF000000;
-constexpr int32_t kBlendAlpha = 4;
 
 IniFile* Settings() {
   VApplication* app = GetApplication();
@@ -48,9 +47,9 @@ bool StartsWindowed(const char* fullScreenSetting, int32_t useDirectDraw, int32_
 }
 
 double ParseGammaSetting(const char* text) {
-  char buffer[5] = {};
-  std::strncpy(buffer, text, 4);
-  return std::atof(buffer);
+  // The setting is read into five characters: at most four count.
+  const std::string kept = std::string(text).substr(0, 4);
+  return std::atof(kept.c_str());
 }
 
 Window::Window() { VWindow::SetTitle(kProgramTitle); }

@@ -12,8 +12,7 @@ namespace host {
 HeadlessHost::HeadlessHost() : screen_(static_cast<size_t>(kScreenWidth) * kScreenHeight, 0) {}
 
 bool HeadlessHost::LoadScript(const std::string& path, std::string& error) {
-  hasScript_ = script_.LoadFile(path, error);
-  return hasScript_;
+  return script_.LoadFile(path, error);
 }
 
 ScreenInfo HeadlessHost::GetScreen() {
@@ -58,7 +57,7 @@ bool HeadlessHost::SaveScreenshot(const std::string& path) {
 }
 
 bool HeadlessHost::PeekMessage(Message& out) {
-  if (hasScript_) script_.Run(clockMs_, queue_, *this);
+  if (script_.Loaded()) script_.Run(clockMs_, queue_, *this);
   return queue_.Take(out);
 }
 

@@ -19,7 +19,6 @@ class HeadlessHost : public Host {
   /// Loads the script that drives the run; false (with `error`) when it is unusable.
   bool LoadScript(const std::string& path, std::string& error);
   ScriptDriver& Script() { return script_; }
-  bool HasScript() const { return hasScript_; }
   MessageQueue& Queue() { return queue_; }
   /// The screen picture, top row first, 640x480 pixels {blue, green, red, spare}.
   const std::vector<uint32_t>& Screen() const { return screen_; }
@@ -68,7 +67,6 @@ class HeadlessHost : public Host {
   std::vector<uint32_t> screen_;
   MessageQueue queue_;
   ScriptDriver script_;
-  bool hasScript_ = false;
   bool hasWindow_ = false;
   bool captured_ = false;
   std::string title_;

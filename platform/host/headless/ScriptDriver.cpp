@@ -216,6 +216,7 @@ bool ScriptDriver::Load(const std::string& text, const std::string& fileName, st
     }
     commands_.push_back(std::move(c));
   }
+  loaded_ = true;
   return true;
 }
 

@@ -64,6 +64,8 @@ class ScriptDriver {
   /// answer, else the choice that goes on least (OK, No or Cancel).
   int AnswerMessageBox(const std::string& text, const std::string& caption, uint32_t flags);
 
+  /// A script was loaded: the program is driven by it.
+  bool Loaded() const { return loaded_; }
   bool Finished() const { return finished_; }
   bool Failed() const { return failed_; }
   const std::string& FailureText() const { return failure_; }
@@ -76,6 +78,7 @@ class ScriptDriver {
   std::string fileName_;
   std::vector<Command> commands_;
   size_t next_ = 0;
+  bool loaded_ = false;
   uint64_t resumeTick_ = 0;
   bool finished_ = false;
   bool failed_ = false;

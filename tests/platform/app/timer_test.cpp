@@ -28,7 +28,9 @@ TEST(Timer, FirstMillisecondOfEachTick) {
   for (uint64_t tick = 0; tick < 500; ++tick) {
     const uint64_t ms = Timer::MillisecondsAtTick(tick);
     EXPECT_EQ(Timer::TicksAt(ms), tick);
-    if (ms > 0) EXPECT_EQ(Timer::TicksAt(ms - 1), tick - 1);
+    if (ms > 0) {
+      EXPECT_EQ(Timer::TicksAt(ms - 1), tick - 1);
+    }
   }
 }
 

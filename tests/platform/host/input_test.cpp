@@ -150,7 +150,7 @@ TEST(ScriptDriver, WaitsInTicksAndChecksTheRoom) {
   bool quit = false;
   h.Script().SetHooks(ScriptHooks{[&] { return room; }, [&] { quit = true; }});
   std::string error;
-  ASSERT_TRUE(h.Script().Load("wait 60\nclick 10 20\nexpect-room 9000\n", "t", error)) << error;
+  ASSERT_TRUE(h.Script().Load("wait 60\nclick 10 20\nwait 1\nexpect-room 9000\n", "t", error)) << error;
   Message m;
   h.PeekMessage(m);  // starts the wait
   const uint64_t start = h.Milliseconds();
@@ -161,8 +161,12 @@ TEST(ScriptDriver, WaitsInTicksAndChecksTheRoom) {
   }
   EXPECT_GE(h.Milliseconds() - start, 983u);  // 59 ticks later at the earliest
   EXPECT_LE(h.Milliseconds() - start, 1000u);
+  EXPECT_EQ(m.message, WM_MOUSEMOVE);
   room = 9000;
-  while (h.PeekMessage(m)) {
+  for (int i = 0; i < 10 && !quit; ++i) {
+    while (h.PeekMessage(m)) {
+    }
+    h.Sleep(17);
   }
   EXPECT_TRUE(quit);  // the end of the script ends the program
   EXPECT_FALSE(h.Script().Failed());

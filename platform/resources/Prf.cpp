@@ -48,6 +48,13 @@ void PRF::Open(const char* path, const char* mode) {
   if (file_) ReadDirectory();
 }
 
+void PRF::Attach(std::FILE* file, const char* path) {
+  Close();
+  path_ = path;
+  file_ = file;
+  if (file_) ReadDirectory();
+}
+
 void PRF::ReadDirectory() {
   entries_.clear();
   symbolTable_.reset();

@@ -54,6 +54,9 @@ class PRF : public Object {
   /// and reads its directory. An archive that did not open answers every lookup
   /// with absent.
   void Open(const char* path, const char* mode);
+  /// Takes an open file (for instance one over memory) as the archive and reads
+  /// its directory; `path` only names it in traces.
+  void Attach(std::FILE* file, const char* path);
   bool IsOpen() const { return file_ != nullptr; }
 
   /// Index of the first entry with this tag and id, counting from the sentinel

@@ -52,9 +52,6 @@ class TSprite : public Resource {
   uint32_t rawColours_[256] = {};
 };
 
-/// The frame colours of a TEX payload's palette (red, green, blue entries at
-/// offset 8); all 0 when the payload is too short.
-void TexPaletteColours(const uint8_t* data, size_t size, uint32_t colours[256]);
 /// Gamma-corrects 256 frame colours into `out`.
 void GammaCorrectColours(const uint32_t raw[256], double gamma, uint32_t out[256]);
 /// Draws the source rectangle of a parsed cel into a buffer, as TSprite::DrawCel.

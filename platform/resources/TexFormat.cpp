@@ -92,6 +92,13 @@ bool ParseTexture(const uint8_t* data, size_t size, std::vector<TexLoop>* loops)
   return true;
 }
 
+void TexPaletteColours(const uint8_t* data, size_t size, uint32_t colours[256]) {
+  for (int i = 0; i < 256; ++i) {
+    const size_t at = kTexPaletteOffset + 3 * static_cast<size_t>(i);
+    colours[i] = data && at + 3 <= size ? RgbToPixel(data[at], data[at + 1], data[at + 2]) : 0;
+  }
+}
+
 void DecodeTexRow(uint32_t* dst, const TexRow& row, int32_t x, int32_t count,
                   const uint32_t* colours) {
   const uint8_t* p = row.runs;

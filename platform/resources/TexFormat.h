@@ -56,6 +56,10 @@ int32_t TexRunDataSize(uint8_t kind, uint32_t length);
 /// result is false.
 bool ParseTexture(const uint8_t* data, size_t size, std::vector<TexLoop>* loops);
 
+/// The frame colours of a payload's palette (red, green, blue entries at offset
+/// 8); all 0 when the payload is too short.
+void TexPaletteColours(const uint8_t* data, size_t size, uint32_t colours[256]);
+
 /// Writes `count` pixels of a row, starting at its column `x`, to consecutive
 /// frame pixels at `dst`, by the run kinds and `DrawOpacity`. Never reads past the
 /// row's stored length.

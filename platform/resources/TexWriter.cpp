@@ -394,7 +394,12 @@ void ReduceTo15Bit(RgbaImage* image) {
 
 std::vector<uint8_t> ConvertImageToTex(const RgbaImage& image, int32_t mode) {
   TexWriter writer;
-  writer.BuildPalette(GatherColours({&image}, SIZE_MAX, 0xf8));
+  // A picture of fewer than 256 colours keeps them exactly; the five-bit cut is
+  // only for pictures the palette must approximate (cutting a flat picture's
+  // colours would leave an error that the dithering spreads over every pixel).
+  std::vector<uint32_t> colours = GatherColours({&image}, SIZE_MAX, 0xff);
+  if (CountDistinct(colours, 256) >= 256) colours = GatherColours({&image}, SIZE_MAX, 0xf8);
+  writer.BuildPalette(colours);
   writer.AddCel(image, mode, true);
   return writer.WriteTexture();
 }

@@ -153,7 +153,7 @@ int32_t SymbolTable::GetQuotedString(const char* name, std::string* text) {
   if (e->type != kSymbolQuoted && e->type != kSymbolDoubleQuoted) return error_ = kSymbolWrongType;
   // The stored text ends at its first zero byte or at the end of the value.
   const char* s = reinterpret_cast<const char*>(e->value.data());
-  const size_t length = strnlen(s, e->value.size());
+  const size_t length = s ? strnlen(s, e->value.size()) : 0;
   if (length >= kMaxQuotedText) return error_ = kSymbolTextTooLong;
   text->assign(s, length);
   text->push_back(e->type == kSymbolQuoted ? '\'' : '"');

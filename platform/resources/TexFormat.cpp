@@ -47,14 +47,14 @@ int32_t TexRunDataSize(uint8_t kind, uint32_t length) {
 
 bool ParseTexture(const uint8_t* data, size_t size, std::vector<TexLoop>* loops) {
   loops->clear();
-  const uint8_t* const end = data + size;
-  const uint8_t* p = data + kTexLoopCountOffset;
   auto fail = [&](const char* what) {
     DebugPrint("Damaged texture: %s.\n", what);
     loops->clear();
     return false;
   };
-  if (size < kTexLoopCountOffset + 2) return fail("too short for its palette");
+  if (!data || size < kTexLoopCountOffset + 2) return fail("too short for its palette");
+  const uint8_t* const end = data + size;
+  const uint8_t* p = data + kTexLoopCountOffset;
   const uint16_t loopCount = LoadU16(p);
   p += 2;
   if (static_cast<size_t>(end - p) / 2 < loopCount) return fail("loops past the end");

@@ -1,0 +1,108 @@
+#include "platform/resources/TSprite.h"
+
+#include "platform/app/Application.h"
+#include "platform/graphics/Palette.h"
+#include "platform/graphics/PixelBuffer.h"
+#include "platform/graphics/VWindow.h"
+#include "platform/resources/PixelOps.h"
+#include "platform/system/Debug.h"
+
+namespace {
+
+/// The gamma of the window's palette, or the program's before a window exists.
+double CurrentGamma() {
+  if (VApplication* app = GetApplication())
+    if (VWindow* window = reinterpret_cast<VWindow*>(app->GetWindow()))
+      if (Palette* palette = window->GetPalette()) return palette->GetGamma();
+  return GetProgramGamma();
+}
+
+}  // namespace
+
+void GammaCorrectColours(const uint32_t raw[256], double gamma, uint32_t out[256]) {
+  VPalette corrector;
+  corrector.SetGamma(gamma);
+  for (int i = 0; i < 256; ++i) {
+    uint8_t c[3];
+    UnpackPixel(raw[i], c);
+    corrector.GammaCorrect(c);
+    out[i] = PackPixel(c);
+  }
+}
+
+TSprite::TSprite(int32_t type, int32_t id, ResourceManager* manager) : Resource(type, id, manager) {
+  const uint8_t* data = Bytes();
+  if (!data) return;
+  if (!ParseTexture(data, GetSize(), &loops_))
+    DebugPrint("Texture %d is damaged and draws nothing.\n", id);
+  TexPaletteColours(data, GetSize(), rawColours_);
+  GammaCorrectColours(rawColours_, CurrentGamma(), colours_);
+}
+
+TSprite::~TSprite() = default;
+
+const TexCel* TSprite::GetCel(int32_t loop, int32_t cel) const {
+  if (loop < 0 || loop >= GetLoopCount()) return nullptr;
+  const auto& cels = loops_[static_cast<size_t>(loop)].cels;
+  if (cel < 0 || cel >= static_cast<int32_t>(cels.size())) return nullptr;
+  return &cels[static_cast<size_t>(cel)];
+}
+
+int32_t TSprite::GetCelCount(int32_t loop) const {
+  return loop >= 0 && loop < GetLoopCount()
+             ? static_cast<int32_t>(loops_[static_cast<size_t>(loop)].cels.size())
+             : 0;
+}
+
+int32_t TSprite::GetCelWidth(int32_t loop, int32_t cel) const {
+  const TexCel* c = GetCel(loop, cel);
+  return c ? c->width : 0;
+}
+int32_t TSprite::GetCelHeight(int32_t loop, int32_t cel) const {
+  const TexCel* c = GetCel(loop, cel);
+  return c ? c->height : 0;
+}
+int32_t TSprite::GetCelOffsetX(int32_t loop, int32_t cel) const {
+  const TexCel* c = GetCel(loop, cel);
+  return c ? c->xOffset : 0;
+}
+int32_t TSprite::GetCelOffsetY(int32_t loop, int32_t cel) const {
+  const TexCel* c = GetCel(loop, cel);
+  return c ? c->yOffset : 0;
+}
+
+void DrawTexCel(const TexCel& cel, const uint32_t* colours, PixelBuffer* buffer,
+                const qorRECT& dest, const qorRECT& source) {
+  if (!buffer || buffer->GetBytesPerPixel() != 4) return;
+  qorRECT d = dest, s = source;
+  ClipBlitRects(d, qorRECT(0, 0, buffer->GetWidth(), buffer->GetHeight()), s,
+                qorRECT(0, 0, cel.width, cel.height));
+  if (s.IsEmpty() || d.IsEmpty()) return;
+  const int32_t width = s.Width();
+  uint8_t* row = buffer->GetRow(d.top) + 4 * static_cast<intptr_t>(d.left);
+  for (int32_t y = s.top; y < s.bottom; ++y) {
+    DecodeTexRow(reinterpret_cast<uint32_t*>(row), cel.rows[static_cast<size_t>(y)], s.left, width,
+                 colours);
+    row += buffer->GetPitch();
+  }
+}
+
+void TSprite::DrawCel(int32_t loop, int32_t cel, PixelBuffer* buffer, const qorRECT& dest,
+                      const qorRECT& source) const {
+  if (const TexCel* c = GetCel(loop, cel)) DrawTexCel(*c, colours_, buffer, dest, source);
+}
+
+bool TSprite::HitTest(int32_t loop, int32_t cel, int32_t x, int32_t y) const {
+  const TexCel* c = GetCel(loop, cel);
+  return c && IsTexPixelSolid(*c, x, y);
+}
+
+void TSprite::GetPixel(int32_t loop, int32_t cel, int32_t x, int32_t y, uint32_t* colour,
+                       int32_t* kind) const {
+  const TexCel* c = GetCel(loop, cel);
+  const TexPixel px = c ? DecodeTexPixel(*c, x, y) : TexPixel{};
+  *colour = (PixelToRgba(colours_[px.index]) & 0x00ffffffu) | (static_cast<uint32_t>(px.alpha) << 24);
+  *kind = px.kind;
+}
+
+void TSprite::ApplyGamma(double gamma) { GammaCorrectColours(rawColours_, gamma, colours_); }

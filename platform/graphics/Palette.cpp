@@ -3,7 +3,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/app/Application.h"
 #include "platform/host/Host.h"
+#include "platform/resources/ResourceManager.h"
 #include "platform/resources/PixelOps.h"
 #include "platform/system/Debug.h"
 
@@ -86,7 +88,15 @@ bool VPalette::LoadPaletteData(const uint8_t* data, size_t size) {
 }
 
 void VPalette::LoadPalette(int32_t number) {
-  (void)number;
+  VApplication* app = GetApplication();
+  ResourceManager* manager = app ? app->GetDefaultResourceManager() : nullptr;
+  if (manager == nullptr) return;
+  Resource* pal = manager->Get(kResPalette, number);
+  if (pal == nullptr) return;
+  // The payload is only read, so the cached resource gives the same colours
+  // every time; it stays cached after the release.
+  if (pal->Data() != nullptr) LoadPaletteData(pal->Bytes(), pal->GetSize());
+  manager->Release(pal);
 }
 
 void VPalette::GammaCorrect(uint8_t colour[3]) const {

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "platform/app/Application.h"
+#include "platform/app/StartupValues.h"
 #include "platform/graphics/Palette.h"
+#include "platform/resources/ResourceManager.h"
 #include "platform/resources/PixelOps.h"
 #include "platform/system/Debug.h"
 
@@ -107,6 +112,46 @@ TEST(PaletteTest, LoadsPalPayloads) {
   EXPECT_FALSE(p.LoadPaletteData(other.data(), other.size() - 1));
   EXPECT_FALSE(p.LoadPaletteData(nullptr, 5000));
   EXPECT_EQ(p.GetColours()[0].red, 1);
+}
+
+/// An application with nothing but a default resource manager.
+class ResourceOnlyApplication : public VApplication {
+ public:
+  ResourceOnlyApplication() { defaultResources_ = new ResourceManager(); }
+  ~ResourceOnlyApplication() override {
+    delete defaultResources_;
+    defaultResources_ = nullptr;
+  }
+  void BeginBusy() override {}
+  void EndBusy() override {}
+};
+
+TEST(PaletteTest, LoadsThePaletteResourceByNumber) {
+  const std::string folder = std::filesystem::temp_directory_path() / "palette_test_XXXXXX";
+  std::string dir = folder;
+  ASSERT_NE(mkdtemp(dir.data()), nullptr);
+  dir += "/";
+  const StartupValues saved = Startup();
+  Startup().dataFolder = dir;
+  Startup().programFolder = dir;
+  const std::vector<uint8_t> pal = PalPayload(3);
+  std::ofstream(dir + "1002.PAL", std::ios::binary).write(reinterpret_cast<const char*>(pal.data()), pal.size());
+  {
+    Palette p;
+    p.LoadPalette(kMainPaletteResource);  // no application yet: nothing happens
+    EXPECT_EQ(p.GetColours()[1].red, VPalette::DefaultCubeEntry(1).red);
+    ResourceOnlyApplication app;
+    p.LoadPalette(kMainPaletteResource);
+    EXPECT_EQ(p.GetColours()[1].red, 4);
+    EXPECT_EQ(p.GetColours()[1].blue, 6);
+    p.LoadPalette(kMainPaletteResource);  // again, from the cache: the same colours
+    EXPECT_EQ(p.GetColours()[1].red, 4);
+    EXPECT_EQ(p.GetColours()[1].blue, 6);
+    p.LoadPalette(4711);  // found nowhere: the colours stay
+    EXPECT_EQ(p.GetColours()[1].red, 4);
+  }
+  Startup() = saved;
+  std::filesystem::remove_all(dir);
 }
 
 TEST(PaletteTest, InverseTableFollowsTheColours) {

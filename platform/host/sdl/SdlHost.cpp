@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "platform/host/PngWriter.h"
+#include "platform/system/Debug.h"
 
 namespace host {
 
@@ -243,6 +244,11 @@ void SdlHost::Present() {
   SDL_RenderClear(renderer_);
   SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
   SDL_RenderPresent(renderer_);
+  if (!presentedOnce_) {
+    presentedOnce_ = true;
+    DebugPrint("First frame presented %lld ms after start\n",
+               static_cast<long long>(Milliseconds() - kClockStartMs));
+  }
 }
 
 bool SdlHost::SaveScreenshot(const std::string& path) {

@@ -80,6 +80,7 @@ class SdlHost : public Host {
   uint16_t sentX_[kJoysticks] = {32768, 32768}, sentY_[kJoysticks] = {32768, 32768};
   uint32_t joyButtons_[kJoysticks] = {};
   bool videoStarted_ = false;
+  bool presentedOnce_ = false;
 };
 
 /// Scale of the windowed window: the largest whole multiple of 640x480 that fits

@@ -11,6 +11,7 @@
 #include "platform/app/Timer.h"
 #include "platform/app/Window.h"
 #include "platform/host/Host.h"
+#include "platform/resources/ResourceManager.h"
 #include "platform/system/Debug.h"
 #include "platform/system/IniFile.h"
 #include "platform/system/List.h"
@@ -74,11 +75,14 @@ qorGame* VApplication::CreateGame() { return new Game(); }
 
 int32_t VApplication::Run() {
   timer_ = new Timer();
+  defaultResources_ = new ResourceManager();
   window_ = new Window();
   qorGame* game = CreateGame();
   window_->Create();
   game->Play();
   delete game;
+  delete defaultResources_;
+  defaultResources_ = nullptr;
   delete window_;
   window_ = nullptr;
   delete timer_;
@@ -90,7 +94,10 @@ void VApplication::Idle() {}
 
 void VApplication::PurgeResources(int32_t limit) {
   if (limit == -1) limit = static_cast<int32_t>(GetMemoryBudget());
-  (void)limit;
+  if (!resourceManagers_) return;
+  for (Object* o = resourceManagers_->First(); o && GetBytesInUse() > limit; o = resourceManagers_->Next()) {
+    static_cast<ResourceManager*>(o)->Purge(limit);
+  }
 }
 
 Application::Application() {

@@ -1,6 +1,7 @@
 // The frame's way to the screen: a flush of the whole frame, and a frame of many
 // small changes, against a window whose blit copies into a memory screen the way
-// a host does (bottom-up frame rows into a top-down picture).
+// a host does (bottom-up frame rows into a top-down picture), and against the
+// headless host itself.
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "platform/graphics/VWindow.h"
+#include "platform/host/headless/HeadlessHost.h"
 
 namespace {
 
@@ -20,6 +22,14 @@ class MemoryScreenWindow : public VWindow, public FrameRenderer {
     Show();
   }
   void Blit(const qorRECT& rect) override {
+    if (host::Host* h = host::Host::Get()) {
+      // As the main window hands the frame over.
+      const PixelBuffer& frame = *GetFrameBuffer();
+      host::FrameView view{frame.GetBits(), frame.GetWidth(), frame.GetHeight(), frame.GetStride(), true};
+      h->Blit(view, host::HostRect{rect.left, rect.top, rect.right, rect.bottom});
+      h->Present();
+      return;
+    }
     qorRECT d = rect, s = rect;
     ClipBlitRects(d, qorRECT(0, 0, 640, 480), s, qorRECT(0, 0, 640, 480));
     const PixelBuffer& frame = *GetFrameBuffer();
@@ -38,16 +48,36 @@ class MemoryScreenWindow : public VWindow, public FrameRenderer {
   std::vector<uint32_t> screen_;
 };
 
+/// Installs the headless host for the run of one benchmark when asked to.
+struct HostForRun {
+  explicit HostForRun(bool headless) {
+    if (headless) {
+      auto h = std::make_unique<host::HeadlessHost>();
+      h->OpenWindow("bench", false, false);
+      host::Host::Install(std::move(h));
+    }
+  }
+  ~HostForRun() { host::Host::Uninstall(); }
+};
+
 void BM_FlushWholeFrame(benchmark::State& state) {
+  HostForRun hostForRun(state.range(1) != 0);
   MemoryScreenWindow w(state.range(0) != 0);
   for (auto _ : state) {
     w.InvalidateAll();
     w.FlushDirty();
   }
 }
-BENCHMARK(BM_FlushWholeFrame)->Arg(0)->Arg(1)->ArgName("draw")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FlushWholeFrame)
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->ArgNames({"draw", "headless"})
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_FrameOfSmallChanges(benchmark::State& state) {
+  HostForRun hostForRun(state.range(2) != 0);
   MemoryScreenWindow w(state.range(1) != 0);
   const int count = static_cast<int>(state.range(0));
   std::mt19937 rng(7);
@@ -64,10 +94,12 @@ void BM_FrameOfSmallChanges(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FrameOfSmallChanges)
-    ->Args({50, 0})
-    ->Args({50, 1})
-    ->Args({8, 1})
-    ->ArgNames({"rects", "draw"})
+    ->Args({50, 0, 0})
+    ->Args({50, 1, 0})
+    ->Args({8, 1, 0})
+    ->Args({50, 1, 1})
+    ->Args({8, 1, 1})
+    ->ArgNames({"rects", "draw", "headless"})
     ->Unit(benchmark::kMicrosecond);
 
 void BM_AddDirtyRect(benchmark::State& state) {

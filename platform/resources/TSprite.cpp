@@ -1,9 +1,9 @@
 #include "platform/resources/TSprite.h"
 
 #include "platform/app/Application.h"
+#include "platform/app/Window.h"
 #include "platform/graphics/Palette.h"
 #include "platform/graphics/PixelBuffer.h"
-#include "platform/graphics/VWindow.h"
 #include "platform/resources/PixelOps.h"
 #include "platform/system/Debug.h"
 
@@ -12,7 +12,7 @@ namespace {
 /// The gamma of the window's palette, or the program's before a window exists.
 double CurrentGamma() {
   if (VApplication* app = GetApplication())
-    if (VWindow* window = reinterpret_cast<VWindow*>(app->GetWindow()))
+    if (Window* window = app->GetWindow())
       if (Palette* palette = window->GetPalette()) return palette->GetGamma();
   return GetProgramGamma();
 }

@@ -96,18 +96,13 @@ SoundC::~SoundC() = default;
 
 namespace {
 
-/// Sound n is the "CMP " resource n when that holds sound, else the "WAVE" one;
-/// either is cached under the sound code.
-Resource* CreateSound(int32_t /*type*/, int32_t id, ResourceManager* manager) {
-  auto* compressed = new SoundC(id, manager);
-  if (compressed->Data() != nullptr) {
-    compressed->SetType(kResWave);
-    return compressed;
-  }
-  delete compressed;
-  return new Sound(id, manager);
-}
+Resource* CreateSound(int32_t /*type*/, int32_t id, ResourceManager* manager) { return new Sound(id, manager); }
+Resource* CreateSoundC(int32_t /*type*/, int32_t id, ResourceManager* manager) { return new SoundC(id, manager); }
 
 }  // namespace
 
-void InstallSoundResources() { ResourceManager::SetCreator(kResWave, &CreateSound); }
+void InstallSoundResources() {
+  // The manager asks for the "CMP " form first and falls back on the "WAVE" one.
+  ResourceManager::SetCreator(kResWave, &CreateSound);
+  ResourceManager::SetCreator(kResCompressed, &CreateSoundC);
+}

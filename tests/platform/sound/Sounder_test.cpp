@@ -234,13 +234,13 @@ TEST_F(SounderTest, SongStreamsAcrossBufferBoundariesAndLoops) {
   std::vector<uint8_t> music(100000);
   for (size_t i = 0; i < music.size(); ++i) music[i] = static_cast<uint8_t>(129 + (i * 7 + i / 300) % 127);
   WriteSongWave(3504, music);
+  std::vector<std::string> traces;  // outlives the sounder, which traces as it goes
+  CaptureTraces(&traces);
   Sounder sounder(Settings());
   std::vector<int16_t> heard;
   static_cast<host::HeadlessAudioDevice*>(sounder.GetDevice())->SetTap([&](const int16_t* f, int n) {
     for (int i = 0; i < n; ++i) heard.push_back(f[2 * i]);
   });
-  std::vector<std::string> traces;
-  CaptureTraces(&traces);
   sounder.PlaySong(3504);
   ASSERT_NE(sounder.GetSong(), nullptr);
   EXPECT_EQ(sounder.GetSongBufferCount(0), 65536u);

@@ -13,16 +13,18 @@ inline uint32_t Join(uint32_t keep, int b, int g, int r) {
   return (keep & 0xff000000u) | (static_cast<uint32_t>(r) << 16) |
          (static_cast<uint32_t>(g) << 8) | static_cast<uint32_t>(b);
 }
-inline int Alpha1(int d, int s, int a) { return d - (((d - s) * a) >> 8); }
 inline int Add1(int d, int s, int a) { return std::min(255, d + ((s * a) >> 8)); }
 inline int Multiply1(int d, int s, int a) { return (d * (255 - ((a * (255 - s)) >> 8))) >> 8; }
 }  // namespace pixel_detail
 
-/// dst - ((dst - src) x a >> 8) per channel.
+/// dst - ((dst - src) x a >> 8) per channel. The same value is
+/// ceil((dst x (256 - a) + src x a) / 256), which never goes negative and fits a
+/// 16-bit lane, so red and blue are blended together in one word.
 inline uint32_t BlendAlpha(uint32_t dst, uint32_t src, int a) {
-  using namespace pixel_detail;
-  return Join(dst, Alpha1(Ch(dst, 0), Ch(src, 0), a), Alpha1(Ch(dst, 8), Ch(src, 8), a),
-              Alpha1(Ch(dst, 16), Ch(src, 16), a));
+  const uint32_t ua = static_cast<uint32_t>(a), na = 256 - ua;
+  const uint32_t rb = (((dst & 0xff00ffu) * na + (src & 0xff00ffu) * ua + 0xff00ffu) >> 8) & 0xff00ffu;
+  const uint32_t g = (((dst & 0xff00u) * na + (src & 0xff00u) * ua + 0xff00u) >> 8) & 0xff00u;
+  return (dst & 0xff000000u) | rb | g;
 }
 
 /// min(255, dst + (src x a >> 8)) per channel.

@@ -142,11 +142,13 @@ void DecodeTexRow(uint32_t* dst, const TexRow& row, int32_t x, int32_t count,
         }
         break;
       case kRunAlpha: {
+        // Alpha 0 leaves the pixel as it is, so no pixel needs a test of its own.
         const uint8_t* pair = d + 2 * x;
-        for (int32_t i = 0; i < n; ++i, pair += 2) {
-          int a = pair[1];
-          if (opacity != 255) a = a * opacity / 255;
-          if (a != 0) dst[i] = BlendAlpha(dst[i], colours[pair[0]], a);
+        if (opacity == 255) {
+          for (int32_t i = 0; i < n; ++i) dst[i] = BlendAlpha(dst[i], colours[pair[2 * i]], pair[2 * i + 1]);
+        } else {
+          for (int32_t i = 0; i < n; ++i)
+            dst[i] = BlendAlpha(dst[i], colours[pair[2 * i]], pair[2 * i + 1] * opacity / 255);
         }
         break;
       }

@@ -103,6 +103,21 @@ TEST(PixelOpsTest, BlendFormulas) {
   for (const Case& c : cases) EXPECT_EQ(c.got, c.expected) << c.name;
 }
 
+TEST(PixelOpsTest, BlendAlphaIsTheChannelFormulaForEveryValue) {
+  for (int a = 0; a < 256; ++a)
+    for (int d = 0; d < 256; ++d)
+      for (int s = 0; s < 256; ++s) {
+        const int expected = d - (((d - s) * a) >> 8);
+        const uint32_t got = BlendAlpha(0x5a000000u | RgbToPixel(static_cast<uint8_t>(d), 7, static_cast<uint8_t>(s)),
+                                        RgbToPixel(static_cast<uint8_t>(s), 200, static_cast<uint8_t>(d)), a);
+        if (static_cast<int>((got >> 16) & 0xff) != expected || (got >> 24) != 0x5a ||
+            static_cast<int>(got & 0xff) != s - (((s - d) * a) >> 8) ||
+            static_cast<int>((got >> 8) & 0xff) != 7 - (((7 - 200) * a) >> 8)) {
+          FAIL() << "d " << d << " s " << s << " a " << a;
+        }
+      }
+}
+
 TEST(PixelOpsTest, NearestColourKeepsToItsReach) {
   uint8_t palette[256][3] = {};
   palette[1][0] = 200;

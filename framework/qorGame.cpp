@@ -3,16 +3,28 @@
 #include <cstdio>
 
 #include "framework/qorEvent.h"
+#include "framework/qorFeature.h"
 #include "framework/qorPlane.h"
 #include "framework/qorRoom.h"
+#include "framework/qorScript.h"
 #include "platform/app/Application.h"
 #include "platform/app/StartupValues.h"
 #include "platform/app/Timer.h"
-#include "platform/app/Window.h"
+#include "platform/graphics/PixelBuffer.h"
 #include "platform/host/Host.h"
+#include "platform/resources/ResourceManager.h"
+#include "platform/resources/TSprite.h"
+#include "platform/system/IniFile.h"
 
 namespace {
 qorGame* g_game = nullptr;
+qorGame::PollHook g_pollHook = nullptr;
+
+constexpr int32_t kScreenWidth = 640;
+constexpr int32_t kScreenHeight = 480;
+constexpr uint32_t kOpaqueBlack = 0xFF000000;
+/// "Are you sure ..." with Yes and No, a question icon, task-modal.
+constexpr uint32_t kQuitQuestionFlags = 0x2024;
 }  // namespace
 
 qorGame* GetGame() { return g_game; }
@@ -22,14 +34,29 @@ FrameClock& GetFrameClock() {
   return clock;
 }
 
+void qorGame::SetPollHook(PollHook hook) { g_pollHook = hook; }
+
 qorGame::qorGame() {
   g_game = this;
   BeginBusy();
+  quit_ = 0;
   time_ = ReadClock();
+  if (VApplication* app = GetApplication(); app && app->GetSettings()) {
+    IniFile* settings = app->GetSettings();
+    runFullSpeed_ = settings->GetInt("RunFullSpeed", 0);
+    showFrameRate_ = settings->GetInt("ShowFrameRate", 0);
+    showMousePosition_ = settings->GetInt("ShowMousePosition", 0);
+    skipPaletteChanges_ = settings->GetInt("SkipPaletteChanges", 0);
+  }
+  if (VWindow* window = qorPlane::GetWindow()) window->SetFrameRenderer(&renderer_);
 }
 
 qorGame::~qorGame() {
   qorGame::BuildRoom(-1);
+  SetScript(nullptr);
+  if (VWindow* window = qorPlane::GetWindow(); window && window->GetFrameRenderer() == &renderer_) {
+    window->SetFrameRenderer(nullptr);
+  }
   if (g_game == this) g_game = nullptr;
 }
 
@@ -44,10 +71,15 @@ void qorGame::Play() {
   OnPlayStart();
   while (!quit_) {
     Step();
+    // Between ticks the loop sleeps rather than spinning on the clock.
     if (!frameRan_ && !quit_) Timer::SleepUntilNextTick();
   }
 }
 
+// The frame step, in this order: the pending room change, the game script, the
+// room (or only its modal plane), the session poll, the application's idle
+// work (sound and at most one window message, so input arrives after the room
+// stepped), the flush of the dirty rectangles, and the throttle.
 void qorGame::Step() {
   FrameClock& clock = GetFrameClock();
   host::Host* h = host::Host::Get();
@@ -58,14 +90,21 @@ void qorGame::Step() {
   if (clock.currentTick == clock.previousTick) return;
   frameRan_ = true;
   time_ = static_cast<int32_t>(clock.currentTick);
+
+  VWindow* window = qorPlane::GetWindow();
+  if (window && window->GetFrameRenderer() != &renderer_) window->SetFrameRenderer(&renderer_);
+
   if (pendingRoom_ != -1) SwitchRoom(pendingRoom_);
+  if (script_) script_->Step();
   if (room_) {
     if (qorPlane* modal = room_->GetModalPlane()) modal->Step();
     else room_->Step();
   }
+  if (g_pollHook) g_pollHook();
   VApplication* app = GetApplication();
   if (app) app->Idle();
-  if (app && app->GetWindow()) app->GetWindow()->FlushDirty();
+  window = qorPlane::GetWindow();
+  if (window) window->FlushDirty();
   Application::ThrottleFrame();
 }
 
@@ -76,27 +115,45 @@ void qorGame::SwitchRoom(int32_t room) {
   currentRoom_ = room;
   pendingRoom_ = -1;
   BuildRoom(room);
+  // The wait cursor of the switch goes with the first flush that shows the new room.
+  SetRoomBuilt(1);
 }
 
 void qorGame::BuildRoom(int32_t) {
   VApplication* app = GetApplication();
-  Window* window = app ? app->GetWindow() : nullptr;
-  if (window) {
-    window->ClearFrame();
-    window->RedrawAll();
+  VWindow* window = qorPlane::GetWindow();
+  if (PixelBuffer* frame = window ? window->GetFrameBuffer() : nullptr) {
+    frame->FillRect(0, 0, frame->GetWidth() - 1, frame->GetHeight() - 1, kOpaqueBlack, kBlendAlpha);
+    ResourceManager* resources = app ? app->GetDefaultResourceManager() : nullptr;
+    if (Resource* resource = resources ? resources->Get(8, kLoadingPicture) : nullptr) {
+      auto* picture = static_cast<TSprite*>(resource);
+      if (picture->GetLoopCount() > 0 && picture->GetCelCount(0) > 0) {
+        const int32_t width = picture->GetCelWidth(0, 0), height = picture->GetCelHeight(0, 0);
+        const int32_t x = kScreenWidth / 2 - width / 2, y = kScreenHeight / 2 - height / 2;
+        picture->DrawCel(0, 0, frame, qorRECT(x, y, x + width, y + height), qorRECT(0, 0, width, height));
+      }
+      resources->Release(resource);
+    }
+    window->Blit(qorRECT(0, 0, kScreenWidth, kScreenHeight));
   }
   if (room_) {
-    delete room_;
+    // Nothing reached through the game during the teardown sees a room half gone.
+    qorRoom* old = room_;
     room_ = nullptr;
+    delete old;
+    qorFeature::DeleteUninitialised();
   }
   if (app) app->PurgeResources(0);
   if (window) window->ClearDirty();
 }
 
+void qorGame::SetScript(qorScript* script) {
+  if (qorReplaceOwned(script_, script) && script_) script_->Attach(this);
+}
+
 int32_t qorGame::HandleEvent(qorEvent* event) {
   if (focus_ && event->IsKeyEvent()) {
-    // The focus feature takes key events; features arrive with the framework's
-    // feature classes.
+    focus_->HandleEvent(event);
     return event->claimed;
   }
   if (room_) room_->HandleEvent(event);
@@ -107,10 +164,10 @@ int32_t qorGame::Quit(int32_t force) {
   if (quit_ || force) {
     quit_ = 1;
   } else {
-    char text[260];
+    char text[kTitleMax];
     std::snprintf(text, sizeof text, "Are you sure you want to quit\n%s?", kProgramTitle);
     host::Host* h = host::Host::Get();
-    const int answer = h ? h->MessageBox(text, "Quitting", 0x2024) : host::IDYES;
+    const int answer = h ? h->MessageBox(text, "Quitting", kQuitQuestionFlags) : host::IDYES;
     if (answer == host::IDYES) {
       if (currentRoom_ == kRoomEndScreen) quit_ = 1;
       else RequestRoom(kRoomEndScreen);
@@ -120,12 +177,12 @@ int32_t qorGame::Quit(int32_t force) {
 }
 
 void qorGame::SetTitle(const char* subtitle) {
-  VApplication* app = GetApplication();
-  if (!app || !app->GetWindow()) return;
-  char title[260];
+  VWindow* window = qorPlane::GetWindow();
+  if (!window) return;
+  char title[kTitleMax];
   if (subtitle) std::snprintf(title, sizeof title, "%s - %s", kProgramTitle, subtitle);
   else std::snprintf(title, sizeof title, "%s", kProgramTitle);
-  app->GetWindow()->SetTitle(title);
+  window->SetTitle(title);
 }
 
 void qorGame::BeginBusy() {
@@ -136,4 +193,13 @@ void qorGame::BeginBusy() {
 void qorGame::EndBusy() {
   notBusy_ = 1;
   if (VApplication* app = GetApplication()) app->EndBusy();
+}
+
+void qorGame::RoomRenderer::RenderRect(const qorRECT& rect) {
+  qorRoom* room = game_.GetRoom();
+  if (!room) return;
+  const qorListOf<qorPlane>& planes = room->GetPlanes();
+  for (int32_t i = 0; i < planes.Size(); ++i) {
+    if (qorPlane* plane = planes.At(i)) plane->Draw(rect.Offset(-plane->GetLeft(), -plane->GetTop()));
+  }
 }

@@ -1,29 +1,54 @@
 #pragma once
-// The framework's game object: owns the current room, keeps the game time, runs
-// the frame step, carries out room changes and routes input events.
+// The framework's game object. Exactly one exists (the casino's Game derives
+// from it). It owns the current room and the game script, keeps the game time
+// (ticks of 1/60 s), runs the frame step, carries out room changes requested
+// from anywhere, routes input events to the focus feature or the room, and asks
+// before the program quits.
 
 #include <cstdint>
 
 #include "framework/qorObject.h"
+#include "platform/graphics/VWindow.h"
 
+class qorFeature;
 class qorRoom;
+class qorScript;
 struct qorEvent;
 
 class qorGame : public qorObject {
  public:
-  qorGame();
-  ~qorGame() override;
+  /// Room number of the end screen, which the quit question leads to.
+  static constexpr int32_t kRoomEndScreen = 9004;
+  /// The picture shown while a room is being built.
+  static constexpr int32_t kLoadingPicture = 1256;
+  /// Longest window title.
+  static constexpr int32_t kTitleMax = 260;
 
-  /// Steps until the quit flag is set, sleeping between ticks.
+  /// Work done once per frame while the internet session exists (it polls the
+  /// network); none until the network layer installs one.
+  using PollHook = void (*)();
+
+  /// Shows the wait cursor, reads the clock and the debug settings, and
+  /// installs the room renderer on the window.
+  qorGame();
+  /// Tears the room down as a room switch does, then deletes the game script.
+  ~qorGame() override;
+  qorGame(const qorGame&) = delete;
+  qorGame& operator=(const qorGame&) = delete;
+
+  /// OnPlayStart, then steps until the quit flag is set, sleeping until the next
+  /// tick whenever a step found the tick unchanged.
   void Play();
   virtual void OnPlayStart() {}
-  /// One pass of the frame loop; nothing happens while the tick has not changed.
+  /// One pass of the frame loop (see qorGame.cpp); nothing happens while the
+  /// tick has not changed.
   virtual void Step();
   /// Asks for a room change at the start of the next frame; a later request
   /// before then replaces an earlier one.
   virtual void RequestRoom(int32_t room);
+  /// Previous := current, current := room, nothing pending, then BuildRoom.
   void SwitchRoom(int32_t room);
-  /// The base teardown of the current room; subclasses build the new one.
+  /// The teardown of the current room; the game's subclass then builds the new one.
   virtual void BuildRoom(int32_t room);
 
   int32_t GetRequestedRoom() const { return pendingRoom_; }
@@ -32,39 +57,67 @@ class qorGame : public qorObject {
   void SetCurrentRoom(int32_t room) { currentRoom_ = room; }
   qorRoom* GetRoom() const { return room_; }
 
-  /// Dispatches one input event to the focus object or the room; returns claimed.
-  int32_t HandleEvent(qorEvent* event);
-  void SetFocus(qorObject* focus) { focus_ = focus; }
-  qorObject* GetFocus() const { return focus_; }
+  /// Deletes the old game script and attaches the new one.
+  void SetScript(qorScript* script);
+  qorScript* GetScript() const { return script_; }
 
-  /// Ticks of the current frame.
+  /// Key events go to the focus feature when one is set (and never to the
+  /// room); every other event to the room. Returns the event's claimed field.
+  int32_t HandleEvent(qorEvent* event);
+  void SetFocus(qorFeature* focus) { focus_ = focus; }
+  qorFeature* GetFocus() const { return focus_; }
+
+  /// Ticks of the current frame; it does not advance within a frame.
   int32_t GetTime() const { return time_; }
   /// Ticks now, read from the timer.
   static int32_t ReadClock();
   int32_t IsQuitting() const { return quit_; }
-  /// The quit request: asks first unless forced; 1 when quitting or the end
-  /// screen is pending.
+  /// The quit request: asks first unless forced or already quitting; 1 when
+  /// quitting or the end screen is pending.
   int32_t Quit(int32_t force);
   /// Window title: the program title, or "title - subtitle".
   void SetTitle(const char* subtitle);
   void BeginBusy();
   void EndBusy();
+  int32_t IsBusy() const { return notBusy_ == 0; }
   /// True when the latest call of Step ran a frame.
   bool FrameRan() const { return frameRan_; }
 
-  /// Room number of the end screen, which the quit question leads to.
-  static constexpr int32_t kRoomEndScreen = 9004;
+  static void SetPollHook(PollHook hook);
+
+  /// The debug settings read at construction.
+  int32_t GetRunFullSpeed() const { return runFullSpeed_; }
+  int32_t GetShowFrameRate() const { return showFrameRate_; }
+  int32_t GetShowMousePosition() const { return showMousePosition_; }
+  int32_t GetSkipPaletteChanges() const { return skipPaletteChanges_; }
 
  protected:
+  /// Draws parts of the frame from the current room's planes.
+  class RoomRenderer : public FrameRenderer {
+   public:
+    explicit RoomRenderer(qorGame& game) : game_(game) {}
+    void RenderRect(const qorRECT& rect) override;
+    void EndBusy() override { game_.EndBusy(); }
+
+   private:
+    qorGame& game_;
+  };
+
   qorRoom* room_ = nullptr;
   int32_t time_ = 0;
   int32_t quit_ = 0;
+  qorScript* script_ = nullptr;
   int32_t pendingRoom_ = -1;
   int32_t previousRoom_ = -1;
   int32_t currentRoom_ = -1;
   int32_t notBusy_ = 0;
-  qorObject* focus_ = nullptr;
+  qorFeature* focus_ = nullptr;
   bool frameRan_ = false;
+  int32_t runFullSpeed_ = 0;
+  int32_t showFrameRate_ = 0;
+  int32_t showMousePosition_ = 0;
+  int32_t skipPaletteChanges_ = 0;
+  RoomRenderer renderer_{*this};
 };
 
 /// The one game object while it exists, else null.

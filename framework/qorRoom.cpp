@@ -1,36 +1,77 @@
 #include "framework/qorRoom.h"
 
-#include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "framework/qorEvent.h"
 #include "framework/qorPlane.h"
+#include "framework/qorScript.h"
+#include "platform/graphics/VWindow.h"
+#include "platform/system/Debug.h"
+#include "platform/system/Memory.h"
 
 namespace {
-constexpr int32_t kScreenWidth = 640;
-constexpr int32_t kScreenHeight = 480;
+/// The planes of a list as they are now, each with its serial id, so that a walk
+/// survives planes being added, raised or deleted by the handlers it calls.
+std::vector<std::pair<qorPlane*, uint32_t>> Snapshot(const qorListOf<qorPlane>& planes) {
+  std::vector<std::pair<qorPlane*, uint32_t>> out;
+  out.reserve(static_cast<size_t>(planes.Size()));
+  for (int32_t i = 0; i < planes.Size(); ++i) {
+    if (qorPlane* p = planes.At(i)) out.emplace_back(p, p->GetId());
+  }
+  return out;
+}
+
+/// The plane is still in the list and is the same object it was.
+bool StillThere(const qorListOf<qorPlane>& planes, const std::pair<qorPlane*, uint32_t>& entry) {
+  return planes.Contains(entry.first) && entry.first->GetId() == entry.second;
+}
 }  // namespace
 
-qorRoom::qorRoom() { SetModalPlane(nullptr); }
+qorRoom::qorRoom() {
+  SetModalPlane(nullptr);
+  ResetPeakBytes();
+}
 
 qorRoom::~qorRoom() {
-  while (!planes_.empty()) delete planes_.front();  // each plane leaves the list
+  DebugPrint("Max Memory used = %d.\n", static_cast<int>(GetPeakBytes()));
+  while (qorPlane* bottom = planes_.First()) {
+    const int32_t before = planes_.Size();
+    delete bottom;  // the plane leaves the list
+    if (planes_.Size() == before) planes_.RemoveAt(0);
+  }
+  modal_ = capture_ = nullptr;
+  SetScript(nullptr);
 }
 
 void qorRoom::Init() {
-  qorPlane* base = new qorPlane(0, 0, kScreenWidth, kScreenHeight);
-  if (std::find(planes_.begin(), planes_.end(), base) == planes_.end()) AddPlane(base);
+  auto* base = new qorPlane(0);
+  base->SetDragHeight(-1);
+  if (!planes_.Contains(base)) AddPlane(base);  // made while another room was current
   base->Show();
+  SetPic(picture_);
 }
 
-void qorRoom::AddPlane(qorPlane* plane) {
-  if (std::find(planes_.begin(), planes_.end(), plane) == planes_.end()) planes_.push_back(plane);
+void qorRoom::OnModalStart() {}
+
+void qorRoom::OnModalEnd() {}
+
+void qorRoom::SetScript(qorScript* script) {
+  if (qorReplaceOwned(script_, script) && script_) script_->Attach(this);
 }
 
-void qorRoom::RemovePlane(qorPlane* plane) {
-  planes_.erase(std::remove(planes_.begin(), planes_.end(), plane), planes_.end());
-  if (modal_ == plane) SetModalPlane(nullptr);
-  if (capture_ == plane) capture_ = nullptr;
+void qorRoom::SetPic(int32_t view) {
+  picture_ = view;
+  if (qorPlane* bottom = GetBottomPlane()) bottom->SetPic(view, 0);
 }
+
+qorPlane* qorRoom::GetBottomPlane() const { return planes_.First(); }
+
+qorPlane* qorRoom::GetTopPlane() const { return planes_.Last(); }
+
+void qorRoom::AddPlane(qorPlane* plane) { planes_.AddToEnd(plane); }
+
+void qorRoom::RemovePlane(qorPlane* plane) { planes_.Delete(plane); }
 
 void qorRoom::SetModalPlane(qorPlane* plane) {
   modal_ = plane;
@@ -49,13 +90,13 @@ qorPlane* qorRoom::TargetPlaneAt(int32_t x, int32_t y) const {
 }
 
 qorPlane* qorRoom::PlaneAt(int32_t x, int32_t y) const {
-  for (auto it = planes_.rbegin(); it != planes_.rend(); ++it) {
-    const qorPlane* p = *it;
-    if (p->IsShown() && p->GetLeft() <= x && x <= p->GetRight() && p->GetTop() <= y && y <= p->GetBottom()) {
-      return *it;
+  for (int32_t i = planes_.Size() - 1; i >= 0; --i) {
+    qorPlane* p = planes_.At(i);
+    if (p && p->IsShown() && p->GetLeft() <= x && x <= p->GetRight() && p->GetTop() <= y && y <= p->GetBottom()) {
+      return p;
     }
   }
-  return planes_.empty() ? nullptr : planes_.front();
+  return planes_.First();
 }
 
 int32_t qorRoom::HandleEvent(qorEvent* event) {
@@ -65,11 +106,11 @@ int32_t qorRoom::HandleEvent(qorEvent* event) {
     modal_->HandleEvent(event);
     return event->claimed;
   }
-  if (capture_) {
-    event->plane = capture_;
-    capture_->HandleEvent(event);
+  if (qorPlane* capture = capture_) {
+    event->plane = capture;
+    capture->HandleEvent(event);
     if (event->claimed) return event->claimed;
-    const int32_t sx = event->x + capture_->GetLeft(), sy = event->y + capture_->GetTop();
+    const int32_t sx = event->x + capture->GetLeft(), sy = event->y + capture->GetTop();
     qorPlane* under = PlaneAt(sx, sy);
     if (!under) return event->claimed;
     event->x = sx - under->GetLeft();
@@ -80,11 +121,15 @@ int32_t qorRoom::HandleEvent(qorEvent* event) {
     event->plane->HandleEvent(event);
     return event->claimed;
   }
-  const std::vector<qorPlane*> planes = planes_;  // a handler may add planes
+  // Every plane, top down, claimed or not; screen coordinates go along so that
+  // each plane gets the point relative to itself.
+  const int32_t sx = event->x + event->plane->GetLeft(), sy = event->y + event->plane->GetTop();
+  const auto planes = Snapshot(planes_);
   for (auto it = planes.rbegin(); it != planes.rend(); ++it) {
-    qorPlane* p = *it;
-    event->x += event->plane->GetLeft() - p->GetLeft();
-    event->y += event->plane->GetTop() - p->GetTop();
+    if (!StillThere(planes_, *it)) continue;
+    qorPlane* p = it->first;
+    event->x = sx - p->GetLeft();
+    event->y = sy - p->GetTop();
     event->plane = p;
     p->HandleEvent(event);
   }
@@ -92,15 +137,26 @@ int32_t qorRoom::HandleEvent(qorEvent* event) {
 }
 
 void qorRoom::Step() {
-  for (qorPlane* p : std::vector<qorPlane*>(planes_)) p->Step();
+  if (script_) script_->Step();
+  for (const auto& entry : Snapshot(planes_)) {
+    if (StillThere(planes_, entry)) entry.first->Step();
+  }
   for (bool found = true; found;) {
     found = false;
-    for (qorPlane* p : planes_) {
-      if (p->IsDisposed()) {
+    for (int32_t i = 0; i < planes_.Size(); ++i) {
+      qorPlane* p = planes_.At(i);
+      if (p && p->IsDisposed()) {
         delete p;
         found = true;
         break;
       }
     }
+  }
+}
+
+void qorRoom::ApplyGamma(double gamma) {
+  if (VWindow* window = qorPlane::GetWindow(); window && window->GetPalette()) window->GetPalette()->SetGamma(gamma);
+  for (int32_t i = 0; i < planes_.Size(); ++i) {
+    if (qorPlane* p = planes_.At(i)) p->ApplyGamma(gamma);
   }
 }

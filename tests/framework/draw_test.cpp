@@ -1,0 +1,133 @@
+// Drawing: views put their cels into the frame through the window's render
+// hook, where their dirty rectangles say, in priority order, above their
+// plane's background.
+
+#include <gtest/gtest.h>
+
+#include "FrameworkTestSupport.h"
+#include "framework/qorProp.h"
+#include "framework/qorView.h"
+#include "platform/graphics/VWindow.h"
+#include "platform/host/headless/HeadlessHost.h"
+
+namespace fwtest {
+namespace {
+
+constexpr uint32_t kBlue = 0x0000ff;
+constexpr uint32_t kRed = 0xff0000;
+constexpr uint32_t kGreen = 0x00ff00;
+
+class DrawTest : public FrameworkTest {
+ protected:
+  void SetUp() override {
+    FrameworkTest::SetUp();
+    MakePicture(400, {{{640, 480, 0, 0, kBlue}}});
+    MakePicture(401, {{{10, 10, 0, 0, kRed}}});
+    MakePicture(402, {{{10, 10, 0, 0, kGreen}}});
+    Room()->SetPic(400);
+    Frame();
+  }
+  qorView* MakeView(int32_t picture, int32_t x, int32_t y, int32_t priority) {
+    auto* view = new qorView();
+    view->InitWithView(picture, x, y, priority);
+    view->Show();
+    return view;
+  }
+  uint32_t ScreenPixel(int32_t x, int32_t y) { return Host().Screen()[static_cast<size_t>(y) * 640 + x] & 0xffffff; }
+};
+
+TEST_F(DrawTest, AViewIsDrawnAtItsPlaceAndMovingItRedrawsWhatWasUnder) {
+  EXPECT_EQ(ScreenPixel(5, 5), kBlue);
+  qorView* view = MakeView(401, 100, 100, 1);
+  Frame();
+  EXPECT_EQ(FramePixel(100, 100), kRed);
+  EXPECT_EQ(FramePixel(109, 109), kRed);
+  EXPECT_EQ(FramePixel(110, 105), kBlue);
+  EXPECT_EQ(ScreenPixel(105, 105), kRed);  // and copied to the screen
+  view->SetPosition(200, 50);
+  Frame();
+  EXPECT_EQ(FramePixel(105, 105), kBlue);
+  EXPECT_EQ(FramePixel(205, 55), kRed);
+  EXPECT_EQ(ScreenPixel(105, 105), kBlue);
+  view->Hide();
+  Frame();
+  EXPECT_EQ(FramePixel(205, 55), kBlue);
+}
+
+TEST_F(DrawTest, AChangeQueuesTheOldAndTheNewRectangleInScreenCoordinates) {
+  auto* dialog = new qorPlane(300, 200, 500, 400);
+  dialog->Show();
+  auto* view = new qorView();
+  view->SetPlane(dialog);
+  view->InitWithView(401, 10, 10, 1);
+  view->Show();
+  Frame();
+  VWindow* window = Window();
+  ASSERT_EQ(window->GetDirtyCount(), 0);
+  view->SetPosition(100, 10);
+  ASSERT_EQ(window->GetDirtyCount(), 2);
+  EXPECT_EQ(window->GetDirtyRect(0), qorRECT(310, 210, 320, 220));
+  EXPECT_EQ(window->GetDirtyRect(1), qorRECT(400, 210, 410, 220));
+  Frame();
+  EXPECT_EQ(FramePixel(405, 215), kRed);
+  EXPECT_EQ(window->GetDirtyCount(), 0);
+  // A frame in which nothing changes queues and draws nothing.
+  Frame();
+  EXPECT_EQ(window->GetDirtyCount(), 0);
+  EXPECT_TRUE(window->GetPendingArea().IsEmpty());
+}
+
+TEST_F(DrawTest, HigherPrioritiesAreDrawnOnTop) {
+  qorView* red = MakeView(401, 50, 50, 2);
+  qorView* green = MakeView(402, 55, 55, 1);
+  Frame();
+  EXPECT_EQ(FramePixel(57, 57), kRed);
+  green->SetPriority(3);
+  Frame();
+  EXPECT_EQ(FramePixel(57, 57), kGreen);
+  EXPECT_EQ(FramePixel(52, 52), kRed);
+  red->SetPriority(3);  // equal priorities: the most recently set goes on top
+  Frame();
+  EXPECT_EQ(FramePixel(57, 57), kRed);
+}
+
+TEST_F(DrawTest, OpacityBlendsAndZeroDrawsNothing) {
+  qorView* view = MakeView(401, 20, 20, 1);
+  view->SetOpacity(0);
+  Frame();
+  EXPECT_EQ(FramePixel(25, 25), kBlue);
+  view->SetOpacity(128);
+  Frame();
+  const uint32_t blended = FramePixel(25, 25);
+  EXPECT_GT(blended >> 16, 0x70u);          // some red
+  EXPECT_GT(blended & 0xff, 0x70u);         // some of the blue below
+  EXPECT_EQ((blended >> 8) & 0xff, 0u);
+}
+
+TEST_F(DrawTest, PlanesDrawBottomFirstAndADisposedDialogLeavesNoTrace) {
+  auto* dialog = new qorPlane(100, 100, 300, 200);
+  dialog->SetPic(402, 0);  // a 10 x 10 picture: the plane takes its size
+  dialog->MoveTo(100, 100);
+  dialog->Show();
+  MakeView(401, 100, 100, 5);  // in the base plane, under the dialog
+  Frame();
+  EXPECT_EQ(FramePixel(105, 105), kGreen);
+  dialog->Dispose();
+  Frame();
+  EXPECT_EQ(FramePixel(105, 105), kRed);
+}
+
+TEST_F(DrawTest, TheWaitCursorOfARoomSwitchGoesWithTheFirstFlushOfTheNewRoom) {
+  RegisterPlainRoom(2);
+  Game().RequestRoom(2);
+  Frame();
+  EXPECT_FALSE(Game().IsBusy());
+  EXPECT_EQ(Host().Cursor(), host::CursorKind::Arrow);
+  Game().BeginBusy();
+  EXPECT_EQ(Host().Cursor(), host::CursorKind::Wait);
+  Frame();  // no room was built: the busy state stays
+  EXPECT_TRUE(Game().IsBusy());
+}
+
+}  // namespace
+}  // namespace fwtest

@@ -14,6 +14,7 @@
 #include "platform/host/Host.h"
 #include "platform/resources/ResourceManager.h"
 #include "platform/resources/TSprite.h"
+#include "platform/sound/Sounder.h"
 #include "platform/system/IniFile.h"
 
 namespace {
@@ -137,6 +138,10 @@ void qorGame::BuildRoom(int32_t) {
     window->Blit(qorRECT(0, 0, kScreenWidth, kScreenHeight));
   }
   if (room_) {
+    if (Sounder* sounder = app ? app->GetSounder() : nullptr) {
+      sounder->EndSound(-1, 1);
+      sounder->StopSong();
+    }
     // Nothing reached through the game during the teardown sees a room half gone.
     qorRoom* old = room_;
     room_ = nullptr;

@@ -28,8 +28,9 @@ class qorProp;
 
 namespace fwtest {
 
-/// An application without its run: the window, timer and default resource
-/// manager exist from construction to destruction.
+/// An application without its run: the window, timer, sound output (on the
+/// headless host's silent device) and default resource manager exist from
+/// construction to destruction.
 class TestApplication : public Application {
  public:
   TestApplication();

@@ -12,6 +12,7 @@
 #include "platform/graphics/PixelBuffer.h"
 #include "platform/host/headless/HeadlessHost.h"
 #include "platform/resources/ResourceManager.h"
+#include "platform/sound/Sounder.h"
 
 namespace fwtest {
 
@@ -19,10 +20,13 @@ TestApplication::TestApplication() {
   timer_ = new Timer();
   defaultResources_ = new ResourceManager();
   window_ = new Window();
+  sounder_ = new Sounder();
   window_->Create();
 }
 
 TestApplication::~TestApplication() {
+  delete sounder_;
+  sounder_ = nullptr;
   delete defaultResources_;
   defaultResources_ = nullptr;
   delete window_;

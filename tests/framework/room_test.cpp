@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@
 #include "platform/graphics/VWindow.h"
 #include "platform/host/headless/HeadlessHost.h"
 #include "platform/resources/ResourceManager.h"
+#include "platform/sound/Sounder.h"
+#include "tests/platform/sound/SoundFiles.h"
 
 namespace fwtest {
 namespace {
@@ -90,6 +93,19 @@ TEST_F(RoomTest, TheTeardownShowsTheLoadingPictureOnABlackScreen) {
   EXPECT_EQ(FramePixel(0, 0), 0u);
   // It was copied to the screen at once.
   EXPECT_EQ(Host().Screen()[240 * 640 + 320] & 0xffffff, 0x0000ffu);
+}
+
+TEST_F(RoomTest, LeavingARoomEndsEverySoundAndTheSong) {
+  const std::vector<uint8_t> wave = sound_test::MakeWave(sound_test::WaveSpec{});
+  std::ofstream(folder_ + "/data/77.WAV", std::ios::binary)
+      .write(reinterpret_cast<const char*>(wave.data()), static_cast<std::streamsize>(wave.size()));
+  Sounder* sounder = GetApplication()->GetSounder();
+  ASSERT_NE(sounder, nullptr);
+  ASSERT_LT(sounder->PlaySound(77, nullptr, -1, nullptr, -1, -1, 0), 0);  // loops for ever
+  ASSERT_NE(sounder->GetChannelSound(0), nullptr);
+  EnterRoom(2);
+  EXPECT_EQ(sounder->GetChannelSound(0), nullptr);
+  EXPECT_EQ(sounder->GetSong(), nullptr);
 }
 
 TEST_F(RoomTest, ADisposedPlaneIsDeletedAtTheRoomsNextStepNotBefore) {
@@ -250,16 +266,17 @@ TEST_F(RoomTest, LeavingARoomDeletesEverythingItOwned) {
     return new Busy();
   });
   EnterRoom(2);
-  // The pictures are cached before the count is taken: the cache is shared by
-  // every room, and what is compared is only what the room itself owned.
-  GetApplication()->GetDefaultResourceManager()->Preload(8, 100);
-  GetApplication()->GetDefaultResourceManager()->Preload(8, 101);
   const int32_t live = Object::GetLiveCount();
   EnterRoom(4);
+  ResourceManager* resources = GetApplication()->GetDefaultResourceManager();
   EXPECT_GT(Object::GetLiveCount(), live + 60);
+  EXPECT_NE(resources->FindNode(8, 100), nullptr);
   Frames(5);
   EnterRoom(2);
   EXPECT_EQ(Object::GetLiveCount(), live);
+  // The pictures the room used were released with it and purged at the switch.
+  EXPECT_EQ(resources->FindNode(8, 100), nullptr);
+  EXPECT_EQ(resources->FindNode(8, 101), nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,255 @@
+#include "poker/eval/CardSet.h"
+
+#include <algorithm>
+#include <new>
+#include <utility>
+
+namespace poker {
+
+namespace {
+
+/// Fresh storage for `cards` cards, every entry the no-card code; null when the
+/// allocator has none.
+CardCode* AllocateCards(int cards) { return new (std::nothrow) CardCode[cards]; }
+
+int RoundUpToGrowth(int count) {
+  return (count + CardSet::kGrowth - 1) / CardSet::kGrowth * CardSet::kGrowth;
+}
+
+}  // namespace
+
+CardSet::CardSet(std::initializer_list<CardCode> cards) {
+  for (CardCode c : cards) Add(c);
+}
+
+CardSet::CardSet(const CardSet& other) { CopyFrom(other); }
+
+CardSet::CardSet(CardSet&& other) noexcept
+    : cards_(std::exchange(other.cards_, nullptr)), count_(std::exchange(other.count_, 0)) {}
+
+CardSet::~CardSet() { Free(); }
+
+CardSet& CardSet::operator=(const CardSet& other) {
+  if (this == &other) return *this;
+  Free();
+  CopyFrom(other);
+  return *this;
+}
+
+CardSet& CardSet::operator=(CardSet&& other) noexcept {
+  if (this == &other) return *this;
+  Free();
+  cards_ = std::exchange(other.cards_, nullptr);
+  count_ = std::exchange(other.count_, 0);
+  return *this;
+}
+
+void CardSet::CopyFrom(const CardSet& other) {
+  // Expects this set to hold no storage.
+  if (other.count_ == 0) return;
+  cards_ = AllocateCards(RoundUpToGrowth(other.count_));
+  if (cards_ == nullptr) return;
+  std::copy(other.cards_, other.cards_ + other.count_, cards_);
+  count_ = other.count_;
+}
+
+void CardSet::Free() {
+  delete[] cards_;
+  cards_ = nullptr;
+  count_ = 0;
+}
+
+CardSet CardSet::operator+(const CardSet& other) const {
+  CardSet sum(other);
+  sum += *this;
+  return sum;
+}
+
+CardSet& CardSet::operator+=(const CardSet& other) {
+  // Indexes the other set afresh for each card: it may be this set, whose storage
+  // moves as it grows.
+  const int n = other.count_;
+  for (int i = 0; i < n; ++i) Add(other.cards_[i]);
+  return *this;
+}
+
+CardSet CardSet::operator-(const CardSet& other) const {
+  CardSet difference(*this);
+  difference -= other;
+  return difference;
+}
+
+CardSet& CardSet::operator-=(const CardSet& other) {
+  if (this == &other) {
+    Clear();
+    return *this;
+  }
+  for (int i = 0; i < other.count_; ++i) Remove(other.cards_[i]);
+  return *this;
+}
+
+void CardSet::Add(CardCode card) {
+  if (count_ >= kMaxCount) return;
+  if (count_ % kGrowth == 0 && !(count_ == 0 && cards_ != nullptr)) {
+    CardCode* grown = AllocateCards(count_ + kGrowth);
+    if (grown == nullptr) return;
+    std::copy(cards_, cards_ + count_, grown);
+    delete[] cards_;
+    cards_ = grown;
+  }
+  cards_[count_++] = card;
+}
+
+void CardSet::Remove(CardCode card) {
+  for (int i = 0; i < count_; ++i) {
+    if (cards_[i] != card) continue;
+    cards_[i] = cards_[count_ - 1];
+    --count_;
+    return;
+  }
+}
+
+int CardSet::Contains(CardCode card) const {
+  for (int i = 0; i < count_; ++i)
+    if (cards_[i] == card) return 1;
+  return 0;
+}
+
+int CardSet::MaxSuitCount() const {
+  int most = 0;
+  for (CardSuit suit : kNaturalSuits) {
+    int n = 0;
+    for (int i = 0; i < count_; ++i) n += cards_[i].GetSuit() == suit;
+    most = std::max(most, n);
+  }
+  return most;
+}
+
+int CardSet::CountStraightGaps() const {
+  bool held[15] = {};  // HandRank positions 1 .. 14
+  for (int i = 0; i < count_; ++i) {
+    const CardRank rank = cards_[i].GetRank();
+    if (rank.index > kRankWild.index) continue;  // no card
+    held[rank.HighValue().value] = true;         // both wild ranks tally as an ace
+    if (rank == kRankAce) held[1] = true;
+  }
+  auto gaps = [&held](int from, int to) {
+    int sum = 0, previous = 0;
+    for (int q = from; q <= to; ++q) {
+      if (!held[q]) continue;
+      if (previous != 0) sum += q - previous - 1;
+      previous = q;
+    }
+    return sum;
+  };
+  const int result = std::min(gaps(2, 14), gaps(1, 13));
+  // A run that ends at an ace can be completed at one end only.
+  return result == 0 && held[1] ? 1 : result;
+}
+
+int CardSet::LongestRun() const {
+  if (count_ == 0) return 0;
+  bool marked[15] = {};
+  for (int i = 0; i < count_; ++i) {
+    const CardRank rank = cards_[i].GetRank();
+    if (rank == kRankAce) {
+      marked[1] = marked[14] = true;
+    } else if (rank.index < kRankAce.index) {
+      marked[rank.index + 2] = true;
+    }
+  }
+  int longest = 0, run = 0;
+  for (int q = 1; q <= 14; ++q) {
+    if (marked[q]) {
+      ++run;
+    } else {
+      longest = std::max(longest, run);
+      run = 0;
+    }
+  }
+  return std::max(longest, run);
+}
+
+int CardSet::HasFewCardsAbove(int limit, int maxCount) const {
+  int above = 0;
+  for (int i = 0; i < count_; ++i) {
+    if (!cards_[i].IsNatural()) continue;
+    above += cards_[i].GetRank().LowValue().value > limit;
+  }
+  return above <= maxCount;
+}
+
+// --- evaluation -------------------------------------------------------------
+
+namespace {
+
+HandRules MakeRules(int high, int aceHigh, int aceLow, int straightsFlushes, int fourFlush,
+                    int tiger, int dog) {
+  return HandRules{high, aceHigh, aceLow, straightsFlushes, fourFlush, tiger, dog};
+}
+
+}  // namespace
+
+HandValue CardSet::EvaluateHand(const HandRules& rules) const {
+  return EvaluateCards(cards_, count_, rules);
+}
+
+HandValue CardSet::EvaluateHand(int high, int aceHigh, int aceLow, int straightsFlushes,
+                                int fourFlush, int tiger, int dog) const {
+  return EvaluateHand(MakeRules(high, aceHigh, aceLow, straightsFlushes, fourFlush, tiger, dog));
+}
+
+CardSet CardSet::BestFiveCards(const HandRules& rules) const {
+  if (count_ <= 5) return *this;
+  CardSet best;
+  int positions[5];
+  if (FindBestFive(cards_, count_, rules, positions))
+    for (int p : positions) best.Add(cards_[p]);
+  return best;
+}
+
+CardSet CardSet::BestFiveCards(int high, int aceHigh, int aceLow, int straightsFlushes,
+                               int fourFlush, int tiger, int dog) const {
+  return BestFiveCards(MakeRules(high, aceHigh, aceLow, straightsFlushes, fourFlush, tiger, dog));
+}
+
+CardSet CardSet::BestOmahaCards(const CardSet& board, int high, int aceHigh, int aceLow,
+                                int straightsFlushes, int fourFlush, int tiger, int dog) const {
+  return BestOmahaCards(board,
+                        MakeRules(high, aceHigh, aceLow, straightsFlushes, fourFlush, tiger, dog));
+}
+
+HandValue CardSet::EvaluateOmahaHand(const CardSet& board, int high, int aceHigh, int aceLow,
+                                     int straightsFlushes, int fourFlush, int tiger,
+                                     int dog) const {
+  return EvaluateOmahaHand(
+      board, MakeRules(high, aceHigh, aceLow, straightsFlushes, fourFlush, tiger, dog));
+}
+
+// --- split-pot values -----------------------------------------------------------
+
+HandValue CardSet::HighSpadeValue() const { return SuitHighCardValue(kSuitSpades, 1); }
+
+HandValue CardSet::SpadeQueenValue() const {
+  if (Contains(CardCode(kRankQueen, kSuitSpades))) return HandValue(kHighCard, kHandRankLowAce);
+  return kWorstLowValue;
+}
+
+HandValue CardSet::SuitHighCardValue(CardSuit suit, int aceHigh) const {
+  int best = 0;  // the HandRank held: highest with the ace high, else lowest
+  for (int i = 0; i < count_; ++i) {
+    const CardCode card = cards_[i];
+    if (card.GetSuit() != suit || card.GetRank().index > kRankWild.index) continue;
+    if (aceHigh) {
+      best = std::max<int>(best, card.GetRank().HighValue().value);
+    } else {
+      const int low = card.GetRank().LowValue().value;
+      if (best == 0 || low < best) best = low;
+    }
+  }
+  if (best == 0) return kWorstLowValue;
+  const int top = aceHigh ? 15 - best : best;
+  return HandValue(kHighCard, HandRank(static_cast<uint8_t>(top)));
+}
+
+}  // namespace poker

@@ -1,0 +1,98 @@
+#pragma once
+// An ordered, growable list of card codes: a hand, a board, the cards seen so far.
+// Every evaluation and analysis of poker hands is an operation of `CardSet`; none of
+// them changes the set it is called on.
+
+#include <cstdint>
+#include <initializer_list>
+
+#include "poker/eval/CardCode.h"
+#include "poker/eval/HandEvaluator.h"
+#include "poker/eval/HandValue.h"
+
+namespace poker {
+
+class CardSet {
+ public:
+  /// Storage grows in steps of this many cards, so a hand of up to seven cards
+  /// lives in one allocation.
+  static constexpr int kGrowth = 7;
+  static constexpr int kMaxCount = INT16_MAX;
+
+  CardSet() = default;
+  CardSet(std::initializer_list<CardCode> cards);
+  CardSet(const CardSet& other);
+  /// Takes the other set's storage; the other set is left empty.
+  CardSet(CardSet&& other) noexcept;
+  ~CardSet();
+  CardSet& operator=(const CardSet& other);
+  CardSet& operator=(CardSet&& other) noexcept;
+
+  /// A new set: the other set's cards followed by this set's cards.
+  CardSet operator+(const CardSet& other) const;
+  /// Appends every card of the other set, in its order.
+  CardSet& operator+=(const CardSet& other);
+  /// A copy of this set from which each card of the other set is removed once.
+  CardSet operator-(const CardSet& other) const;
+  CardSet& operator-=(const CardSet& other);
+
+  int16_t GetCount() const { return count_; }
+  /// Card i (0 .. count-1); the no-card code 255 outside that range.
+  CardCode GetCard(int i) const { return i >= 0 && i < count_ ? cards_[i] : CardCode(); }
+  /// The held cards, in order (null when the set has no storage).
+  const CardCode* Cards() const { return cards_; }
+
+  /// Appends one card (duplicates allowed). When storage cannot be had, or the set
+  /// already holds kMaxCount cards, the set is unchanged.
+  void Add(CardCode card);
+  /// Removes the first card equal to `card`: the last card moves into its place.
+  void Remove(CardCode card);
+  /// Count 0; the storage stays for reuse.
+  void Clear() { count_ = 0; }
+  /// Releases the storage.
+  void Free();
+  int Contains(CardCode card) const;
+
+  /// Largest number of cards of one natural suit; wild cards count for none.
+  int MaxSuitCount() const;
+  /// How far the held ranks are from a straight: the fewer of the gaps counting the
+  /// ace high or low; a gapless run that needs an ace end counts as one gap.
+  int CountStraightGaps() const;
+  /// Longest run of consecutive held ranks, the ace at both ends.
+  int LongestRun() const;
+  /// 1 when at most `maxCount` natural cards rank above `limit` with the ace as 1.
+  int HasFewCardsAbove(int limit, int maxCount) const;
+
+  // --- evaluation -----------------------------------------------------------
+  HandValue EvaluateHand(const HandRules& rules) const;
+  HandValue EvaluateHand(int high, int aceHigh, int aceLow, int straightsFlushes,
+                         int fourFlush, int tiger, int dog) const;
+  /// The five cards that give the best value; a set of five or fewer is copied.
+  CardSet BestFiveCards(const HandRules& rules) const;
+  CardSet BestFiveCards(int high, int aceHigh, int aceLow, int straightsFlushes,
+                        int fourFlush, int tiger, int dog) const;
+  /// This set holds the hole cards: the best hand of exactly two of them and three
+  /// board cards (the whole board when it holds three or fewer).
+  CardSet BestOmahaCards(const CardSet& board, const HandRules& rules) const;
+  CardSet BestOmahaCards(const CardSet& board, int high, int aceHigh, int aceLow,
+                         int straightsFlushes, int fourFlush, int tiger, int dog) const;
+  HandValue EvaluateOmahaHand(const CardSet& board, const HandRules& rules) const;
+  HandValue EvaluateOmahaHand(const CardSet& board, int high, int aceHigh, int aceLow,
+                              int straightsFlushes, int fourFlush, int tiger, int dog) const;
+
+  // --- split-pot values (smaller is better) ------------------------------------
+  /// The highest spade: (High Card, 15 - rank), or (Five of a Kind, 14) with none.
+  HandValue HighSpadeValue() const;
+  /// (High Card, 1) with the queen of spades, else (Five of a Kind, 14).
+  HandValue SpadeQueenValue() const;
+  /// The highest (aceHigh on) or lowest (ace as 1) card of the suit.
+  HandValue SuitHighCardValue(CardSuit suit, int aceHigh) const;
+
+ private:
+  void CopyFrom(const CardSet& other);
+
+  CardCode* cards_ = nullptr;  // room for a multiple of kGrowth cards
+  int16_t count_ = 0;
+};
+
+}  // namespace poker

@@ -1,0 +1,64 @@
+#pragma once
+// Evaluation of a run of card codes into a `HandValue` under a set of rule flags.
+// `CardSet`'s evaluation operations call these; the analysis routines may call them
+// directly on card arrays of their own.
+
+#include <cstdint>
+
+#include "poker/eval/CardCode.h"
+#include "poker/eval/HandValue.h"
+
+namespace poker {
+
+/// The seven rule flags of every evaluation, in their order (0 = off, anything else on).
+struct HandRules {
+  int high = 1;              // best high hand; off: best low hand (smaller is better)
+  int aceHigh = 1;           // a natural ace counts 14
+  int aceLow = 1;            // a natural ace counts 1
+  int straightsFlushes = 1;  // straights and flushes are recognised
+  int fourFlush = 0;         // four of a suit make a Four Flush
+  int tiger = 0;             // Tiger and Tiger Flush are recognised
+  int dog = 0;               // Dog and Dog Flush are recognised
+};
+
+/// The four rule sets the poker game plays with.
+inline constexpr HandRules kHighRules{1, 1, 1, 1, 0, 0, 0};
+inline constexpr HandRules kAceToFiveLowRules{0, 0, 1, 0, 0, 0, 0};
+inline constexpr HandRules kLowAceEitherRules{0, 1, 1, 0, 0, 0, 0};
+inline constexpr HandRules kLowStraightsFlushesCountRules{0, 1, 1, 1, 0, 0, 0};
+
+/// The value of `count` cards under `rules`. Natural hands of up to seven cards
+/// are looked up in tables built once, on first use; everything else (wild cards,
+/// the special hands, duplicates, more cards) follows the evaluation steps.
+HandValue EvaluateCards(const CardCode* cards, int count, const HandRules& rules);
+
+/// Positions (into `cards`) of the five cards that give the best value (highest for
+/// high, lowest for low), searched in `CardCombination` order, the first of equal
+/// subsets kept. Needs count > 5. Returns 0 when no subset beats the search's
+/// starting value (the position array is then untouched), else 1.
+int FindBestFive(const CardCode* cards, int count, const HandRules& rules, int best[5]);
+
+/// The best Omaha hand: two hole cards and three board cards (all of them when the
+/// board holds three or fewer).
+struct OmahaPick {
+  int hole[2] = {-1, -1};
+  int board[3] = {-1, -1, -1};
+  int boardCount = 0;
+  HandValue value;
+};
+
+/// Tries every hole pair with every board triple (`CardCombination` order, pairs
+/// outside) and keeps the first strictly best. Returns 0 when no candidate beats
+/// the search's starting value (the pick is then untouched), else 1.
+int FindBestOmaha(const CardCode* hole, int holeCount, const CardCode* board, int boardCount,
+                  const HandRules& rules, OmahaPick* pick);
+
+namespace detail {
+
+/// The evaluation steps themselves, without any table: the reference that the
+/// tables are built from and checked against.
+HandValue EvaluateBySteps(const CardCode* cards, int count, const HandRules& rules);
+
+}  // namespace detail
+
+}  // namespace poker

@@ -1,0 +1,181 @@
+#include "poker/eval/HandTables.h"
+
+#include <algorithm>
+#include <atomic>
+#include <memory>
+#include <mutex>
+
+namespace poker::tables {
+
+namespace {
+
+constexpr int kRanks = 13;
+
+uint64_t RankIncrement(int rank) { return uint64_t{1} << (3 * rank); }
+int RankCount(uint64_t key, int rank) { return static_cast<int>((key >> (3 * rank)) & 7); }
+
+void CollectKeys(int rank, int remaining, uint64_t key, std::vector<uint64_t>& keys) {
+  if (rank == kRanks) {
+    if (remaining == 0) keys.push_back(key);
+    return;
+  }
+  for (int c = 0; c <= std::min(4, remaining); ++c)
+    CollectKeys(rank + 1, remaining - c, key + c * RankIncrement(rank), keys);
+}
+
+/// A hand with these rank counts and no three cards of a suit.
+int RepresentativeCards(uint64_t key, CardCode cards[kMaxTableCards]) {
+  int n = 0;
+  for (int rank = 0; rank < kRanks; ++rank)
+    for (int c = RankCount(key, rank); c > 0; --c, ++n)
+      cards[n] = CardCode(CardRank(static_cast<uint8_t>(rank)), kNaturalSuits[n % 4]);
+  return n;
+}
+
+uint64_t SplitMix(uint64_t& state) {
+  uint64_t z = (state += 0x9E3779B97F4A7C15ull);
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  return z ^ (z >> 31);
+}
+
+}  // namespace
+
+MultisetIndex::MultisetIndex(int cards) {
+  CollectKeys(0, cards, 0, keys_);
+  uint64_t state = 0x7461766C6F ^ static_cast<uint64_t>(cards);
+  while (!TryBuild(SplitMix(state) | 1)) {
+  }
+}
+
+bool MultisetIndex::TryBuild(uint64_t multiplier) {
+  // Slots: the smallest power of two that keeps the load at most 0.8; about three
+  // keys a bucket.
+  int slotBits = 1;
+  while (keys_.size() * 5 > (size_t{1} << slotBits) * 4) ++slotBits;
+  const int bucketBits = std::max(1, slotBits - 2);
+  const uint32_t slots = 1u << slotBits;
+  multiplier_ = multiplier;
+  bucketShift_ = 64 - bucketBits;
+  positionShift_ = 64 - bucketBits - slotBits;
+  slotMask_ = slots - 1;
+  displacement_.assign(size_t{1} << bucketBits, 0);
+
+  std::vector<std::vector<uint32_t>> buckets(size_t{1} << bucketBits);
+  for (uint64_t key : keys_) {
+    const uint64_t h = key * multiplier_;
+    const uint32_t position = static_cast<uint32_t>(h >> positionShift_) & slotMask_;
+    auto& bucket = buckets[h >> bucketShift_];
+    if (std::find(bucket.begin(), bucket.end(), position) != bucket.end()) return false;
+    bucket.push_back(position);
+  }
+  std::vector<uint32_t> order(buckets.size());
+  for (uint32_t b = 0; b < order.size(); ++b) order[b] = b;
+  std::stable_sort(order.begin(), order.end(),
+                   [&](uint32_t a, uint32_t b) { return buckets[a].size() > buckets[b].size(); });
+
+  std::vector<bool> taken(slots, false);
+  for (uint32_t b : order) {
+    const auto& bucket = buckets[b];
+    if (bucket.empty()) break;
+    uint32_t d = 0;
+    for (; d < slots; ++d) {
+      bool fits = true;
+      for (uint32_t p : bucket)
+        if (taken[p ^ d]) {
+          fits = false;
+          break;
+        }
+      if (fits) break;
+    }
+    if (d == slots) return false;
+    for (uint32_t p : bucket) taken[p ^ d] = true;
+    displacement_[b] = static_cast<uint16_t>(d);
+  }
+  return true;
+}
+
+const MultisetIndex& IndexFor(int cards) {
+  static const std::vector<MultisetIndex> indexes = [] {
+    std::vector<MultisetIndex> all;
+    for (int n = 0; n <= kMaxTableCards; ++n) all.emplace_back(n);
+    return all;
+  }();
+  return indexes[cards];
+}
+
+namespace {
+
+int RulesId(const HandRules& r) {
+  return (r.high != 0) | (r.aceHigh != 0) << 1 | (r.aceLow != 0) << 2 |
+         (r.straightsFlushes != 0) << 3 | (r.fourFlush != 0) << 4 | (r.tiger != 0) << 5 |
+         (r.dog != 0) << 6;
+}
+
+HandRules RulesFromId(int id) {
+  return HandRules{id & 1, id >> 1 & 1, id >> 2 & 1, id >> 3 & 1,
+                   id >> 4 & 1, id >> 5 & 1, id >> 6 & 1};
+}
+
+std::unique_ptr<RuleTables> BuildTables(const HandRules& rules) {
+  auto t = std::make_unique<RuleTables>();
+  t->rules = rules;
+  for (int n = 0; n <= kMaxTableCards; ++n) {
+    const MultisetIndex& index = IndexFor(n);
+    t->index[n] = &index;
+    std::vector<uint32_t>& values = t->byMultiset[n];
+    values.assign(index.SlotCount(), 0);
+    for (uint64_t key : index.Keys()) {
+      uint32_t value;
+      if (rules.high || n <= 5) {
+        CardCode cards[kMaxTableCards];
+        RepresentativeCards(key, cards);
+        value = detail::EvaluateBySteps(cards, n, rules).Packed();
+      } else {
+        // A low hand of six or seven cards is its lowest five: drop each rank once.
+        value = kWorstLowValue.Packed();
+        const MultisetIndex& smaller = IndexFor(n - 1);
+        for (int rank = 0; rank < kRanks; ++rank)
+          if (RankCount(key, rank) != 0)
+            value = std::min(value, t->byMultiset[n - 1][smaller.Slot(key - RankIncrement(rank))]);
+      }
+      values[index.Slot(key)] = value;
+    }
+  }
+  if (rules.straightsFlushes) {
+    t->byFlushRanks.assign(1u << kRanks, 0);
+    const int most = rules.high ? kMaxTableCards : 5;
+    for (unsigned ranks = 0; ranks < (1u << kRanks); ++ranks) {
+      const int n = std::popcount(ranks);
+      if (n < 5 || n > most) continue;
+      CardCode cards[kRanks];
+      int k = 0;
+      for (int rank = 0; rank < kRanks; ++rank)
+        if (ranks >> rank & 1) cards[k++] = CardCode(CardRank(static_cast<uint8_t>(rank)), kSuitSpades);
+      t->byFlushRanks[ranks] = detail::EvaluateBySteps(cards, n, rules).Packed();
+    }
+  }
+  return t;
+}
+
+}  // namespace
+
+bool HasTables(const HandRules& r) {
+  return r.straightsFlushes == 0 || (r.fourFlush == 0 && r.tiger == 0 && r.dog == 0);
+}
+
+const RuleTables& TablesFor(const HandRules& rules) {
+  static std::atomic<const RuleTables*> ready[128];
+  static std::unique_ptr<RuleTables> owned[128];
+  static std::mutex building;
+  const int id = RulesId(rules);
+  if (const RuleTables* t = ready[id].load(std::memory_order_acquire)) return *t;
+  std::lock_guard<std::mutex> lock(building);
+  if (!owned[id]) {
+    owned[id] = BuildTables(RulesFromId(id));
+    ready[id].store(owned[id].get(), std::memory_order_release);
+  }
+  return *owned[id];
+}
+
+}  // namespace poker::tables

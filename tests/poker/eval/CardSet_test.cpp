@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include "poker/eval/CardSet.h"
+#include "tests/poker/eval/EvalTest_support.h"
+
+namespace poker {
+namespace {
+
+using test::Card;
+using test::Cards;
+
+TEST(CardSetTest, GrowsInStepsOfSevenKeepingOrder) {
+  CardSet set;
+  EXPECT_EQ(set.Cards(), nullptr);
+  for (int i = 0; i < 7; ++i) set.Add(test::Deck(i));
+  const CardCode* firstStorage = set.Cards();
+  set.Add(test::Deck(7));  // the eighth card moves the set to storage for 14
+  EXPECT_NE(set.Cards(), firstStorage);
+  ASSERT_EQ(set.GetCount(), 8);
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(set.GetCard(i), test::Deck(i));
+  // Entries past the count are fresh "no card" codes.
+  EXPECT_EQ(set.Cards()[8].code, 255);
+  EXPECT_EQ(set.Cards()[13].code, 255);
+  EXPECT_EQ(set.GetCard(8).code, 255);
+  EXPECT_EQ(set.GetCard(-1).code, 255);
+
+  // A cleared set reuses its storage for the first seven cards.
+  const CardCode* storage = set.Cards();
+  set.Clear();
+  EXPECT_EQ(set.GetCount(), 0);
+  set.Add(Card("As"));
+  EXPECT_EQ(set.Cards(), storage);
+  EXPECT_EQ(set.GetCard(0), Card("As"));
+
+  set.Free();
+  EXPECT_EQ(set.Cards(), nullptr);
+  EXPECT_EQ(set.GetCount(), 0);
+}
+
+TEST(CardSetTest, RemoveMovesTheLastCardIntoTheGap) {
+  struct Case {
+    const char* remove;
+    const char* left;
+  } const cases[] = {{"As", "Qh Kd"}, {"Kd", "As Qh"}, {"Qh", "As Kd"}, {"2c", "As Kd Qh"},
+                     {"W", "As Kd Qh"}};
+  for (const Case& c : cases) {
+    CardSet set = Cards("As Kd Qh");
+    set.Remove(Card(c.remove));
+    EXPECT_EQ(set, Cards(c.left)) << "removing " << c.remove;
+  }
+  CardSet twice = Cards("As Kd As");
+  twice.Remove(Card("As"));
+  EXPECT_EQ(twice, Cards("As Kd"));
+}
+
+TEST(CardSetTest, SumsAndDifferences) {
+  EXPECT_EQ(Cards("As") + Cards("Kd Qh"), Cards("Kd Qh As"));  // the other set first
+  CardSet a = Cards("As");
+  a += Cards("Kd Qh");
+  EXPECT_EQ(a, Cards("As Kd Qh"));
+  a += a;
+  EXPECT_EQ(a, Cards("As Kd Qh As Kd Qh"));
+
+  EXPECT_EQ(Cards("As Kd Qh Jc") - Cards("Kd 2c"), Cards("As Jc Qh"));
+  // A card held twice loses one copy per occurrence in the other set.
+  EXPECT_EQ(Cards("As As As Kd") - Cards("As As"), Cards("Kd As"));
+  CardSet b = Cards("As Kd Qh");
+  b -= Cards("Qh W");
+  EXPECT_EQ(b, Cards("As Kd"));
+  b -= b;
+  EXPECT_EQ(b.GetCount(), 0);
+
+  // Copies are independent; an empty copy has no storage.
+  CardSet source = Cards("As Kd");
+  CardSet copy(source);
+  source.Add(Card("2c"));
+  EXPECT_EQ(copy, Cards("As Kd"));
+  copy = copy;
+  EXPECT_EQ(copy, Cards("As Kd"));
+  EXPECT_EQ(CardSet(CardSet()).Cards(), nullptr);
+  CardSet cleared = Cards("As");
+  cleared.Clear();
+  EXPECT_EQ(CardSet(cleared).Cards(), nullptr);
+}
+
+TEST(CardSetTest, ContainsMatchesRankAndSuit) {
+  const CardSet set = Cards("As Kd W");
+  EXPECT_TRUE(set.Contains(Card("As")));
+  EXPECT_TRUE(set.Contains(kWildCard));
+  EXPECT_FALSE(set.Contains(Card("Ad")));
+  EXPECT_FALSE(set.Contains(kWildAceCard));
+}
+
+TEST(CardSetTest, SuitAndRunQueries) {
+  struct Case {
+    const char* cards;
+    int maxSuit, gaps, run;
+  } const cases[] = {
+      {"", 0, 0, 0},
+      {"W As", 1, 1, 1},
+      {"9c Td Qh Ks", 1, 1, 2},
+      {"9c Td Jh Qs", 1, 0, 4},
+      {"Ac Kd Qh Js", 1, 1, 4},
+      {"Ac 2d 3h 5s", 1, 1, 3},
+      {"Ac 2d 3h 4s", 1, 1, 4},
+      {"As", 1, 1, 1},
+      {"2c 3c 5c 6c 7d", 4, 1, 3},
+      {"Ks Kh W", 1, 0, 1},  // the wild tallies as an ace: K-A, no gap
+  };
+  for (const Case& c : cases) {
+    const CardSet set = Cards(c.cards);
+    EXPECT_EQ(set.MaxSuitCount(), c.maxSuit) << c.cards;
+    EXPECT_EQ(set.CountStraightGaps(), c.gaps) << c.cards;
+    EXPECT_EQ(set.LongestRun(), c.run) << c.cards;
+  }
+}
+
+TEST(CardSetTest, HasFewCardsAbove) {
+  EXPECT_TRUE(Cards("Ks 5d 4h 3c 2s").HasFewCardsAbove(9, 1));
+  EXPECT_FALSE(Cards("Ks Qd 4h 3c 2s").HasFewCardsAbove(9, 1));
+  EXPECT_TRUE(Cards("As 5d 4h 3c 2s").HasFewCardsAbove(5, 0));  // the ace counts 1
+  EXPECT_TRUE(Cards("W W 4h 3c 2s").HasFewCardsAbove(5, 0));    // wild cards never count
+}
+
+}  // namespace
+}  // namespace poker

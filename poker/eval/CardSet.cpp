@@ -185,14 +185,10 @@ namespace {
 
 HandRules MakeRules(int high, int aceHigh, int aceLow, int straightsFlushes, int fourFlush,
                     int tiger, int dog) {
-  return HandRules{high, aceHigh, aceLow, straightsFlushes, fourFlush, tiger, dog};
+  return HandRules(high, aceHigh, aceLow, straightsFlushes, fourFlush, tiger, dog);
 }
 
 }  // namespace
-
-HandValue CardSet::EvaluateHand(const HandRules& rules) const {
-  return EvaluateCards(cards_, count_, rules);
-}
 
 HandValue CardSet::EvaluateHand(int high, int aceHigh, int aceLow, int straightsFlushes,
                                 int fourFlush, int tiger, int dog) const {

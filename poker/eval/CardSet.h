@@ -64,7 +64,9 @@ class CardSet {
   int HasFewCardsAbove(int limit, int maxCount) const;
 
   // --- evaluation -----------------------------------------------------------
-  HandValue EvaluateHand(const HandRules& rules) const;
+  HandValue EvaluateHand(const HandRules& rules) const {
+    return EvaluateCards(cards_, count_, rules);
+  }
   HandValue EvaluateHand(int high, int aceHigh, int aceLow, int straightsFlushes,
                          int fourFlush, int tiger, int dog) const;
   /// The five cards that give the best value; a set of five or fewer is copied.

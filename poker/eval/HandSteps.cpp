@@ -16,8 +16,8 @@ struct Flags {
 };
 
 Flags Normalise(const HandRules& r) {
-  return Flags{r.high != 0,      r.aceHigh != 0, r.aceLow != 0, r.straightsFlushes != 0,
-               r.fourFlush != 0, r.tiger != 0,   r.dog != 0};
+  return Flags{r.High(),      r.AceHigh(), r.AceLow(), r.StraightsFlushes(),
+               r.FourFlush(), r.Tiger(),   r.Dog()};
 }
 
 HandValue MakeValue(HandCategory category, const int ranks[5]) {

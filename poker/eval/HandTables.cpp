@@ -104,30 +104,17 @@ const MultisetIndex& IndexFor(int cards) {
   return indexes[cards];
 }
 
-namespace {
-
-int RulesId(const HandRules& r) {
-  return (r.high != 0) | (r.aceHigh != 0) << 1 | (r.aceLow != 0) << 2 |
-         (r.straightsFlushes != 0) << 3 | (r.fourFlush != 0) << 4 | (r.tiger != 0) << 5 |
-         (r.dog != 0) << 6;
-}
-
-HandRules RulesFromId(int id) {
-  return HandRules{id & 1, id >> 1 & 1, id >> 2 & 1, id >> 3 & 1,
-                   id >> 4 & 1, id >> 5 & 1, id >> 6 & 1};
-}
-
 std::unique_ptr<RuleTables> BuildTables(const HandRules& rules) {
   auto t = std::make_unique<RuleTables>();
   t->rules = rules;
+  std::vector<uint32_t> bySlot[kMaxTableCards + 1];  // the values of each size, by slot
   for (int n = 0; n <= kMaxTableCards; ++n) {
     const MultisetIndex& index = IndexFor(n);
-    t->index[n] = &index;
-    std::vector<uint32_t>& values = t->byMultiset[n];
+    std::vector<uint32_t>& values = bySlot[n];
     values.assign(index.SlotCount(), 0);
     for (uint64_t key : index.Keys()) {
       uint32_t value;
-      if (rules.high || n <= 5) {
+      if (rules.High() || n <= 5) {
         CardCode cards[kMaxTableCards];
         RepresentativeCards(key, cards);
         value = detail::EvaluateBySteps(cards, n, rules).Packed();
@@ -137,14 +124,23 @@ std::unique_ptr<RuleTables> BuildTables(const HandRules& rules) {
         const MultisetIndex& smaller = IndexFor(n - 1);
         for (int rank = 0; rank < kRanks; ++rank)
           if (RankCount(key, rank) != 0)
-            value = std::min(value, t->byMultiset[n - 1][smaller.Slot(key - RankIncrement(rank))]);
+            value = std::min(value, bySlot[n - 1][smaller.Slot(key - RankIncrement(rank))]);
       }
       values[index.Slot(key)] = value;
     }
+    std::vector<uint32_t>& distinct = t->classValues[n];
+    distinct = values;
+    std::sort(distinct.begin(), distinct.end());
+    distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+    t->classes[n].resize(values.size());
+    for (size_t slot = 0; slot < values.size(); ++slot)
+      t->classes[n][slot] = static_cast<uint16_t>(
+          std::lower_bound(distinct.begin(), distinct.end(), values[slot]) - distinct.begin());
+    t->bySize[n] = index.Lookup(t->classes[n].data(), distinct.data());
   }
-  if (rules.straightsFlushes) {
+  if (rules.StraightsFlushes()) {
     t->byFlushRanks.assign(1u << kRanks, 0);
-    const int most = rules.high ? kMaxTableCards : 5;
+    const int most = rules.High() ? kMaxTableCards : 5;
     for (unsigned ranks = 0; ranks < (1u << kRanks); ++ranks) {
       const int n = std::popcount(ranks);
       if (n < 5 || n > most) continue;
@@ -154,26 +150,22 @@ std::unique_ptr<RuleTables> BuildTables(const HandRules& rules) {
         if (ranks >> rank & 1) cards[k++] = CardCode(CardRank(static_cast<uint8_t>(rank)), kSuitSpades);
       t->byFlushRanks[ranks] = detail::EvaluateBySteps(cards, n, rules).Packed();
     }
+    t->flushValues = t->byFlushRanks.data();
+    t->flushCards = most;
   }
   return t;
 }
 
-}  // namespace
+std::atomic<const RuleTables*> g_builtTables[HandRules::kCombinations];
 
-bool HasTables(const HandRules& r) {
-  return r.straightsFlushes == 0 || (r.fourFlush == 0 && r.tiger == 0 && r.dog == 0);
-}
-
-const RuleTables& TablesFor(const HandRules& rules) {
-  static std::atomic<const RuleTables*> ready[128];
-  static std::unique_ptr<RuleTables> owned[128];
+const RuleTables& BuildTablesOnce(const HandRules& rules) {
+  static std::unique_ptr<RuleTables> owned[HandRules::kCombinations];
   static std::mutex building;
-  const int id = RulesId(rules);
-  if (const RuleTables* t = ready[id].load(std::memory_order_acquire)) return *t;
+  const int id = rules.Bits();
   std::lock_guard<std::mutex> lock(building);
   if (!owned[id]) {
-    owned[id] = BuildTables(RulesFromId(id));
-    ready[id].store(owned[id].get(), std::memory_order_release);
+    owned[id] = BuildTables(rules);
+    g_builtTables[id].store(owned[id].get(), std::memory_order_release);
   }
   return *owned[id];
 }

@@ -7,8 +7,10 @@
 // evaluation steps themselves.
 
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "poker/eval/CardCode.h"
@@ -18,52 +20,72 @@ namespace poker::tables {
 
 inline constexpr int kMaxTableCards = 7;
 
-/// What one card adds to a hand's summary: a 3-bit count per rank (bits 0..38),
-/// a 4-bit count per suit (bits 40..55); and the card's own bit, 16 per suit.
-/// A code that is no natural card has no bit.
-struct CardBits {
-  uint64_t counts = 0;
-  uint64_t bit = 0;
-};
-
-inline constexpr uint64_t kRankCountsMask = (uint64_t{1} << 39) - 1;
-inline constexpr int kSuitCountsShift = 40;
-
-constexpr std::array<CardBits, 256> MakeCardBits() {
-  std::array<CardBits, 256> table{};
+/// What one card adds to a hand's summary word: a 3-bit count per rank (bits 0..38)
+/// and a 4-bit count per suit (bits 40..55, clubs first). A code that is no natural
+/// card adds only a mark in bits 56..63.
+constexpr std::array<uint64_t, 256> MakeCardCounts() {
+  std::array<uint64_t, 256> table{};
   for (int code = 0; code < 256; ++code) {
     const CardCode card = CardCode::FromByte(static_cast<uint8_t>(code));
-    if (!card.IsNatural()) continue;
-    const int rank = card.GetRank().index;
+    if (!card.IsNatural()) {
+      table[code] = uint64_t{1} << 56;
+      continue;
+    }
     const int suit = (card.GetSuit().value >> 4) - 1;  // clubs 0 .. spades 3
-    table[code].counts = (uint64_t{1} << (3 * rank)) |
-                         (uint64_t{1} << (kSuitCountsShift + 4 * suit));
-    table[code].bit = uint64_t{1} << (16 * suit + rank);
+    table[code] = (uint64_t{1} << (3 * card.GetRank().index)) | (uint64_t{1} << (40 + 4 * suit));
   }
   return table;
 }
 
-inline constexpr std::array<CardBits, 256> kCardBits = MakeCardBits();
+inline constexpr std::array<uint64_t, 256> kCardCounts = MakeCardCounts();
+inline constexpr uint64_t kRankCountsMask = (uint64_t{1} << 39) - 1;
+inline constexpr uint64_t kLowBitOfEachRank = 0x1249249249;  // bit 0 of each 3-bit count
 
-/// A summary of a hand: the sum of its cards' counts and the union of their bits.
-struct HandBits {
-  uint64_t counts = 0;
-  uint64_t bits = 0;
+/// The summary word of at most seven cards.
+inline uint64_t SumCounts(const CardCode* cards, int count) {
+  uint64_t sum = 0;
+  switch (count) {  // unrolled: this is most of the work of a lookup
+    case 7: sum += kCardCounts[cards[6].code]; [[fallthrough]];
+    case 6: sum += kCardCounts[cards[5].code]; [[fallthrough]];
+    case 5: sum += kCardCounts[cards[4].code]; [[fallthrough]];
+    case 4: sum += kCardCounts[cards[3].code]; [[fallthrough]];
+    case 3: sum += kCardCounts[cards[2].code]; [[fallthrough]];
+    case 2: sum += kCardCounts[cards[1].code]; [[fallthrough]];
+    case 1: sum += kCardCounts[cards[0].code]; [[fallthrough]];
+    default: break;
+  }
+  return sum;
+}
 
-  void Add(CardCode card) {
-    const CardBits& b = kCardBits[card.code];
-    counts += b.counts;
-    bits |= b.bit;
+/// Natural cards only, at most four of a rank. (A card held twice does no harm to
+/// the rank tables; a flush is checked for it separately.)
+inline bool CountsUsable(uint64_t counts) {
+  const uint64_t fiveOrMore = (counts >> 2) & (counts | counts >> 1) & kLowBitOfEachRank;
+  return (fiveOrMore | (counts >> 56)) == 0;
+}
+
+/// The suit (clubs 0 .. spades 3) holding five or more of at most seven cards, or -1.
+inline int FlushSuit(uint64_t counts) {
+  const uint64_t fives = ((counts >> 40) + 0x3333) & 0x8888;
+  return fives == 0 ? -1 : std::countr_zero(fives) >> 2;
+}
+
+/// The lookup of one hand size: a copy of its map's constants beside its values.
+struct SizeTable {
+  uint64_t multiplier = 0;
+  uint32_t bucketShift = 63;
+  uint32_t positionShift = 63;
+  uint32_t slotMask = 0;
+  const uint16_t* displacement = nullptr;
+  const uint16_t* classes = nullptr;     // by slot: the number of the slot's value
+  const uint32_t* classValues = nullptr;  // by number, as `HandValue::Packed`
+
+  uint32_t Value(uint64_t rankCounts) const {
+    const uint64_t h = rankCounts * multiplier;
+    const uint32_t bucket = static_cast<uint32_t>(h >> bucketShift);
+    const uint32_t position = static_cast<uint32_t>(h >> positionShift) & slotMask;
+    return classValues[classes[position ^ displacement[bucket]]];
   }
-  HandBits operator+(const HandBits& o) const { return {counts + o.counts, bits | o.bits}; }
-  /// Every card natural and none twice.
-  bool AllDistinctNatural(int cardCount) const { return std::popcount(bits) == cardCount; }
-  /// The suit (clubs 0 .. spades 3) holding five or more of at most seven cards, or -1.
-  int FlushSuit() const {
-    const uint64_t fives = ((counts >> kSuitCountsShift) + 0x3333) & 0x8888;
-    return fives == 0 ? -1 : std::countr_zero(fives) >> 2;
-  }
-  unsigned SuitRanks(int suit) const { return static_cast<unsigned>(bits >> (16 * suit)) & 0x1FFF; }
 };
 
 /// A collision-free map from the rank counts of all hands of one size to table
@@ -80,6 +102,12 @@ class MultisetIndex {
     return position ^ displacement_[bucket];
   }
   uint32_t SlotCount() const { return slotMask_ + 1; }
+  /// A lookup through this map into `classes` (SlotCount entries) and `classValues`.
+  SizeTable Lookup(const uint16_t* classes, const uint32_t* classValues) const {
+    return SizeTable{multiplier_, static_cast<uint32_t>(bucketShift_),
+                     static_cast<uint32_t>(positionShift_), slotMask_, displacement_.data(),
+                     classes, classValues};
+  }
   /// The rank counts of every multiset of this size.
   const std::vector<uint64_t>& Keys() const { return keys_; }
 
@@ -99,31 +127,68 @@ const MultisetIndex& IndexFor(int cards);
 
 /// Values of natural hands under one rule set.
 struct RuleTables {
-  HandRules rules;
-  const MultisetIndex* index[kMaxTableCards + 1] = {};
-  /// [cards][slot]: value of the hand without a flush, as `HandValue::Packed`.
-  std::vector<uint32_t> byMultiset[kMaxTableCards + 1];
+  HandRules rules = HandRules::FromBits(0);
+  SizeTable bySize[kMaxTableCards + 1];
+  /// [cards][slot]: number of the value of the hand without a flush; numbering the
+  /// values keeps the seven-card table at 128 KiB, in the processor's nearer cache.
+  std::vector<uint16_t> classes[kMaxTableCards + 1];
+  /// [cards][number]: the values, as `HandValue::Packed`, ascending.
+  std::vector<uint32_t> classValues[kMaxTableCards + 1];
   /// [suit ranks]: value of a hand with five or more cards of one suit (high rules;
   /// with low rules five cards only). Empty when straights and flushes do not count.
   std::vector<uint32_t> byFlushRanks;
+  /// byFlushRanks' entries, null when it is empty.
+  const uint32_t* flushValues = nullptr;
+  /// Most cards whose flush byFlushRanks holds (7 for high rules, 5 for low ones).
+  int flushCards = 0;
 };
 
 /// Whether natural hands under these rules can be looked up: always when straights
 /// and flushes do not count (suits then matter not at all), else only without the
 /// four flush and the tiger and dog hands.
-bool HasTables(const HandRules& rules);
-/// The tables of a rule set with HasTables, built on first use (thread-safe).
-const RuleTables& TablesFor(const HandRules& rules);
+inline bool HasTables(const HandRules& r) {
+  return !r.StraightsFlushes() || (r.Bits() & (HandRules::kFourFlush | HandRules::kTiger |
+                                               HandRules::kDog)) == 0;
+}
 
-/// Value of a natural hand of at most five cards, or of six or seven with a high
-/// rule set or without five cards of a suit.
-inline HandValue LookUp(const RuleTables& t, const HandBits& hand, int cardCount) {
-  if (!t.byFlushRanks.empty()) {
-    const int suit = hand.FlushSuit();
-    if (suit >= 0) return HandValue::FromPacked(t.byFlushRanks[hand.SuitRanks(suit)]);
+/// Builds the tables of a rule set with HasTables anew (what TablesFor does once).
+std::unique_ptr<RuleTables> BuildTables(const HandRules& rules);
+
+/// Tables already built, by rule bits.
+extern std::atomic<const RuleTables*> g_builtTables[HandRules::kCombinations];
+const RuleTables& BuildTablesOnce(const HandRules& rules);
+
+/// The tables of a rule set with HasTables, built on first use (thread-safe).
+inline const RuleTables& TablesFor(const HandRules& rules) {
+  const RuleTables* t = g_builtTables[rules.Bits()].load(std::memory_order_acquire);
+  return t != nullptr ? *t : BuildTablesOnce(rules);
+}
+
+/// The ranks (bit per rank index) of the cards of one suit (clubs 0 .. spades 3).
+inline unsigned SuitRanks(const CardCode* cards, int count, int suit) {
+  const unsigned suitBits = static_cast<unsigned>(suit + 1) << 4;
+  unsigned ranks = 0;
+  for (int i = 0; i < count; ++i)
+    if ((cards[i].code & 0xF0u) == suitBits) ranks |= 1u << (cards[i].code & 0x0F);
+  return ranks;
+}
+
+/// Value of at most seven cards with usable counts, as `HandValue::Packed`; 0 when
+/// the tables cannot tell: a flush suit holding a card twice, or six or seven cards
+/// of a low hand with a flush suit (whose five-card subsets must be searched).
+/// suitRanks(suit) gives the ranks held in a suit; it is asked only about a flush.
+template <typename SuitRanksOf>
+inline uint32_t LookUp(const RuleTables& t, uint64_t counts, int cardCount,
+                       SuitRanksOf suitRanks) {
+  if (t.flushValues != nullptr) {
+    if (const int suit = FlushSuit(counts); suit >= 0) {
+      if (cardCount > t.flushCards) return 0;
+      const unsigned ranks = suitRanks(suit);
+      const int inSuit = static_cast<int>((counts >> (40 + 4 * suit)) & 0xF);
+      return std::popcount(ranks) == inSuit ? t.flushValues[ranks] : 0;
+    }
   }
-  const uint64_t key = hand.counts & kRankCountsMask;
-  return HandValue::FromPacked(t.byMultiset[cardCount][t.index[cardCount]->Slot(key)]);
+  return t.bySize[cardCount].Value(counts & kRankCountsMask);
 }
 
 }  // namespace poker::tables

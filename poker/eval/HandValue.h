@@ -81,15 +81,11 @@ struct HandValue {
   }
   constexpr HandRank GetKicker4() const { return HandRank(static_cast<uint8_t>(kickers & 0x000F)); }
 
-  constexpr bool operator==(const HandValue& o) const {
-    return categoryAndTop == o.categoryAndTop && kickers == o.kickers;
-  }
-  constexpr bool operator!=(const HandValue& o) const { return !(*this == o); }
-  constexpr bool operator>(const HandValue& o) const {
-    return categoryAndTop > o.categoryAndTop ||
-           (categoryAndTop == o.categoryAndTop && kickers > o.kickers);
-  }
-  constexpr bool operator>=(const HandValue& o) const { return *this == o || *this > o; }
+  // Category and top first, then the kickers: the packed number orders alike.
+  constexpr bool operator==(const HandValue& o) const { return Packed() == o.Packed(); }
+  constexpr bool operator!=(const HandValue& o) const { return Packed() != o.Packed(); }
+  constexpr bool operator>(const HandValue& o) const { return Packed() > o.Packed(); }
+  constexpr bool operator>=(const HandValue& o) const { return Packed() >= o.Packed(); }
   constexpr bool operator<(const HandValue& o) const { return o > *this; }
   constexpr bool operator<=(const HandValue& o) const { return o >= *this; }
 };

@@ -1,0 +1,132 @@
+// Speed of the hand evaluator: random hands, one thread.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <array>
+#include <random>
+#include <vector>
+
+#include "poker/eval/CardSet.h"
+#include "poker/eval/HandEvaluator.h"
+#include "poker/eval/HandTables.h"
+
+namespace poker {
+namespace {
+
+constexpr int kHands = 1 << 16;
+
+/// kHands random deals of `cards` distinct cards, one after another.
+std::vector<CardCode> RandomDeals(int cards, unsigned seed) {
+  std::mt19937 random(seed);
+  std::array<CardCode, 52> deck;
+  for (int i = 0; i < 52; ++i)
+    deck[i] = CardCode(CardRank(static_cast<uint8_t>(i % 13)), kNaturalSuits[i / 13]);
+  std::vector<CardCode> deals;
+  deals.reserve(static_cast<size_t>(kHands) * cards);
+  for (int h = 0; h < kHands; ++h) {
+    // A partial shuffle: the first `cards` cards of the deck are a fresh deal.
+    for (int i = 0; i < cards; ++i)
+      std::swap(deck[i], deck[i + std::uniform_int_distribution<int>(0, 51 - i)(random)]);
+    deals.insert(deals.end(), deck.begin(), deck.begin() + cards);
+  }
+  return deals;
+}
+
+std::vector<CardSet> RandomSets(int cards, unsigned seed) {
+  const std::vector<CardCode> deals = RandomDeals(cards, seed);
+  std::vector<CardSet> sets(kHands);
+  for (int h = 0; h < kHands; ++h)
+    for (int i = 0; i < cards; ++i) sets[h].Add(deals[static_cast<size_t>(h) * cards + i]);
+  return sets;
+}
+
+/// Times work(h) on the hands h = 0, 1, ... kHands - 1, 0, 1 ...
+template <typename Work>
+void OverHands(benchmark::State& state, Work work) {
+  size_t h = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(work(h));
+    h = (h + 1) & (kHands - 1);
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+
+void EvaluateSets(benchmark::State& state, int cards, const HandRules& rules) {
+  const std::vector<CardSet> sets = RandomSets(cards, 1);
+  OverHands(state, [&](size_t h) { return sets[h].EvaluateHand(rules); });
+}
+
+void EvaluateCodes(benchmark::State& state, int cards, const HandRules& rules) {
+  const std::vector<CardCode> deals = RandomDeals(cards, 2);
+  OverHands(state, [&](size_t h) { return EvaluateCards(deals.data() + h * cards, cards, rules); });
+}
+
+void BM_SevenCardHigh(benchmark::State& state) { EvaluateSets(state, 7, kHighRules); }
+void BM_SevenCardHighCodes(benchmark::State& state) { EvaluateCodes(state, 7, kHighRules); }
+void BM_FiveCardHigh(benchmark::State& state) { EvaluateSets(state, 5, kHighRules); }
+void BM_FiveCardHighCodes(benchmark::State& state) { EvaluateCodes(state, 5, kHighRules); }
+void BM_SevenCardAceToFiveLow(benchmark::State& state) { EvaluateSets(state, 7, kAceToFiveLowRules); }
+void BM_SevenCardLowStraightsCount(benchmark::State& state) {
+  EvaluateSets(state, 7, kLowStraightsFlushesCountRules);
+}
+
+void Omaha(benchmark::State& state, const HandRules& rules) {
+  const std::vector<CardCode> deals = RandomDeals(9, 3);
+  std::vector<CardSet> holes(kHands), boards(kHands);
+  for (int h = 0; h < kHands; ++h)
+    for (int i = 0; i < 9; ++i) (i < 4 ? holes : boards)[h].Add(deals[static_cast<size_t>(h) * 9 + i]);
+  OverHands(state, [&](size_t h) { return holes[h].EvaluateOmahaHand(boards[h], rules); });
+}
+
+void BM_OmahaHigh(benchmark::State& state) { Omaha(state, kHighRules); }
+void BM_OmahaAceToFiveLow(benchmark::State& state) { Omaha(state, kAceToFiveLowRules); }
+
+void BM_SevenCardBestFive(benchmark::State& state) {
+  const std::vector<CardSet> sets = RandomSets(7, 4);
+  OverHands(state, [&](size_t h) { return sets[h].BestFiveCards(kHighRules); });
+}
+
+// The evaluation steps without tables: what wild-card hands cost.
+void BM_SevenCardHighBySteps(benchmark::State& state) {
+  const std::vector<CardCode> deals = RandomDeals(7, 5);
+  OverHands(state, [&](size_t h) { return detail::EvaluateBySteps(deals.data() + h * 7, 7, kHighRules); });
+}
+
+void BM_SevenCardWithWild(benchmark::State& state) {
+  std::vector<CardSet> sets = RandomSets(6, 6);
+  for (CardSet& s : sets) s.Add(kWildCard);
+  OverHands(state, [&](size_t h) { return sets[h].EvaluateHand(kHighRules); });
+}
+
+// Building one rule set's tables (done once, on first use).
+void BM_BuildHighTables(benchmark::State& state) {
+  tables::IndexFor(0);  // the shared multiset maps are built once for all rule sets
+  for (auto _ : state) benchmark::DoNotOptimize(tables::BuildTables(kHighRules));
+}
+void BM_BuildAceToFiveTables(benchmark::State& state) {
+  tables::IndexFor(0);
+  for (auto _ : state) benchmark::DoNotOptimize(tables::BuildTables(kAceToFiveLowRules));
+}
+void BM_BuildMultisetMaps(benchmark::State& state) {
+  for (auto _ : state)
+    for (int n = 0; n <= tables::kMaxTableCards; ++n) benchmark::DoNotOptimize(tables::MultisetIndex(n));
+}
+
+BENCHMARK(BM_SevenCardHigh);
+BENCHMARK(BM_SevenCardHighCodes);
+BENCHMARK(BM_FiveCardHigh);
+BENCHMARK(BM_FiveCardHighCodes);
+BENCHMARK(BM_SevenCardAceToFiveLow);
+BENCHMARK(BM_SevenCardLowStraightsCount);
+BENCHMARK(BM_OmahaHigh);
+BENCHMARK(BM_OmahaAceToFiveLow);
+BENCHMARK(BM_SevenCardBestFive);
+BENCHMARK(BM_SevenCardHighBySteps);
+BENCHMARK(BM_SevenCardWithWild);
+BENCHMARK(BM_BuildHighTables)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildAceToFiveTables)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildMultisetMaps)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace poker

@@ -1,0 +1,225 @@
+// Every seven-card hand against the published counts, and the table lookups
+// against the evaluation steps on every five-card hand and many larger ones.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <bit>
+#include <map>
+#include <random>
+#include <thread>
+#include <vector>
+
+#include "poker/eval/CardSet.h"
+#include "poker/eval/HandEvaluator.h"
+#include "tests/poker/eval/EvalTest_support.h"
+
+namespace poker {
+namespace {
+
+/// Runs work(i) for i = 0 .. count-1 on a few threads.
+template <typename Work>
+void InParallel(int count, Work work) {
+  const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8);
+  std::atomic<int> next{0};
+  std::vector<std::thread> pool;
+  for (int t = 0; t < threads; ++t)
+    pool.emplace_back([&] {
+      for (int i; (i = next.fetch_add(1)) < count;) work(i);
+    });
+  for (auto& th : pool) th.join();
+}
+
+/// Tallies of the seven-card hands whose lowest card is `first`.
+struct SevenCardTally {
+  std::array<long, 16> byCategory{};
+  long royals = 0;
+  std::vector<uint32_t> values;  // the distinct values met
+};
+
+void TallySevenCardHands(int first, SevenCardTally& tally) {
+  std::vector<uint64_t> seen(1 << 18);  // a bit per packed value
+  // Built up one card a level, so each hand costs one Add and one Remove.
+  CardSet set;
+  set.Add(test::Deck(first));
+  auto descend = [&](auto& self, int from, int left) -> void {
+    for (int card = from; card <= 52 - left; ++card) {
+      const CardCode c = test::Deck(card);
+      set.Add(c);
+      if (left == 1) {
+        const HandValue v = set.EvaluateHand(kHighRules);
+        ++tally.byCategory[v.GetCategory().value >> 4];
+        tally.royals += v.categoryAndTop == kRoyalFlushByte;
+        seen[v.Packed() >> 6] |= uint64_t{1} << (v.Packed() & 63);
+      } else {
+        self(self, card + 1, left - 1);
+      }
+      set.Remove(c);  // the last card: nothing moves
+    }
+  };
+  descend(descend, first + 1, 6);
+  for (uint32_t w = 0; w < seen.size(); ++w)
+    for (uint64_t bits = seen[w]; bits != 0; bits &= bits - 1)
+      tally.values.push_back(w << 6 | static_cast<uint32_t>(std::countr_zero(bits)));
+}
+
+TEST(HandEnumerationSlowTest, AllSevenCardHighHands) {
+  std::vector<SevenCardTally> tallies(46);
+  InParallel(46, [&](int first) { TallySevenCardHands(first, tallies[first]); });
+  std::map<int, long> byCategory;
+  long royals = 0;
+  std::vector<uint32_t> values;
+  for (const SevenCardTally& t : tallies) {
+    for (int c = 0; c < 16; ++c)
+      if (t.byCategory[c] != 0) byCategory[c << 4] += t.byCategory[c];
+    royals += t.royals;
+    values.insert(values.end(), t.values.begin(), t.values.end());
+  }
+  std::sort(values.begin(), values.end());
+  values.erase(std::unique(values.begin(), values.end()), values.end());
+  // The published counts of the 133,784,560 seven-card hands by their best five.
+  const std::map<int, long> expected = {
+      {kStraightFlush.value, 41584},   {kFourOfAKind.value, 224848}, {kFullHouse.value, 3473184},
+      {kFlush.value, 4047644},         {kStraight.value, 6180020},   {kThreeOfAKind.value, 6461620},
+      {kTwoPair.value, 31433400},      {kPair.value, 58627800},      {kHighCard.value, 23294460}};
+  EXPECT_EQ(byCategory, expected);
+  EXPECT_EQ(royals, 4324);
+  EXPECT_EQ(values.size(), 4824u);
+}
+
+/// Every rule set whose natural hands are looked up in tables.
+std::vector<HandRules> TableRuleSets() {
+  std::vector<HandRules> all;
+  for (int bits = 0; bits < HandRules::kCombinations; ++bits) {
+    const HandRules r = HandRules::FromBits(bits);
+    if (!r.StraightsFlushes() && r.FourFlush()) continue;  // the same as without
+    if (!r.StraightsFlushes() || !(r.FourFlush() || r.Tiger() || r.Dog())) all.push_back(r);
+  }
+  return all;
+}
+
+std::string RulesText(const HandRules& r) {
+  std::string text;
+  for (int f = 1; f < HandRules::kCombinations; f <<= 1) text += r.Bits() & f ? '1' : '0';
+  return text;
+}
+
+TEST(HandEnumerationSlowTest, TablesAgreeWithStepsOnEveryFiveCardHand) {
+  const HandRules rules[] = {kHighRules, kAceToFiveLowRules, kLowAceEitherRules,
+                             kLowStraightsFlushesCountRules};
+  std::atomic<long> disagreements{0};
+  InParallel(48 * 4, [&](int job) {
+    const HandRules& r = rules[job / 48];
+    const int a = job % 48;
+    CardCode five[5];
+    five[0] = test::Deck(a);
+    for (int b = a + 1; b < 52; ++b)
+      for (int c = b + 1; c < 52; ++c)
+        for (int d = c + 1; d < 52; ++d)
+          for (int e = d + 1; e < 52; ++e) {
+            five[1] = test::Deck(b), five[2] = test::Deck(c), five[3] = test::Deck(d);
+            five[4] = test::Deck(e);
+            const HandValue fast = EvaluateCards(five, 5, r);
+            const HandValue steps = detail::EvaluateBySteps(five, 5, r);
+            if (fast != steps && disagreements.fetch_add(1) < 5)
+              ADD_FAILURE() << RulesText(r) << " " << test::Describe(fast) << " against "
+                            << test::Describe(steps);
+          }
+  });
+  EXPECT_EQ(disagreements.load(), 0);
+}
+
+TEST(HandEnumerationSlowTest, TablesAgreeWithStepsOnRandomHands) {
+  const std::vector<HandRules> ruleSets = TableRuleSets();
+  std::atomic<long> disagreements{0};
+  InParallel(static_cast<int>(ruleSets.size()), [&](int job) {
+    const HandRules& r = ruleSets[job];
+    std::mt19937 random(static_cast<unsigned>(job));
+    std::array<CardCode, 52> deck;
+    for (int i = 0; i < 52; ++i) deck[i] = test::Deck(i);
+    for (int trial = 0; trial < 6000; ++trial) {
+      const int n = 1 + trial % 7;
+      // Some deals are pushed towards flushes, which are rare among random cards.
+      std::shuffle(deck.begin(), deck.end(), random);
+      if (trial % 3 == 0) std::stable_partition(deck.begin(), deck.begin() + 20, [](CardCode c) {
+          return c.GetSuit() == kSuitHearts;
+        });
+      const HandValue fast = EvaluateCards(deck.data(), n, r);
+      const HandValue steps = detail::EvaluateBySteps(deck.data(), n, r);
+      if (fast != steps && disagreements.fetch_add(1) < 5) {
+        CardSet shown;
+        for (int i = 0; i < n; ++i) shown.Add(deck[i]);
+        ADD_FAILURE() << RulesText(r) << " " << test::Text(shown) << ": " << test::Describe(fast)
+                      << " against " << test::Describe(steps);
+      }
+    }
+  });
+  EXPECT_EQ(disagreements.load(), 0);
+}
+
+// A high hand of six or seven cards is evaluated as a whole; it must come to the
+// value of its best five cards.
+TEST(HandEnumerationSlowTest, WholeHandEqualsBestFive) {
+  std::atomic<long> disagreements{0};
+  InParallel(8, [&](int job) {
+    std::mt19937 random(1000u + static_cast<unsigned>(job));
+    std::array<CardCode, 52> deck;
+    for (int i = 0; i < 52; ++i) deck[i] = test::Deck(i);
+    for (int trial = 0; trial < 40000; ++trial) {
+      std::shuffle(deck.begin(), deck.end(), random);
+      CardSet set;
+      const int n = 6 + trial % 2;
+      for (int i = 0; i < n; ++i) set.Add(deck[i]);
+      const HandValue whole = set.EvaluateHand(kHighRules);
+      const CardSet best = set.BestFiveCards(kHighRules);
+      HandValue bestOfAll = kWorstHighValue;
+      for (unsigned pick = 0; pick < (1u << n); ++pick) {
+        if (std::popcount(pick) != 5) continue;
+        CardSet five;
+        for (int i = 0; i < n; ++i)
+          if (pick >> i & 1) five.Add(deck[i]);
+        bestOfAll = std::max(bestOfAll, five.EvaluateHand(kHighRules));
+      }
+      if ((whole != best.EvaluateHand(kHighRules) || whole != bestOfAll) &&
+          disagreements.fetch_add(1) < 5)
+        ADD_FAILURE() << test::Text(set) << ": " << test::Describe(whole) << " best five "
+                      << test::Text(best) << " " << test::Describe(bestOfAll);
+    }
+  });
+  EXPECT_EQ(disagreements.load(), 0);
+}
+
+// Omaha against a plain search written here: every two hole cards with every three
+// board cards.
+TEST(HandEnumerationSlowTest, OmahaAgreesWithAPlainSearch) {
+  std::mt19937 random(77);
+  std::array<CardCode, 52> deck;
+  for (int i = 0; i < 52; ++i) deck[i] = test::Deck(i);
+  for (const HandRules& rules : {kHighRules, kAceToFiveLowRules, kLowStraightsFlushesCountRules}) {
+    for (int trial = 0; trial < 20000; ++trial) {
+      std::shuffle(deck.begin(), deck.end(), random);
+      CardSet hole, board;
+      for (int i = 0; i < 4; ++i) hole.Add(deck[i]);
+      for (int i = 4; i < 9; ++i) board.Add(deck[i]);
+      HandValue best = rules.High() ? kWorstHighValue : kWorstLowValue;
+      for (int a = 0; a < 4; ++a)
+        for (int b = a + 1; b < 4; ++b)
+          for (int c = 0; c < 5; ++c)
+            for (int d = c + 1; d < 5; ++d)
+              for (int e = d + 1; e < 5; ++e) {
+                const CardSet five = {hole.GetCard(a), hole.GetCard(b), board.GetCard(c),
+                                      board.GetCard(d), board.GetCard(e)};
+                const HandValue v = five.EvaluateHand(rules);
+                best = rules.High() ? std::max(best, v) : std::min(best, v);
+              }
+      ASSERT_EQ(hole.EvaluateOmahaHand(board, rules), best)
+          << RulesText(rules) << " " << test::Text(hole) << " / " << test::Text(board);
+      ASSERT_EQ(hole.BestOmahaCards(board, rules).EvaluateHand(rules), best);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace poker

@@ -347,7 +347,10 @@ std::string ResourceManager::CdRoot() {
   return Startup().cdDriveLetter != 0 ? Startup().dataFolder : std::string();
 }
 
-void ResourceManager::SetFaceMakerFolder(const std::string& folder) { gFaceMakerFolder = folder; }
+void ResourceManager::SetFaceMakerFolder(const std::string& folder) {
+  gFaceMakerFolder = folder;
+  if (!gFaceMakerFolder.empty() && gFaceMakerFolder.back() != '/') gFaceMakerFolder += '/';
+}
 const std::string& ResourceManager::GetFaceMakerFolder() { return gFaceMakerFolder; }
 
 void ResourceManager::SetCreator(int32_t type, Creator creator) {

@@ -15,6 +15,8 @@
 namespace {
 
 constexpr int32_t kMaxRunLength = 0xffff;
+/// A row's byte length is stored in 16 bits.
+constexpr size_t kMaxRowBytes = 0xffff;
 /// Errors larger than this in some channel are halved before they are spread.
 constexpr int kMaxDiffusedError = 64;
 
@@ -254,7 +256,7 @@ void TexWriter::Prepare(const RgbaImage& source, int32_t mode, bool trim, bool l
   }
 }
 
-void TexWriter::AddBand(const RgbaImage& source, int32_t xOffset, int32_t yOffset, int32_t mode) {
+bool TexWriter::AddBand(const RgbaImage& source, int32_t xOffset, int32_t yOffset, int32_t mode) {
   Cel cel;
   cel.width = source.width;
   cel.height = source.height;
@@ -283,24 +285,33 @@ void TexWriter::AddBand(const RgbaImage& source, int32_t xOffset, int32_t yOffse
       if (error[0] || error[1] || error[2]) DiffuseError(&image, x, y, error);
     }
     cel.rows.push_back(EncodeTexRow(indices.data(), alpha.data(), image.width, mode));
+    if (cel.rows.back().size() > kMaxRowBytes) {
+      DebugPrint("Texture row %d needs %zu bytes, more than a row can hold.\n", y, cel.rows.back().size());
+      return false;
+    }
   }
   loops_.back().push_back(std::move(cel));
-}
-
-bool TexWriter::AddCel(const RgbaImage& image, int32_t mode, bool trim) {
-  if (image.width <= 0 || image.height <= 0) return false;
-  std::vector<Pending> bands;
-  Prepare(image, mode, trim, false, &bands);
-  for (const Pending& band : bands) AddBand(band.image, band.xOffset, band.yOffset, mode);
   return true;
 }
 
-void TexWriter::AddPendingImage(const RgbaImage& image, int32_t mode, bool trim) {
-  if (image.width <= 0 || image.height <= 0) return;
-  Prepare(image, mode, trim, true, &pending_);
+bool TexWriter::AddCel(const RgbaImage& image, int32_t mode, bool trim) {
+  if (image.width <= 0 || image.height <= 0 || image.width > kMaxCelSide || image.height > kMaxCelSide)
+    return false;
+  std::vector<Pending> bands;
+  Prepare(image, mode, trim, false, &bands);
+  bool ok = true;
+  for (const Pending& band : bands) ok = AddBand(band.image, band.xOffset, band.yOffset, mode) && ok;
+  return ok;
 }
 
-void TexWriter::FinishPending(int32_t mode, bool reduce) {
+bool TexWriter::AddPendingImage(const RgbaImage& image, int32_t mode, bool trim) {
+  if (image.width <= 0 || image.height <= 0 || image.width > kMaxCelSide || image.height > kMaxCelSide)
+    return false;
+  Prepare(image, mode, trim, true, &pending_);
+  return true;
+}
+
+bool TexWriter::FinishPending(int32_t mode, bool reduce) {
   std::vector<const RgbaImage*> images;
   for (const Pending& p : pending_) images.push_back(&p.image);
   std::vector<uint32_t> colours = GatherColours(images, kPendingPixelLimit, 0xff);
@@ -309,8 +320,10 @@ void TexWriter::FinishPending(int32_t mode, bool reduce) {
     colours = GatherColours(images, kPendingPixelLimit, 0xff);
   }
   if (!colours.empty()) BuildPalette(colours);
-  for (const Pending& p : pending_) AddBand(p.image, p.xOffset, p.yOffset, mode);
+  bool ok = true;
+  for (const Pending& p : pending_) ok = AddBand(p.image, p.xOffset, p.yOffset, mode) && ok;
   pending_.clear();
+  return ok;
 }
 
 std::vector<uint8_t> TexWriter::WriteTexture() const {
@@ -400,7 +413,7 @@ std::vector<uint8_t> ConvertImageToTex(const RgbaImage& image, int32_t mode) {
   std::vector<uint32_t> colours = GatherColours({&image}, SIZE_MAX, 0xff);
   if (CountDistinct(colours, 256) >= 256) colours = GatherColours({&image}, SIZE_MAX, 0xf8);
   writer.BuildPalette(colours);
-  writer.AddCel(image, mode, true);
+  if (!writer.AddCel(image, mode, true)) return {};
   return writer.WriteTexture();
 }
 
@@ -579,5 +592,5 @@ bool ConvertBmpToTex(const char* bmpPath, const char* alphaPath, const char* tex
     for (size_t i = 0; i < alpha.size(); ++i) image.pixels[4 * i + 3] = alpha[i];
   }
   const std::vector<uint8_t> tex = ConvertImageToTex(image, mode);
-  return WriteWholeFile(texPath, tex.data(), tex.size());
+  return !tex.empty() && WriteWholeFile(texPath, tex.data(), tex.size());
 }

@@ -21,6 +21,8 @@ inline constexpr size_t kNeuQuantMinimumPixels = 10000;
 inline constexpr size_t kNeuQuantPixelsPerSample = 100000;
 /// Opaque pixels the pending images give the palette builder at most.
 inline constexpr size_t kPendingPixelLimit = 1000000;
+/// Widest and highest picture a cel is made from (the cel fields are 16-bit).
+inline constexpr int32_t kMaxCelSide = 32767;
 
 /// A true-colour picture: rows top-down, four bytes per pixel (red, green, blue,
 /// alpha).
@@ -66,7 +68,8 @@ class TexWriter {
 
   /// Adds the image to the last loop as one cel per band between separator rows,
   /// quantised to the current palette; `trim` cuts transparent margins and keeps
-  /// them as the cel's offsets. False for an image of no size.
+  /// them as the cel's offsets. False for an image of no size or too large, or
+  /// when a row's encoding does not fit its 16-bit length (that cel is left out).
   bool AddCel(const RgbaImage& image, int32_t mode, bool trim);
   /// Sets the palette from colours (0xRRGGBB): the distinct ones themselves when
   /// fewer than 256, else a palette learned from all of them.
@@ -74,11 +77,11 @@ class TexWriter {
 
   /// Keeps an image (split at lenient separator rows, alpha set by its mode,
   /// trimmed) until FinishPending gives every pending image one palette.
-  void AddPendingImage(const RgbaImage& image, int32_t mode, bool trim);
+  bool AddPendingImage(const RgbaImage& image, int32_t mode, bool trim);
   /// Builds one palette for the pending images (first cutting them to 5 bits a
   /// channel when `reduce` is set and they hold 256 colours or more) and adds each
-  /// as a cel of the last loop.
-  void FinishPending(int32_t mode, bool reduce);
+  /// as a cel of the last loop. False when a cel could not be encoded.
+  bool FinishPending(int32_t mode, bool reduce);
   size_t GetPendingCount() const { return pending_.size(); }
 
   /// The TEX payload.
@@ -98,7 +101,7 @@ class TexWriter {
     int32_t yOffset = 0;
   };
   /// Quantises and encodes one band image (already alpha-set and trimmed).
-  void AddBand(const RgbaImage& band, int32_t xOffset, int32_t yOffset, int32_t mode);
+  bool AddBand(const RgbaImage& band, int32_t xOffset, int32_t yOffset, int32_t mode);
   /// Splits, trims and keeps the bands of `image` in `out`.
   void Prepare(const RgbaImage& image, int32_t mode, bool trim, bool lenient,
                std::vector<Pending>* out) const;
@@ -124,7 +127,8 @@ bool ReadBmp(const std::string& path, RgbaImage* image, std::string* error);
 bool ReadBmpAlpha(const std::string& path, int32_t width, int32_t height,
                   std::vector<uint8_t>* alpha, std::string* error);
 /// Converts an RGBA image to a TEX payload as the BMP converter does: a palette
-/// from the non-transparent colours cut to five bits a channel, one trimmed cel.
+/// from the non-transparent colours (cut to five bits a channel when there are
+/// 256 or more), one trimmed cel. Empty when the picture cannot be encoded.
 std::vector<uint8_t> ConvertImageToTex(const RgbaImage& image, int32_t mode);
 /// Converts a BMP and an optional alpha BMP (null or "" for none) to a TEX file.
 /// False, writing nothing, when an input does not read or the output fails.

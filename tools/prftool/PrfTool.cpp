@@ -214,6 +214,7 @@ int Convert(const std::vector<std::string>& args) {
     for (size_t i = 0; i < values.size(); ++i) image.pixels[4 * i + 3] = values[i];
   }
   const std::vector<uint8_t> tex = ConvertImageToTex(image, mode);
+  if (tex.empty()) return Fail("the picture cannot be encoded as one cel");
   return WriteWholeFile(args[1], tex.data(), tex.size()) ? 0 : Fail("cannot write " + args[1]);
 }
 

@@ -89,6 +89,19 @@ TEST(TexWriterTest, TrimKeepsTheMarginsAsOffsets) {
   EXPECT_EQ((std::vector<int32_t>{cels[2].width, cels[2].height}), (std::vector<int32_t>{10, 8}));
 }
 
+TEST(TexWriterTest, RefusesRowsLongerThanTheirLengthField) {
+  // Transparent and partial pixels in turn: four bytes a pixel.
+  RgbaImage image = Solid(16500, 1, 90, 90, 90, 0);
+  for (int32_t x = 1; x < image.width; x += 2) image.At(x, 0)[3] = 100;
+  TraceCatcher traces;
+  TexWriter writer;
+  EXPECT_FALSE(writer.AddCel(image, kTexModeNormal, false));
+  EXPECT_TRUE(writer.GetLoop(0).empty());
+  EXPECT_TRUE(traces.Saw("more than a row can hold"));
+  EXPECT_TRUE(ConvertImageToTex(image, kTexModeNormal).empty());
+  EXPECT_FALSE(writer.AddCel(RgbaImage(kMaxCelSide + 1, 1), kTexModeNormal, false));
+}
+
 TEST(TexWriterTest, SeparatorRowsDivideAnImageIntoCels) {
   RgbaImage image = Solid(6, 7, 200, 10, 10, 255);
   for (int32_t y : {2, 5})
@@ -172,7 +185,7 @@ TEST(TexWriterTest, PendingImagesShareOnePalette) {
   TexWriter writer;
   writer.AddPendingImage(Solid(4, 4, 250, 0, 0, 255), kTexModeNormal, true);
   writer.AddPendingImage(Solid(3, 2, 0, 0, 250, 255), kTexModeNormal, true);
-  writer.FinishPending(kTexModeNormal, true);
+  EXPECT_TRUE(writer.FinishPending(kTexModeNormal, true));
   ASSERT_EQ(writer.GetLoop(0).size(), 2u);
   EXPECT_EQ(writer.GetPendingCount(), 0u);
   EXPECT_EQ(writer.GetPalette()[0][0], 250);

@@ -10,6 +10,7 @@
 #include "platform/app/Application.h"
 #include "platform/app/StartupValues.h"
 #include "platform/app/Timer.h"
+#include "platform/app/Window.h"
 #include "platform/graphics/PixelBuffer.h"
 #include "platform/host/Host.h"
 #include "platform/resources/ResourceManager.h"
@@ -49,13 +50,13 @@ qorGame::qorGame() {
     showMousePosition_ = settings->GetInt("ShowMousePosition", 0);
     skipPaletteChanges_ = settings->GetInt("SkipPaletteChanges", 0);
   }
-  if (VWindow* window = qorPlane::GetWindow()) window->SetFrameRenderer(&renderer_);
+  if (Window* window = qorPlane::GetWindow()) window->SetFrameRenderer(&renderer_);
 }
 
 qorGame::~qorGame() {
   qorGame::BuildRoom(-1);
   SetScript(nullptr);
-  if (VWindow* window = qorPlane::GetWindow(); window && window->GetFrameRenderer() == &renderer_) {
+  if (Window* window = qorPlane::GetWindow(); window && window->GetFrameRenderer() == &renderer_) {
     window->SetFrameRenderer(nullptr);
   }
   if (g_game == this) g_game = nullptr;
@@ -92,7 +93,7 @@ void qorGame::Step() {
   frameRan_ = true;
   time_ = static_cast<int32_t>(clock.currentTick);
 
-  VWindow* window = qorPlane::GetWindow();
+  Window* window = qorPlane::GetWindow();
   if (window && window->GetFrameRenderer() != &renderer_) window->SetFrameRenderer(&renderer_);
 
   if (pendingRoom_ != -1) SwitchRoom(pendingRoom_);
@@ -122,7 +123,7 @@ void qorGame::SwitchRoom(int32_t room) {
 
 void qorGame::BuildRoom(int32_t) {
   VApplication* app = GetApplication();
-  VWindow* window = qorPlane::GetWindow();
+  Window* window = qorPlane::GetWindow();
   if (PixelBuffer* frame = window ? window->GetFrameBuffer() : nullptr) {
     frame->FillRect(0, 0, frame->GetWidth() - 1, frame->GetHeight() - 1, kOpaqueBlack, kBlendAlpha);
     ResourceManager* resources = app ? app->GetDefaultResourceManager() : nullptr;
@@ -182,7 +183,7 @@ int32_t qorGame::Quit(int32_t force) {
 }
 
 void qorGame::SetTitle(const char* subtitle) {
-  VWindow* window = qorPlane::GetWindow();
+  Window* window = qorPlane::GetWindow();
   if (!window) return;
   char title[kTitleMax];
   if (subtitle) std::snprintf(title, sizeof title, "%s - %s", kProgramTitle, subtitle);

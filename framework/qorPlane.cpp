@@ -20,13 +20,13 @@ constexpr int32_t kDragMaxRight = 639;
 constexpr int32_t kDragMaxBottom = 479;
 }  // namespace
 
-VWindow* qorPlane::GetWindow() {
+Window* qorPlane::GetWindow() {
   VApplication* app = GetApplication();
   return app ? app->GetWindow() : nullptr;
 }
 
 PixelBuffer* qorPlane::GetFrameBuffer() {
-  VWindow* window = GetWindow();
+  Window* window = GetWindow();
   return window ? window->GetFrameBuffer() : nullptr;
 }
 
@@ -197,12 +197,12 @@ void qorPlane::Draw(const qorRECT& dirty) {
 }
 
 void qorPlane::Show() {
-  if (Window* window = static_cast<Window*>(GetWindow()); window && !window->IsFullScreen()) window->Show();
+  if (Window* window = GetWindow(); window && !window->IsFullScreen()) window->Show();
   Raise();
   if (modal_ && !shown_ && room_) {
     if (!previousModal_) previousModal_ = room_->GetModalPlane();
     room_->SetModalPlane(this);
-    if (Window* window = static_cast<Window*>(GetWindow())) window->SetCursor(host::CursorKind::Arrow);
+    if (Window* window = GetWindow()) window->SetCursor(host::CursorKind::Arrow);
   }
   shown_ = 1;
   InvalidateAll();

@@ -12,7 +12,7 @@
 #include "framework/qorRect.h"
 
 class PixelBuffer;
-class VWindow;
+class Window;
 class qorFeature;
 class qorProp;
 class qorRoom;
@@ -116,7 +116,7 @@ class qorPlane : public qorObject {
   qorPlane* ShownPreviousModal() const;
 
   /// The window the framework draws into, and its frame buffer (null without).
-  static VWindow* GetWindow();
+  static Window* GetWindow();
   static PixelBuffer* GetFrameBuffer();
 
  protected:

@@ -6,7 +6,7 @@
 #include "framework/qorEvent.h"
 #include "framework/qorPlane.h"
 #include "framework/qorScript.h"
-#include "platform/graphics/VWindow.h"
+#include "platform/app/Window.h"
 #include "platform/system/Debug.h"
 #include "platform/system/Memory.h"
 
@@ -155,7 +155,7 @@ void qorRoom::Step() {
 }
 
 void qorRoom::ApplyGamma(double gamma) {
-  if (VWindow* window = qorPlane::GetWindow(); window && window->GetPalette()) window->GetPalette()->SetGamma(gamma);
+  if (Window* window = qorPlane::GetWindow(); window && window->GetPalette()) window->GetPalette()->SetGamma(gamma);
   for (int32_t i = 0; i < planes_.Size(); ++i) {
     if (qorPlane* p = planes_.At(i)) p->ApplyGamma(gamma);
   }

@@ -12,6 +12,7 @@
 #include "platform/app/Window.h"
 #include "platform/host/Host.h"
 #include "platform/resources/ResourceManager.h"
+#include "platform/sound/Sounder.h"
 #include "platform/system/Debug.h"
 #include "platform/system/IniFile.h"
 #include "platform/system/List.h"
@@ -77,9 +78,12 @@ int32_t VApplication::Run() {
   timer_ = new Timer();
   defaultResources_ = new ResourceManager();
   window_ = new Window();
+  sounder_ = new Sounder();
   qorGame* game = CreateGame();
   window_->Create();
   game->Play();
+  delete sounder_;
+  sounder_ = nullptr;
   delete game;
   delete defaultResources_;
   defaultResources_ = nullptr;
@@ -90,7 +94,9 @@ int32_t VApplication::Run() {
   return exitCode_;
 }
 
-void VApplication::Idle() {}
+void VApplication::Idle() {
+  if (sounder_) sounder_->Service();
+}
 
 void VApplication::PurgeResources(int32_t limit) {
   if (limit == -1) limit = static_cast<int32_t>(GetMemoryBudget());

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "platform/app/Application.h"
+#include "platform/host/AudioDevice.h"
 #include "platform/system/IniFile.h"
 #include "platform/system/Memory.h"
 
@@ -82,12 +83,10 @@ bool StartupProbes::FileReadable(const std::string& path) {
 
 WaveDeviceCaps StartupProbes::WaveDevice() {
   WaveDeviceCaps caps;
-  host::Host* h = host::Host::Get();
-  if (h && h->IsHeadless()) {
-    // The headless back end's silent device takes every format.
-    caps.devices = 1;
-    caps.offers16BitMono22k = caps.offers8BitMono22k = true;
-  }
+  const int bits = host::ProbeWaveDeviceBits();
+  caps.devices = bits != 0 ? 1 : 0;
+  caps.offers16BitMono22k = bits == 16;
+  caps.offers8BitMono22k = bits >= 8;
   return caps;
 }
 

@@ -74,6 +74,7 @@ class Window : public VWindow {
   void DispatchJoystickMove(int index, intptr_t lParam);
   void DispatchJoystickButton(int index, bool down, uintptr_t wParam);
   void OnSize(uintptr_t kind, intptr_t lParam);
+  void OnSoundNotice(uintptr_t wParam, intptr_t lParam);
 
   bool hasOsWindow_ = false;
   int32_t fullScreen_ = 0;

@@ -10,6 +10,7 @@
 #include "platform/app/StartupValues.h"
 #include "platform/app/Window.h"
 #include "platform/graphics/Palette.h"
+#include "platform/sound/Sounder.h"
 #include "platform/system/Debug.h"
 #include "platform/system/IniFile.h"
 
@@ -179,8 +180,23 @@ intptr_t Window::WindowProc(uint32_t message, uintptr_t wParam, intptr_t lParam)
     case MM_JOY2BUTTONUP:
       DispatchJoystickButton(message == MM_JOY1BUTTONUP ? 0 : 1, false, wParam);
       return 0;
+    case WM_SOUND_NOTIFY:
+      OnSoundNotice(wParam, lParam);
+      return 0;
     default:
       return DefaultHandling(message, wParam, lParam);
+  }
+}
+
+void Window::OnSoundNotice(uintptr_t wParam, intptr_t lParam) {
+  VApplication* app = GetApplication();
+  Sounder* sounder = app ? app->GetSounder() : nullptr;
+  if (!sounder) return;
+  if (LowWord(wParam) == 0xA000) {
+    sounder->RefillSong(lParam);
+  } else if (LowWord(wParam) == 0xA003 && LowWord(static_cast<uintptr_t>(lParam)) == 0x4000) {
+    DebugPrint("Received END_SAMPLE.\n");
+    sounder->EndSoundByHandle(static_cast<int32_t>(HighWord(static_cast<uintptr_t>(lParam))), 0);
   }
 }
 

@@ -283,7 +283,12 @@ Resource* ResourceManager::Get(int32_t type, int32_t id) {
   }
   Resource* r = Create(type, id);
   if (!r) return nullptr;
-  nodes_.push_back(std::make_unique<ResourceNode>(r));
+  auto node = std::make_unique<ResourceNode>(r);
+  // Every allocation may purge the caches; the one that grows the node list must
+  // not purge this list while it is being moved.
+  growing_ = true;
+  nodes_.push_back(std::move(node));
+  growing_ = false;
   return r;
 }
 
@@ -303,6 +308,7 @@ void ResourceManager::Preload(int32_t type, int32_t id) {
 void ResourceManager::Purge(int32_t limit) {
   // Oldest first; the nodes before `i` are all referenced, so going on from `i`
   // after a removal is the same as starting again from the oldest.
+  if (growing_) return;
   size_t i = 0;
   while (GetBytesInUse() > int64_t{limit} && i < nodes_.size()) {
     if (nodes_[i]->refCount == 0) {

@@ -142,7 +142,7 @@ class ResourceManager : public Object {
   /// Loads and caches the resource without keeping a reference.
   void Preload(int32_t type, int32_t id);
   /// Frees unreferenced resources, oldest first, while the bytes in use exceed
-  /// `limit`.
+  /// `limit`. Safe to call from inside any allocation the manager makes.
   void Purge(int32_t limit);
   /// Removes the resource from the cache and deletes it at once.
   void Unload(Resource* resource);
@@ -181,4 +181,6 @@ class ResourceManager : public Object {
   std::vector<std::unique_ptr<PRF>> archives_;
   std::vector<std::unique_ptr<ResourceNode>> nodes_;
   std::string folder_;
+  /// True while the node list grows; a purge then leaves this manager alone.
+  bool growing_ = false;
 };

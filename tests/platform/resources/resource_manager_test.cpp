@@ -272,6 +272,48 @@ TEST_F(ResourceManagerTest, OutputResourcesCopiesLooseFilesOnce) {
   EXPECT_TRUE(traces.Saw("unknown resource type\n"));
 }
 
+// A purge that runs only at the second allocation after a resource was made:
+// the one that grows the node list (the first makes the node).
+ResourceManager* gPurgedManager = nullptr;
+int gAllocationsSinceCreate = -1;
+void PurgeWhileTheListGrows(int32_t) {
+  if (gAllocationsSinceCreate >= 0 && ++gAllocationsSinceCreate == 2) gPurgedManager->Purge(0);
+}
+Resource* CreateUnwatched(int32_t type, int32_t id, ResourceManager* manager) {
+  gAllocationsSinceCreate = -1;
+  Resource* r = new Resource(type, id, manager, 1);
+  gAllocationsSinceCreate = 0;
+  return r;
+}
+
+// The allocator purges before every allocation while memory is over budget, also
+// inside the allocations the manager makes for its own cache.
+TEST_F(ResourceManagerTest, PurgesFromInsideItsOwnAllocationsLeaveTheCacheWhole) {
+  std::vector<std::tuple<uint32_t, uint32_t, std::string>> entries;
+  for (uint32_t id = 1; id <= 40; ++id) entries.emplace_back(kPalTag, id, std::string(100, 'a' + id % 26));
+  Archive(data_, "quarro4.prf", entries);
+  ResourceManager manager;
+  Resource* held = manager.Get(kResPalette, 40);
+  gPurgedManager = &manager;
+  const int64_t budget = GetMemoryBudget();
+  ResourceManager::SetCreator(kResPalette, CreateUnwatched);
+  SetMemoryBudget(0);
+  SetPurgeHandler(&PurgeWhileTheListGrows);
+  for (int32_t id = 1; id < 40; ++id) manager.Preload(kResPalette, id);
+  SetPurgeHandler(nullptr);
+  SetMemoryBudget(budget);
+  ResourceManager::SetCreator(kResPalette, nullptr);
+  gAllocationsSinceCreate = -1;
+  for (int32_t i = 0; i < manager.GetNodeCount(); ++i) {
+    ASSERT_NE(manager.GetNode(i), nullptr) << i;
+    ASSERT_NE(manager.GetNode(i)->resource, nullptr) << i;
+  }
+  ASSERT_NE(manager.FindNode(kResPalette, 40), nullptr);
+  EXPECT_EQ(manager.FindNode(kResPalette, 40)->resource.get(), held);
+  EXPECT_EQ(Text(held), std::string(100, 'a' + 40 % 26));
+  EXPECT_EQ(Text(manager.FindNode(kResPalette, 39)->resource.get()), std::string(100, 'a' + 39 % 26));
+}
+
 class TestApplication : public VApplication {
  public:
   void BeginBusy() override {}

@@ -15,6 +15,7 @@
 #include "platform/host/Host.h"
 #include "platform/host/headless/HeadlessHost.h"
 #include "platform/host/sdl/SdlHost.h"
+#include "platform/resources/ResourceAudit.h"
 
 namespace {
 
@@ -24,7 +25,9 @@ void PrintUsage() {
   std::printf(
       "usage: tavlo-casino [--headless] [--script FILE] [-startNetGame]\n"
       "  --headless       run without a display: in-memory screen, virtual clock\n"
-      "  --script FILE    drive the headless program from FILE (see README)\n");
+      "  --script FILE    drive the headless program from FILE (see README)\n"
+      "  --report-missing FILE\n"
+      "                   write every resource asked for and not found to FILE at exit\n");
 }
 
 /// Holds an exclusive lock on a file in the program folder while the program
@@ -52,6 +55,7 @@ class InstanceLock {
 int main(int argc, char** argv) {
   bool headless = false;
   std::string script;
+  std::string reportMissing;
   std::string commandLine;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -59,6 +63,8 @@ int main(int argc, char** argv) {
       headless = true;
     } else if (arg == "--script" && i + 1 < argc) {
       script = argv[++i];
+    } else if (arg == "--report-missing" && i + 1 < argc) {
+      reportMissing = argv[++i];
     } else if (arg == "--help" || arg == "-h") {
       PrintUsage();
       return 0;
@@ -99,6 +105,7 @@ int main(int argc, char** argv) {
     host::Host::Install(std::move(h));
   }
 
+  resource_audit::Enable(!reportMissing.empty());
   StartupProbes probes;
   int result = 0;
   {
@@ -107,6 +114,10 @@ int main(int argc, char** argv) {
     result = WinMain(previous, commandLine, probes);
   }
   if (headlessHost && headlessHost->Script().Failed()) result = 1;
+  if (!reportMissing.empty() && !resource_audit::WriteReport(reportMissing)) {
+    std::fprintf(stderr, "tavlo-casino: cannot write %s\n", reportMissing.c_str());
+    result = 1;
+  }
   host::Host::Uninstall();
   return result;
 }

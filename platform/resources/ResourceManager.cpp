@@ -8,6 +8,7 @@
 #include "platform/app/Application.h"
 #include "platform/app/StartupValues.h"
 #include "platform/resources/ByteOrder.h"
+#include "platform/resources/ResourceAudit.h"
 #include "platform/resources/FileUtil.h"
 #include "platform/resources/Prf.h"
 #include "platform/resources/TSprite.h"
@@ -283,6 +284,7 @@ Resource* ResourceManager::Get(int32_t type, int32_t id) {
   }
   Resource* r = Create(type, id);
   if (!r) return nullptr;
+  if (id != 0 && !r->Data() && !r->GetStream()) resource_audit::RecordMissing(type, id);
   auto node = std::make_unique<ResourceNode>(r);
   // Every allocation may purge the caches; the one that grows the node list must
   // not purge this list while it is being moved.

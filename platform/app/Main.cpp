@@ -1,16 +1,13 @@
 // Program entry: picks the host back end, keeps a second copy from running and
 // hands over to the start-up checks.
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
 
 #include "framework/qorGame.h"
+#include "platform/app/InstanceLock.h"
 #include "platform/app/Startup.h"
 #include "platform/host/Host.h"
 #include "platform/host/headless/HeadlessHost.h"
@@ -19,36 +16,14 @@
 
 namespace {
 
-constexpr const char* kLockFileName = ".tavlo-casino.lock";
-
 void PrintUsage() {
   std::printf(
-      "usage: tavlo-casino [--headless] [--script FILE] [-startNetGame]\n"
+      "usage: tavlo-casino [--headless] [--script FILE] [--report-missing FILE] [-startNetGame]\n"
       "  --headless       run without a display: in-memory screen, virtual clock\n"
       "  --script FILE    drive the headless program from FILE (see README)\n"
       "  --report-missing FILE\n"
       "                   write every resource asked for and not found to FILE at exit\n");
 }
-
-/// Holds an exclusive lock on a file in the program folder while the program
-/// runs: two copies writing the same player files would lose data.
-class InstanceLock {
- public:
-  /// False when another copy holds the lock.
-  bool Acquire(StartupProbes& probes) {
-    const std::string folder = probes.ProgramFolder();
-    if (!probes.PrepareFolder(folder)) return true;  // the checks report the folder
-    fd_ = open((folder + kLockFileName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd_ < 0) return true;
-    return flock(fd_, LOCK_EX | LOCK_NB) == 0;
-  }
-  ~InstanceLock() {
-    if (fd_ >= 0) close(fd_);
-  }
-
- private:
-  int fd_ = -1;
-};
 
 }  // namespace
 
@@ -110,7 +85,8 @@ int main(int argc, char** argv) {
   int result = 0;
   {
     InstanceLock lock;
-    const bool previous = !lock.Acquire(probes);
+    const std::string folder = probes.ProgramFolder();
+    const bool previous = probes.PrepareFolder(folder) && !lock.Acquire(folder);
     result = WinMain(previous, commandLine, probes);
   }
   if (headlessHost && headlessHost->Script().Failed()) result = 1;

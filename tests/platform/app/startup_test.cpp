@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/app/InstanceLock.h"
 #include "platform/app/Startup.h"
 #include "platform/host/headless/HeadlessHost.h"
 
@@ -183,6 +184,20 @@ TEST_F(StartupOutcome, FatalStopsWithNonZeroExit) {
   FakeProbes probes;
   probes.readable.clear();
   EXPECT_EQ(RunApplication(probes), kStartupRefusedExitCode);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(InstanceLock, SecondHolderIsRefusedUntilTheFirstGoes) {
+  const std::string folder = ::testing::TempDir();
+  auto first = std::make_unique<InstanceLock>();
+  ASSERT_TRUE(first->Acquire(folder));
+  InstanceLock second;
+  EXPECT_FALSE(second.Acquire(folder));
+  first.reset();
+  EXPECT_TRUE(second.Acquire(folder));
 }
 
 }  // namespace

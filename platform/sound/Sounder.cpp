@@ -51,6 +51,19 @@ void ServiceBeforeLoad() {
 
 int32_t Ticks(double seconds) { return static_cast<int32_t>(seconds * 60.0 + kEndSlackTicks); }
 
+/// A sound's PCM and play parameters as the mixer takes them, centred.
+MixerSample SampleOf(const VSound& sound, const uint8_t* pcm) {
+  MixerSample sample;
+  sample.pcm = pcm;
+  sample.frames = sound.GetLength();
+  sample.format = sound.GetFormat();
+  sample.rate = sound.GetRate();
+  sample.loopCount = sound.loopCount;
+  sample.volumeLeft = sample.volumeRight = kSoundVolume;
+  sample.pan = kPanCentre;
+  return sample;
+}
+
 }  // namespace
 
 int32_t SoundGameTime() {
@@ -161,8 +174,7 @@ Sounder::Sounder(const SoundSettings& settings)
   g_liveSounder = this;
   ResourceManager::SetLoadService(&ServiceBeforeLoad);
   lastEndTime_ = SoundGameTime();
-  initialisedAtConstruction_ = InitDigital();
-  if (!initialisedAtConstruction_) {
+  if (!InitDigital()) {
     DebugPrint("Sound Error: no audio device; sounds are silent until one opens.\n");
   }
 }
@@ -219,13 +231,7 @@ void Sounder::StartSound(int32_t channel, int32_t* playId) {
       EmptyChannel(channel);
       return;
     }
-    MixerSample sample;
-    sample.pcm = pcm;
-    sample.frames = sound->GetLength();
-    sample.format = sound->GetFormat();
-    sample.rate = sound->GetRate();
-    sample.loopCount = sound->loopCount;
-    sample.volumeLeft = sample.volumeRight = kSoundVolume;
+    MixerSample sample = SampleOf(*sound, pcm);
     sample.pan = sound->pan == -1 ? kPanCentre : static_cast<uint32_t>(sound->pan);
     handle = mixer_->StartSample(sample);
     if (handle == 0) {
@@ -269,13 +275,8 @@ void Sounder::PlayWaveOut(VSound* sound) {
     StopWaveOut();
     return;
   }
-  MixerSample sample;
-  sample.pcm = pcm;
-  sample.frames = sound->GetLength();
-  sample.format = sound->GetFormat();
-  sample.rate = sound->GetRate();
-  sample.loopCount = sound->loopCount;
-  waveOutHandle_ = mixer_->StartSample(sample);
+  // The single voice plays in the centre.
+  waveOutHandle_ = mixer_->StartSample(SampleOf(*sound, pcm));
   if (waveOutHandle_ == 0) {
     DebugPrint("waveOutWrite error.\n");
     StopWaveOut();

@@ -178,7 +178,6 @@ class Sounder : public VSounder {
   host::AudioDeviceOptions deviceOptions_;
   std::unique_ptr<Mixer> mixer_;
   std::unique_ptr<host::AudioDevice> device_;
-  bool initialisedAtConstruction_ = false;
   /// Game time of the last attempt to open the device.
   int32_t lastOpenAttempt_ = 0;
   bool acquired_ = false;

@@ -18,56 +18,64 @@ HandValue StartValue(const HandRules& rules) {
   return rules.High() ? kWorstHighValue : kWorstLowValue;
 }
 
-/// Calls visit(positions) for every k-subset (k <= 5) of `count` positions, in
-/// `CardCombination` order, without allocating: k = 0 gives one empty subset.
+/// Calls visit(positions, counts) for every five-card subset of `count` cards in
+/// `CardCombination` order, with the subset's summary word.
 template <typename Visit>
-void ForEachSubset(int count, int k, Visit visit) {
-  if (k < 0 || k > 5 || k > count) return;
+void ForEachFive(const CardCode* cards, int count, Visit visit) {
+  constexpr int kOnStack = 16;
+  uint64_t onStack[kOnStack];
+  std::vector<uint64_t> onHeap;
+  uint64_t* c = onStack;
+  if (count > kOnStack) c = (onHeap.resize(count), onHeap.data());
+  for (int i = 0; i < count; ++i) c[i] = tables::kCardCounts[cards[i].code];
   int p[5];
-  for (int i = 0; i < k; ++i) p[i] = i;
-  for (;;) {
-    visit(static_cast<const int*>(p));
-    int i = k - 1;
-    while (i >= 0 && p[i] == count - k + i) --i;
-    if (i < 0) return;
-    ++p[i];
-    for (int j = i + 1; j < k; ++j) p[j] = p[i] + (j - i);
-  }
+  for (p[0] = 0; p[0] < count - 4; ++p[0])
+    for (p[1] = p[0] + 1; p[1] < count - 3; ++p[1])
+      for (p[2] = p[1] + 1; p[2] < count - 2; ++p[2]) {
+        const uint64_t three = c[p[0]] + c[p[1]] + c[p[2]];
+        for (p[3] = p[2] + 1; p[3] < count - 1; ++p[3])
+          for (p[4] = p[3] + 1; p[4] < count; ++p[4])
+            visit(static_cast<const int*>(p), three + c[p[3]] + c[p[4]]);
+      }
 }
 
-/// Evaluates five cards picked from a larger hand, through the tables where they can.
+/// Evaluates five-card hands picked from a larger one: straight from the tables
+/// when the larger hand is natural and holds no card twice, and the five hold no
+/// flush suit; the long way otherwise.
 class FiveCardPicker {
  public:
-  FiveCardPicker(const CardCode* cards, const HandRules& rules)
-      : cards_(cards),
-        rules_(rules),
-        tables_(tables::HasTables(rules) ? &tables::TablesFor(rules) : nullptr) {}
-
-  HandValue Evaluate(const int* p) const {
-    const CardCode five[5] = {cards_[p[0]], cards_[p[1]], cards_[p[2]], cards_[p[3]], cards_[p[4]]};
-    if (tables_ != nullptr) {
-      const uint64_t counts = tables::SumCounts(five, 5);
-      if (tables::CountsUsable(counts)) {
-        const uint32_t packed = tables::LookUp(*tables_, counts, 5, [&](int suit) {
-          return tables::SuitRanks(five, 5, suit);
-        });
-        if (packed != 0) return HandValue::FromPacked(packed);
-      }
+  FiveCardPicker(const CardCode* cards, int count, const HandRules& rules)
+      : cards_(cards), rules_(rules) {
+    if (tables::HasTables(rules) && tables::AllDistinctNatural(cards, count)) {
+      const tables::RuleTables& t = tables::TablesFor(rules);
+      five_ = t.bySize[5];
+      quick_ = true;
+      flushes_ = t.flushValues != nullptr;
     }
+  }
+
+  HandValue Evaluate(const int* p, uint64_t counts) const {
+    if (quick_ && !(flushes_ && tables::FlushSuit(counts) >= 0))
+      return HandValue::FromPacked(five_.Value(counts & tables::kRankCountsMask));
+    const CardCode five[5] = {cards_[p[0]], cards_[p[1]], cards_[p[2]], cards_[p[3]], cards_[p[4]]};
     return EvaluateCards(five, 5, rules_);
   }
 
  private:
   const CardCode* cards_;
   const HandRules rules_;
-  const tables::RuleTables* tables_;
+  tables::SizeTable five_;
+  bool quick_ = false;
+  bool flushes_ = false;
 };
 
 /// A low hand of more than five cards is its lowest five-card subset.
 HandValue LowestFive(const CardCode* cards, int count, const HandRules& rules) {
   HandValue best = kWorstLowValue;
-  const FiveCardPicker picker(cards, rules);
-  ForEachSubset(count, 5, [&](const int* p) { best = std::min(best, picker.Evaluate(p)); });
+  const FiveCardPicker picker(cards, count, rules);
+  ForEachFive(cards, count, [&](const int* p, uint64_t counts) {
+    best = std::min(best, picker.Evaluate(p, counts));
+  });
   return best;
 }
 
@@ -113,9 +121,9 @@ HandValue EvaluateCards(const CardCode* cards, int count, const HandRules& rules
 int FindBestFive(const CardCode* cards, int count, const HandRules& rules, int best[5]) {
   HandValue bestValue = StartValue(rules);
   int found = 0;
-  const FiveCardPicker picker(cards, rules);
-  ForEachSubset(count, 5, [&](const int* p) {
-    const HandValue v = picker.Evaluate(p);
+  const FiveCardPicker picker(cards, count, rules);
+  ForEachFive(cards, count, [&](const int* p, uint64_t counts) {
+    const HandValue v = picker.Evaluate(p, counts);
     if (!Better(rules, v, bestValue)) return;
     bestValue = v;
     std::copy(p, p + 5, best);
@@ -128,26 +136,31 @@ namespace {
 
 /// Some cards of a hand (an Omaha hole pair or board triple) with their summary.
 struct Part {
-  int16_t positions[3];
   uint64_t counts;
-  uint64_t bits;  // bit 16 * suit + rank of each natural card
+  int16_t positions[3];
 };
 
-/// Every k-subset of the cards in `CardCombination` order (k = count gives the one
-/// part of all of them, even for no card). Returns the number of parts.
+/// The hole pairs, or the board triples (the whole board when it holds three cards
+/// or fewer), in `CardCombination` order. Returns the number of parts.
 int CollectParts(const CardCode* cards, int count, int k, Part* parts) {
+  auto counts = [&](int i) { return tables::kCardCounts[cards[i].code]; };
   int n = 0;
-  ForEachSubset(count, k, [&](const int* p) {
-    Part& part = parts[n++];
-    part = Part{{-1, -1, -1}, 0, 0};
-    for (int i = 0; i < k; ++i) {
-      const CardCode card = cards[p[i]];
-      part.positions[i] = static_cast<int16_t>(p[i]);
-      part.counts += tables::kCardCounts[card.code];
-      if (card.IsNatural())
-        part.bits |= uint64_t{1} << (16 * ((card.GetSuit().value >> 4) - 1) + card.GetRank().index);
+  if (k == 2) {
+    for (int a = 0; a < count; ++a)
+      for (int b = a + 1; b < count; ++b) parts[n++] = Part{counts(a) + counts(b), {int16_t(a), int16_t(b), -1}};
+  } else if (k == 3 && count > 3) {
+    for (int a = 0; a < count; ++a)
+      for (int b = a + 1; b < count; ++b)
+        for (int c = b + 1; c < count; ++c)
+          parts[n++] = Part{counts(a) + counts(b) + counts(c), {int16_t(a), int16_t(b), int16_t(c)}};
+  } else {
+    Part& all = parts[n++];
+    all = Part{0, {-1, -1, -1}};
+    for (int i = 0; i < count; ++i) {
+      all.counts += counts(i);
+      all.positions[i] = static_cast<int16_t>(i);
     }
-  });
+  }
   return n;
 }
 
@@ -158,54 +171,129 @@ int Binomial(int n, int k) {
   return static_cast<int>(b);
 }
 
+/// An Omaha search over hole pairs and board parts: the first strictly best
+/// candidate, as (pair, part) indexes; false when none beats the starting value.
+class OmahaSearch {
+ public:
+  OmahaSearch(const CardCode* hole, int holeCount, const CardCode* board, int boardCount,
+              const HandRules& rules)
+      : hole_(hole), board_(board), boardUsed_(std::min(boardCount, 3)), rules_(rules) {
+    // Every candidate can be looked up unchecked when all cards are natural, none
+    // is held twice and the board holds no three cards of a suit.
+    CardCode all[16];
+    const bool fits = holeCount + boardCount <= 16;
+    if (fits) {
+      std::copy(hole, hole + holeCount, all);
+      std::copy(board, board + boardCount, all + holeCount);
+    }
+    const uint64_t boardSuits = tables::SumCounts(board, std::min(boardCount, 7)) >> 40;
+    const bool noFlush = !rules.StraightsFlushes() || ((boardSuits + 0x5555) & 0x8888) == 0;
+    plain_ = fits && boardCount <= 7 && noFlush &&
+             tables::AllDistinctNatural(all, holeCount + boardCount);
+  }
+
+  bool Run(const Part* pairs, int pairCount, const Part* parts, int partCount) {
+    const tables::RuleTables* t = tables::HasTables(rules_) ? &tables::TablesFor(rules_) : nullptr;
+    if (t != nullptr && boardUsed_ == 3 && pairCount * partCount <= kMostQuickCandidates) {
+      const bool high = rules_.High();
+      if (plain_)
+        return high ? WithTables<true, false>(*t, pairs, pairCount, parts, partCount)
+                    : WithTables<false, false>(*t, pairs, pairCount, parts, partCount);
+      return high ? WithTables<true, true>(*t, pairs, pairCount, parts, partCount)
+                  : WithTables<false, true>(*t, pairs, pairCount, parts, partCount);
+    }
+    for (int i = 0; i < pairCount; ++i)
+      for (int j = 0; j < partCount; ++j) Consider(Candidate(pairs[i], parts[j]), i, j);
+    return found_;
+  }
+
+  int pair = -1, part = -1;
+  HandValue value;
+
+ private:
+  static constexpr int kMostQuickCandidates = 256;
+
+  HandValue Candidate(const Part& p, const Part& q) const {
+    CardCode cards[5] = {hole_[p.positions[0]], hole_[p.positions[1]]};
+    for (int k = 0; k < boardUsed_; ++k) cards[2 + k] = board_[q.positions[k]];
+    return EvaluateCards(cards, 2 + boardUsed_, rules_);
+  }
+
+  void Consider(const HandValue& v, int i, int j) {
+    if (found_ ? !Better(rules_, v, value) : !Better(rules_, v, StartValue(rules_))) return;
+    value = v;
+    pair = i;
+    part = j;
+    found_ = true;
+  }
+
+  /// Five-card candidates looked up straight in the tables; only the rare ones
+  /// (a flush suit, wild cards, five of a rank) go the long way. First every
+  /// value, then the first best: two short loops keep the lookup in registers.
+  template <bool kHigh, bool kCheckEach>
+  bool WithTables(const tables::RuleTables& t, const Part* pairs, int pairCount, const Part* parts,
+                  int partCount) {
+    uint32_t values[kMostQuickCandidates];
+    const tables::SizeTable five = t.bySize[5];
+    const bool flushes = t.flushValues != nullptr;
+    int n = 0;
+    for (int i = 0; i < pairCount; ++i) {
+      for (int j = 0; j < partCount; ++j) {
+        const uint64_t counts = pairs[i].counts + parts[j].counts;
+        const bool quick = !kCheckEach || (tables::CountsUsable(counts) &&
+                                           !(flushes && tables::FlushSuit(counts) >= 0));
+        values[n++] = quick ? five.Value(counts & tables::kRankCountsMask) : 0;
+      }
+    }
+    if (kCheckEach)
+      for (int k = 0; k < n; ++k)
+        if (values[k] == 0) values[k] = Candidate(pairs[k / partCount], parts[k % partCount]).Packed();
+    uint32_t best = StartValue(rules_).Packed();
+    int bestAt = -1;
+    for (int k = 0; k < n; ++k) {
+      const bool better = kHigh ? values[k] > best : values[k] < best;
+      best = better ? values[k] : best;
+      bestAt = better ? k : bestAt;
+    }
+    if (bestAt < 0) return false;
+    value = HandValue::FromPacked(best);
+    pair = bestAt / partCount;
+    part = bestAt % partCount;
+    return found_ = true;
+  }
+
+  const CardCode* hole_;
+  const CardCode* board_;
+  const int boardUsed_;
+  const HandRules rules_;
+  bool plain_ = false;
+  bool found_ = false;
+};
+
 }  // namespace
 
 int FindBestOmaha(const CardCode* hole, int holeCount, const CardCode* board, int boardCount,
                   const HandRules& rules, OmahaPick* pick) {
   const int boardUsed = std::min(boardCount, 3);  // the whole board when it is small
   constexpr int kOnStack = 56;                    // three of eight board cards
-  const int pairsWanted = Binomial(holeCount, 2), triplesWanted = Binomial(boardCount, boardUsed);
-  Part pairsOnStack[kOnStack], triplesOnStack[kOnStack];
-  std::vector<Part> pairsOnHeap, triplesOnHeap;
+  const int pairsWanted = Binomial(holeCount, 2), partsWanted = Binomial(boardCount, boardUsed);
+  Part pairsOnStack[kOnStack], partsOnStack[kOnStack];
+  std::vector<Part> pairsOnHeap, partsOnHeap;
   Part* pairs = pairsOnStack;
-  Part* triples = triplesOnStack;
+  Part* parts = partsOnStack;
   if (pairsWanted > kOnStack) pairs = (pairsOnHeap.resize(pairsWanted), pairsOnHeap.data());
-  if (triplesWanted > kOnStack) triples = (triplesOnHeap.resize(triplesWanted), triplesOnHeap.data());
+  if (partsWanted > kOnStack) parts = (partsOnHeap.resize(partsWanted), partsOnHeap.data());
   const int pairCount = CollectParts(hole, holeCount, 2, pairs);
-  const int tripleCount = CollectParts(board, boardCount, boardUsed, triples);
+  const int partCount = CollectParts(board, boardCount, boardUsed, parts);
 
-  const int cards = 2 + boardUsed;
-  const tables::RuleTables* t = tables::HasTables(rules) ? &tables::TablesFor(rules) : nullptr;
-  HandValue best = StartValue(rules);
-  int found = 0;
-  for (int i = 0; i < pairCount; ++i) {
-    const Part& pair = pairs[i];
-    for (int j = 0; j < tripleCount; ++j) {
-      const Part& triple = triples[j];
-      const uint64_t counts = pair.counts + triple.counts;
-      uint32_t packed = 0;
-      if (t != nullptr && tables::CountsUsable(counts)) {
-        packed = tables::LookUp(*t, counts, cards, [&](int suit) {
-          return static_cast<unsigned>((pair.bits | triple.bits) >> (16 * suit)) & 0x1FFF;
-        });
-      }
-      HandValue v = HandValue::FromPacked(packed);
-      if (packed == 0) {
-        CardCode candidate[5] = {hole[pair.positions[0]], hole[pair.positions[1]]};
-        for (int k = 0; k < boardUsed; ++k) candidate[2 + k] = board[triple.positions[k]];
-        v = EvaluateCards(candidate, cards, rules);
-      }
-      if (!Better(rules, v, best)) continue;
-      best = v;
-      found = 1;
-      pick->hole[0] = pair.positions[0];
-      pick->hole[1] = pair.positions[1];
-      for (int k = 0; k < 3; ++k) pick->board[k] = triple.positions[k];
-      pick->boardCount = boardUsed;
-      pick->value = v;
-    }
-  }
-  return found;
+  OmahaSearch search(hole, holeCount, board, boardCount, rules);
+  if (!search.Run(pairs, pairCount, parts, partCount)) return 0;
+  pick->hole[0] = pairs[search.pair].positions[0];
+  pick->hole[1] = pairs[search.pair].positions[1];
+  for (int k = 0; k < 3; ++k) pick->board[k] = parts[search.part].positions[k];
+  pick->boardCount = boardUsed;
+  pick->value = search.value;
+  return 1;
 }
 
 // --- the operations of CardSet that search for the best hand ---------------------

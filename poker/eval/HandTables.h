@@ -64,6 +64,18 @@ inline bool CountsUsable(uint64_t counts) {
   return (fiveOrMore | (counts >> 56)) == 0;
 }
 
+/// Every card natural and none held twice.
+inline bool AllDistinctNatural(const CardCode* cards, int count) {
+  uint64_t seen = 0;
+  for (int i = 0; i < count; ++i) {
+    if (!cards[i].IsNatural()) return false;
+    const uint64_t bit = uint64_t{1} << (16 * ((cards[i].code >> 4) - 1) + (cards[i].code & 0x0F));
+    if (seen & bit) return false;
+    seen |= bit;
+  }
+  return true;
+}
+
 /// The suit (clubs 0 .. spades 3) holding five or more of at most seven cards, or -1.
 inline int FlushSuit(uint64_t counts) {
   const uint64_t fives = ((counts >> 40) + 0x3333) & 0x8888;

@@ -14,7 +14,7 @@
 namespace poker {
 namespace {
 
-constexpr int kHands = 1 << 16;
+constexpr int kHands = 1 << 12;
 
 /// kHands random deals of `cards` distinct cards, one after another.
 std::vector<CardCode> RandomDeals(int cards, unsigned seed) {

@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "poker/eval/CardCombination.h"
 #include "poker/eval/CardSet.h"
 #include "poker/eval/HandEvaluator.h"
 #include "tests/poker/eval/EvalTest_support.h"
@@ -191,32 +192,103 @@ TEST(HandEnumerationSlowTest, WholeHandEqualsBestFive) {
   EXPECT_EQ(disagreements.load(), 0);
 }
 
+/// Random deals for the searches below: mostly natural cards, some wild cards and,
+/// now and then, a card dealt twice.
+class Dealer {
+ public:
+  explicit Dealer(unsigned seed) : random_(seed) {
+    for (int i = 0; i < 52; ++i) deck_.push_back(test::Deck(i));
+  }
+
+  CardSet Deal(int count) {
+    std::vector<CardCode> deck = deck_;
+    const int kind = static_cast<int>(random_() % 4);
+    if (kind == 1) deck.insert(deck.end(), {kWildCard, kWildCard, kWildAceCard});
+    std::shuffle(deck.begin(), deck.end(), random_);
+    CardSet cards;
+    for (int i = 0; i < count; ++i) cards.Add(deck[i]);
+    if (kind == 2) cards.Add(cards.GetCard(0));
+    return cards;
+  }
+
+  unsigned Next() { return static_cast<unsigned>(random_()); }
+
+ private:
+  std::mt19937 random_;
+  std::vector<CardCode> deck_;
+};
+
+/// The first strictly best five-card subset of `cards`, searched plainly with the
+/// evaluation steps.
+CardSet PlainBestFive(const CardSet& cards, const HandRules& rules) {
+  HandValue best = rules.High() ? kWorstHighValue : kWorstLowValue;
+  CardSet bestCards;
+  CardCombination subsets(cards.GetCount(), 5);
+  while (subsets.Next()) {
+    CardSet five;
+    for (int i = 0; i < 5; ++i) five.Add(cards.GetCard(subsets.Get(i)));
+    const HandValue v = detail::EvaluateBySteps(five.Cards(), 5, rules);
+    if (rules.High() ? v > best : v < best) {
+      best = v;
+      bestCards = five;
+    }
+  }
+  return bestCards;
+}
+
+const HandRules kSearchRules[] = {kHighRules, kAceToFiveLowRules, kLowAceEitherRules,
+                                  kLowStraightsFlushesCountRules, HandRules(1, 1, 1, 1, 0, 1, 1)};
+
+TEST(HandEnumerationSlowTest, BestFiveAgreesWithAPlainSearch) {
+  Dealer dealer(91);
+  for (const HandRules& rules : kSearchRules) {
+    for (int trial = 0; trial < 3000; ++trial) {
+      const CardSet cards = dealer.Deal(6 + trial % 3);
+      const CardSet expected = PlainBestFive(cards, rules);
+      ASSERT_EQ(cards.BestFiveCards(rules), expected) << RulesText(rules) << " " << test::Text(cards);
+      if (!rules.High()) {  // a low hand of more cards is its lowest five
+        ASSERT_EQ(cards.EvaluateHand(rules), detail::EvaluateBySteps(expected.Cards(), 5, rules))
+            << RulesText(rules) << " " << test::Text(cards);
+      }
+    }
+  }
+}
+
 // Omaha against a plain search written here: every two hole cards with every three
-// board cards.
+// board cards, in order, the first strictly best kept.
 TEST(HandEnumerationSlowTest, OmahaAgreesWithAPlainSearch) {
-  std::mt19937 random(77);
-  std::array<CardCode, 52> deck;
-  for (int i = 0; i < 52; ++i) deck[i] = test::Deck(i);
-  for (const HandRules& rules : {kHighRules, kAceToFiveLowRules, kLowStraightsFlushesCountRules}) {
-    for (int trial = 0; trial < 20000; ++trial) {
-      std::shuffle(deck.begin(), deck.end(), random);
-      CardSet hole, board;
-      for (int i = 0; i < 4; ++i) hole.Add(deck[i]);
-      for (int i = 4; i < 9; ++i) board.Add(deck[i]);
+  Dealer dealer(77);
+  for (const HandRules& rules : kSearchRules) {
+    for (int trial = 0; trial < 8000; ++trial) {
+      const int holeCount = 4 + trial % 2, boardCount = 3 + trial % 3;
+      const CardSet hole = dealer.Deal(holeCount);
+      CardSet board = dealer.Deal(boardCount) - hole;  // the hole's cards are not on the board
+      if (dealer.Next() % 8 == 0) board.Add(hole.GetCard(0));  // ... except now and then
       HandValue best = rules.High() ? kWorstHighValue : kWorstLowValue;
-      for (int a = 0; a < 4; ++a)
-        for (int b = a + 1; b < 4; ++b)
-          for (int c = 0; c < 5; ++c)
-            for (int d = c + 1; d < 5; ++d)
-              for (int e = d + 1; e < 5; ++e) {
-                const CardSet five = {hole.GetCard(a), hole.GetCard(b), board.GetCard(c),
-                                      board.GetCard(d), board.GetCard(e)};
-                const HandValue v = five.EvaluateHand(rules);
-                best = rules.High() ? std::max(best, v) : std::min(best, v);
-              }
+      CardSet bestCards;
+      for (int a = 0; a < hole.GetCount(); ++a)
+        for (int b = a + 1; b < hole.GetCount(); ++b) {
+          auto consider = [&](const CardSet& five) {
+            const HandValue v = detail::EvaluateBySteps(five.Cards(), five.GetCount(), rules);
+            if (!(rules.High() ? v > best : v < best)) return;
+            best = v;
+            bestCards = five;
+          };
+          const CardSet pair = {hole.GetCard(a), hole.GetCard(b)};
+          if (board.GetCount() <= 3) {
+            consider(board + pair);  // the pair, then the whole board
+            continue;
+          }
+          CardCombination triples(board.GetCount(), 3);
+          while (triples.Next())
+            consider(CardSet{board.GetCard(triples.Get(0)), board.GetCard(triples.Get(1)),
+                             board.GetCard(triples.Get(2))} +
+                     pair);
+        }
+      ASSERT_EQ(hole.BestOmahaCards(board, rules), bestCards)
+          << RulesText(rules) << " " << test::Text(hole) << " / " << test::Text(board);
       ASSERT_EQ(hole.EvaluateOmahaHand(board, rules), best)
           << RulesText(rules) << " " << test::Text(hole) << " / " << test::Text(board);
-      ASSERT_EQ(hole.BestOmahaCards(board, rules).EvaluateHand(rules), best);
     }
   }
 }

@@ -79,10 +79,6 @@ HandValue LowestFive(const CardCode* cards, int count, const HandRules& rules) {
   return best;
 }
 
-}  // namespace
-
-namespace {
-
 /// Everything that the short road of EvaluateCards does not take: building the
 /// tables, flushes, wild cards, cards held twice, larger hands.
 [[gnu::noinline]] HandValue EvaluateCardsFully(const CardCode* cards, int count,
@@ -164,13 +160,6 @@ int CollectParts(const CardCode* cards, int count, int k, Part* parts) {
   return n;
 }
 
-int Binomial(int n, int k) {
-  if (k < 0 || k > n) return 0;
-  long long b = 1;
-  for (int i = 1; i <= k; ++i) b = b * (n - k + i) / i;
-  return static_cast<int>(b);
-}
-
 /// An Omaha search over hole pairs and board parts: the first strictly best
 /// candidate, as (pair, part) indexes; false when none beats the starting value.
 class OmahaSearch {
@@ -180,16 +169,13 @@ class OmahaSearch {
       : hole_(hole), board_(board), boardUsed_(std::min(boardCount, 3)), rules_(rules) {
     // Every candidate can be looked up unchecked when all cards are natural, none
     // is held twice and the board holds no three cards of a suit.
-    CardCode all[16];
-    const bool fits = holeCount + boardCount <= 16;
-    if (fits) {
-      std::copy(hole, hole + holeCount, all);
-      std::copy(board, board + boardCount, all + holeCount);
-    }
-    const uint64_t boardSuits = tables::SumCounts(board, std::min(boardCount, 7)) >> 40;
+    CardCode all[16];  // both hold at most eight cards here
+    std::copy(hole, hole + holeCount, all);
+    std::copy(board, board + boardCount, all + holeCount);
+    uint64_t boardSuits = 0;  // 4-bit count per suit
+    for (int i = 0; i < boardCount; ++i) boardSuits += tables::kCardCounts[board[i].code] >> 40;
     const bool noFlush = !rules.StraightsFlushes() || ((boardSuits + 0x5555) & 0x8888) == 0;
-    plain_ = fits && boardCount <= 7 && noFlush &&
-             tables::AllDistinctNatural(all, holeCount + boardCount);
+    plain_ = noFlush && tables::AllDistinctNatural(all, holeCount + boardCount);
   }
 
   bool Run(const Part* pairs, int pairCount, const Part* parts, int partCount) {
@@ -211,7 +197,7 @@ class OmahaSearch {
   HandValue value;
 
  private:
-  static constexpr int kMostQuickCandidates = 256;
+  static constexpr int kMostQuickCandidates = 28 * 56;  // eight hole cards, eight on the board
 
   HandValue Candidate(const Part& p, const Part& q) const {
     CardCode cards[5] = {hole_[p.positions[0]], hole_[p.positions[1]]};
@@ -270,19 +256,43 @@ class OmahaSearch {
   bool found_ = false;
 };
 
+/// Omaha hands of any size, each candidate made and evaluated as it comes.
+int FindBestOmahaOneByOne(const CardCode* hole, int holeCount, const CardCode* board,
+                          int boardCount, const HandRules& rules, OmahaPick* pick) {
+  const int boardUsed = std::min(boardCount, 3);
+  int found = 0;
+  auto consider = [&](int a, int b, int c, int d, int e) {
+    CardCode cards[5] = {hole[a], hole[b]};
+    const int at[3] = {c, d, e};
+    for (int k = 0; k < boardUsed; ++k) cards[2 + k] = board[at[k]];
+    const HandValue v = EvaluateCards(cards, 2 + boardUsed, rules);
+    if (!Better(rules, v, found ? pick->value : StartValue(rules))) return;
+    *pick = OmahaPick{{a, b}, {boardUsed > 0 ? c : -1, boardUsed > 1 ? d : -1, boardUsed > 2 ? e : -1},
+                      boardUsed, v};
+    found = 1;
+  };
+  for (int a = 0; a < holeCount; ++a)
+    for (int b = a + 1; b < holeCount; ++b) {
+      if (boardCount <= 3) {
+        consider(a, b, 0, 1, 2);
+        continue;
+      }
+      for (int c = 0; c < boardCount; ++c)
+        for (int d = c + 1; d < boardCount; ++d)
+          for (int e = d + 1; e < boardCount; ++e) consider(a, b, c, d, e);
+    }
+  return found;
+}
+
 }  // namespace
 
 int FindBestOmaha(const CardCode* hole, int holeCount, const CardCode* board, int boardCount,
                   const HandRules& rules, OmahaPick* pick) {
+  constexpr int kMostCards = 8;  // 28 hole pairs, 56 board triples
+  if (holeCount > kMostCards || boardCount > kMostCards)
+    return FindBestOmahaOneByOne(hole, holeCount, board, boardCount, rules, pick);
   const int boardUsed = std::min(boardCount, 3);  // the whole board when it is small
-  constexpr int kOnStack = 56;                    // three of eight board cards
-  const int pairsWanted = Binomial(holeCount, 2), partsWanted = Binomial(boardCount, boardUsed);
-  Part pairsOnStack[kOnStack], partsOnStack[kOnStack];
-  std::vector<Part> pairsOnHeap, partsOnHeap;
-  Part* pairs = pairsOnStack;
-  Part* parts = partsOnStack;
-  if (pairsWanted > kOnStack) pairs = (pairsOnHeap.resize(pairsWanted), pairsOnHeap.data());
-  if (partsWanted > kOnStack) parts = (partsOnHeap.resize(partsWanted), partsOnHeap.data());
+  Part pairs[28], parts[56];
   const int pairCount = CollectParts(hole, holeCount, 2, pairs);
   const int partCount = CollectParts(board, boardCount, boardUsed, parts);
 

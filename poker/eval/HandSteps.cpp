@@ -3,6 +3,8 @@
 // lookup tables of HandTables.cpp are filled from this code.
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 #include "poker/eval/CardCombination.h"
 #include "poker/eval/HandEvaluator.h"
@@ -53,6 +55,9 @@ class Evaluation {
     lowTop_ = 13 + ah;
     lowBottom_ = 2 - al;
     for (int i = 0; i < count; ++i) Tally(cards[i]);
+    for (int v = 1; v <= 14; ++v) group_[v] = count_[v];
+    group_[1] += wildAce_;
+    group_[14] += wildAce_;
     wildsForGroups_ = f.high ? wild_ : 0;
     wildsForStraights_ = f.high ? wild_ + wildAce_ : 0;
   }
@@ -61,9 +66,10 @@ class Evaluation {
 
  private:
   void Tally(CardCode card);
-  int Group(int v) const { return count_[v] + ((v == 14 || v == 1) ? wildAce_ : 0); }
+  int Group(int v) const { return group_[v]; }
   int SuitCards(int s) const { return suitCount_[s] + wildsForStraights_; }
 
+  int TopOfRun(unsigned present, int wilds) const;
   int FindStraight() const;
   int FindStraightFlush() const;
   bool FillPattern(const SpecialPattern& p, int suit, int ranks[5]) const;
@@ -78,6 +84,7 @@ class Evaluation {
   const Flags f_;
   int scanTop_, scanBottom_, lowTop_, lowBottom_;
   int count_[16] = {};         // natural cards per HandRank 1 .. 14
+  int group_[16] = {};         // group count: count_, with the ace-like wilds at 1 and 14
   bool held_[4][16] = {};      // [natural suit, spades first][HandRank]: that card is held
   int suitCount_[4] = {};      // natural cards per suit, spades first
   int wild_ = 0;               // W: fully wild cards
@@ -88,11 +95,19 @@ class Evaluation {
   int secondary_ = 0, secondaryCount_ = 0;
 };
 
+/// Position of a natural suit in the suit walk (spades 0 .. clubs 3), or -1.
 int SuitIndex(CardSuit suit) {
-  for (int s = 0; s < 4; ++s)
-    if (kNaturalSuits[s] == suit) return s;
-  return -1;
+  const int high = suit.value >> 4;
+  return (suit.value & 0x0F) == 0 && high >= 1 && high <= 4 ? 4 - high : -1;
 }
+
+/// Number of bits set in each five-bit window of ranks.
+constexpr std::array<uint8_t, 32> kCountOfFive = [] {
+  std::array<uint8_t, 32> counts{};
+  for (unsigned w = 0; w < 32; ++w)
+    counts[w] = static_cast<uint8_t>((w & 1) + (w >> 1 & 1) + (w >> 2 & 1) + (w >> 3 & 1) + (w >> 4 & 1));
+  return counts;
+}();
 
 void Evaluation::Tally(CardCode card) {
   const CardRank rank = card.GetRank();
@@ -117,45 +132,30 @@ void Evaluation::Tally(CardCode card) {
   if (s >= 0) ++suitCount_[s];
 }
 
-int Evaluation::FindStraight() const {
-  for (int v = 13 + f_.aceHigh; v >= 6 - f_.aceLow; --v) {
-    int wilds = wildsForStraights_;
-    bool ok = true;
-    for (int r = v; r > v - 5 && ok; --r) {
-      const bool present =
-          count_[r] != 0 || (!f_.high && wildAce_ > 0 && (r == 1 || r == 14));
-      if (present) continue;
-      if (wilds > 0) {
-        --wilds;
-      } else {
-        ok = false;
-      }
-    }
-    if (ok) return v;
-  }
+/// The top of the highest run of five ranks among `present` (bit per HandRank) in
+/// which `wilds` wild cards fill the missing ranks; 0 when there is none.
+int Evaluation::TopOfRun(unsigned present, int wilds) const {
+  for (int v = 13 + f_.aceHigh; v >= 6 - f_.aceLow; --v)
+    if (5 - kCountOfFive[present >> (v - 4) & 0x1F] <= wilds) return v;
   return 0;
+}
+
+int Evaluation::FindStraight() const {
+  unsigned present = 0;
+  for (int r = 1; r <= 14; ++r)
+    if (count_[r] != 0) present |= 1u << r;
+  if (!f_.high && wildAce_ > 0) present |= 1u << 1 | 1u << 14;
+  return TopOfRun(present, wildsForStraights_);
 }
 
 int Evaluation::FindStraightFlush() const {
   int best = 0;
   for (int s = 0; s < 4; ++s) {
     if (suitCount_[s] + wild_ + wildAce_ < 5) continue;
-    for (int v = 13 + f_.aceHigh; v >= 6 - f_.aceLow; --v) {
-      int wilds = wild_ + wildAce_;
-      bool ok = true;
-      for (int r = v; r > v - 5 && ok; --r) {
-        if (held_[s][r]) continue;
-        if (wilds > 0) {
-          --wilds;
-        } else {
-          ok = false;
-        }
-      }
-      if (ok) {
-        best = std::max(best, v);
-        break;
-      }
-    }
+    unsigned held = 0;
+    for (int r = 1; r <= 14; ++r)
+      if (held_[s][r]) held |= 1u << r;
+    best = std::max(best, TopOfRun(held, wild_ + wildAce_));
   }
   return best;
 }

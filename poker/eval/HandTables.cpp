@@ -55,42 +55,52 @@ bool MultisetIndex::TryBuild(uint64_t multiplier) {
   while (keys_.size() * 5 > (size_t{1} << slotBits) * 4) ++slotBits;
   const int bucketBits = std::max(1, slotBits - 2);
   const uint32_t slots = 1u << slotBits;
+  const uint32_t buckets = 1u << bucketBits;
   multiplier_ = multiplier;
   bucketShift_ = 64 - bucketBits;
   positionShift_ = 64 - bucketBits - slotBits;
   slotMask_ = slots - 1;
-  displacement_.assign(size_t{1} << bucketBits, 0);
+  displacement_.assign(buckets, 0);
 
-  std::vector<std::vector<uint32_t>> buckets(size_t{1} << bucketBits);
-  for (uint64_t key : keys_) {
-    const uint64_t h = key * multiplier_;
-    const uint32_t position = static_cast<uint32_t>(h >> positionShift_) & slotMask_;
-    auto& bucket = buckets[h >> bucketShift_];
-    if (std::find(bucket.begin(), bucket.end(), position) != bucket.end()) return false;
-    bucket.push_back(position);
+  // The keys' positions grouped by bucket (counting sort), then the buckets
+  // ordered by size, largest first, each taking the first displacement that fits.
+  std::vector<uint32_t> bucketOf(keys_.size()), positionOf(keys_.size());
+  std::vector<uint32_t> start(buckets + 1, 0);
+  for (size_t i = 0; i < keys_.size(); ++i) {
+    const uint64_t h = keys_[i] * multiplier_;
+    bucketOf[i] = static_cast<uint32_t>(h >> bucketShift_);
+    positionOf[i] = static_cast<uint32_t>(h >> positionShift_) & slotMask_;
+    ++start[bucketOf[i] + 1];
   }
-  std::vector<uint32_t> order(buckets.size());
-  for (uint32_t b = 0; b < order.size(); ++b) order[b] = b;
-  std::stable_sort(order.begin(), order.end(),
-                   [&](uint32_t a, uint32_t b) { return buckets[a].size() > buckets[b].size(); });
+  for (uint32_t b = 0; b < buckets; ++b) start[b + 1] += start[b];
+  std::vector<uint32_t> positions(keys_.size());
+  std::vector<uint32_t> fill(start.begin(), start.end() - 1);
+  for (size_t i = 0; i < keys_.size(); ++i) positions[fill[bucketOf[i]]++] = positionOf[i];
 
+  constexpr uint32_t kMostInBucket = 64;
+  std::vector<std::vector<uint32_t>> bySize(kMostInBucket + 1);
+  for (uint32_t b = 0; b < buckets; ++b) {
+    const uint32_t size = start[b + 1] - start[b];
+    if (size > kMostInBucket) return false;
+    if (size > 0) bySize[size].push_back(b);
+  }
   std::vector<bool> taken(slots, false);
-  for (uint32_t b : order) {
-    const auto& bucket = buckets[b];
-    if (bucket.empty()) break;
-    uint32_t d = 0;
-    for (; d < slots; ++d) {
-      bool fits = true;
-      for (uint32_t p : bucket)
-        if (taken[p ^ d]) {
-          fits = false;
-          break;
-        }
-      if (fits) break;
+  for (uint32_t size = kMostInBucket; size > 0; --size) {
+    for (uint32_t b : bySize[size]) {
+      const uint32_t* p = positions.data() + start[b];
+      for (uint32_t i = 0; i < size; ++i)  // two keys on one position: no displacement helps
+        for (uint32_t j = i + 1; j < size; ++j)
+          if (p[i] == p[j]) return false;
+      uint32_t d = 0;
+      for (; d < slots; ++d) {
+        bool fits = true;
+        for (uint32_t i = 0; i < size && fits; ++i) fits = !taken[p[i] ^ d];
+        if (fits) break;
+      }
+      if (d == slots) return false;
+      for (uint32_t i = 0; i < size; ++i) taken[p[i] ^ d] = true;
+      displacement_[b] = static_cast<uint16_t>(d);
     }
-    if (d == slots) return false;
-    for (uint32_t p : bucket) taken[p ^ d] = true;
-    displacement_[b] = static_cast<uint16_t>(d);
   }
   return true;
 }
@@ -129,7 +139,8 @@ std::unique_ptr<RuleTables> BuildTables(const HandRules& rules) {
       values[index.Slot(key)] = value;
     }
     std::vector<uint32_t>& distinct = t->classValues[n];
-    distinct = values;
+    distinct.clear();
+    for (uint64_t key : index.Keys()) distinct.push_back(values[index.Slot(key)]);
     std::sort(distinct.begin(), distinct.end());
     distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
     t->classes[n].resize(values.size());

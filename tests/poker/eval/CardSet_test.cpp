@@ -67,7 +67,8 @@ TEST(CardSetTest, SumsAndDifferences) {
   CardSet b = Cards("As Kd Qh");
   b -= Cards("Qh W");
   EXPECT_EQ(b, Cards("As Kd"));
-  b -= b;
+  const CardSet& same = b;
+  b -= same;
   EXPECT_EQ(b.GetCount(), 0);
 
   // Copies are independent; an empty copy has no storage.
@@ -75,7 +76,8 @@ TEST(CardSetTest, SumsAndDifferences) {
   CardSet copy(source);
   source.Add(Card("2c"));
   EXPECT_EQ(copy, Cards("As Kd"));
-  copy = copy;
+  const CardSet& itself = copy;
+  copy = itself;
   EXPECT_EQ(copy, Cards("As Kd"));
   EXPECT_EQ(CardSet(CardSet()).Cards(), nullptr);
   CardSet cleared = Cards("As");

@@ -260,7 +260,9 @@ TEST(HandEnumerationSlowTest, OmahaAgreesWithAPlainSearch) {
   Dealer dealer(77);
   for (const HandRules& rules : kSearchRules) {
     for (int trial = 0; trial < 8000; ++trial) {
-      const int holeCount = 4 + trial % 2, boardCount = 3 + trial % 3;
+      // Now and then more cards than any game deals, which take another road.
+      const bool large = trial % 100 == 0;
+      const int holeCount = large ? 9 : 4 + trial % 2, boardCount = large ? 10 : 3 + trial % 3;
       const CardSet hole = dealer.Deal(holeCount);
       CardSet board = dealer.Deal(boardCount) - hole;  // the hole's cards are not on the board
       if (dealer.Next() % 8 == 0) board.Add(hole.GetCard(0));  // ... except now and then

@@ -48,6 +48,9 @@ const Case kCases[] = {
     {"six hearts", Op::Evaluate, "2h 5h 7h 9h Jh Kh 3c", kHigh, Value(kFlush, 13, 11, 9, 7, 5)},
     {"straight and flush apart", Op::Evaluate, "9c Td Jh Qh Kh 2h 4h", kHigh,
      Value(kFlush, 13, 12, 11, 4, 2)},
+    {"wheel, ace only low", Op::Evaluate, "5c 4d 3h 2s Ac", kHighAceOnlyLow, Value(kStraight, 5)},
+    {"ace-low flush", Op::Evaluate, "As Ks Qs Js Ts", kHighAceOnlyLow,
+     Value(kFlush, 13, 12, 11, 10, 1)},
     {"short hand", Op::Evaluate, "Kc 7d", kHigh, Value(kHighCard, 13, 7)},
     // Wild cards in high hands.
     {"wild makes trips", Op::Evaluate, "Kc Kd 7h 4s W", kHigh, Value(kThreeOfAKind, 13, 7, 4)},

@@ -1,0 +1,251 @@
+#include "tests/framework/media/World.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "platform/app/StartupValues.h"
+#include "platform/app/Timer.h"
+#include "platform/app/Window.h"
+#include "platform/graphics/Palette.h"
+#include "platform/graphics/PixelBuffer.h"
+#include "platform/host/headless/HeadlessHost.h"
+#include "platform/resources/ResourceManager.h"
+#include "platform/resources/TexWriter.h"
+#include "platform/sound/Sounder.h"
+#include "tests/platform/sound/SoundFiles.h"
+
+namespace world {
+
+WorldApplication::WorldApplication() {
+  timer_ = new Timer();
+  defaultResources_ = new ResourceManager();
+  window_ = new Window();
+  window_->Create();
+}
+
+WorldApplication::~WorldApplication() {
+  StopSound();
+  delete defaultResources_;
+  defaultResources_ = nullptr;
+  delete window_;
+  window_ = nullptr;
+  delete timer_;
+  timer_ = nullptr;
+}
+
+void WorldApplication::StartSound() {
+  if (!sounder_) sounder_ = new Sounder(SoundSettings{});
+}
+
+void WorldApplication::StopSound() {
+  delete sounder_;
+  sounder_ = nullptr;
+}
+
+void WorldGame::BuildRoom(int32_t room) {
+  qorGame::BuildRoom(room);
+  if (room < 0) return;
+  room_ = new qorRoom();
+  room_->Init();
+}
+
+WorldTest::WorldTest() {
+  std::filesystem::create_directories(DataFolder());
+  Startup().programFolder = folder_.Path() + "/";
+  Startup().dataFolder = DataFolder();
+  Startup().cdDriveLetter = 0;
+  Startup().dataOnHardDisk = 1;
+  GetFrameClock() = FrameClock{};
+  auto headless = std::make_unique<host::HeadlessHost>();
+  host_ = headless.get();
+  host::Host::Install(std::move(headless));
+  app_ = std::make_unique<WorldApplication>();
+  // Colours as they are: no gamma (the window reads 1.5 by default).
+  SetProgramGamma(1.0);
+  Window()->GetPalette()->SetGamma(1.0);
+  game_ = std::make_unique<WorldGame>();
+  EnterRoom(1);
+}
+
+WorldTest::~WorldTest() {
+  game_.reset();
+  app_.reset();
+  host::Host::Uninstall();
+}
+
+VWindow* WorldTest::Window() { return app_->GetWindow(); }
+
+void WorldTest::EnterRoom(int32_t number) {
+  game_->RequestRoom(number);
+  Frame();
+  ASSERT_EQ(game_->GetCurrentRoom(), number);
+}
+
+void WorldTest::Frame() {
+  Timer::SleepUntilNextTick();
+  game_->Step();
+  ASSERT_TRUE(game_->FrameRan());
+}
+
+void WorldTest::Advance(int32_t ticks) {
+  for (int32_t i = 0; i < ticks; ++i) Timer::SleepUntilNextTick();
+}
+
+int32_t WorldTest::Mouse(int32_t type, int32_t x, int32_t y, int32_t modifiers) {
+  qorPlane* target = Room() ? Room()->TargetPlaneAt(x, y) : nullptr;
+  if (!target) return 0;
+  qorEvent event;
+  event.type = type;
+  event.modifiers = modifiers;
+  event.x = x - target->GetLeft();
+  event.y = y - target->GetTop();
+  event.plane = target;
+  return game_->HandleEvent(&event);
+}
+
+int32_t WorldTest::Char(uint8_t key, int32_t modifiers) {
+  qorEvent event;
+  event.type = KEY_CHAR;
+  event.key = key;
+  event.modifiers = modifiers;
+  event.plane = Room() ? Room()->TargetPlaneAt(0, 0) : nullptr;
+  if (!event.plane) return 0;
+  return game_->HandleEvent(&event);
+}
+
+void WorldTest::Flush() { Window()->FlushDirty(); }
+
+void WorldTest::Redraw() {
+  PixelBuffer* frame = Window()->GetFrameBuffer();
+  frame->FillRect(0, 0, frame->GetWidth() - 1, frame->GetHeight() - 1, MakeColour(0, 0, 0), kBlendAlpha);
+  Window()->InvalidateAll();
+  Flush();
+}
+
+void WorldTest::WriteFile(const std::string& name, const std::vector<uint8_t>& bytes) {
+  const std::string path = DataFolder() + name;
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(f, nullptr) << path;
+  ASSERT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), f), bytes.size());
+  std::fclose(f);
+}
+
+void WorldTest::WritePicture(int32_t id, const std::vector<RgbaImage>& cels) {
+  TexWriter writer;
+  std::vector<uint32_t> colours;
+  for (const RgbaImage& cel : cels) {
+    for (size_t i = 0; i + 3 < cel.pixels.size(); i += 4) {
+      if (cel.pixels[i + 3] != 0) {
+        colours.push_back(static_cast<uint32_t>(cel.pixels[i]) << 16 | cel.pixels[i + 1] << 8 | cel.pixels[i + 2]);
+      }
+    }
+  }
+  writer.BuildPalette(colours);
+  for (const RgbaImage& cel : cels) ASSERT_TRUE(writer.AddCel(cel, kTexModeNormal, false));
+  WriteFile(std::to_string(id) + ".TEX", writer.WriteTexture());
+}
+
+namespace {
+/// Paints columns x0..x1 - 1 of `image` opaque in `rgb`.
+void PaintColumns(RgbaImage& image, int32_t x0, int32_t x1, uint32_t rgb) {
+  for (int32_t y = 0; y < image.height; ++y) {
+    for (int32_t x = x0; x < x1; ++x) {
+      uint8_t* p = image.At(x, y);
+      p[0] = static_cast<uint8_t>(rgb >> 16);
+      p[1] = static_cast<uint8_t>(rgb >> 8);
+      p[2] = static_cast<uint8_t>(rgb);
+      p[3] = 255;
+    }
+  }
+}
+}  // namespace
+
+void WorldTest::MakePicture(int32_t id, const std::vector<CelSpec>& cels) {
+  std::vector<RgbaImage> images;
+  for (const CelSpec& cel : cels) {
+    images.emplace_back(cel.width, cel.height);
+    PaintColumns(images.back(), cel.clearLeft, cel.width, cel.colour);
+  }
+  WritePicture(id, images);
+}
+
+void WorldTest::MakeFont(int32_t id, int32_t pictureId, const std::vector<GlyphSpec>& glyphs, int32_t height,
+                         int32_t lineHeight, int32_t spacing, int32_t extraWidth, int32_t glyphCount) {
+  using sound_test::Append16;
+  int32_t width = 1;  // column 0 unused, so that an empty box never starts at 0
+  for (const GlyphSpec& g : glyphs) width += g.width;
+  // Blanks and newlines stay transparent; every other glyph is solid.
+  RgbaImage picture(width + extraWidth, height);
+  int32_t x0 = 1;
+  for (const GlyphSpec& g : glyphs) {
+    if (g.character != ' ' && g.character != '\n') PaintColumns(picture, x0, x0 + g.width, kGlyphColour);
+    x0 += g.width;
+  }
+  WritePicture(pictureId, {picture});
+  std::vector<uint8_t> font;
+  Append16(font, static_cast<uint16_t>(pictureId));
+  Append16(font, static_cast<uint16_t>(extraWidth));
+  Append16(font, 0);
+  Append16(font, static_cast<uint16_t>(spacing));
+  Append16(font, static_cast<uint16_t>(lineHeight));
+  Append16(font, static_cast<uint16_t>(glyphCount));
+  std::vector<uint16_t> boxes(static_cast<size_t>(glyphCount) * 4, 0);
+  int32_t x = 1;
+  for (const GlyphSpec& g : glyphs) {
+    if (g.character < glyphCount) {
+      uint16_t* box = &boxes[static_cast<size_t>(g.character) * 4];
+      box[0] = 0;
+      box[1] = static_cast<uint16_t>(x);
+      box[2] = static_cast<uint16_t>(height - 1);
+      box[3] = static_cast<uint16_t>(x + g.width - 1);
+    }
+    x += g.width;
+  }
+  for (uint16_t v : boxes) Append16(font, v);
+  WriteFile(std::to_string(id) + ".FNT", font);
+}
+
+void WorldTest::MakeStandardFont(int32_t id, int32_t pictureId) {
+  std::vector<GlyphSpec> glyphs;
+  for (int c = 33; c < 127; ++c) glyphs.push_back({static_cast<uint8_t>(c), c == 'W' ? 8 : c == '|' ? 1 : 4});
+  glyphs.push_back({' ', 2});
+  glyphs.push_back({'\n', 0});
+  MakeFont(id, pictureId, glyphs, 6, 10);
+}
+
+void WorldTest::MakeWave(int32_t id, int32_t ticks) {
+  sound_test::WaveSpec spec;
+  spec.rate = 22050;
+  spec.data.assign(static_cast<size_t>(ticks) * 22050 / 60, 0x80);
+  WriteFile(std::to_string(id) + ".WAV", sound_test::MakeWave(spec));
+}
+
+void WorldTest::MakeSync(int32_t id, const std::vector<SyncRecord>& records) {
+  using sound_test::Append16;
+  std::vector<uint8_t> sync;
+  Append16(sync, static_cast<uint16_t>(records.size()));
+  for (const SyncRecord& r : records) {
+    Append16(sync, r.sound);
+    Append16(sync, r.restCel);
+    Append16(sync, static_cast<uint16_t>(r.frames.size()));
+    for (const auto& [cel, ticks] : r.frames) {
+      Append16(sync, cel);
+      Append16(sync, ticks);
+    }
+  }
+  WriteFile(std::to_string(id) + ".RLS", sync);
+}
+
+uint32_t WorldTest::FramePixel(int32_t x, int32_t y) {
+  return Window()->GetFrameBuffer()->GetPixel(x, y) & 0xffffff;
+}
+
+int32_t WorldTest::CountPixels(const qorRECT& area, uint32_t rgb) {
+  int32_t count = 0;
+  for (int32_t y = area.top; y < area.bottom; ++y) {
+    for (int32_t x = area.left; x < area.right; ++x) count += FramePixel(x, y) == rgb;
+  }
+  return count;
+}
+
+}  // namespace world

@@ -1,6 +1,7 @@
 #include "poker/eval/HandEvaluator.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "poker/eval/CardSet.h"
@@ -134,27 +135,49 @@ namespace {
 struct Part {
   uint64_t counts;
   int16_t positions[3];
+  uint8_t suit;  // bit 1 << suit (clubs 0 .. spades 3) when all its cards share one suit
 };
 
+/// Bit 1 << suit (clubs 0 .. spades 3) of each natural card, 0 for any other code.
+constexpr std::array<uint8_t, 256> kSuitBits = [] {
+  std::array<uint8_t, 256> bits{};
+  for (int code = 0; code < 256; ++code) {
+    const CardCode card = CardCode::FromByte(static_cast<uint8_t>(code));
+    if (card.IsNatural()) bits[code] = static_cast<uint8_t>(1u << ((code >> 4) - 1));
+  }
+  return bits;
+}();
+
 /// The hole pairs, or the board triples (the whole board when it holds three cards
-/// or fewer), in `CardCombination` order. Returns the number of parts.
+/// or fewer), in `CardCombination` order; at most eight cards. Returns the number
+/// of parts.
 int CollectParts(const CardCode* cards, int count, int k, Part* parts) {
-  auto counts = [&](int i) { return tables::kCardCounts[cards[i].code]; };
+  uint64_t counts[8];
+  uint8_t suits[8];
+  for (int i = 0; i < count; ++i) {
+    counts[i] = tables::kCardCounts[cards[i].code];
+    suits[i] = kSuitBits[cards[i].code];
+  }
+  auto at = [](int i) { return static_cast<int16_t>(i); };
   int n = 0;
   if (k == 2) {
     for (int a = 0; a < count; ++a)
-      for (int b = a + 1; b < count; ++b) parts[n++] = Part{counts(a) + counts(b), {int16_t(a), int16_t(b), -1}};
+      for (int b = a + 1; b < count; ++b)
+        parts[n++] = Part{counts[a] + counts[b], {at(a), at(b), -1},
+                          static_cast<uint8_t>(suits[a] & suits[b])};
   } else if (k == 3 && count > 3) {
     for (int a = 0; a < count; ++a)
       for (int b = a + 1; b < count; ++b)
         for (int c = b + 1; c < count; ++c)
-          parts[n++] = Part{counts(a) + counts(b) + counts(c), {int16_t(a), int16_t(b), int16_t(c)}};
+          parts[n++] = Part{counts[a] + counts[b] + counts[c], {at(a), at(b), at(c)},
+                            static_cast<uint8_t>(suits[a] & suits[b] & suits[c])};
   } else {
     Part& all = parts[n++];
-    all = Part{0, {-1, -1, -1}};
+    all = Part{0, {-1, -1, -1}, 0x0F};
     for (int i = 0; i < count; ++i) {
-      all.counts += counts(i);
-      all.positions[i] = static_cast<int16_t>(i);
+      all.counts += counts[i];
+      all.positions[i] = at(i);
+      all.suit &= suits[i];
     }
   }
   return n;
@@ -167,22 +190,19 @@ class OmahaSearch {
   OmahaSearch(const CardCode* hole, int holeCount, const CardCode* board, int boardCount,
               const HandRules& rules)
       : hole_(hole), board_(board), boardUsed_(std::min(boardCount, 3)), rules_(rules) {
-    // Every candidate can be looked up unchecked when all cards are natural, none
-    // is held twice and the board holds no three cards of a suit.
+    // With all cards natural and none held twice every candidate can be looked up
+    // unchecked, but for the flushes: a suited pair with a triple of its suit.
     CardCode all[16];  // both hold at most eight cards here
     std::copy(hole, hole + holeCount, all);
     std::copy(board, board + boardCount, all + holeCount);
-    uint64_t boardSuits = 0;  // 4-bit count per suit
-    for (int i = 0; i < boardCount; ++i) boardSuits += tables::kCardCounts[board[i].code] >> 40;
-    const bool noFlush = !rules.StraightsFlushes() || ((boardSuits + 0x5555) & 0x8888) == 0;
-    plain_ = noFlush && tables::AllDistinctNatural(all, holeCount + boardCount);
+    natural_ = tables::AllDistinctNatural(all, holeCount + boardCount);
   }
 
   bool Run(const Part* pairs, int pairCount, const Part* parts, int partCount) {
     const tables::RuleTables* t = tables::HasTables(rules_) ? &tables::TablesFor(rules_) : nullptr;
     if (t != nullptr && boardUsed_ == 3 && pairCount * partCount <= kMostQuickCandidates) {
       const bool high = rules_.High();
-      if (plain_)
+      if (natural_)
         return high ? WithTables<true, false>(*t, pairs, pairCount, parts, partCount)
                     : WithTables<false, false>(*t, pairs, pairCount, parts, partCount);
       return high ? WithTables<true, true>(*t, pairs, pairCount, parts, partCount)
@@ -214,8 +234,8 @@ class OmahaSearch {
   }
 
   /// Five-card candidates looked up straight in the tables; only the rare ones
-  /// (a flush suit, wild cards, five of a rank) go the long way. First every
-  /// value, then the first best: two short loops keep the lookup in registers.
+  /// (a flush, wild cards, five of a rank) go the long way. First every
+  /// value, then the first best: short loops keep the lookup in registers.
   template <bool kHigh, bool kCheckEach>
   bool WithTables(const tables::RuleTables& t, const Part* pairs, int pairCount, const Part* parts,
                   int partCount) {
@@ -226,17 +246,16 @@ class OmahaSearch {
     for (int i = 0; i < pairCount; ++i) {
       for (int j = 0; j < partCount; ++j) {
         const uint64_t counts = pairs[i].counts + parts[j].counts;
-        const bool quick = !kCheckEach || (tables::CountsUsable(counts) &&
-                                           !(flushes && tables::FlushSuit(counts) >= 0));
+        const bool quick = kCheckEach ? tables::CountsUsable(counts) &&
+                                            !(flushes && tables::FlushSuit(counts) >= 0)
+                                      : !(flushes && (pairs[i].suit & parts[j].suit));
         values[n++] = quick ? five.Value(counts & tables::kRankCountsMask) : 0;
       }
     }
-    if (kCheckEach)
-      for (int k = 0; k < n; ++k)
-        if (values[k] == 0) values[k] = Candidate(pairs[k / partCount], parts[k % partCount]).Packed();
     uint32_t best = StartValue(rules_).Packed();
     int bestAt = -1;
     for (int k = 0; k < n; ++k) {
+      if (values[k] == 0) values[k] = Candidate(pairs[k / partCount], parts[k % partCount]).Packed();
       const bool better = kHigh ? values[k] > best : values[k] < best;
       best = better ? values[k] : best;
       bestAt = better ? k : bestAt;
@@ -252,7 +271,7 @@ class OmahaSearch {
   const CardCode* board_;
   const int boardUsed_;
   const HandRules rules_;
-  bool plain_ = false;
+  bool natural_ = false;  // every card natural, none held twice
   bool found_ = false;
 };
 

@@ -14,17 +14,19 @@
 namespace poker {
 namespace {
 
+// The hands are dealt in advance: 4,096 of them (which stay in the processor's
+// caches, as the hands of an analysis loop do) unless a benchmark asks for more.
 constexpr int kHands = 1 << 12;
 
-/// kHands random deals of `cards` distinct cards, one after another.
-std::vector<CardCode> RandomDeals(int cards, unsigned seed) {
+/// `hands` random deals of `cards` distinct cards, one after another.
+std::vector<CardCode> RandomDeals(int cards, unsigned seed, int hands = kHands) {
   std::mt19937 random(seed);
   std::array<CardCode, 52> deck;
   for (int i = 0; i < 52; ++i)
     deck[i] = CardCode(CardRank(static_cast<uint8_t>(i % 13)), kNaturalSuits[i / 13]);
   std::vector<CardCode> deals;
-  deals.reserve(static_cast<size_t>(kHands) * cards);
-  for (int h = 0; h < kHands; ++h) {
+  deals.reserve(static_cast<size_t>(hands) * cards);
+  for (int h = 0; h < hands; ++h) {
     // A partial shuffle: the first `cards` cards of the deck are a fresh deal.
     for (int i = 0; i < cards; ++i)
       std::swap(deck[i], deck[i + std::uniform_int_distribution<int>(0, 51 - i)(random)]);
@@ -33,37 +35,45 @@ std::vector<CardCode> RandomDeals(int cards, unsigned seed) {
   return deals;
 }
 
-std::vector<CardSet> RandomSets(int cards, unsigned seed) {
-  const std::vector<CardCode> deals = RandomDeals(cards, seed);
-  std::vector<CardSet> sets(kHands);
-  for (int h = 0; h < kHands; ++h)
+std::vector<CardSet> RandomSets(int cards, unsigned seed, int hands = kHands) {
+  const std::vector<CardCode> deals = RandomDeals(cards, seed, hands);
+  std::vector<CardSet> sets(hands);
+  for (int h = 0; h < hands; ++h)
     for (int i = 0; i < cards; ++i) sets[h].Add(deals[static_cast<size_t>(h) * cards + i]);
   return sets;
 }
 
-/// Times work(h) on the hands h = 0, 1, ... kHands - 1, 0, 1 ...
+/// Times work(h) on the hands h = 0, 1, ... hands - 1, 0, 1 ... (hands a power of two).
 template <typename Work>
-void OverHands(benchmark::State& state, Work work) {
+void OverHands(benchmark::State& state, Work work, int hands = kHands) {
   size_t h = 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(work(h));
-    h = (h + 1) & (kHands - 1);
+    h = (h + 1) & (hands - 1);
   }
   state.SetItemsProcessed(state.iterations());
 }
 
-void EvaluateSets(benchmark::State& state, int cards, const HandRules& rules) {
-  const std::vector<CardSet> sets = RandomSets(cards, 1);
-  OverHands(state, [&](size_t h) { return sets[h].EvaluateHand(rules); });
+void EvaluateSets(benchmark::State& state, int cards, const HandRules& rules, int hands = kHands) {
+  const std::vector<CardSet> sets = RandomSets(cards, 1, hands);
+  OverHands(state, [&](size_t h) { return sets[h].EvaluateHand(rules); }, hands);
 }
 
-void EvaluateCodes(benchmark::State& state, int cards, const HandRules& rules) {
-  const std::vector<CardCode> deals = RandomDeals(cards, 2);
-  OverHands(state, [&](size_t h) { return EvaluateCards(deals.data() + h * cards, cards, rules); });
+void EvaluateCodes(benchmark::State& state, int cards, const HandRules& rules, int hands = kHands) {
+  const std::vector<CardCode> deals = RandomDeals(cards, 2, hands);
+  OverHands(state, [&](size_t h) { return EvaluateCards(deals.data() + h * cards, cards, rules); },
+            hands);
 }
 
 void BM_SevenCardHigh(benchmark::State& state) { EvaluateSets(state, 7, kHighRules); }
 void BM_SevenCardHighCodes(benchmark::State& state) { EvaluateCodes(state, 7, kHighRules); }
+// A million hands, far more than the caches hold: each hand's cards come from memory.
+void BM_SevenCardHighManyHands(benchmark::State& state) {
+  EvaluateSets(state, 7, kHighRules, 1 << 20);
+}
+void BM_SevenCardHighCodesManyHands(benchmark::State& state) {
+  EvaluateCodes(state, 7, kHighRules, 1 << 20);
+}
 void BM_FiveCardHigh(benchmark::State& state) { EvaluateSets(state, 5, kHighRules); }
 void BM_FiveCardHighCodes(benchmark::State& state) { EvaluateCodes(state, 5, kHighRules); }
 void BM_SevenCardAceToFiveLow(benchmark::State& state) { EvaluateSets(state, 7, kAceToFiveLowRules); }
@@ -115,6 +125,8 @@ void BM_BuildMultisetMaps(benchmark::State& state) {
 
 BENCHMARK(BM_SevenCardHigh);
 BENCHMARK(BM_SevenCardHighCodes);
+BENCHMARK(BM_SevenCardHighManyHands);
+BENCHMARK(BM_SevenCardHighCodesManyHands);
 BENCHMARK(BM_FiveCardHigh);
 BENCHMARK(BM_FiveCardHighCodes);
 BENCHMARK(BM_SevenCardAceToFiveLow);

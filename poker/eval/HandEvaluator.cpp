@@ -115,6 +115,10 @@ HandValue EvaluateCards(const CardCode* cards, int count, const HandRules& rules
   return EvaluateCardsFully(cards, count, rules);
 }
 
+void PrepareTables(const HandRules& rules) {
+  if (tables::HasTables(rules)) tables::TablesFor(rules);
+}
+
 int FindBestFive(const CardCode* cards, int count, const HandRules& rules, int best[5]) {
   HandValue bestValue = StartValue(rules);
   int found = 0;

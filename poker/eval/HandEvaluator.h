@@ -69,6 +69,11 @@ inline constexpr HandRules kLowStraightsFlushesCountRules{0, 1, 1, 1, 0, 0, 0};
 /// the special hands, duplicates, more cards) follows the evaluation steps.
 HandValue EvaluateCards(const CardCode* cards, int count, const HandRules& rules);
 
+/// Builds now the tables that evaluations under these rules would otherwise build
+/// on their first use (a few tens of milliseconds); nothing when they exist or the
+/// rules have none. A poker room may call it while it loads.
+void PrepareTables(const HandRules& rules);
+
 /// Positions (into `cards`) of the five cards that give the best value (highest for
 /// high, lowest for low), searched in `CardCombination` order, the first of equal
 /// subsets kept. Needs count > 5. Returns 0 when no subset beats the search's

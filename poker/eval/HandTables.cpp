@@ -114,39 +114,46 @@ const MultisetIndex& IndexFor(int cards) {
   return indexes[cards];
 }
 
-std::unique_ptr<RuleTables> BuildTables(const HandRules& rules) {
+std::unique_ptr<RuleTables> BuildTables(const HandRules& rules, TableBuild build) {
   auto t = std::make_unique<RuleTables>();
   t->rules = rules;
   std::vector<uint32_t> bySlot[kMaxTableCards + 1];  // the values of each size, by slot
+  const bool high = rules.High();
   for (int n = 0; n <= kMaxTableCards; ++n) {
     const MultisetIndex& index = IndexFor(n);
+    const MultisetIndex* smaller = n > 0 ? &IndexFor(n - 1) : nullptr;
+    const std::vector<uint64_t>& keys = index.Keys();
     std::vector<uint32_t>& values = bySlot[n];
     values.assign(index.SlotCount(), 0);
-    for (uint64_t key : index.Keys()) {
+    std::vector<uint32_t> keyValues(keys.size());
+    for (size_t i = 0; i < keys.size(); ++i) {
+      const uint64_t key = keys[i];
       uint32_t value;
-      if (rules.High() || n <= 5) {
+      if (n <= 5 || build == TableBuild::kEveryHandBySteps) {
         CardCode cards[kMaxTableCards];
         RepresentativeCards(key, cards);
         value = detail::EvaluateBySteps(cards, n, rules).Packed();
       } else {
-        // A low hand of six or seven cards is its lowest five: drop each rank once.
-        value = kWorstLowValue.Packed();
-        const MultisetIndex& smaller = IndexFor(n - 1);
-        for (int rank = 0; rank < kRanks; ++rank)
-          if (RankCount(key, rank) != 0)
-            value = std::min(value, bySlot[n - 1][smaller.Slot(key - RankIncrement(rank))]);
+        // Six or seven natural cards without a flush come to their best (or, low,
+        // lowest) five: the best of the hands with one card fewer.
+        value = (high ? kWorstHighValue : kWorstLowValue).Packed();
+        for (int rank = 0; rank < kRanks; ++rank) {
+          if (RankCount(key, rank) == 0) continue;
+          const uint32_t fewer = bySlot[n - 1][smaller->Slot(key - RankIncrement(rank))];
+          value = high ? std::max(value, fewer) : std::min(value, fewer);
+        }
       }
-      values[index.Slot(key)] = value;
+      values[index.Slot(key)] = keyValues[i] = value;
     }
+    // Number the distinct values; slots that hold no key keep number 0.
     std::vector<uint32_t>& distinct = t->classValues[n];
-    distinct.clear();
-    for (uint64_t key : index.Keys()) distinct.push_back(values[index.Slot(key)]);
+    distinct = keyValues;
     std::sort(distinct.begin(), distinct.end());
     distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
-    t->classes[n].resize(values.size());
-    for (size_t slot = 0; slot < values.size(); ++slot)
-      t->classes[n][slot] = static_cast<uint16_t>(
-          std::lower_bound(distinct.begin(), distinct.end(), values[slot]) - distinct.begin());
+    t->classes[n].assign(values.size(), 0);
+    for (size_t i = 0; i < keys.size(); ++i)
+      t->classes[n][index.Slot(keys[i])] = static_cast<uint16_t>(
+          std::lower_bound(distinct.begin(), distinct.end(), keyValues[i]) - distinct.begin());
     t->bySize[n] = index.Lookup(t->classes[n].data(), distinct.data());
   }
   if (rules.StraightsFlushes()) {

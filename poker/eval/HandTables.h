@@ -163,8 +163,15 @@ inline bool HasTables(const HandRules& r) {
                                                HandRules::kDog)) == 0;
 }
 
+/// How the values of six and seven cards are found: from the values of one card
+/// fewer (the best, or for low rules the lowest, of them: what a natural hand
+/// without a flush comes to), or by running the evaluation steps on each, which
+/// the tests compare with.
+enum class TableBuild { kFromSmallerHands, kEveryHandBySteps };
+
 /// Builds the tables of a rule set with HasTables anew (what TablesFor does once).
-std::unique_ptr<RuleTables> BuildTables(const HandRules& rules);
+std::unique_ptr<RuleTables> BuildTables(const HandRules& rules,
+                                        TableBuild build = TableBuild::kFromSmallerHands);
 
 /// Tables already built, by rule bits.
 extern std::atomic<const RuleTables*> g_builtTables[HandRules::kCombinations];

@@ -118,6 +118,16 @@ void BM_BuildAceToFiveTables(benchmark::State& state) {
   tables::IndexFor(0);
   for (auto _ : state) benchmark::DoNotOptimize(tables::BuildTables(kAceToFiveLowRules));
 }
+// Everything a session that plays every variant builds: the maps and the four
+// rule sets of the game.
+void BM_BuildAllGameTables(benchmark::State& state) {
+  for (auto _ : state) {
+    for (int n = 0; n <= tables::kMaxTableCards; ++n) benchmark::DoNotOptimize(tables::MultisetIndex(n));
+    for (const HandRules& rules : {kHighRules, kAceToFiveLowRules, kLowAceEitherRules,
+                                   kLowStraightsFlushesCountRules})
+      benchmark::DoNotOptimize(tables::BuildTables(rules));
+  }
+}
 void BM_BuildMultisetMaps(benchmark::State& state) {
   for (auto _ : state)
     for (int n = 0; n <= tables::kMaxTableCards; ++n) benchmark::DoNotOptimize(tables::MultisetIndex(n));
@@ -139,6 +149,7 @@ BENCHMARK(BM_SevenCardWithWild);
 BENCHMARK(BM_BuildHighTables)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildAceToFiveTables)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildMultisetMaps)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildAllGameTables)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace poker

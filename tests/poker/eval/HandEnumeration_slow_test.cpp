@@ -15,6 +15,7 @@
 #include "poker/eval/CardCombination.h"
 #include "poker/eval/CardSet.h"
 #include "poker/eval/HandEvaluator.h"
+#include "poker/eval/HandTables.h"
 #include "tests/poker/eval/EvalTest_support.h"
 
 namespace poker {
@@ -156,6 +157,28 @@ TEST(HandEnumerationSlowTest, TablesAgreeWithStepsOnRandomHands) {
                       << " against " << test::Describe(steps);
       }
     }
+  });
+  EXPECT_EQ(disagreements.load(), 0);
+}
+
+// The six- and seven-card tables are built from the five- and six-card ones; for
+// every rule set and every rank multiset that must give what the evaluation steps
+// give.
+TEST(HandEnumerationSlowTest, LargerHandTablesMatchTheSteps) {
+  const std::vector<HandRules> ruleSets = TableRuleSets();
+  std::atomic<long> disagreements{0};
+  InParallel(static_cast<int>(ruleSets.size()), [&](int job) {
+    const HandRules& r = ruleSets[job];
+    const auto fast = tables::BuildTables(r);
+    const auto steps = tables::BuildTables(r, tables::TableBuild::kEveryHandBySteps);
+    for (int n = 6; n <= tables::kMaxTableCards; ++n)
+      for (uint64_t key : tables::IndexFor(n).Keys()) {
+        const uint32_t a = fast->bySize[n].Value(key), b = steps->bySize[n].Value(key);
+        if (a != b && disagreements.fetch_add(1) < 5)
+          ADD_FAILURE() << RulesText(r) << " " << n << " cards, key " << std::hex << key << ": "
+                        << test::Describe(HandValue::FromPacked(a)) << " against "
+                        << test::Describe(HandValue::FromPacked(b));
+      }
   });
   EXPECT_EQ(disagreements.load(), 0);
 }

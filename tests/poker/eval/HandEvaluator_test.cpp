@@ -2,6 +2,7 @@
 
 #include "poker/eval/CardSet.h"
 #include "poker/eval/HandEvaluator.h"
+#include "poker/eval/HandTables.h"
 #include "tests/poker/eval/EvalTest_support.h"
 
 namespace poker {
@@ -150,6 +151,15 @@ TEST(HandEvaluatorTest, Examples) {
           << c.name << " (by steps)";
     }
   }
+}
+
+TEST(HandEvaluatorTest, TablesCanBePreparedAhead) {
+  const HandRules rules(1, 0, 1, 0, 0, 1, 0);  // used by no other test
+  EXPECT_EQ(tables::g_builtTables[rules.Bits()].load(), nullptr);
+  PrepareTables(rules);
+  EXPECT_NE(tables::g_builtTables[rules.Bits()].load(), nullptr);
+  PrepareTables(kTigers);  // a four flush, tiger or dog with flushes: no tables
+  EXPECT_EQ(tables::g_builtTables[kTigers.Bits()].load(), nullptr);
 }
 
 TEST(HandEvaluatorTest, FlagsAreAnyNonZeroValue) {

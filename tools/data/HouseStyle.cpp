@@ -1,0 +1,84 @@
+#include "tools/data/HouseStyle.h"
+
+#include <cmath>
+
+namespace house {
+
+void DrawChip(Canvas& canvas, double cx, double cy, double r, uint32_t colour) {
+  cairo_t* cr = canvas.cr();
+  // Body with a little depth: lighter towards the top left.
+  canvas.SetRadial(cx - r * 0.3, cy - r * 0.35, r * 1.4,
+                   {{0.0, MixColour(colour, 0xffffff, 0.35)}, {0.6, colour}, {1.0, MixColour(colour, 0x000000, 0.45)}});
+  cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+  cairo_fill(cr);
+  // Six white edge spots.
+  for (int i = 0; i < 6; ++i) {
+    const double a0 = i * M_PI / 3 - M_PI / 12, a1 = a0 + M_PI / 6;
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy, r * 0.97, a0, a1);
+    cairo_arc_negative(cr, cx, cy, r * 0.70, a1, a0);
+    cairo_close_path(cr);
+    canvas.SetColour(0xf8f4ec);
+    cairo_fill(cr);
+  }
+  // Inlay: a white ring and the centre.
+  cairo_arc(cr, cx, cy, r * 0.62, 0, 2 * M_PI);
+  canvas.SetColour(0xf8f4ec);
+  cairo_fill(cr);
+  canvas.SetRadial(cx - r * 0.15, cy - r * 0.2, r * 0.7,
+                   {{0.0, MixColour(colour, 0xffffff, 0.25)}, {1.0, MixColour(colour, 0x000000, 0.2)}});
+  cairo_arc(cr, cx, cy, r * 0.54, 0, 2 * M_PI);
+  cairo_fill(cr);
+  // A dark rim line keeps the chip crisp on any background.
+  cairo_set_line_width(cr, std::max(1.0, r / 16));
+  cairo_arc(cr, cx, cy, r - std::max(0.5, r / 32), 0, 2 * M_PI);
+  canvas.SetColour(MixColour(colour, 0x000000, 0.6));
+  cairo_stroke(cr);
+}
+
+void DrawDialogPanel(Canvas& canvas, bool titleBar, int32_t titleHeight) {
+  const int32_t w = canvas.Width(), h = canvas.Height();
+  canvas.FillPixels(0, 0, w, h, kFace);
+  // A subtle sheen on the face: lighter at the top.
+  canvas.SetGradient(0, 0, 0, h, {{0.0, 0xffffff, 0.18}, {0.5, 0xffffff, 0.0}, {1.0, 0x000000, 0.06}});
+  canvas.Rect(0, 0, w, h);
+  cairo_fill(canvas.cr());
+  // Double raised bevel: black outside, then white / dark grey, then highlight / shadow.
+  canvas.Frame(0, 0, w, h, 0x202020);
+  canvas.Bevel(1, 1, w - 2, h - 2, 1, 0xffffff, kDark);
+  canvas.Bevel(2, 2, w - 4, h - 4, 1, kHighlight, kShadow);
+  if (!titleBar) return;
+  // The title strip: purple, lit from above, with a thin gilt rule under it.
+  const int32_t x = 3, y = 3, tw = w - 6, th = titleHeight - 3;
+  canvas.SetGradient(0, y, 0, y + th, {{0.0, kPurpleLight}, {0.45, kPurple}, {1.0, 0x1c0038}});
+  canvas.Rect(x, y, tw, th);
+  cairo_fill(canvas.cr());
+  canvas.FillPixels(x, y, tw, 1, 0x8a62b8);
+  canvas.FillPixels(x, y + th, tw, 1, kGoldDark);
+  canvas.FillPixels(x, y + th + 1, tw, 1, kGold);
+  canvas.FillPixels(x, y + th + 2, tw, 1, kShadow);
+}
+
+void DrawGildedText(Canvas& canvas, const std::string& face, double size, double x, double baseline,
+                    const std::string& text, bool centred, double outline) {
+  cairo_t* cr = canvas.cr();
+  if (centred) x -= Canvas::TextWidth(face, size, text) / 2;
+  const double top = baseline - size * 0.75, bottom = baseline + size * 0.05;
+  // Shadow.
+  cairo_new_path(cr);
+  canvas.TextPath(face, size, x + outline + 1, baseline + outline + 1, text);
+  canvas.SetColour(0x000000, 0.55);
+  cairo_fill(cr);
+  // Outline.
+  cairo_new_path(cr);
+  canvas.TextPath(face, size, x, baseline, text);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_set_line_width(cr, outline * 2);
+  canvas.SetColour(0x3a2204);
+  cairo_stroke_preserve(cr);
+  // Gilt.
+  canvas.SetGradient(0, top, 0, bottom, {{0.0, kGoldLight}, {0.45, 0xf2c94c}, {0.55, kGold}, {1.0, kGoldDark}});
+  cairo_fill(cr);
+}
+
+}  // namespace house

@@ -1,0 +1,412 @@
+// Art catalogue of the framework's controls: push buttons, check boxes and
+// radio buttons, the message box, scroll bars, the pop-up menus' arrows and
+// check mark, and the slider.
+//
+// Buttons and boxes have four cels per look, in the order of the button states:
+// normal, pressed, disabled, hover (pointer over). The look is the dialogs':
+// light-grey bevelled faces on the face grey, a lavender tint under the pointer
+// and the menu purple for marks.
+
+#include <cmath>
+
+#include "tools/data/ArtCatalogue.h"
+#include "tools/data/HouseStyle.h"
+
+namespace {
+
+using namespace house;
+
+enum State { kNormal, kPressed, kDisabled, kHover };
+constexpr State kStates[] = {kNormal, kPressed, kDisabled, kHover};
+
+constexpr uint32_t kOutline = 0x2a2a2a;
+constexpr uint32_t kLavender = 0xe9e1f6;
+constexpr uint32_t kDisabledInk = 0x9a9a9a;
+
+// --- push button ----------------------------------------------------------------
+
+constexpr int32_t kButtonW = 62, kButtonH = 23;
+
+/// A push button face; the default button (the one Enter answers) has a gilt rim.
+RgbaImage DrawButton(State state, bool isDefault) {
+  Canvas c(kButtonW, kButtonH);
+  cairo_t* cr = c.cr();
+  const double w = kButtonW, h = kButtonH;
+  // Body and its outline.
+  c.RoundedRect(0, 0, w, h, 3.5);
+  c.SetColour(state == kDisabled ? 0x8e8e8e : kOutline);
+  cairo_fill(cr);
+  double inset = 1;
+  if (isDefault) {
+    c.RoundedRect(1, 1, w - 2, h - 2, 2.5);
+    if (state == kDisabled)
+      c.SetColour(0xb8b8b8);
+    else
+      c.SetGradient(0, 1, 0, h - 1, {{0.0, kGoldLight}, {0.5, kGold}, {1.0, kGoldDark}});
+    cairo_fill(cr);
+    inset = 2;
+  }
+  c.RoundedRect(inset, inset, w - 2 * inset, h - 2 * inset, 2.5);
+  switch (state) {
+    case kNormal: c.SetGradient(0, inset, 0, h - inset, {{0.0, 0xfdfdfd}, {0.5, 0xe2e2e2}, {1.0, 0xc4c4c4}}); break;
+    case kHover: c.SetGradient(0, inset, 0, h - inset, {{0.0, 0xffffff}, {0.5, kLavender}, {1.0, 0xcdbfe4}}); break;
+    case kPressed: c.SetGradient(0, inset, 0, h - inset, {{0.0, 0xb4aac4}, {0.5, 0xd2cadf}, {1.0, 0xe4dff0}}); break;
+    case kDisabled: c.SetGradient(0, inset, 0, h - inset, {{0.0, 0xeaeaea}, {1.0, 0xd6d6d6}}); break;
+  }
+  cairo_fill(cr);
+  // Bevel: lit top and left, shaded bottom and right; reversed when pressed.
+  const int32_t in = static_cast<int32_t>(inset);
+  const int32_t bw = kButtonW - 2 * in, bh = kButtonH - 2 * in;
+  if (state == kPressed) {
+    c.FillPixels(in + 1, in, bw - 2, 1, 0x8a8098);
+    c.FillPixels(in, in + 1, 1, bh - 2, 0x8a8098);
+  } else if (state != kDisabled) {
+    c.FillPixels(in + 1, in, bw - 2, 1, 0xffffff);
+    c.FillPixels(in, in + 1, 1, bh - 2, 0xffffff, 0.9);
+    c.FillPixels(in + 1, in + bh - 1, bw - 2, 1, 0x8c8c8c);
+    c.FillPixels(in + bw - 1, in + 1, 1, bh - 2, 0x9c9c9c);
+  }
+  return c.ToImage();
+}
+
+ArtPicture DrawPushButton() {
+  ArtPicture p;
+  for (bool isDefault : {false, true})
+    for (State s : kStates) p.Add(DrawButton(s, isDefault));
+  return p;
+}
+
+// --- check boxes and radio buttons ------------------------------------------------
+
+constexpr int32_t kBoxSize = 13;
+
+/// The white well of a box, sunken two rings deep.
+void DrawWell(Canvas& c, State state) {
+  const uint32_t face = state == kDisabled || state == kPressed ? kFace : state == kHover ? 0xf6f2fc : 0xffffff;
+  c.FillPixels(0, 0, kBoxSize, kBoxSize, face);
+  c.Bevel(0, 0, kBoxSize, kBoxSize, 1, 0x808080, 0xffffff);
+  c.Bevel(1, 1, kBoxSize - 2, kBoxSize - 2, 1, 0x303030, 0xdcdcdc);
+  if (state == kHover) c.Frame(2, 2, kBoxSize - 4, kBoxSize - 4, 0xb9a6dc);
+}
+
+/// The tick of a checked box.
+void DrawTick(Canvas& c, State state) {
+  cairo_t* cr = c.cr();
+  cairo_new_path(cr);
+  cairo_move_to(cr, 3.2, 6.4);
+  cairo_line_to(cr, 5.4, 8.8);
+  cairo_line_to(cr, 9.9, 3.4);
+  cairo_set_line_width(cr, 2.1);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  c.SetColour(state == kDisabled ? kDisabledInk : kPurple);
+  cairo_stroke(cr);
+}
+
+ArtPicture DrawCheckBox() {
+  ArtPicture p;
+  for (bool checked : {false, true}) {
+    for (State s : kStates) {
+      Canvas c(kBoxSize, kBoxSize);
+      DrawWell(c, s);
+      if (checked) DrawTick(c, s);
+      p.Add(c.ToImage());
+    }
+  }
+  return p;
+}
+
+ArtPicture DrawRadioButton() {
+  ArtPicture p;
+  const double r = kBoxSize / 2.0;
+  for (bool checked : {false, true}) {
+    for (State s : kStates) {
+      Canvas c(kBoxSize, kBoxSize);
+      cairo_t* cr = c.cr();
+      // Sunken ring: dark above and left, light below and right.
+      c.SetGradient(1, 1, kBoxSize - 1, kBoxSize - 1, {{0.0, 0x505050}, {0.5, 0x8a8a8a}, {1.0, 0xffffff}});
+      cairo_arc(cr, r, r, r, 0, 2 * M_PI);
+      cairo_fill(cr);
+      c.SetGradient(2, 2, kBoxSize - 2, kBoxSize - 2, {{0.0, 0x202020}, {1.0, 0xd8d8d8}});
+      cairo_arc(cr, r, r, r - 1, 0, 2 * M_PI);
+      cairo_fill(cr);
+      const uint32_t face = s == kDisabled || s == kPressed ? kFace : s == kHover ? 0xf6f2fc : 0xffffff;
+      c.SetColour(face);
+      cairo_arc(cr, r, r, r - 2, 0, 2 * M_PI);
+      cairo_fill(cr);
+      if (s == kHover) {
+        cairo_set_line_width(cr, 1);
+        c.SetColour(0xb9a6dc);
+        cairo_arc(cr, r, r, r - 2.5, 0, 2 * M_PI);
+        cairo_stroke(cr);
+      }
+      if (checked) {
+        if (s == kDisabled)
+          c.SetColour(kDisabledInk);
+        else
+          c.SetRadial(r - 0.8, r - 0.8, 3.2, {{0.0, kPurpleLight}, {1.0, 0x1c0038}});
+        cairo_arc(cr, r, r, 2.6, 0, 2 * M_PI);
+        cairo_fill(cr);
+      }
+      p.Add(c.ToImage());
+    }
+  }
+  return p;
+}
+
+// --- message box --------------------------------------------------------------------
+
+constexpr int32_t kMessageW = 224, kMessageH = 170;
+/// Rows of the title strip and its rule; the title text is drawn in rows 4 to 23.
+constexpr int32_t kTitleHeight = 25;
+
+ArtPicture DrawMessageBox() {
+  Canvas c(kMessageW, kMessageH);
+  DrawDialogPanel(c, true, kTitleHeight);
+  // A sunken field behind the message (its text is centred in 187 x 85 at (18, 38)).
+  const int32_t x = 11, y = 33, w = kMessageW - 22, h = 95;
+  c.FillPixels(x + 1, y + 1, w - 2, h - 2, 0xeeeeee);
+  c.Bevel(x, y, w, h, 1, kShadow, 0xffffff);
+  ArtPicture p;
+  p.Add(c.ToImage());
+  return p;
+}
+
+// --- scroll bars --------------------------------------------------------------------
+
+constexpr int32_t kArrowBox = 16;
+enum Direction { kUp, kDown, kLeft, kRight };
+
+/// A filled triangle pointing `direction`, centred at (cx, cy), `size` pixels from
+/// base to tip.
+void Triangle(Canvas& c, double cx, double cy, double size, Direction direction) {
+  cairo_t* cr = c.cr();
+  const double half = size, len = size;
+  cairo_new_path(cr);
+  switch (direction) {
+    case kUp:
+      cairo_move_to(cr, cx, cy - len / 2);
+      cairo_line_to(cr, cx + half, cy + len / 2);
+      cairo_line_to(cr, cx - half, cy + len / 2);
+      break;
+    case kDown:
+      cairo_move_to(cr, cx, cy + len / 2);
+      cairo_line_to(cr, cx - half, cy - len / 2);
+      cairo_line_to(cr, cx + half, cy - len / 2);
+      break;
+    case kLeft:
+      cairo_move_to(cr, cx - len / 2, cy);
+      cairo_line_to(cr, cx + len / 2, cy - half);
+      cairo_line_to(cr, cx + len / 2, cy + half);
+      break;
+    case kRight:
+      cairo_move_to(cr, cx + len / 2, cy);
+      cairo_line_to(cr, cx - len / 2, cy + half);
+      cairo_line_to(cr, cx - len / 2, cy - half);
+      break;
+  }
+  cairo_close_path(cr);
+  cairo_fill(cr);
+}
+
+/// The raised face of a scroll-bar part: framed in black like the bar.
+void ScrollFace(Canvas& c, State state) {
+  const int32_t w = c.Width(), h = c.Height();
+  c.FillPixels(0, 0, w, h, 0x000000);
+  const uint32_t top = state == kHover ? 0xffffff : state == kPressed ? 0xc2bad0 : 0xf4f4f4;
+  const uint32_t bottom = state == kHover ? 0xd6cbe8 : state == kPressed ? 0xdcd6e6 : state == kDisabled ? 0xe0e0e0 : 0xcacaca;
+  c.SetGradient(0, 1, 0, h - 1, {{0.0, top}, {1.0, bottom}});
+  c.Rect(1, 1, w - 2, h - 2);
+  cairo_fill(c.cr());
+  if (state == kPressed) {
+    c.FillPixels(1, 1, w - 2, 1, 0x8a8098);
+    c.FillPixels(1, 2, 1, h - 3, 0x8a8098);
+  } else {
+    c.Bevel(1, 1, w - 2, h - 2, 1, 0xffffff, 0x8c8c8c);
+  }
+}
+
+ArtPicture DrawScrollArrow(Direction direction) {
+  ArtPicture p;
+  for (State s : kStates) {
+    Canvas c(kArrowBox, kArrowBox);
+    ScrollFace(c, s);
+    const double shift = s == kPressed ? 1 : 0;
+    const double cx = kArrowBox / 2.0 + shift, cy = kArrowBox / 2.0 + shift;
+    if (s == kDisabled) {
+      c.SetColour(0xffffff);
+      Triangle(c, cx + 1, cy + 1, 4, direction);
+      c.SetColour(kDisabledInk);
+    } else {
+      c.SetColour(s == kHover ? kPurple : kInk);
+    }
+    Triangle(c, cx, cy, 4, direction);
+    p.Add(c.ToImage());
+  }
+  return p;
+}
+ArtPicture DrawScrollUp() { return DrawScrollArrow(kUp); }
+ArtPicture DrawScrollDown() { return DrawScrollArrow(kDown); }
+ArtPicture DrawScrollLeft() { return DrawScrollArrow(kLeft); }
+ArtPicture DrawScrollRight() { return DrawScrollArrow(kRight); }
+
+/// The thumb: a raised block with three grip ridges across the direction of
+/// travel.
+ArtPicture DrawThumb(bool horizontal) {
+  Canvas c(kArrowBox, kArrowBox);
+  ScrollFace(c, kNormal);
+  for (int i = -1; i <= 1; ++i) {
+    const int32_t at = kArrowBox / 2 - 1 + 3 * i;
+    if (horizontal) {
+      c.FillPixels(at, 4, 1, kArrowBox - 8, 0x8c8c8c);
+      c.FillPixels(at + 1, 4, 1, kArrowBox - 8, 0xffffff);
+    } else {
+      c.FillPixels(4, at, kArrowBox - 8, 1, 0x8c8c8c);
+      c.FillPixels(4, at + 1, kArrowBox - 8, 1, 0xffffff);
+    }
+  }
+  ArtPicture p;
+  p.Add(c.ToImage());
+  return p;
+}
+ArtPicture DrawVerticalThumb() { return DrawThumb(false); }
+ArtPicture DrawHorizontalThumb() { return DrawThumb(true); }
+
+// --- pop-up menus -------------------------------------------------------------------
+
+constexpr int32_t kMenuArrowW = 5, kMenuArrowH = 9;
+
+/// The cascade arrow of a menu item with a submenu; an etched one when disabled.
+ArtPicture DrawMenuArrow(uint32_t colour, bool etched) {
+  Canvas c(kMenuArrowW, kMenuArrowH);
+  cairo_t* cr = c.cr();
+  cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+  auto arrow = [&](double dx, double dy) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, dx, dy);
+    cairo_line_to(cr, dx + 4, dy + 4);
+    cairo_line_to(cr, dx, dy + 8);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+  };
+  if (etched) {
+    c.SetColour(0xffffff);
+    arrow(1, 1);
+  }
+  c.SetColour(colour);
+  arrow(0, 0);
+  ArtPicture p;
+  p.Add(c.ToImage());
+  return p;
+}
+ArtPicture DrawMenuArrowNormal() { return DrawMenuArrow(kInk, false); }
+ArtPicture DrawMenuArrowHighlighted() { return DrawMenuArrow(0xffffff, false); }
+ArtPicture DrawMenuArrowDisabled() { return DrawMenuArrow(kDisabledInk, true); }
+
+constexpr int32_t kMarkW = 8, kMarkH = 9;
+
+/// The check mark of a checked menu item: cels normal, pressed, disabled,
+/// highlighted.
+ArtPicture DrawMenuCheckMark() {
+  ArtPicture p;
+  for (State s : {kNormal, kPressed, kDisabled, kHover}) {
+    Canvas c(kMarkW, kMarkH);
+    cairo_t* cr = c.cr();
+    auto tick = [&](double dx, double dy) {
+      cairo_new_path(cr);
+      cairo_move_to(cr, 1.0 + dx, 4.6 + dy);
+      cairo_line_to(cr, 3.0 + dx, 6.8 + dy);
+      cairo_line_to(cr, 6.8 + dx, 1.6 + dy);
+      cairo_set_line_width(cr, 1.8);
+      cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+      cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+      cairo_stroke(cr);
+    };
+    if (s == kDisabled) {
+      c.SetColour(0xffffff);
+      tick(0.8, 0.8);
+    }
+    c.SetColour(s == kDisabled ? kDisabledInk : s == kHover ? 0xffffff : kInk);
+    tick(0, 0);
+    p.Add(c.ToImage());
+  }
+  return p;
+}
+
+// --- slider -------------------------------------------------------------------------
+
+constexpr int32_t kKnobW = 14, kKnobH = 20;
+/// The longest travel the dialogs give a slider, plus the knob.
+constexpr int32_t kTrackW = 172 + kKnobW, kTrackH = kKnobH;
+
+/// The knob: a gilt lever cap with a groove down its middle.
+ArtPicture DrawSliderKnob() {
+  Canvas c(kKnobW, kKnobH);
+  cairo_t* cr = c.cr();
+  c.RoundedRect(0.5, 0.5, kKnobW - 1, kKnobH - 1, 3);
+  c.SetGradient(0, 0, kKnobW, 0, {{0.0, kGoldLight}, {0.4, 0xf2c94c}, {0.7, kGold}, {1.0, kGoldDark}});
+  cairo_fill_preserve(cr);
+  cairo_set_line_width(cr, 1);
+  c.SetColour(0x3a2204);
+  cairo_stroke(cr);
+  c.FillPixels(kKnobW / 2 - 1, 4, 1, kKnobH - 8, kGoldDark);
+  c.FillPixels(kKnobW / 2, 4, 1, kKnobH - 8, kGoldLight);
+  ArtPicture p;
+  p.Add(c.ToImage());
+  return p;
+}
+
+/// The track: a sunken groove across the middle with tick marks under it; the
+/// rest is transparent but still takes presses.
+ArtPicture DrawSliderTrack() {
+  Canvas c(kTrackW, kTrackH);
+  cairo_t* cr = c.cr();
+  const double top = kTrackH / 2.0 - 3;
+  c.RoundedRect(1, top, kTrackW - 2, 6, 3);
+  c.SetGradient(0, top, 0, top + 6, {{0.0, 0x3a3a3a}, {1.0, 0x8a8a8a}});
+  cairo_fill(cr);
+  c.RoundedRect(2, top + 1, kTrackW - 4, 4, 2);
+  c.SetGradient(0, top + 1, 0, top + 5, {{0.0, 0x1c0038}, {1.0, kPurpleLight}});
+  cairo_fill(cr);
+  cairo_move_to(cr, 3, top + 6.5);
+  cairo_line_to(cr, kTrackW - 3, top + 6.5);
+  cairo_set_line_width(cr, 1);
+  c.SetColour(0xffffff, 0.8);
+  cairo_stroke(cr);
+  for (int i = 0; i <= 10; ++i) {
+    const int32_t x = kKnobW / 2 + (kTrackW - kKnobW) * i / 10;
+    const int32_t len = i % 5 == 0 ? 3 : 2;
+    c.FillPixels(x, kTrackH - len - 1, 1, len, 0x505050);
+  }
+  ArtPicture p;
+  p.Add(c.ToImage());
+  return p;
+}
+
+const ArtEntry kControlsArt[] = {
+    ArtPictureEntry(1003, "Push button of the dialogs; cels 4-7 the default button with a gilt rim",
+                    {1, 8, kButtonW, kButtonH}, DrawPushButton),
+    ArtPictureEntry(1001, "Check box; cels 0-3 unchecked, 4-7 checked", {1, 8, kBoxSize, kBoxSize}, DrawCheckBox),
+    ArtPictureEntry(1063, "Radio button; cels 0-3 unchecked, 4-7 checked", {1, 8, kBoxSize, kBoxSize},
+                    DrawRadioButton),
+    ArtPictureEntry(1085, "Message box: dialog panel with title strip and a sunken field for the text",
+                    {1, 1, kMessageW, kMessageH}, DrawMessageBox),
+    ArtPictureEntry(25022, "Scroll bar, up arrow", {1, 4, kArrowBox, kArrowBox}, DrawScrollUp),
+    ArtPictureEntry(25019, "Scroll bar, down arrow", {1, 4, kArrowBox, kArrowBox}, DrawScrollDown),
+    ArtPictureEntry(25021, "Scroll bar, vertical thumb", {1, 1, kArrowBox, kArrowBox}, DrawVerticalThumb),
+    ArtPictureEntry(25098, "Scroll bar, left arrow", {1, 4, kArrowBox, kArrowBox}, DrawScrollLeft),
+    ArtPictureEntry(25099, "Scroll bar, right arrow", {1, 4, kArrowBox, kArrowBox}, DrawScrollRight),
+    ArtPictureEntry(25100, "Scroll bar, horizontal thumb", {1, 1, kArrowBox, kArrowBox}, DrawHorizontalThumb),
+    ArtPictureEntry(1055, "Menu cascade arrow", {1, 1, kMenuArrowW, kMenuArrowH}, DrawMenuArrowNormal),
+    ArtPictureEntry(1084, "Menu cascade arrow, highlighted", {1, 1, kMenuArrowW, kMenuArrowH},
+                    DrawMenuArrowHighlighted),
+    ArtPictureEntry(1082, "Menu cascade arrow, disabled", {1, 1, kMenuArrowW, kMenuArrowH}, DrawMenuArrowDisabled),
+    ArtPictureEntry(1248, "Menu check mark; cels normal, pressed, disabled, highlighted", {1, 4, kMarkW, kMarkH},
+                    DrawMenuCheckMark),
+    ArtPictureEntry(1009, "Slider knob", {1, 1, kKnobW, kKnobH}, DrawSliderKnob),
+    ArtPictureEntry(1059, "Slider track", {1, 1, kTrackW, kTrackH}, DrawSliderTrack),
+};
+
+}  // namespace
+
+ART_CATALOGUE(controls, kControlsArt);

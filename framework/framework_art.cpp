@@ -41,6 +41,11 @@ FontSpec Shadowed(int32_t font, const char* face, double size, uint32_t top, uin
   s.shadowColour = shadow;
   return s;
 }
+/// Narrower letters, for texts whose boxes are tight (the menus' items).
+FontSpec Condensed(FontSpec s, double scale) {
+  s.widthScale = scale;
+  return s;
+}
 FontSpec WithShadow(FontSpec s) {
   s.shadowX = s.shadowY = 1;
   s.shadowColour = 0x000000;
@@ -52,6 +57,9 @@ constexpr uint32_t kWhite = 0xffffff;
 constexpr uint32_t kBlack = 0x000000;
 constexpr uint32_t kDisabled = 0x8c8c8c;
 constexpr uint32_t kLabelHighlight = 0x4a1480;
+/// The menus' items are a narrow bold: "Start Chat Line   [Enter]" fills the
+/// 105 pixels a 115-pixel item leaves beside its text offset.
+constexpr double kMenuScale = 0.8;
 
 /// "Loading..." on a velvet plaque, shown centred on the black screen while the
 /// next room is built.
@@ -100,9 +108,9 @@ const ArtEntry kFrameworkArt[] = {
     ArtFontEntry(48, "Body text, disabled (etched grey)", Shadowed(48, kSans, 11, kDisabled, kDisabled, kWhite)),
     ArtFontEntry(49, "List rows, selected (white on the selection blue)", Plain(49, kSans, 11, kWhite)),
     ArtFontEntry(50, "Drop-list items, highlighted (white on the menu purple)", Plain(50, kSans, 11, kWhite)),
-    ArtFontEntry(47, "Headings, message-box text and menu items", Plain(47, kSansBold, 12, kInk)),
-    ArtFontEntry(58, "Menu items, highlighted (white on the menu purple)", Plain(58, kSansBold, 12, kWhite)),
-    ArtFontEntry(64, "Menu items and labels, disabled (etched grey)", Shadowed(64, kSansBold, 12, kDisabled, kDisabled, kWhite)),
+    ArtFontEntry(47, "Headings, message-box text and menu items", Condensed(Plain(47, kSansBold, 11, kInk), kMenuScale)),
+    ArtFontEntry(58, "Menu items, highlighted (white on the menu purple)", Condensed(Plain(58, kSansBold, 11, kWhite), kMenuScale)),
+    ArtFontEntry(64, "Menu items and labels, disabled (etched grey)", Condensed(Shadowed(64, kSansBold, 11, kDisabled, kDisabled, kWhite), kMenuScale)),
     ArtFontEntry(1, "Labels left empty (the face maker's piece radios)", Plain(1, kSans, 11, kInk)),
     // Texts of the tables and machines.
     ArtFontEntry(2, "Default text: white with a black outline, readable on any background",
@@ -117,9 +125,9 @@ const ArtEntry kFrameworkArt[] = {
     ArtFontEntry(42, "Video poker screen: golden yellow with a dark red outline",
                  Outlined(42, kSansBold, 18, 0xfff58a, 0xffc000, 0x5a0000)),
     ArtFontEntry(46, "Slot machine meters: red light-emitting digits",
-                 Shadowed(46, kDisplayMono, 15, 0xff4a3a, 0xd80000, 0x3a0000)),
+                 Shadowed(46, kDisplayMono, 14, 0xff4a3a, 0xd80000, 0x3a0000)),
     ArtFontEntry(53, "Slot machine message ticker: amber", Shadowed(53, kSansBold, 14, 0xffc040, 0xff9a00, 0x301000)),
-    ArtFontEntry(59, "Machine names: gilt with a dark outline", Outlined(59, kSerifBold, 17, kGoldLight, kGold, 0x3a2204)),
+    ArtFontEntry(59, "Hall of fame names: gilt with a dark shadow", Condensed(Shadowed(59, kSerifBold, 15, kGoldLight, kGold, 0x2a1802), 0.9)),
     ArtFontEntry(60, "Tournament winner: large gilt with outline and shadow",
                  WithShadow(Outlined(60, kSerifBold, 26, kGoldLight, kGoldDark, 0x3a2204))),
     ArtFontEntry(31, "Keno pay-table rows: yellow", Shadowed(31, kSansBold, 11, 0xffe35a, 0xffd21e, kBlack)),

@@ -212,50 +212,10 @@ double Canvas::TextWidth(const std::string& face, double size, const std::string
   return std::max(0.0, WalkText(face, size, text, [](FT_GlyphSlot, double) {}));
 }
 
-void Canvas::Shade(double factor) {
-  cairo_surface_flush(surface_);
-  unsigned char* data = cairo_image_surface_get_data(surface_);
-  const int stride = cairo_image_surface_get_stride(surface_);
-  for (int32_t y = 0; y < height_; ++y) {
-    auto* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
-    for (int32_t x = 0; x < width_; ++x) {
-      const uint32_t p = row[x];
-      auto f = [factor](uint32_t c) { return static_cast<uint32_t>(std::clamp(c * factor, 0.0, 255.0)); };
-      const uint32_t a = p >> 24;
-      const uint32_t r = std::min(a, f((p >> 16) & 0xff)), g = std::min(a, f((p >> 8) & 0xff)), b = std::min(a, f(p & 0xff));
-      row[x] = (a << 24) | (r << 16) | (g << 8) | b;
-    }
-  }
-  cairo_surface_mark_dirty(surface_);
-}
-
 uint32_t MixColour(uint32_t a, uint32_t b, double t) {
   auto mix = [t](uint32_t x, uint32_t y) {
     return static_cast<uint32_t>(std::lround(std::clamp(x + (static_cast<double>(y) - x) * t, 0.0, 255.0)));
   };
   return (mix((a >> 16) & 0xff, (b >> 16) & 0xff) << 16) | (mix((a >> 8) & 0xff, (b >> 8) & 0xff) << 8) |
          mix(a & 0xff, b & 0xff);
-}
-
-RgbaImage ShiftImage(const RgbaImage& image, int32_t dx, int32_t dy) {
-  RgbaImage out(image.width, image.height);
-  for (int32_t y = 0; y < image.height; ++y) {
-    for (int32_t x = 0; x < image.width; ++x) {
-      const int32_t sx = x - dx, sy = y - dy;
-      if (sx < 0 || sy < 0 || sx >= image.width || sy >= image.height) continue;
-      std::copy_n(image.At(sx, sy), 4, out.At(x, y));
-    }
-  }
-  return out;
-}
-
-RgbaImage Desaturate(const RgbaImage& image, double amount, double brightness) {
-  RgbaImage out = image;
-  for (size_t i = 0; i + 3 < out.pixels.size(); i += 4) {
-    uint8_t* p = &out.pixels[i];
-    const double grey = 0.3 * p[0] + 0.59 * p[1] + 0.11 * p[2];
-    for (int k = 0; k < 3; ++k)
-      p[k] = static_cast<uint8_t>(std::clamp((p[k] + (grey - p[k]) * amount) * brightness, 0.0, 255.0));
-  }
-  return out;
 }

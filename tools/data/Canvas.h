@@ -61,10 +61,6 @@ class Canvas {
   /// Width of the text's advance in pixels (0 when the font does not load).
   static double TextWidth(const std::string& face, double size, const std::string& text);
 
-  // --- effects -----------------------------------------------------------------
-  /// Darkens every pixel's colour by multiplying it with `factor`, keeping alpha.
-  void Shade(double factor);
-
  private:
   int32_t width_ = 0;
   int32_t height_ = 0;
@@ -74,7 +70,3 @@ class Canvas {
 
 /// The colour between two colours (t = 0 gives a, 1 gives b).
 uint32_t MixColour(uint32_t a, uint32_t b, double t);
-/// Image helpers for cels built from others.
-RgbaImage ShiftImage(const RgbaImage& image, int32_t dx, int32_t dy);
-/// Multiplies the colour of every pixel (alpha kept) and mixes it toward grey.
-RgbaImage Desaturate(const RgbaImage& image, double amount, double brightness);

@@ -2,6 +2,7 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_OUTLINE_H
 
 #include <algorithm>
 #include <cmath>
@@ -66,6 +67,9 @@ struct FreeTypeLibrary {
   }
 };
 
+/// Columns of ink a letter may hang past its advance into the next letter's room.
+constexpr int32_t kMaxOverhang = 2;
+
 uint16_t Clamp16(int32_t v) { return static_cast<uint16_t>(std::clamp(v, 0, 0xffff)); }
 
 void PutU16(std::vector<uint8_t>* out, int32_t v) {
@@ -74,7 +78,8 @@ void PutU16(std::vector<uint8_t>* out, int32_t v) {
 }
 
 /// Coverage of the outline around a body: the body's coverage spread by a disc
-/// of the outline's radius, anti-aliased at its rim.
+/// of the outline's radius (solid out to the radius, fading over the next
+/// pixel).
 float OutlineCoverage(const std::vector<float>& body, int32_t w, int32_t h, int32_t x, int32_t y,
                       int32_t radius) {
   float best = 0;
@@ -84,11 +89,12 @@ float OutlineCoverage(const std::vector<float>& body, int32_t w, int32_t h, int3
     for (int32_t dx = -radius; dx <= radius; ++dx) {
       const int32_t sx = x + dx;
       if (sx < 0 || sx >= w) continue;
-      const float reach = std::clamp(radius + 0.5f - std::sqrt(static_cast<float>(dx * dx + dy * dy)), 0.0f, 1.0f);
+      const float reach = std::clamp(radius + 1.0f - std::sqrt(static_cast<float>(dx * dx + dy * dy)), 0.0f, 1.0f);
       best = std::max(best, body[static_cast<size_t>(sy) * w + sx] * reach);
     }
   }
-  return best;
+  // A stroke half a pixel wide still gets a solid outline.
+  return std::min(1.0f, best * 2);
 }
 
 }  // namespace
@@ -144,7 +150,15 @@ bool BuildFont(const FontSpec& spec, FontPayloads* out, std::string* error) {
     *error = "FreeType cannot size " + path;
     return false;
   }
-  const FT_Int32 loadFlags = FT_LOAD_RENDER | (spec.hinting ? FT_LOAD_TARGET_LIGHT : FT_LOAD_NO_HINTING);
+  if (spec.widthScale < 0.5 || spec.widthScale > 2.0) {
+    *error = "the font's width scale is out of range";
+    return false;
+  }
+  if (spec.widthScale != 1.0) {
+    FT_Matrix condense{static_cast<FT_Fixed>(std::lround(spec.widthScale * 0x10000)), 0, 0, 0x10000};
+    FT_Set_Transform(ft.face, &condense, nullptr);
+  }
+  const FT_Int32 loadFlags = spec.hinting ? FT_LOAD_TARGET_LIGHT : FT_LOAD_NO_HINTING;
 
   // Render every glyph's body.
   std::vector<RenderedGlyph> glyphs(kFontGlyphCount);
@@ -156,10 +170,19 @@ bool BuildFont(const FontSpec& spec, FontPayloads* out, std::string* error) {
     const FT_UInt index = FT_Get_Char_Index(ft.face, unicode);
     if (index == 0 || FT_Load_Glyph(ft.face, index, loadFlags) != 0) continue;
     const FT_GlyphSlot slot = ft.face->glyph;
+    // The pen advances by whole pixels: the letter is moved by half the rounding
+    // so that it sits in the middle of its rounded advance and the gaps between
+    // letters stay even.
+    const double exact = slot->linearHoriAdvance / 65536.0 * spec.widthScale;
+    const int32_t advance = static_cast<int32_t>(std::lround(exact));
+    if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
+      FT_Outline_Translate(&slot->outline, static_cast<FT_Pos>(std::lround((advance - exact) / 2 * 64)), 0);
+      if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) continue;
+    }
     if (slot->bitmap.pixel_mode != FT_PIXEL_MODE_GRAY && slot->bitmap.width > 0) continue;
     RenderedGlyph& g = glyphs[static_cast<size_t>(code)];
     g.present = true;
-    g.advance = static_cast<int32_t>((slot->advance.x + 32) / 64);
+    g.advance = advance;
     g.inkLeft = slot->bitmap_left;
     g.inkTop = slot->bitmap_top;
     g.width = static_cast<int32_t>(slot->bitmap.width);
@@ -180,11 +203,23 @@ bool BuildFont(const FontSpec& spec, FontPayloads* out, std::string* error) {
     return false;
   }
 
+  // A letter whose ink starts more than a column left of the pen is moved right
+  // (a single faint column there, as the hook of a 'j' has, is let go). Ink
+  // that then runs a little past the advance (round letters, antialiased edges)
+  // hangs into the next letter's room: the font's extra columns hold it, as they
+  // hold outlines and shadows, without moving the pen.
+  auto shiftOf = [&](const RenderedGlyph& g) { return std::max(0, -g.inkLeft - 1); };
+  auto inkRightOf = [&](const RenderedGlyph& g) { return shiftOf(g) + g.inkLeft + g.width; };
+  int32_t overhang = 0;
+  for (const RenderedGlyph& g : glyphs)
+    if (g.present && g.width > 0) overhang = std::max(overhang, inkRightOf(g) - g.advance);
+  overhang = std::clamp(overhang, 0, kMaxOverhang);
+
   // Cell geometry: the body sits `outline` pixels in from the box's left and
-  // top; outline and shadow hang over into the extra columns and rows.
+  // top; outline, shadow and overhang lie in the extra columns and rows.
   const int32_t o = spec.outline;
   const int32_t band = ascent + descent;
-  const int32_t extraWidth = o + spec.shadowX;
+  const int32_t extraWidth = o + spec.shadowX + overhang;
   const int32_t extraHeight = o + spec.shadowY;
   const int32_t boxHeight = band + o;
   const int32_t cellHeight = boxHeight + extraHeight;
@@ -200,11 +235,10 @@ bool BuildFont(const FontSpec& spec, FontPayloads* out, std::string* error) {
   auto place = [&](int32_t code) {
     const RenderedGlyph& g = glyphs[static_cast<size_t>(code)];
     Placed& p = placed[static_cast<size_t>(code)];
-    p.shift = std::max(0, -g.inkLeft);
+    p.shift = shiftOf(g);
     // The box is the body's advance (plus the outline's left part); a letter whose
-    // ink runs past it gets a wider box so that nothing is cut.
-    const int32_t inkRight = p.shift + g.inkLeft + g.width;
-    p.boxWidth = std::max({g.advance + p.shift, inkRight, 1}) + o;
+    // ink runs past the overhang too gets a wider box, so that nothing is cut.
+    p.boxWidth = std::max({g.advance, inkRightOf(g) - overhang, 1}) + o;
     const int32_t cellWidth = p.boxWidth + extraWidth;
     if (x > 0 && x + cellWidth > kFontSheetWidth) {
       x = 0;

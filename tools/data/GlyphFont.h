@@ -28,6 +28,9 @@ struct FontSpec {
   const char* face = "";
   /// Size in pixels per em.
   double size = 12.0;
+  /// Horizontal scale of the letters (below 1 condenses them to fit narrow
+  /// boxes).
+  double widthScale = 1.0;
   /// Fill colour at the top and at the bottom of the letters (a vertical
   /// gradient between them; equal for a flat colour).
   uint32_t top = 0x000000;

@@ -3,8 +3,9 @@
 // of such a hand depends only on how many cards it holds of each rank, so each
 // rule set keeps one value per rank multiset, found through a perfect hash of the
 // rank counts; a hand with five or more cards of one suit is looked up by that
-// suit's ranks. Tables are built once per rule set, on first use, from the
-// evaluation steps themselves.
+// suit's ranks. Tables are built once per rule set, on first use: hands of up to
+// five cards and the flushes by the evaluation steps themselves, hands of six and
+// seven cards from those of one card fewer.
 
 #include <array>
 #include <atomic>

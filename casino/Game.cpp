@@ -1,6 +1,7 @@
 #include "casino/Game.h"
 
 #include "framework/qorRoom.h"
+#include "framework/qorSound.h"
 #include "platform/app/Application.h"
 #include "platform/app/StartupValues.h"
 #include "platform/system/IniFile.h"
@@ -23,11 +24,15 @@ Game::Game() {
   if (VApplication* app = GetApplication(); app && app->GetSettings()) {
     skipMovie = app->GetSettings()->GetInt("SkipMovie", 0);
   }
+  qorSound::SetEffectsQuery([] {
+    const Game* game = GetCasinoGame();
+    return game == nullptr || game->SoundEffectsEnabled() != 0;
+  });
   const bool floorFirst = skipMovie != 0 || Startup().autoReturnRoom != 0;
   RequestRoom(floorFirst ? kRoomCasinoFloor : kRoomIntroMovie);
 }
 
-Game::~Game() = default;
+Game::~Game() { qorSound::SetEffectsQuery(nullptr); }
 
 void Game::BuildRoom(int32_t room) {
   BeginBusy();

@@ -7,6 +7,8 @@
 #include "framework/qorPlane.h"
 #include "framework/qorRoom.h"
 #include "framework/qorScript.h"
+#include "framework/qorSound.h"
+#include "framework/controls/MBDialog.h"
 #include "platform/app/Application.h"
 #include "platform/app/StartupValues.h"
 #include "platform/app/Timer.h"
@@ -43,6 +45,12 @@ qorGame::qorGame() {
   BeginBusy();
   quit_ = 0;
   time_ = ReadClock();
+  // Both shared sounds look up the application's default resource manager when
+  // they play.
+  effectsSound_ = std::make_unique<qorSound>(nullptr);
+  forcedSound_ = std::make_unique<qorSound>(nullptr);
+  forcedSound_->SetForced(1);
+  qorSong::Install();
   if (VApplication* app = GetApplication(); app && app->GetSettings()) {
     IniFile* settings = app->GetSettings();
     runFullSpeed_ = settings->GetInt("RunFullSpeed", 0);
@@ -59,6 +67,8 @@ qorGame::~qorGame() {
   if (Window* window = qorPlane::GetWindow(); window && window->GetFrameRenderer() == &renderer_) {
     window->SetFrameRenderer(nullptr);
   }
+  effectsSound_.reset();
+  forcedSound_.reset();
   if (g_game == this) g_game = nullptr;
 }
 
@@ -172,8 +182,7 @@ int32_t qorGame::Quit(int32_t force) {
   } else {
     char text[kTitleMax];
     std::snprintf(text, sizeof text, "Are you sure you want to quit\n%s?", kProgramTitle);
-    host::Host* h = host::Host::Get();
-    const int answer = h ? h->MessageBox(text, "Quitting", kQuitQuestionFlags) : host::IDYES;
+    const int answer = ShowMessageBox(nullptr, text, "Quitting", kQuitQuestionFlags);
     if (answer == host::IDYES) {
       if (currentRoom_ == kRoomEndScreen) quit_ = 1;
       else RequestRoom(kRoomEndScreen);

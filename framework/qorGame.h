@@ -6,6 +6,7 @@
 // before the program quits.
 
 #include <cstdint>
+#include <memory>
 
 #include "framework/qorObject.h"
 #include "platform/graphics/VWindow.h"
@@ -14,6 +15,8 @@ class qorFeature;
 class qorRoom;
 class qorScript;
 struct qorEvent;
+
+class qorSound;
 
 class qorGame : public qorObject {
  public:
@@ -91,6 +94,12 @@ class qorGame : public qorObject {
   int32_t GetShowMousePosition() const { return showMousePosition_; }
   int32_t GetSkipPaletteChanges() const { return skipPaletteChanges_; }
 
+ public:
+  /// The program's sound for effects: it plays only while sound effects are on.
+  qorSound* EffectsSound() const { return effectsSound_.get(); }
+  /// The sound that plays whatever the setting; characters speak through it.
+  qorSound* ForcedSound() const { return forcedSound_.get(); }
+
  protected:
   /// Draws parts of the frame from the current room's planes.
   class RoomRenderer : public FrameRenderer {
@@ -113,6 +122,8 @@ class qorGame : public qorObject {
   int32_t notBusy_ = 0;
   qorFeature* focus_ = nullptr;
   bool frameRan_ = false;
+  std::unique_ptr<qorSound> effectsSound_;
+  std::unique_ptr<qorSound> forcedSound_;
   int32_t runFullSpeed_ = 0;
   int32_t showFrameRate_ = 0;
   int32_t showMousePosition_ = 0;

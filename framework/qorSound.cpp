@@ -80,8 +80,15 @@ std::unique_ptr<qorSound>& SharedSound(bool forced) {
 }
 }  // namespace
 
-qorSound* GetEffectsSound() { return SharedSound(false).get(); }
-qorSound* GetForcedSound() { return SharedSound(true).get(); }
+qorSound* GetEffectsSound() {
+  if (qorGame* game = GetGame(); game && game->EffectsSound()) return game->EffectsSound();
+  return SharedSound(false).get();
+}
+
+qorSound* GetForcedSound() {
+  if (qorGame* game = GetGame(); game && game->ForcedSound()) return game->ForcedSound();
+  return SharedSound(true).get();
+}
 
 void qorSong::Play() {
   // The sound output owns what it streams; this one may sit in a resource cache.

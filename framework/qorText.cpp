@@ -6,6 +6,7 @@
 #include "framework/qorPlane.h"
 #include "platform/app/Application.h"
 #include "platform/app/Window.h"
+#include "platform/resources/ResourceAudit.h"
 #include "platform/resources/ResourceManager.h"
 #include "platform/resources/ResourceTypes.h"
 #include "platform/resources/TSprite.h"
@@ -84,6 +85,7 @@ void qorText::SetFont(int32_t font) {
     return ok;
   };
   if (!load(font)) {
+    if (font != kDefaultFont) resource_audit::RecordFontFallback(font);
     font = kDefaultFont;
     if (!load(font)) metrics_.Clear();
   }

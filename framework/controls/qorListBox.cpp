@@ -119,6 +119,12 @@ int32_t qorRowList::AppendRow(qorListRow* row) {
     ++overflow_;
     if (overflow_ == 1 && scroll_) scroll_->EnableScroll();
   }
+  // A row that lands in the window of a shown list shows at once, without
+  // waiting for the next scroll or selection.
+  if (index >= top_ && index < top_ + visible_) {
+    row->SetPosition(RowsLeft(), RowsTop() + RowHeight() * (index - top_));
+    if (IsVisible()) row->Show();
+  }
   return index;
 }
 

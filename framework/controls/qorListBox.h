@@ -140,8 +140,9 @@ class qorRowList : public qorFeature {
  protected:
   friend class qorListRow;
   friend class ListBoxScroll;
-  /// Appends the row with the next index and counts the overflow; the caller
-  /// links the row to its look. Returns the index.
+  /// Appends the row with the next index and counts the overflow; a row in the
+  /// window of a shown list is placed and shown. The caller links the row to
+  /// its look. Returns the index.
   int32_t AppendRow(qorListRow* row);
   /// Where row `k` of the window goes, and the distance between rows.
   virtual int32_t RowsLeft() const = 0;

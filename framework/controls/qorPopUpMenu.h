@@ -14,7 +14,7 @@
 #include <cstdint>
 
 #include "framework/controls/MenuDefinition.h"
-#include "framework/qorButton.h"
+#include "framework/controls/qorButton.h"
 #include "framework/qorDrawnRect.h"
 #include "framework/qorList.h"
 #include "framework/qorPlane.h"

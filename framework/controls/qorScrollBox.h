@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "framework/qorButton.h"
+#include "framework/controls/qorButton.h"
 #include "framework/qorDrawnRect.h"
 #include "framework/qorProp.h"
 

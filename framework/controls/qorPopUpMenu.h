@@ -92,6 +92,8 @@ class qorPopUpMenuItem : public qorText {
   void SetFonts(int32_t normal, int32_t disabled, int32_t highlighted);
   /// Makes the two lines of a separator.
   void MakeSeparatorLines();
+  /// Renumbers the item (the drop lists renumber their automatic values).
+  void SetValue(int32_t value) { value_ = value; }
 
   int32_t GetValue() const { return value_; }
   int32_t IsSeparator() const { return value_ == MenuDefinition::kMenuSeparator; }
@@ -128,15 +130,18 @@ class qorPopUpMenuItem : public qorText {
   char hotkey_ = 0;
 };
 
-/// The cascade delay: after 30 ticks the item's submenu opens.
+/// The cascade delay: 30 ticks after it is made the item's submenu opens.
 class DelayScript : public qorScript {
  public:
   static constexpr int32_t kDelayTicks = 30;
-  DelayScript(qorPopUpMenuItem* item, qorScript* caller = nullptr) : qorScript(caller), item_(item) {}
+  DelayScript(qorPopUpMenuItem* item, qorScript* caller = nullptr);
   void EnterState(int32_t state) override;
 
  private:
   qorPopUpMenuItem* item_;
+  /// The tick the pointer came onto the item: the wait counts from there, not
+  /// from the script's first step a frame later.
+  int32_t start_;
 };
 
 class qorPopUpMenu : public qorPlane {
@@ -234,8 +239,8 @@ class qorPopUpMenu : public qorPlane {
   const qorListOf<qorPopUpMenuItem>& GetItems() const { return items_; }
 
  protected:
-  /// Takes the item out of the list (hidden, not deleted).
-  void RemoveItem(qorPopUpMenuItem* item);
+  /// Takes the item out of the list, hidden, and deletes it.
+  void DeleteItem(qorPopUpMenuItem* item);
 
   int32_t style_;
   qorRect* backgroundRect_ = nullptr;
@@ -252,6 +257,7 @@ class qorPopUpMenu : public qorPlane {
 
  private:
   friend class qorPopUpMenuItem;
+  friend class qorPopUpButton;
   /// Moves the highlight with the arrow keys, opens and closes submenus, chooses
   /// with Enter and closes with Esc while the chain is open; true when used.
   bool HandleNavigationKey(qorEvent* event);

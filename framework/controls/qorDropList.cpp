@@ -7,9 +7,7 @@ qorDropList::qorDropList(int32_t style, int32_t modal) : qorPopUpMenu(style, mod
   backgroundRect_->SetFrameColour(0, 0, 0);
 }
 
-int32_t qorDropList::CanChoose(int32_t value) {
-  return IsItemEnabled(value) && (value != selection_ || style_ == 0);
-}
+int32_t qorDropList::CanChoose(int32_t value) { return IsItemEnabled(value) && (value != selection_ || style_ == 0); }
 
 void qorDropList::RemoveItemByText(const char* text) {
   for (int32_t i = 0; i < ItemCount(); ++i) {

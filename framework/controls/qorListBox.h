@@ -124,7 +124,9 @@ class qorRowList : public qorFeature {
   qorListRow* RowAt(int32_t index) const;
   qorListRow* FindRowByText(const char* text, int32_t ignoreCase) const;
   int32_t IndexOfText(const char* text, int32_t ignoreCase) const;
-  int32_t ContainsText(const char* text, int32_t ignoreCase) const { return FindRowByText(text, ignoreCase) != nullptr; }
+  int32_t ContainsText(const char* text, int32_t ignoreCase) const {
+    return FindRowByText(text, ignoreCase) != nullptr;
+  }
   /// The first selected row lies in the window.
   int32_t IsSelectionVisible() const;
   /// The first row that is not hidden (0 / null when none).

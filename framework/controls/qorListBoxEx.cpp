@@ -129,8 +129,8 @@ void qorListBoxEx::Hide() {
 }
 
 int32_t qorListBoxEx::AddRow(qorListTextEx* row) {
-  if (config_.selectionBarView == ListBoxExConfig::kNone) row->SetSelectionColour(
-      config_.selectionColour.red, config_.selectionColour.green, config_.selectionColour.blue);
+  if (config_.selectionBarView == ListBoxExConfig::kNone)
+    row->SetSelectionColour(config_.selectionColour.red, config_.selectionColour.green, config_.selectionColour.blue);
   const int32_t index = AppendRow(row);
   row->SetFonts(config_.normalFont, config_.selectedFont, config_.thirdFont);
   row->SetWidth(rowWidth_);

@@ -15,9 +15,9 @@ constexpr int32_t kPopUpFrame = 6;
 constexpr int32_t kDropListFrame = 2;
 /// The bevel's rectangles: offset and colour of each.
 constexpr int32_t kBevelOffsets[qorPopUpMenu::kBevelCount] = {1, 1, 2, 2, 3, 3};
-constexpr uint32_t kBevelColours[qorPopUpMenu::kBevelCount] = {
-    qorMenuColours::kBevelDark, qorMenuColours::kWhite,     qorMenuColours::kBevelDark,
-    qorMenuColours::kWhite,     qorMenuColours::kBevelDark, qorMenuColours::kFace};
+constexpr uint32_t kBevelColours[qorPopUpMenu::kBevelCount] = {qorMenuColours::kBevelDark, qorMenuColours::kWhite,
+                                                               qorMenuColours::kBevelDark, qorMenuColours::kWhite,
+                                                               qorMenuColours::kBevelDark, qorMenuColours::kFace};
 constexpr int32_t kArrowRightInset = 8;
 constexpr int32_t kCheckX = 1;
 constexpr int32_t kCheckY = 5;
@@ -66,9 +66,7 @@ qorPopUpMenuItem::~qorPopUpMenuItem() {
   qorDeletePart(lines_[1]);
 }
 
-int32_t qorPopUpMenuItem::IsHighlighted() const {
-  return IsFillOn() && GetFillSet() == qorMenuColours::kHighlight;
-}
+int32_t qorPopUpMenuItem::IsHighlighted() const { return IsFillOn() && GetFillSet() == qorMenuColours::kHighlight; }
 
 int32_t qorPopUpMenuItem::ScreenX() const { return (menu_ ? menu_->GetLeft() : 0) + rect_.left; }
 
@@ -640,9 +638,13 @@ bool qorPopUpMenu::HandleNavigationKey(qorEvent* event) {
       if (room_ && !room_->GetCapturePlane() && parent->menu_->IsShown()) room_->SetCapturePlane(parent->menu_);
     }
   } else if (!navigation && event->key == kEnterKey) {
-    if (!current) root->Close();
-    else if (current->submenu_ && current->IsEnabled()) current->OpenSubmenuNow();
-    else current->Choose();
+    if (!current) {
+      root->Close();
+    } else if (current->submenu_ && current->IsEnabled()) {
+      current->OpenSubmenuNow();
+    } else {
+      current->Choose();
+    }
   } else if (!navigation && event->key == kEscapeKey) {
     root->Close();
   } else {
@@ -666,9 +668,9 @@ int32_t qorPopUpMenu::HandleEvent(qorEvent* event) {
         // the button would open it again at the release.
         qorPopUpButton* button = root->GetOwnerButton();
         qorPlane* buttonPlane = button ? button->GetPlane() : nullptr;
-        const bool onButton = buttonPlane && button->IsVisible() &&
-                              button->Contains(event->x + left_ - buttonPlane->GetLeft(),
-                                               event->y + top_ - buttonPlane->GetTop());
+        const bool onButton =
+            buttonPlane && button->IsVisible() &&
+            button->Contains(event->x + left_ - buttonPlane->GetLeft(), event->y + top_ - buttonPlane->GetTop());
         root->Close();
         if (onButton) event->claimed = 1;
       }

@@ -20,52 +20,9 @@ qorScroller::~qorScroller() {
   if (box_ && box_->thumb_ == this) box_->thumb_ = nullptr;
 }
 
-void qorScroller::EndDrag() {
-  dragging_ = 0;
-  if (plane_ && plane_->GetCaptureFeature() == this) plane_->SetCaptureFeature(nullptr);
-}
-
 int32_t qorScroller::HandleEvent(qorEvent* event) {
-  if (event->claimed) return 0;
-  const int32_t inside = Contains(event->x, event->y);
-  if (!inside && !dragging_) return 0;
-  const int32_t horizontal = box_ && box_->IsHorizontal();
-  const int32_t pointer = horizontal ? event->x : event->y;
-  switch (event->type) {
-    case MOUSE_DOWN:
-      if (!inside) break;
-      if (event->modifiers & MOD_RIGHT_BUTTON) {
-        event->claimed = 1;
-      } else if ((event->modifiers & MOD_LEFT_BUTTON) && !dragging_) {
-        dragging_ = 1;
-        event->claimed = 1;
-        (horizontal ? grabX_ : grabY_) = pointer - (horizontal ? GetX() : GetY());
-        // The thumb holds the mouse while dragged: every move and the release
-        // reach it first, wherever the pointer is.
-        if (plane_) plane_->SetCaptureFeature(this);
-      }
-      break;
-    case MOUSE_UP:
-      if ((event->modifiers & MOD_LEFT_BUTTON) && dragging_) {
-        if (box_) box_->ThumbDragged(event);
-        EndDrag();
-        event->claimed = 1;
-      }
-      break;
-    case MOUSE_MOVE:
-      if (dragging_) {
-        int32_t c = pointer - (horizontal ? grabX_ : grabY_);
-        if (c < minimum_) c = minimum_;
-        if (c > maximum_) c = maximum_;
-        if (horizontal) SetPosition(c, GetY());
-        else SetPosition(GetX(), c);
-        if (box_) box_->ThumbDragged(event);
-        event->claimed = 1;
-      }
-      break;
-    default:
-      break;
-  }
+  const qorAxisDrag::Result result = drag_.Handle(this, event, box_ && box_->IsHorizontal(), minimum_, maximum_);
+  if ((result == qorAxisDrag::kMoved || result == qorAxisDrag::kEnded) && box_) box_->ThumbDragged(event);
   return event->claimed;
 }
 
@@ -83,13 +40,9 @@ qorScrollBox::~qorScrollBox() {
   qorDeletePart(thumb_);
 }
 
-int32_t qorScrollBox::FirstView() const {
-  return firstView_ ? firstView_ : horizontal_ ? kLeftView : kUpView;
-}
+int32_t qorScrollBox::FirstView() const { return firstView_ ? firstView_ : horizontal_ ? kLeftView : kUpView; }
 
-int32_t qorScrollBox::SecondView() const {
-  return secondView_ ? secondView_ : horizontal_ ? kRightView : kDownView;
-}
+int32_t qorScrollBox::SecondView() const { return secondView_ ? secondView_ : horizontal_ ? kRightView : kDownView; }
 
 int32_t qorScrollBox::ThumbView() const {
   return thumbView_ ? thumbView_ : horizontal_ ? kHorizontalThumbView : kVerticalThumbView;

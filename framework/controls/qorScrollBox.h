@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "framework/controls/qorAxisDrag.h"
 #include "framework/controls/qorButton.h"
 #include "framework/qorDrawnRect.h"
 #include "framework/qorProp.h"
@@ -47,15 +48,11 @@ class qorScroller : public qorActor {
   }
   int32_t GetMin() const { return minimum_; }
   int32_t GetMax() const { return maximum_; }
-  int32_t IsDragging() const { return dragging_; }
+  int32_t IsDragging() const { return drag_.IsDragging(); }
 
  private:
-  void EndDrag();
-
   qorScrollBox* box_;
-  int32_t dragging_ = 0;
-  int32_t grabX_ = 0;
-  int32_t grabY_ = 0;
+  qorAxisDrag drag_;
   int32_t minimum_ = 0;
   int32_t maximum_ = 0;
 };

@@ -45,55 +45,19 @@ void qorSlider::MoveKnobTo(int32_t position) {
   else SetPosition(GetX(), position);
 }
 
-void qorSlider::BeginDrag(int32_t pointer) {
-  dragging_ = 1;
-  (horizontal_ ? grabX_ : grabY_) = pointer - Position();
-  // The knob holds the mouse while it is dragged, so that every move and the
-  // release reach it first, whatever lies under the pointer.
-  if (plane_) plane_->SetCaptureFeature(this);
-}
-
-void qorSlider::EndDrag() {
-  dragging_ = 0;
-  if (plane_ && plane_->GetCaptureFeature() == this) plane_->SetCaptureFeature(nullptr);
-}
-
 void qorSlider::StartDragAt(int32_t pointer) {
   Show();
-  BeginDrag(pointer);
+  drag_.Begin(this, horizontal_, pointer);
 }
 
 int32_t qorSlider::HandleEvent(qorEvent* event) {
-  if (event->claimed || !enabled_) return 0;
-  const int32_t inside = Contains(event->x, event->y);
-  if (!inside && !dragging_) return 0;
-  const int32_t pointer = PointerOf(event);
-  switch (event->type) {
-    case MOUSE_DOWN:
-      if (!inside) break;
-      if (event->modifiers & MOD_RIGHT_BUTTON) {
-        event->claimed = 1;
-      } else if ((event->modifiers & MOD_LEFT_BUTTON) && !dragging_) {
-        BeginDrag(pointer);
-        event->claimed = 1;
-      }
+  if (!enabled_) return 0;
+  switch (drag_.Handle(this, event, horizontal_, minimum_, maximum_)) {
+    case qorAxisDrag::kMoved:
+      OnSlide(Position() - minimum_, Position());
       break;
-    case MOUSE_UP:
-      if ((event->modifiers & MOD_LEFT_BUTTON) && dragging_) {
-        SetValue(Position() - minimum_);
-        EndDrag();
-        event->claimed = 1;
-      }
-      break;
-    case MOUSE_MOVE:
-      if (dragging_) {
-        int32_t c = pointer - (horizontal_ ? grabX_ : grabY_);
-        if (c < minimum_) c = minimum_;
-        if (c > maximum_) c = maximum_;
-        MoveKnobTo(c);
-        OnSlide(Position() - minimum_, Position());
-        event->claimed = 1;
-      }
+    case qorAxisDrag::kEnded:
+      SetValue(Position() - minimum_);
       break;
     default:
       break;

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "framework/controls/qorAxisDrag.h"
 #include "framework/qorProp.h"
 
 class qorSlider;
@@ -69,7 +70,7 @@ class qorSlider : public qorActor {
   void Enable() { enabled_ = 1; }
   void Disable() { enabled_ = 0; }
   int32_t IsEnabled() const { return enabled_; }
-  int32_t IsDragging() const { return dragging_; }
+  int32_t IsDragging() const { return drag_.IsDragging(); }
   int32_t IsHorizontal() const { return horizontal_; }
 
   /// The knob's position on the slider's axis, and the event's.
@@ -82,17 +83,13 @@ class qorSlider : public qorActor {
 
  private:
   friend class qorSliderGauge;
-  void BeginDrag(int32_t pointer);
-  void EndDrag();
 
   qorText* label_ = nullptr;
   qorSliderGauge* gauge_ = nullptr;
-  int32_t dragging_ = 0;
+  qorAxisDrag drag_;
   int32_t horizontal_;
   int32_t minimum_ = 0;
   int32_t maximum_ = 0;
-  int32_t grabX_ = 0;
-  int32_t grabY_ = 0;
   int32_t value_ = 0;
   int32_t enabled_ = 1;
 };

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "tests/framework/FrameworkTestSupport.h"
 
@@ -48,6 +49,10 @@ class ListsTest : public fwtest::FrameworkTest {
   /// Types the characters as a user would on a US keyboard.
   void TypeText(const std::string& text);
 
+  /// A shown member of `plane` (the base plane when null) covering it at
+  /// priority 0 that logs the events it is offered and claims them when told to.
+  fwtest::RecordingFeature* AddRecorder(qorPlane* plane, std::vector<std::string>* log, const std::string& name,
+                                        int32_t claim = 0);
   /// A shown plane at (x, y) of the given size, not draggable.
   qorPlane* MakePlane(int32_t x, int32_t y, int32_t width, int32_t height, int32_t modal = 0);
 

@@ -2,6 +2,8 @@
 // virtual-key codes, typed characters by their character codes, the limits of
 // the text, and what it leaves for the dialog's buttons.
 
+#include "framework/controls/EditBox.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +11,6 @@
 #include <vector>
 
 #include "ListsTestSupport.h"
-#include "framework/controls/EditBox.h"
 #include "framework/qorProp.h"
 
 namespace liststest {
@@ -138,11 +139,7 @@ TEST_F(EditBoxTest, ATextSetShorterUnderTheCaretIsEditedSafely) {
 TEST_F(EditBoxTest, AClickMovesTheCaretAndIsLeftForTheOthers) {
   EditBox* box = MakeEditBox("abcd", 20);
   std::vector<std::string> presses;
-  auto* below = new fwtest::RecordingFeature(&presses, "below");
-  below->SetPlane(plane_);
-  below->SetSize(300, 100);
-  below->Init();
-  below->Show();
+  AddRecorder(plane_, &presses, "below");
   const int32_t y = kPlaneY + kBoxY + 10;
   Click(kPlaneX + kBoxX + 1, y);
   EXPECT_EQ(box->GetCaretIndex(), 0);

@@ -93,12 +93,9 @@ TEST_F(ListBoxTest, SetTopAndSelectionMoveTheWindow) {
     int32_t select;
     int32_t wantTop;
   } const steps[] = {
-      {"set top beyond the last window", 8, -2, 5},
-      {"set top below 0", -3, -2, 0},
-      {"select the last row from the top", 0, 9, 5},
-      {"select above the window", 0, 2, 2},
-      {"select inside the window", 0, 4, 2},
-      {"select none goes to the top", 0, -1, 0},
+      {"set top beyond the last window", 8, -2, 5},  {"set top below 0", -3, -2, 0},
+      {"select the last row from the top", 0, 9, 5}, {"select above the window", 0, 2, 2},
+      {"select inside the window", 0, 4, 2},         {"select none goes to the top", 0, -1, 0},
   };
   RecordingListBox* list = MakeList(10);
   for (const Step& s : steps) {
@@ -185,7 +182,7 @@ TEST_F(ListBoxTest, AnEmptyListAnswersNothingAndSelectsNothing) {
 TEST_F(ListBoxTest, SelectTextMatchesWholeTextsWithOrWithoutCase) {
   RecordingListBox* list = MakeList(8);
   AddRow(list, "Alice");
-  AddRow(list, "row 3");  // a second "row 3", index 9
+  AddRow(list, "row 3");                       // a second "row 3", index 9
   EXPECT_EQ(list->SelectText("alice", 0), 1);  // case matters: the first row instead
   EXPECT_EQ(list->GetSelectedIndex(), 0);
   list->SelectText("ALICE", 1);

@@ -1,6 +1,4 @@
 // The framework's headless world is shared with the framework's own tests.
-#include "tests/framework/framework_support.cpp"
-
 #include <fstream>
 #include <vector>
 
@@ -8,6 +6,7 @@
 #include "platform/host/WinMessages.h"
 #include "platform/host/headless/HeadlessHost.h"
 #include "platform/host/headless/ScriptDriver.h"
+#include "tests/framework/framework_support.cpp"
 
 namespace liststest {
 
@@ -34,9 +33,9 @@ void ListsTest::MakeFont(int32_t id, int32_t picture) {
   Put16(font, kLineHeight);
   Put16(font, kGlyphs);
   for (int32_t c = 0; c < kGlyphs; ++c) {
-    Put16(font, 0);                                // top
-    Put16(font, c * kGlyphWidth);                  // left
-    Put16(font, kGlyphHeight - 1);                 // bottom
+    Put16(font, 0);                                  // top
+    Put16(font, c * kGlyphWidth);                    // left
+    Put16(font, kGlyphHeight - 1);                   // bottom
     Put16(font, c * kGlyphWidth + kGlyphWidth - 1);  // right
   }
   std::ofstream out(folder_ + "/data/" + std::to_string(id) + ".FNT", std::ios::binary);
@@ -72,6 +71,16 @@ void ListsTest::PressKey(const std::string& name) {
 void ListsTest::TypeText(const std::string& text) {
   host::PostTypedText(text, Host().Queue());
   Pump();
+}
+
+fwtest::RecordingFeature* ListsTest::AddRecorder(qorPlane* plane, std::vector<std::string>* log,
+                                                 const std::string& name, int32_t claim) {
+  auto* recorder = new fwtest::RecordingFeature(log, name, claim);
+  if (plane) recorder->SetPlane(plane);
+  recorder->SetSize(plane ? plane->GetWidth() : 640, plane ? plane->GetHeight() : 480);
+  recorder->Init();
+  recorder->Show();
+  return recorder;
 }
 
 qorPlane* ListsTest::MakePlane(int32_t x, int32_t y, int32_t width, int32_t height, int32_t modal) {

@@ -86,15 +86,12 @@ class PopUpMenuTest : public ListsTest {
     MakeCels(qorPopUpMenuItem::kArrowDisabledView, 1, 6, 8);
     MakeCels(qorPopUpMenuItem::kCheckView, 4, 8, 8);
     MakeCels(kButtonView, 4, 80, 14);
-    for (int32_t font : {qorPopUpMenuItem::kNormalFont, qorPopUpMenuItem::kDisabledFont,
-                         qorPopUpMenuItem::kHighlightedFont}) {
+    for (int32_t font :
+         {qorPopUpMenuItem::kNormalFont, qorPopUpMenuItem::kDisabledFont, qorPopUpMenuItem::kHighlightedFont}) {
       MakeFont(font, kFontPicture);
     }
     // Whatever lies under the menus notes the presses it gets.
-    under_ = new fwtest::RecordingFeature(&log_, "under");
-    under_->SetSize(640, 480);
-    under_->Init();
-    under_->Show();
+    under_ = AddRecorder(nullptr, &log_, "under");
   }
   TestMenu* MakeMenu() {
     auto* menu = new TestMenu(&chosen_);
@@ -374,7 +371,7 @@ TEST_F(PopUpMenuTest, AButtonOpensAndClosesItsMenuAndAPopUpMenuKeepsTheLabel) {
   Click(bx, by);
   EXPECT_TRUE(menu->IsShown());
   EXPECT_EQ(menu->GetLeft(), 50);  // a pop-up menu keeps its own place
-  Click(bx, by);  // the same button closes it
+  Click(bx, by);                   // the same button closes it
   EXPECT_TRUE(menu->IsHidden());
   Click(bx, by);
   qorPopUpMenuItem* quit = Item(menu, 104);

@@ -107,7 +107,7 @@ TEST_F(ScrollBoxTest, ADraggedThumbGivesTheNearestFirstItemRoundingHalfUpAndSnap
   MoveTo(x, grabY + 50);  // 1.5 items: 2
   EXPECT_EQ(box->tops.back(), 2);
   EXPECT_EQ(ThumbY(box) - box->GetThumb()->GetMin(), 66);  // snapped to item 2
-  MoveTo(x, grabY + 49);  // 1.47 items: 1
+  MoveTo(x, grabY + 49);                                   // 1.47 items: 1
   EXPECT_EQ(box->tops.back(), 1);
   MoveTo(600, 470);  // far outside the box and the plane
   EXPECT_EQ(box->tops.back(), 3);
@@ -187,11 +187,7 @@ TEST_F(ScrollBoxTest, ArrowsScrollOneItemAndRepeatWhileHeld) {
 TEST_F(ScrollBoxTest, RightPressesOnTrackAndThumbAreClaimedAndChangeNothing) {
   RunScroll* box = MakeScroll(40, 5);
   std::vector<std::string> under;
-  auto* below = new fwtest::RecordingFeature(&under, "below");
-  below->SetPlane(plane_);
-  below->SetSize(200, 300);
-  below->Init();
-  below->Show();
+  AddRecorder(plane_, &under, "below");
   const int32_t x = kPlaneX + kBoxX + 8;
   RightDown(x, kPlaneY + box->GetThumb()->GetMax() + 5);  // track
   RightUp(x, kPlaneY + box->GetThumb()->GetMax() + 5);

@@ -78,11 +78,7 @@ TEST_F(SliderTest, ADragFollowsThePointerOutsideTheControlAndEndsAtTheReleaseAny
   // A plane above that claims every event it is offered, as a hovered button does.
   std::vector<std::string> above;
   qorPlane* top = MakePlane(400, 0, 240, 480);
-  auto* greedy = new fwtest::RecordingFeature(&above, "greedy", 1);
-  greedy->SetPlane(top);
-  greedy->SetSize(240, 480);
-  greedy->Init();
-  greedy->Show();
+  AddRecorder(top, &above, "greedy", 1);
   const int32_t knobX = kStart + 50;
   LeftDown(SX(knobX + 5), SY(kKnobY + 5));
   EXPECT_EQ(slider->IsDragging(), 1);
@@ -126,11 +122,7 @@ TEST_F(SliderTest, APressOnTheTrackCentresTheKnobAndDragsOn) {
 TEST_F(SliderTest, RightPressesAreClaimedAndDragNothing) {
   RecordingSlider* slider = MakeSlider(1, 10);
   std::vector<std::string> under;
-  auto* below = new fwtest::RecordingFeature(&under, "below");
-  below->SetPlane(plane_);
-  below->SetSize(300, 100);
-  below->Init();
-  below->Show();
+  AddRecorder(plane_, &under, "below");
   RightDown(SX(kStart + 15), SY(kKnobY + 5));  // knob
   RightDown(SX(150), SY(kTrackY + 2));         // track
   MoveTo(SX(200), SY(kKnobY));

@@ -1,6 +1,7 @@
 // The controls showcase: a room with dialogs holding the framework's controls
 // (push buttons in every state, the default button, check boxes, radio buttons,
-// a group box, titles and texts), drawn headless at the game's gamma with the
+// group boxes, a list with its scroll bar, an edit box, a slider, an open pop-up
+// menu with a submenu, titles and texts), drawn headless at the game's gamma with the
 // data the build made and saved as tests/showcase.png in the build folder.
 // Nothing they ask for may be missing from the data.
 
@@ -13,10 +14,15 @@
 #include <string>
 #include <vector>
 
+#include "framework/controls/EditBox.h"
+#include "framework/controls/MenuDefinition.h"
 #include "framework/controls/qorButton.h"
 #include "framework/controls/qorCheckBox.h"
 #include "framework/controls/qorDialogBox.h"
 #include "framework/controls/qorGroupBox.h"
+#include "framework/controls/qorListBoxEx.h"
+#include "framework/controls/qorPopUpMenu.h"
+#include "framework/controls/qorSlider.h"
 #include "framework/qorEvent.h"
 #include "framework/qorGame.h"
 #include "framework/qorRoom.h"
@@ -65,6 +71,34 @@ class ShowcaseGame : public qorGame {
 
 /// A push button that does nothing when activated.
 class ShowButton : public qorButton {};
+
+/// The showcase's menu (the casino menus' look: items 20 high in font 47) with a
+/// checked item, a disabled one, a separator and a submenu.
+constexpr MenuDefinition kMenus[] = {
+    {.id = 1,
+     .itemWidth = 138,
+     .itemHeight = 20,
+     .font = 47,
+     .x = 400,
+     .y = 232,
+     .items = {{106, "About Tavlo Casino...", -1, 0},
+               {111, "About Blackjack...", -1, 0},
+               {108, "Tutorial Mode", -1, 1},
+               {109, "Hint  T", -1, 0},
+               {-2},
+               {136, "Tutorial Character", 2, 0},
+               {132, "Setup Wizard...", -1, 0},
+               {-1}}},
+    {.id = 2, .itemWidth = 90, .itemHeight = 20, .font = 47, .items = {{601, "Anna"}, {602, "Bart"}, {-1}}},
+    {.id = -1},
+};
+
+class ShowMenu : public qorPopUpMenu {
+ public:
+  ShowMenu() : qorPopUpMenu(0, 0) {}
+  const MenuDefinition* GetSubmenuDefinition(int32_t id) override { return FindMenuDefinition(kMenus, id); }
+  qorPopUpMenu* CreateSubmenu() override { return new ShowMenu(); }
+};
 
 constexpr int32_t kFelt = 0x0d5c2e;
 constexpr int32_t kTitleFont = 32, kHeadingFont = 47, kBodyFont = 37, kDisabledBodyFont = 48;
@@ -209,15 +243,66 @@ TEST_F(Showcase, EveryControlDrawsFromTheData) {
   buttons->AddText(new qorText(), "Normal, pressed, disabled, hover and the default button", kBodyFont, 430, 15, 24,
                    70, 5, 0x11);
 
+  // A list with a scroll bar, an edit box and a slider.
+  qorDialogBox* more = Dialog(0, 24, 340, 420, 130, nullptr);
+  GroupBox(more, 10, 14, 400, 106, "Lists, entries and sliders");
+  ListBoxExConfig config;
+  config.upView = config.downView = config.thumbView = 0;  // the scroll box's own pictures
+  config.normalFont = kBodyFont;
+  config.selectedFont = 49;
+  config.x = 20;
+  config.y = 28;
+  auto* list = new qorListBoxEx();
+  list->SetPlane(more);
+  list->Init(&config);
+  list->SetPriority(3);
+  list->Show();
+  for (const char* name : {"Anna", "Bart", "Carlos", "Elayne", "Ethel", "Jasper", "Kathryn", "Leo"}) {
+    auto* r = new qorListTextEx();
+    list->AddRow(r);
+    r->Init();
+    r->SetText(name);
+    r->SetHeight(15);
+    r->SetPriority(9);
+  }
+  list->SelectIndex(2);
+  more->AddText(new qorText(), "Name:", kHeadingFont, 60, 15, 190, 32, 3, 0x11);
+  auto* entry = new EditBox();
+  entry->SetPlane(more);
+  entry->InitWithText(4, "Rebecca", 150, 15, 240, 32, EditBox::kPriority, 0x11);
+  entry->SetBackColour(255, 255, 255);
+  entry->SetMaxLength(14);
+  entry->Show();
+  more->AddText(new qorText(), "Brightness", kHeadingFont, 100, 15, 190, 58, 3, 0x11);
+  auto* slider = new qorSlider(1);
+  slider->SetPlane(more);
+  slider->SetView(1009);
+  slider->Init();
+  slider->SetPosition(190, 76);
+  slider->SetPriority(4);
+  slider->SetRange(190, 190 + 172);
+  slider->SetGauge(1059, 190, 76, 3);
+  slider->SetValue(110);
+  slider->Show();
+
+  // An open pop-up menu with its submenu.
+  auto* menu = new ShowMenu();
+  menu->Build(FindMenuDefinition(kMenus, 1));
+  menu->DisableItem(132);
+  menu->Open();
+
   Frame();
-  // The pointer over "No" gives its hover look; "Hit" shows the pressed look
-  // and "Surrender" the hover look too.
-  MoveMouse(24 + 115 + 20, 20 + 135 + 10);
+  // The pointer on the menu's submenu item highlights it and, half a second
+  // later, opens the submenu; the buttons show their pressed and hover looks.
+  qorPopUpMenuItem* cascade = menu->FindItemByValue(136);
+  ASSERT_NE(cascade, nullptr);
+  MoveMouse(cascade->ScreenX() + 20, cascade->ScreenY() + 10);
+  Frames(40);
+  no->SetState(3);
   row[1]->SetState(1);
   row[3]->SetState(3);
   Frames(3);
-  EXPECT_EQ(no->GetState(), 3);
-  EXPECT_EQ(row[3]->GetState(), 3);
+  EXPECT_EQ(menu->GetHighlightedValue(), 136);
 
   app_->GetWindow()->InvalidateAll();
   app_->GetWindow()->FlushDirty();
@@ -228,7 +313,7 @@ TEST_F(Showcase, EveryControlDrawsFromTheData) {
   EXPECT_EQ(resource_audit::Report(), "");
   // The pictures drew: the dialogs are not the felt they cover, and each shows
   // many colours (bevels, gradients, lettering).
-  for (const auto& [x0, y0, w, h] : std::vector<std::array<int32_t, 4>>{{24, 20, 224, 170}, {272, 20, 344, 170}}) {
+  for (const auto& [x0, y0, w, h] : std::vector<std::array<int32_t, 4>>{{24, 20, 224, 170}, {272, 20, 344, 170}, {24, 340, 420, 130}}) {
     std::set<uint32_t> colours;
     for (int32_t y = y0; y < y0 + h; y += 2)
       for (int32_t x = x0; x < x0 + w; x += 2) colours.insert(Pixel(x, y));

@@ -122,6 +122,20 @@ TEST_F(EditBoxTest, EveryKeyTheBoxActsOnIsClaimedAndEnterAndEscGoOnToTheButtons)
   EXPECT_EQ(watcher_->seen[4].claimed, 0);
 }
 
+TEST_F(EditBoxTest, UpAndDownMoveTheCaretBetweenLinesWhenTheTextIsNextDrawn) {
+  EditBox* box = MakeEditBox("abcd efgh", 20);
+  box->SetWidth(20);  // five letters a line: "abcd" and "efgh"
+  box->SetJustify(0x05);
+  box->SetCaretIndex(2);
+  PressKey("down");
+  Frame();  // the request is carried out by the next draw
+  EXPECT_GE(box->GetCaretIndex(), 5);
+  EXPECT_STREQ(box->GetText(), "abcd efgh");
+  PressKey("up");
+  Frame();
+  EXPECT_LE(box->GetCaretIndex(), 4);
+}
+
 TEST_F(EditBoxTest, TypingStopsAtTheBufferWhateverTheMaximum) {
   EditBox* box = MakeEditBox(std::string(253, 'a').c_str(), 1000);
   TypeText("bcd");

@@ -152,6 +152,28 @@ TEST_F(PopUpMenuTest, BuildingSizesPlacesAndStacksTheItems) {
   EXPECT_TRUE(games->IsHidden());
 }
 
+TEST_F(PopUpMenuTest, TheOpenMenuDrawsItsBevelSeparatorAndHighlight) {
+  constexpr uint32_t kRoomColour = 0x306030;
+  Room()->GetBottomPlane()->SetFillColour(kRoomColour);
+  TestMenu* menu = MakeMenu();
+  menu->Open();
+  qorPopUpMenuItem* games = Item(menu, 102);
+  MoveTo(CX(games), CY(games));
+  Frame();
+  // Colours are drawn corrected for the display's gamma.
+  auto drawn = [](uint32_t rgb) { return qorRect::GammaCorrected(rgb, qorRect::CurrentGamma()) & 0xffffff; };
+  EXPECT_EQ(FramePixel(50 + 1, 40 + 1), drawn(qorMenuColours::kWhite));         // light top-left
+  EXPECT_EQ(FramePixel(50 + 105, 40 + 91), drawn(qorMenuColours::kBevelDark));  // dark bottom-right
+  EXPECT_EQ(FramePixel(50 + 2, 40 + 50), drawn(qorMenuColours::kWhite));        // the inner frame
+  EXPECT_EQ(FramePixel(50 + 60, 40 + 23 + 2), drawn(qorMenuColours::kWhite));   // the separator's two lines
+  EXPECT_EQ(FramePixel(50 + 60, 40 + 23 + 3), drawn(qorMenuColours::kSeparatorGrey));
+  EXPECT_EQ(FramePixel(53 + 80, 40 + 29 + 17), drawn(qorMenuColours::kHighlight));
+  EXPECT_EQ(FramePixel(53 + 80, 40 + 49 + 17), drawn(qorMenuColours::kFace));
+  menu->Close();
+  Frame();
+  EXPECT_EQ(FramePixel(53 + 80, 40 + 29 + 17), kRoomColour);  // a plane's fill is drawn as it is
+}
+
 TEST_F(PopUpMenuTest, AFullRecordOfAHundredEntriesIsReadNoFurther) {
   static MenuDefinition full{.id = 5, .itemWidth = 50, .itemHeight = 3};
   for (int32_t i = 0; i < MenuDefinition::kMaxMenuItems; ++i) full.items[i] = {1000 + i, "x", -1, 0};
@@ -365,6 +387,14 @@ TEST_F(PopUpMenuTest, CheckMarksAndTheDisabledLook) {
 TEST_F(PopUpMenuTest, AButtonOpensAndClosesItsMenuAndAPopUpMenuKeepsTheLabel) {
   TestMenu* menu = MakeMenu();
   qorPopUpButton* button = MakeButton("Menu");
+  button->SetCaption("Game", kTestFont);
+  ASSERT_NE(button->GetCaption(), nullptr);
+  EXPECT_EQ(button->GetCaption()->GetX(), button->GetX() + 4);
+  EXPECT_EQ(button->GetCaption()->GetY(), button->GetY() - 14);
+  button->Hide();
+  EXPECT_TRUE(button->GetCaption()->IsHidden());
+  button->Show();
+  EXPECT_TRUE(button->GetCaption()->IsVisible());
   menu->SetOwnerButton(button);
   EXPECT_EQ(button->GetMenu(), menu);
   const int32_t bx = button->ScreenX() + 10, by = button->ScreenY() + 5;

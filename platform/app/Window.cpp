@@ -5,11 +5,16 @@
 #include <cstring>
 #include <strings.h>
 
+#include <vector>
+
 #include "casino/Game.h"
 #include "platform/app/Application.h"
 #include "platform/app/StartupValues.h"
 #include "platform/graphics/Palette.h"
 #include "platform/graphics/PixelBuffer.h"
+#include "platform/resources/ResourceManager.h"
+#include "platform/resources/ResourceTypes.h"
+#include "platform/resources/TSprite.h"
 #include "platform/system/Debug.h"
 #include "platform/system/IniFile.h"
 
@@ -74,7 +79,32 @@ void Window::Create() {
   else CreateFullScreen();
   Clear();
   PaintBorders();
+  LoadIcon();
   for (int j = 0; j < kJoysticks; ++j) joystickCurrent_[j] = joystickPrevious_[j] = JoystickState{};
+}
+
+void Window::LoadIcon() {
+  host::Host* h = host::Host::Get();
+  VApplication* app = GetApplication();
+  ResourceManager* resources = app ? app->GetDefaultResourceManager() : nullptr;
+  if (!h || !resources) return;
+  auto* icon = static_cast<TSprite*>(resources->Get(kResTexture, kIconPicture));
+  if (!icon) return;
+  // Cel 0 is the largest size; the window system scales it.
+  const int32_t width = icon->GetCelWidth(0, 0), height = icon->GetCelHeight(0, 0);
+  if (width > 0 && height > 0 && width <= 256 && height <= 256) {
+    std::vector<uint32_t> pixels(static_cast<size_t>(width) * height);
+    for (int32_t y = 0; y < height; ++y) {
+      for (int32_t x = 0; x < width; ++x) {
+        uint32_t colour = 0;
+        int32_t kind = 0;
+        icon->GetPixel(0, 0, x, y, &colour, &kind);
+        pixels[static_cast<size_t>(y) * width + x] = colour;
+      }
+    }
+    h->SetIcon(pixels.data(), width, height);
+  }
+  resources->Release(icon);
 }
 
 void Window::Show() {

@@ -35,6 +35,9 @@ struct JoystickState {
 
 class Window : public VWindow {
  public:
+  /// The program's icon picture: one loop, cels of 64, 32 and 16 pixels.
+  static constexpr int32_t kIconPicture = 103;
+
   Window();
   ~Window() override;
 
@@ -75,6 +78,8 @@ class Window : public VWindow {
   void DispatchJoystickButton(int index, bool down, uintptr_t wParam);
   void OnSize(uintptr_t kind, intptr_t lParam);
   void OnSoundNotice(uintptr_t wParam, intptr_t lParam);
+  /// Gives the window the program's icon picture.
+  void LoadIcon();
 
   bool hasOsWindow_ = false;
   int32_t fullScreen_ = 0;

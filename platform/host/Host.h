@@ -88,6 +88,9 @@ class Host {
   virtual void RestoreWindow() = 0;
   virtual void SetTitle(const std::string& title) = 0;
   virtual void SetCursor(CursorKind kind) = 0;
+  /// The window's icon: `width` x `height` pixels, red in the low byte, then
+  /// green, blue and alpha.
+  virtual void SetIcon(const uint32_t* pixels, int width, int height) = 0;
   /// Client size the window procedure sees (the logical 640x480 picture).
   virtual HostRect ClientRect() const = 0;
   /// Copies `rect` (frame coordinates, top-down, already clipped to the frame) of

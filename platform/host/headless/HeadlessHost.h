@@ -40,6 +40,8 @@ class HeadlessHost : public Host {
   const std::string& Title() const { return title_; }
   void SetCursor(CursorKind kind) override { cursor_ = kind; }
   CursorKind Cursor() const { return cursor_; }
+  void SetIcon(const uint32_t*, int width, int) override { iconWidth_ = width; }
+  int IconWidth() const { return iconWidth_; }
   HostRect ClientRect() const override { return HostRect{0, 0, kScreenWidth, kScreenHeight}; }
   void Blit(const FrameView& frame, const HostRect& rect) override;
   void ClearScreen() override;
@@ -71,6 +73,7 @@ class HeadlessHost : public Host {
   bool captured_ = false;
   std::string title_;
   CursorKind cursor_ = CursorKind::Arrow;
+  int iconWidth_ = 0;
 };
 
 }  // namespace host

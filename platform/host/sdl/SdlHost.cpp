@@ -187,7 +187,8 @@ bool SdlHost::OpenWindow(const std::string& title, bool fullScreen, bool maximiz
   SDL_RenderSetLogicalSize(renderer_, kPictureWidth, kPictureHeight);
   texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kPictureWidth,
                                kPictureHeight);
-  SetIcon();
+  if (icon_.empty()) SetDrawnIcon();
+  else SetIcon(icon_.data(), iconWidth_, iconHeight_);
   SDL_StartTextInput();
   dirty_ = true;
   Present();
@@ -487,8 +488,24 @@ int SdlHost::MessageBox(const std::string& text, const std::string& caption, uin
   return answer;
 }
 
-void SdlHost::SetIcon() {
-  // A casino chip, drawn here so the window has our own icon before any data loads.
+void SdlHost::SetIcon(const uint32_t* pixels, int width, int height) {
+  if (!pixels || width <= 0 || height <= 0) return;
+  if (pixels != icon_.data()) {
+    icon_.assign(pixels, pixels + static_cast<size_t>(width) * height);
+    iconWidth_ = width;
+    iconHeight_ = height;
+  }
+  if (!window_) return;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(icon_.data(), width, height, 32, width * 4,
+                                                      SDL_PIXELFORMAT_ABGR8888);
+  if (s) {
+    SDL_SetWindowIcon(window_, s);
+    SDL_FreeSurface(s);
+  }
+}
+
+void SdlHost::SetDrawnIcon() {
+  // A casino chip, drawn here so the window has an icon before the data loads.
   constexpr int kSize = 32;
   std::vector<uint32_t> px(kSize * kSize, 0);
   const double c = (kSize - 1) / 2.0;

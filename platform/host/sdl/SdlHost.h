@@ -35,6 +35,7 @@ class SdlHost : public Host {
   void RestoreWindow() override;
   void SetTitle(const std::string& title) override;
   void SetCursor(CursorKind kind) override;
+  void SetIcon(const uint32_t* pixels, int width, int height) override;
   HostRect ClientRect() const override { return HostRect{0, 0, kPictureWidth, kPictureHeight}; }
   void Blit(const FrameView& frame, const HostRect& rect) override;
   void ClearScreen() override;
@@ -64,7 +65,7 @@ class SdlHost : public Host {
   void OnJoystickButton(const SDL_JoyButtonEvent& ev);
   void OpenJoysticks();
   int JoystickSlot(SDL_JoystickID id) const;
-  void SetIcon();
+  void SetDrawnIcon();
 
   std::chrono::steady_clock::time_point start_;
   SDL_Window* window_ = nullptr;
@@ -81,6 +82,8 @@ class SdlHost : public Host {
   uint32_t joyButtons_[kJoysticks] = {};
   bool videoStarted_ = false;
   bool presentedOnce_ = false;
+  std::vector<uint32_t> icon_;  // the game's icon, kept for re-opened windows
+  int iconWidth_ = 0, iconHeight_ = 0;
 };
 
 /// Scale of the windowed window: the largest whole multiple of 640x480 that fits

@@ -90,19 +90,10 @@ void WritePictures(const std::string& folder) {
 class BenchApplication : public Application {
  public:
   BenchApplication() {
-    timer_ = new Timer();
-    defaultResources_ = new ResourceManager();
-    window_ = new Window();
+    StartServices(false);
     window_->Create();
   }
-  ~BenchApplication() override {
-    delete defaultResources_;
-    defaultResources_ = nullptr;
-    delete window_;
-    window_ = nullptr;
-    delete timer_;
-    timer_ = nullptr;
-  }
+  ~BenchApplication() override { StopServices(); }
 };
 
 /// Sends its actor to a random spot each time the actor arrives.

@@ -75,23 +75,33 @@ VApplication::~VApplication() {
 qorGame* VApplication::CreateGame() { return new Game(); }
 
 int32_t VApplication::Run() {
-  timer_ = new Timer();
-  defaultResources_ = new ResourceManager();
-  window_ = new Window();
-  sounder_ = new Sounder();
+  StartServices(true);
   qorGame* game = CreateGame();
   window_->Create();
   game->Play();
   delete sounder_;
   sounder_ = nullptr;
   delete game;
+  StopServices();
+  return exitCode_;
+}
+
+void VApplication::StartServices(bool sound) {
+  timer_ = new Timer();
+  defaultResources_ = new ResourceManager();
+  window_ = new Window();
+  if (sound) sounder_ = new Sounder();
+}
+
+void VApplication::StopServices() {
+  delete sounder_;
+  sounder_ = nullptr;
   delete defaultResources_;
   defaultResources_ = nullptr;
   delete window_;
   window_ = nullptr;
   delete timer_;
   timer_ = nullptr;
-  return exitCode_;
 }
 
 void VApplication::Idle() {

@@ -49,6 +49,13 @@ class VApplication : public Object {
  protected:
   /// Builds the game object of the run; the casino's game unless replaced.
   virtual qorGame* CreateGame();
+  /// The run's services without the game: the timer, the default resource
+  /// manager, the window (not yet opened) and, with `sound`, the sound output.
+  /// Harnesses that step a game of their own (tests, benchmarks) use it too.
+  void StartServices(bool sound);
+  /// Deletes what StartServices made: the sound output, the default resource
+  /// manager, the window and the timer, in that order.
+  void StopServices();
 
   Sounder* sounder_ = nullptr;
   Timer* timer_ = nullptr;

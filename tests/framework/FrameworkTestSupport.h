@@ -20,6 +20,7 @@
 #include "framework/qorRoom.h"
 #include "framework/qorScript.h"
 #include "platform/app/Application.h"
+#include "tests/support/Harness.h"
 
 namespace host {
 class HeadlessHost;
@@ -27,15 +28,6 @@ class HeadlessHost;
 class qorProp;
 
 namespace fwtest {
-
-/// An application without its run: the window, timer, sound output (on the
-/// headless host's silent device) and default resource manager exist from
-/// construction to destruction.
-class TestApplication : public Application {
- public:
-  TestApplication();
-  ~TestApplication() override;
-};
 
 /// A game whose rooms are built by the builders registered with it.
 class TestGame : public qorGame {
@@ -165,12 +157,14 @@ class FrameworkTest : public ::testing::Test {
   /// The frame pixel at (x, y) as 0xRRGGBB.
   uint32_t FramePixel(int32_t x, int32_t y);
 
-  std::string folder_;
+  harness::TempProgramFolder programFolder_{"tavlo-framework-"};
+  /// The program folder (its data folder is folder_ + "/data").
+  const std::string folder_ = programFolder_.Path();
   std::vector<std::string> log_;
 
  private:
   host::HeadlessHost* host_ = nullptr;
-  std::unique_ptr<TestApplication> app_;
+  std::unique_ptr<harness::HarnessApplication> app_;
   std::unique_ptr<TestGame> game_;
 };
 

@@ -16,25 +16,6 @@
 
 namespace fwtest {
 
-TestApplication::TestApplication() {
-  timer_ = new Timer();
-  defaultResources_ = new ResourceManager();
-  window_ = new Window();
-  sounder_ = new Sounder();
-  window_->Create();
-}
-
-TestApplication::~TestApplication() {
-  delete sounder_;
-  sounder_ = nullptr;
-  delete defaultResources_;
-  defaultResources_ = nullptr;
-  delete window_;
-  window_ = nullptr;
-  delete timer_;
-  timer_ = nullptr;
-}
-
 void TestGame::BuildRoom(int32_t room) {
   qorGame::BuildRoom(room);
   if (room < 0) return;
@@ -61,20 +42,9 @@ int32_t RecordingFeature::HandleEvent(qorEvent* event) {
 }
 
 void FrameworkTest::SetUp() {
-  char pattern[] = "/tmp/tavlo-framework-XXXXXX";
-  ASSERT_NE(mkdtemp(pattern), nullptr);
-  folder_ = pattern;
-  std::filesystem::create_directories(folder_ + "/data");
-  Startup().programFolder = folder_ + "/";
-  Startup().dataFolder = folder_ + "/data/";
-  Startup().cdDriveLetter = 0;
-  Startup().dataOnHardDisk = 1;
-  // Every test's clock starts at the same reading: forget the last test's ticks.
-  GetFrameClock() = FrameClock{};
-  auto headless = std::make_unique<host::HeadlessHost>();
-  host_ = headless.get();
-  host::Host::Install(std::move(headless));
-  app_ = std::make_unique<TestApplication>();
+  harness::InstallHeadlessHost();
+  host_ = static_cast<host::HeadlessHost*>(host::Host::Get());
+  app_ = std::make_unique<harness::HarnessApplication>(true);
   game_ = std::make_unique<TestGame>();
   RegisterPlainRoom(1);
   BeforeFirstRoom();
@@ -87,8 +57,6 @@ void FrameworkTest::TearDown() {
   app_.reset();
   host::Host::Uninstall();
   host_ = nullptr;
-  std::error_code ignored;
-  std::filesystem::remove_all(folder_, ignored);
 }
 
 VWindow* FrameworkTest::Window() { return app_->GetWindow(); }
@@ -110,28 +78,10 @@ void FrameworkTest::Frame() {
 }
 
 int32_t FrameworkTest::Mouse(int32_t type, int32_t x, int32_t y, int32_t modifiers) {
-  qorRoom* room = Room();
-  if (!room) return 0;
-  qorPlane* target = room->TargetPlaneAt(x, y);
-  if (!target) return 0;
-  qorEvent event;
-  event.type = type;
-  event.modifiers = modifiers;
-  event.x = x - target->GetLeft();
-  event.y = y - target->GetTop();
-  event.plane = target;
-  return game_->HandleEvent(&event);
+  return harness::SendMouse(*game_, type, x, y, modifiers);
 }
 
-int32_t FrameworkTest::Key(int32_t type, uint8_t key) {
-  qorRoom* room = Room();
-  qorEvent event;
-  event.type = type;
-  event.key = key;
-  event.plane = room ? room->TargetPlaneAt(0, 0) : nullptr;
-  if (!event.plane) return 0;
-  return game_->HandleEvent(&event);
-}
+int32_t FrameworkTest::Key(int32_t type, uint8_t key) { return harness::SendKey(*game_, type, key, 0); }
 
 namespace {
 void Put16(std::vector<uint8_t>& out, int32_t value) {

@@ -8,7 +8,7 @@
 
 #include "framework/controls/qorButton.h"
 #include "framework/controls/qorCheckBox.h"
-#include "tests/framework/media/World.h"
+#include "tests/support/World.h"
 
 namespace controls_test {
 

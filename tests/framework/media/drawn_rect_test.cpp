@@ -6,7 +6,7 @@
 #include "framework/qorDrawnRect.h"
 #include "platform/graphics/Palette.h"
 #include "platform/graphics/VWindow.h"
-#include "tests/framework/media/World.h"
+#include "tests/support/World.h"
 
 namespace {
 

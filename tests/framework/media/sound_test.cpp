@@ -6,7 +6,7 @@
 #include "framework/qorSound.h"
 #include "platform/resources/ResourceManager.h"
 #include "platform/sound/Sounder.h"
-#include "tests/framework/media/World.h"
+#include "tests/support/World.h"
 #include "tests/platform/sound/SoundFiles.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "framework/qorText.h"
-#include "tests/framework/media/World.h"
+#include "tests/support/World.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tests/framework/media/World.h"
+#include "tests/support/World.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -16,32 +16,6 @@
 
 namespace world {
 
-WorldApplication::WorldApplication() {
-  timer_ = new Timer();
-  defaultResources_ = new ResourceManager();
-  window_ = new Window();
-  window_->Create();
-}
-
-WorldApplication::~WorldApplication() {
-  StopSound();
-  delete defaultResources_;
-  defaultResources_ = nullptr;
-  delete window_;
-  window_ = nullptr;
-  delete timer_;
-  timer_ = nullptr;
-}
-
-void WorldApplication::StartSound() {
-  if (!sounder_) sounder_ = new Sounder(SoundSettings{});
-}
-
-void WorldApplication::StopSound() {
-  delete sounder_;
-  sounder_ = nullptr;
-}
-
 void WorldGame::BuildRoom(int32_t room) {
   qorGame::BuildRoom(room);
   if (room < 0) return;
@@ -50,16 +24,9 @@ void WorldGame::BuildRoom(int32_t room) {
 }
 
 WorldTest::WorldTest() {
-  std::filesystem::create_directories(DataFolder());
-  Startup().programFolder = folder_.Path() + "/";
-  Startup().dataFolder = DataFolder();
-  Startup().cdDriveLetter = 0;
-  Startup().dataOnHardDisk = 1;
-  GetFrameClock() = FrameClock{};
-  auto headless = std::make_unique<host::HeadlessHost>();
-  host_ = headless.get();
-  host::Host::Install(std::move(headless));
-  app_ = std::make_unique<WorldApplication>();
+  harness::InstallHeadlessHost();
+  host_ = static_cast<host::HeadlessHost*>(host::Host::Get());
+  app_ = std::make_unique<WorldApplication>(false);
   // Colours as they are: no gamma (the window reads 1.5 by default).
   SetProgramGamma(1.0);
   Window()->GetPalette()->SetGamma(1.0);
@@ -92,26 +59,10 @@ void WorldTest::Advance(int32_t ticks) {
 }
 
 int32_t WorldTest::Mouse(int32_t type, int32_t x, int32_t y, int32_t modifiers) {
-  qorPlane* target = Room() ? Room()->TargetPlaneAt(x, y) : nullptr;
-  if (!target) return 0;
-  qorEvent event;
-  event.type = type;
-  event.modifiers = modifiers;
-  event.x = x - target->GetLeft();
-  event.y = y - target->GetTop();
-  event.plane = target;
-  return game_->HandleEvent(&event);
+  return harness::SendMouse(*game_, type, x, y, modifiers);
 }
 
-int32_t WorldTest::Char(uint8_t key, int32_t modifiers) {
-  qorEvent event;
-  event.type = KEY_CHAR;
-  event.key = key;
-  event.modifiers = modifiers;
-  event.plane = Room() ? Room()->TargetPlaneAt(0, 0) : nullptr;
-  if (!event.plane) return 0;
-  return game_->HandleEvent(&event);
-}
+int32_t WorldTest::Char(uint8_t key, int32_t modifiers) { return harness::SendKey(*game_, KEY_CHAR, key, modifiers); }
 
 void WorldTest::Flush() { Window()->FlushDirty(); }
 

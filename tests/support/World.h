@@ -20,7 +20,7 @@
 #include "framework/qorScript.h"
 #include "platform/app/Application.h"
 #include "platform/resources/TexWriter.h"
-#include "tests/platform/system/TempFolder.h"
+#include "tests/support/Harness.h"
 
 namespace host {
 class HeadlessHost;
@@ -29,13 +29,7 @@ class HeadlessHost;
 namespace world {
 
 /// The application without its run; the sound output only on request.
-class WorldApplication : public Application {
- public:
-  WorldApplication();
-  ~WorldApplication() override;
-  void StartSound();
-  void StopSound();
-};
+using WorldApplication = harness::HarnessApplication;
 
 /// Builds a plain room for every number.
 class WorldGame : public qorGame {
@@ -134,10 +128,10 @@ class WorldTest : public ::testing::Test {
   /// Pixels of the frame rectangle (right and bottom exclusive) that are `rgb`.
   int32_t CountPixels(const qorRECT& area, uint32_t rgb);
 
-  std::string DataFolder() const { return folder_.Path() + "/data/"; }
+  std::string DataFolder() const { return folder_.DataFolder(); }
 
  private:
-  TempFolder folder_{"tavlo-widgets-"};
+  harness::TempProgramFolder folder_{"tavlo-widgets-"};
   host::HeadlessHost* host_ = nullptr;
   std::unique_ptr<WorldApplication> app_;
   std::unique_ptr<WorldGame> game_;

@@ -1,2 +1,0 @@
-// The controls' tests run in the same world as the texts and sounds.
-#include "tests/framework/media/world_support.cpp"

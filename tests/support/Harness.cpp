@@ -1,0 +1,70 @@
+#include "tests/support/Harness.h"
+
+#include <filesystem>
+#include <memory>
+
+#include "framework/qorEvent.h"
+#include "framework/qorGame.h"
+#include "framework/qorPlane.h"
+#include "framework/qorRoom.h"
+#include "platform/app/StartupValues.h"
+#include "platform/app/Window.h"
+#include "platform/host/headless/HeadlessHost.h"
+#include "platform/sound/Sounder.h"
+
+namespace harness {
+
+HarnessApplication::HarnessApplication(bool sound) {
+  StartServices(sound);
+  window_->Create();
+}
+
+HarnessApplication::~HarnessApplication() { StopServices(); }
+
+void HarnessApplication::StartSound() {
+  if (!sounder_) sounder_ = new Sounder(SoundSettings{});
+}
+
+void HarnessApplication::StopSound() {
+  delete sounder_;
+  sounder_ = nullptr;
+}
+
+TempProgramFolder::TempProgramFolder(const char* prefix) : folder_(prefix) {
+  std::filesystem::create_directories(DataFolder());
+  Startup().programFolder = Path() + "/";
+  Startup().dataFolder = DataFolder();
+  Startup().cdDriveLetter = 0;
+  Startup().dataOnHardDisk = 1;
+}
+
+void InstallHeadlessHost() {
+  GetFrameClock() = FrameClock{};
+  host::Host::Install(std::make_unique<host::HeadlessHost>());
+}
+
+int32_t SendMouse(qorGame& game, int32_t type, int32_t x, int32_t y, int32_t modifiers) {
+  qorRoom* room = game.GetRoom();
+  qorPlane* target = room ? room->TargetPlaneAt(x, y) : nullptr;
+  if (!target) return 0;
+  qorEvent event;
+  event.type = type;
+  event.modifiers = modifiers;
+  event.x = x - target->GetLeft();
+  event.y = y - target->GetTop();
+  event.plane = target;
+  return game.HandleEvent(&event);
+}
+
+int32_t SendKey(qorGame& game, int32_t type, uint8_t key, int32_t modifiers) {
+  qorRoom* room = game.GetRoom();
+  qorEvent event;
+  event.type = type;
+  event.key = key;
+  event.modifiers = modifiers;
+  event.plane = room ? room->TargetPlaneAt(0, 0) : nullptr;
+  if (!event.plane) return 0;
+  return game.HandleEvent(&event);
+}
+
+}  // namespace harness

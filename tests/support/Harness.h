@@ -1,0 +1,53 @@
+#pragma once
+// What every headless test world shares: an application with the run's
+// services but no game loop, the start-up values pointed at a temporary
+// folder, and events delivered the way the window procedure delivers them.
+
+#include <cstdint>
+#include <string>
+
+#include "platform/app/Application.h"
+#include "tests/platform/system/TempFolder.h"
+
+class qorGame;
+
+namespace harness {
+
+/// An application without its run: the window (opened), timer, default resource
+/// manager and, when asked, the sound output exist from construction to
+/// destruction. Harnesses step a game of their own.
+class HarnessApplication : public Application {
+ public:
+  explicit HarnessApplication(bool sound);
+  ~HarnessApplication() override;
+  /// Starts the sound output (on the headless host's silent device) when none runs.
+  void StartSound();
+  void StopSound();
+};
+
+/// A temporary program folder with a "data" folder inside, made the start-up
+/// values' program and data folders (data on the hard disk, no CD) and removed
+/// with everything in it at the end.
+class TempProgramFolder {
+ public:
+  explicit TempProgramFolder(const char* prefix);
+  /// The folder, without a closing '/'.
+  const std::string& Path() const { return folder_.Path(); }
+  /// The data folder, ending in '/'.
+  std::string DataFolder() const { return Path() + "/data/"; }
+
+ private:
+  TempFolder folder_;
+};
+
+/// Installs a fresh headless host and forgets the last test's frame ticks, so
+/// every test's clock starts at the same reading.
+void InstallHeadlessHost();
+
+/// Delivers a mouse event at screen point (x, y) as the window procedure does:
+/// aimed at the room's target plane, coordinates relative to it. Returns claimed.
+int32_t SendMouse(qorGame& game, int32_t type, int32_t x, int32_t y, int32_t modifiers);
+/// Delivers a key event aimed at the room's target plane. Returns claimed.
+int32_t SendKey(qorGame& game, int32_t type, uint8_t key, int32_t modifiers);
+
+}  // namespace harness

@@ -1,5 +1,6 @@
 #include "framework/controls/qorDialogBox.h"
 
+#include "framework/controls/EditBox.h"
 #include "framework/controls/qorButton.h"
 #include "framework/controls/qorCheckBox.h"
 #include "framework/qorText.h"
@@ -85,4 +86,11 @@ void qorDialogBox::AddText(qorText* text, const char* string, int32_t font, int3
   text->SetPlane(this);
   text->InitWithText(font, string, width, height, x, y, priority, justify);
   text->Show();
+}
+
+void qorDialogBox::AddEditBox(EditBox* box, const char* string, int32_t font, int32_t width, int32_t height,
+                              int32_t x, int32_t y, int32_t priority, int32_t maxLength, int32_t justify) {
+  AddText(box, string, font, width, height, x, y, priority, justify);
+  box->SetMaxLength(maxLength);
+  box->Show();
 }

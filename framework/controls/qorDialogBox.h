@@ -10,6 +10,7 @@
 
 #include "framework/qorPlane.h"
 
+class EditBox;
 class qorButton;
 class qorButtonGroup;
 class qorCheckBox;
@@ -60,6 +61,9 @@ class qorDialogBox : public qorPlane {
   /// Puts the text in this dialog, initialised with these values, and shows it.
   void AddText(qorText* text, const char* string, int32_t font, int32_t width, int32_t height, int32_t x,
                int32_t y, int32_t priority, int32_t justify);
+  /// AddText for the edit box, then its maximum length, and shows it.
+  void AddEditBox(EditBox* box, const char* string, int32_t font, int32_t width, int32_t height, int32_t x,
+                  int32_t y, int32_t priority, int32_t maxLength, int32_t justify);
 
  protected:
   qorText* title_ = nullptr;

@@ -24,6 +24,7 @@
 #include "framework/controls/qorScrollBox.h"
 #include "framework/controls/qorSlider.h"
 #include "framework/controls/qorTab.h"
+#include "framework/qorProp.h"
 #include "framework/qorText.h"
 #include "platform/host/WinMessages.h"
 #include "platform/host/headless/HeadlessHost.h"
@@ -179,10 +180,7 @@ class TestDialog : public qorDialogBox {
     tabs->SelectValue(0);
 
     edit = new EditBox();
-    edit->SetPlane(this);
-    edit->InitWithText(kFont, "", 150, 20, 20, 130, EditBox::kPriority, 0x11);
-    edit->SetMaxLength(20);
-    edit->Show();
+    AddEditBox(edit, "", kFont, 150, 20, 20, 130, EditBox::kPriority, 20, 0x11);
 
     list = new NotedList(log);
     list->SetPlane(this);
@@ -316,8 +314,21 @@ TEST_F(DialogIntegrationTest, EveryControlWorksInOneDialogWhichGoesAtTheNextStep
   auto* dialog = new TestDialog(&log, &out);
   ASSERT_EQ(Room()->GetModalPlane(), dialog);
 
-  // Typing goes to the edit box; Enter is not text.
+  // The edit box as the dialog added it: in place, shown, with its caret.
+  EXPECT_EQ(dialog->edit->GetPlane(), dialog);
+  EXPECT_EQ(dialog->edit->GetRect(), qorRECT(20, 130, 170, 150));
+  EXPECT_EQ(dialog->edit->GetPriority(), EditBox::kPriority);
+  EXPECT_EQ(dialog->edit->GetMaxLength(), 20);
+  EXPECT_TRUE(dialog->edit->IsVisible());
+  ASSERT_NE(dialog->edit->GetCaretHolder(), nullptr);
+  EXPECT_NE(dialog->edit->GetCaretHolder()->GetScript(), nullptr);
+
+  // Typing goes to the edit box, up to its maximum length.
   Type("Hi there");
+  EXPECT_STREQ(dialog->edit->GetText(), "Hi there");
+  Type(" and more than twenty");
+  EXPECT_STREQ(dialog->edit->GetText(), "Hi there and more th");
+  for (int32_t i = 0; i < 12; ++i) Press("backspace");
   EXPECT_STREQ(dialog->edit->GetText(), "Hi there");
 
   // The slider's knob, dragged far outside the dialog and released there.

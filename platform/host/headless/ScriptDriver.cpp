@@ -14,6 +14,12 @@ namespace {
 
 constexpr uint64_t TicksAt(uint64_t ms) { return ms * 3 / 50; }
 
+/// Screen points travel as signed 16-bit words; a drag is at most a minute long
+/// (each step is a command of its own).
+constexpr int kMinPoint = -32768;
+constexpr int kMaxPoint = 32767;
+constexpr int kMaxDragSteps = 3600;
+
 struct NamedKey {
   const char* name;
   int vk;
@@ -186,17 +192,27 @@ bool ScriptDriver::Load(const std::string& text, const std::string& fileName, st
       }
       return true;
     };
+    // Numbers from `from` on that are screen points, and so must fit a message word.
+    auto points = [&](size_t from, size_t count) {
+      if (!ints(from, count)) return false;
+      for (size_t i = from; i < from + count; ++i) {
+        const int v = std::stoi(c.args[i]);
+        if (v < kMinPoint || v > kMaxPoint) return false;
+      }
+      return true;
+    };
     bool buttonOk = true;
     if (c.verb == "wait" || c.verb == "expect-room") {
       if (c.args.size() != 1 || !ints(0, 1)) return bad("expected one number");
     } else if (c.verb == "move") {
-      if (c.args.size() != 2 || !ints(0, 2)) return bad("expected X Y");
+      if (c.args.size() != 2 || !points(0, 2)) return bad("expected X Y");
     } else if (c.verb == "click" || c.verb == "press" || c.verb == "release") {
-      if (c.args.size() < 2 || c.args.size() > 3 || !ints(0, 2)) return bad("expected X Y [left|right]");
+      if (c.args.size() < 2 || c.args.size() > 3 || !points(0, 2)) return bad("expected X Y [left|right]");
       ButtonOf(c, 2, buttonOk);
       if (!buttonOk) return bad("the button is left or right");
     } else if (c.verb == "drag") {
-      if (c.args.size() < 4 || c.args.size() > 5 || !ints(0, c.args.size())) {
+      if (c.args.size() < 4 || c.args.size() > 5 || !points(0, 4) || !ints(4, c.args.size() - 4) ||
+          (c.args.size() == 5 && std::stoi(c.args[4]) > kMaxDragSteps)) {
         return bad("expected X1 Y1 X2 Y2 [STEPS]");
       }
     } else if (c.verb == "key") {

@@ -135,6 +135,12 @@ TEST(ScriptDriver, RejectsBadLinesNamingThem) {
       {"answer maybe\n", "t:1:"},
       {"wait ten\n", "t:1:"},
       {"type\n", "t:1:"},
+      // Points beyond a message word would land somewhere else; a drag of a
+      // hundred million steps would expand into as many commands.
+      {"move 70000 10\n", "t:1:"},
+      {"wait 1\nclick 10 -40000 left\n", "t:2:"},
+      {"drag 0 0 100000 0\n", "t:1:"},
+      {"drag 0 0 10 10 100000000\n", "t:1:"},
   };
   for (const auto& c : cases) {
     ScriptDriver d;

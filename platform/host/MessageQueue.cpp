@@ -85,6 +85,28 @@ bool MessageQueue::Take(Message& out) {
   return true;
 }
 
+void MessageQueue::DropInput() {
+  std::erase_if(queue_, [](const Message& m) {
+    switch (m.message) {
+      case WM_KEYDOWN:
+      case WM_SYSKEYDOWN:
+      case WM_CHAR:
+      case WM_SYSCHAR:
+      case WM_MOUSEMOVE:
+      case WM_LBUTTONDOWN:
+      case WM_RBUTTONDOWN:
+      case WM_MBUTTONDOWN:
+      case MM_JOY1MOVE:
+      case MM_JOY2MOVE:
+      case MM_JOY1BUTTONDOWN:
+      case MM_JOY2BUTTONDOWN:
+        return true;
+      default:
+        return false;
+    }
+  });
+}
+
 Message* MessageQueue::LastQueuedKeyDown() {
   for (auto it = queue_.rbegin(); it != queue_.rend(); ++it) {
     if (it->message == WM_KEYDOWN || it->message == WM_SYSKEYDOWN) return &*it;

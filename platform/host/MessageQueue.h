@@ -28,6 +28,10 @@ class MessageQueue {
   /// Key state word as of the last message taken: bit 15 while down.
   int16_t KeyState(int vk) const;
   void Clear() { queue_.clear(); }
+  /// Forgets the queued input that starts something: key presses, characters,
+  /// button presses and moves. Releases stay, so no key or button is left down,
+  /// and so does every posted message (sound notices, paints, close requests).
+  void DropInput();
 
  private:
   std::deque<Message> queue_;

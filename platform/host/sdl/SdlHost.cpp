@@ -484,7 +484,9 @@ int SdlHost::MessageBox(const std::string& text, const std::string& caption, uin
     answer = fallback;
   }
   if (answer < 0) answer = fallback;  // closed without a button
-  queue_.Clear();                     // input made while the box was up belonged to it
+  // Presses made while the box was up belonged to it; the sound output's notices
+  // and the releases that keep the key state true must still arrive.
+  queue_.DropInput();
   return answer;
 }
 

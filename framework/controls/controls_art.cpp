@@ -1,6 +1,6 @@
 // Art catalogue of the framework's controls: push buttons, check boxes and
-// radio buttons, the message box, scroll bars, the pop-up menus' arrows and
-// check mark, and the slider.
+// radio buttons, page tabs, the drop lists' buttons, the message box, scroll
+// bars, the pop-up menus' arrows and check mark, and the slider.
 //
 // Buttons and boxes have four cels per look, in the order of the button states:
 // normal, pressed, disabled, hover (pointer over). The look is the dialogs':
@@ -27,11 +27,12 @@ constexpr uint32_t kDisabledInk = 0x9a9a9a;
 
 constexpr int32_t kButtonW = 62, kButtonH = 23;
 
-/// A push button face; the default button (the one Enter answers) has a gilt rim.
-RgbaImage DrawButton(State state, bool isDefault) {
-  Canvas c(kButtonW, kButtonH);
+/// A push button face filling the canvas; the default button (the one Enter
+/// answers) has a gilt rim.
+void DrawButtonFace(Canvas& c, State state, bool isDefault) {
   cairo_t* cr = c.cr();
-  const double w = kButtonW, h = kButtonH;
+  const int32_t cw = c.Width(), ch = c.Height();
+  const double w = cw, h = ch;
   // Body and its outline.
   c.RoundedRect(0, 0, w, h, 3.5);
   c.SetColour(state == kDisabled ? 0x8e8e8e : kOutline);
@@ -56,7 +57,7 @@ RgbaImage DrawButton(State state, bool isDefault) {
   cairo_fill(cr);
   // Bevel: lit top and left, shaded bottom and right; reversed when pressed.
   const int32_t in = static_cast<int32_t>(inset);
-  const int32_t bw = kButtonW - 2 * in, bh = kButtonH - 2 * in;
+  const int32_t bw = cw - 2 * in, bh = ch - 2 * in;
   if (state == kPressed) {
     c.FillPixels(in + 1, in, bw - 2, 1, 0x8a8098);
     c.FillPixels(in, in + 1, 1, bh - 2, 0x8a8098);
@@ -66,13 +67,16 @@ RgbaImage DrawButton(State state, bool isDefault) {
     c.FillPixels(in + 1, in + bh - 1, bw - 2, 1, 0x8c8c8c);
     c.FillPixels(in + bw - 1, in + 1, 1, bh - 2, 0x9c9c9c);
   }
-  return c.ToImage();
 }
 
 ArtPicture DrawPushButton() {
   ArtPicture p;
   for (bool isDefault : {false, true})
-    for (State s : kStates) p.Add(DrawButton(s, isDefault));
+    for (State s : kStates) {
+      Canvas c(kButtonW, kButtonH);
+      DrawButtonFace(c, s, isDefault);
+      p.Add(c.ToImage());
+    }
   return p;
 }
 
@@ -153,6 +157,149 @@ ArtPicture DrawRadioButton() {
   }
   return p;
 }
+
+// --- page tabs ----------------------------------------------------------------------
+
+/// Tabs stand in a row on the top edge of a dialog page, 63 pixels apart; a tab
+/// is one column wider, so neighbours share an outline. Its bottom row lies on
+/// the page's top edge (the page's outline is the line under it).
+constexpr int32_t kTabW = 64, kTabH = 15;
+/// The selected tab is a column wider on each side (its owner places it one
+/// pixel left of its row place), stands two rows higher (its hot spot) and
+/// reaches over the page's top edge, outline and highlight, so that it joins
+/// the page.
+constexpr int32_t kTabRise = 2, kPageEdge = 2;
+constexpr int32_t kSelectedTabW = kTabW + 2, kSelectedTabH = kTabRise + kTabH + kPageEdge;
+
+/// Cels of a tab picture, in the order the tabs use them: normal, disabled,
+/// then hover and pressed for owners that want them; unselected then selected.
+enum TabLook { kTabNormal, kTabDisabled, kTabHover, kTabPressed };
+constexpr TabLook kTabLooks[] = {kTabNormal, kTabDisabled, kTabHover, kTabPressed};
+
+/// A tab filling the canvas, open at the bottom. `joined`: the selected tab's
+/// last two rows are the page's top edge, continued from its sides.
+RgbaImage DrawTab(int32_t w, int32_t h, bool selected, TabLook look, bool joined) {
+  Canvas c(w, h);
+  cairo_t* cr = c.cr();
+  const bool disabled = look == kTabDisabled;
+  // Outline round the top corners and down the sides; the canvas cuts it off
+  // at the bottom.
+  c.RoundedRect(0, 0, w, h + 4, 3.5);
+  c.SetColour(disabled ? 0x8e8e8e : kOutline);
+  cairo_fill(cr);
+  cairo_save(cr);
+  c.RoundedRect(1, 1, w - 2, h + 4, 2.5);
+  cairo_clip(cr);
+  // The face: a selected tab fades into the page's face grey; an unselected one
+  // is a shade darker, as if behind the page.
+  const double faceEnd = joined ? h - kPageEdge - 3 : h;
+  if (disabled) {
+    c.SetGradient(0, 1, 0, h, {{0.0, 0xeeeeee}, {1.0, selected ? kFace : 0xd4d4d4}});
+  } else if (selected) {
+    c.SetGradient(0, 1, 0, faceEnd, {{0.0, 0xffffff}, {0.6, 0xe9e9e9}, {1.0, kFace}});
+  } else if (look == kTabHover) {
+    c.SetGradient(0, 1, 0, faceEnd, {{0.0, 0xffffff}, {0.5, kLavender}, {1.0, 0xcdbfe4}});
+  } else if (look == kTabPressed) {
+    c.SetGradient(0, 1, 0, faceEnd, {{0.0, 0xb4aac4}, {0.5, 0xd2cadf}, {1.0, 0xe4dff0}});
+  } else {
+    c.SetGradient(0, 1, 0, faceEnd, {{0.0, 0xf4f4f4}, {0.55, 0xdedede}, {1.0, 0xc8c8c8}});
+  }
+  c.Rect(0, 0, w, h);
+  cairo_fill(cr);
+  // The selected tab's purple band under its top outline.
+  int32_t lit = 1;  // first row below the band (or the outline)
+  if (selected) {
+    c.Rect(0, 1, w, 1);
+    c.SetColour(disabled ? 0xc4c4c4 : kPurpleLight);
+    cairo_fill(cr);
+    c.Rect(0, 2, w, 1);
+    c.SetColour(disabled ? 0xb0b0b0 : kPurple);
+    cairo_fill(cr);
+    lit = 3;
+  }
+  cairo_restore(cr);
+  if (!disabled) {
+    // Bevel: lit top and left, shaded right (a pressed tab the other way round).
+    const bool pressed = look == kTabPressed;
+    const int32_t sideEnd = joined ? h - kPageEdge : h;
+    c.FillPixels(2, lit, w - 4, 1, pressed ? 0x8a8098 : 0xffffff, selected ? 0.7 : 1.0);
+    c.FillPixels(1, lit + (selected ? 0 : 1), 1, sideEnd - lit - (selected ? 0 : 1), pressed ? 0x8a8098 : 0xffffff,
+                 0.9);
+    if (!pressed) c.FillPixels(w - 2, lit + 1, 1, sideEnd - lit - 1, 0x9c9c9c);
+  }
+  if (joined) {
+    // The page's top edge runs on from both sides: its outline and, under it,
+    // its highlight, which turns up the tab's left side.
+    const int32_t row = h - kPageEdge;
+    c.FillPixels(2, row, w - 4, kPageEdge, kFace);
+    c.FillPixels(w - 2, row, 1, kPageEdge, kFace);
+    c.FillPixels(0, row + 1, 2, 1, disabled ? 0xf4f4f4 : 0xffffff);
+    c.FillPixels(1, row, 1, 1, disabled ? kFace : 0xffffff, 0.9);
+    c.FillPixels(w - 1, row + 1, 1, 1, disabled ? 0xf4f4f4 : 0xffffff);
+  }
+  return c.ToImage();
+}
+
+/// TEX 1004: the tabs in their row. Cels 4-7 show a selected tab at the row's
+/// size, for owners that keep one picture for both looks.
+ArtPicture DrawRowTab() {
+  ArtPicture p;
+  for (bool selected : {false, true})
+    for (TabLook look : kTabLooks) p.Add(DrawTab(kTabW, kTabH, selected, look, false));
+  return p;
+}
+
+/// TEX 1060: the selected tab, raised and joined to the page. It is only shown
+/// on the selected tab, so cels 0-3 repeat 4-7; hover and pressed look normal
+/// (a selected tab does not highlight).
+ArtPicture DrawSelectedTab() {
+  ArtPicture p;
+  for (int32_t set = 0; set < 2; ++set) {
+    for (TabLook look : kTabLooks) {
+      p.Add(DrawTab(kSelectedTabW, kSelectedTabH, true, look == kTabDisabled ? kTabDisabled : kTabNormal, true), 0,
+            -kTabRise);
+    }
+  }
+  return p;
+}
+
+// --- drop buttons ---------------------------------------------------------------------
+
+/// The pop-up buttons under which the dialogs' drop lists open: a push button
+/// face with the choice on it (its label starts 5 pixels in) and a drop arrow
+/// at the right end. Tall enough for the body font; with its caption 14 pixels
+/// above it fits rows of drop lists 32 pixels apart.
+constexpr int32_t kDropButtonH = 17;
+/// TEX 1048, for the lists of 121-pixel items (the list and its frame are as
+/// wide); TEX 6003 for the 91-pixel lists, wide enough for "Hard Hands Only".
+constexpr int32_t kWideDropButtonW = 123, kDropButtonW = 100;
+/// The drop arrow: 7 by 4 pixels, with 3 columns (a gap, the bevel and the
+/// outline) right of it.
+constexpr int32_t kDropArrowW = 7, kDropArrowH = 4, kDropArrowRight = 3;
+
+/// A downward triangle of whole pixels with its top-left corner at (x, y).
+void DropArrow(Canvas& c, int32_t x, int32_t y, uint32_t colour) {
+  for (int32_t row = 0; row < kDropArrowH; ++row) c.FillPixels(x + row, y + row, kDropArrowW - 2 * row, 1, colour);
+}
+
+ArtPicture DrawDropButton(int32_t width) {
+  ArtPicture p;
+  for (State s : kStates) {
+    Canvas c(width, kDropButtonH);
+    DrawButtonFace(c, s, false);
+    const int32_t x = width - kDropArrowRight - kDropArrowW, y = (kDropButtonH - kDropArrowH) / 2;
+    if (s == kDisabled) {
+      DropArrow(c, x + 1, y + 1, 0xffffff);
+      DropArrow(c, x, y, kDisabledInk);
+    } else {
+      DropArrow(c, x, y, s == kHover ? kPurple : kInk);
+    }
+    p.Add(c.ToImage());
+  }
+  return p;
+}
+ArtPicture DrawWideDropButton() { return DrawDropButton(kWideDropButtonW); }
+ArtPicture DrawNarrowDropButton() { return DrawDropButton(kDropButtonW); }
 
 // --- message box --------------------------------------------------------------------
 
@@ -389,6 +536,14 @@ const ArtEntry kControlsArt[] = {
     ArtPictureEntry(1001, "Check box; cels 0-3 unchecked, 4-7 checked", {1, 8, kBoxSize, kBoxSize}, DrawCheckBox),
     ArtPictureEntry(1063, "Radio button; cels 0-3 unchecked, 4-7 checked", {1, 8, kBoxSize, kBoxSize},
                     DrawRadioButton),
+    ArtPictureEntry(1004, "Page tab in its row; cels 0 normal, 1 disabled, 2 hover, 3 pressed, 4-7 the same selected",
+                    {1, 8, kTabW, kTabH}, DrawRowTab),
+    ArtPictureEntry(1060, "Selected page tab, raised and joined to the page; cels 4 normal, 5 disabled (0-3 alike)",
+                    {1, 8, kSelectedTabW, kSelectedTabH}, DrawSelectedTab),
+    ArtPictureEntry(1048, "Drop button of the wide drop lists; cels normal, pressed, disabled, hover",
+                    {1, 4, kWideDropButtonW, kDropButtonH}, DrawWideDropButton),
+    ArtPictureEntry(6003, "Drop button of the narrow drop lists; cels normal, pressed, disabled, hover",
+                    {1, 4, kDropButtonW, kDropButtonH}, DrawNarrowDropButton),
     ArtPictureEntry(1085, "Message box: dialog panel with title strip and a sunken field for the text",
                     {1, 1, kMessageW, kMessageH}, DrawMessageBox),
     ArtPictureEntry(25022, "Scroll bar, up arrow", {1, 4, kArrowBox, kArrowBox}, DrawScrollUp),

@@ -1,6 +1,7 @@
 // The data the build made (build/data/quarro4.prf): every font the game's texts
 // ask for, each fitting the boxes it is laid out in, and the pictures the
-// framework's controls draw, with the cels they use.
+// framework's controls draw, with the cels they use and sized for their labels
+// and the places the dialogs give them.
 
 #include <gtest/gtest.h>
 
@@ -150,6 +151,9 @@ TEST_F(DataArchive, ControlPicturesHaveTheCelsTheControlsUse) {
       {1003, 8, 62, 23},   // push button: 0-3 plain, 4-7 default button
       {1001, 8, 13, 13},   // check box: 0-3 unchecked, 4-7 checked
       {1063, 8, 13, 13},   // radio button
+      {1004, 8, 64, 15},   // page tab in its row: 0 normal, 1 disabled; 4, 5 the same selected
+      {1060, 8, 66, 19},   // selected page tab: 4 normal, 5 disabled
+      {1048, 4, 123, 17},  {6003, 4, 100, 17},  // drop buttons
       {1085, 1, 224, 170}, // message box
       {25022, 4, 16, 16},  {25019, 4, 16, 16}, {25021, 1, 16, 0},  // vertical scroll bar
       {25098, 4, 16, 16},  {25099, 4, 16, 16}, {25100, 1, 0, 16},  // horizontal scroll bar
@@ -196,6 +200,77 @@ TEST_F(DataArchive, ControlPicturesHaveTheCelsTheControlsUse) {
   EXPECT_GE(track.loops[0][0].width, 172 + knob.loops[0][0].width);
   // The palette of 8-bit screens.
   EXPECT_EQ(Payload(kResPalette, 1002).size(), 24u + 1024u);
+}
+
+TEST_F(DataArchive, TabsStandInTheirRowAndTheSelectedTabJoinsThePage) {
+  TexLayout row, selected;
+  ASSERT_TRUE(ReadTexLayout(Payload(kResTexture, 1004), &row));
+  ASSERT_TRUE(ReadTexLayout(Payload(kResTexture, 1060), &selected));
+  const TexLayout::Cel& tab = row.loops[0][0];
+  const TexLayout::Cel& front = selected.loops[0][4];
+  // The dialogs place tabs 63 pixels apart: neighbours meet or share a column.
+  EXPECT_GE(tab.width, 63);
+  EXPECT_LE(tab.width, 64);
+  // The selected tab, placed a pixel left, covers a column more on each side,
+  // stands no lower and reaches below the row onto the page's edge.
+  EXPECT_EQ(front.width, tab.width + 2);
+  EXPECT_EQ(front.xOffset, 0);
+  EXPECT_LE(front.yOffset, 0);
+  EXPECT_GT(front.yOffset + front.height, tab.height);
+  // No line under the selected tab: its rows over the page's edge are the page's
+  // face grey in the middle.
+  RgbaImage cel;
+  ASSERT_TRUE(DecodeTexCel(Payload(kResTexture, 1060), 0, 4, &cel));
+  for (int32_t y = tab.height - front.yOffset; y < front.height; ++y) {
+    const uint8_t* p = cel.At(front.width / 2, y);
+    EXPECT_EQ((p[0] << 16) | (p[1] << 8) | p[2], 0xdddddd) << "row " << y;
+  }
+  // The labels fit inside the outline, in the tabs' font.
+  const FontHeader font = Font(37);
+  EXPECT_LE(BoxHeight(font), tab.height);
+  for (const char* label : {"Controls", "Players", "Setup", "Stats"}) EXPECT_LE(Width(font, label), tab.width - 4) << label;
+}
+
+TEST_F(DataArchive, DropButtonsShowTheirLongestChoicesClearOfTheArrow) {
+  struct Case {
+    int32_t view;
+    std::vector<const char*> choices;  // what the lists opened from it show on it
+  };
+  const Case cases[] = {
+      {1048, {"Las Vegas Strip", "Downtown Vegas", "Omaha Hold'em Hi-Lo", "5 Card Draw Lowball", "Pai Gow Poker"}},
+      {6003, {"Hard Hands Only", "9, 10 & 11", "3 Times", "Replace", "Disabled", "10X"}},
+  };
+  const FontHeader font = Font(37);
+  constexpr int32_t kLabelOffset = 5;  // the pop-up button's label starts this far in
+  for (const Case& c : cases) {
+    SCOPED_TRACE("TEX " + std::to_string(c.view));
+    TexLayout layout;
+    ASSERT_TRUE(ReadTexLayout(Payload(kResTexture, c.view), &layout));
+    const int32_t w = layout.loops[0][0].width, h = layout.loops[0][0].height;
+    // The label's line fits; with its caption 14 pixels above, a button fits
+    // rows of drop lists 32 pixels apart.
+    EXPECT_LE(BoxHeight(font), h);
+    EXPECT_LT(h + 14, 32);
+    // The arrow: the first column of ink right of the label's start.
+    RgbaImage cel;
+    ASSERT_TRUE(DecodeTexCel(Payload(kResTexture, c.view), 0, 0, &cel));
+    int32_t arrow = w;
+    for (int32_t x = kLabelOffset; x < w - 2 && arrow == w; ++x) {
+      for (int32_t y = 2; y < h - 2; ++y) {
+        const uint8_t* p = cel.At(x, y);
+        if (p[3] == 255 && p[0] < 0x30 && p[1] < 0x30 && p[2] < 0x30) arrow = x;
+      }
+    }
+    ASSERT_LT(arrow, w) << "no drop arrow";
+    for (const char* choice : c.choices) EXPECT_LE(kLabelOffset + Width(font, choice), arrow) << choice;
+  }
+  // The wide button is as wide as its lists (121-pixel items in a frame); two
+  // narrow ones stand side by side 104 pixels apart.
+  TexLayout wide, narrow;
+  ASSERT_TRUE(ReadTexLayout(Payload(kResTexture, 1048), &wide));
+  ASSERT_TRUE(ReadTexLayout(Payload(kResTexture, 6003), &narrow));
+  EXPECT_GE(wide.loops[0][0].width, 121 + 2);
+  EXPECT_LT(narrow.loops[0][0].width, 104);
 }
 
 TEST_F(DataArchive, MessageBoxHoldsItsButtonsAndText) {

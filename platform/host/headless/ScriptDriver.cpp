@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -147,7 +148,9 @@ void PostTypedText(const std::string& text, MessageQueue& queue) {
 
 bool ScriptDriver::LoadFile(const std::string& path, std::string& error) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  // A folder opens and reads as nothing, which would pass as an empty script.
+  std::error_code ec;
+  if (!in || std::filesystem::is_directory(path, ec)) {
     error = path + ": cannot read the script";
     return false;
   }

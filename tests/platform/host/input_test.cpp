@@ -150,6 +150,19 @@ TEST(ScriptDriver, RejectsBadLinesNamingThem) {
   }
 }
 
+TEST(ScriptDriver, RefusesWhatIsNoScriptFile) {
+  // A folder opens like a file and reads as nothing: taken for an empty script,
+  // the run would end at once and pass.
+  const std::string paths[] = {TAVLO_SOURCE_DIR "/tests/e2e", TAVLO_SOURCE_DIR "/tests/e2e/no-such.tvs"};
+  for (const std::string& path : paths) {
+    ScriptDriver d;
+    std::string error;
+    EXPECT_FALSE(d.LoadFile(path, error)) << path;
+    EXPECT_EQ(error.rfind(path + ":", 0), 0u) << error;
+    EXPECT_FALSE(d.Loaded()) << path;
+  }
+}
+
 TEST(ScriptDriver, WaitsInTicksAndChecksTheRoom) {
   HeadlessHost h;
   int room = 9002;

@@ -130,6 +130,10 @@ int32_t qorFeature::GetY() { return rect_.top; }
 void qorFeature::ApplyGamma(double) {}
 
 void qorFeature::SetPlane(qorPlane* plane) {
+  // Leaving a plane and joining it again would move the feature to the end of the
+  // cast, out of its priority's place (tab pages and button groups do this to
+  // members that are already there).
+  if (plane && plane == plane_ && (!inited_ || plane->GetCast().Contains(this))) return;
   if (plane_) {
     Invalidate();
     plane_->RemoveFeature(this);

@@ -59,6 +59,15 @@ TEST_F(EventTest, AmongEqualPrioritiesTheMostRecentlyPrioritisedComesFirst) {
   EXPECT_EQ(log_, (Log{"a 4 0,0", "b 4 0,0", "zero1 4 0,0", "zero2 4 0,0"}));
 }
 
+TEST_F(EventTest, SettingTheSamePlaneAgainKeepsThePriorityOrder) {
+  // Tab pages and button groups put their members in their own plane again.
+  RecordingFeature* high = MakeFeature(nullptr, "high", 5);
+  MakeFeature(nullptr, "low", 1);
+  high->SetPlane(Room()->GetBottomPlane());
+  Key(KEY_CHAR, 'x');
+  EXPECT_EQ(log_, (Log{"high 4 0,0", "low 4 0,0"}));
+}
+
 TEST_F(EventTest, APressGoesOnlyToTheTopmostShownPlaneUnderItAndRaisesIt) {
   qorPlane* base = Room()->GetBottomPlane();
   qorPlane* left = MakePlane(0, 0, 200, 200);

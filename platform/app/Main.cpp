@@ -90,6 +90,10 @@ int main(int argc, char** argv) {
     result = WinMain(previous, commandLine, probes);
   }
   if (headlessHost && headlessHost->Script().Failed()) result = 1;
+  if (std::string why; headlessHost && !headlessHost->Script().Failed() && headlessHost->Script().EndedEarly(why)) {
+    std::fprintf(stderr, "%s\n", why.c_str());
+    result = 1;
+  }
   if (!reportMissing.empty() && !resource_audit::WriteReport(reportMissing)) {
     std::fprintf(stderr, "tavlo-casino: cannot write %s\n", reportMissing.c_str());
     result = 1;

@@ -1,10 +1,18 @@
-# Runs the program headless where it must refuse to start, and checks that it
-# says why (on its message box, which the headless host prints) and exits non-zero.
+# Runs the program headless where it must fail, and checks that it says why (on
+# its message box, which the headless host prints, or on standard error) and exits
+# non-zero. Without SCRIPT it runs over an empty data folder; with SCRIPT (and
+# DATA) it runs that script over the built data.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/home ${WORK}/data)
 set(ENV{TAVLO_HOME} ${WORK}/home)
-set(ENV{TAVLO_DATA} ${WORK}/data)
-execute_process(COMMAND ${EXE} --headless WORKING_DIRECTORY ${WORK}
+set(args --headless)
+if(DEFINED SCRIPT)
+  set(ENV{TAVLO_DATA} ${DATA})
+  list(APPEND args --script ${SCRIPT})
+else()
+  set(ENV{TAVLO_DATA} ${WORK}/data)
+endif()
+execute_process(COMMAND ${EXE} ${args} WORKING_DIRECTORY ${WORK}
                 RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_VARIABLE out)
 if(rc EQUAL 0)
   message(FATAL_ERROR "the program started although it should not have")

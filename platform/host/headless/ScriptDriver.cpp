@@ -324,6 +324,16 @@ int ScriptDriver::AnswerMessageBox(const std::string& text, const std::string& c
   return answer;
 }
 
+bool ScriptDriver::EndedEarly(std::string& why) const {
+  for (size_t i = next_; i < commands_.size(); ++i) {
+    const Command& c = commands_[i];
+    if (c.verb == "wait" || c.verb == "quit") continue;
+    why = fileName_ + ":" + std::to_string(c.line) + ": " + c.verb + ": the program ended before this line ran";
+    return true;
+  }
+  return false;
+}
+
 void ScriptDriver::Fail(const Command& c, const std::string& why) {
   failed_ = true;
   failure_ = fileName_ + ":" + std::to_string(c.line) + ": " + c.verb + ": " + why;

@@ -69,6 +69,10 @@ class ScriptDriver {
   bool Finished() const { return finished_; }
   bool Failed() const { return failed_; }
   const std::string& FailureText() const { return failure_; }
+  /// True when the program ended before a command that checks or drives
+  /// something had run (waits and quit do not count); `why` names its line. Such
+  /// a run has not tested what the script says.
+  bool EndedEarly(std::string& why) const;
 
  private:
   void Execute(const Command& c, uint64_t nowMs, MessageQueue& queue, Host& host);

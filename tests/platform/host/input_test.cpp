@@ -207,6 +207,22 @@ TEST(ScriptDriver, FailedCheckNamesTheLine) {
   EXPECT_EQ(h.Script().FailureText().rfind("s.tvs:2:", 0), 0u) << h.Script().FailureText();
 }
 
+TEST(ScriptDriver, AProgramEndingBeforeAChecksRunEndedEarly) {
+  ScriptDriver d;
+  d.SetHooks(ScriptHooks{[] { return 9000; }, [] {}});
+  std::string error, why;
+  ASSERT_TRUE(d.Load("wait 1\nexpect-room 9000\nwait 600\nquit\n", "e.tvs", error));
+  EXPECT_TRUE(d.EndedEarly(why));  // nothing ran yet
+  EXPECT_EQ(why.rfind("e.tvs:2:", 0), 0u) << why;
+  HeadlessHost h;
+  MessageQueue q;
+  d.Run(h.Milliseconds(), q, h);
+  d.Run(h.Milliseconds() + 100, q, h);
+  // The check ran; only a wait and the quit are left.
+  EXPECT_FALSE(d.Finished());
+  EXPECT_FALSE(d.EndedEarly(why)) << why;
+}
+
 TEST(ScriptDriver, MessageBoxAnswers) {
   ScriptDriver d;
   std::string error;

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "framework/qorFont.h"
 #include "tools/data/ArtCatalogue.h"
 #include "tools/data/PictureCodec.h"
 
@@ -342,19 +343,20 @@ bool BuildFont(const FontSpec& spec, FontPayloads* out, std::string* error) {
 }
 
 bool ReadFontPayload(const std::vector<uint8_t>& payload, FontHeader* out) {
-  auto u16 = [&](size_t at) { return static_cast<uint16_t>(payload[at] | (payload[at + 1] << 8)); };
-  if (payload.size() < 12) return false;
-  out->glyphPicture = u16(0);
-  out->extraWidth = u16(2);
-  out->extraHeight = u16(4);
-  out->spacing = static_cast<int16_t>(u16(6));
-  out->lineHeight = static_cast<int16_t>(u16(8));
-  const uint16_t count = u16(10);
-  if (payload.size() < 12 + 8 * size_t{count}) return false;
-  out->boxes.resize(count);
-  for (uint16_t i = 0; i < count; ++i) {
-    const size_t at = 12 + 8 * size_t{i};
-    out->boxes[i] = {u16(at), u16(at + 2), u16(at + 4), u16(at + 6)};
+  // Read with the game's own reader, so the data build checks what the game sees.
+  qorFontMetrics metrics;
+  if (!metrics.Parse(payload.data(), static_cast<uint32_t>(payload.size()))) return false;
+  const uint32_t stated = static_cast<uint32_t>(payload[10] | (payload[11] << 8));
+  if (stated > metrics.header.glyphCount) return false;  // shorter than its glyph count
+  out->glyphPicture = metrics.header.picture;
+  out->extraWidth = metrics.header.extraWidth;
+  out->extraHeight = metrics.header.extraHeight;
+  out->spacing = metrics.header.spacing;
+  out->lineHeight = metrics.header.lineHeight;
+  out->boxes.resize(metrics.header.glyphCount);
+  for (uint16_t i = 0; i < metrics.header.glyphCount; ++i) {
+    const qorGlyphBox& b = metrics.glyphs[i];
+    out->boxes[i] = {b.top, b.left, b.bottom, b.right};
   }
   return true;
 }

@@ -1,44 +1,45 @@
 #include "platform/host/PngWriter.h"
 
 #include <png.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 namespace host {
 
+bool WritePngRgba(const std::string& path, const uint8_t* pixels, int width, int height) {
+  if (!pixels || width <= 0 || height <= 0) return false;
+  png_image png;
+  std::memset(&png, 0, sizeof png);
+  png.version = PNG_IMAGE_VERSION;
+  png.width = static_cast<png_uint_32>(width);
+  png.height = static_cast<png_uint_32>(height);
+  png.format = PNG_FORMAT_RGBA;
+  const std::string temp = path + ".tmp" + std::to_string(getpid());
+  const bool ok = png_image_write_to_file(&png, temp.c_str(), 0, pixels, 0, nullptr) &&
+                  std::rename(temp.c_str(), path.c_str()) == 0;
+  if (!ok) std::remove(temp.c_str());
+  png_image_free(&png);
+  return ok;
+}
+
 bool WritePngBgrx(const std::string& path, const uint8_t* pixels, int width, int height, int pitch) {
   if (!pixels || width <= 0 || height <= 0) return false;
-  const std::string temp = path + ".tmp";
-  std::FILE* f = std::fopen(temp.c_str(), "wb");
-  if (!f) return false;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png ? png_create_info_struct(png) : nullptr;
-  volatile bool ok = png && info;
-  std::vector<uint8_t> row(static_cast<size_t>(width) * 3);
-  if (ok && setjmp(png_jmpbuf(png))) {
-    ok = false;
-  } else if (ok) {
-    png_init_io(png, f);
-    png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    for (int y = 0; y < height; ++y) {
-      const uint8_t* src = pixels + static_cast<ptrdiff_t>(y) * pitch;
-      for (int x = 0; x < width; ++x) {
-        row[x * 3 + 0] = src[x * 4 + 2];
-        row[x * 3 + 1] = src[x * 4 + 1];
-        row[x * 3 + 2] = src[x * 4 + 0];
-      }
-      png_write_row(png, row.data());
+  // The spare byte means nothing: every pixel is opaque.
+  std::vector<uint8_t> rgba(static_cast<size_t>(width) * height * 4);
+  for (int y = 0; y < height; ++y) {
+    const uint8_t* src = pixels + static_cast<ptrdiff_t>(y) * pitch;
+    uint8_t* dst = &rgba[static_cast<size_t>(y) * width * 4];
+    for (int x = 0; x < width; ++x) {
+      dst[x * 4 + 0] = src[x * 4 + 2];
+      dst[x * 4 + 1] = src[x * 4 + 1];
+      dst[x * 4 + 2] = src[x * 4 + 0];
+      dst[x * 4 + 3] = 255;
     }
-    png_write_end(png, nullptr);
   }
-  png_destroy_write_struct(&png, &info);
-  if (std::fclose(f) != 0) ok = false;
-  if (ok && std::rename(temp.c_str(), path.c_str()) != 0) ok = false;
-  if (!ok) std::remove(temp.c_str());
-  return ok;
+  return WritePngRgba(path, rgba.data(), width, height);
 }
 
 }  // namespace host

@@ -1,10 +1,11 @@
 #include "platform/resources/PngImage.h"
 
 #include <png.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
+
+#include "platform/host/PngWriter.h"
 
 bool ReadPngRgba(const std::string& path, RgbaImage* image, std::string* error) {
   png_image png;
@@ -30,17 +31,6 @@ bool ReadPngRgba(const std::string& path, RgbaImage* image, std::string* error) 
 }
 
 bool WritePngRgba(const std::string& path, const RgbaImage& image) {
-  if (image.width <= 0 || image.height <= 0) return false;
-  png_image png;
-  std::memset(&png, 0, sizeof png);
-  png.version = PNG_IMAGE_VERSION;
-  png.width = static_cast<png_uint_32>(image.width);
-  png.height = static_cast<png_uint_32>(image.height);
-  png.format = PNG_FORMAT_RGBA;
-  const std::string temp = path + ".tmp" + std::to_string(getpid());
-  const bool ok = png_image_write_to_file(&png, temp.c_str(), 0, image.pixels.data(), 0, nullptr) &&
-                  std::rename(temp.c_str(), path.c_str()) == 0;
-  if (!ok) std::remove(temp.c_str());
-  png_image_free(&png);
-  return ok;
+  if (image.pixels.size() < static_cast<size_t>(image.width) * image.height * 4) return false;
+  return host::WritePngRgba(path, image.pixels.data(), image.width, image.height);
 }

@@ -41,27 +41,9 @@
 #include "platform/resources/ResourceAudit.h"
 #include "platform/resources/ResourceManager.h"
 #include "tests/platform/system/TempFolder.h"
+#include "tests/support/Harness.h"
 
 namespace {
-
-/// The application without its run, over the build's data folder.
-class ShowcaseApplication : public Application {
- public:
-  ShowcaseApplication() {
-    timer_ = new Timer();
-    defaultResources_ = new ResourceManager();
-    window_ = new Window();
-    window_->Create();
-  }
-  ~ShowcaseApplication() override {
-    delete defaultResources_;
-    defaultResources_ = nullptr;
-    delete window_;
-    window_ = nullptr;
-    delete timer_;
-    timer_ = nullptr;
-  }
-};
 
 class ShowcaseGame : public qorGame {
  public:
@@ -184,7 +166,7 @@ class Showcase : public ::testing::Test {
     host::Host::Install(std::move(headless));
     resource_audit::Clear();
     resource_audit::Enable(true);
-    app_ = std::make_unique<ShowcaseApplication>();
+    app_ = std::make_unique<harness::HarnessApplication>(false);
     // The game's own gamma: the window reads 1.5 when the settings name none.
     SetProgramGamma(1.5);
     app_->GetWindow()->GetPalette()->SetGamma(1.5);
@@ -315,7 +297,7 @@ class Showcase : public ::testing::Test {
 
   TempFolder folder_;
   host::HeadlessHost* host_ = nullptr;
-  std::unique_ptr<ShowcaseApplication> app_;
+  std::unique_ptr<harness::HarnessApplication> app_;
   std::unique_ptr<ShowcaseGame> game_;
 };
 

@@ -1,4 +1,4 @@
-#include "casino/Money.h"
+#include "casino/money/Money.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -61,6 +61,8 @@ inline constexpr int32_t kHeadCels = 8;
 inline constexpr int32_t kBlinkCels = 3;
 inline constexpr int32_t kGestureCels = 6;
 inline constexpr int32_t kIdleCels = 8;
+/// How many idle habits each computer character has.
+inline constexpr int32_t kHabitCounts[kComputerCharacterCount] = {3, 2, 3, 3, 2, 3, 3, 2, 2, 3};
 /// Where the head pictures sit in the figure.
 inline constexpr int32_t kHeadDx = 26;
 inline constexpr int32_t kHeadDy = 0;

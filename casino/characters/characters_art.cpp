@@ -10,6 +10,7 @@
 // tavlo-voices, from the same numbers (CharacterResources.h).
 
 #include <array>
+#include <cstdlib>
 #include <cmath>
 #include <deque>
 #include <string>
@@ -558,7 +559,8 @@ const char* const kCastNames[] = {"Bart", "Elayne", "Ethel", "Leo", "Jasper",
 
 template <int32_t kType, int32_t... kOffsets>
 void AddCharacter(std::vector<ArtEntry>& entries, std::integer_sequence<int32_t, kOffsets...>) {
-  const int32_t habits = static_cast<int32_t>(Habits(kType).size());
+  const int32_t habits = kHabitCounts[kType];
+  if (static_cast<int32_t>(Habits(kType).size()) != habits) std::abort();  // the records count them too
   (
       [&] {
         constexpr int32_t offset = kOffsets;

@@ -54,13 +54,4 @@ inline double GetF64(const uint8_t* in, size_t offset) {
   return value;
 }
 inline Money GetMoney(const uint8_t* in, size_t offset) { return Money{GetI32(in, offset), GetI32(in, offset + 4)}; }
-/// A text field of `size` bytes into `field`, terminated within the field;
-/// true when the stored text lacked its terminator.
-inline bool GetText(const uint8_t* in, size_t offset, size_t size, char* field) {
-  std::memcpy(field, in + offset, size);
-  const bool unterminated = std::memchr(field, 0, size) == nullptr;
-  field[size - 1] = 0;
-  return unterminated;
-}
-
 }  // namespace codec

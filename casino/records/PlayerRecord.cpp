@@ -279,14 +279,15 @@ bool DecodePlayerRecord(const uint8_t* in, size_t size, PlayerRecord* out, Recor
   PlayerRecord r;
   r.kind = GetI8(in, kKind);
   r.seat = GetI8(in, kSeat);
-  GetText(in, kName, kNameSize, r.name);
-  GetText(in, kFileName, kFileNameSize, r.fileName);
-  GetText(in, kFaceName, kFaceNameSize, r.faceName);
+  // Texts are copied whole; the sanitizer terminates them within their fields.
+  std::memcpy(r.name, in + kName, kNameSize);
+  std::memcpy(r.fileName, in + kFileName, kFileNameSize);
+  std::memcpy(r.faceName, in + kFaceName, kFaceNameSize);
   r.character = nullptr;
   r.figureType = GetI32(in, kFigureType);
   r.look = GetU8(in, kLook);
   r.bank = GetMoney(in, kBank);
-  GetText(in, kCardText, kCardTextSize, r.cardText);
+  std::memcpy(r.cardText, in + kCardText, kCardTextSize);
   r.loanOut = GetI8(in, kLoanOut);
   r.creditLevel = GetI8(in, kCreditLevel);
   r.kenoPending = GetU32(in, kKenoPending);

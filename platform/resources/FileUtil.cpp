@@ -9,6 +9,8 @@
 #include <map>
 #include <mutex>
 
+#include "platform/system/AtomicFile.h"
+
 int64_t FileLength(std::FILE* file) {
   const off_t here = ftello(file);
   if (here < 0 || fseeko(file, 0, SEEK_END) != 0) return -1;
@@ -31,14 +33,7 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>* out) {
 }
 
 bool WriteWholeFile(const std::string& path, const void* data, size_t size) {
-  const std::string temp = path + ".tmp" + std::to_string(getpid());
-  std::FILE* f = std::fopen(temp.c_str(), "wb");
-  if (!f) return false;
-  bool ok = size == 0 || std::fwrite(data, 1, size, f) == size;
-  ok = std::fclose(f) == 0 && ok;
-  if (ok) ok = std::rename(temp.c_str(), path.c_str()) == 0;
-  if (!ok) std::remove(temp.c_str());
-  return ok;
+  return WriteFileAtomically(path, data, size);
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include "platform/resources/ByteOrder.h"
 #include "platform/resources/FileUtil.h"
 #include "platform/resources/ResourceTypes.h"
+#include "platform/system/AtomicFile.h"
 #include "platform/system/Debug.h"
 #include "platform/system/Memory.h"
 
@@ -369,7 +370,9 @@ bool PRF::Close() {
 }
 
 bool UpdateArchive(const std::string& path, bool create, const std::function<bool(PRF&)>& edit) {
-  const std::string temp = path + ".tmp" + std::to_string(getpid());
+  AtomicFile file(path);
+  if (!file.IsOpen()) return false;
+  const std::string& temp = file.TempPath();
   std::error_code ec;
   PRF archive;
   bool ok;
@@ -389,7 +392,5 @@ bool UpdateArchive(const std::string& path, bool create, const std::function<boo
   ok = archive.Close() && ok;
   // Deleting leaves stale bytes after the directory; the copy is cut there.
   if (ok) std::filesystem::resize_file(temp, end, ec);
-  ok = ok && !ec && std::rename(temp.c_str(), path.c_str()) == 0;
-  if (!ok) std::remove(temp.c_str());
-  return ok;
+  return ok && !ec && file.Commit();
 }

@@ -19,7 +19,7 @@ namespace world {
 void WorldGame::BuildRoom(int32_t room) {
   qorGame::BuildRoom(room);
   if (room < 0) return;
-  room_ = new qorRoom();
+  room_ = roomBuilder ? roomBuilder(room) : new qorRoom();
   room_->Init();
 }
 

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,10 +32,12 @@ namespace world {
 /// The application without its run; the sound output only on request.
 using WorldApplication = harness::HarnessApplication;
 
-/// Builds a plain room for every number.
+/// Builds a plain room for every number, or what the test's builder makes.
 class WorldGame : public qorGame {
  public:
   void BuildRoom(int32_t room) override;
+  /// Makes the rooms built from now on (null: plain rooms again).
+  std::function<qorRoom*(int32_t)> roomBuilder;
 };
 
 /// A script that counts its cues and the states it enters.
@@ -67,6 +70,7 @@ class WorldTest : public ::testing::Test {
   host::HeadlessHost& Host() { return *host_; }
   WorldApplication& App() { return *app_; }
   qorGame& Game() { return *game_; }
+  WorldGame& GetWorldGame() { return *game_; }
   qorRoom* Room() { return game_->GetRoom(); }
   qorPlane* BasePlane() { return Room()->GetBottomPlane(); }
   VWindow* Window();

@@ -87,9 +87,6 @@ inline constexpr int32_t kSeatMarkerView = 100007;
 /// plaque minus its own offset.
 inline constexpr int32_t kPlaqueDx = -11, kPlaqueDy = 80;
 inline constexpr int32_t kHighlightDx = 35, kHighlightDy = 55;
-inline constexpr int32_t kPlaqueWidth = 122, kPlaqueHeight = 52;
-inline constexpr int32_t kHighlightWidth = 192, kHighlightHeight = 118;
-inline constexpr int32_t kHighlightCels = 8;
 
 // --- speech -------------------------------------------------------------------------
 inline constexpr const char* kBoardSpeechArchive = "bchars.prf";

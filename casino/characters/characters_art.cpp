@@ -1,8 +1,8 @@
 // Art catalogue of the seated characters: the ten computer characters (each
 // with its figure for either half of the table, its talking head of mouth
 // shapes, its blinking eyes, four hand gestures and its idle habits), the human
-// players' standard looks, the portraits of everybody, the name plaque with its
-// turn highlight and the seat marker.
+// players' standard looks and the portraits of everybody. (The plaques and the
+// seat marker are drawn with the other table pieces, casino/bets/bets_art.cpp.)
 //
 // Everyone is drawn by one parametric figure (tools/data/PersonFigure.h), so
 // heads, bodies and portraits of a person always match. The records (CPLY) and
@@ -318,7 +318,9 @@ Pose Facing(bool right) {
 
 ArtPicture BodyPicture(const Person& p, bool right) {
   ArtPicture pic;
-  pic.Add(figure::Seated(p, Facing(right)));
+  Pose pose = Facing(right);
+  pose.cutHead = true;
+  pic.Add(figure::Seated(p, pose));
   return pic;
 }
 
@@ -338,10 +340,11 @@ ArtPicture HeadPicture(const Person& p, bool right, bool blink) {
 }
 
 /// A gesture or habit: cels through the motion, the last at rest.
-ArtPicture MotionPicture(const Person& p, bool right, Arms arms, int32_t cels) {
+ArtPicture MotionPicture(const Person& p, bool right, Arms arms, int32_t cels, bool withHead) {
   ArtPicture pic;
   for (int32_t cel = 0; cel < cels; ++cel) {
     Pose pose = Facing(right);
+    pose.cutHead = !withHead;
     pose.arms = arms;
     pose.t = (cel + 1.0) / cels;
     const double bump = std::sin(pose.t * 3.14159265358979);
@@ -359,6 +362,12 @@ ArtPicture MotionPicture(const Person& p, bool right, Arms arms, int32_t cels) {
       case Arms::Wave: pose.lookX = 0.5; break;
       default: break;
     }
+    // A gesture goes with the talking head, which shows through the body.
+    if (!withHead) {
+      pose.lookDown = pose.tilt = pose.headDx = pose.headDy = 0;
+      pose.eyes = pose.mouth = 0;
+      pose.lookX = 0.35;
+    }
     pic.Add(figure::Seated(p, pose));
   }
   return pic;
@@ -374,18 +383,18 @@ ArtPicture CharacterPicture(int32_t type, int32_t offset) {
     case kHeadRight: return HeadPicture(p, false, false);
     case kBlinkLeft: return HeadPicture(p, true, true);
     case kBlinkRight: return HeadPicture(p, false, true);
-    case kTapLeft: return MotionPicture(p, true, Arms::Tap, kGestureCels);
-    case kTapRight: return MotionPicture(p, false, Arms::Tap, kGestureCels);
-    case kWaveLeft: return MotionPicture(p, true, Arms::Wave, kGestureCels);
-    case kWaveRight: return MotionPicture(p, false, Arms::Wave, kGestureCels);
-    case kPushLeft: return MotionPicture(p, true, Arms::Push, kGestureCels);
-    case kSplitLeft: return MotionPicture(p, true, Arms::Split, kGestureCels);
-    case kSplitRight: return MotionPicture(p, false, Arms::Split, kGestureCels);
+    case kTapLeft: return MotionPicture(p, true, Arms::Tap, kGestureCels, false);
+    case kTapRight: return MotionPicture(p, false, Arms::Tap, kGestureCels, false);
+    case kWaveLeft: return MotionPicture(p, true, Arms::Wave, kGestureCels, false);
+    case kWaveRight: return MotionPicture(p, false, Arms::Wave, kGestureCels, false);
+    case kPushLeft: return MotionPicture(p, true, Arms::Push, kGestureCels, false);
+    case kSplitLeft: return MotionPicture(p, true, Arms::Split, kGestureCels, false);
+    case kSplitRight: return MotionPicture(p, false, Arms::Split, kGestureCels, false);
     default: {
       const std::vector<Arms> habits = Habits(type);
       const size_t idle = static_cast<size_t>(offset - kIdleViews) / 2;
       return MotionPicture(p, (offset - kIdleViews) % 2 == 0, idle < habits.size() ? habits[idle] : Arms::Rest,
-                           kIdleCels);
+                           kIdleCels, true);
     }
   }
 }
@@ -401,7 +410,9 @@ ArtPicture LookPicture(int32_t look, bool right) {
     pose.eyes = eyes;
     pic.Add(figure::SeatedHead(p, pose), box.x, box.y);
   }
-  pic.Add(figure::Seated(p, Facing(right)));
+  Pose body = Facing(right);
+  body.cutHead = true;
+  pic.Add(figure::Seated(p, body));
   return pic;
 }
 
@@ -414,118 +425,6 @@ ArtPicture DrawPortraits() {
     pic.Add(figure::Portrait(Cast(type), kPortraitWidth, kPortraitHeight, 0x3a1a4a));
   for (int32_t look = 0; look < kOfflineLookCount; ++look)
     pic.Add(figure::Portrait(HumanLook(look), kPortraitWidth, kPortraitHeight, 0x1a3a4a));
-  return pic;
-}
-
-/// The brass name plaque under every seat: two engraved panes, the name above
-/// and the bank below.
-ArtPicture DrawPlaque() {
-  Canvas c(kPlaqueWidth, kPlaqueHeight);
-  cairo_t* cr = c.cr();
-  c.RoundedRect(1, 1, kPlaqueWidth - 2, kPlaqueHeight - 2, 8);
-  c.SetGradient(0, 0, 0, kPlaqueHeight, {{0.0, 0xf6e29a}, {0.45, 0xc8962e}, {0.55, 0xb8861e}, {1.0, 0x6a4a10}});
-  cairo_fill_preserve(cr);
-  cairo_set_line_width(cr, 1.2);
-  c.SetColour(0x4a3008);
-  cairo_stroke(cr);
-  // The two panes.
-  c.RoundedRect(14, 9, kPlaqueWidth - 28, 20, 5);
-  c.SetGradient(0, 9, 0, 29, {{0.0, 0x1a0c10}, {1.0, 0x3a1a24}});
-  cairo_fill_preserve(cr);
-  c.SetColour(0xfff0c0, 0.6);
-  cairo_set_line_width(cr, 0.8);
-  cairo_stroke(cr);
-  c.RoundedRect(5, 31, kPlaqueWidth - 10, 17, 4);
-  c.SetGradient(0, 31, 0, 48, {{0.0, 0x0c2014}, {1.0, 0x1a3a24}});
-  cairo_fill_preserve(cr);
-  c.SetColour(0xfff0c0, 0.5);
-  cairo_stroke(cr);
-  // Rivets.
-  for (int32_t x : {7, kPlaqueWidth - 8}) {
-    c.SetRadial(x - 0.5, 14.5, 3, {{0.0, 0xfff8d0}, {1.0, 0x7a5a18}});
-    cairo_arc(cr, x, 15, 2.2, 0, 6.2832);
-    cairo_fill(cr);
-  }
-  ArtPicture pic;
-  pic.Add(c.ToImage());
-  return pic;
-}
-
-/// The turn highlight: a marquee of chasing lights round the plaque, leaving
-/// the plaque itself clear.
-ArtPicture DrawHighlight() {
-  ArtPicture pic;
-  const double x0 = kHighlightDx - 6, y0 = kHighlightDy - 6;
-  const double w = kPlaqueWidth + 12, h = kPlaqueHeight + 12;
-  constexpr int32_t kBulbs = 32;
-  for (int32_t cel = 0; cel < kHighlightCels; ++cel) {
-    Canvas c(kHighlightWidth, kHighlightHeight);
-    cairo_t* cr = c.cr();
-    // A soft golden glow round the frame.
-    for (int32_t ring = 6; ring >= 1; --ring) {
-      c.RoundedRect(x0 - ring * 2, y0 - ring * 2, w + ring * 4, h + ring * 4, 10 + ring * 2);
-      c.SetColour(0xffd860, 0.05 + 0.015 * ((cel + ring) % 3));
-      cairo_set_line_width(cr, 3);
-      cairo_stroke(cr);
-    }
-    c.RoundedRect(x0, y0, w, h, 10);
-    cairo_set_line_width(cr, 2.4);
-    c.SetColour(0x8a5a10, 0.9);
-    cairo_stroke(cr);
-    // Bulbs along the frame, every third one lit, moving one place per cel.
-    const double perimeter = 2 * (w + h);
-    for (int32_t i = 0; i < kBulbs; ++i) {
-      double d = perimeter * i / kBulbs, bx, by;
-      if (d < w) {
-        bx = x0 + d, by = y0;
-      } else if ((d -= w) < h) {
-        bx = x0 + w, by = y0 + d;
-      } else if ((d -= h) < w) {
-        bx = x0 + w - d, by = y0 + h;
-      } else {
-        d -= w;
-        bx = x0, by = y0 + h - d;
-      }
-      const bool lit = (i + cel) % 4 == 0 || (i + cel) % 4 == 1;
-      if (lit) {
-        c.SetRadial(bx, by, 6, {{0.0, 0xffffff, 0.95}, {0.3, 0xfff0a0, 0.8}, {1.0, 0xffc020, 0.0}});
-        cairo_arc(cr, bx, by, 6, 0, 6.2832);
-        cairo_fill(cr);
-      }
-      c.SetRadial(bx - 0.5, by - 0.5, 2.4,
-                  {{0.0, lit ? 0xffffffu : 0xc8a060u}, {1.0, lit ? 0xffd040u : 0x6a4a10u}});
-      cairo_arc(cr, bx, by, 2.1, 0, 6.2832);
-      cairo_fill(cr);
-    }
-    pic.Add(c.ToImage());
-  }
-  return pic;
-}
-
-/// The seat marker: the dealer button put beside a seat.
-ArtPicture DrawSeatMarker() {
-  constexpr int32_t kSize = 26;
-  Canvas c(kSize, kSize);
-  cairo_t* cr = c.cr();
-  cairo_arc(cr, kSize / 2.0, kSize / 2.0 + 1, kSize / 2.0 - 1, 0, 6.2832);
-  c.SetColour(0x000000, 0.35);
-  cairo_fill(cr);
-  cairo_arc(cr, kSize / 2.0, kSize / 2.0, kSize / 2.0 - 1.5, 0, 6.2832);
-  c.SetRadial(kSize * 0.4, kSize * 0.35, kSize * 0.7, {{0.0, 0xffffff}, {0.7, 0xeeeae0}, {1.0, 0xb0aca0}});
-  cairo_fill_preserve(cr);
-  c.SetColour(0x404040);
-  cairo_set_line_width(cr, 1);
-  cairo_stroke(cr);
-  cairo_arc(cr, kSize / 2.0, kSize / 2.0, kSize / 2.0 - 5, 0, 6.2832);
-  c.SetColour(0x1a1a1a, 0.7);
-  cairo_set_line_width(cr, 0.8);
-  cairo_stroke(cr);
-  const double w = Canvas::TextWidth(house::kSerifBold, 13, "D");
-  c.TextPath(house::kSerifBold, 13, (kSize - w) / 2, kSize / 2.0 + 4.6, "D");
-  c.SetColour(0x101010);
-  cairo_fill(cr);
-  ArtPicture pic;
-  pic.Add(c.ToImage());
   return pic;
 }
 
@@ -612,10 +511,6 @@ std::vector<ArtEntry> MakeEntries() {
   AddLooks(entries, std::make_integer_sequence<int32_t, kOfflineLookCount>{});
   entries.push_back(ArtPictureEntry(kPortraitView, "Portraits of the characters and the standard looks",
                                     {1, kPortraitCels, kPortraitWidth, kPortraitHeight}, DrawPortraits));
-  entries.push_back(ArtPictureEntry(kPlaqueView, "Name plaque", {1, 1, kPlaqueWidth, kPlaqueHeight}, DrawPlaque));
-  entries.push_back(ArtPictureEntry(kPlaqueHighlightView, "Turn highlight round the plaque",
-                                    {1, kHighlightCels, kHighlightWidth, kHighlightHeight}, DrawHighlight));
-  entries.push_back(ArtPictureEntry(kSeatMarkerView, "Seat marker (dealer button)", {1, 1, 26, 26}, DrawSeatMarker));
   return entries;
 }
 

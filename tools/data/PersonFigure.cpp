@@ -1092,6 +1092,16 @@ void DrawSeated(Canvas& canvas, const Person& person, const Pose& pose) {
   DrawLowArms(canvas, person, pose);
   DrawHead(canvas, person, pose);
   DrawHighArms(canvas, person, pose);
+  if (pose.cutHead) {
+    // The face, the neck and the hair over them become a hole for the head.
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    const double x = kFaceX + pose.headDx, y = kFaceY + pose.headDy;
+    FacePath(cr, person, x, y);
+    cairo_fill(cr);
+    cairo_rectangle(cr, x - person.faceW * 0.6, y, person.faceW * 1.2, kShoulderY - 9 - y);
+    cairo_fill(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+  }
   cairo_restore(cr);
 }
 

@@ -97,6 +97,10 @@ struct Pose {
   double lookDown = 0;
   /// The figure faces right (a seat on the left half); false mirrors it.
   bool facesRight = true;
+  /// Leaves the face and neck transparent: the picture of a body that a head
+  /// picture shows through (the body is drawn over the head, so that collars
+  /// and raised hands cover it).
+  bool cutHead = false;
 };
 
 /// Where the face is in a seated figure (head cels are cut from this box).

@@ -93,14 +93,14 @@ inline constexpr const char* kBoardSpeechArchive = "bchars.prf";
 inline constexpr const char* kPokerSpeechArchive = "pchars.prf";
 inline constexpr const char* kCommonSpeechArchive = "nchars.prf";
 /// Bases of the speech groups of character t: its b, p and n groups sit at the
-/// base plus the situation tables' offsets. b and p groups live in their own
-/// archives; n groups share an archive with either, so they lie apart from both.
+/// base plus the situation tables' offsets, every group and sound numbered
+/// apart from all others (the data build makes them all in one go).
 constexpr int32_t BoardSpeechBase(int32_t type) { return 200000 * (type + 1); }
-constexpr int32_t PokerSpeechBase(int32_t type) { return 200000 * (type + 1); }
+constexpr int32_t PokerSpeechBase(int32_t type) { return 3000000 + 10000 * type; }
 constexpr int32_t CommonSpeechBase(int32_t type) { return 5000 + 500 * type; }
-/// Sound numbers of the lines: the n archive's below kFirstOwnSound, the b and p
-/// archives' from there on (those two are never open together).
+/// Sound numbers of the lines of the n, b and p archives.
 inline constexpr int32_t kFirstCommonSound = 1000;
-inline constexpr int32_t kFirstOwnSound = 20000;
+inline constexpr int32_t kFirstBoardSound = 20000;
+inline constexpr int32_t kFirstPokerSound = 42000;
 
 }  // namespace characters

@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -143,11 +144,13 @@ bool ParseScript(const std::string& path, Script& script) {
       if (*end != '\0' || !IsMappedSituation(static_cast<int32_t>(s)))
         return Fail(where, "\"" + which + "\" is not a situation the tables map");
       Situation& sit = script.situations[static_cast<int32_t>(s)];
-      if (!second.empty() && second[0] == 't') {
+      if (second.size() >= 2 && second[0] == 't' && std::isdigit(static_cast<unsigned char>(second[1]))) {
         sit.own[std::atoi(second.c_str() + 1)] = lines;
         continue;
       }
+      static const std::set<std::string> kMoods = {"good", "bad", "praise", "tease", "act", "chat"};
       sit.mood = second.empty() ? "chat" : second;
+      if (!kMoods.count(sit.mood)) return Fail(where, "unknown mood \"" + sit.mood + "\"");
       if (!third.empty()) sit.count = std::clamp(std::atoi(third.c_str()), 1, 30);
       sit.lines = lines;
     } else {
@@ -206,7 +209,9 @@ std::vector<std::string> ComposeLines(const Script& script, int32_t type, int32_
   const Style* style = styleIt == script.styles[type].end() ? nullptr : &styleIt->second;
   for (size_t k = 0; k < count; ++k) {
     const std::string& core = sit.lines[(static_cast<size_t>(type) * 7 + k) % n];
-    const uint64_t h = Fnv(std::to_string(type) + ":" + std::to_string(situation) + ":" + std::to_string(k));
+    // A character dresses a line the same way wherever it says it, so that a
+    // line said in several situations is recorded once.
+    const uint64_t h = Fnv(std::to_string(type) + ":" + sit.mood + ":" + core);
     std::string text = core;
     if (style && !style->openers.empty() && h % 5 < 2) {
       text = style->openers[(h / 5) % style->openers.size()] + " " + core;
@@ -241,7 +246,7 @@ int SynthCallback(short* wav, int count, espeak_EVENT* events) {
 /// Cuts the silence before and after the speech, moving the phonemes with it.
 void TrimSilence(Spoken& s) {
   constexpr int kQuiet = 300;
-  constexpr size_t kMargin = kSampleRate / 50;  // 20 ms kept on either side
+  constexpr size_t kMargin = kSampleRate / 100;  // 10 ms kept on either side
   size_t first = 0, last = s.samples.size();
   while (first < last && std::abs(s.samples[first]) < kQuiet) ++first;
   while (last > first && std::abs(s.samples[last - 1]) < kQuiet) --last;
@@ -489,7 +494,7 @@ void PlanGroups(const Script& script, std::vector<Group>& groups, std::vector<Li
 
 bool Assemble(const std::vector<Group>& groups, const std::vector<LineJob>& jobs, const std::string& cache,
               std::vector<ArtResource>& out) {
-  int32_t nextCommon = kFirstCommonSound, nextBoard = kFirstOwnSound, nextPoker = kFirstOwnSound;
+  int32_t nextCommon = kFirstCommonSound, nextBoard = kFirstBoardSound, nextPoker = kFirstPokerSound;
   // A line a character says in several situations of one archive is stored once.
   std::map<std::pair<std::string, std::string>, std::pair<int32_t, std::vector<SyncFrame>>> stored;
   for (const Group& g : groups) {
@@ -508,7 +513,8 @@ bool Assemble(const std::vector<Group>& groups, const std::vector<LineJob>& jobs
                       : g.archive == kBoardSpeechArchive ? nextBoard
                                                          : nextPoker;
       const int32_t sound = next++;
-      if (sound >= 0xFFFF || (g.archive == kCommonSpeechArchive && sound >= kFirstOwnSound))
+      if (sound >= 0xFFFF || (g.archive == kCommonSpeechArchive && sound >= kFirstBoardSound) ||
+          (g.archive == kBoardSpeechArchive && sound >= kFirstPokerSound))
         return Fail("tavlo-voices", "too many lines for the sound numbers");
       const std::string what = std::string(kCharacterNames[g.type]) + ": " + jobs[j].text;
       out.push_back({kResCompressed, sound, what.substr(0, 60), g.archive, std::move(line.cmp)});
@@ -557,6 +563,15 @@ int main(int argc, char** argv) {
   std::vector<ArtResource> resources;
   AddAnimationGroups(resources);
   if (!Assemble(groups, lineJobs, cache, resources)) return 1;
+  // The partial archive holds one resource per type and number, whatever its
+  // target archive: two with one number would silently become one.
+  std::set<std::pair<int32_t, int32_t>> numbers;
+  for (const ArtResource& r : resources) {
+    if (!numbers.insert({r.type, r.id}).second) {
+      std::fprintf(stderr, "error: two resources of type %d are numbered %d (%s)\n", r.type, r.id, r.name.c_str());
+      return 1;
+    }
+  }
   std::string error;
   if (!WritePartialArchive(out, resources, &error)) {
     std::fprintf(stderr, "error: %s\n", error.c_str());

@@ -301,7 +301,7 @@ int32_t BoardCharacter::PickRandomCharacter() {
     bool seated = false;
     for (int32_t seat = 0; seat < kSeatCount; ++seat) {
       const PlayerRecord* r = game->GetPlayerRecord(seat);
-      if (r && r->character && r->character != this && r->character->GetType() == t) seated = true;
+      if (r && r->character && r->character->GetType() == t) seated = true;
     }
     if (!seated) break;
     t = static_cast<int32_t>(RandomRange(kComputerCharacterCount));

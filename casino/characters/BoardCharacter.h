@@ -122,6 +122,7 @@ class BoardCharacter : public Character, public SeatedCharacter {
   Plaque* GetPlaqueObject() const { return plaque_; }
   Plaque* GetPlaqueForText() const { return plaque_; }
   int32_t GetLook() override { return look_; }
+  using Character::GetType;
   int32_t GetType() override { return type_; }
   const char* GetName() override { return GetNameText(); }
   int32_t IsHuman() const { return type_ == kHuman; }

@@ -614,6 +614,9 @@ int32_t BoardCharacter::PickLine(int32_t group, int32_t m) {
     line = static_cast<int32_t>(RandomRange(m));
     if (!cache_[k].used[line]) open = true;
   }
+  // The draws may all miss the open lines while some are left: the group is
+  // reset only once every line has been heard, so no line comes twice before.
+  for (int32_t i = 0; i < m && !open; ++i) open = cache_[k].used[i] == 0;
   if (!open) {
     DebugPrint("No open lines. Resetting group.\n");
     cache_[k] = CacheBlock{};

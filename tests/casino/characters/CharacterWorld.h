@@ -19,6 +19,7 @@
 #include "casino/characters/CharacterScript.h"
 #include "casino/characters/Plaque.h"
 #include "casino/characters/SpeechVolume.h"
+#include "framework/qorEvent.h"
 #include "framework/qorFeature.h"
 #include "framework/qorPlane.h"
 #include "framework/qorProp.h"

@@ -322,7 +322,7 @@ void DrawClothes(Canvas& c, const Person& p) {
   cairo_set_line_width(cr, 0.8);
   cairo_stroke(cr);
   if (p.bowTie) {
-    const double y = top;
+    const double y = top + 3;
     cairo_move_to(cr, nx, y);
     cairo_line_to(cr, nx - 6, y - 3);
     cairo_line_to(cr, nx - 6, y + 3);
@@ -696,7 +696,7 @@ void DrawHairFront(Canvas& c, const Person& p, double x, double y) {
                      y - h * 0.05);
       cairo_close_path(cr);
       FillShaded(c, hair, y - h * 1.2, y - h * 0.3, 0.6);
-      strands(x - w + 2, x + w - 2, y - h * 1.05, y - h * 0.75, slick ? 8 : 5);
+      strands(x - w + 2, x + w - 2, y - h * 0.98, y - h * 0.72, slick ? 8 : 5);
       if (slick) {
         Colour(cr, 0xffffff, 0.35);
         cairo_set_line_width(cr, 1.2);
@@ -728,7 +728,7 @@ void DrawHairFront(Canvas& c, const Person& p, double x, double y) {
       cairo_curve_to(cr, x - w + 0.5, y - h * 0.2, x - w, y, x - w - 1.5, y + (p.female ? h * 0.6 : 0));
       cairo_close_path(cr);
       FillShaded(c, hair, y - h * 1.2, y, 0.6);
-      strands(x - w + 1, x + w - 1, y - h * 1.08, y - h * 0.6, 6);
+      strands(x - w + 1, x + w - 1, y - h * 1.0, y - h * 0.6, 6);
       break;
     }
     case Hair::LongStraight: {
@@ -740,7 +740,7 @@ void DrawHairFront(Canvas& c, const Person& p, double x, double y) {
       cairo_curve_to(cr, x - w * 0.5, y - h * 0.5, x - w + 0.8, y - h * 0.3, x - w + 0.8, y + h * 0.9);
       cairo_close_path(cr);
       FillShaded(c, hair, y - h * 1.2, y + h, 0.6);
-      strands(x - w, x + w, y - h * 1.1, y + h * 0.5, 7);
+      strands(x - w + 1, x + w - 1, y - h * 1.0, y + h * 0.5, 7);
       break;
     }
     case Hair::Bob: {
@@ -779,7 +779,7 @@ void DrawHairFront(Canvas& c, const Person& p, double x, double y) {
         }
         cairo_stroke(cr);
       } else {
-        strands(x - w + 1, x + w - 1, y - h * 1.08, y - h * 0.7, 6);
+        strands(x - w + 1, x + w - 1, y - h * 1.0, y - h * 0.7, 6);
       }
       break;
     }

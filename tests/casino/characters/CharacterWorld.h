@@ -90,11 +90,13 @@ class Waiter : public qorScript {
 
 class CharacterWorld : public ::testing::Test {
  protected:
-  explicit CharacterWorld(std::string data = TAVLO_DATA_DIR "/") : folder_("tavlo-characters-") {
+  /// Data installed on the hard disk switches the characters' habits off.
+  explicit CharacterWorld(std::string data = TAVLO_DATA_DIR "/", bool onHardDisk = true)
+      : folder_("tavlo-characters-") {
     Startup().programFolder = folder_.Path() + "/";
     Startup().dataFolder = data;
     Startup().cdDriveLetter = 0;
-    Startup().dataOnHardDisk = 1;
+    Startup().dataOnHardDisk = onHardDisk ? 1 : 0;
     Startup().lowMemory = 0;
     harness::InstallHeadlessHost();
     host_ = static_cast<host::HeadlessHost*>(host::Host::Get());
@@ -118,7 +120,7 @@ class CharacterWorld : public ::testing::Test {
       if (i < persons) {
         r->kind = kRecordPerson;
         std::snprintf(r->name, sizeof r->name, "%s", kNames[i % 4]);
-        r->look = static_cast<uint8_t>(2 + i);
+        r->look = static_cast<uint8_t>(i == 0 ? 1 : 2 + i);
         r->figureType = Character::kHuman;
       }
     }

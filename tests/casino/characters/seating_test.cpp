@@ -24,7 +24,7 @@ TEST_F(Seating, PeopleTakeTheFirstSeatsInRecordOrderAndComputersFillTheRest) {
   ASSERT_EQ(c.size(), 4u);
   EXPECT_TRUE(c[0]->IsHuman());
   EXPECT_STREQ(c[0]->GetName(), "Alice");
-  EXPECT_EQ(c[0]->GetLook(), 2);
+  EXPECT_EQ(c[0]->GetLook(), 1);
   EXPECT_TRUE(c[1]->IsHuman());
   EXPECT_STREQ(c[1]->GetName(), "Bob");
   static const char* const kNames[] = {"Bart", "Elayne", "Ethel", "Leo", "Jasper",

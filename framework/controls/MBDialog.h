@@ -25,6 +25,7 @@
 #include "framework/controls/qorButton.h"
 #include "framework/controls/qorDialogBox.h"
 #include "platform/host/WinMessages.h"
+#include "platform/system/RoomNumbers.h"
 
 // Style flags and answer ids are the host's MB_* and ID* values.
 
@@ -49,7 +50,7 @@ class MBDialog : public qorDialogBox {
   static constexpr int32_t kButtonPriority = 999;
   static constexpr int32_t kTextPriority = 998;
   /// The intro movie's room, which shows the system message box.
-  static constexpr int32_t kIntroMovieRoom = 9002;
+  static constexpr int32_t kIntroMovieRoom = kRoomIntroMovie;
 
   /// The message box is always made with (0, 1).
   MBDialog(int32_t unused, int32_t modal);

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "platform/app/InstanceLock.h"
-#include "platform/app/Startup.h"
+#include "app/InstanceLock.h"
+#include "app/Startup.h"
 #include "platform/host/headless/HeadlessHost.h"
 
 namespace {

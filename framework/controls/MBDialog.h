@@ -22,6 +22,7 @@
 
 #include <cstdint>
 
+#include "framework/controls/ControlResources.h"
 #include "framework/controls/qorButton.h"
 #include "framework/controls/qorDialogBox.h"
 #include "platform/host/WinMessages.h"
@@ -44,7 +45,7 @@ class MBButton : public qorButton {
 
 class MBDialog : public qorDialogBox {
  public:
-  static constexpr int32_t kPicture = 1085;
+  static constexpr int32_t kPicture = kMessageBoxPicture;
   static constexpr int32_t kTitleFont = 32;
   static constexpr int32_t kTextFont = 47;
   static constexpr int32_t kButtonPriority = 999;

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "app/GameApplication.h"
+#include "platform/resources/FileUtil.h"
 #include "platform/runtime/Application.h"
 #include "platform/system/AtomicFile.h"
 #include "platform/host/AudioDevice.h"
@@ -71,11 +72,11 @@ bool StartupProbes::PrepareFolder(const std::string& folder) {
 }
 
 bool StartupProbes::FileReadable(const std::string& path) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
+  // Only a regular file counts: opening a pipe of that name would block.
+  std::FILE* f = OpenRegularFile(path.c_str(), "rb");
   if (!f) return false;
   std::fclose(f);
-  struct stat st {};
-  return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  return true;
 }
 
 WaveDeviceCaps StartupProbes::WaveDevice() {

@@ -124,7 +124,7 @@ bool Resource::LoadLooseFile() {
   if (ResourceTag(type_) == 0) return false;
   const std::string path = FindLooseFile();
   if (path.empty()) return false;
-  std::FILE* f = std::fopen(path.c_str(), "rb");
+  std::FILE* f = OpenRegularFile(path.c_str(), "rb");
   if (!f) return false;
   const int64_t length = FileLength(f);
   if (length >= 0 && length <= UINT32_MAX) {
@@ -185,7 +185,7 @@ bool Resource::OpenLooseFile() {
   if (ResourceTag(type_) == 0) return false;
   const std::string path = FindLooseFile();
   if (path.empty()) return false;
-  std::FILE* f = std::fopen(path.c_str(), "rb");
+  std::FILE* f = OpenRegularFile(path.c_str(), "rb");
   if (!f) return false;
   const int64_t length = FileLength(f);
   if (length < 0 || length > UINT32_MAX) {

@@ -10,15 +10,17 @@
 #include "framework/controls/MBDialog.h"
 #include "framework/qorRoom.h"
 #include "framework/qorSound.h"
-#include "platform/app/Application.h"
-#include "platform/app/StartupValues.h"
 #include "platform/system/Debug.h"
 #include "platform/system/IniFile.h"
 #include "platform/system/Random.h"
+#include "platform/system/StartupValues.h"
+#include "platform/runtime/Application.h"
 
 namespace {
 
 Game::CharacterTypeQuery g_characterType = nullptr;
+const RoomTableEntry* g_rooms = nullptr;
+size_t g_roomCount = 0;
 
 constexpr int32_t kSkipMovieTextSize = 64;
 constexpr int32_t kNetSoundsDefault = 1;
@@ -58,14 +60,17 @@ Game* GetCasinoGame() { return dynamic_cast<Game*>(GetGame()); }
 
 void OnWindowCommand(uintptr_t) {}
 
-std::map<int32_t, Game::RoomBuilder>& Game::Builders() {
-  static std::map<int32_t, RoomBuilder> builders;
-  return builders;
+void Game::SetRoomTable(const RoomTableEntry* entries, size_t count) {
+  g_rooms = entries;
+  g_roomCount = entries ? count : 0;
 }
 
-void Game::RegisterRoom(int32_t number, RoomBuilder builder) { Builders()[number] = std::move(builder); }
-
-bool Game::HasRoom(int32_t number) { return Builders().count(number) != 0; }
+const RoomTableEntry* Game::FindRoom(int32_t number) {
+  for (size_t i = 0; i < g_roomCount; ++i) {
+    if (g_rooms[i].number == number) return &g_rooms[i];
+  }
+  return nullptr;
+}
 
 void Game::SetCharacterTypeQuery(CharacterTypeQuery query) { g_characterType = query; }
 
@@ -119,6 +124,10 @@ void Game::Step() {
 
 void Game::RequestRoom(int32_t room) {
   if (internet_ && room == kRoomCasinoFloor) room = kRoomNetworkWaiting;
+  if (room >= 0 && room_ != nullptr && !HasRoom(room)) {
+    DebugPrint("There is no room %d; staying in room %d\n", room, currentRoom_);
+    return;
+  }
   qorGame::RequestRoom(room);
 }
 
@@ -132,10 +141,14 @@ void Game::BuildRoom(int32_t room) {
     return;
   }
   if (room == kRoomSpeechTest) records_[0].backgroundAudio = 0;
-  auto& builders = Builders();
-  auto it = builders.find(room);
-  if (it == builders.end()) it = builders.find(kRoomCasinoFloor);
-  room_ = it != builders.end() ? it->second() : new qorRoom();
+  const RoomTableEntry* entry = FindRoom(room);
+  room_ = entry && entry->build ? entry->build() : nullptr;
+  if (room_ == nullptr) {
+    // A room of the table that is not built yet (or a first room the table
+    // lacks) is an empty room, so the window still answers.
+    DebugPrint("Room %d (%s) is not built; an empty room stands in\n", room, entry ? entry->name : "unknown");
+    room_ = new qorRoom();
+  }
   // The network waiting room takes the auto-return room once.
   if (room == kRoomNetworkWaiting) autoReturnRoom_ = 0;
   room_->Init();
@@ -356,7 +369,7 @@ void Game::GetSeatLimits(int32_t game, int32_t* maxPlayers, int32_t* minPlayers,
   if (game == kGamePoker) {
     most = 8;
     humans = 1;
-  } else if (game >= kGameSlots && game <= kLastGameRoom) {
+  } else if (game >= kGameSlots && game <= kRoomDovurOdeRova) {
     most = 1;
     humans = 1;
   }
@@ -513,7 +526,7 @@ void Game::RecordBankChange(int32_t seat, const Money* oldBank, const Money* new
   if (MoneyToCents(change) == 0) return;
   const bool tournament = game == kBookTournament;
   if (tournament) game = GetCurrentRoom();
-  if (game < 0 || game > kLastGameRoom) return;
+  if (game < 0 || game > kRoomDovurOdeRova) return;
   GameBlock& b = r->games[BlockOfGame(game)];
   switch (game) {
     case kGameBlackjack: {

@@ -4,9 +4,9 @@
 // the progressive jackpots and the vehicle prize, the table stakes and machine
 // choices; it chooses the first room and builds rooms by number.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <string>
 
 #include "casino/RoomNumbers.h"
@@ -21,8 +21,12 @@ class Character;
 class CasinoRoomLink;
 class qorRoom;
 
-/// Game rooms are 0..11.
-inline constexpr int32_t kLastGameRoom = 11;
+/// One line of the room table: a room number and what builds that room.
+struct RoomTableEntry {
+  int32_t number;
+  const char* name;
+  qorRoom* (*build)();
+};
 
 /// Table stakes values.
 inline constexpr int32_t kStakesHigh = 0;
@@ -40,7 +44,6 @@ inline constexpr const char* kFileErrorCaption = "File Error";
 
 class Game : public qorGame {
  public:
-  using RoomBuilder = std::function<qorRoom*()>;
   /// The type of a seated character (0..9 computer, 100 human, 101 open seat);
   /// the characters install it.
   using CharacterTypeQuery = int32_t (*)(const Character*);
@@ -54,13 +57,17 @@ class Game : public qorGame {
   // ---- frame and rooms ----------------------------------------------------
   void Step() override;
   /// In internet mode a request for the casino floor becomes the network
-  /// waiting room.
+  /// waiting room. A room the table doesn't have is refused with a trace and no
+  /// change.
   void RequestRoom(int32_t room) override;
+  /// A room the table lists without a builder yet is an empty room, as is a
+  /// first room the table lacks, so the window still answers.
   void BuildRoom(int32_t room) override;
 
-  /// Registers the builder of room `number`, replacing any earlier one.
-  static void RegisterRoom(int32_t number, RoomBuilder builder);
-  static bool HasRoom(int32_t number);
+  /// The rooms that can be built; the table is not copied and must outlive the game.
+  static void SetRoomTable(const RoomTableEntry* entries, size_t count);
+  static const RoomTableEntry* FindRoom(int32_t number);
+  static bool HasRoom(int32_t number) { return FindRoom(number) != nullptr; }
 
   /// The display name of a room (-1: the current room); "???" for others.
   /// `out` holds at least kRoomNameSize bytes.
@@ -68,7 +75,6 @@ class Game : public qorGame {
   int32_t IsInGameRoom() const { return IsGameRoom(GetCurrentRoom()) ? 1 : 0; }
   int32_t IsCurrentRoom(int32_t room) const { return GetCurrentRoom() == room ? 1 : 0; }
   int32_t WasInGameRoom() const { return IsGameRoom(GetPreviousRoom()) ? 1 : 0; }
-  static bool IsGameRoom(int32_t room) { return room >= 0 && room <= kLastGameRoom; }
 
   /// Quits at once when forced, else asks the player first; a game room being
   /// left settles its table.
@@ -244,7 +250,6 @@ class Game : public qorGame {
   void SaveChatSettings(const ChatSettings* in);
 
  private:
-  static std::map<int32_t, RoomBuilder>& Builders();
   /// Reports a file that could not be written, once until a save works again.
   void ReportSaveFailure(const std::string& path, const std::string& reason);
   /// The seated real person's record of that name, else it loaded from the

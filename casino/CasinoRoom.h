@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "casino/CasinoRoomLink.h"
 #include "casino/money/Money.h"
 #include "framework/qorRoom.h"
 
@@ -19,7 +20,7 @@ class RepayLoanDialog;
 class SeatedCharacter;
 class qorSound;
 
-class CasinoRoom : public qorRoom {
+class CasinoRoom : public qorRoom, public CasinoRoomLink {
  public:
   /// Sounds of the room's effects (chips, keys) and of its second channel.
   static constexpr int32_t kRoomSounds = 2;
@@ -59,7 +60,7 @@ class CasinoRoom : public qorRoom {
   virtual int32_t GetTableSeatCount() { return 4; }
   virtual int32_t IsOutOfMoney() { return 0; }
   virtual void HighlightPlayerBets(SeatedCharacter*) {}
-  virtual void SettleBeforeLeaving() {}
+  void SettleBeforeLeaving() override {}
   virtual void ResumeTurn() {}
   virtual void ClearAllBets() {}
   virtual void OnLoanGranted() {}
@@ -83,9 +84,9 @@ class CasinoRoom : public qorRoom {
   /// {table maximum, 0}.
   Money GetTableMaximum();
   /// Makes and runs the loan dialog (it blocks until "Agreed.").
-  void ShowRepayLoanDialog(const char* name);
+  void ShowRepayLoanDialog(const char* name) override;
   /// Makes and runs the credit-card dialog unless one (or the options) is open.
-  void ShowCreditCardDialog(const char* name);
+  void ShowCreditCardDialog(const char* name) override;
   /// Writes the name into the first free place of the Hall of Fame.
   void AddHallOfFameName(const char* name);
   /// Opens the Hall of Fame; the base has no dialog for it (rooms that show it override).
@@ -100,6 +101,7 @@ class CasinoRoom : public qorRoom {
   void ForgetRepayLoanDialog() { repayLoanDialog_ = nullptr; }
   /// The keno tickets dialog is open (bank changes are booked to keno).
   bool IsKenoTicketDialogOpen() const { return kenoTicketsOpen_; }
+  bool IsKenoTicketsDialogOpen() const override { return kenoTicketsOpen_; }
   void SetKenoTicketDialogOpen(bool open) { kenoTicketsOpen_ = open; }
   /// The game options dialog is open (no credit card is shown over it).
   bool IsGameDialogOpen() const { return gameDialogOpen_; }

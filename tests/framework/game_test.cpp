@@ -102,6 +102,17 @@ TEST_F(GameTest, TheQuitQuestion) {
   EXPECT_EQ(Game().Quit(0), 1);
 }
 
+TEST_F(GameTest, NoQuitWhileQuittingIsBlocked) {
+  qorGame::SetQuitBlocked(1);
+  EXPECT_EQ(Game().Quit(0), 0);  // nothing asked: no scripted answer is needed
+  EXPECT_EQ(Game().Quit(1), 0);
+  EXPECT_FALSE(Game().IsQuitting());
+  EXPECT_EQ(Game().GetRequestedRoom(), -1);
+  qorGame::SetQuitBlocked(0);
+  EXPECT_EQ(Game().Quit(1), 1);
+  EXPECT_TRUE(Game().IsQuitting());
+}
+
 TEST_F(GameTest, TheTitleCarriesTheRoomsSubtitle) {
   Game().SetTitle("Blackjack");
   EXPECT_EQ(Host().Title(), "Tavlo Casino 4 - Blackjack");

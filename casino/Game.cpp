@@ -280,12 +280,27 @@ void Game::SyncSameNamedRecord(int32_t i, int32_t j, PlayerRecord records[kSeatC
   target.character = link;
 }
 
-int32_t Game::SaveToOwnFile(const PlayerRecord* record) {
+int32_t Game::SaveToOwnFile(PlayerRecord* record) {
   if (internet_) return 1;
   if (PlayerFileNumber(record->fileName) < 0) {
-    // The file name came from a file; it never chooses the path written.
-    ReportSaveFailure(record->fileName, "not a player file name");
-    return 0;
+    // The file name came from a file and never chooses the path written: the
+    // person gets the file that already holds their name, else the first free one.
+    char file[kFileNameSize] = "";
+    FindPlayerFile(record->name, file);
+    for (int32_t n = 0; !file[0] && n < kPlayerFileCount; ++n) {
+      const std::string name = PlayerFileName(n);
+      PlayerRecord unused;
+      if (LoadPlayerFile(FilePath(name.c_str()), &unused) == FileLoad::kMissing) CopyRecordText(file, sizeof file, name.c_str());
+    }
+    if (!file[0]) {
+      ReportSaveFailure(FilePath(kPlayerFileFormat), "every player file is taken");
+      return 0;
+    }
+    DebugPrint("Player %.16s had file name \"%.13s\"; now %s\n", record->name, record->fileName, file);
+    for (PlayerRecord& same : records_) {
+      if (same.kind == record->kind && SameName(same, record->name)) CopyRecordText(same.fileName, kFileNameSize, file);
+    }
+    CopyRecordText(record->fileName, kFileNameSize, file);
   }
   return SavePlayer(record, record->fileName);
 }

@@ -141,7 +141,8 @@ class Game : public qorGame {
   int32_t LoadPlayer(PlayerRecord* record, const char* path);
   static void SyncSameNamedRecord(int32_t i, int32_t j, PlayerRecord records[kSeatCount]);
   /// Brings the other seats of the same person in line and writes a real
-  /// person's record to "user%d.log" (only that form, N 0..99, is ever written).
+  /// person's record to "user%d.log" (only that form, N 0..99, is ever written:
+  /// a record whose file name is anything else gets its own file or a free one).
   int32_t SaveSeat(int32_t seat);
   int32_t SavePlayerByName(const char* name);
   /// The first "user%d.log" whose record has that name into `pathOut` (a file
@@ -229,6 +230,8 @@ class Game : public qorGame {
   int32_t PreviousKenoGame() const { return kenoHistory_.PreviousGame(); }
   int32_t GetKenoGameNumber() const { return static_cast<int32_t>(kenoHistory_.nextGame); }
   const KenoHistory& GetKenoHistory() const { return kenoHistory_; }
+  /// The history itself, for the keno room's board (and tests that set a drawing).
+  KenoHistory& GetKenoHistory() { return kenoHistory_; }
   /// The 20 numbers of game `game` (1..1000), or null.
   const uint8_t* GetKenoDraw(int32_t game) const;
   void SettleAllKenoTickets();
@@ -257,8 +260,9 @@ class Game : public qorGame {
   PlayerRecord* RecordOrFile(const char* name, PlayerRecord* loaded, std::string* path);
   /// Removes ticket `index`, the later ones moving up, slot 99 unused.
   static void RemoveKenoTicket(PlayerRecord* record, int32_t index);
-  /// Writes `record` to the file its file name gives (only "user%d.log").
-  int32_t SaveToOwnFile(const PlayerRecord* record);
+  /// Writes `record` to the file its file name gives; a name not of the form
+  /// "user%d.log" (0..99) is replaced by the person's file or a free one.
+  int32_t SaveToOwnFile(PlayerRecord* record);
   /// The tutorial or practice flag of the current game room (rooms 8..11 have none).
   int32_t CurrentRoomFlag(const uint8_t flags[kTutorialGames]) const;
 

@@ -152,7 +152,8 @@ class CasinoWorldTest : public world::WorldTest {
     delete Services();
     Services() = new FakeServices();
     gamelink::InstallServices(Services());
-    GetWorldGame().roomBuilder = [](int32_t) { return new TestCasinoRoom(); };
+    for (int32_t room = kRoomBlackjack; room <= kRoomDovurOdeRova; ++room)
+      Game().Register(room, [] { return new TestCasinoRoom(); });
     EnterRoom(kRoomBlackjack);
   }
   ~CasinoWorldTest() override {}

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "FrameworkTestSupport.h"
+#include "tests/support/World.h"
 #include "framework/qorProp.h"
 #include "platform/host/WinMessages.h"
 #include "platform/host/headless/HeadlessHost.h"
 
-namespace fwtest {
+namespace world {
 namespace {
 
 using Log = std::vector<std::string>;
@@ -27,7 +27,7 @@ class DrawLogger : public RecordingFeature {
 Log* gPollLog = nullptr;
 void PollForTest() { gPollLog->push_back("poll"); }
 
-class GameTest : public FrameworkTest {};
+class GameTest : public WorldTest {};
 
 TEST_F(GameTest, TheFrameStepRunsItsPartsInOrder) {
   Game().Register(2, [this] {
@@ -122,4 +122,4 @@ TEST_F(GameTest, TheTitleCarriesTheRoomsSubtitle) {
 }
 
 }  // namespace
-}  // namespace fwtest
+}  // namespace world

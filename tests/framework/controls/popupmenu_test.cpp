@@ -122,7 +122,7 @@ class PopUpMenuTest : public ListsTest {
   }
 
   Values chosen_;
-  fwtest::RecordingFeature* under_ = nullptr;
+  world::RecordingFeature* under_ = nullptr;
 };
 
 TEST_F(PopUpMenuTest, BuildingSizesPlacesAndStacksTheItems) {

@@ -68,6 +68,16 @@ class CasinoRoom : public qorRoom, public CasinoRoomLink {
   virtual void RefreshAllChips() {}
   virtual void StartTournament() {}
 
+  // --- what the game object asks of the room --------------------------------
+  /// The gambler seated as that figure takes the bank (no statistics: the
+  /// record holds it already); `clearSkip` also ends its sitting out.
+  void SetGamblerBank(Character* character, const Money& bank, bool clearSkip) override;
+  void ClearGamblerNets(Character* character) override;
+  /// After a reset: the gambler of that name takes the bank and plays again.
+  void ResetGamblerByName(const char* name, const Money& bank) override;
+  /// The running tournament's bankroll in dollars, 0 without one.
+  int32_t GetTournamentLevel() const override { return tournamentRunning_ ? tournamentBankroll_.dollars : 0; }
+
   // --- operations of every casino room -----------------------------------------
   /// 1 while this room plays a tournament.
   int32_t IsTournamentRunning() const { return tournamentRunning_; }
@@ -109,6 +119,8 @@ class CasinoRoom : public qorRoom, public CasinoRoomLink {
 
   /// The room number of the game (the current room's number by default).
   int32_t GetRoomNumber() const;
+  /// The gambler seated as the figure the records know, among the table's seats.
+  Gambler* FindGamblerOfCharacter(const Character* character);
 
  private:
   std::unique_ptr<BetAmountControls> betControls_;
@@ -117,6 +129,8 @@ class CasinoRoom : public qorRoom, public CasinoRoomLink {
   RepayLoanDialog* repayLoanDialog_ = nullptr;
   bool kenoTicketsOpen_ = false;
   bool gameDialogOpen_ = false;
+  /// The seats a table can have (the records' eight).
+  static constexpr int32_t kMaxSeats = 8;
   int32_t tournamentRunning_ = 0;
   Money tournamentBankroll_{};
 };

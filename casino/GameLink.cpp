@@ -32,10 +32,13 @@ class GameServices : public CasinoServices {
     if (Game* game = GetCasinoGame()) game->SetPlayerBank(name, 1, &bank, toKeno ? 1 : 0, 0, noStatistics ? 1 : 0);
   }
   void SetCharacterBank(SeatedCharacter* character, const Money& bank) override {
-    // A computer character's record is the seated record of its name.
+    // The record bound to the figure; a figure the records do not know by
+    // itself is found by its name among the seated records.
     Game* game = GetCasinoGame();
-    if (!game || !character || !character->GetName()) return;
-    if (PlayerRecord* record = game->FindRecordByName(character->GetName(), 0)) record->bank = bank;
+    if (!game || !character) return;
+    PlayerRecord* record = game->FindRecordByCharacter(character->AsCharacter());
+    if (!record && character->GetName()) record = game->FindRecordByName(character->GetName(), 0);
+    if (record) record->bank = bank;
   }
   bool NeedsLoanRepayment(int32_t seat) override {
     Game* game = GetCasinoGame();

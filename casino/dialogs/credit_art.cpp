@@ -37,7 +37,7 @@ struct CardLook {
   uint32_t top, bottom, ink;
   const char* name;
 };
-constexpr CardLook kCards[kCreditLevels] = {
+constexpr CardLook kCards[kCreditCardCels] = {
     {0x3c6fd0, 0x16357a, 0xffffff, "CLASSIC"},  {0xd08a4a, 0x7a4216, 0xfff4e4, "BRONZE"},
     {0xe4e7ec, 0x8a909c, 0x1a1e28, "SILVER"},   {0xf6d56a, 0xb07c12, 0x3a2404, "GOLD"},
     {0xdfe4ea, 0x7c8796, 0x10141c, "PLATINUM"}, {0x3a3a40, 0x0a0a0c, 0xe8d48a, "BLACK"},
@@ -179,7 +179,7 @@ ArtPicture DrawLoanDialog() {
 const ArtEntry kCreditArt[] = {
     ArtPictureEntry(kCreditCardPicture, "Credit Extended! dialog: panel with a velvet tray for the card",
                     {1, 1, kCardDialogW, kCardDialogH}, DrawCardDialog),
-    ArtPictureEntry(kCreditCardView, "Credit card, one design per credit level", {1, kCreditLevels, kCardW, kCardH},
+    ArtPictureEntry(kCreditCardView, "Credit card, one design per credit level", {1, kCreditCardCels, kCardW, kCardH},
                     DrawCards),
     ArtPictureEntry(kRepayLoanPicture, "Loans dialog: a paid note under chips and the letter's paper",
                     {1, 1, kLoanW, kLoanH}, DrawLoanDialog),

@@ -182,6 +182,41 @@ TEST_F(BetTest, TagFollowsTheMouseUnlessSwitchedOff) {
   EXPECT_EQ(Bet().GetTag(), nullptr) << "tags switched off by the options";
 }
 
+TEST_F(BetTest, RouletteAndCrapsTagsNameTheirPlayers) {
+  MakeStandardFont(4, 64004);
+  EnterRoom(kRoomRoulette);
+  area_ = new BetArea();
+  area_->InitWithView(kAreaPicture, kAreaX, kAreaY, 1);
+  area_->Show();
+  area_->CreateBets(4, 1, kBetChipView, 35, 1);
+  Seat(0, 100, "Ann", MakeMoney(500, 0));
+  Seat(2, 4, "Moe", MakeMoney(500, 0));
+  Table().current = 0;
+  area_->GetBet(0, 0)->SetAmountValue(5, 0);
+  Table().current = 2;
+  area_->GetBet(2, 0)->SetAmountValue(1250, 0);
+  CasinoBet* bet = area_->GetBet(2, 0);
+  bet->ShowTag(&bet->GetAmount());
+  ASSERT_NE(bet->GetTag(), nullptr);
+  EXPECT_STREQ(bet->GetTag()->GetText(), "Ann: $5\nMoe: $1,250\n");
+  EXPECT_EQ(bet->GetTag()->GetBoxHeight(), 30) << "15 a line";
+  EXPECT_EQ(bet->GetTag()->GetJustify(), qorText::kJustifyLeft | qorText::kJustifyMiddle);
+
+  EnterRoom(kRoomCraps);
+  area_ = new BetArea();
+  area_->InitWithView(kAreaPicture, kAreaX, kAreaY, 1);
+  area_->Show();
+  area_->CreateBets(4, 1, kBetChipView, 1, 1);
+  Seat(1, 4, "Moe", MakeMoney(500, 0));
+  Table().current = 1;
+  bet = area_->GetBet(1, 0);
+  bet->SetAmountValue(25, 0);
+  bet->ShowTag(&bet->GetAmount());
+  ASSERT_NE(bet->GetTag(), nullptr);
+  EXPECT_STREQ(bet->GetTag()->GetText(), "Moe: $25");
+  EXPECT_EQ(bet->GetTag()->GetBoxWidth(), bet->GetTag()->GetRawTextWidth() + 20);
+}
+
 struct PlaceCase {
   const char* name;
   bool online;

@@ -16,7 +16,7 @@ constexpr int32_t kTitleHeight = 20;
 
 // --- the credit-card dialog ------------------------------------------------------
 
-constexpr int32_t kCardDialogW = 200, kCardDialogH = 196;
+constexpr int32_t kCardDialogW = 240, kCardDialogH = 196;
 
 ArtPicture DrawCardDialog() {
   Canvas c(kCardDialogW, kCardDialogH);
@@ -27,6 +27,25 @@ ArtPicture DrawCardDialog() {
   c.Rect(8, 24, kCardDialogW - 16, 130);
   cairo_fill(c.cr());
   c.Bevel(7, 23, kCardDialogW - 14, 132, 1, kShadow, kHighlight);
+  // A gilt seal beside the OK button.
+  cairo_t* cr = c.cr();
+  const double sx = kCardDialogW - 40, sy = 175;
+  for (int i = 0; i < 16; ++i) {
+    const double a = i * M_PI / 8;
+    cairo_line_to(cr, sx + 15 * std::cos(a), sy + 15 * std::sin(a));
+    cairo_line_to(cr, sx + 12 * std::cos(a + M_PI / 16), sy + 12 * std::sin(a + M_PI / 16));
+  }
+  cairo_close_path(cr);
+  c.SetGradient(sx - 15, sy - 15, sx + 15, sy + 15, {{0, kGoldLight}, {0.5, kGold}, {1, kGoldDark}});
+  cairo_fill(cr);
+  cairo_arc(cr, sx, sy, 8.5, 0, 2 * M_PI);
+  c.SetColour(kPurple);
+  cairo_fill(cr);
+  cairo_new_path(cr);
+  const double w = Canvas::TextWidth(kSerifBold, 11, "$");
+  c.TextPath(kSerifBold, 11, sx - w / 2, sy + 4, "$");
+  c.SetColour(kGoldLight);
+  cairo_fill(cr);
   ArtPicture p;
   p.Add(c.ToImage());
   return p;
@@ -43,7 +62,7 @@ constexpr CardLook kCards[kCreditCardCels] = {
     {0xdfe4ea, 0x7c8796, 0x10141c, "PLATINUM"}, {0x3a3a40, 0x0a0a0c, 0xe8d48a, "BLACK"},
     {0xbfe8ff, 0x4f8fc8, 0x0a2a4a, "DIAMOND"},  {0x5b2d8e, 0x1c0636, 0xffe9a0, "HALL OF FAME"},
 };
-constexpr int32_t kCardW = 176, kCardH = 120, kCardX = 12, kCardY = 26;
+constexpr int32_t kCardW = 216, kCardH = 120, kCardX = 12, kCardY = 26;
 
 void Lettering(Canvas& c, const char* face, double size, double x, double y, const std::string& text,
                uint32_t colour, double alpha = 1.0) {
@@ -105,7 +124,7 @@ ArtPicture DrawCards() {
                   {{0, 0xff9ad0}, {0.3, 0xa0e0ff}, {0.6, 0xd0ffa0}, {1, 0xffe08a}});
     cairo_fill(cr);
     // "VALID THRU" in small print, under where the name is typed.
-    Lettering(c, kSans, 6, 118, 62, "VALID THRU  12/99", look.ink, 0.75);
+    Lettering(c, kSans, 6, kCardW - 68, 62, "VALID THRU  12/99", look.ink, 0.75);
     p.Add(c.ToImage(), kCardX, kCardY);
   }
   return p;

@@ -14,6 +14,9 @@
 #include "casino/bets/BetArt.h"
 #include "casino/bets/BetTag.h"
 #include "casino/bets/CasinoBet.h"
+#include "casino/dialogs/CreditCardDialog.h"
+#include "casino/dialogs/DialogArt.h"
+#include "casino/dialogs/RepayLoanDialog.h"
 #include "framework/qorEvent.h"
 #include "framework/qorGame.h"
 #include "framework/qorPlane.h"
@@ -136,6 +139,33 @@ TEST_F(BetAreaShowcase, StacksOfEveryDenomination) {
       for (int32_t dx = -12; dx <= 12; ++dx) colours.insert(frame->GetPixel(x + dx, y + dy));
     EXPECT_GT(colours.size(), 12u) << "$" << kChipDenominations[i];
   }
+}
+
+TEST_F(BetAreaShowcase, CreditCardAndLoanLetter) {
+  qorPlane* felt = game_->GetRoom()->GetBottomPlane();
+  felt->SetFillColour(0x0d5c2e);
+  casino_test::Services()->cards["Sophie"] = {"4512 0087 3321 9045", 3};
+  Table().ShowCreditCardDialog("Sophie");
+  CreditCardDialog* card = Table().GetCreditCardDialog();
+  ASSERT_NE(card, nullptr);
+  for (int32_t n = 0; n < 200 && !card->GetButton()->IsVisible(); ++n) Frame();
+  EXPECT_STREQ(card->GetTyped(), "Sophie");
+  card->MoveTo(40, 120);
+  RepayLoanDialog* loan = new RepayLoanDialog(0, 0);
+  loan->SetPic(kRepayLoanPicture);
+  loan->Build("Sophie");
+  loan->MoveTo(160, 20);
+  loan->Show();
+  loan->GetButton()->Show();
+  loan->GetHeading()->Show();
+  loan->GetBody()->Show();
+  card->Show();
+  Frame();
+  app_->GetWindow()->InvalidateAll();
+  app_->GetWindow()->FlushDirty();
+  const std::string shot = std::filesystem::current_path().string() + "/credit_dialogs.png";
+  ASSERT_TRUE(host_->SaveScreenshot(shot)) << shot;
+  EXPECT_EQ(resource_audit::Report(), "");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "casino/GameLink.h"
 #include "casino/GamblersBank.h"
 #include "casino/SeatedCharacter.h"
+#include "casino/records/PlayerRecord.h"
 #include "casino/Gambler.h"
 #include "casino/RoomNumbers.h"
 #include "casino/bets/BetAmountControls.h"
@@ -80,7 +81,10 @@ Gambler* CasinoRoom::FindGamblerOfCharacter(const Character* character) {
     SeatedCharacter* seated = gambler ? gambler->GetCharacter() : nullptr;
     if (seated && seated->AsCharacter() == character) return gambler;
   }
-  return nullptr;
+  // A figure that does not name itself is found through its record's seat.
+  Game* game = GetCasinoGame();
+  const PlayerRecord* record = game ? game->FindRecordByCharacter(character) : nullptr;
+  return record ? GetGamblerAt(record->seat) : nullptr;
 }
 
 void CasinoRoom::SetGamblerBank(Character* character, const Money& bank, bool clearSkip) {

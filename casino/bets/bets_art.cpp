@@ -172,7 +172,9 @@ void SideChip(Canvas& c, const ChipLook& look, double cx, double bottom, double 
   cairo_set_line_width(cr, 0.8);
   c.SetColour(MixColour(look.body, 0, 0.7));
   cairo_stroke(cr);
-  ChipFace(c, look, cx, topY, r, kSquash, turn, label);
+  ChipFace(c, look, cx, topY, r, kSquash, turn, false);
+  // The value printed as large as the inlay allows, so that it reads on the felt.
+  if (label) ChipLabel(c, look.label, cx, topY, r * 1.1, ry * 0.95, look.ink);
 }
 
 // --- chips on the felt ------------------------------------------------------------

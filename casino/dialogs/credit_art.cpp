@@ -195,7 +195,47 @@ ArtPicture DrawLoanDialog() {
   return p;
 }
 
+// --- the casino's other dialog backgrounds ----------------------------------------------
+
+/// A dialog panel of that size with its title strip; the dialogs lay their
+/// controls out over it.
+template <int32_t W, int32_t H>
+ArtPicture DrawPanel() {
+  Canvas c(W, H);
+  DrawDialogPanel(c, true, kTitleHeight);
+  ArtPicture p;
+  p.Add(c.ToImage());
+  return p;
+}
+
+/// The keno tickets dialog: a panel with a ticket-red field for the numbers.
+ArtPicture DrawKenoTickets() {
+  constexpr int32_t kW = 600, kH = 420;
+  Canvas c(kW, kH);
+  DrawDialogPanel(c, true, kTitleHeight);
+  c.FillPixels(14, 34, 340, 300, 0xfff8e8);
+  c.Bevel(13, 33, 342, 302, 1, kShadow, kHighlight);
+  for (int32_t row = 0; row <= 8; ++row) c.FillPixels(14, 34 + row * 37, 340, 1, 0xc8102e);
+  for (int32_t col = 0; col <= 10; ++col) c.FillPixels(14 + col * 34, 34, 1, 300, 0xc8102e);
+  ArtPicture p;
+  p.Add(c.ToImage());
+  return p;
+}
+
+constexpr int32_t kOptionsW = 372, kOptionsH = 236;
+constexpr int32_t kCashierW = 360, kCashierH = 260;
+constexpr int32_t kWizardW = 460, kWizardH = 340;
+constexpr int32_t kNetControlsW = 320, kNetControlsH = 240;
+
 const ArtEntry kCreditArt[] = {
+    ArtPictureEntry(kGameOptionsPicture, "Game options dialog: panel under the tabbed pages", {1, 1, kOptionsW, kOptionsH},
+                    DrawPanel<kOptionsW, kOptionsH>),
+    ArtPictureEntry(kCashierPicture, "Cashier dialog: panel", {1, 1, kCashierW, kCashierH}, DrawPanel<kCashierW, kCashierH>),
+    ArtPictureEntry(kKenoTicketsPicture, "Keno tickets dialog: panel with the ticket's number field", {1, 1, 600, 420},
+                    DrawKenoTickets),
+    ArtPictureEntry(kWizardPicture, "Setup wizard dialog: panel", {1, 1, kWizardW, kWizardH}, DrawPanel<kWizardW, kWizardH>),
+    ArtPictureEntry(kNetControlsPicture, "Internet controls dialog: panel", {1, 1, kNetControlsW, kNetControlsH},
+                    DrawPanel<kNetControlsW, kNetControlsH>),
     ArtPictureEntry(kCreditCardPicture, "Credit Extended! dialog: panel with a velvet tray for the card",
                     {1, 1, kCardDialogW, kCardDialogH}, DrawCardDialog),
     ArtPictureEntry(kCreditCardView, "Credit card, one design per credit level", {1, kCreditCardCels, kCardW, kCardH},

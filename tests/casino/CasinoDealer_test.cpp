@@ -10,6 +10,7 @@
 #include <set>
 
 #include "framework/qorRailCycle.h"
+#include "platform/system/Debug.h"
 #include "tests/casino/CasinoWorld.h"
 
 namespace {
@@ -106,13 +107,46 @@ TEST_F(DealerTest, QuietPlayersMostlyHearTheFirstFiveLines) {
   EXPECT_NEAR(late, expected, expected * 0.3);
 }
 
+std::vector<std::string>& Traces() {
+  static std::vector<std::string> traces;
+  return traces;
+}
+
 TEST_F(DealerTest, CacheOfAHundredSituations) {
   for (int32_t s = 0; s < CasinoDealer::kCacheBlocks; ++s) EXPECT_EQ(dealer_->FindCacheBlock(1000 + s), s);
   EXPECT_EQ(dealer_->FindFreeCacheBlock(), -1);
+  Traces().clear();
+  SetDebugSink([](const char* text) { Traces().push_back(text); });
   const int32_t thrown = dealer_->FindCacheBlock(5000);
-  EXPECT_GE(thrown, 0);
+  SetDebugSink(nullptr);
+  ASSERT_GE(thrown, 0);
   EXPECT_EQ(dealer_->GetBlockSituation(thrown), 5000);
   EXPECT_EQ(dealer_->FindCacheBlock(5000), thrown);
+  ASSERT_EQ(Traces().size(), 1u);
+  EXPECT_EQ(Traces()[0], "No free situation cache-blocks. Throwing away cache-block " + std::to_string(thrown) +
+                             ", sync " + std::to_string(1000 + thrown) + ".\n");
+}
+
+TEST_F(DealerTest, RoomsRaiseTheirOwnSituations) {
+  struct Case {
+    int32_t room, situation, resource;
+  };
+  const Case cases[] = {{kRoomBlackjack, 7, 52007}, {kRoomPaiGow, 7, 52007}, {kRoomCraps, 7, 51007},
+                        {kRoomRoulette, 7, 50007},  {kRoomKeno, 7, 7},        {kRoomBlackjack, 10007, 10007}};
+  dealer_->SetSyncBase(0);
+  for (const Case& c : cases) {
+    MakeSync(c.resource, {{static_cast<uint16_t>(kFirstSound), 0, {{1, 1}}}});
+    MakeWave(kFirstSound, 2);
+    Traces().clear();
+    SetDebugSink([](const char* text) { Traces().push_back(text); });
+    dealer_->SayForGame(c.room, c.situation, nullptr, 0);
+    SetDebugSink(nullptr);
+    dealer_->StopSpeech();
+    bool said = false;
+    for (const std::string& t : Traces())
+      said |= t == "\nDealer playing sync: " + std::to_string(c.resource) + " sub 0\n";
+    EXPECT_TRUE(said) << c.room << " " << c.situation;
+  }
 }
 
 TEST_F(DealerTest, MissingSituationsAndLongGroups) {

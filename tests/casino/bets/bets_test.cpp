@@ -159,6 +159,19 @@ TEST_F(BetTest, HiddenBetsShowNoChips) {
   Table().betweenRounds = 0;
   Bet().ShowChips();
   EXPECT_NE(Bet().GetChip(0), nullptr);
+  // A person's chips are hidden only when several persons share the table.
+  Seat(0, 100, "Ann", MakeMoney(1000, 0));
+  Table().current = 0;
+  Table().betweenRounds = 1;
+  Fake().humans = 1;
+  Bet().SetAmountValue(25, 0);
+  EXPECT_NE(Bet().GetChip(0), nullptr);
+  Fake().humans = 2;
+  Bet().ShowChips();
+  EXPECT_EQ(Bet().GetChip(0), nullptr);
+  Table().SetTournament(false, Money{});
+  Bet().ShowChips();
+  EXPECT_NE(Bet().GetChip(0), nullptr) << "outside tournaments every bet shows";
 }
 
 TEST_F(BetTest, TagFollowsTheMouseUnlessSwitchedOff) {

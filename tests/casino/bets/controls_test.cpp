@@ -84,6 +84,32 @@ TEST_F(ChipControlsTest, ClicksBuildTheBetAndThePile) {
   EXPECT_EQ(g.GetPileChip(0), nullptr);
 }
 
+TEST_F(ChipControlsTest, HoldingAChipRepeats) {
+  for (int32_t view = kFirstChipButtonView; view <= kFirstChipButtonView + 3; ++view)
+    MakePicture(view, {{40, 40, 0x1d4fb8}, {40, 40, 0x1d4fb8}, {40, 40, 0x808080}, {40, 40, 0x3d6fd8}});
+  EnterCasinoRoom(kRoomBlackjack);
+  Gambler& g = Seat(0, 100, "Ann", MakeMoney(500, 0));
+  Controls().Enable();
+  const int32_t x = 439 + 20, y = 436 + 20;
+  Mouse(MOUSE_DOWN, x, y);
+  Frames(59);
+  EXPECT_EQ(g.GetBetDollars(), 0) << "nothing until the press is let go or held a second";
+  Frames(1 + 6 * 4);
+  const int32_t held = g.GetBetDollars();
+  EXPECT_GE(held, 4);
+  EXPECT_LE(held, 6);
+  Mouse(MOUSE_UP, x, y);
+  EXPECT_GE(g.GetBetDollars(), held);
+}
+
+TEST_F(ChipControlsTest, CrapsChipsStopAtTheLargestOddsBet) {
+  EnterCasinoRoom(kRoomCraps);
+  Gambler& g = Seat(0, 100, "Ann", MakeMoney(500, 0));
+  const Money five = MakeMoney(5, 0);
+  CasinoChipButton::AdjustBet(&five);
+  EXPECT_EQ(g.GetBetDollars(), 0) << "a room without odds bets allows none";
+}
+
 TEST_F(ChipControlsTest, LadderFollowsTheBank) {
   EnterCasinoRoom(kRoomBlackjack);
   Gambler& g = Seat(0, 100, "Ann", MakeMoney(3000, 0));

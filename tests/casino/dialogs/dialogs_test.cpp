@@ -41,6 +41,7 @@ class DialogTest : public CasinoWorldTest {
 
 TEST_F(DialogTest, CardTypesTheNameThenOkCloses) {
   MakeWave(100005, 3);
+  App().StartSound();
   Table().ShowCreditCardDialog("Sophie");
   CreditCardDialog* dialog = Table().GetCreditCardDialog();
   ASSERT_NE(dialog, nullptr);
@@ -57,7 +58,7 @@ TEST_F(DialogTest, CardTypesTheNameThenOkCloses) {
   EXPECT_STREQ(dialog->GetTyped(), "Sophie");
   EXPECT_STREQ(dialog->GetTypedName()->GetText(), "Sophie");
   EXPECT_LT(frames, 200);
-  EXPECT_GE(frames, 6) << "a letter a key sound, each waited for";
+  EXPECT_GE(frames, 6 * 3) << "six key sounds of 3 ticks, each waited for";
   Keys({"enter"});
   Frames(3);
   EXPECT_EQ(Table().GetCreditCardDialog(), nullptr) << "Enter closed the card";

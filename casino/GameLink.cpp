@@ -38,7 +38,8 @@ class GameServices : public CasinoServices {
     if (!game || !character) return;
     PlayerRecord* record = game->FindRecordByCharacter(character->AsCharacter());
     if (!record && character->GetName()) record = game->FindRecordByName(character->GetName(), 0);
-    if (record) record->bank = bank;
+    // Never a person's record, whatever the name says.
+    if (record && record->kind == kRecordComputer) record->bank = bank;
   }
   bool NeedsLoanRepayment(int32_t seat) override {
     Game* game = GetCasinoGame();

@@ -42,6 +42,18 @@ TEST_F(BankRecordsTest, BanksReachTheRecords) {
   const Money loss = MakeMoney(-100, 0);
   computer.GetBank()->SetMoney(&loss, false, false);
   EXPECT_EQ(cpu->bank, MakeMoney(-100, 0)) << "a computer's bank goes into its figure's record";
+
+  // A computer figure the records do not know is found by name, but never in
+  // a person's record of the same name.
+  Gambler stranger(2);
+  stranger.SetCharacter(new casino_test::TestCharacter(3, "Ann"));
+  const Money some = MakeMoney(3, 0);
+  stranger.GetBank()->SetMoney(&some, false, false);
+  EXPECT_EQ(ann->bank, MakeMoney(1250, 75));
+  Gambler moe(3);
+  moe.SetCharacter(new casino_test::TestCharacter(3, "Moe"));
+  moe.GetBank()->SetMoney(&some, false, false);
+  EXPECT_EQ(cpu->bank, MakeMoney(3, 0));
 }
 
 }  // namespace

@@ -256,8 +256,9 @@ ArtPicture ChipButton(const ChipLook& look, const char* label) {
 }
 
 ArtPicture DrawQuarterButton() {
-  constexpr ChipLook kQuarter{0, "25¢", 0xb8bcc4, 0x3a3f4a, 0xf4f5f8, 0x2a2e38};
-  return ChipButton(kQuarter, "25¢");
+  // Lettering is Latin-1: 0xA2 is the cent sign.
+  constexpr ChipLook kQuarter{0, "25\xa2", 0xb8bcc4, 0x3a3f4a, 0xf4f5f8, 0x2a2e38};
+  return ChipButton(kQuarter, kQuarter.label);
 }
 
 template <int32_t Value>

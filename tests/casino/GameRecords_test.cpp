@@ -5,6 +5,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include "platform/host/headless/HeadlessHost.h"
+#include "platform/host/headless/ScriptDriver.h"
 #include "platform/system/AtomicFile.h"
 #include "tests/casino/CasinoTestSupport.h"
 
@@ -381,6 +383,43 @@ TEST_F(RecordsTest, ATournamentWinnerIsPaidOnceAndALoserKeepsTheRealBank) {
   OnFile("Zed", 100, 8);
   G().PayTournamentPrize("Zed", &prize);
   EXPECT_EQ(LoadFile(8).bank.dollars, 1100);
+}
+
+}  // namespace
+}  // namespace casinotest
+
+namespace casinotest {
+namespace {
+
+TEST_F(RecordsTest, ThePlayerSeesOneFileErrorBoxAndPlayGoesOn) {
+  // The game's own box: in a casino room, the in-game message box.
+  G().SetFileErrorReporter(nullptr);
+  Enter(kRoomBlackjack);
+  PlayerRecord* r = Seat(0, "Ann", kRecordPerson, 5000, 3);
+  ASSERT_EQ(G().SaveSeat(0), 1);
+  // The player's answer: OK, as a headless script gives it.
+  auto* host = static_cast<host::HeadlessHost*>(host::Host::Get());
+  std::string error;
+  ASSERT_TRUE(host->Script().Load("answer ok\n", "answers.tvs", error)) << error;
+  host->Script().Run(host->Milliseconds(), host->Queue(), *host);
+  testing::internal::CaptureStderr();
+  SetAtomicFileFailure("write");
+  for (int i = 0; i < 4; ++i) {
+    r->bank.dollars += 1;
+    EXPECT_EQ(G().SaveSeat(0), 0);
+  }
+  SetAtomicFileFailure(nullptr);
+  const std::string boxes = testing::internal::GetCapturedStderr();
+  size_t count = 0;
+  for (size_t at = boxes.find("[message box] File Error: "); at != std::string::npos;
+       at = boxes.find("[message box] File Error: ", at + 1)) {
+    ++count;
+  }
+  EXPECT_EQ(count, 1u) << boxes;
+  EXPECT_NE(boxes.find("could not be saved"), std::string::npos) << boxes;
+  EXPECT_EQ(LoadFile(3).bank.dollars, 5000);
+  EXPECT_EQ(G().SaveSeat(0), 1);
+  EXPECT_EQ(LoadFile(3).bank.dollars, 5004) << "the next save that works keeps everything";
 }
 
 }  // namespace

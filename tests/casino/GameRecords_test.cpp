@@ -424,3 +424,30 @@ TEST_F(RecordsTest, ThePlayerSeesOneFileErrorBoxAndPlayGoesOn) {
 
 }  // namespace
 }  // namespace casinotest
+
+namespace casinotest {
+namespace {
+
+TEST_F(RecordsTest, StatisticsCarryTheSignInTheCents) {
+  Enter(kRoomRoulette);
+  PlayerRecord* r = Seat(0, "Ann", kRecordPerson, 0, 1);
+  struct Step {
+    Money from, to;
+    Money net;  // the roulette net after the step
+  };
+  const Step steps[] = {
+      {{2, 50}, {1, 25}, {-1, -25}},   // lose $1.25
+      {{1, 25}, {1, 0}, {-1, -50}},    // lose $0.25
+      {{1, 0}, {2, 75}, {0, 25}},      // win $1.75
+      {{0, -25}, {0, -75}, {0, -25}},  // lose $0.50 from a debt
+  };
+  for (const Step& s : steps) {
+    G().RecordBankChange(0, &s.from, &s.to, kRoomRoulette);
+    const Money net = r->games[kGameRoulette].GetMoney(4);
+    EXPECT_EQ(net.dollars, s.net.dollars);
+    EXPECT_EQ(net.cents, s.net.cents);
+  }
+}
+
+}  // namespace
+}  // namespace casinotest

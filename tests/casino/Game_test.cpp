@@ -368,3 +368,85 @@ TEST(Jackpots, VehiclePrizesEndIn99AndStayInTheirRanges) {
 
 }  // namespace
 }  // namespace casinotest
+
+namespace casinotest {
+namespace {
+
+class StartTest : public GameTest {
+ protected:
+  IniFile* Ini() { return GetApplication()->GetSettings(); }
+};
+
+TEST_F(StartTest, TheFirstRoomFollowsTheSettings) {
+  struct Case {
+    const char* skipMovie;
+    int32_t autoReturn;
+    int32_t first;
+  };
+  const Case cases[] = {{"yes", 0, kRoomCasinoFloor}, {"YES", 0, kRoomCasinoFloor}, {"No", 9000, kRoomCasinoFloor},
+                        {"No", 0, kRoomIntroMovie},    {nullptr, 0, kRoomIntroMovie}, {"1", 0, kRoomCasinoFloor}};
+  for (const Case& c : cases) {
+    Ini()->PutString("SkipMovie", c.skipMovie);
+    Startup().autoReturnRoom = c.autoReturn;
+    Rebuild();
+    EXPECT_EQ(G().GetRequestedRoom(), c.first) << (c.skipMovie ? c.skipMovie : "(none)") << " " << c.autoReturn;
+  }
+  Startup().autoReturnRoom = 0;
+  Ini()->PutInt("VELKAutoReturnRoom", 5);
+  Rebuild();
+  EXPECT_EQ(G().GetAutoReturnRoom(), 5);
+  EXPECT_EQ(G().GetRequestedRoom(), kRoomCasinoFloor);
+}
+
+TEST_F(StartTest, TheCharactersHabitsAndTheFirstChoiceScreen) {
+  Ini()->PutInt("ShowRoom0Minus1", 0);
+  Ini()->PutInt("MegaHabits", 1);
+  Ini()->PutInt("MegaBlinks", 1);
+  Ini()->PutInt("NoHabits", 0);
+  Startup().dataOnHardDisk = 0;
+  Rebuild();
+  EXPECT_EQ(G().GetShowFirstChoice(), 0);
+  EXPECT_EQ(G().GetMegaHabits(), 1);
+  EXPECT_EQ(G().GetMegaBlinks(), 1);
+  EXPECT_EQ(G().GetNoHabits(), 0);
+  Startup().dataOnHardDisk = 1;
+  Rebuild();
+  EXPECT_EQ(G().GetNoHabits(), 1) << "always with the data on the hard disk";
+  // A new game object starts with empty seats, $5 tables and $1 machines.
+  EXPECT_EQ(G().GetRawTableStakes(), 5);
+  EXPECT_EQ(G().slotDenomination, 3);
+  EXPECT_EQ(G().videoPokerDenomination, 3);
+  EXPECT_EQ(G().machineDenomination, 3);
+  EXPECT_EQ(G().IsTournamentInProgress(), 0);
+  for (int seat = 0; seat < 8; ++seat) {
+    EXPECT_EQ(G().GetPlayerRecord(seat)->kind, kRecordEmpty);
+    EXPECT_EQ(G().GetPlayerRecord(seat)->seat, seat);
+  }
+  for (int i = 0; i < kJackpotCount; ++i) EXPECT_EQ(G().GetJackpot(i), kJackpotRules[i].resetValue);
+  EXPECT_EQ(G().GetVehiclePrize().worth % 100, 99);
+}
+
+TEST_F(StartTest, TheKenoHistoryIsReadAtTheStartAndADamagedOneIsLeftAlone) {
+  KenoHistory h;
+  h.nextGame = 321;
+  for (int i = 0; i < 20; ++i) h.draws[320][i] = static_cast<uint8_t>(i + 1);
+  ASSERT_TRUE(SaveKenoHistoryFile(h, Folder() + "zq9kn.hst"));
+  Rebuild();
+  EXPECT_EQ(G().GetKenoGameNumber(), 321);
+  EXPECT_EQ(G().GetKenoDraw(320)[19], 20);
+  // A short file: the history starts afresh, and the file stays as it is
+  // until the next game is written.
+  std::vector<uint8_t> bytes = ReadBytes("zq9kn.hst");
+  bytes.resize(5000);
+  std::FILE* f = std::fopen((Folder() + "zq9kn.hst").c_str(), "wb");
+  std::fwrite(bytes.data(), 1, bytes.size(), f);
+  std::fclose(f);
+  Rebuild();
+  EXPECT_EQ(G().GetKenoGameNumber(), 1);
+  EXPECT_EQ(ReadBytes("zq9kn.hst").size(), 5000u);
+  G().DrawKenoGame();
+  EXPECT_EQ(ReadBytes("zq9kn.hst").size(), kKenoHistorySize);
+}
+
+}  // namespace
+}  // namespace casinotest

@@ -1,6 +1,9 @@
 #include "casino/Game.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <memory>
+#include <vector>
 #include <cstring>
 #include <strings.h>
 
@@ -510,13 +513,14 @@ void Game::GetPlayerBank(const char* name, int32_t humansOnly, Money* out) {
 void Game::SetPlayerBank(const char* name, int32_t humansOnly, const Money* bank, int32_t keno, int32_t tournament,
                          int32_t noStatistics) {
   if (IsPlayerSeated(name, 1)) {
-    PlayerRecord* r = FindRecordByName(name, humansOnly);
+    const int32_t seat = FindSeatByName(name, humansOnly);
+    PlayerRecord* r = GetPlayerRecord(seat);
     if (!r) return;
     const Money old = r->bank;
     int32_t game = IsInGameRoom() ? GetCurrentRoom() : kBookNothing;
     if (tournament) game = kBookTournament;
     if (keno) game = kGameKeno;
-    if (!noStatistics) RecordBankChange(r->seat, &old, bank, game);
+    if (!noStatistics) RecordBankChange(seat, &old, bank, game);
     r->bank = *bank;
     SavePlayerByName(name);
     return;
@@ -775,22 +779,29 @@ void Game::NextKenoGame() {
 }
 
 void Game::SettleAllKenoTickets() {
-  PlayerRecord record;
+  // One pass over the files. Only a person's own file is settled (the seated
+  // record's file, else the first file holding the name), so a second file
+  // under the same name never pays its tickets into the first.
+  std::vector<std::string> settled;
+  auto owned = std::make_unique<PlayerRecord>();
+  PlayerRecord* record = owned.get();
   for (int32_t n = 0; n < kPlayerFileCount; ++n) {
     const std::string file = PlayerFileName(n);
-    if (LoadPlayerFile(FilePath(file.c_str()), &record) != FileLoad::kLoaded) continue;
-    // Only the person's own file is settled: a second file under the same
-    // name must not pay its tickets into the first.
-    const PlayerRecord* seated = FindRecordByName(record.name, 1);
-    char own[kFileNameSize];
-    if (seated) CopyRecordText(own, sizeof own, seated->fileName);
-    else FindPlayerFile(record.name, own);
-    if (file != own) continue;
-    SettleKenoTickets(record.name, record.kenoTickets);
+    if (LoadPlayerFile(FilePath(file.c_str()), record) != FileLoad::kLoaded) continue;
+    const std::string name(record->name);
+    if (std::find(settled.begin(), settled.end(), name) != settled.end()) continue;
+    settled.push_back(name);
+    const PlayerRecord* seated = FindRecordByName(record->name, 1);
+    if (seated && file != seated->fileName) continue;
+    SettleTickets(record->name, record->kenoTickets, seated ? std::string() : file);
   }
 }
 
 void Game::SettleKenoTickets(const char* name, KenoTicketRecord tickets[kKenoTicketCount]) {
+  SettleTickets(name, tickets, std::string());
+}
+
+void Game::SettleTickets(const char* name, KenoTicketRecord tickets[kKenoTicketCount], const std::string& file) {
   const int32_t last = PreviousKenoGame();
   for (int32_t i = 0; i < kKenoTicketCount; ++i) {
     KenoTicketRecord& t = tickets[i];
@@ -799,7 +810,7 @@ void Game::SettleKenoTickets(const char* name, KenoTicketRecord tickets[kKenoTic
     const int32_t win = KenoTicketPayout(&t);
     t.net += win;
     if (KenoTicketEndsAt(t, last)) t.done = 1;
-    StoreKenoTicket(name, &t, i, win);
+    StoreTicket(name, &t, i, win, file);
   }
 }
 
@@ -812,10 +823,17 @@ int32_t Game::KenoPayout(int32_t kind, int32_t picks, int32_t catches, int32_t s
 }
 
 int32_t Game::StoreKenoTicket(const char* name, const KenoTicketRecord* ticket, int32_t index, int32_t amount) {
+  return StoreTicket(name, ticket, index, amount, std::string());
+}
+
+int32_t Game::StoreTicket(const char* name, const KenoTicketRecord* ticket, int32_t index, int32_t amount,
+                          const std::string& file) {
   if (!ticket || index < 0 || index >= kKenoTicketCount) return 0;
   PlayerRecord loaded;
-  std::string path;
-  PlayerRecord* r = RecordOrFile(name, &loaded, &path);
+  std::string path = file;
+  PlayerRecord* r = nullptr;
+  if (!file.empty()) r = LoadPlayer(&loaded, file.c_str()) ? &loaded : nullptr;
+  else r = RecordOrFile(name, &loaded, &path);
   if (!r) return 0;
   r->kenoTickets[index] = *ticket;
   const int64_t pending = int64_t{r->kenoPending} + (amount > 0 ? amount : 0);

@@ -258,6 +258,11 @@ class Game : public qorGame {
   /// The seated real person's record of that name, else it loaded from the
   /// player file into `loaded` (whose file name goes to `path`); null when neither.
   PlayerRecord* RecordOrFile(const char* name, PlayerRecord* loaded, std::string* path);
+  /// Settles one person's tickets; `file` names the player file to store into
+  /// (empty: the seated record, else the person's file).
+  void SettleTickets(const char* name, KenoTicketRecord tickets[kKenoTicketCount], const std::string& file);
+  int32_t StoreTicket(const char* name, const KenoTicketRecord* ticket, int32_t index, int32_t amount,
+                      const std::string& file);
   /// Removes ticket `index`, the later ones moving up, slot 99 unused.
   static void RemoveKenoTicket(PlayerRecord* record, int32_t index);
   /// Writes `record` to the file its file name gives; a name not of the form

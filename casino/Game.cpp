@@ -802,6 +802,12 @@ void Game::SettleKenoTickets(const char* name, KenoTicketRecord tickets[kKenoTic
 }
 
 void Game::SettleTickets(const char* name, KenoTicketRecord tickets[kKenoTicketCount], const std::string& file) {
+  // The results of all of a person's tickets are stored together and the
+  // record is written once: the same end as storing ticket by ticket, with one
+  // save per person and game instead of one per ticket.
+  PlayerRecord loaded;
+  std::string path = file;
+  PlayerRecord* target = nullptr;
   const int32_t last = PreviousKenoGame();
   for (int32_t i = 0; i < kKenoTicketCount; ++i) {
     KenoTicketRecord& t = tickets[i];
@@ -810,8 +816,16 @@ void Game::SettleTickets(const char* name, KenoTicketRecord tickets[kKenoTicketC
     const int32_t win = KenoTicketPayout(&t);
     t.net += win;
     if (KenoTicketEndsAt(t, last)) t.done = 1;
-    StoreTicket(name, &t, i, win, file);
+    if (!target) {
+      if (!file.empty()) target = LoadPlayer(&loaded, file.c_str()) ? &loaded : nullptr;
+      else target = RecordOrFile(name, &loaded, &path);
+      if (!target) return;
+    }
+    PutKenoTicket(target, t, i, win);
   }
+  if (!target) return;
+  if (target != &loaded) SavePlayerByName(name);
+  else SavePlayer(target, path.c_str());
 }
 
 int32_t Game::KenoTicketPayout(const KenoTicketRecord* ticket) const {
@@ -823,23 +837,20 @@ int32_t Game::KenoPayout(int32_t kind, int32_t picks, int32_t catches, int32_t s
 }
 
 int32_t Game::StoreKenoTicket(const char* name, const KenoTicketRecord* ticket, int32_t index, int32_t amount) {
-  return StoreTicket(name, ticket, index, amount, std::string());
-}
-
-int32_t Game::StoreTicket(const char* name, const KenoTicketRecord* ticket, int32_t index, int32_t amount,
-                          const std::string& file) {
   if (!ticket || index < 0 || index >= kKenoTicketCount) return 0;
   PlayerRecord loaded;
-  std::string path = file;
-  PlayerRecord* r = nullptr;
-  if (!file.empty()) r = LoadPlayer(&loaded, file.c_str()) ? &loaded : nullptr;
-  else r = RecordOrFile(name, &loaded, &path);
+  std::string path;
+  PlayerRecord* r = RecordOrFile(name, &loaded, &path);
   if (!r) return 0;
-  r->kenoTickets[index] = *ticket;
-  const int64_t pending = int64_t{r->kenoPending} + (amount > 0 ? amount : 0);
-  r->kenoPending = static_cast<uint32_t>(pending >= kKenoPendingCap ? kKenoPendingCap : pending);
+  PutKenoTicket(r, *ticket, index, amount);
   if (r != &loaded) return SavePlayerByName(name);
   return SavePlayer(r, path.c_str());
+}
+
+void Game::PutKenoTicket(PlayerRecord* record, const KenoTicketRecord& ticket, int32_t index, int32_t amount) {
+  record->kenoTickets[index] = ticket;
+  const int64_t pending = int64_t{record->kenoPending} + (amount > 0 ? amount : 0);
+  record->kenoPending = static_cast<uint32_t>(pending >= kKenoPendingCap ? kKenoPendingCap : pending);
 }
 
 void Game::CopyKenoTickets(const char* name, KenoTicketRecord* out, int32_t index) {

@@ -183,8 +183,11 @@ class Game : public qorGame {
   void SetPlayerBank(const char* name, int32_t humansOnly, const Money* bank, int32_t keno, int32_t tournament,
                      int32_t noStatistics);
   void RecordBankChange(int32_t seat, const Money* oldBank, const Money* newBank, int32_t game);
-  /// Pays a tournament's winner once: the real bank (untouched during the
-  /// tournament) + prize, booked as tournament winnings of the current room.
+  /// Pays a tournament's winner once: the real bank + prize, booked as
+  /// tournament winnings of the current room. Tournament money is the
+  /// tournament's own: while a tournament runs a human's real bank is kept
+  /// aside and no tournament win or loss is stored into it, so this payment is
+  /// the one change a tournament makes to a real bank (losers keep theirs).
   void PayTournamentPrize(const char* name, const Money* prize);
   int32_t ResetPlayer(const char* name, int32_t confirmed);
   int32_t LoanAmount(const char* name) const;
@@ -261,8 +264,8 @@ class Game : public qorGame {
   /// Settles one person's tickets; `file` names the player file to store into
   /// (empty: the seated record, else the person's file).
   void SettleTickets(const char* name, KenoTicketRecord tickets[kKenoTicketCount], const std::string& file);
-  int32_t StoreTicket(const char* name, const KenoTicketRecord* ticket, int32_t index, int32_t amount,
-                      const std::string& file);
+  /// Ticket `index` := ticket, and the pending winnings += amount (capped).
+  static void PutKenoTicket(PlayerRecord* record, const KenoTicketRecord& ticket, int32_t index, int32_t amount);
   /// Removes ticket `index`, the later ones moving up, slot 99 unused.
   static void RemoveKenoTicket(PlayerRecord* record, int32_t index);
   /// Writes `record` to the file its file name gives; a name not of the form

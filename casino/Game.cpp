@@ -1,11 +1,15 @@
 #include "casino/Game.h"
 
-#include <algorithm>
-#include <cstdio>
-#include <memory>
-#include <vector>
-#include <cstring>
 #include <strings.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "casino/CasinoRoomLink.h"
 #include "casino/records/CasinoTables.h"
@@ -13,6 +17,7 @@
 #include "framework/controls/MBDialog.h"
 #include "framework/qorRoom.h"
 #include "framework/qorSound.h"
+#include "platform/sound/Sounder.h"
 #include "platform/system/Debug.h"
 #include "platform/system/IniFile.h"
 #include "platform/system/Random.h"
@@ -102,9 +107,17 @@ Game::Game() {
     const Game* game = GetCasinoGame();
     return game == nullptr || game->SoundEffectsEnabled() != 0;
   });
+  // The music plays louder while the characters' speech is off.
+  Sounder::SetSpeechOffQuery([] {
+    const Game* game = GetCasinoGame();
+    return game != nullptr && game->SpeechEnabled() == 0;
+  });
 }
 
-Game::~Game() { qorSound::SetEffectsQuery(nullptr); }
+Game::~Game() {
+  qorSound::SetEffectsQuery(nullptr);
+  Sounder::SetSpeechOffQuery(nullptr);
+}
 
 void Game::SetFileFolder(const std::string& folder) {
   fileFolder_ = folder;
@@ -290,11 +303,7 @@ int32_t Game::SaveToOwnFile(PlayerRecord* record) {
     // person gets the file that already holds their name, else the first free one.
     char file[kFileNameSize] = "";
     FindPlayerFile(record->name, file);
-    for (int32_t n = 0; !file[0] && n < kPlayerFileCount; ++n) {
-      const std::string name = PlayerFileName(n);
-      PlayerRecord unused;
-      if (LoadPlayerFile(FilePath(name.c_str()), &unused) == FileLoad::kMissing) CopyRecordText(file, sizeof file, name.c_str());
-    }
+    if (!file[0]) CopyRecordText(file, sizeof file, PlayerFileName(FreePlayerFileNumber()).c_str());
     if (!file[0]) {
       ReportSaveFailure(FilePath(kPlayerFileFormat), "every player file is taken");
       return 0;
@@ -333,6 +342,14 @@ void Game::FindPlayerFile(const char* name, char* pathOut) {
       return;
     }
   }
+}
+
+int32_t Game::FreePlayerFileNumber() const {
+  for (int32_t n = 0; n < kPlayerFileCount; ++n) {
+    struct stat st;
+    if (stat(FilePath(PlayerFileName(n).c_str()).c_str(), &st) != 0 && errno == ENOENT) return n;
+  }
+  return -1;
 }
 
 void Game::ResetSeats() {

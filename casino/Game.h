@@ -148,6 +148,8 @@ class Game : public qorGame {
   /// The first "user%d.log" whose record has that name into `pathOut` (a file
   /// name of the casino's folder, at least kFileNameSize bytes), else "".
   void FindPlayerFile(const char* name, char* pathOut);
+  /// The first N whose "user%d.log" does not exist (a new player's file), or -1.
+  int32_t FreePlayerFileNumber() const;
   void ResetSeats();
   int32_t CountSeatsNamed(const char* name) const;
   int32_t CountPlayers(int32_t humansOnly) const;

@@ -451,3 +451,22 @@ TEST_F(RecordsTest, StatisticsCarryTheSignInTheCents) {
 
 }  // namespace
 }  // namespace casinotest
+
+namespace casinotest {
+namespace {
+
+TEST_F(RecordsTest, ANewPlayerGetsTheFirstFreeFile) {
+  EXPECT_EQ(G().FreePlayerFileNumber(), 0);
+  OnFile("Ann", 1, 0);
+  OnFile("Bob", 1, 1);
+  OnFile("Cid", 1, 3);
+  EXPECT_EQ(G().FreePlayerFileNumber(), 2);
+  // Even a damaged file holds its number.
+  std::FILE* f = std::fopen((Folder() + "user2.log").c_str(), "wb");
+  std::fputs("x", f);
+  std::fclose(f);
+  EXPECT_EQ(G().FreePlayerFileNumber(), 4);
+}
+
+}  // namespace
+}  // namespace casinotest

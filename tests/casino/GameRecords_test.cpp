@@ -470,3 +470,28 @@ TEST_F(RecordsTest, ANewPlayerGetsTheFirstFreeFile) {
 
 }  // namespace
 }  // namespace casinotest
+
+namespace casinotest {
+namespace {
+
+TEST_F(RecordsTest, HugeBanksNeverWrapAround) {
+  // A bank read from a file may hold anything; a loan or winnings on top of it
+  // stop at the largest amount instead of turning into a debt.
+  PlayerRecord* r = Seat(0, "Ann", kRecordPerson, 2147483000, 1);
+  G().GrantLoan(0);
+  EXPECT_EQ(r->bank.dollars, INT32_MAX);
+  EXPECT_EQ(r->loanOut, 1);
+  r->loanOut = 0;
+  r->creditLevel = 6;
+  r->kenoPending = 1000000000;
+  Enter(kRoomKeno);
+  G().CollectKenoWinnings(0);
+  EXPECT_EQ(r->bank.dollars, INT32_MAX);
+  r->bank = MakeMoney(INT32_MIN + 10, 0);
+  r->loanOut = 1;
+  EXPECT_EQ(G().NeedsLoanRepayment(0, 1), 1);
+  EXPECT_EQ(r->bank.dollars, INT32_MIN);
+}
+
+}  // namespace
+}  // namespace casinotest

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -115,6 +116,9 @@ Game::Game() {
 }
 
 Game::~Game() {
+  // The room goes while the game object is whole: a casino room's destructor
+  // resets and saves the seats.
+  qorGame::BuildRoom(-1);
   qorSound::SetEffectsQuery(nullptr);
   Sounder::SetSpeechOffQuery(nullptr);
 }

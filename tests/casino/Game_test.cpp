@@ -450,3 +450,36 @@ TEST_F(StartTest, TheKenoHistoryIsReadAtTheStartAndADamagedOneIsLeftAlone) {
 
 }  // namespace
 }  // namespace casinotest
+
+namespace casinotest {
+namespace {
+
+/// A casino room that resets the seats when it goes, as the casino rooms do.
+class SeatResettingRoom : public FakeRoom {
+ public:
+  ~SeatResettingRoom() override {
+    if (Game* game = GetCasinoGame()) {
+      game->ResetSeats();
+      ++resets;
+    }
+  }
+  static int resets;
+};
+int SeatResettingRoom::resets = 0;
+
+qorRoom* BuildSeatResetting() { return new SeatResettingRoom(); }
+const RoomTableEntry kResettingRooms[] = {{kRoomCasinoFloor, "Casino floor", BuildSeatResetting},
+                                          {kRoomIntroMovie, "Intro", BuildSeatResetting}};
+
+TEST_F(StartTest, TheLastRoomGoesWhileTheGameIsWhole) {
+  Game::SetRoomTable(kResettingRooms, std::size(kResettingRooms));
+  Rebuild();
+  Enter(kRoomCasinoFloor);
+  Seat(2, "Rick", kRecordComputer, 10);
+  SeatResettingRoom::resets = 0;
+  Rebuild();
+  EXPECT_EQ(SeatResettingRoom::resets, 1);
+}
+
+}  // namespace
+}  // namespace casinotest

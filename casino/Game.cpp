@@ -1,8 +1,16 @@
 #include "casino/Game.h"
 
-#include <cstdio>
-#include <cstring>
 #include <strings.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "casino/CasinoRoomLink.h"
 #include "casino/records/CasinoTables.h"
@@ -10,6 +18,7 @@
 #include "framework/controls/MBDialog.h"
 #include "framework/qorRoom.h"
 #include "framework/qorSound.h"
+#include "platform/sound/Sounder.h"
 #include "platform/system/Debug.h"
 #include "platform/system/IniFile.h"
 #include "platform/system/Random.h"
@@ -99,9 +108,20 @@ Game::Game() {
     const Game* game = GetCasinoGame();
     return game == nullptr || game->SoundEffectsEnabled() != 0;
   });
+  // The music plays louder while the characters' speech is off.
+  Sounder::SetSpeechOffQuery([] {
+    const Game* game = GetCasinoGame();
+    return game != nullptr && game->SpeechEnabled() == 0;
+  });
 }
 
-Game::~Game() { qorSound::SetEffectsQuery(nullptr); }
+Game::~Game() {
+  // The room goes while the game object is whole: a casino room's destructor
+  // resets and saves the seats.
+  qorGame::BuildRoom(-1);
+  qorSound::SetEffectsQuery(nullptr);
+  Sounder::SetSpeechOffQuery(nullptr);
+}
 
 void Game::SetFileFolder(const std::string& folder) {
   fileFolder_ = folder;
@@ -287,11 +307,7 @@ int32_t Game::SaveToOwnFile(PlayerRecord* record) {
     // person gets the file that already holds their name, else the first free one.
     char file[kFileNameSize] = "";
     FindPlayerFile(record->name, file);
-    for (int32_t n = 0; !file[0] && n < kPlayerFileCount; ++n) {
-      const std::string name = PlayerFileName(n);
-      PlayerRecord unused;
-      if (LoadPlayerFile(FilePath(name.c_str()), &unused) == FileLoad::kMissing) CopyRecordText(file, sizeof file, name.c_str());
-    }
+    if (!file[0]) CopyRecordText(file, sizeof file, PlayerFileName(FreePlayerFileNumber()).c_str());
     if (!file[0]) {
       ReportSaveFailure(FilePath(kPlayerFileFormat), "every player file is taken");
       return 0;
@@ -330,6 +346,14 @@ void Game::FindPlayerFile(const char* name, char* pathOut) {
       return;
     }
   }
+}
+
+int32_t Game::FreePlayerFileNumber() const {
+  for (int32_t n = 0; n < kPlayerFileCount; ++n) {
+    struct stat st;
+    if (stat(FilePath(PlayerFileName(n).c_str()).c_str(), &st) != 0 && errno == ENOENT) return n;
+  }
+  return -1;
 }
 
 void Game::ResetSeats() {
@@ -510,13 +534,14 @@ void Game::GetPlayerBank(const char* name, int32_t humansOnly, Money* out) {
 void Game::SetPlayerBank(const char* name, int32_t humansOnly, const Money* bank, int32_t keno, int32_t tournament,
                          int32_t noStatistics) {
   if (IsPlayerSeated(name, 1)) {
-    PlayerRecord* r = FindRecordByName(name, humansOnly);
+    const int32_t seat = FindSeatByName(name, humansOnly);
+    PlayerRecord* r = GetPlayerRecord(seat);
     if (!r) return;
     const Money old = r->bank;
     int32_t game = IsInGameRoom() ? GetCurrentRoom() : kBookNothing;
     if (tournament) game = kBookTournament;
     if (keno) game = kGameKeno;
-    if (!noStatistics) RecordBankChange(r->seat, &old, bank, game);
+    if (!noStatistics) RecordBankChange(seat, &old, bank, game);
     r->bank = *bank;
     SavePlayerByName(name);
     return;
@@ -775,22 +800,35 @@ void Game::NextKenoGame() {
 }
 
 void Game::SettleAllKenoTickets() {
-  PlayerRecord record;
+  // One pass over the files. Only a person's own file is settled (the seated
+  // record's file, else the first file holding the name), so a second file
+  // under the same name never pays its tickets into the first.
+  std::vector<std::string> settled;
+  auto owned = std::make_unique<PlayerRecord>();
+  PlayerRecord* record = owned.get();
   for (int32_t n = 0; n < kPlayerFileCount; ++n) {
     const std::string file = PlayerFileName(n);
-    if (LoadPlayerFile(FilePath(file.c_str()), &record) != FileLoad::kLoaded) continue;
-    // Only the person's own file is settled: a second file under the same
-    // name must not pay its tickets into the first.
-    const PlayerRecord* seated = FindRecordByName(record.name, 1);
-    char own[kFileNameSize];
-    if (seated) CopyRecordText(own, sizeof own, seated->fileName);
-    else FindPlayerFile(record.name, own);
-    if (file != own) continue;
-    SettleKenoTickets(record.name, record.kenoTickets);
+    if (LoadPlayerFile(FilePath(file.c_str()), record) != FileLoad::kLoaded) continue;
+    const std::string name(record->name);
+    if (std::find(settled.begin(), settled.end(), name) != settled.end()) continue;
+    settled.push_back(name);
+    const PlayerRecord* seated = FindRecordByName(record->name, 1);
+    if (seated && file != seated->fileName) continue;
+    SettleTickets(record->name, record->kenoTickets, seated ? std::string() : file);
   }
 }
 
 void Game::SettleKenoTickets(const char* name, KenoTicketRecord tickets[kKenoTicketCount]) {
+  SettleTickets(name, tickets, std::string());
+}
+
+void Game::SettleTickets(const char* name, KenoTicketRecord tickets[kKenoTicketCount], const std::string& file) {
+  // The results of all of a person's tickets are stored together and the
+  // record is written once: the same end as storing ticket by ticket, with one
+  // save per person and game instead of one per ticket.
+  PlayerRecord loaded;
+  std::string path = file;
+  PlayerRecord* target = nullptr;
   const int32_t last = PreviousKenoGame();
   for (int32_t i = 0; i < kKenoTicketCount; ++i) {
     KenoTicketRecord& t = tickets[i];
@@ -799,8 +837,16 @@ void Game::SettleKenoTickets(const char* name, KenoTicketRecord tickets[kKenoTic
     const int32_t win = KenoTicketPayout(&t);
     t.net += win;
     if (KenoTicketEndsAt(t, last)) t.done = 1;
-    StoreKenoTicket(name, &t, i, win);
+    if (!target) {
+      if (!file.empty()) target = LoadPlayer(&loaded, file.c_str()) ? &loaded : nullptr;
+      else target = RecordOrFile(name, &loaded, &path);
+      if (!target) return;
+    }
+    PutKenoTicket(target, t, i, win);
   }
+  if (!target) return;
+  if (target != &loaded) SavePlayerByName(name);
+  else SavePlayer(target, path.c_str());
 }
 
 int32_t Game::KenoTicketPayout(const KenoTicketRecord* ticket) const {
@@ -817,11 +863,15 @@ int32_t Game::StoreKenoTicket(const char* name, const KenoTicketRecord* ticket, 
   std::string path;
   PlayerRecord* r = RecordOrFile(name, &loaded, &path);
   if (!r) return 0;
-  r->kenoTickets[index] = *ticket;
-  const int64_t pending = int64_t{r->kenoPending} + (amount > 0 ? amount : 0);
-  r->kenoPending = static_cast<uint32_t>(pending >= kKenoPendingCap ? kKenoPendingCap : pending);
+  PutKenoTicket(r, *ticket, index, amount);
   if (r != &loaded) return SavePlayerByName(name);
   return SavePlayer(r, path.c_str());
+}
+
+void Game::PutKenoTicket(PlayerRecord* record, const KenoTicketRecord& ticket, int32_t index, int32_t amount) {
+  record->kenoTickets[index] = ticket;
+  const int64_t pending = int64_t{record->kenoPending} + (amount > 0 ? amount : 0);
+  record->kenoPending = static_cast<uint32_t>(pending >= kKenoPendingCap ? kKenoPendingCap : pending);
 }
 
 void Game::CopyKenoTickets(const char* name, KenoTicketRecord* out, int32_t index) {

@@ -148,6 +148,8 @@ class Game : public qorGame {
   /// The first "user%d.log" whose record has that name into `pathOut` (a file
   /// name of the casino's folder, at least kFileNameSize bytes), else "".
   void FindPlayerFile(const char* name, char* pathOut);
+  /// The first N whose "user%d.log" does not exist (a new player's file), or -1.
+  int32_t FreePlayerFileNumber() const;
   void ResetSeats();
   int32_t CountSeatsNamed(const char* name) const;
   int32_t CountPlayers(int32_t humansOnly) const;
@@ -183,8 +185,11 @@ class Game : public qorGame {
   void SetPlayerBank(const char* name, int32_t humansOnly, const Money* bank, int32_t keno, int32_t tournament,
                      int32_t noStatistics);
   void RecordBankChange(int32_t seat, const Money* oldBank, const Money* newBank, int32_t game);
-  /// Pays a tournament's winner once: the real bank (untouched during the
-  /// tournament) + prize, booked as tournament winnings of the current room.
+  /// Pays a tournament's winner once: the real bank + prize, booked as
+  /// tournament winnings of the current room. Tournament money is the
+  /// tournament's own: while a tournament runs a human's real bank is kept
+  /// aside and no tournament win or loss is stored into it, so this payment is
+  /// the one change a tournament makes to a real bank (losers keep theirs).
   void PayTournamentPrize(const char* name, const Money* prize);
   int32_t ResetPlayer(const char* name, int32_t confirmed);
   int32_t LoanAmount(const char* name) const;
@@ -258,6 +263,11 @@ class Game : public qorGame {
   /// The seated real person's record of that name, else it loaded from the
   /// player file into `loaded` (whose file name goes to `path`); null when neither.
   PlayerRecord* RecordOrFile(const char* name, PlayerRecord* loaded, std::string* path);
+  /// Settles one person's tickets; `file` names the player file to store into
+  /// (empty: the seated record, else the person's file).
+  void SettleTickets(const char* name, KenoTicketRecord tickets[kKenoTicketCount], const std::string& file);
+  /// Ticket `index` := ticket, and the pending winnings += amount (capped).
+  static void PutKenoTicket(PlayerRecord* record, const KenoTicketRecord& ticket, int32_t index, int32_t amount);
   /// Removes ticket `index`, the later ones moving up, slot 99 unused.
   static void RemoveKenoTicket(PlayerRecord* record, int32_t index);
   /// Writes `record` to the file its file name gives; a name not of the form

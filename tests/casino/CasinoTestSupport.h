@@ -67,6 +67,9 @@ class GameTest : public ::testing::Test {
   ~GameTest() override;
 
   Game& G() { return *game_; }
+  /// Deletes the game object and makes a new one, which reads the settings and
+  /// the keno history again.
+  void Rebuild();
   FakeRoom& Room() { return *FakeRoom::current; }
   /// The program folder, ending in '/'.
   std::string Folder() const;

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include "platform/host/headless/HeadlessHost.h"
+#include "platform/host/headless/ScriptDriver.h"
 #include "platform/system/AtomicFile.h"
 #include "tests/casino/CasinoTestSupport.h"
 
@@ -381,6 +383,114 @@ TEST_F(RecordsTest, ATournamentWinnerIsPaidOnceAndALoserKeepsTheRealBank) {
   OnFile("Zed", 100, 8);
   G().PayTournamentPrize("Zed", &prize);
   EXPECT_EQ(LoadFile(8).bank.dollars, 1100);
+}
+
+}  // namespace
+}  // namespace casinotest
+
+namespace casinotest {
+namespace {
+
+TEST_F(RecordsTest, ThePlayerSeesOneFileErrorBoxAndPlayGoesOn) {
+  // The game's own box: in a casino room, the in-game message box.
+  G().SetFileErrorReporter(nullptr);
+  Enter(kRoomBlackjack);
+  PlayerRecord* r = Seat(0, "Ann", kRecordPerson, 5000, 3);
+  ASSERT_EQ(G().SaveSeat(0), 1);
+  // The player's answer: OK, as a headless script gives it.
+  auto* host = static_cast<host::HeadlessHost*>(host::Host::Get());
+  std::string error;
+  ASSERT_TRUE(host->Script().Load("answer ok\n", "answers.tvs", error)) << error;
+  host->Script().Run(host->Milliseconds(), host->Queue(), *host);
+  testing::internal::CaptureStderr();
+  SetAtomicFileFailure("write");
+  for (int i = 0; i < 4; ++i) {
+    r->bank.dollars += 1;
+    EXPECT_EQ(G().SaveSeat(0), 0);
+  }
+  SetAtomicFileFailure(nullptr);
+  const std::string boxes = testing::internal::GetCapturedStderr();
+  size_t count = 0;
+  for (size_t at = boxes.find("[message box] File Error: "); at != std::string::npos;
+       at = boxes.find("[message box] File Error: ", at + 1)) {
+    ++count;
+  }
+  EXPECT_EQ(count, 1u) << boxes;
+  EXPECT_NE(boxes.find("could not be saved"), std::string::npos) << boxes;
+  EXPECT_EQ(LoadFile(3).bank.dollars, 5000);
+  EXPECT_EQ(G().SaveSeat(0), 1);
+  EXPECT_EQ(LoadFile(3).bank.dollars, 5004) << "the next save that works keeps everything";
+}
+
+}  // namespace
+}  // namespace casinotest
+
+namespace casinotest {
+namespace {
+
+TEST_F(RecordsTest, StatisticsCarryTheSignInTheCents) {
+  Enter(kRoomRoulette);
+  PlayerRecord* r = Seat(0, "Ann", kRecordPerson, 0, 1);
+  struct Step {
+    Money from, to;
+    Money net;  // the roulette net after the step
+  };
+  const Step steps[] = {
+      {{2, 50}, {1, 25}, {-1, -25}},   // lose $1.25
+      {{1, 25}, {1, 0}, {-1, -50}},    // lose $0.25
+      {{1, 0}, {2, 75}, {0, 25}},      // win $1.75
+      {{0, -25}, {0, -75}, {0, -25}},  // lose $0.50 from a debt
+  };
+  for (const Step& s : steps) {
+    G().RecordBankChange(0, &s.from, &s.to, kRoomRoulette);
+    const Money net = r->games[kGameRoulette].GetMoney(4);
+    EXPECT_EQ(net.dollars, s.net.dollars);
+    EXPECT_EQ(net.cents, s.net.cents);
+  }
+}
+
+}  // namespace
+}  // namespace casinotest
+
+namespace casinotest {
+namespace {
+
+TEST_F(RecordsTest, ANewPlayerGetsTheFirstFreeFile) {
+  EXPECT_EQ(G().FreePlayerFileNumber(), 0);
+  OnFile("Ann", 1, 0);
+  OnFile("Bob", 1, 1);
+  OnFile("Cid", 1, 3);
+  EXPECT_EQ(G().FreePlayerFileNumber(), 2);
+  // Even a damaged file holds its number.
+  std::FILE* f = std::fopen((Folder() + "user2.log").c_str(), "wb");
+  std::fputs("x", f);
+  std::fclose(f);
+  EXPECT_EQ(G().FreePlayerFileNumber(), 4);
+}
+
+}  // namespace
+}  // namespace casinotest
+
+namespace casinotest {
+namespace {
+
+TEST_F(RecordsTest, HugeBanksNeverWrapAround) {
+  // A bank read from a file may hold anything; a loan or winnings on top of it
+  // stop at the largest amount instead of turning into a debt.
+  PlayerRecord* r = Seat(0, "Ann", kRecordPerson, 2147483000, 1);
+  G().GrantLoan(0);
+  EXPECT_EQ(r->bank.dollars, INT32_MAX);
+  EXPECT_EQ(r->loanOut, 1);
+  r->loanOut = 0;
+  r->creditLevel = 6;
+  r->kenoPending = 1000000000;
+  Enter(kRoomKeno);
+  G().CollectKenoWinnings(0);
+  EXPECT_EQ(r->bank.dollars, INT32_MAX);
+  r->bank = MakeMoney(INT32_MIN + 10, 0);
+  r->loanOut = 1;
+  EXPECT_EQ(G().NeedsLoanRepayment(0, 1), 1);
+  EXPECT_EQ(r->bank.dollars, INT32_MIN);
 }
 
 }  // namespace

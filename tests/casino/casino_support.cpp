@@ -34,12 +34,17 @@ GameTest::GameTest() {
   folder_ = std::make_unique<harness::TempProgramFolder>("casino_game");
   app_ = std::make_unique<harness::HarnessApplication>(false);
   Game::SetRoomTable(kTestRooms, std::size(kTestRooms));
+  Rebuild();
+  Enter(kRoomCasinoFloor);
+}
+
+void GameTest::Rebuild() {
+  game_.reset();
   game_ = std::make_unique<Game>();
   game_->SetFileFolder(Folder());
   game_->SetFileErrorReporter([this](const std::string& path, const std::string& reason) {
     fileErrors_.push_back(path + ": " + reason);
   });
-  Enter(kRoomCasinoFloor);
 }
 
 GameTest::~GameTest() {

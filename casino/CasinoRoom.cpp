@@ -1,6 +1,10 @@
 #include "casino/CasinoRoom.h"
 
+#include "casino/Game.h"
 #include "casino/GameLink.h"
+#include "casino/GamblersBank.h"
+#include "casino/SeatedCharacter.h"
+#include "casino/records/PlayerRecord.h"
 #include "casino/Gambler.h"
 #include "casino/RoomNumbers.h"
 #include "casino/bets/BetAmountControls.h"
@@ -67,6 +71,41 @@ int32_t CasinoRoom::IsBetHidden(int32_t seat) {
 void CasinoRoom::SetTournament(bool running, const Money& bankroll) {
   tournamentRunning_ = running ? 1 : 0;
   tournamentBankroll_ = bankroll;
+  if (Game* game = GetCasinoGame()) game->SetTournamentInProgress(tournamentRunning_);
+}
+
+Gambler* CasinoRoom::FindGamblerOfCharacter(const Character* character) {
+  if (!character) return nullptr;
+  for (int32_t seat = 0; seat < kMaxSeats; ++seat) {
+    Gambler* gambler = GetGamblerAt(seat);
+    SeatedCharacter* seated = gambler ? gambler->GetCharacter() : nullptr;
+    if (seated && seated->AsCharacter() == character) return gambler;
+  }
+  // A figure that does not name itself is found through its record's seat.
+  Game* game = GetCasinoGame();
+  const PlayerRecord* record = game ? game->FindRecordByCharacter(character) : nullptr;
+  return record ? GetGamblerAt(record->seat) : nullptr;
+}
+
+void CasinoRoom::SetGamblerBank(Character* character, const Money& bank, bool clearSkip) {
+  Gambler* gambler = FindGamblerOfCharacter(character);
+  if (!gambler || !gambler->GetBank()) return;
+  gambler->GetBank()->SetMoney(&bank, false, true);
+  if (clearSkip) gambler->SetSkipping(0);
+}
+
+void CasinoRoom::ClearGamblerNets(Character* character) {
+  if (Gambler* gambler = FindGamblerOfCharacter(character)) {
+    gambler->ClearLastNet();
+    gambler->ClearSessionNet();
+  }
+}
+
+void CasinoRoom::ResetGamblerByName(const char* name, const Money& bank) {
+  Gambler* gambler = GetGamblerByName(name);
+  if (!gambler || !gambler->GetBank()) return;
+  gambler->GetBank()->SetMoney(&bank, false, true);
+  gambler->SetSkipping(0);
 }
 
 void CasinoRoom::UpdateBankDisplay(Gambler* gambler, bool forceDisplay) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "casino/CasinoRoomLink.h"
 #include "casino/money/Money.h"
 #include "framework/qorRoom.h"
 
@@ -19,7 +20,7 @@ class RepayLoanDialog;
 class SeatedCharacter;
 class qorSound;
 
-class CasinoRoom : public qorRoom {
+class CasinoRoom : public qorRoom, public CasinoRoomLink {
  public:
   /// Sounds of the room's effects (chips, keys) and of its second channel.
   static constexpr int32_t kRoomSounds = 2;
@@ -59,13 +60,23 @@ class CasinoRoom : public qorRoom {
   virtual int32_t GetTableSeatCount() { return 4; }
   virtual int32_t IsOutOfMoney() { return 0; }
   virtual void HighlightPlayerBets(SeatedCharacter*) {}
-  virtual void SettleBeforeLeaving() {}
+  void SettleBeforeLeaving() override {}
   virtual void ResumeTurn() {}
   virtual void ClearAllBets() {}
   virtual void OnLoanGranted() {}
   virtual void RestartRound() {}
   virtual void RefreshAllChips() {}
   virtual void StartTournament() {}
+
+  // --- what the game object asks of the room --------------------------------
+  /// The gambler seated as that figure takes the bank (no statistics: the
+  /// record holds it already); `clearSkip` also ends its sitting out.
+  void SetGamblerBank(Character* character, const Money& bank, bool clearSkip) override;
+  void ClearGamblerNets(Character* character) override;
+  /// After a reset: the gambler of that name takes the bank and plays again.
+  void ResetGamblerByName(const char* name, const Money& bank) override;
+  /// The running tournament's bankroll in dollars, 0 without one.
+  int32_t GetTournamentLevel() const override { return tournamentRunning_ ? tournamentBankroll_.dollars : 0; }
 
   // --- operations of every casino room -----------------------------------------
   /// 1 while this room plays a tournament.
@@ -83,9 +94,9 @@ class CasinoRoom : public qorRoom {
   /// {table maximum, 0}.
   Money GetTableMaximum();
   /// Makes and runs the loan dialog (it blocks until "Agreed.").
-  void ShowRepayLoanDialog(const char* name);
+  void ShowRepayLoanDialog(const char* name) override;
   /// Makes and runs the credit-card dialog unless one (or the options) is open.
-  void ShowCreditCardDialog(const char* name);
+  void ShowCreditCardDialog(const char* name) override;
   /// Writes the name into the first free place of the Hall of Fame.
   void AddHallOfFameName(const char* name);
   /// Opens the Hall of Fame; the base has no dialog for it (rooms that show it override).
@@ -100,6 +111,7 @@ class CasinoRoom : public qorRoom {
   void ForgetRepayLoanDialog() { repayLoanDialog_ = nullptr; }
   /// The keno tickets dialog is open (bank changes are booked to keno).
   bool IsKenoTicketDialogOpen() const { return kenoTicketsOpen_; }
+  bool IsKenoTicketsDialogOpen() const override { return kenoTicketsOpen_; }
   void SetKenoTicketDialogOpen(bool open) { kenoTicketsOpen_ = open; }
   /// The game options dialog is open (no credit card is shown over it).
   bool IsGameDialogOpen() const { return gameDialogOpen_; }
@@ -107,6 +119,8 @@ class CasinoRoom : public qorRoom {
 
   /// The room number of the game (the current room's number by default).
   int32_t GetRoomNumber() const;
+  /// The gambler seated as the figure the records know, among the table's seats.
+  Gambler* FindGamblerOfCharacter(const Character* character);
 
  private:
   std::unique_ptr<BetAmountControls> betControls_;
@@ -115,6 +129,8 @@ class CasinoRoom : public qorRoom {
   RepayLoanDialog* repayLoanDialog_ = nullptr;
   bool kenoTicketsOpen_ = false;
   bool gameDialogOpen_ = false;
+  /// The seats a table can have (the records' eight).
+  static constexpr int32_t kMaxSeats = 8;
   int32_t tournamentRunning_ = 0;
   Money tournamentBankroll_{};
 };

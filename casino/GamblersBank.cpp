@@ -44,10 +44,15 @@ void GamblersBank::AddMoney(const Money* delta) {
 }
 
 void GamblersBank::CheckLoanAndCredit() {
+  // Repaying the loan sets this bank again; that change asks nothing, so the
+  // loan notice always comes before the credit card.
+  if (checking_) return;
+  checking_ = true;
   CasinoRoom* room = GetCasinoRoom();
   const int32_t seat = owner_->GetSeat();
   if (gamelink::NeedsLoanRepayment(seat) && room) room->ShowRepayLoanDialog(owner_->GetName());
   if (gamelink::PromoteCreditLevel(seat) && room) room->ShowCreditCardDialog(owner_->GetName());
+  checking_ = false;
 }
 
 void GamblersBank::Load() {

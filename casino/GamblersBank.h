@@ -54,4 +54,6 @@ class GamblersBank : public qorObject {
   Money money_{};
   Money savedBank_{};
   int32_t refCount_ = 1;
+  /// The loan and credit checks are running.
+  bool checking_ = false;
 };

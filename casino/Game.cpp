@@ -1,8 +1,16 @@
 #include "casino/Game.h"
 
-#include <cstdio>
-#include <cstring>
 #include <strings.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "casino/CasinoRoomLink.h"
 #include "casino/records/CasinoTables.h"
@@ -10,15 +18,18 @@
 #include "framework/controls/MBDialog.h"
 #include "framework/qorRoom.h"
 #include "framework/qorSound.h"
-#include "platform/app/Application.h"
-#include "platform/app/StartupValues.h"
+#include "platform/sound/Sounder.h"
 #include "platform/system/Debug.h"
 #include "platform/system/IniFile.h"
 #include "platform/system/Random.h"
+#include "platform/system/StartupValues.h"
+#include "platform/runtime/Application.h"
 
 namespace {
 
 Game::CharacterTypeQuery g_characterType = nullptr;
+const RoomTableEntry* g_rooms = nullptr;
+size_t g_roomCount = 0;
 
 constexpr int32_t kSkipMovieTextSize = 64;
 constexpr int32_t kNetSoundsDefault = 1;
@@ -58,14 +69,17 @@ Game* GetCasinoGame() { return dynamic_cast<Game*>(GetGame()); }
 
 void OnWindowCommand(uintptr_t) {}
 
-std::map<int32_t, Game::RoomBuilder>& Game::Builders() {
-  static std::map<int32_t, RoomBuilder> builders;
-  return builders;
+void Game::SetRoomTable(const RoomTableEntry* entries, size_t count) {
+  g_rooms = entries;
+  g_roomCount = entries ? count : 0;
 }
 
-void Game::RegisterRoom(int32_t number, RoomBuilder builder) { Builders()[number] = std::move(builder); }
-
-bool Game::HasRoom(int32_t number) { return Builders().count(number) != 0; }
+const RoomTableEntry* Game::FindRoom(int32_t number) {
+  for (size_t i = 0; i < g_roomCount; ++i) {
+    if (g_rooms[i].number == number) return &g_rooms[i];
+  }
+  return nullptr;
+}
 
 void Game::SetCharacterTypeQuery(CharacterTypeQuery query) { g_characterType = query; }
 
@@ -94,9 +108,20 @@ Game::Game() {
     const Game* game = GetCasinoGame();
     return game == nullptr || game->SoundEffectsEnabled() != 0;
   });
+  // The music plays louder while the characters' speech is off.
+  Sounder::SetSpeechOffQuery([] {
+    const Game* game = GetCasinoGame();
+    return game != nullptr && game->SpeechEnabled() == 0;
+  });
 }
 
-Game::~Game() { qorSound::SetEffectsQuery(nullptr); }
+Game::~Game() {
+  // The room goes while the game object is whole: a casino room's destructor
+  // resets and saves the seats.
+  qorGame::BuildRoom(-1);
+  qorSound::SetEffectsQuery(nullptr);
+  Sounder::SetSpeechOffQuery(nullptr);
+}
 
 void Game::SetFileFolder(const std::string& folder) {
   fileFolder_ = folder;
@@ -119,6 +144,10 @@ void Game::Step() {
 
 void Game::RequestRoom(int32_t room) {
   if (internet_ && room == kRoomCasinoFloor) room = kRoomNetworkWaiting;
+  if (room >= 0 && room_ != nullptr && !HasRoom(room)) {
+    DebugPrint("There is no room %d; staying in room %d\n", room, currentRoom_);
+    return;
+  }
   qorGame::RequestRoom(room);
 }
 
@@ -132,10 +161,14 @@ void Game::BuildRoom(int32_t room) {
     return;
   }
   if (room == kRoomSpeechTest) records_[0].backgroundAudio = 0;
-  auto& builders = Builders();
-  auto it = builders.find(room);
-  if (it == builders.end()) it = builders.find(kRoomCasinoFloor);
-  room_ = it != builders.end() ? it->second() : new qorRoom();
+  const RoomTableEntry* entry = FindRoom(room);
+  room_ = entry && entry->build ? entry->build() : nullptr;
+  if (room_ == nullptr) {
+    // A room of the table that is not built yet (or a first room the table
+    // lacks) is an empty room, so the window still answers.
+    DebugPrint("Room %d (%s) is not built; an empty room stands in\n", room, entry ? entry->name : "unknown");
+    room_ = new qorRoom();
+  }
   // The network waiting room takes the auto-return room once.
   if (room == kRoomNetworkWaiting) autoReturnRoom_ = 0;
   room_->Init();
@@ -267,12 +300,23 @@ void Game::SyncSameNamedRecord(int32_t i, int32_t j, PlayerRecord records[kSeatC
   target.character = link;
 }
 
-int32_t Game::SaveToOwnFile(const PlayerRecord* record) {
+int32_t Game::SaveToOwnFile(PlayerRecord* record) {
   if (internet_) return 1;
   if (PlayerFileNumber(record->fileName) < 0) {
-    // The file name came from a file; it never chooses the path written.
-    ReportSaveFailure(record->fileName, "not a player file name");
-    return 0;
+    // The file name came from a file and never chooses the path written: the
+    // person gets the file that already holds their name, else the first free one.
+    char file[kFileNameSize] = "";
+    FindPlayerFile(record->name, file);
+    if (!file[0]) CopyRecordText(file, sizeof file, PlayerFileName(FreePlayerFileNumber()).c_str());
+    if (!file[0]) {
+      ReportSaveFailure(FilePath(kPlayerFileFormat), "every player file is taken");
+      return 0;
+    }
+    DebugPrint("Player %.16s had file name \"%.13s\"; now %s\n", record->name, record->fileName, file);
+    for (PlayerRecord& same : records_) {
+      if (same.kind == record->kind && SameName(same, record->name)) CopyRecordText(same.fileName, kFileNameSize, file);
+    }
+    CopyRecordText(record->fileName, kFileNameSize, file);
   }
   return SavePlayer(record, record->fileName);
 }
@@ -302,6 +346,14 @@ void Game::FindPlayerFile(const char* name, char* pathOut) {
       return;
     }
   }
+}
+
+int32_t Game::FreePlayerFileNumber() const {
+  for (int32_t n = 0; n < kPlayerFileCount; ++n) {
+    struct stat st;
+    if (stat(FilePath(PlayerFileName(n).c_str()).c_str(), &st) != 0 && errno == ENOENT) return n;
+  }
+  return -1;
 }
 
 void Game::ResetSeats() {
@@ -356,7 +408,7 @@ void Game::GetSeatLimits(int32_t game, int32_t* maxPlayers, int32_t* minPlayers,
   if (game == kGamePoker) {
     most = 8;
     humans = 1;
-  } else if (game >= kGameSlots && game <= kLastGameRoom) {
+  } else if (game >= kGameSlots && game <= kRoomDovurOdeRova) {
     most = 1;
     humans = 1;
   }
@@ -482,13 +534,14 @@ void Game::GetPlayerBank(const char* name, int32_t humansOnly, Money* out) {
 void Game::SetPlayerBank(const char* name, int32_t humansOnly, const Money* bank, int32_t keno, int32_t tournament,
                          int32_t noStatistics) {
   if (IsPlayerSeated(name, 1)) {
-    PlayerRecord* r = FindRecordByName(name, humansOnly);
+    const int32_t seat = FindSeatByName(name, humansOnly);
+    PlayerRecord* r = GetPlayerRecord(seat);
     if (!r) return;
     const Money old = r->bank;
     int32_t game = IsInGameRoom() ? GetCurrentRoom() : kBookNothing;
     if (tournament) game = kBookTournament;
     if (keno) game = kGameKeno;
-    if (!noStatistics) RecordBankChange(r->seat, &old, bank, game);
+    if (!noStatistics) RecordBankChange(seat, &old, bank, game);
     r->bank = *bank;
     SavePlayerByName(name);
     return;
@@ -513,7 +566,7 @@ void Game::RecordBankChange(int32_t seat, const Money* oldBank, const Money* new
   if (MoneyToCents(change) == 0) return;
   const bool tournament = game == kBookTournament;
   if (tournament) game = GetCurrentRoom();
-  if (game < 0 || game > kLastGameRoom) return;
+  if (game < 0 || game > kRoomDovurOdeRova) return;
   GameBlock& b = r->games[BlockOfGame(game)];
   switch (game) {
     case kGameBlackjack: {
@@ -747,22 +800,35 @@ void Game::NextKenoGame() {
 }
 
 void Game::SettleAllKenoTickets() {
-  PlayerRecord record;
+  // One pass over the files. Only a person's own file is settled (the seated
+  // record's file, else the first file holding the name), so a second file
+  // under the same name never pays its tickets into the first.
+  std::vector<std::string> settled;
+  auto owned = std::make_unique<PlayerRecord>();
+  PlayerRecord* record = owned.get();
   for (int32_t n = 0; n < kPlayerFileCount; ++n) {
     const std::string file = PlayerFileName(n);
-    if (LoadPlayerFile(FilePath(file.c_str()), &record) != FileLoad::kLoaded) continue;
-    // Only the person's own file is settled: a second file under the same
-    // name must not pay its tickets into the first.
-    const PlayerRecord* seated = FindRecordByName(record.name, 1);
-    char own[kFileNameSize];
-    if (seated) CopyRecordText(own, sizeof own, seated->fileName);
-    else FindPlayerFile(record.name, own);
-    if (file != own) continue;
-    SettleKenoTickets(record.name, record.kenoTickets);
+    if (LoadPlayerFile(FilePath(file.c_str()), record) != FileLoad::kLoaded) continue;
+    const std::string name(record->name);
+    if (std::find(settled.begin(), settled.end(), name) != settled.end()) continue;
+    settled.push_back(name);
+    const PlayerRecord* seated = FindRecordByName(record->name, 1);
+    if (seated && file != seated->fileName) continue;
+    SettleTickets(record->name, record->kenoTickets, seated ? std::string() : file);
   }
 }
 
 void Game::SettleKenoTickets(const char* name, KenoTicketRecord tickets[kKenoTicketCount]) {
+  SettleTickets(name, tickets, std::string());
+}
+
+void Game::SettleTickets(const char* name, KenoTicketRecord tickets[kKenoTicketCount], const std::string& file) {
+  // The results of all of a person's tickets are stored together and the
+  // record is written once: the same end as storing ticket by ticket, with one
+  // save per person and game instead of one per ticket.
+  PlayerRecord loaded;
+  std::string path = file;
+  PlayerRecord* target = nullptr;
   const int32_t last = PreviousKenoGame();
   for (int32_t i = 0; i < kKenoTicketCount; ++i) {
     KenoTicketRecord& t = tickets[i];
@@ -771,8 +837,16 @@ void Game::SettleKenoTickets(const char* name, KenoTicketRecord tickets[kKenoTic
     const int32_t win = KenoTicketPayout(&t);
     t.net += win;
     if (KenoTicketEndsAt(t, last)) t.done = 1;
-    StoreKenoTicket(name, &t, i, win);
+    if (!target) {
+      if (!file.empty()) target = LoadPlayer(&loaded, file.c_str()) ? &loaded : nullptr;
+      else target = RecordOrFile(name, &loaded, &path);
+      if (!target) return;
+    }
+    PutKenoTicket(target, t, i, win);
   }
+  if (!target) return;
+  if (target != &loaded) SavePlayerByName(name);
+  else SavePlayer(target, path.c_str());
 }
 
 int32_t Game::KenoTicketPayout(const KenoTicketRecord* ticket) const {
@@ -789,11 +863,15 @@ int32_t Game::StoreKenoTicket(const char* name, const KenoTicketRecord* ticket, 
   std::string path;
   PlayerRecord* r = RecordOrFile(name, &loaded, &path);
   if (!r) return 0;
-  r->kenoTickets[index] = *ticket;
-  const int64_t pending = int64_t{r->kenoPending} + (amount > 0 ? amount : 0);
-  r->kenoPending = static_cast<uint32_t>(pending >= kKenoPendingCap ? kKenoPendingCap : pending);
+  PutKenoTicket(r, *ticket, index, amount);
   if (r != &loaded) return SavePlayerByName(name);
   return SavePlayer(r, path.c_str());
+}
+
+void Game::PutKenoTicket(PlayerRecord* record, const KenoTicketRecord& ticket, int32_t index, int32_t amount) {
+  record->kenoTickets[index] = ticket;
+  const int64_t pending = int64_t{record->kenoPending} + (amount > 0 ? amount : 0);
+  record->kenoPending = static_cast<uint32_t>(pending >= kKenoPendingCap ? kKenoPendingCap : pending);
 }
 
 void Game::CopyKenoTickets(const char* name, KenoTicketRecord* out, int32_t index) {

@@ -4,9 +4,9 @@
 // the progressive jackpots and the vehicle prize, the table stakes and machine
 // choices; it chooses the first room and builds rooms by number.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <string>
 
 #include "casino/RoomNumbers.h"
@@ -21,8 +21,12 @@ class Character;
 class CasinoRoomLink;
 class qorRoom;
 
-/// Game rooms are 0..11.
-inline constexpr int32_t kLastGameRoom = 11;
+/// One line of the room table: a room number and what builds that room.
+struct RoomTableEntry {
+  int32_t number;
+  const char* name;
+  qorRoom* (*build)();
+};
 
 /// Table stakes values.
 inline constexpr int32_t kStakesHigh = 0;
@@ -40,7 +44,6 @@ inline constexpr const char* kFileErrorCaption = "File Error";
 
 class Game : public qorGame {
  public:
-  using RoomBuilder = std::function<qorRoom*()>;
   /// The type of a seated character (0..9 computer, 100 human, 101 open seat);
   /// the characters install it.
   using CharacterTypeQuery = int32_t (*)(const Character*);
@@ -54,13 +57,17 @@ class Game : public qorGame {
   // ---- frame and rooms ----------------------------------------------------
   void Step() override;
   /// In internet mode a request for the casino floor becomes the network
-  /// waiting room.
+  /// waiting room. A room the table doesn't have is refused with a trace and no
+  /// change.
   void RequestRoom(int32_t room) override;
+  /// A room the table lists without a builder yet is an empty room, as is a
+  /// first room the table lacks, so the window still answers.
   void BuildRoom(int32_t room) override;
 
-  /// Registers the builder of room `number`, replacing any earlier one.
-  static void RegisterRoom(int32_t number, RoomBuilder builder);
-  static bool HasRoom(int32_t number);
+  /// The rooms that can be built; the table is not copied and must outlive the game.
+  static void SetRoomTable(const RoomTableEntry* entries, size_t count);
+  static const RoomTableEntry* FindRoom(int32_t number);
+  static bool HasRoom(int32_t number) { return FindRoom(number) != nullptr; }
 
   /// The display name of a room (-1: the current room); "???" for others.
   /// `out` holds at least kRoomNameSize bytes.
@@ -68,7 +75,6 @@ class Game : public qorGame {
   int32_t IsInGameRoom() const { return IsGameRoom(GetCurrentRoom()) ? 1 : 0; }
   int32_t IsCurrentRoom(int32_t room) const { return GetCurrentRoom() == room ? 1 : 0; }
   int32_t WasInGameRoom() const { return IsGameRoom(GetPreviousRoom()) ? 1 : 0; }
-  static bool IsGameRoom(int32_t room) { return room >= 0 && room <= kLastGameRoom; }
 
   /// Quits at once when forced, else asks the player first; a game room being
   /// left settles its table.
@@ -135,12 +141,15 @@ class Game : public qorGame {
   int32_t LoadPlayer(PlayerRecord* record, const char* path);
   static void SyncSameNamedRecord(int32_t i, int32_t j, PlayerRecord records[kSeatCount]);
   /// Brings the other seats of the same person in line and writes a real
-  /// person's record to "user%d.log" (only that form, N 0..99, is ever written).
+  /// person's record to "user%d.log" (only that form, N 0..99, is ever written:
+  /// a record whose file name is anything else gets its own file or a free one).
   int32_t SaveSeat(int32_t seat);
   int32_t SavePlayerByName(const char* name);
   /// The first "user%d.log" whose record has that name into `pathOut` (a file
   /// name of the casino's folder, at least kFileNameSize bytes), else "".
   void FindPlayerFile(const char* name, char* pathOut);
+  /// The first N whose "user%d.log" does not exist (a new player's file), or -1.
+  int32_t FreePlayerFileNumber() const;
   void ResetSeats();
   int32_t CountSeatsNamed(const char* name) const;
   int32_t CountPlayers(int32_t humansOnly) const;
@@ -176,8 +185,11 @@ class Game : public qorGame {
   void SetPlayerBank(const char* name, int32_t humansOnly, const Money* bank, int32_t keno, int32_t tournament,
                      int32_t noStatistics);
   void RecordBankChange(int32_t seat, const Money* oldBank, const Money* newBank, int32_t game);
-  /// Pays a tournament's winner once: the real bank (untouched during the
-  /// tournament) + prize, booked as tournament winnings of the current room.
+  /// Pays a tournament's winner once: the real bank + prize, booked as
+  /// tournament winnings of the current room. Tournament money is the
+  /// tournament's own: while a tournament runs a human's real bank is kept
+  /// aside and no tournament win or loss is stored into it, so this payment is
+  /// the one change a tournament makes to a real bank (losers keep theirs).
   void PayTournamentPrize(const char* name, const Money* prize);
   int32_t ResetPlayer(const char* name, int32_t confirmed);
   int32_t LoanAmount(const char* name) const;
@@ -223,6 +235,8 @@ class Game : public qorGame {
   int32_t PreviousKenoGame() const { return kenoHistory_.PreviousGame(); }
   int32_t GetKenoGameNumber() const { return static_cast<int32_t>(kenoHistory_.nextGame); }
   const KenoHistory& GetKenoHistory() const { return kenoHistory_; }
+  /// The history itself, for the keno room's board (and tests that set a drawing).
+  KenoHistory& GetKenoHistory() { return kenoHistory_; }
   /// The 20 numbers of game `game` (1..1000), or null.
   const uint8_t* GetKenoDraw(int32_t game) const;
   void SettleAllKenoTickets();
@@ -244,16 +258,21 @@ class Game : public qorGame {
   void SaveChatSettings(const ChatSettings* in);
 
  private:
-  static std::map<int32_t, RoomBuilder>& Builders();
   /// Reports a file that could not be written, once until a save works again.
   void ReportSaveFailure(const std::string& path, const std::string& reason);
   /// The seated real person's record of that name, else it loaded from the
   /// player file into `loaded` (whose file name goes to `path`); null when neither.
   PlayerRecord* RecordOrFile(const char* name, PlayerRecord* loaded, std::string* path);
+  /// Settles one person's tickets; `file` names the player file to store into
+  /// (empty: the seated record, else the person's file).
+  void SettleTickets(const char* name, KenoTicketRecord tickets[kKenoTicketCount], const std::string& file);
+  /// Ticket `index` := ticket, and the pending winnings += amount (capped).
+  static void PutKenoTicket(PlayerRecord* record, const KenoTicketRecord& ticket, int32_t index, int32_t amount);
   /// Removes ticket `index`, the later ones moving up, slot 99 unused.
   static void RemoveKenoTicket(PlayerRecord* record, int32_t index);
-  /// Writes `record` to the file its file name gives (only "user%d.log").
-  int32_t SaveToOwnFile(const PlayerRecord* record);
+  /// Writes `record` to the file its file name gives; a name not of the form
+  /// "user%d.log" (0..99) is replaced by the person's file or a free one.
+  int32_t SaveToOwnFile(PlayerRecord* record);
   /// The tutorial or practice flag of the current game room (rooms 8..11 have none).
   int32_t CurrentRoomFlag(const uint8_t flags[kTutorialGames]) const;
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+class Character;
 class qorView;
 
 class SeatedCharacter {
@@ -23,4 +24,7 @@ class SeatedCharacter {
   virtual int32_t GetSeatY() = 0;
   /// The name plaque under the character, or null.
   virtual qorView* GetPlaque() = 0;
+  /// The same figure as the game object's records know it (the character its
+  /// record is bound to), or null.
+  virtual const Character* AsCharacter() { return nullptr; }
 };

@@ -42,6 +42,9 @@ BetAmountControls* RoomControls() {
   return room ? room->GetBetAmountControls() : nullptr;
 }
 
+/// The smallest chip of the room: quarters only at the slot machines.
+double LowestChip() { return CurrentRoomNumber() == kRoomSlots ? 0.25 : 1; }
+
 /// Rungs the chips start above the lowest in a machine of that denomination.
 int32_t MachineShift(int32_t denominationIndex) {
   switch (denominationIndex) {
@@ -255,7 +258,7 @@ void BetAmountControls::UpdateCycleButtons() {
   CasinoChipButton* first = chipButtons_[0];
   CasinoChipButton* last = chipButtons_[kChipButtons - 1];
   if (!first || !last) return;
-  const double lowest = roomNumber == kRoomSlots ? 0.25 : 1;
+  const double lowest = LowestChip();
   if (ChipButtonCycleButton* down = cycleButtons_[0]) {
     if (first->GetValue() == lowest)
       down->Disable();
@@ -278,7 +281,7 @@ void BetAmountControls::ShiftChipValues(int32_t direction) {
   // At either end of the ladder the chips stay together rather than one of
   // them standing still while the others move onto it.
   if (direction && ChipLadderIndex(last->GetValue()) == kChipLadderSize - 1) return;
-  if (!direction && ChipLadderIndex(first->GetValue()) <= 0) return;
+  if (!direction && (ChipLadderIndex(first->GetValue()) <= 0 || first->GetValue() == LowestChip())) return;
   for (CasinoChipButton* button : chipButtons_) button->SetValueIndex(direction);
   UpdateCycleButtons();
 }

@@ -23,7 +23,18 @@ bool IsZero(const Money& m) { return m.dollars == 0 && m.cents == 0; }
 BetArea::BetArea() { SetPixelHit(1); }
 
 BetArea::~BetArea() {
-  for (CasinoBet*& bet : bets_) DeleteTethered(bet);
+  for (CasinoBet*& bet : bets_) {
+    CasinoBet* held = bet;
+    bet = nullptr;
+    if (!held) continue;
+    held->ForgetArea();
+    delete held;
+  }
+}
+
+void BetArea::ForgetBet(CasinoBet* bet) {
+  for (CasinoBet*& slot : bets_)
+    if (slot == bet) slot = nullptr;
 }
 
 CasinoBet* BetArea::CreateBet() { return new CasinoBet(this); }
@@ -43,7 +54,7 @@ void BetArea::CreateBets(int32_t rows, int32_t columns, int32_t chipView, int32_
       if (!slot) {
         CasinoBet* bet = CreateBet();
         // The grid holds the bet; the plane's cast holds it too, so whichever
-        // goes first lets the other know.
+        // goes first lets the other know (the bet tells its area when it goes).
         slot = bet;
         if (plane_) bet->SetPlane(plane_);
         bet->Init();

@@ -55,6 +55,8 @@ class BetArea : public qorView {
   int32_t GetRows() const { return rows_; }
   int32_t GetColumns() const { return columns_; }
   int32_t IsPressed() const { return pressed_; }
+  /// A bet of the grid is going away.
+  void ForgetBet(CasinoBet* bet);
 
  protected:
   CasinoBet* bets_[kGridSize * kGridSize] = {};

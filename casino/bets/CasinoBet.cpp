@@ -45,6 +45,7 @@ CasinoBet::CasinoBet(BetArea* area) : area_(area) {
 }
 
 CasinoBet::~CasinoBet() {
+  if (area_) area_->ForgetBet(this);
   RemoveChips();
   DeleteTethered(tag_);
 }

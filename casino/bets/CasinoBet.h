@@ -37,7 +37,7 @@ class CasinoBet : public qorFeature {
   static constexpr int32_t kTagAbove = 15;
 
   explicit CasinoBet(BetArea* area);
-  /// Removes the chips and deletes the tag.
+  /// Removes the chips, deletes the tag and leaves the area's grid.
   ~CasinoBet() override;
 
   int32_t HandleEvent(qorEvent* event) override;
@@ -85,6 +85,8 @@ class CasinoBet : public qorFeature {
   void HideTag();
   BetTag* GetTag() const { return tag_; }
   BetArea* GetArea() const { return area_; }
+  /// The area is going away first.
+  void ForgetArea() { area_ = nullptr; }
 
  protected:
   BetArea* area_;

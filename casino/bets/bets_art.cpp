@@ -172,7 +172,9 @@ void SideChip(Canvas& c, const ChipLook& look, double cx, double bottom, double 
   cairo_set_line_width(cr, 0.8);
   c.SetColour(MixColour(look.body, 0, 0.7));
   cairo_stroke(cr);
-  ChipFace(c, look, cx, topY, r, kSquash, turn, label);
+  ChipFace(c, look, cx, topY, r, kSquash, turn, false);
+  // The value printed as large as the inlay allows, so that it reads on the felt.
+  if (label) ChipLabel(c, look.label, cx, topY, r * 1.1, ry * 0.95, look.ink);
 }
 
 // --- chips on the felt ------------------------------------------------------------
@@ -254,8 +256,9 @@ ArtPicture ChipButton(const ChipLook& look, const char* label) {
 }
 
 ArtPicture DrawQuarterButton() {
-  constexpr ChipLook kQuarter{0, "25¢", 0xb8bcc4, 0x3a3f4a, 0xf4f5f8, 0x2a2e38};
-  return ChipButton(kQuarter, "25¢");
+  // Lettering is Latin-1: 0xA2 is the cent sign.
+  constexpr ChipLook kQuarter{0, "25\xa2", 0xb8bcc4, 0x3a3f4a, 0xf4f5f8, 0x2a2e38};
+  return ChipButton(kQuarter, kQuarter.label);
 }
 
 template <int32_t Value>

@@ -7,7 +7,7 @@
 #include "framework/qorGame.h"
 #include "framework/qorSound.h"
 #include "framework/qorView.h"
-#include "platform/app/Application.h"
+#include "platform/runtime/Application.h"
 #include "platform/sound/Sounder.h"
 
 namespace {
@@ -42,7 +42,7 @@ void BoardRoom::Init() {
   qorRoom::Init();
   qorGame* game = GetGame();
   const int32_t room = game ? game->GetCurrentRoom() : -1;
-  if (room >= 0 && room <= kLastGameRoom && !marker_) {
+  if (IsGameRoom(room) && !marker_) {
     marker_ = new Tethered<qorView>(&marker_);
     marker_->SetView(characters::kSeatMarkerView);
     marker_->SetCel(0);

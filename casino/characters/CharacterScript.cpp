@@ -5,7 +5,7 @@
 #include "framework/qorGame.h"
 #include "framework/qorProp.h"
 #include "framework/qorRailCycle.h"
-#include "platform/app/StartupValues.h"
+#include "platform/system/StartupValues.h"
 #include "platform/system/Debug.h"
 #include "platform/system/Random.h"
 

@@ -105,7 +105,7 @@ void CreditCardDialog::Build() {
     card_->SetPlane(this);
     card_->SetView(kCreditCardView);
     const int32_t level = holder.creditLevel;
-    card_->SetCel(level < 0 ? 0 : (level >= kCreditLevels ? kCreditLevels - 1 : level));
+    card_->SetCel(level < 0 ? 0 : (level >= kCreditCardCels ? kCreditCardCels - 1 : level));
     card_->Init();
     card_->SetPriority(1);
     card_->Hide();

@@ -7,7 +7,7 @@
 /// The credit-card dialog's background and the card, one cel per credit level.
 inline constexpr int32_t kCreditCardPicture = 1090;
 inline constexpr int32_t kCreditCardView = 1089;
-inline constexpr int32_t kCreditLevels = 8;
+inline constexpr int32_t kCreditCardCels = 8;
 /// The loan-repayment dialog's background.
 inline constexpr int32_t kRepayLoanPicture = 1246;
 /// Backgrounds of the game options, cashier, keno tickets, setup wizard and

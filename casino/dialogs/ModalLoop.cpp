@@ -2,9 +2,9 @@
 
 #include "framework/qorGame.h"
 #include "framework/qorPlane.h"
-#include "platform/app/Application.h"
-#include "platform/app/Window.h"
-#include "platform/app/Timer.h"
+#include "platform/runtime/Application.h"
+#include "platform/runtime/Window.h"
+#include "platform/runtime/Timer.h"
 
 bool RunModalLoop(const int32_t& done) {
   VApplication* app = GetApplication();

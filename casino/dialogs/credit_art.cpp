@@ -16,7 +16,7 @@ constexpr int32_t kTitleHeight = 20;
 
 // --- the credit-card dialog ------------------------------------------------------
 
-constexpr int32_t kCardDialogW = 200, kCardDialogH = 196;
+constexpr int32_t kCardDialogW = 240, kCardDialogH = 196;
 
 ArtPicture DrawCardDialog() {
   Canvas c(kCardDialogW, kCardDialogH);
@@ -27,6 +27,25 @@ ArtPicture DrawCardDialog() {
   c.Rect(8, 24, kCardDialogW - 16, 130);
   cairo_fill(c.cr());
   c.Bevel(7, 23, kCardDialogW - 14, 132, 1, kShadow, kHighlight);
+  // A gilt seal beside the OK button.
+  cairo_t* cr = c.cr();
+  const double sx = kCardDialogW - 40, sy = 175;
+  for (int i = 0; i < 16; ++i) {
+    const double a = i * M_PI / 8;
+    cairo_line_to(cr, sx + 15 * std::cos(a), sy + 15 * std::sin(a));
+    cairo_line_to(cr, sx + 12 * std::cos(a + M_PI / 16), sy + 12 * std::sin(a + M_PI / 16));
+  }
+  cairo_close_path(cr);
+  c.SetGradient(sx - 15, sy - 15, sx + 15, sy + 15, {{0, kGoldLight}, {0.5, kGold}, {1, kGoldDark}});
+  cairo_fill(cr);
+  cairo_arc(cr, sx, sy, 8.5, 0, 2 * M_PI);
+  c.SetColour(kPurple);
+  cairo_fill(cr);
+  cairo_new_path(cr);
+  const double w = Canvas::TextWidth(kSerifBold, 11, "$");
+  c.TextPath(kSerifBold, 11, sx - w / 2, sy + 4, "$");
+  c.SetColour(kGoldLight);
+  cairo_fill(cr);
   ArtPicture p;
   p.Add(c.ToImage());
   return p;
@@ -37,13 +56,13 @@ struct CardLook {
   uint32_t top, bottom, ink;
   const char* name;
 };
-constexpr CardLook kCards[kCreditLevels] = {
+constexpr CardLook kCards[kCreditCardCels] = {
     {0x3c6fd0, 0x16357a, 0xffffff, "CLASSIC"},  {0xd08a4a, 0x7a4216, 0xfff4e4, "BRONZE"},
     {0xe4e7ec, 0x8a909c, 0x1a1e28, "SILVER"},   {0xf6d56a, 0xb07c12, 0x3a2404, "GOLD"},
     {0xdfe4ea, 0x7c8796, 0x10141c, "PLATINUM"}, {0x3a3a40, 0x0a0a0c, 0xe8d48a, "BLACK"},
     {0xbfe8ff, 0x4f8fc8, 0x0a2a4a, "DIAMOND"},  {0x5b2d8e, 0x1c0636, 0xffe9a0, "HALL OF FAME"},
 };
-constexpr int32_t kCardW = 176, kCardH = 120, kCardX = 12, kCardY = 26;
+constexpr int32_t kCardW = 216, kCardH = 120, kCardX = 12, kCardY = 26;
 
 void Lettering(Canvas& c, const char* face, double size, double x, double y, const std::string& text,
                uint32_t colour, double alpha = 1.0) {
@@ -105,7 +124,7 @@ ArtPicture DrawCards() {
                   {{0, 0xff9ad0}, {0.3, 0xa0e0ff}, {0.6, 0xd0ffa0}, {1, 0xffe08a}});
     cairo_fill(cr);
     // "VALID THRU" in small print, under where the name is typed.
-    Lettering(c, kSans, 6, 118, 62, "VALID THRU  12/99", look.ink, 0.75);
+    Lettering(c, kSans, 6, kCardW - 68, 62, "VALID THRU  12/99", look.ink, 0.75);
     p.Add(c.ToImage(), kCardX, kCardY);
   }
   return p;
@@ -176,10 +195,50 @@ ArtPicture DrawLoanDialog() {
   return p;
 }
 
+// --- the casino's other dialog backgrounds ----------------------------------------------
+
+/// A dialog panel of that size with its title strip; the dialogs lay their
+/// controls out over it.
+template <int32_t W, int32_t H>
+ArtPicture DrawPanel() {
+  Canvas c(W, H);
+  DrawDialogPanel(c, true, kTitleHeight);
+  ArtPicture p;
+  p.Add(c.ToImage());
+  return p;
+}
+
+/// The keno tickets dialog: a panel with a ticket-red field for the numbers.
+ArtPicture DrawKenoTickets() {
+  constexpr int32_t kW = 600, kH = 420;
+  Canvas c(kW, kH);
+  DrawDialogPanel(c, true, kTitleHeight);
+  c.FillPixels(14, 34, 340, 300, 0xfff8e8);
+  c.Bevel(13, 33, 342, 302, 1, kShadow, kHighlight);
+  for (int32_t row = 0; row <= 8; ++row) c.FillPixels(14, 34 + row * 37, 340, 1, 0xc8102e);
+  for (int32_t col = 0; col <= 10; ++col) c.FillPixels(14 + col * 34, 34, 1, 300, 0xc8102e);
+  ArtPicture p;
+  p.Add(c.ToImage());
+  return p;
+}
+
+constexpr int32_t kOptionsW = 372, kOptionsH = 236;
+constexpr int32_t kCashierW = 360, kCashierH = 260;
+constexpr int32_t kWizardW = 460, kWizardH = 340;
+constexpr int32_t kNetControlsW = 320, kNetControlsH = 240;
+
 const ArtEntry kCreditArt[] = {
+    ArtPictureEntry(kGameOptionsPicture, "Game options dialog: panel under the tabbed pages", {1, 1, kOptionsW, kOptionsH},
+                    DrawPanel<kOptionsW, kOptionsH>),
+    ArtPictureEntry(kCashierPicture, "Cashier dialog: panel", {1, 1, kCashierW, kCashierH}, DrawPanel<kCashierW, kCashierH>),
+    ArtPictureEntry(kKenoTicketsPicture, "Keno tickets dialog: panel with the ticket's number field", {1, 1, 600, 420},
+                    DrawKenoTickets),
+    ArtPictureEntry(kWizardPicture, "Setup wizard dialog: panel", {1, 1, kWizardW, kWizardH}, DrawPanel<kWizardW, kWizardH>),
+    ArtPictureEntry(kNetControlsPicture, "Internet controls dialog: panel", {1, 1, kNetControlsW, kNetControlsH},
+                    DrawPanel<kNetControlsW, kNetControlsH>),
     ArtPictureEntry(kCreditCardPicture, "Credit Extended! dialog: panel with a velvet tray for the card",
                     {1, 1, kCardDialogW, kCardDialogH}, DrawCardDialog),
-    ArtPictureEntry(kCreditCardView, "Credit card, one design per credit level", {1, kCreditLevels, kCardW, kCardH},
+    ArtPictureEntry(kCreditCardView, "Credit card, one design per credit level", {1, kCreditCardCels, kCardW, kCardH},
                     DrawCards),
     ArtPictureEntry(kRepayLoanPicture, "Loans dialog: a paid note under chips and the letter's paper",
                     {1, 1, kLoanW, kLoanH}, DrawLoanDialog),

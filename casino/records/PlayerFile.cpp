@@ -6,10 +6,10 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <vector>
 
+#include "platform/system/AtomicFile.h"
 #include "platform/system/Debug.h"
 
 std::string PlayerFileName(int32_t n) {
@@ -51,39 +51,11 @@ bool ReadSmallFile(const std::string& path, size_t limit, std::string* data) {
 }
 
 bool WriteCasinoFile(const std::string& path, const void* data, size_t size, std::string* error) {
-  std::string folder = ".";
-  const size_t slash = path.rfind('/');
-  if (slash != std::string::npos) folder = slash == 0 ? "/" : path.substr(0, slash);
-  const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
-  std::string temp = folder + "/." + base + ".XXXXXX";
-  const int fd = mkstemp(temp.data());
-  auto fail = [&](const char* what) {
-    if (error) *error = std::string(what) + ": " + std::strerror(errno);
-    DebugPrint("Cannot write %s (%s: %s)\n", path.c_str(), what, std::strerror(errno));
-    return false;
-  };
-  if (fd < 0) return fail("create");
-  struct stat st;
-  fchmod(fd, stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644);
-  const auto* bytes = static_cast<const uint8_t*>(data);
-  size_t done = 0;
-  const char* failed = nullptr;
-  while (!failed && done < size) {
-    const ssize_t w = ::write(fd, bytes + done, size - done);
-    if (w < 0 && errno == EINTR) continue;
-    if (w <= 0) failed = "write";
-    else done += static_cast<size_t>(w);
-  }
-  if (!failed && ::fsync(fd) != 0) failed = "flush";
-  if (::close(fd) != 0 && !failed) failed = "close";
-  if (!failed && std::rename(temp.c_str(), path.c_str()) != 0) failed = "rename";
-  if (failed) {
-    const int saved = errno;
-    ::unlink(temp.c_str());
-    errno = saved;
-    return fail(failed);
-  }
-  return true;
+  std::string reason;
+  if (WriteFileAtomically(path, data, size, &reason)) return true;
+  DebugPrint("Cannot write %s: %s\n", path.c_str(), reason.c_str());
+  if (error) *error = reason;
+  return false;
 }
 
 FileLoad LoadPlayerFile(const std::string& path, PlayerRecord* out) {

@@ -34,6 +34,6 @@ bool SavePlayerFile(const PlayerRecord& record, const std::string& path, std::st
 /// Reads a whole small file; false when it cannot be opened or read. At most
 /// `limit` bytes are read (a huge file is never taken in whole).
 bool ReadSmallFile(const std::string& path, size_t limit, std::string* data);
-/// The one road by which the casino's files are written (temporary file,
-/// checked writes, flush, rename).
+/// The one road by which the casino's files are written: the program's atomic
+/// writer, with the failure traced.
 bool WriteCasinoFile(const std::string& path, const void* data, size_t size, std::string* error = nullptr);

@@ -180,55 +180,106 @@ void ClearGameStats(int32_t game, GameBlock* block) {
   std::memset(block->bytes + s.first, 0, s.end - s.first);
 }
 
-void EncodePlayerRecord(const PlayerRecord& r, uint8_t* out) {
-  using namespace codec;
-  using namespace record;
-  std::memset(out, 0, kPlayerRecordSize);
-  PutU8(out, kKind, static_cast<uint8_t>(r.kind));
-  PutU8(out, kSeat, static_cast<uint8_t>(r.seat));
-  PutText(out, kName, kNameSize, r.name);
-  PutText(out, kFileName, kFileNameSize, r.fileName);
-  PutText(out, kFaceName, kFaceNameSize, r.faceName);
-  PutU32(out, kCharacterLink, 0);
-  PutI32(out, kFigureType, r.figureType);
-  PutU8(out, kLook, r.look);
-  PutMoney(out, kBank, r.bank);
-  PutText(out, kCardText, kCardTextSize, r.cardText);
-  PutU8(out, kLoanOut, static_cast<uint8_t>(r.loanOut));
-  PutU8(out, kCreditLevel, static_cast<uint8_t>(r.creditLevel));
-  PutU32(out, kKenoPending, r.kenoPending);
-  PutU8(out, kAnimations, r.animations);
-  PutU8(out, kBackgroundAudio, r.backgroundAudio);
-  PutU8(out, kSoundEffects, r.soundEffects);
-  PutU8(out, kSpeech, r.speech);
-  PutU8(out, kSpeed, r.speed);
-  PutF64(out, kGamma, r.gamma);
-  PutU8(out, kAttitude, r.attitude);
-  PutU8(out, kAnnouncer, r.announcer);
-  std::memcpy(out + kTutorialOn, r.tutorialOn, kTutorialGames);
-  std::memcpy(out + kPracticeOn, r.practiceOn, kTutorialGames);
-  PutU8(out, kCharactersOn, r.charactersOn);
-  PutU8(out, kKenoInterval, r.kenoInterval);
-  for (int32_t i = 0; i < kKenoTicketCount; ++i) {
-    const KenoTicketRecord& t = r.kenoTickets[i];
-    uint8_t* p = out + kKenoTickets + kKenoTicketSize * i;
-    PutU8(p, kTicketKind, static_cast<uint8_t>(t.kind));
-    PutU8(p, kTicketPrice, t.price);
-    PutU8(p, kTicketGames, static_cast<uint8_t>(t.games));
-    PutU8(p, kTicketSpecial, t.special);
-    PutU8(p, kTicketDone, t.done);
-    std::memcpy(p + kTicketPicks, t.picks, kKenoPicksMax);
-    PutU32(p, kTicketFirstGame, t.firstGame);
-    PutI32(p, kTicketNet, t.net);
+namespace {
+
+/// Writes each field of the visit at its offset.
+struct RecordWriter {
+  uint8_t* out;
+  void Field(size_t offset, int8_t value) { codec::PutU8(out, offset, static_cast<uint8_t>(value)); }
+  void Field(size_t offset, uint8_t value) { codec::PutU8(out, offset, value); }
+  void Field(size_t offset, int32_t value) { codec::PutI32(out, offset, value); }
+  void Field(size_t offset, uint32_t value) { codec::PutU32(out, offset, value); }
+  void Field(size_t offset, double value) { codec::PutF64(out, offset, value); }
+  void Field(size_t offset, const Money& value) { codec::PutMoney(out, offset, value); }
+  /// Texts are written up to their terminator and padded with NULs.
+  template <size_t N>
+  void Text(size_t offset, const char (&text)[N]) {
+    codec::PutText(out, offset, N, text);
   }
-  PutU8(out, kSlotMachineType, r.slotMachineType);
-  PutU8(out, kSlotDenomination, r.slotDenomination);
-  PutU8(out, kSpecialMachine, r.specialMachine);
-  PutU8(out, kSpecialDenomination, r.specialDenomination);
-  PutU8(out, kVideoPokerType, r.videoPokerType);
-  PutU8(out, kVideoPokerDenomination, r.videoPokerDenomination);
-  std::memcpy(out + kReserved, r.reserved, kReservedSize);
-  for (int32_t g = 0; g < kGameCount; ++g) std::memcpy(out + kGameBlocks + kGameBlockSize * g, r.games[g].bytes, kGameBlockSize);
+  template <size_t N>
+  void Bytes(size_t offset, const uint8_t (&bytes)[N]) {
+    std::memcpy(out + offset, bytes, N);
+  }
+};
+
+/// Reads each field of the visit from its offset.
+struct RecordReader {
+  const uint8_t* in;
+  void Field(size_t offset, int8_t& value) { value = codec::GetI8(in, offset); }
+  void Field(size_t offset, uint8_t& value) { value = codec::GetU8(in, offset); }
+  void Field(size_t offset, int32_t& value) { value = codec::GetI32(in, offset); }
+  void Field(size_t offset, uint32_t& value) { value = codec::GetU32(in, offset); }
+  void Field(size_t offset, double& value) { value = codec::GetF64(in, offset); }
+  void Field(size_t offset, Money& value) { value = codec::GetMoney(in, offset); }
+  /// Texts are copied whole; the sanitizer terminates them within their fields.
+  template <size_t N>
+  void Text(size_t offset, char (&text)[N]) {
+    std::memcpy(text, in + offset, N);
+  }
+  template <size_t N>
+  void Bytes(size_t offset, uint8_t (&bytes)[N]) {
+    std::memcpy(bytes, in + offset, N);
+  }
+};
+
+/// The file layout: every field of the record (const or not) with its offset,
+/// handed to a writer or a reader. Padding and the character link are not
+/// fields: the writer leaves them zero, the reader skips them.
+template <class Record, class Codec>
+void VisitRecord(Record& r, Codec& c) {
+  using namespace record;
+  c.Field(kKind, r.kind);
+  c.Field(kSeat, r.seat);
+  c.Text(kName, r.name);
+  c.Text(kFileName, r.fileName);
+  c.Text(kFaceName, r.faceName);
+  c.Field(kFigureType, r.figureType);
+  c.Field(kLook, r.look);
+  c.Field(kBank, r.bank);
+  c.Text(kCardText, r.cardText);
+  c.Field(kLoanOut, r.loanOut);
+  c.Field(kCreditLevel, r.creditLevel);
+  c.Field(kKenoPending, r.kenoPending);
+  c.Field(kAnimations, r.animations);
+  c.Field(kBackgroundAudio, r.backgroundAudio);
+  c.Field(kSoundEffects, r.soundEffects);
+  c.Field(kSpeech, r.speech);
+  c.Field(kSpeed, r.speed);
+  c.Field(kGamma, r.gamma);
+  c.Field(kAttitude, r.attitude);
+  c.Field(kAnnouncer, r.announcer);
+  c.Bytes(kTutorialOn, r.tutorialOn);
+  c.Bytes(kPracticeOn, r.practiceOn);
+  c.Field(kCharactersOn, r.charactersOn);
+  c.Field(kKenoInterval, r.kenoInterval);
+  for (int32_t i = 0; i < kKenoTicketCount; ++i) {
+    auto& t = r.kenoTickets[i];
+    const size_t at = kKenoTickets + kKenoTicketSize * i;
+    c.Field(at + kTicketKind, t.kind);
+    c.Field(at + kTicketPrice, t.price);
+    c.Field(at + kTicketGames, t.games);
+    c.Field(at + kTicketSpecial, t.special);
+    c.Field(at + kTicketDone, t.done);
+    c.Bytes(at + kTicketPicks, t.picks);
+    c.Field(at + kTicketFirstGame, t.firstGame);
+    c.Field(at + kTicketNet, t.net);
+  }
+  c.Field(kSlotMachineType, r.slotMachineType);
+  c.Field(kSlotDenomination, r.slotDenomination);
+  c.Field(kSpecialMachine, r.specialMachine);
+  c.Field(kSpecialDenomination, r.specialDenomination);
+  c.Field(kVideoPokerType, r.videoPokerType);
+  c.Field(kVideoPokerDenomination, r.videoPokerDenomination);
+  c.Bytes(kReserved, r.reserved);
+  for (int32_t g = 0; g < kGameCount; ++g) c.Bytes(kGameBlocks + kGameBlockSize * g, r.games[g].bytes);
+}
+
+}  // namespace
+
+void EncodePlayerRecord(const PlayerRecord& r, uint8_t* out) {
+  std::memset(out, 0, kPlayerRecordSize);
+  RecordWriter writer{out};
+  VisitRecord(r, writer);
 }
 
 int32_t SanitizePlayerRecord(PlayerRecord* r) {
@@ -273,56 +324,11 @@ int32_t SanitizePlayerRecord(PlayerRecord* r) {
 }
 
 bool DecodePlayerRecord(const uint8_t* in, size_t size, PlayerRecord* out, RecordCheck* check) {
-  using namespace codec;
-  using namespace record;
   if (in == nullptr || size < kPlayerRecordSize) return false;
   PlayerRecord r;
-  r.kind = GetI8(in, kKind);
-  r.seat = GetI8(in, kSeat);
-  // Texts are copied whole; the sanitizer terminates them within their fields.
-  std::memcpy(r.name, in + kName, kNameSize);
-  std::memcpy(r.fileName, in + kFileName, kFileNameSize);
-  std::memcpy(r.faceName, in + kFaceName, kFaceNameSize);
+  RecordReader reader{in};
+  VisitRecord(r, reader);
   r.character = nullptr;
-  r.figureType = GetI32(in, kFigureType);
-  r.look = GetU8(in, kLook);
-  r.bank = GetMoney(in, kBank);
-  std::memcpy(r.cardText, in + kCardText, kCardTextSize);
-  r.loanOut = GetI8(in, kLoanOut);
-  r.creditLevel = GetI8(in, kCreditLevel);
-  r.kenoPending = GetU32(in, kKenoPending);
-  r.animations = GetU8(in, kAnimations);
-  r.backgroundAudio = GetU8(in, kBackgroundAudio);
-  r.soundEffects = GetU8(in, kSoundEffects);
-  r.speech = GetU8(in, kSpeech);
-  r.speed = GetU8(in, kSpeed);
-  r.gamma = GetF64(in, kGamma);
-  r.attitude = GetU8(in, kAttitude);
-  r.announcer = GetU8(in, kAnnouncer);
-  std::memcpy(r.tutorialOn, in + kTutorialOn, kTutorialGames);
-  std::memcpy(r.practiceOn, in + kPracticeOn, kTutorialGames);
-  r.charactersOn = GetU8(in, kCharactersOn);
-  r.kenoInterval = GetU8(in, kKenoInterval);
-  for (int32_t i = 0; i < kKenoTicketCount; ++i) {
-    KenoTicketRecord& t = r.kenoTickets[i];
-    const uint8_t* p = in + kKenoTickets + kKenoTicketSize * i;
-    t.kind = GetI8(p, kTicketKind);
-    t.price = GetU8(p, kTicketPrice);
-    t.games = GetI8(p, kTicketGames);
-    t.special = GetU8(p, kTicketSpecial);
-    t.done = GetU8(p, kTicketDone);
-    std::memcpy(t.picks, p + kTicketPicks, kKenoPicksMax);
-    t.firstGame = GetU32(p, kTicketFirstGame);
-    t.net = GetI32(p, kTicketNet);
-  }
-  r.slotMachineType = GetU8(in, kSlotMachineType);
-  r.slotDenomination = GetU8(in, kSlotDenomination);
-  r.specialMachine = GetU8(in, kSpecialMachine);
-  r.specialDenomination = GetU8(in, kSpecialDenomination);
-  r.videoPokerType = GetU8(in, kVideoPokerType);
-  r.videoPokerDenomination = GetU8(in, kVideoPokerDenomination);
-  std::memcpy(r.reserved, in + kReserved, kReservedSize);
-  for (int32_t g = 0; g < kGameCount; ++g) std::memcpy(r.games[g].bytes, in + kGameBlocks + kGameBlockSize * g, kGameBlockSize);
   const int32_t repairs = SanitizePlayerRecord(&r);
   if (check) check->repairs = repairs;
   *out = r;

@@ -45,7 +45,8 @@ PRF::~PRF() { Close(); }
 void PRF::Open(const char* path, const char* mode) {
   Close();
   path_ = path;
-  file_ = std::fopen(path, mode);
+  const bool creates = mode != nullptr && std::strchr(mode, 'w') != nullptr;
+  file_ = creates ? std::fopen(path, mode) : OpenRegularFile(path, mode);
   if (file_) ReadDirectory();
 }
 
@@ -282,7 +283,7 @@ bool PRF::AddData(const void* data, uint32_t length, uint32_t tag, uint32_t id, 
 }
 
 bool PRF::AddFile(const char* sourcePath, uint32_t tag, uint32_t id, const char* name) {
-  std::FILE* source = std::fopen(sourcePath, "rb");
+  std::FILE* source = OpenRegularFile(sourcePath, "rb");
   if (!source) {
     DebugPrint("Error opening file: %s.\n", sourcePath);
     return false;

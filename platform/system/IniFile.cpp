@@ -265,6 +265,9 @@ int32_t IniFile::GetString(const char* key, const char* defaultValue, char* out,
 
 bool IniFile::PutString(const char* key, const char* value) {
   if (key == nullptr) return false;
+  // A name holding a line break would be written cut and then never found
+  // under the name it was given.
+  if (std::strpbrk(key, "\r\n") != nullptr || section_.find_first_of("\r\n") != std::string::npos) return false;
   const std::string name = OneLine(key);
   const std::string sectionName = OneLine(section_);
   // A key that cannot be read back (empty, holding '=' or looking like a
@@ -289,8 +292,10 @@ bool IniFile::PutString(const char* key, const char* value) {
   const std::string text = name + "=" + OneLine(value);
   const std::string eol = doc.NewEol();
   auto insert = [&doc, &eol](size_t at, std::string lineText) {
-    // A last line without a line end gets one before anything follows it.
-    if (at == doc.lines.size() && at > 0 && doc.lines.back().eol.empty()) doc.lines.back().eol = eol;
+    // A last line without a line end (or ending in a lone CR, which is no line
+    // break here) gets one before anything follows it.
+    if (at == doc.lines.size() && at > 0 && doc.lines.back().eol.find('\n') == std::string::npos)
+      doc.lines.back().eol = eol;
     doc.lines.insert(doc.lines.begin() + at, Line(std::move(lineText), eol));
   };
   if (line >= 0) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -41,6 +42,7 @@ class FakeServices : public gamelink::CasinoServices {
     log.push_back("loan check " + std::to_string(seat));
     const bool due = loanDue.count(seat) != 0;
     loanDue.erase(seat);
+    if (due && onRepay) onRepay(seat);
     return due;
   }
   bool PromoteCreditLevel(int32_t seat) override {
@@ -89,6 +91,8 @@ class FakeServices : public gamelink::CasinoServices {
   std::map<std::string, gamelink::CardHolder> cards;
   std::vector<BankWrite> bankWrites;
   std::vector<std::string> log;
+  /// Runs when a loan is repaid, as the game object hands the bank back.
+  std::function<void(int32_t)> onRepay;
 
  private:
   std::map<int32_t, int32_t> promote_;
@@ -112,8 +116,10 @@ class TestCharacter : public SeatedCharacter {
   int32_t GetSeatX() override { return seatX_; }
   int32_t GetSeatY() override { return seatY_; }
   qorView* GetPlaque() override { return plaque; }
+  const Character* AsCharacter() override { return identity; }
   int32_t look = 0;
   qorView* plaque = nullptr;
+  const Character* identity = nullptr;
 
  private:
   int32_t type_;
@@ -131,6 +137,11 @@ class TestCasinoRoom : public CasinoRoom {
   ~TestCasinoRoom() override { gamblers.clear(); }
   Gambler* GetCurrentGambler() override { return current >= 0 && current < kSeats ? gamblers[current].get() : nullptr; }
   Gambler* GetGamblerAt(int32_t seat) override { return seat >= 0 && seat < kSeats ? gamblers[seat].get() : nullptr; }
+  Gambler* GetGamblerByName(const char* name) override {
+    for (auto& g : gamblers)
+      if (g->IsPresent() && std::string(g->GetName()) == name) return g.get();
+    return nullptr;
+  }
   int32_t CanSeatBetNow(int32_t) override { return canBet; }
   void OnBetPlaced() override { ++betsPlaced; }
   int32_t AreBetTagsShown() override { return tagsShown; }
@@ -152,10 +163,12 @@ class CasinoWorldTest : public world::WorldTest {
     delete Services();
     Services() = new FakeServices();
     gamelink::InstallServices(Services());
-    GetWorldGame().roomBuilder = [](int32_t) { return new TestCasinoRoom(); };
+    for (int32_t room = kRoomBlackjack; room <= kRoomDovurOdeRova; ++room)
+      Game().Register(room, [] { return new TestCasinoRoom(); });
     EnterRoom(kRoomBlackjack);
   }
-  ~CasinoWorldTest() override {}
+  /// The game object's services again for the tests that follow.
+  ~CasinoWorldTest() override { gamelink::InstallServices(nullptr); }
 
   FakeServices& Fake() { return *Services(); }
   TestCasinoRoom& Table() { return *static_cast<TestCasinoRoom*>(Room()); }

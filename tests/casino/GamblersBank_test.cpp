@@ -158,4 +158,49 @@ TEST_F(BankTest, SharedBanksLiveUntilTheLastSeatReleasesThem) {
   EXPECT_EQ(second.GetBank()->GetRefCount(), 1);
 }
 
+TEST_F(BankTest, RoomLinkFindsGamblersByTheirFigure) {
+  int token = 0;
+  const auto* figure = reinterpret_cast<const Character*>(&token);
+  Gambler& ivy = Seat(2, 100, "Ivy", MakeMoney(900, 0));
+  static_cast<casino_test::TestCharacter*>(ivy.GetCharacter())->identity = figure;
+  ivy.SetSkipping(1);
+  const Money win = MakeMoney(5, 0);
+  ivy.AddWinnings(&win);
+  Fake().bankWrites.clear();
+  Table().SetGamblerBank(const_cast<Character*>(figure), MakeMoney(77, 0), true);
+  EXPECT_EQ(ivy.GetBank()->GetMoney(), MakeMoney(77, 0));
+  EXPECT_EQ(ivy.IsSkipping(), 0);
+  ASSERT_EQ(Fake().bankWrites.size(), 1u);
+  EXPECT_TRUE(Fake().bankWrites[0].noStatistics) << "the record holds the amount already";
+  Table().ClearGamblerNets(const_cast<Character*>(figure));
+  Money net;
+  ivy.GetSessionNet(&net);
+  EXPECT_EQ(net, Money{});
+  ivy.SetSkipping(1);
+  Table().ResetGamblerByName("Ivy", MakeMoney(5000, 0));
+  EXPECT_EQ(ivy.GetBank()->GetMoney(), MakeMoney(5000, 0));
+  EXPECT_EQ(ivy.IsSkipping(), 0);
+  // A figure nobody sits as changes nothing.
+  int other = 0;
+  Table().SetGamblerBank(reinterpret_cast<Character*>(&other), MakeMoney(1, 0), true);
+  EXPECT_EQ(ivy.GetBank()->GetMoney(), MakeMoney(5000, 0));
+}
+
+TEST_F(BankTest, RepayingTheLoanInsideTheCheckAsksNothingMore) {
+  // The game object hands the repaid bank back to the seated gambler while
+  // the check runs; that nested change must not ask again.
+  Gambler& cleo = Seat(2, 100, "Cleo", MakeMoney(9000, 0));
+  Fake().onRepay = [&cleo](int32_t) {
+    const Money repaid = MakeMoney(57500, 0);
+    cleo.GetBank()->SetMoney(&repaid, false, true);
+  };
+  Fake().loanDue[2] = 1;
+  Fake().log.clear();
+  const Money amount = MakeMoney(60000, 0);
+  Keys({"enter"});
+  cleo.GetBank()->SetMoney(&amount, false, false);
+  EXPECT_EQ(Fake().log, (std::vector<std::string>{"loan check 2", "credit check 2"}));
+  EXPECT_EQ(cleo.GetBank()->GetMoney(), MakeMoney(57500, 0));
+}
+
 }  // namespace

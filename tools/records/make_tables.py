@@ -11,19 +11,20 @@ import sys
 
 
 def section(text, title):
-    start = text.index(title)
+    """The text of the section whose heading ends in `title`."""
+    start = re.search(r"^# .*" + re.escape(title) + "$", text, re.M).start()
     end = text.find("\n# ", start + 1)
     return text[start:end if end != -1 else len(text)]
 
 
-def pays(spec, columns):
+def pays(cell, columns):
     """'100000 each' or '1, 5, 10, 20' -> a list of `columns` ints."""
-    spec = spec.strip()
-    m = re.fullmatch(r"(\d+) each", spec)
+    cell = cell.strip()
+    m = re.fullmatch(r"(\d+) each", cell)
     if m:
         return [int(m.group(1))] * columns
-    values = [int(v) for v in spec.split(",")]
-    assert len(values) == columns, spec
+    values = [int(v) for v in cell.split(",")]
+    assert len(values) == columns, cell
     return values
 
 
@@ -51,7 +52,7 @@ def sequence(part, label):
 
 
 def keno(text):
-    part = section(text, "# Part 3.207")
+    part = section(text, "Keno history, drawings and ticket settlement")
     normal = pick_table(part, "| Picks | Catches: payouts for the four prices |", 4)
     special = pick_table(part, "Special bet", 4)
     twenty_text = re.search(r"Twenty picks \(prices 5 and 10\), by catches 20 down to 0: (.*)\.\n", part).group(1)
@@ -109,7 +110,7 @@ def keno(text):
 
 
 def looks(text):
-    part = section(text, "# Part 3.203")
+    part = section(text, "Player settings, looks and character names")
     names = re.search(r"Character name table, ten entries of 16 bytes, index = character type: (.*)\.\n", part).group(1)
     names = re.findall(r'\d+ "([^"]+)"', names)
     assert len(names) == 10

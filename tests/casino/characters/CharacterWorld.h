@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,8 +27,8 @@
 #include "framework/qorRailCycle.h"
 #include "framework/qorSound.h"
 #include "framework/qorText.h"
-#include "platform/app/StartupValues.h"
-#include "platform/app/Timer.h"
+#include "platform/system/StartupValues.h"
+#include "platform/runtime/Timer.h"
 #include "platform/host/Host.h"
 #include "platform/host/headless/HeadlessHost.h"
 #include "platform/system/Random.h"
@@ -74,6 +75,21 @@ class TableRoom : public BoardRoom {
   std::vector<Seat> seats_;
 };
 
+/// The seats of the next table built.
+inline std::vector<Seat>& NextSeats() {
+  static std::vector<Seat> seats;
+  return seats;
+}
+inline qorRoom* BuildTable() { return new TableRoom(NextSeats()); }
+/// Every room the tests enter is such a table.
+inline const RoomTableEntry kTableRooms[] = {
+    {kRoomBlackjack, "Blackjack", BuildTable}, {kRoomCraps, "Craps", BuildTable},
+    {kRoomKeno, "Keno", BuildTable},           {kRoomPaiGow, "Pai Gow Poker", BuildTable},
+    {kRoomPoker, "Poker", BuildTable},         {kRoomRoulette, "Roulette", BuildTable},
+    {kRoomSlots, "Slots", BuildTable},         {kRoomVideoPoker, "Video Poker", BuildTable},
+    {kRoomSpeechTest, "Sync Viewer", BuildTable}, {kRoomCasinoFloor, "Casino", BuildTable},
+};
+
 /// A script that counts its cues and notes when they came.
 class Waiter : public qorScript {
  public:
@@ -101,11 +117,13 @@ class CharacterWorld : public ::testing::Test {
     harness::InstallHeadlessHost();
     host_ = static_cast<host::HeadlessHost*>(host::Host::Get());
     app_ = std::make_unique<harness::HarnessApplication>(true);
+    Game::SetRoomTable(kTableRooms, std::size(kTableRooms));
     game_ = std::make_unique<Game>();
     ApplicationRandom().Seed(12345);
   }
   ~CharacterWorld() override {
     game_.reset();
+    Game::SetRoomTable(nullptr, 0);
     speechvolume::Close();
     app_.reset();
     host::Host::Uninstall();
@@ -130,7 +148,7 @@ class CharacterWorld : public ::testing::Test {
 
   /// Builds room `number` as a table with these seats.
   TableRoom* Enter(int32_t number, std::vector<Seat> seats) {
-    Game::RegisterRoom(number, [seats] { return new TableRoom(seats); });
+    NextSeats() = std::move(seats);
     game_->RequestRoom(number);
     Frame();
     return dynamic_cast<TableRoom*>(game_->GetRoom());

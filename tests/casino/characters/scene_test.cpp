@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <set>
 
-#include "platform/app/Window.h"
+#include "platform/runtime/Window.h"
 #include "platform/graphics/PixelBuffer.h"
 #include "platform/resources/ResourceAudit.h"
 #include "tests/casino/characters/CharacterWorld.h"

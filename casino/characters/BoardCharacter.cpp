@@ -237,6 +237,8 @@ void BoardCharacter::Setup(int32_t x, int32_t y, int32_t type) {
   changer_ = new Tethered<BoardCharacterChanger>(&changer_, this);
   changer_->SetPriority(1);
   changer_->InitWithLabel(BoardCharacterChanger::kWidth, BoardCharacterChanger::kHeight);
+  // Without a label the button takes no size of its own: its area is set here.
+  changer_->SetSize(BoardCharacterChanger::kWidth, BoardCharacterChanger::kHeight);
   changer_->SetPosition(x, y);
   changer_->Enable();
   speechSound_ = std::make_unique<qorSound>(AppResources());

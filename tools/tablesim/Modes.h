@@ -5,7 +5,12 @@
 
 namespace tablesim {
 
+int RunBlackjack(int argc, char** argv);
+
 inline constexpr Mode kModes[] = {
+    {"blackjack", "--rounds N [--preset NAME] [--seed S]  (Custom also takes --decks --shuffle --h17 --surrender "
+                  "--splits --das --rsa --double --insurance)",
+     RunBlackjack},
 };
 
 }  // namespace tablesim

@@ -50,6 +50,25 @@ int32_t Shoe::FindCard(uint8_t cardByte) {
   return kNoCard;
 }
 
+bool Shoe::StackNext(const uint8_t* cardBytes, int32_t count) {
+  for (int32_t k = 0; k < count; ++k) {
+    int32_t rank = 0;
+    int32_t suit = 0;
+    if (!DecodeCardByte(cardBytes[k], &rank, &suit)) return false;
+    const int32_t target = next_ + k;
+    int32_t found = -1;
+    for (int32_t i = target; i < limit_ && found < 0; ++i) {
+      const Card& card = cards_[order_[i]];
+      if (card.rank == rank && card.suit == suit && card.owner == kInShoe) found = i;
+    }
+    if (found < 0) return false;
+    const int32_t t = order_[target];
+    order_[target] = order_[found];
+    order_[found] = t;
+  }
+  return true;
+}
+
 int32_t Shoe::ShufflePoint() const { return static_cast<int32_t>(count_ * shufflePercent_ / kPercent); }
 
 bool Shoe::NeedsShuffle() const { return reshuffle_ || next_ >= ShufflePoint(); }

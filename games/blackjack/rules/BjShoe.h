@@ -43,6 +43,12 @@ class Shoe {
   /// byte names no card.
   int32_t FindCard(uint8_t cardByte);
 
+  /// Arranges the next cards to deal: the cards named by the bytes, taken from
+  /// the cards not yet dealt, come next in that order (fixed deals for tests and
+  /// for a server that chose the cards). False, with the order unchanged past the
+  /// cards already placed, when a byte names no card left to deal.
+  bool StackNext(const uint8_t* cardBytes, int32_t count);
+
   /// The shuffle point as a percentage of the shoe.
   void SetShufflePoint(double percent) { shufflePercent_ = percent; }
   double GetShufflePoint() const { return shufflePercent_; }

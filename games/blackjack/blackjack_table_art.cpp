@@ -16,6 +16,7 @@
 #include <string>
 
 #include "games/blackjack/BlackjackResources.h"
+#include "games/blackjack/rules/BjAI.h"
 #include "tools/data/ArtCatalogue.h"
 #include "tools/data/HouseStyle.h"
 
@@ -614,6 +615,127 @@ ArtPicture DrawChartMarker() {
   return p;
 }
 
+// --- the strategy charts of the tutorial ---------------------------------------
+// Each chart is a grid of cells (14 x 18 pixels), cell (0, 0) 39 right of and 60
+// below its origin, one column per dealer up-card 2..A, its rows as the advice
+// reads them; the entries come from the advisor's own chart.
+
+enum class ChartKind { kHitStand, kDouble, kPairs, kSurrender };
+
+struct ChartRow {
+  const char* label;
+  int32_t tableRow;  // the advisor's chart row the entries come from
+};
+
+struct Chart {
+  const char* title;
+  ChartKind kind;
+  const ChartRow* rows;
+  int32_t rowCount;
+};
+
+constexpr ChartRow kSoftDoublingRows[] = {{"19+", bj::kRowStand}, {"17-18", 17}, {"15-16", 15}, {"13-14", 13}};
+constexpr ChartRow kHardHitRows[] = {{"17+", bj::kRowStand}, {"13-16", 9}, {"12", 8}, {"4-11", bj::kRowHardLow}};
+constexpr ChartRow kSoftHitRows[] = {{"19+", 19}, {"18", bj::kRowSoft18}, {"12-17", 14}};
+constexpr ChartRow kPairRows[] = {{"A,A", 30}, {"T,T", 29}, {"9,9", 28}, {"8,8", 27}, {"7,7", 26},
+                                  {"6,6", 25}, {"5,5", 24}, {"4,4", 23}, {"3,3", 22}, {"2,2", 21}};
+constexpr ChartRow kSurrenderRows[] = {{"17+", bj::kRowStand}, {"16", 12}, {"15", 11}, {"14", 10}};
+constexpr ChartRow kHardDoublingRows[] = {{"12+", 8}, {"11", 7}, {"10", 6}, {"9", 5}, {"8", 4}};
+
+template <size_t N>
+constexpr Chart MakeChart(const char* title, ChartKind kind, const ChartRow (&rows)[N]) {
+  return Chart{title, kind, rows, static_cast<int32_t>(N)};
+}
+
+const Chart kCharts[] = {
+    MakeChart("Soft Hands: Double Down", ChartKind::kDouble, kSoftDoublingRows),
+    MakeChart("Hard Hands: Hit or Stand", ChartKind::kHitStand, kHardHitRows),
+    MakeChart("Soft Hands: Hit or Stand", ChartKind::kHitStand, kSoftHitRows),
+    MakeChart("Pairs: Split", ChartKind::kPairs, kPairRows),
+    MakeChart("Surrender", ChartKind::kSurrender, kSurrenderRows),
+    MakeChart("Hard Hands: Double Down", ChartKind::kDouble, kHardDoublingRows),
+};
+
+constexpr int32_t kChartW = bj::kChartMarkerX + 10 * bj::kChartCellWidth + 6;
+
+int32_t ChartHeight(const Chart& chart) { return bj::kChartMarkerY + chart.rowCount * bj::kChartCellHeight + 6; }
+
+/// The letter a chart shows in a cell, "" for none, and its colour.
+const char* CellLetter(const Chart& chart, bj::StrategyCode code, int32_t tableRow, uint32_t* colour) {
+  switch (chart.kind) {
+    case ChartKind::kHitStand: {
+      const bool stand = code == bj::kStand || (code == bj::kDouble && tableRow == bj::kRowSoft18);
+      *colour = stand ? 0xf2c94c : 0x5fbf6a;
+      return stand ? "S" : "H";
+    }
+    case ChartKind::kDouble:
+      *colour = 0x4a8ae0;
+      return code == bj::kDouble ? "D" : "";
+    case ChartKind::kPairs:
+      *colour = 0xe07a4a;
+      return code == bj::kSplit ? "P" : "";
+    case ChartKind::kSurrender:
+      *colour = 0xd04a5a;
+      return code == bj::kSurrender ? "R" : "";
+  }
+  return "";
+}
+
+void CentredText(Canvas& c, const char* face, double size, double cx, double baseline, const std::string& text,
+                 uint32_t colour) {
+  const double w = Canvas::TextWidth(face, size, text);
+  cairo_new_path(c.cr());
+  c.TextPath(face, size, cx - w / 2, baseline, text);
+  c.SetColour(colour);
+  cairo_fill(c.cr());
+}
+
+ArtPicture DrawChart(const Chart& chart) {
+  const int32_t h = ChartHeight(chart);
+  Canvas c(kChartW, h);
+  cairo_t* cr = c.cr();
+  c.SetColour(0xfbf8ee);
+  cairo_paint(cr);
+  c.Frame(0, 0, kChartW, h, kGoldDark);
+  CentredText(c, kSansBold, 11, kChartW / 2.0, 15, chart.title, kInk);
+  CentredText(c, kSans, 9, bj::kChartMarkerX + 5 * bj::kChartCellWidth, 33, "Dealer's up-card", 0x505050);
+  static const char* const kUp[] = {"2", "3", "4", "5", "6", "7", "8", "9", "10", "A"};
+  for (int col = 0; col < 10; ++col) {
+    const double cx = bj::kChartMarkerX + (col + 0.5) * bj::kChartCellWidth;
+    cairo_new_path(cr);
+    cairo_rectangle(cr, bj::kChartMarkerX + col * bj::kChartCellWidth, 40, bj::kChartCellWidth, 18);
+    c.SetColour(kPurple);
+    cairo_fill(cr);
+    CentredText(c, kSansBold, col == 8 ? 8 : 10, cx, 53, kUp[col], 0xffffff);
+  }
+  for (int32_t r = 0; r < chart.rowCount; ++r) {
+    const double y = bj::kChartMarkerY + r * bj::kChartCellHeight;
+    CentredText(c, kSansBold, 9, bj::kChartMarkerX / 2.0, y + 13, chart.rows[r].label, kInk);
+    for (int col = 0; col < 10; ++col) {
+      const bj::StrategyCode code = bj::kBasicStrategyTable[chart.rows[r].tableRow][col];
+      uint32_t colour = 0xffffff;
+      const char* letter = CellLetter(chart, code, chart.rows[r].tableRow, &colour);
+      const double x = bj::kChartMarkerX + col * bj::kChartCellWidth;
+      cairo_new_path(cr);
+      cairo_rectangle(cr, x, y, bj::kChartCellWidth, bj::kChartCellHeight);
+      c.SetColour(letter[0] != '\0' ? colour : 0xece6d2);
+      cairo_fill_preserve(cr);
+      c.SetColour(0x9a9078);
+      cairo_set_line_width(cr, 0.6);
+      cairo_stroke(cr);
+      if (letter[0] != '\0') CentredText(c, kSansBold, 10, x + bj::kChartCellWidth / 2.0, y + 13, letter, kInk);
+    }
+  }
+  ArtPicture p;
+  p.Add(c.ToImage());
+  return p;
+}
+
+template <int Index>
+ArtPicture DrawChartPicture() {
+  return DrawChart(kCharts[Index]);
+}
+
 ArtEntry OnTable(ArtEntry entry) {
   entry.archive = kTableArchive;
   return entry;
@@ -638,6 +760,17 @@ const ArtEntry kTableArt[] = {
                             {1, 6, kMarkerW, kMarkerH}, DrawOutcomeMarkers)),
     OnTable(ArtPictureEntry(bj::kChartMarkerView, "Marker of a strategy chart's cell",
                             {1, 1, bj::kChartCellWidth, bj::kChartCellHeight}, DrawChartMarker)),
+    OnTable(ArtPictureEntry(bj::kChartSoftDoubling, "Strategy chart: soft doubling", {1, 1, kChartW, 0},
+                            DrawChartPicture<0>)),
+    OnTable(ArtPictureEntry(bj::kChartHardHitStand, "Strategy chart: hard hands, hit or stand", {1, 1, kChartW, 0},
+                            DrawChartPicture<1>)),
+    OnTable(ArtPictureEntry(bj::kChartSoftHitStand, "Strategy chart: soft hands, hit or stand", {1, 1, kChartW, 0},
+                            DrawChartPicture<2>)),
+    OnTable(ArtPictureEntry(bj::kChartPairs, "Strategy chart: pairs", {1, 1, kChartW, 0}, DrawChartPicture<3>)),
+    OnTable(ArtPictureEntry(bj::kChartSurrender, "Strategy chart: surrender", {1, 1, kChartW, 0},
+                            DrawChartPicture<4>)),
+    OnTable(ArtPictureEntry(bj::kChartHardDoubling, "Strategy chart: hard doubling", {1, 1, kChartW, 0},
+                            DrawChartPicture<5>)),
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "casino/cards/TavloCard.h"
 #include "games/blackjack/rules/BjAdvice.h"
 #include "games/blackjack/rules/BjCard.h"
 
@@ -13,11 +14,11 @@ namespace bj {
 
 // --- cards -----------------------------------------------------------------
 /// Face pictures of the shared deck, one picture per card: suit s, rank r
-/// (ace 1) at kCardFaceBase + 13 s + r - 1.
-inline constexpr int32_t kCardFaceBase = 2800;
+/// (ace 1) at kCardFaceBase + 13 s + r - 1 (the casino's card numbers).
+inline constexpr int32_t kCardFaceBase = kCardFaceViewBase;
 inline constexpr int32_t kCardFaceCount = 52;
 /// The back of every card of the shared deck.
-inline constexpr int32_t kCardBackPicture = 27001;
+inline constexpr int32_t kCardBackPicture = kCardBackView;
 /// Cards lying flat, seen from straight above: every seat when the
 /// perspective option is off.
 inline constexpr int32_t kFlatCardView = 2013;

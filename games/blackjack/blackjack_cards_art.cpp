@@ -146,9 +146,9 @@ void CornerIndex(Canvas& c, int rank, int suit, double x, double y, double w, do
       cairo_rotate(cr, kPi);
       cairo_translate(cr, -x, -y);
     }
-    const double cx = x + w * 0.115;
-    IndexText(c, RankText(rank), cx, y + h * 0.05, h * 0.13);
-    FillSuit(cr, suit, cx, y + h * 0.265, h * 0.10, false);
+    const double cx = x + w * 0.12;
+    IndexText(c, RankText(rank), cx, y + h * 0.045, h * 0.15);
+    FillSuit(cr, suit, cx, y + h * 0.28, h * 0.11, false);
     cairo_restore(cr);
   }
 }
@@ -374,11 +374,11 @@ void DrawFace(Canvas& c, double x, double y, double w, double h, int rank, int s
   if (rank <= 10) {
     int n = 0;
     const std::array<Pip, 10> pips = PipsOf(rank, &n);
-    const double left = x + w * 0.30;
-    const double right = x + w * 0.70;
-    const double top = y + h * 0.19;
-    const double bottom = y + h * 0.81;
-    const double size = h * (rank >= 9 ? 0.15 : 0.17);
+    const double left = x + w * 0.33;
+    const double right = x + w * 0.67;
+    const double top = y + h * 0.2;
+    const double bottom = y + h * 0.8;
+    const double size = h * (rank >= 9 ? 0.14 : 0.16);
     for (int i = 0; i < n; ++i) {
       const double px = left + pips[i].x * (right - left);
       const double py = top + pips[i].y * (bottom - top);
@@ -387,8 +387,8 @@ void DrawFace(Canvas& c, double x, double y, double w, double h, int rank, int s
     return;
   }
   // Court cards: a framed, double-ended figure.
-  const double fx0 = x + w * 0.21;
-  const double fx1 = x + w * 0.79;
+  const double fx0 = x + w * 0.245;
+  const double fx1 = x + w * 0.755;
   const double fy0 = y + h * 0.115;
   const double fy1 = y + h * 0.885;
   cairo_save(cr);

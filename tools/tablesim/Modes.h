@@ -3,9 +3,12 @@
 
 #include "tools/tablesim/TableSim.h"
 
+int RunCraps(int argc, char** argv);
+
 namespace tablesim {
 
 inline constexpr Mode kModes[] = {
+    {"craps", "--rolls N [--seed S] [--unit D] [--odds M] [--working]", RunCraps},
 };
 
 }  // namespace tablesim

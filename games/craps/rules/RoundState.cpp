@@ -223,6 +223,11 @@ bool RoundState::IsLeading(int32_t seat, int32_t bankroll) const {
   return BankDollars(table_, seat) > banks[kSeatCount - 2] + bankroll * 20 / 100;
 }
 
+bool RoundState::EndTournamentTurn(int32_t rounds) {
+  ++tournamentTurns_;
+  return tournamentTurns_ > rounds && HasSingleLeader();
+}
+
 bool RoundState::HasSingleLeader() const {
   int32_t banks[kSeatCount];
   SortedBanks(table_, banks);

@@ -33,6 +33,7 @@ class RoundState {
   explicit RoundState(BetTable& table);
 
   BetTable& Table() { return table_; }
+  const BetTable& Table() const { return table_; }
   SeatTurn& Turn(int32_t seat) { return turns_[seat]; }
   const SeatTurn& Turn(int32_t seat) const { return turns_[seat]; }
 
@@ -87,6 +88,9 @@ class RoundState {
   // --- tournament ----------------------------------------------------------
   int32_t GetTournamentTurns() const { return tournamentTurns_; }
   void SetTournamentTurns(int32_t turns) { tournamentTurns_ = turns; }
+  /// A shooter's hand ended a tournament turn: true when that was the last
+  /// (past the rounds with one player alone in the lead; a tie plays on).
+  bool EndTournamentTurn(int32_t rounds);
   int32_t RichestSeat() const;
   int32_t PoorestSeat() const;
   int32_t BiggestWinnerSeat() const;

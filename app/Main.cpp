@@ -7,8 +7,8 @@
 #include <string>
 
 #include "framework/qorGame.h"
-#include "platform/app/InstanceLock.h"
-#include "platform/app/Startup.h"
+#include "app/InstanceLock.h"
+#include "app/Startup.h"
 #include "platform/host/Host.h"
 #include "platform/host/headless/HeadlessHost.h"
 #include "platform/host/sdl/SdlHost.h"

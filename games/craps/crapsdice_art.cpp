@@ -20,6 +20,10 @@ using namespace house;
 
 // --- a die in three dimensions --------------------------------------------------
 
+// Casino dice: translucent red with white pips.
+constexpr uint32_t kDieRed = 0xd01a24;
+constexpr uint32_t kPipWhite = 0xfafaf6;
+
 struct V3 {
   double x, y, z;
 };
@@ -83,8 +87,8 @@ void PipPlaces(int32_t value, double out[6][2], int32_t* count) {
 /// Draws a die of half-size `s` centred at (cx, cy): its three visible faces,
 /// shaded from the top left, with their pips; a soft shadow on the felt when
 /// `shadow` (the die's height above the felt in pixels, or < 0 for none).
-void DrawDie3D(Canvas& c, double cx, double cy, double s, const Pose& pose, double lift, uint32_t body = 0xfbf8f0,
-               uint32_t pip = 0x141414) {
+void DrawDie3D(Canvas& c, double cx, double cy, double s, const Pose& pose, double lift, uint32_t body = kDieRed,
+               uint32_t pip = kPipWhite) {
   cairo_t* cr = c.cr();
   if (lift >= 0) {
     cairo_save(cr);
@@ -129,7 +133,7 @@ void DrawDie3D(Canvas& c, double cx, double cy, double s, const Pose& pose, doub
       cairo_arc(cr, at[i][0], at[i][1], 0.19, 0, 2 * M_PI);
       cairo_close_path(cr);
     }
-    c.SetColour(f.value == 1 ? 0xb0101a : MixColour(0x000000, pip, lum));
+    c.SetColour(MixColour(0x000000, pip, std::min(1.0, lum + 0.15)));
     cairo_fill(cr);
     cairo_restore(cr);
   }
@@ -146,8 +150,8 @@ Pose RestingPose(int32_t face, double yaw) {
 
 constexpr int32_t kDieBox = 30;  // each die cel: a 30 x 30 square round its centre
 constexpr double kDieHalf = 7.0;
-// Where the dice come to rest (centres), on the Come box.
-constexpr double kRestX[2] = {318, 343}, kRestY[2] = {165, 171};
+// Where the dice come to rest (centres): on the Come box, clear of its word.
+constexpr double kRestX[2] = {392, 416}, kRestY[2] = {157, 165};
 constexpr double kRestYaw[2] = {0.35, -0.25};
 
 ArtPicture DrawResting(int32_t die) {
@@ -171,9 +175,9 @@ struct FlightPoint {
 constexpr int32_t kTumbleCels = 17;
 constexpr FlightPoint kFlight[kTumbleCels] = {
     {470, 330, 20}, {420, 318, 26}, {372, 306, 30}, {330, 292, 28}, {302, 282, 24},   // from the end rail
-    {300, 262, 18}, {304, 226, 26}, {310, 186, 32}, {318, 140, 34}, {326, 96, 28},    // released, up the table
-    {333, 58, 12},  {336, 44, 2},   {334, 76, 14},  {330, 112, 16}, {325, 140, 8},    // the back wall, and back
-    {321, 156, 3},  {319, 162, 0},
+    {302, 262, 18}, {314, 224, 26}, {328, 184, 32}, {342, 138, 34}, {356, 94, 28},    // released, up the table
+    {366, 58, 12},  {372, 44, 2},   {376, 78, 14},  {382, 110, 16}, {386, 136, 8},    // the back wall, and back
+    {389, 150, 3},  {391, 156, 0},
 };
 
 ArtPicture DrawTumbling(int32_t die) {
@@ -230,11 +234,11 @@ void DrawFlatDie(Canvas& c, double x, double y, double size, int32_t face, uint3
   c.SetColour(0x000000, 0.45);
   cairo_fill(cr);
   c.RoundedRect(x, y, size, size, size * 0.18);
-  c.SetGradient(x, y, x + size, y + size, {{0.0, 0xffffff}, {0.6, body}, {1.0, MixColour(body, 0x000000, 0.2)}});
+  c.SetRadial(x + size * 0.3, y + size * 0.25, size, {{0.0, MixColour(body, 0xffffff, 0.25)}, {0.6, body}, {1.0, MixColour(body, 0x000000, 0.45)}});
   cairo_fill(cr);
   c.RoundedRect(x + 1, y + 1, size - 2, size - 2, size * 0.16);
   cairo_set_line_width(cr, 1);
-  c.SetColour(0xffffff, 0.7);
+  c.SetColour(0xffffff, 0.35);
   cairo_stroke(cr);
   double at[6][2];
   int32_t count = 0;
@@ -244,8 +248,7 @@ void DrawFlatDie(Canvas& c, double x, double y, double size, int32_t face, uint3
     cairo_new_sub_path(cr);
     cairo_arc(cr, px, py, size * 0.095, 0, 2 * M_PI);
     cairo_close_path(cr);
-    c.SetRadial(px - size * 0.03, py - size * 0.03, size * 0.12,
-                {{0.0, face == 1 ? 0xe0303a : 0x505050}, {1.0, face == 1 ? 0x8a0810 : pipColour}});
+    c.SetRadial(px - size * 0.03, py - size * 0.03, size * 0.12, {{0.0, 0xffffff}, {1.0, pipColour}});
     cairo_fill(cr);
   }
 }
@@ -254,7 +257,7 @@ ArtPicture DrawBigDie(int32_t die) {
   ArtPicture p;
   for (int32_t face = 1; face <= 6; ++face) {
     Canvas c(kBigDie + 4, kBigDie + 4);
-    DrawFlatDie(c, 1, 1, kBigDie, face, 0xf4f0e6, 0x0a0a0a);
+    DrawFlatDie(c, 1, 1, kBigDie, face, kDieRed, 0xdcd8d0);
     p.Add(c.ToImage(), kCloseX + 7 + die * 50, kCloseY + 8 + kShiftY);
   }
   return p;

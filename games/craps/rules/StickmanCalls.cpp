@@ -111,6 +111,45 @@ const StickmanCall kCallTableB[kCallTableBCount] = {
     {LayWins, 3325},       {SevenOutWrongWins, 3250}, {AcesPropWins, 3400},     {AceDeucePropWins, 3425},
 };
 
+int32_t PromptGroup(const PromptState& s, int32_t point) {
+  if (!s.humanBetting) return -1;
+  if (s.shooterStreak >= 3) return 2225;
+  if (point != 0) return 2000;
+  bool winner = s.lastDecision == 1 || s.lastDecision == 4;  // point made, come-out natural
+  if (s.sameShooter && s.activePlayers >= 2 && winner) return 3550;
+  if (!s.sameShooter && s.shooterRolls == 0) return 2275;
+  return 2000;
+}
+
+int32_t DiceOutGroup(int32_t point) {
+  static const int32_t kByPoint[6] = {2575, 2675, 2750, 2850, 2950, 3025};
+  int32_t slot = FamilySlot(point);
+  return slot < 0 ? 2325 : kByPoint[slot];
+}
+
+int32_t RollCallGroup(const BetTable& bets) {
+  // By the total: the come-out call, and the calls with the point on (the
+  // second of a pair when the number came the hard way).
+  static const int32_t kComeOut[13] = {-1, -1, 2375, 2425, 2550, 2650, 2725, 2175, 2825, 2925, 3000, 2200, 2475};
+  static const int32_t kPointOn[13] = {-1, -1, 2350, 2400, 2525, 2625, 2700, 2300, 2800, 2900, 2975, 3075, 2450};
+  static const int32_t kPointOnHard[13] = {-1, -1, -1, -1, 2600, -1, 2775, -1, 2875, -1, 3050, -1, -1};
+  int32_t total = bets.GetRollTotal();
+  if (total < 2 || total > 12) return -1;
+  if (bets.GetPoint() == 0) return kComeOut[total];
+  if ((total == 2 || total == 3 || total == 12) && bets.IsKindOnTable(kCome)) return 2500;
+  if (bets.GetDie(0) == bets.GetDie(1) && kPointOnHard[total] >= 0) return kPointOnHard[total];
+  return kPointOn[total];
+}
+
+bool StickmanTalks(bool voiceOn, bool alwaysTalk, int32_t attitude, uint32_t draw256) {
+  if (!voiceOn) return false;
+  if (alwaysTalk) return true;
+  // Half as talkative as the attitude setting says: p = attitude / 16 / 2.
+  double p = attitude / 16.0;
+  p -= p * (0.5 - 0.25) / 0.5;
+  return draw256 <= p * 256;
+}
+
 int32_t CallFromTable(const StickmanCall* table, int32_t count, int32_t start, const BetTable& bets) {
   if (count <= 0) return -1;
   int32_t i = start;

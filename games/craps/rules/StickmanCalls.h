@@ -28,6 +28,28 @@ int32_t CallFromTable(const StickmanCall* table, int32_t count, int32_t start, c
 /// The call of this roll: table A from a random start, else table B; -1 for none.
 int32_t ChooseStickmanCall(const BetTable& bets, RandomSource& random);
 
+// --- the stickman's own calls around each roll ------------------------------
+
+/// What the stickman knows when he urges the players to bet.
+struct PromptState {
+  bool humanBetting = false;  // a human's betting turn with the betting dialog up
+  int32_t shooterStreak = 0;
+  bool sameShooter = false;
+  int32_t activePlayers = 0;
+  int32_t lastDecision = 0;   // Decision of RoundState
+  int32_t shooterRolls = 0;
+};
+
+/// The group of his prompt to bet; -1 when he says nothing.
+int32_t PromptGroup(const PromptState& state, int32_t point);
+/// The group of his "dice are out" for the point (0 = off).
+int32_t DiceOutGroup(int32_t point);
+/// The group of his call of the roll on the table; -1 for a total outside 2..12.
+int32_t RollCallGroup(const BetTable& bets);
+/// Whether he speaks a line: with his voice on he talks in (8 x attitude + 1)
+/// of 256 draws, always when told to; never with his voice off.
+bool StickmanTalks(bool voiceOn, bool alwaysTalk, int32_t attitude, uint32_t draw256);
+
 // The tests. They look at the table before the roll is settled: every bet of
 // the roll is still on it and the point is the one before the roll.
 bool PassWins(const BetTable& t);

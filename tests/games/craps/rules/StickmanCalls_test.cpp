@@ -77,3 +77,67 @@ TEST(StickmanCalls, SevenOutWithOnlyWrongNumberBets) {
 
 }  // namespace
 }  // namespace craps
+
+namespace craps {
+namespace {
+
+using test::TestTable;
+
+struct RollCallCase {
+  const char* name;
+  int32_t point, die1, die2;
+  bool comeBet;
+  int32_t group;
+};
+
+const RollCallCase kRollCalls[] = {
+    {"come-out 7", 0, 3, 4, false, 2175}, {"7 with the point on", 6, 3, 4, false, 2300},
+    {"come-out 11", 0, 5, 6, false, 2200}, {"11 with the point on", 6, 5, 6, false, 3075},
+    {"hard 8", 6, 4, 4, false, 2875},     {"easy 8", 6, 3, 5, false, 2800},
+    {"12 with a come bet", 6, 6, 6, true, 2500}, {"12 without", 6, 6, 6, false, 2450},
+    {"come-out 12", 0, 6, 6, true, 2475}, {"hard 4", 5, 2, 2, false, 2600},
+    {"easy 10", 5, 4, 6, false, 2975},    {"come-out 6", 0, 3, 3, false, 2725},
+};
+
+TEST(StickmanRollCalls, EveryTotalHasItsCall) {
+  for (const RollCallCase& c : kRollCalls) {
+    TestTable t;
+    t.table.SetPoint(c.point);
+    if (c.comeBet) t.Place(0, kAreaCome, 5, true, false);
+    t.table.SetDice(c.die1, c.die2);
+    EXPECT_EQ(RollCallGroup(t.table), c.group) << c.name;
+  }
+  TestTable none;
+  EXPECT_EQ(RollCallGroup(none.table), -1);
+}
+
+TEST(StickmanRollCalls, PromptsAndDiceOut) {
+  EXPECT_EQ(DiceOutGroup(0), 2325);
+  EXPECT_EQ(DiceOutGroup(9), 2950);
+  PromptState s;
+  EXPECT_EQ(PromptGroup(s, 0), -1);  // a computer's turn: nothing
+  s.humanBetting = true;
+  EXPECT_EQ(PromptGroup(s, 0), 2275);  // a new shooter who has not rolled
+  s.sameShooter = true;
+  s.activePlayers = 2;
+  s.lastDecision = 4;
+  EXPECT_EQ(PromptGroup(s, 0), 3550);
+  EXPECT_EQ(PromptGroup(s, 8), 2000);
+  s.shooterStreak = 3;
+  EXPECT_EQ(PromptGroup(s, 8), 2225);
+}
+
+TEST(StickmanRollCalls, HeIsHalfAsTalkativeAsTheSetting) {
+  int talks16 = 0, talks0 = 0;
+  for (uint32_t draw = 0; draw < 256; ++draw) {
+    talks16 += StickmanTalks(true, false, 16, draw) ? 1 : 0;
+    talks0 += StickmanTalks(true, false, 0, draw) ? 1 : 0;
+    EXPECT_FALSE(StickmanTalks(false, true, 16, draw));
+    EXPECT_TRUE(StickmanTalks(true, true, 0, draw));
+  }
+  EXPECT_EQ(talks16, 129);
+  EXPECT_EQ(talks0, 1);
+}
+
+}  // namespace
+}  // namespace craps

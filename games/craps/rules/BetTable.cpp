@@ -1,6 +1,7 @@
 #include "games/craps/rules/BetTable.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace craps {
 
@@ -35,6 +36,25 @@ const KindAreas& AreasOfKind(int32_t kind) {
 int32_t FirstAreaOfKind(int32_t kind) {
   const KindAreas& k = AreasOfKind(kind);
   return k.count > 0 ? k.areas[0] : -1;
+}
+
+const char* PlacementCaption(Placement code) {
+  switch (code) {
+    case Placement::kMaxBet: return "Max Bet";
+    case Placement::kBankExceeded: return "Bank Exceeded";
+    case Placement::kMinBet: return "Min Bet";
+    default: return nullptr;
+  }
+}
+
+void PlacementText(Placement code, int32_t tableMinimum, char* out, size_t size) {
+  if (size == 0) return;
+  switch (code) {
+    case Placement::kMaxBet: std::snprintf(out, size, "You've bet the maximum amount!"); break;
+    case Placement::kBankExceeded: std::snprintf(out, size, "You don't have enough money to place this bet."); break;
+    case Placement::kMinBet: std::snprintf(out, size, "The minimum bet is $%d.", tableMinimum); break;
+    default: out[0] = '\0'; break;
+  }
 }
 
 BetTable::BetTable() = default;

@@ -7,6 +7,7 @@
 // their numbers. The room's areas, chips and dialogs show this state; the
 // simulator and the tests drive it directly.
 
+#include <cstddef>
 #include <cstdint>
 
 #include "casino/money/Money.h"
@@ -69,6 +70,11 @@ enum class Placement {
   kBankExceeded,   // "Bank Exceeded": "You don't have enough money to place this bet."
   kMinBet,         // "Min Bet": "The minimum bet is $%d."
 };
+
+/// The message box of a refused placement, shown to a human: its caption and
+/// text (the minimum goes into the "Min Bet" text); null for codes that say nothing.
+const char* PlacementCaption(Placement code);
+void PlacementText(Placement code, int32_t tableMinimum, char* out, size_t size);
 
 struct PlacementOutcome {
   Placement code = Placement::kNothing;

@@ -66,6 +66,28 @@ TEST(BetTablePlacement, OddsIgnoreTheTableMaximumButNotTheirLimit) {
   EXPECT_EQ(t.Stake(kAreaPassLineOdds, 0), 10000);
 }
 
+TEST(BetTableSettlement, OddsOffTheWholeDollarLimitPayTruncated) {
+  // 3X odds with the chosen bet: $7 behind a $5 line on the 5 would pay $10.50;
+  // the table pays whole dollars, $10. Taken at the 1X limit ($6) it pays $9 exactly.
+  TestTable t;
+  t.table.SetOptions({3, false, false});
+  t.table.Seat(0).chosenBet = MakeMoney(7, 0);
+  t.Place(0, kAreaPassLine, 5);
+  t.Roll(1, 4);
+  EXPECT_EQ(t.Place(0, kAreaPassLineOdds, 0).change.dollars, 7);
+  t.Roll(2, 3);
+  EXPECT_EQ(t.Bank(0), 1000 - 12 + 10 + 7 + 10);
+
+  TestTable u;
+  u.table.SetOptions({1, true, false});
+  u.Place(0, kAreaPassLine, 5);
+  u.Roll(1, 4);
+  u.Place(0, kAreaPassLineOdds, 0);
+  EXPECT_EQ(u.Stake(kAreaPassLineOdds, 0), 6);
+  u.Roll(2, 3);
+  EXPECT_EQ(u.Bank(0), 1000 - 11 + 10 + 6 + 9);
+}
+
 TEST(BetTablePlacement, HornStakesInFours) {
   TestTable t;
   t.table.Seat(0).chosenBet = MakeMoney(6, 0);
@@ -251,6 +273,23 @@ TEST(BetTableQueries, SeatTotalCarriesCents) {
   t.table.GetSeatTotal(0, &total);
   EXPECT_EQ(total.dollars, 11);
   EXPECT_EQ(total.cents, 30);
+}
+
+}  // namespace
+}  // namespace craps
+
+namespace craps {
+namespace {
+
+TEST(BetTablePlacement, RefusalsCarryTheirMessages) {
+  char text[64];
+  PlacementText(Placement::kMinBet, 25, text, sizeof text);
+  EXPECT_STREQ(text, "The minimum bet is $25.");
+  EXPECT_STREQ(PlacementCaption(Placement::kMinBet), "Min Bet");
+  PlacementText(Placement::kBankExceeded, 5, text, sizeof text);
+  EXPECT_STREQ(text, "You don't have enough money to place this bet.");
+  EXPECT_STREQ(PlacementCaption(Placement::kMaxBet), "Max Bet");
+  EXPECT_EQ(PlacementCaption(Placement::kPlaced), nullptr);
 }
 
 }  // namespace

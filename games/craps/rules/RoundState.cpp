@@ -107,6 +107,38 @@ void RoundState::AcceptDice(int32_t seat) {
   turns_[seat].offeredDice = true;
 }
 
+DiceOffer RoundState::OfferDice(bool automaticRoll) {
+  int32_t seat = AdvanceCurrentPlayer();
+  if (seat < 0) {
+    ResetOffers();
+    return DiceOffer::kOffersReset;
+  }
+  bool accepts = false;
+  if (table_.Seat(seat).IsHuman()) {
+    if (automaticRoll) {
+      accepts = true;
+    } else if (!shooterAccepted_) {
+      if (CountActivePlayers() >= 2) return DiceOffer::kAskHuman;
+      accepts = true;
+    }
+  } else {
+    accepts = ComputerAcceptsDice(seat);
+  }
+  return AnswerOffer(seat, accepts);
+}
+
+DiceOffer RoundState::AnswerOffer(int32_t seat, bool yes) {
+  if (yes) {
+    bool fresh = !turns_[seat].offeredDice;
+    AcceptDice(seat);
+    if (fresh) return DiceOffer::kAccepted;
+  } else {
+    lastDecision_ = kDecisionNone;
+  }
+  turns_[seat].offeredDice = true;
+  return DiceOffer::kPassed;
+}
+
 void RoundState::ResetOffers() {
   for (SeatTurn& turn : turns_) turn.offeredDice = false;
 }

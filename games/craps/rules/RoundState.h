@@ -20,6 +20,14 @@ enum Decision : int32_t {
   kDecisionComeOutNatural = 4,
 };
 
+/// What one step of offering the dice came to.
+enum class DiceOffer {
+  kOffersReset,  // every present seat had been offered them: the offers start again
+  kAskHuman,     // the current seat is a human to be asked "%s, would you like to roll the dice?"
+  kAccepted,     // the current seat shoots; betting begins
+  kPassed,       // the current seat did not take them; offer them on
+};
+
 /// A seat's flags for the current roll.
 struct SeatTurn {
   bool doneBetting = false;
@@ -64,6 +72,12 @@ class RoundState {
   bool ComputerAcceptsDice(int32_t seat) const;
   /// `seat` takes the dice: it shoots and the first human bets first.
   void AcceptDice(int32_t seat);
+  /// One step of choosing the shooter: the dice go to the next seat not yet
+  /// offered them. A human takes them at once with `automaticRoll` or when
+  /// fewer than two players are active, otherwise he is asked (AnswerOffer).
+  DiceOffer OfferDice(bool automaticRoll);
+  /// The asked human's answer.
+  DiceOffer AnswerOffer(int32_t seat, bool yes);
   /// Every seat may be offered the dice again.
   void ResetOffers();
   /// The shooter's seat left the table (a right-betting computer keeps it).

@@ -173,3 +173,44 @@ TEST(RoundState, AThousandComputerRollsConserveMoney) {
 
 }  // namespace
 }  // namespace craps
+
+namespace craps {
+namespace {
+
+TEST(RoundStateOffers, ALoneHumanShootsWithoutBeingAsked) {
+  test::TestTable t(1000, 1);
+  for (int32_t seat = 1; seat < kSeatCount; ++seat) t.table.Seat(seat).character = kCharacterOpen;
+  // Seats 0 and 1 count as offered on a new table: the offers start again first.
+  EXPECT_EQ(t.round.OfferDice(false), DiceOffer::kOffersReset);
+  t.table.SetCurrentSeat(-1);
+  EXPECT_EQ(t.round.OfferDice(false), DiceOffer::kAccepted);
+  EXPECT_EQ(t.round.GetShooterSeat(), 0);
+  EXPECT_EQ(t.table.GetCurrentSeat(), 0);
+}
+
+TEST(RoundStateOffers, ARefusalPassesTheDiceOn) {
+  test::TestTable t(1000, 1, 0);
+  t.round.ResetOffers();
+  t.table.SetCurrentSeat(-1);
+  EXPECT_EQ(t.round.OfferDice(false), DiceOffer::kAskHuman);
+  EXPECT_EQ(t.table.GetCurrentSeat(), 0);
+  EXPECT_EQ(t.round.AnswerOffer(0, false), DiceOffer::kPassed);
+  EXPECT_EQ(t.round.OfferDice(false), DiceOffer::kAccepted);  // seat 1, a computer
+  EXPECT_EQ(t.round.GetShooterSeat(), 1);
+  EXPECT_TRUE(t.round.Turn(0).offeredDice);
+}
+
+TEST(RoundStateOffers, WrongBettorsPassAndAutomaticRollTakesTheDice) {
+  test::TestTable t(1000, 1, 1);
+  t.table.SetCurrentSeat(1);
+  t.round.Turn(2).offeredDice = false;
+  EXPECT_EQ(t.round.OfferDice(false), DiceOffer::kPassed);  // seat 2, type 1
+  EXPECT_EQ(t.round.OfferDice(false), DiceOffer::kPassed);  // seat 3, type 1
+  EXPECT_EQ(t.round.OfferDice(true), DiceOffer::kOffersReset);
+  t.table.SetCurrentSeat(-1);
+  EXPECT_EQ(t.round.OfferDice(true), DiceOffer::kAccepted);
+  EXPECT_EQ(t.round.GetShooterSeat(), 0);
+}
+
+}  // namespace
+}  // namespace craps

@@ -331,7 +331,10 @@ void DrawHandPose(Canvas& c, const HandLook& look, const HandPose& h) {
     const double x2 = x1 + bend * (1.5 - i) * 1.5, y2 = y1 + bend * 16;
     Capsule(cr, x0, y0, x1, y1, 4.4);
     skin(x0 - 5, x0 + 5);
-    cairo_fill(cr);
+    cairo_fill_preserve(cr);
+    cairo_set_line_width(cr, 0.8);
+    c.SetColour(look.skinShade, 0.8);
+    cairo_stroke(cr);
     if (bend > 0.2) {
       Capsule(cr, x1, y1, x2, y2, 4.0);
       c.SetColour(MixColour(look.skin, look.skinShade, 0.35));
@@ -362,7 +365,10 @@ void DrawHandPose(Canvas& c, const HandLook& look, const HandPose& h) {
   const double tx = -17 - 8 * h.open, ty = -30 - 10 * h.open;
   Capsule(cr, -12, -14, tx, ty, 5);
   skin(-22, -8);
-  cairo_fill(cr);
+  cairo_fill_preserve(cr);
+  cairo_set_line_width(cr, 0.8);
+  c.SetColour(look.skinShade, 0.8);
+  cairo_stroke(cr);
   // An outline keeps the hand crisp on the felt.
   cairo_restore(cr);
 }

@@ -5,7 +5,10 @@
 
 namespace tablesim {
 
+int RunRoulette(int argc, char** argv);
+
 inline constexpr Mode kModes[] = {
+    {"roulette", "--spins N [--seed S]", RunRoulette},
 };
 
 }  // namespace tablesim

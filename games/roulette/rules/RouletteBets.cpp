@@ -55,8 +55,11 @@ PlaceOutcome BetBook::PlaceBet(const PlaceRequest& request, const TableLimits& l
   const int32_t existing = bet->amount.dollars;
 
   Money chip = IsZero(request.amount) ? account.chosenBet : request.amount;
-  if (IsZero(chip)) account.chosenBet = MakeMoney(min, 0);
-  if (!request.add) chip.dollars = min;
+  if (IsZero(chip)) {
+    // No chip chosen yet: the minimum becomes the chip, and a removal takes that.
+    account.chosenBet = MakeMoney(min, 0);
+    if (!request.add) chip.dollars = min;
+  }
   if (request.add && chip.dollars < min && chip.cents == 0 && bank.dollars >= min) {
     if (IsZero(chip) || existing == 0) {
       chip.dollars = min;

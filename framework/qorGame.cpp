@@ -9,10 +9,10 @@
 #include "framework/qorScript.h"
 #include "framework/qorSound.h"
 #include "framework/controls/MBDialog.h"
-#include "platform/app/Application.h"
-#include "platform/app/StartupValues.h"
-#include "platform/app/Timer.h"
-#include "platform/app/Window.h"
+#include "platform/runtime/Application.h"
+#include "platform/system/StartupValues.h"
+#include "platform/runtime/Timer.h"
+#include "platform/runtime/Window.h"
 #include "platform/graphics/PixelBuffer.h"
 #include "platform/host/Host.h"
 #include "platform/resources/ResourceManager.h"
@@ -117,7 +117,7 @@ void qorGame::Step() {
   if (app) app->Idle();
   window = qorPlane::GetWindow();
   if (window) window->FlushDirty();
-  Application::ThrottleFrame();
+  Application::ThrottleFrame(GetFrameClock().frameStartMs);
 }
 
 void qorGame::RequestRoom(int32_t room) { pendingRoom_ = room; }

@@ -10,6 +10,7 @@
 
 #include "framework/qorObject.h"
 #include "platform/graphics/VWindow.h"
+#include "platform/system/RoomNumbers.h"
 
 class qorFeature;
 class qorRoom;
@@ -21,7 +22,7 @@ class qorSound;
 class qorGame : public qorObject {
  public:
   /// Room number of the end screen, which the quit question leads to.
-  static constexpr int32_t kRoomEndScreen = 9004;
+  static constexpr int32_t kRoomEndScreen = ::kRoomEndScreen;
   /// The picture shown while a room is being built.
   static constexpr int32_t kLoadingPicture = 1256;
   /// Longest window title.

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 
+#include "framework/controls/ControlResources.h"
 #include "framework/controls/MenuDefinition.h"
 #include "framework/controls/qorButton.h"
 #include "framework/qorDrawnRect.h"
@@ -41,11 +42,11 @@ class qorPopUpMenuItem : public qorText {
   static constexpr int32_t kDisabledFont = 64;
   static constexpr int32_t kHighlightedFont = 58;
   /// The cascade arrow, normally, highlighted and disabled.
-  static constexpr int32_t kArrowView = 1055;
-  static constexpr int32_t kArrowHighlightedView = 1084;
-  static constexpr int32_t kArrowDisabledView = 1082;
+  static constexpr int32_t kArrowView = kMenuArrowPicture;
+  static constexpr int32_t kArrowHighlightedView = kMenuArrowHighlightedPicture;
+  static constexpr int32_t kArrowDisabledView = kMenuArrowDisabledPicture;
   /// The check mark and its cels.
-  static constexpr int32_t kCheckView = 1248;
+  static constexpr int32_t kCheckView = kMenuCheckPicture;
   static constexpr int32_t kCheckNormalCel = 0;
   static constexpr int32_t kCheckDisabledCel = 2;
   static constexpr int32_t kCheckHighlightedCel = 3;

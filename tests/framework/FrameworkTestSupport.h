@@ -19,7 +19,7 @@
 #include "framework/qorPlane.h"
 #include "framework/qorRoom.h"
 #include "framework/qorScript.h"
-#include "platform/app/Application.h"
+#include "platform/runtime/Application.h"
 #include "tests/support/Harness.h"
 
 namespace host {

@@ -6,9 +6,9 @@
 #include <fstream>
 
 #include "FrameworkTestSupport.h"
-#include "platform/app/StartupValues.h"
-#include "platform/app/Timer.h"
-#include "platform/app/Window.h"
+#include "platform/system/StartupValues.h"
+#include "platform/runtime/Timer.h"
+#include "platform/runtime/Window.h"
 #include "platform/graphics/PixelBuffer.h"
 #include "platform/host/headless/HeadlessHost.h"
 #include "platform/resources/ResourceManager.h"

@@ -18,7 +18,7 @@
 #include "framework/qorPlane.h"
 #include "framework/qorRoom.h"
 #include "framework/qorScript.h"
-#include "platform/app/Application.h"
+#include "platform/runtime/Application.h"
 #include "platform/resources/TexWriter.h"
 #include "tests/support/Harness.h"
 

@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/app/Application.h"
-#include "platform/app/StartupValues.h"
+#include "platform/system/Services.h"
+#include "platform/runtime/Application.h"
+#include "platform/system/StartupValues.h"
 #include "platform/graphics/Palette.h"
 #include "platform/resources/ResourceManager.h"
 #include "platform/resources/PixelOps.h"
@@ -117,8 +118,12 @@ TEST(PaletteTest, LoadsPalPayloads) {
 /// An application with nothing but a default resource manager.
 class ResourceOnlyApplication : public VApplication {
  public:
-  ResourceOnlyApplication() { defaultResources_ = new ResourceManager(); }
+  ResourceOnlyApplication() {
+    defaultResources_ = new ResourceManager();
+    Services().defaultResources = defaultResources_;
+  }
   ~ResourceOnlyApplication() override {
+    Services().defaultResources = nullptr;
     delete defaultResources_;
     defaultResources_ = nullptr;
   }

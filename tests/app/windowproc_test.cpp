@@ -9,7 +9,8 @@
 #include "framework/qorGame.h"
 #include "framework/qorPlane.h"
 #include "framework/qorRoom.h"
-#include "platform/app/Window.h"
+#include "app/GameApplication.h"
+#include "platform/runtime/Window.h"
 #include "platform/host/headless/HeadlessHost.h"
 
 namespace {
@@ -47,12 +48,14 @@ class WindowProcTest : public ::testing::Test {
     auto h = std::make_unique<HeadlessHost>();
     headless = h.get();
     Host::Install(std::move(h));
+    InstallShellHooks();
     game = std::make_unique<TestGame>();
     game->SwitchRoom(1);
     window.SetViewportSize(640, 480);
   }
   void TearDown() override {
     game.reset();
+    RemoveShellHooks();
     Host::Uninstall();
   }
   /// Sends a message the way the application's idle does: taken, translated, dispatched.

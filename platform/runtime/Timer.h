@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/system/Object.h"
+#include "platform/system/Ticks.h"
 
 class VTimer : public Object {
  public:
@@ -16,11 +17,8 @@ class Timer : public VTimer {
   /// The tick count now: milliseconds times 3, divided by 50 — 60 a second.
   uint32_t GetTicks() override;
 
-  /// Ticks at a clock reading. The clock is 64-bit, so the product never wraps
-  /// (a 32-bit one would wrap after 16.6 days and stall every waiting script).
-  static constexpr uint64_t TicksAt(uint64_t ms) { return ms * 3 / 50; }
-  /// The first clock reading that belongs to `tick`.
-  static constexpr uint64_t MillisecondsAtTick(uint64_t tick) { return (tick * 50 + 2) / 3; }
+  static constexpr uint64_t TicksAt(uint64_t ms) { return ::TicksAt(ms); }
+  static constexpr uint64_t MillisecondsAtTick(uint64_t tick) { return ::MillisecondsAtTick(tick); }
   /// Milliseconds the throttle sleeps for a frame that began at `frameStart` and
   /// ends at `frameEnd`: what is left of 10, or 0 when under 2 remain.
   static uint32_t ThrottleSleep(uint64_t frameStart, uint64_t frameEnd);

@@ -40,5 +40,16 @@ struct StartupValues {
 /// The one set of start-up values.
 StartupValues& Startup();
 
+/// Program-wide flags read from the settings by the application's constructor.
+struct ApplicationFlags {
+  /// "PatchVersion" of "pelmar.inf", section "Ident".
+  char patchVersion[32] = "0.0.0.0";
+  int32_t outputResources = 0;
+  int32_t listResources = 0;
+  int32_t changeDisplay = 0;
+  int32_t useDirectDraw = 1;
+};
+ApplicationFlags& AppFlags();
+
 /// The pseudo drive letter that stands for the data folder (the CD).
 inline constexpr char kDataFolderDriveLetter = 'd';

@@ -1,4 +1,4 @@
-#include "framework/qorRect.h"
+#include "platform/graphics/qorRect.h"
 
 int qorRECT::Subtract(const qorRECT& o, qorRECT out[4]) const {
   if (IsEmpty()) return 0;

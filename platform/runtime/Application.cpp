@@ -1,15 +1,13 @@
-#include "platform/app/Application.h"
+#include "platform/runtime/Application.h"
 
 #include <sys/stat.h>
 
 #include <cstring>
 #include <ctime>
 
-#include "casino/Game.h"
-#include "framework/qorGame.h"
-#include "platform/app/StartupValues.h"
-#include "platform/app/Timer.h"
-#include "platform/app/Window.h"
+#include "platform/system/StartupValues.h"
+#include "platform/runtime/Timer.h"
+#include "platform/runtime/Window.h"
 #include "platform/host/Host.h"
 #include "platform/resources/ResourceManager.h"
 #include "platform/sound/Sounder.h"
@@ -18,6 +16,7 @@
 #include "platform/system/List.h"
 #include "platform/system/Memory.h"
 #include "platform/system/Random.h"
+#include "platform/system/Services.h"
 
 namespace {
 VApplication* g_application = nullptr;
@@ -28,11 +27,6 @@ void PurgeThroughApplication(int32_t limit) {
 }  // namespace
 
 VApplication* GetApplication() { return g_application; }
-
-ApplicationFlags& AppFlags() {
-  static ApplicationFlags flags;
-  return flags;
-}
 
 VApplication::VApplication() {
   exitCode_ = 0;
@@ -57,12 +51,18 @@ VApplication::VApplication() {
   flags.useDirectDraw = settings_->GetInt("UseDirectDraw", 1);
   if (flags.outputResources) mkdir((Startup().programFolder + "prfout").c_str(), 0755);
   g_application = this;
+  Services().settings = settings_;
+  Services().resourceManagers = resourceManagers_;
   SetPurgeHandler(&PurgeThroughApplication);
 }
 
 VApplication::~VApplication() {
   SetPurgeHandler(nullptr);
-  if (g_application == this) g_application = nullptr;
+  if (g_application == this) {
+    g_application = nullptr;
+    Services().settings = nullptr;
+    Services().resourceManagers = nullptr;
+  }
   delete settings_;
   settings_ = nullptr;
   SetApplicationRandom(nullptr);
@@ -72,23 +72,10 @@ VApplication::~VApplication() {
   resourceManagers_ = nullptr;
 }
 
-qorGame* VApplication::CreateGame() { return new Game(); }
-
-int32_t VApplication::Run() {
-  StartServices(true);
-  qorGame* game = CreateGame();
-  window_->Create();
-  game->Play();
-  delete sounder_;
-  sounder_ = nullptr;
-  delete game;
-  StopServices();
-  return exitCode_;
-}
-
 void VApplication::StartServices(bool sound) {
   timer_ = new Timer();
   defaultResources_ = new ResourceManager();
+  Services().defaultResources = defaultResources_;
   window_ = new Window();
   if (sound) sounder_ = new Sounder();
 }
@@ -96,6 +83,7 @@ void VApplication::StartServices(bool sound) {
 void VApplication::StopServices() {
   delete sounder_;
   sounder_ = nullptr;
+  if (Services().defaultResources == defaultResources_) Services().defaultResources = nullptr;
   delete defaultResources_;
   defaultResources_ = nullptr;
   delete window_;
@@ -147,9 +135,9 @@ void Application::EndBusy() {
   if (window_) window_->SetCursor(window_->GetNormalCursor());
 }
 
-void Application::ThrottleFrame() {
+void Application::ThrottleFrame(uint64_t frameStartMs) {
   host::Host* h = host::Host::Get();
   if (!h) return;
-  const uint32_t sleep = Timer::ThrottleSleep(GetFrameClock().frameStartMs, h->Milliseconds());
+  const uint32_t sleep = Timer::ThrottleSleep(frameStartMs, h->Milliseconds());
   if (sleep > 0) h->Sleep(sleep);
 }

@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "platform/graphics/Palette.h"
+#include "platform/runtime/Window.h"
 #include "tools/data/ArtCatalogue.h"
 #include "tools/data/HouseStyle.h"
 
@@ -69,8 +71,8 @@ ArtPicture DrawWindowIcon() {
 }
 
 const ArtEntry kPlatformArt[] = {
-    ArtPaletteEntry(1002, "Palette of 8-bit screens", DrawScreenPalette),
-    ArtPictureEntry(103, "Window icon: a casino chip; cels 64, 32 and 16 pixels square", {1, 3, 0, 0},
+    ArtPaletteEntry(kMainPaletteResource, "Palette of 8-bit screens", DrawScreenPalette),
+    ArtPictureEntry(Window::kIconPicture, "Window icon: a casino chip; cels 64, 32 and 16 pixels square", {1, 3, 0, 0},
                     DrawWindowIcon),
 };
 

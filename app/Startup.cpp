@@ -1,4 +1,4 @@
-#include "platform/app/Startup.h"
+#include "app/Startup.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,16 +10,19 @@
 #include <cstdlib>
 #include <memory>
 
-#include "platform/app/Application.h"
+#include "app/GameApplication.h"
+#include "platform/resources/FileUtil.h"
+#include "platform/runtime/Application.h"
+#include "platform/system/AtomicFile.h"
 #include "platform/host/AudioDevice.h"
 #include "platform/system/IniFile.h"
 #include "platform/system/Memory.h"
+#include "platform/system/RoomNumbers.h"
 
 namespace {
 
 constexpr int32_t kSerious = 2;
 constexpr int32_t kFatal = 3;
-constexpr int32_t kRoomCasinoFloor = 9000;
 constexpr uint64_t kReservedMemory = 4194304;
 constexpr int32_t kMinimumBudget = 8388608;
 constexpr uint64_t kLowMemory = 15728640;
@@ -41,11 +44,6 @@ std::string Format(const char* format, const char* a, const char* b = "") {
 }
 
 }  // namespace
-
-StartupValues& Startup() {
-  static StartupValues values;
-  return values;
-}
 
 std::string StartupProbes::ProgramFile() {
   char path[PATH_MAX];
@@ -74,11 +72,11 @@ bool StartupProbes::PrepareFolder(const std::string& folder) {
 }
 
 bool StartupProbes::FileReadable(const std::string& path) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
+  // Only a regular file counts: opening a pipe of that name would block.
+  std::FILE* f = OpenRegularFile(path.c_str(), "rb");
   if (!f) return false;
   std::fclose(f);
-  struct stat st {};
-  return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  return true;
 }
 
 WaveDeviceCaps StartupProbes::WaveDevice() {
@@ -209,7 +207,9 @@ int32_t CheckStartupEnvironment(StartupProbes& probes) {
 
 int32_t RunApplication(StartupProbes& probes) {
   if (CheckStartupEnvironment(probes) == 0) return kStartupRefusedExitCode;
-  auto app = std::make_unique<Application>();
+  // Files a killed run left half written are of no use: the real ones are intact.
+  RemoveStaleTemporaries(Startup().programFolder);
+  auto app = std::make_unique<GameApplication>();
   const int32_t result = app->Run();
   app.reset();
   return result;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/app/StartupValues.h"
+#include "platform/system/StartupValues.h"
 #include "platform/host/Host.h"
 
 /// A problem found by the checks; severity 0 none, 2 serious, 3 fatal. Each

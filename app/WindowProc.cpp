@@ -2,13 +2,15 @@
 // the game, keeps the viewport centred, switches between windowed and full
 // screen on Alt+Enter and turns a close request into the game's quit question.
 
+#include "app/WindowProc.h"
+
 #include "casino/Game.h"
 #include "framework/qorEvent.h"
 #include "framework/qorPlane.h"
 #include "framework/qorRoom.h"
-#include "platform/app/Application.h"
-#include "platform/app/StartupValues.h"
-#include "platform/app/Window.h"
+#include "platform/runtime/Application.h"
+#include "platform/system/StartupValues.h"
+#include "platform/runtime/Window.h"
 #include "platform/graphics/Palette.h"
 #include "platform/sound/Sounder.h"
 #include "platform/system/Debug.h"
@@ -50,55 +52,53 @@ const char* EventName(int32_t type) {
   }
 }
 
+int32_t g_mouseMoveGuard = 0;
+
+void DispatchKey(uint32_t message, uintptr_t wParam);
+void DispatchMouse(Window& window, int32_t type, int32_t buttons, intptr_t lParam);
+void DispatchJoystickMove(Window& window, int index, intptr_t lParam);
+void DispatchJoystickButton(int index, bool down, uintptr_t wParam);
+
 }  // namespace
 
-intptr_t Window::DefaultHandling(uint32_t message, uintptr_t wParam, intptr_t) {
-  // What the system would do by itself: F1 asks for help.
-  if (message == WM_KEYDOWN && wParam == static_cast<uintptr_t>(VK_F1)) {
-    if (Host* h = Host::Get()) h->PostMessage(WM_HELP, 0, 0);
-  }
-  return 0;
-}
-
-intptr_t Window::WindowProc(uint32_t message, uintptr_t wParam, intptr_t lParam) {
-  if (message == WM_CREATE) return 0;
+intptr_t GameWindowProc(Window& w, uint32_t message, uintptr_t wParam, intptr_t lParam) {
   qorGame* game = GetGame();
   qorRoom* room = CurrentRoom();
-  if (!game || !room) return DefaultHandling(message, wParam, lParam);
+  if (!game || !room) return w.DefaultHandling(message, wParam, lParam);
   switch (message) {
     case WM_PAINT: {
-      OnRepaint();
-      const qorRECT& vp = GetViewport();
-      const qorRECT& client = GetClientRect();
-      UpdateRect(qorRECT{client.left - vp.left, client.top - vp.top, client.right - vp.left, client.bottom - vp.top});
+      w.OnRepaint();
+      const qorRECT& vp = w.GetViewport();
+      const qorRECT& client = w.GetClientRect();
+      w.UpdateRect(qorRECT{client.left - vp.left, client.top - vp.top, client.right - vp.left, client.bottom - vp.top});
       return 0;
     }
     case WM_MOVE:
-      SetClientOrigin(LowWordSigned(lParam), HighWordSigned(lParam));
+      w.SetClientOrigin(LowWordSigned(lParam), HighWordSigned(lParam));
       return 0;
     case WM_SIZE:
-      OnSize(wParam, lParam);
-      return DefaultHandling(message, wParam, lParam);
+      w.OnSize(wParam, lParam);
+      return w.DefaultHandling(message, wParam, lParam);
     case WM_ACTIVATEAPP:
       DebugPrint("Window WM_ACTIVATEAPP: %s\n", wParam ? "ACTIVATED" : "DEACTIVATED");
       if (wParam) {
-        if (GetPalette()) GetPalette()->Update();
-        RedrawAll();
+        if (w.GetPalette()) w.GetPalette()->Update();
+        w.RedrawAll();
       }
       return 0;
     case WM_CLOSE:
     case WM_QUIT:
-      if (!IsFullScreen()) Show();
+      if (!w.IsFullScreen()) w.Show();
       if (!room->GetModalPlane()) {
         if (Game* casino = GetCasinoGame()) casino->RequestQuit(game->GetCurrentRoom() == kRoomEndScreen ? 1 : 0);
         else game->Quit(game->GetCurrentRoom() == kRoomEndScreen ? 1 : 0);
       }
       return 0;
     case WM_ERASEBKGND:
-      PaintBorders();
+      w.PaintBorders();
       return 0;
     case WM_SETCURSOR:
-      SetCursor(GetNormalCursor());
+      w.SetCursor(w.GetNormalCursor());
       return 1;
     case WM_HELP:
       ShowHelpTopic(1);
@@ -106,22 +106,22 @@ intptr_t Window::WindowProc(uint32_t message, uintptr_t wParam, intptr_t lParam)
     case WM_DISPLAYCHANGE:
       DebugPrint("Window WM_DISPLAYCHANGE\n");
       Startup().screenBitsPerPixel = static_cast<uint8_t>(wParam);
-      return WindowProc(WM_PALETTECHANGED, 0, 0);
+      return GameWindowProc(w, WM_PALETTECHANGED, 0, 0);
     case WM_SYSKEYDOWN: {
       const int32_t current = game->GetCurrentRoom();
       if (wParam == static_cast<uintptr_t>(VK_RETURN) && current != kRoomIntroMovie && current != kRoomCredits) {
         Game* casino = GetCasinoGame();
-        if (!IsFullScreen()) {
-          GoFullScreen();
+        if (!w.IsFullScreen()) {
+          w.GoFullScreen();
           if (casino) casino->UpdateFillScreenCheck(1);
         } else {
-          GoWindowed(1);
+          w.GoWindowed(1);
           if (casino) casino->UpdateFillScreenCheck(0);
         }
-        return DefaultHandling(message, wParam, lParam);
+        return w.DefaultHandling(message, wParam, lParam);
       }
       if (room->GetModalPlane()) return 0;
-      return DefaultHandling(message, wParam, lParam);
+      return w.DefaultHandling(message, wParam, lParam);
     }
     case WM_SYSCHAR:
       return 0;
@@ -129,48 +129,48 @@ intptr_t Window::WindowProc(uint32_t message, uintptr_t wParam, intptr_t lParam)
     case WM_KEYUP:
     case WM_CHAR:
       DispatchKey(message, wParam);
-      if (message == WM_KEYDOWN) DefaultHandling(message, wParam, lParam);
+      if (message == WM_KEYDOWN) w.DefaultHandling(message, wParam, lParam);
       return 0;
     case WM_COMMAND:
       OnWindowCommand(wParam);
       return 0;
     case WM_MOUSEMOVE:
-      if (mouseMoveGuard_ == 0) {
-        mouseMoveGuard_ = 1;
-        DispatchMouse(MOUSE_MOVE, 0, lParam);
-        mouseMoveGuard_ = 0;
+      if (g_mouseMoveGuard == 0) {
+        g_mouseMoveGuard = 1;
+        DispatchMouse(w, MOUSE_MOVE, 0, lParam);
+        g_mouseMoveGuard = 0;
       }
       return 0;
     case WM_LBUTTONDOWN:
       if (Host* h = Host::Get()) h->SetCapture();
-      DispatchMouse(MOUSE_DOWN, MOD_LEFT_BUTTON, lParam);
+      DispatchMouse(w, MOUSE_DOWN, MOD_LEFT_BUTTON, lParam);
       return 0;
     case WM_LBUTTONUP:
       if (Host* h = Host::Get()) h->ReleaseCapture();
-      DispatchMouse(MOUSE_UP, MOD_LEFT_BUTTON, lParam);
+      DispatchMouse(w, MOUSE_UP, MOD_LEFT_BUTTON, lParam);
       return 0;
     case WM_RBUTTONDOWN:
-      DispatchMouse(MOUSE_DOWN, MOD_RIGHT_BUTTON, lParam);
+      DispatchMouse(w, MOUSE_DOWN, MOD_RIGHT_BUTTON, lParam);
       return 0;
     case WM_RBUTTONUP:
-      DispatchMouse(MOUSE_UP, MOD_RIGHT_BUTTON, lParam);
+      DispatchMouse(w, MOUSE_UP, MOD_RIGHT_BUTTON, lParam);
       return 0;
     case WM_ENTERMENULOOP:
     case WM_EXITMENULOOP:
       return 0;
     case WM_QUERYNEWPALETTE:
       DebugPrint("Window QueryNewPalette\n");
-      if (GetPalette()) GetPalette()->Update();
-      InvalidateAll();
+      if (w.GetPalette()) w.GetPalette()->Update();
+      w.InvalidateAll();
       return 1;
     case WM_PALETTECHANGED:
       DebugPrint("Window PaletteChanged\n");
-      if (GetPalette()) GetPalette()->Update();
-      InvalidateAll();
+      if (w.GetPalette()) w.GetPalette()->Update();
+      w.InvalidateAll();
       return 0;
     case MM_JOY1MOVE:
     case MM_JOY2MOVE:
-      DispatchJoystickMove(message == MM_JOY1MOVE ? 0 : 1, lParam);
+      DispatchJoystickMove(w, message == MM_JOY1MOVE ? 0 : 1, lParam);
       return 0;
     case MM_JOY1BUTTONDOWN:
     case MM_JOY2BUTTONDOWN:
@@ -181,42 +181,16 @@ intptr_t Window::WindowProc(uint32_t message, uintptr_t wParam, intptr_t lParam)
       DispatchJoystickButton(message == MM_JOY1BUTTONUP ? 0 : 1, false, wParam);
       return 0;
     case WM_SOUND_NOTIFY:
-      OnSoundNotice(wParam, lParam);
+      w.OnSoundNotice(wParam, lParam);
       return 0;
     default:
-      return DefaultHandling(message, wParam, lParam);
+      return w.DefaultHandling(message, wParam, lParam);
   }
 }
 
-void Window::OnSoundNotice(uintptr_t wParam, intptr_t lParam) {
-  VApplication* app = GetApplication();
-  Sounder* sounder = app ? app->GetSounder() : nullptr;
-  if (!sounder) return;
-  if (LowWord(wParam) == 0xA000) {
-    sounder->RefillSong(lParam);
-  } else if (LowWord(wParam) == 0xA003 && LowWord(static_cast<uintptr_t>(lParam)) == 0x4000) {
-    DebugPrint("Received END_SAMPLE.\n");
-    sounder->EndSoundByHandle(static_cast<int32_t>(HighWord(static_cast<uintptr_t>(lParam))), 0);
-  }
-}
+namespace {
 
-void Window::OnSize(uintptr_t kind, intptr_t lParam) {
-  IniFile* settings = GetApplication() ? GetApplication()->GetSettings() : nullptr;
-  if (settings && IsActive()) {
-    if (kind == SIZE_RESTORED) settings->PutInt("MaximizeWindow", 0);
-    else if (kind == SIZE_MAXIMIZED) settings->PutInt("MaximizeWindow", 1);
-  }
-  if (kind != SIZE_MINIMIZED) {
-    const int32_t width = static_cast<int32_t>(LowWord(static_cast<uintptr_t>(lParam)));
-    const int32_t height = static_cast<int32_t>(HighWord(static_cast<uintptr_t>(lParam)));
-    SetViewport(CentreViewport(width, height));
-    SetClientRect(qorRECT{0, 0, width, height});
-    PaintBorders();
-  }
-  InvalidateAll();
-}
-
-void Window::DispatchKey(uint32_t message, uintptr_t wParam) {
+void DispatchKey(uint32_t message, uintptr_t wParam) {
   qorGame* game = GetGame();
   qorRoom* room = CurrentRoom();
   qorEvent event;
@@ -237,13 +211,13 @@ void Window::DispatchKey(uint32_t message, uintptr_t wParam) {
   }
 }
 
-void Window::DispatchMouse(int32_t type, int32_t buttons, intptr_t lParam) {
+void DispatchMouse(Window& window, int32_t type, int32_t buttons, intptr_t lParam) {
   qorGame* game = GetGame();
   qorRoom* room = CurrentRoom();
   qorEvent event;
   event.type = type;
-  event.x = LowWordSigned(lParam) - GetViewport().left;
-  event.y = HighWordSigned(lParam) - GetViewport().top;
+  event.x = LowWordSigned(lParam) - window.GetViewport().left;
+  event.y = HighWordSigned(lParam) - window.GetViewport().top;
   event.modifiers = buttons | (KeyDown(VK_CONTROL) ? MOD_CTRL : 0) | (KeyDown(VK_SHIFT) ? MOD_SHIFT : 0) |
                     (KeyDown(VK_MENU) ? MOD_ALT : 0);
   event.plane = room->TargetPlaneAt(event.x, event.y);
@@ -253,11 +227,11 @@ void Window::DispatchMouse(int32_t type, int32_t buttons, intptr_t lParam) {
   game->HandleEvent(&event);
 }
 
-void Window::DispatchJoystickMove(int index, intptr_t lParam) {
+void DispatchJoystickMove(Window& window, int index, intptr_t lParam) {
   qorGame* game = GetGame();
   qorRoom* room = CurrentRoom();
-  JoystickState& now = joystickCurrent_[index];
-  const JoystickState& before = joystickPrevious_[index];
+  JoystickState& now = window.CurrentJoystick(index);
+  const JoystickState& before = window.PreviousJoystick(index);
   now.x = LowWord(static_cast<uintptr_t>(lParam));
   now.y = HighWord(static_cast<uintptr_t>(lParam));
   qorEvent event;
@@ -283,11 +257,11 @@ void Window::DispatchJoystickMove(int index, intptr_t lParam) {
     event.y = static_cast<int32_t>(now.y << 16);
     dispatch(JOYSTICK_MOVE);
   }
-  joystickPrevious_[index].x = now.x;
-  joystickPrevious_[index].y = now.y;
+  window.PreviousJoystick(index).x = now.x;
+  window.PreviousJoystick(index).y = now.y;
 }
 
-void Window::DispatchJoystickButton(int index, bool down, uintptr_t wParam) {
+void DispatchJoystickButton(int index, bool down, uintptr_t wParam) {
   qorGame* game = GetGame();
   qorRoom* room = CurrentRoom();
   int32_t type = 0;
@@ -302,3 +276,7 @@ void Window::DispatchJoystickButton(int index, bool down, uintptr_t wParam) {
   event.plane = room->TargetPlaneAt(0, 0);
   if (event.plane) game->HandleEvent(&event);
 }
+
+}  // namespace
+
+void InstallGameWindowProc() { Window::SetProcedure(&GameWindowProc); }

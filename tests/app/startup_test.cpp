@@ -1,12 +1,16 @@
 // The start-up checks: what they find, and what the user is told.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
 
-#include "platform/app/InstanceLock.h"
-#include "platform/app/Startup.h"
+#include "app/InstanceLock.h"
+#include "app/Startup.h"
+#include "platform/resources/FileUtil.h"
+#include "platform/resources/Prf.h"
 #include "platform/host/headless/HeadlessHost.h"
 
 namespace {
@@ -201,3 +205,21 @@ TEST(InstanceLock, SecondHolderIsRefusedUntilTheFirstGoes) {
 }
 
 }  // namespace
+
+TEST(StartupChecks, ADataVolumeThatIsNoRegularFileCountsAsMissing) {
+  // A pipe named like the data volume would block the start in its open.
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("fifo_volume_" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder);
+  const std::string volume = (folder / "quarro4.prf").string();
+  ASSERT_EQ(mkfifo(volume.c_str(), 0600), 0);
+  StartupProbes probes;
+  EXPECT_FALSE(probes.FileReadable(volume));
+  EXPECT_FALSE(probes.FileReadable(folder.string()));
+  PRF archive;
+  archive.Open(volume.c_str(), "rb");
+  EXPECT_FALSE(archive.IsOpen());
+  std::vector<uint8_t> bytes;
+  EXPECT_FALSE(ReadWholeFile(volume, &bytes));
+  std::filesystem::remove_all(folder);
+}

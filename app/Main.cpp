@@ -7,8 +7,8 @@
 #include <string>
 
 #include "framework/qorGame.h"
-#include "platform/app/InstanceLock.h"
-#include "platform/app/Startup.h"
+#include "app/InstanceLock.h"
+#include "app/Startup.h"
 #include "platform/host/Host.h"
 #include "platform/host/headless/HeadlessHost.h"
 #include "platform/host/sdl/SdlHost.h"
@@ -16,13 +16,16 @@
 
 namespace {
 
-void PrintUsage() {
-  std::printf(
-      "usage: tavlo-casino [--headless] [--script FILE] [--report-missing FILE] [-startNetGame]\n"
-      "  --headless       run without a display: in-memory screen, virtual clock\n"
-      "  --script FILE    drive the headless program from FILE (see README)\n"
-      "  --report-missing FILE\n"
-      "                   write every resource asked for and not found to FILE at exit\n");
+void PrintUsage(std::FILE* to) {
+  std::fprintf(to,
+               "usage: tavlo-casino [--headless] [--script FILE] [--report-missing FILE] [-startNetGame]\n"
+               "  --headless       run without a display: in-memory screen, virtual clock\n"
+               "  --script FILE    drive the headless program from FILE (see README)\n"
+               "  --report-missing FILE\n"
+               "                   write every resource asked for and not found to FILE at exit\n"
+               "  -startNetGame    start on the casino floor for internet play\n"
+               "  --version        print the version and exit\n"
+               "  --help           print this text and exit\n");
 }
 
 }  // namespace
@@ -41,11 +44,19 @@ int main(int argc, char** argv) {
     } else if (arg == "--report-missing" && i + 1 < argc) {
       reportMissing = argv[++i];
     } else if (arg == "--help" || arg == "-h") {
-      PrintUsage();
+      PrintUsage(stdout);
       return 0;
-    } else {
+    } else if (arg == "--version") {
+      std::printf("tavlo-casino %s\n", TAVLO_VERSION);
+      return 0;
+    } else if (HasStartNetGame(arg)) {
+      // The command line is searched for "-startNetGame" anywhere, as ever.
       if (!commandLine.empty()) commandLine += ' ';
       commandLine += arg;
+    } else {
+      std::fprintf(stderr, "tavlo-casino: unknown option '%s'\n", arg.c_str());
+      PrintUsage(stderr);
+      return 2;
     }
   }
   if (!script.empty() && !headless) {

@@ -63,27 +63,30 @@ class Window : public VWindow {
   /// Fills the frame buffer with opaque black.
   void ClearFrame();
 
-  /// The window procedure: one message, Windows style.
+  /// The window procedure: one message, Windows style. The application shell
+  /// installs the procedure that hands input to the game; without one the
+  /// window does only what the system would do by itself.
   intptr_t WindowProc(uint32_t message, uintptr_t wParam, intptr_t lParam);
+  using Procedure = intptr_t (*)(Window& window, uint32_t message, uintptr_t wParam, intptr_t lParam);
+  static void SetProcedure(Procedure procedure);
+
+  /// What the system would do by itself: F1 asks for help.
+  intptr_t DefaultHandling(uint32_t message, uintptr_t wParam, intptr_t lParam);
+  /// The client area changed size: the viewport is centred again.
+  void OnSize(uintptr_t kind, intptr_t lParam);
+  /// A notice of the sound output (a played song buffer, an ended sample).
+  void OnSoundNotice(uintptr_t wParam, intptr_t lParam);
 
   JoystickState& CurrentJoystick(int index) { return joystickCurrent_[index]; }
   JoystickState& PreviousJoystick(int index) { return joystickPrevious_[index]; }
   static constexpr int kJoysticks = 2;
 
  private:
-  intptr_t DefaultHandling(uint32_t message, uintptr_t wParam, intptr_t lParam);
-  void DispatchKey(uint32_t message, uintptr_t wParam);
-  void DispatchMouse(int32_t type, int32_t buttons, intptr_t lParam);
-  void DispatchJoystickMove(int index, intptr_t lParam);
-  void DispatchJoystickButton(int index, bool down, uintptr_t wParam);
-  void OnSize(uintptr_t kind, intptr_t lParam);
-  void OnSoundNotice(uintptr_t wParam, intptr_t lParam);
   /// Gives the window the program's icon picture.
   void LoadIcon();
 
   bool hasOsWindow_ = false;
   int32_t fullScreen_ = 0;
-  int32_t mouseMoveGuard_ = 0;
   host::CursorKind normalCursor_ = host::CursorKind::Arrow;
   JoystickState joystickCurrent_[kJoysticks];
   JoystickState joystickPrevious_[kJoysticks];

@@ -16,7 +16,6 @@ class ResourceManager;
 class Sounder;
 class Timer;
 class Window;
-class qorGame;
 
 /// What does not depend on the operating system.
 class VApplication : public Object {
@@ -25,8 +24,9 @@ class VApplication : public Object {
   ~VApplication() override;
 
   /// The program's main line: create, run the game loop, tear down. Returns the
-  /// exit code.
-  virtual int32_t Run();
+  /// exit code. The application shell gives it the game; harnesses that step a
+  /// game of their own never call it.
+  virtual int32_t Run() { return exitCode_; }
   /// Once per frame: services sound.
   virtual void Idle();
   virtual void BeginBusy() = 0;
@@ -47,8 +47,6 @@ class VApplication : public Object {
   int32_t IsBusy() const { return busy_; }
 
  protected:
-  /// Builds the game object of the run; the casino's game unless replaced.
-  virtual qorGame* CreateGame();
   /// The run's services without the game: the timer, the default resource
   /// manager, the window (not yet opened) and, with `sound`, the sound output.
   /// Harnesses that step a game of their own (tests, benchmarks) use it too.
@@ -81,19 +79,10 @@ class Application : public VApplication {
   void EndBusy() override;
 
   /// Sleeps what is left of the frame's 10 ms budget (nothing when under 2 ms).
-  static void ThrottleFrame();
+  static void ThrottleFrame(uint64_t frameStartMs);
 };
 
 /// The one application while it runs, else null.
 VApplication* GetApplication();
 
-/// Program-wide flags read from the settings by the application's constructor.
-struct ApplicationFlags {
-  /// "PatchVersion" of "pelmar.inf", section "Ident".
-  char patchVersion[32] = "0.0.0.0";
-  int32_t outputResources = 0;
-  int32_t listResources = 0;
-  int32_t changeDisplay = 0;
-  int32_t useDirectDraw = 1;
-};
-ApplicationFlags& AppFlags();
+

@@ -1,4 +1,4 @@
-#include "platform/app/Window.h"
+#include "platform/runtime/Window.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -7,9 +7,8 @@
 
 #include <vector>
 
-#include "casino/Game.h"
-#include "platform/app/Application.h"
-#include "platform/app/StartupValues.h"
+#include "platform/runtime/Application.h"
+#include "platform/system/StartupValues.h"
 #include "platform/graphics/Palette.h"
 #include "platform/graphics/PixelBuffer.h"
 #include "platform/resources/ResourceManager.h"
@@ -17,6 +16,8 @@
 #include "platform/resources/TSprite.h"
 #include "platform/system/Debug.h"
 #include "platform/system/IniFile.h"
+#include "platform/system/Services.h"
+#include "platform/sound/Sounder.h"
 
 namespace {
 constexpr int32_t kFrameWidth = 640;
@@ -57,9 +58,15 @@ double ParseGammaSetting(const char* text) {
   return std::atof(kept.c_str());
 }
 
-Window::Window() { VWindow::SetTitle(kProgramTitle); }
+Window::Window() {
+  VWindow::SetTitle(kProgramTitle);
+  Services().windowPalette = GetPalette();
+}
 
-Window::~Window() { DestroyMainWindow(); }
+Window::~Window() {
+  if (Services().windowPalette == GetPalette()) Services().windowPalette = nullptr;
+  DestroyMainWindow();
+}
 
 void Window::Create() {
   VWindow::Create();
@@ -215,7 +222,58 @@ void ShowHelpTopic(int32_t context) {
   Window* window = app ? app->GetWindow() : nullptr;
   if (window && window->IsFullScreen()) {
     window->GoWindowed(0);
-    if (Game* game = GetCasinoGame()) game->UpdateFillScreenCheck(0);
+    if (Hooks().fullScreenChanged) Hooks().fullScreenChanged(0);
   }
   DebugPrint("Help topic %d of %s\n", context, Startup().helpPath.c_str());
 }
+
+// --- messages -----------------------------------------------------------------
+
+namespace {
+Window::Procedure g_procedure = nullptr;
+}  // namespace
+
+void Window::SetProcedure(Procedure procedure) { g_procedure = procedure; }
+
+intptr_t Window::WindowProc(uint32_t message, uintptr_t wParam, intptr_t lParam) {
+  if (message == host::WM_CREATE) return 0;
+  if (g_procedure) return g_procedure(*this, message, wParam, lParam);
+  return DefaultHandling(message, wParam, lParam);
+}
+
+intptr_t Window::DefaultHandling(uint32_t message, uintptr_t wParam, intptr_t) {
+  // What the system would do by itself: F1 asks for help.
+  if (message == host::WM_KEYDOWN && wParam == static_cast<uintptr_t>(host::VK_F1)) {
+    if (host::Host* h = host::Host::Get()) h->PostMessage(host::WM_HELP, 0, 0);
+  }
+  return 0;
+}
+
+void Window::OnSoundNotice(uintptr_t wParam, intptr_t lParam) {
+  VApplication* app = GetApplication();
+  Sounder* sounder = app ? app->GetSounder() : nullptr;
+  if (!sounder) return;
+  if (host::LowWord(wParam) == 0xA000) {
+    sounder->RefillSong(lParam);
+  } else if (host::LowWord(wParam) == 0xA003 && host::LowWord(static_cast<uintptr_t>(lParam)) == 0x4000) {
+    DebugPrint("Received END_SAMPLE.\n");
+    sounder->EndSoundByHandle(static_cast<int32_t>(host::HighWord(static_cast<uintptr_t>(lParam))), 0);
+  }
+}
+
+void Window::OnSize(uintptr_t kind, intptr_t lParam) {
+  IniFile* settings = GetApplication() ? GetApplication()->GetSettings() : nullptr;
+  if (settings && IsActive()) {
+    if (kind == host::SIZE_RESTORED) settings->PutInt("MaximizeWindow", 0);
+    else if (kind == host::SIZE_MAXIMIZED) settings->PutInt("MaximizeWindow", 1);
+  }
+  if (kind != host::SIZE_MINIMIZED) {
+    const int32_t width = static_cast<int32_t>(host::LowWord(static_cast<uintptr_t>(lParam)));
+    const int32_t height = static_cast<int32_t>(host::HighWord(static_cast<uintptr_t>(lParam)));
+    SetViewport(CentreViewport(width, height));
+    SetClientRect(qorRECT{0, 0, width, height});
+    PaintBorders();
+  }
+  InvalidateAll();
+}
+

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/app/Timer.h"
-#include "platform/app/Window.h"
+#include "platform/runtime/Timer.h"
+#include "platform/runtime/Window.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/app/Timer.h"
+#include "platform/runtime/Timer.h"
 
 #include "platform/host/Host.h"
 

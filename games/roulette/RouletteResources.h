@@ -46,6 +46,8 @@ inline constexpr int32_t kHistoryNumberWidth = 23;
 inline constexpr int32_t kHistoryNumberHeight = 16;
 
 // --- the spin close-up -----------------------------------------------------------
+/// The archive of the table games, where the close-up's pictures live.
+inline constexpr const char* kTableGamesArchive = "bjcraps.prf";
 /// The wheel's bowl and its surroundings, full screen, priority 5000.
 inline constexpr int32_t kWheelBackgroundPicture = 110010;
 /// The ball: cel = ball position 0..113, priority 5001.

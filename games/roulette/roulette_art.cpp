@@ -426,7 +426,7 @@ constexpr uint32_t kSeatChipColourValues[kChipColours] = {
     0xe8c21c,  // 4 gold
     0x7a2fb0,  // 5 violet
     0xe0509a,  // 6 rose
-    0xe8e8e8,  // 7 pearl
+    0x8c949c,  // 7 silver
 };
 constexpr int32_t kChipSize = 20;
 
@@ -583,39 +583,73 @@ ArtPicture DrawHistoryNumbers() {
 // --- the croupier's gestures ------------------------------------------------------
 
 /// The croupier's forearm in a black sleeve with a white cuff, reaching from
-/// the left edge to the hand at (hx, hy).
-void DrawArm(Canvas& c, double sx, double sy, double hx, double hy) {
+/// the left edge to the hand at (hx, hy); with `open` the hand is spread flat
+/// (the gesture over the layout), otherwise it grips the rake.
+void DrawArm(Canvas& c, double sx, double sy, double hx, double hy, bool open) {
   cairo_t* cr = c.cr();
   const double dx = hx - sx, dy = hy - sy, len = std::hypot(dx, dy);
-  const double nx = -dy / len, ny = dx / len;
-  // Sleeve.
+  const double ux = dx / len, uy = dy / len, nx = -uy, ny = ux;
+  // The sleeve tapers from the shoulder to the wrist and bends a little.
+  const double wx = hx - ux * 13, wy = hy - uy * 13;
+  const double mx = (sx + wx) / 2 + nx * 10, my = (sy + wy) / 2 + ny * 10;
   cairo_new_path(cr);
-  cairo_move_to(cr, sx + nx * 15, sy + ny * 15);
-  cairo_line_to(cr, hx - dx / len * 14 + nx * 9, hy - dy / len * 14 + ny * 9);
-  cairo_line_to(cr, hx - dx / len * 14 - nx * 9, hy - dy / len * 14 - ny * 9);
-  cairo_line_to(cr, sx - nx * 15, sy - ny * 15);
+  cairo_move_to(cr, sx + nx * 19, sy + ny * 19);
+  cairo_curve_to(cr, mx + nx * 14, my + ny * 14, wx + nx * 10, wy + ny * 10, wx + nx * 9, wy + ny * 9);
+  cairo_line_to(cr, wx - nx * 9, wy - ny * 9);
+  cairo_curve_to(cr, wx - nx * 10, wy - ny * 10, mx - nx * 14, my - ny * 14, sx - nx * 19, sy - ny * 19);
   cairo_close_path(cr);
-  c.SetGradient(sx + nx * 15, sy + ny * 15, sx - nx * 15, sy - ny * 15,
-                {{0.0, 0x3a3a40}, {0.45, 0x141418}, {1.0, 0x050506}});
-  cairo_fill(cr);
-  // Cuff.
+  c.SetGradient(sx + nx * 19, sy + ny * 19, sx - nx * 19, sy - ny * 19,
+                {{0.0, 0x4a4a52}, {0.35, 0x1c1c22}, {1.0, 0x050506}});
+  cairo_fill_preserve(cr);
+  cairo_set_line_width(cr, 1);
+  c.SetColour(0x000000, 0.6);
+  cairo_stroke(cr);
+  // The cuff with a gold link.
   cairo_new_path(cr);
-  const double cx = hx - dx / len * 14, cy = hy - dy / len * 14;
-  cairo_move_to(cr, cx + nx * 9, cy + ny * 9);
-  cairo_line_to(cr, cx + dx / len * 5 + nx * 8, cy + dy / len * 5 + ny * 8);
-  cairo_line_to(cr, cx + dx / len * 5 - nx * 8, cy + dy / len * 5 - ny * 8);
-  cairo_line_to(cr, cx - nx * 9, cy - ny * 9);
+  cairo_move_to(cr, wx + nx * 9, wy + ny * 9);
+  cairo_line_to(cr, wx + ux * 6 + nx * 8, wy + uy * 6 + ny * 8);
+  cairo_line_to(cr, wx + ux * 6 - nx * 8, wy + uy * 6 - ny * 8);
+  cairo_line_to(cr, wx - nx * 9, wy - ny * 9);
   cairo_close_path(cr);
-  c.SetColour(0xf2f2ee);
+  c.SetGradient(wx + nx * 9, wy + ny * 9, wx - nx * 9, wy - ny * 9, {{0.0, 0xffffff}, {1.0, 0xc8c8c0}});
   cairo_fill(cr);
-  // Hand.
+  cairo_arc(cr, wx + ux * 3 + nx * 3, wy + uy * 3 + ny * 3, 1.6, 0, 2 * M_PI);
+  c.SetColour(house::kGold);
+  cairo_fill(cr);
+  // The hand.
+  const double px = hx + ux * 1, py = hy + uy * 1;
+  if (open) {
+    for (int32_t f = 0; f < 4; ++f) {  // fingers spread forward
+      const double spread = (f - 1.5) * 0.22;
+      const double fx = std::cos(spread) * ux - std::sin(spread) * uy;
+      const double fy = std::sin(spread) * ux + std::cos(spread) * uy;
+      const double fl = f == 0 || f == 3 ? 10 : 12.5;
+      cairo_new_path(cr);
+      cairo_move_to(cr, px + fx * 4 + nx * (f - 1.5) * 3.2, py + fy * 4 + ny * (f - 1.5) * 3.2);
+      cairo_line_to(cr, px + fx * (4 + fl) + nx * (f - 1.5) * 3.6, py + fy * (4 + fl) + ny * (f - 1.5) * 3.6);
+      cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+      cairo_set_line_width(cr, 3.6);
+      c.SetColour(0xc88a60);
+      cairo_stroke_preserve(cr);
+      cairo_set_line_width(cr, 2.4);
+      c.SetColour(0xe8b48c);
+      cairo_stroke(cr);
+    }
+    cairo_new_path(cr);  // thumb
+    cairo_move_to(cr, px + nx * 6, py + ny * 6);
+    cairo_line_to(cr, px + ux * 6 + nx * 12, py + uy * 6 + ny * 12);
+    cairo_set_line_width(cr, 4);
+    c.SetColour(0xd8a07a);
+    cairo_stroke(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+  }
   cairo_save(cr);
-  cairo_translate(cr, hx, hy);
+  cairo_translate(cr, px, py);
   cairo_rotate(cr, std::atan2(dy, dx));
-  cairo_scale(cr, 1.25, 0.85);
+  cairo_scale(cr, 1.15, 0.9);
   cairo_arc(cr, 0, 0, 8, 0, 2 * M_PI);
   cairo_restore(cr);
-  c.SetRadial(hx - 2, hy - 3, 11, {{0.0, 0xf0c8a0}, {0.7, 0xd49a70}, {1.0, 0x9a6440}});
+  c.SetRadial(px - 2, py - 3, 11, {{0.0, 0xf4cfa8}, {0.7, 0xd8a07a}, {1.0, 0x9a6440}});
   cairo_fill(cr);
 }
 
@@ -632,17 +666,18 @@ void DrawRake(Canvas& c, double hx, double hy, double headX, double headY) {
   cairo_set_line_width(cr, 1.5);
   c.SetColour(0xb07840, 0.8);
   cairo_stroke(cr);
-  // The head: a crossbar at right angles to the stick.
+  // The head: a flat blade at right angles to the stick, bent towards the croupier.
   const double dx = headX - hx, dy = headY - hy, len = std::hypot(dx, dy);
-  const double nx = -dy / len * 22, ny = dx / len * 22;
+  const double ux = dx / len, uy = dy / len, nx = -uy * 24, ny = ux * 24;
   cairo_new_path(cr);
   cairo_move_to(cr, headX + nx, headY + ny);
-  cairo_line_to(cr, headX - nx, headY - ny);
-  cairo_set_line_width(cr, 6);
-  c.SetColour(0x2e1a0a);
+  cairo_curve_to(cr, headX + nx * 0.5 + ux * 3, headY + ny * 0.5 + uy * 3, headX - nx * 0.5 + ux * 3,
+                 headY - ny * 0.5 + uy * 3, headX - nx, headY - ny);
+  cairo_set_line_width(cr, 7);
+  c.SetColour(0x2a1608);
   cairo_stroke_preserve(cr);
-  cairo_set_line_width(cr, 2);
-  c.SetColour(0xc08a50);
+  cairo_set_line_width(cr, 3.5);
+  c.SetGradient(headX + nx, headY + ny, headX - nx, headY - ny, {{0.0, 0x8a5a2a}, {0.5, 0xd09a5a}, {1.0, 0x8a5a2a}});
   cairo_stroke(cr);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
 }
@@ -651,9 +686,9 @@ void DrawRake(Canvas& c, double hx, double hy, double headX, double headY) {
 /// its bounds by the encoder.
 ArtCel GestureCel(double handX, double handY, bool rake, double headX, double headY) {
   Canvas c(kScreenW, kScreenH);
-  const double shoulderX = -30, shoulderY = 150;
+  const double shoulderX = -40, shoulderY = 150;
   if (rake) DrawRake(c, handX, handY, headX, headY);
-  DrawArm(c, shoulderX, shoulderY, handX, handY);
+  DrawArm(c, shoulderX, shoulderY, handX, handY, !rake);
   return {c.ToImage(), 0, 0};
 }
 
@@ -669,7 +704,7 @@ ArtPicture DrawSweepGesture() {
       t = 1.0 - static_cast<double>(i - kDealerSweepPassCel) / (kDealerSweepCels - 1 - kDealerSweepPassCel);
     }
     const double ease = t * t * (3 - 2 * t);
-    const double handX = 40 + ease * 90, handY = 168 - ease * 10;
+    const double handX = 45 + ease * 75, handY = 168 - ease * 10;
     const double headX = 90 + ease * 330, headY = 200 - ease * 60;
     ArtCel cel = GestureCel(handX, handY, true, headX, headY);
     p.Add(std::move(cel.image));
@@ -682,7 +717,8 @@ ArtPicture DrawNoMoreBetsGesture() {
   // The open hand sweeps once across above the layout and back.
   for (int32_t i = 0; i < kDealerNoMoreBetsCels; ++i) {
     const double t = std::sin(M_PI * i / (kDealerNoMoreBetsCels - 1));
-    ArtCel cel = GestureCel(80 + 170 * t, 150 - 40 * t, false, 0, 0);
+    ArtCel cel = GestureCel(70 + 95 * t, 150 - 38 * t + 6 * std::sin(4 * M_PI * i / (kDealerNoMoreBetsCels - 1)),
+                            false, 0, 0);
     p.Add(std::move(cel.image));
   }
   return p;
@@ -695,10 +731,12 @@ constexpr int32_t kDialogTitle = 20;
 ArtPicture DrawBettingDialog() {
   Canvas c(140, 76);
   house::DrawDialogPanel(c, true, kDialogTitle);
-  // A felt inlay under the button.
-  c.RoundedRect(10, 29, 120, 39, 5);
-  c.SetGradient(0, 29, 0, 68, {{0.0, 0x1c8a49}, {1.0, 0x0b4f28}});
-  cairo_fill(c.cr());
+  // A quiet recess round the button (and, online, the countdown under it).
+  c.FillPixels(9, 26, 122, 44, 0xe8e8e8);
+  c.Bevel(9, 26, 122, 44, 1, house::kShadow, 0xffffff);
+  for (int32_t x : {18, 122}) {  // two little chips as the table's mark
+    house::DrawChip(c, x, 48, 5.5, x < 70 ? house::kChipRed : 0x1f4fc4);
+  }
   ArtPicture p;
   p.Add(c.ToImage());
   return p;

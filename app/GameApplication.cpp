@@ -30,8 +30,7 @@ int32_t GameApplication::Run() {
   auto* game = new Game();
   window_->Create();
   game->Play();
-  delete sounder_;
-  sounder_ = nullptr;
+  sounder_.reset();
   delete game;
   StopServices();
   RemoveShellHooks();

@@ -176,7 +176,15 @@ int32_t qorGame::HandleEvent(qorEvent* event) {
   return event->claimed;
 }
 
+namespace {
+int32_t g_quitBlocked = 0;
+}  // namespace
+
+void qorGame::SetQuitBlocked(int32_t blocked) { g_quitBlocked = blocked ? 1 : 0; }
+int32_t qorGame::IsQuitBlocked() { return g_quitBlocked; }
+
 int32_t qorGame::Quit(int32_t force) {
+  if (g_quitBlocked) return 0;
   if (quit_ || force) {
     quit_ = 1;
   } else {

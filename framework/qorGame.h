@@ -79,6 +79,10 @@ class qorGame : public qorObject {
   /// The quit request: asks first unless forced or already quitting; 1 when
   /// quitting or the end screen is pending.
   int32_t Quit(int32_t force);
+  /// While set, Quit does nothing and returns 0 (internet play sets it while
+  /// the service's validation runs).
+  static void SetQuitBlocked(int32_t blocked);
+  static int32_t IsQuitBlocked();
   /// Window title: the program title, or "title - subtitle".
   void SetTitle(const char* subtitle);
   void BeginBusy();

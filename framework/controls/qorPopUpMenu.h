@@ -222,6 +222,9 @@ class qorPopUpMenu : public qorPlane {
   qorPopUpMenuItem* FindItemAt(int32_t x, int32_t y, qorPlane* plane);
   qorPopUpMenuItem* FindItemByHotkey(char key);
   qorPopUpMenu* GetRootMenu();
+  /// Frames the menu in its six bevel rectangles at its present size (Build
+  /// does it for the pop-up look; callers that resize a menu call it again).
+  void MakeBevel();
   /// Every highlighted item other than `item` is unhighlighted, then every item
   /// of every shown submenu of this menu's items.
   void UnhighlightAllExcept(qorPopUpMenuItem* item);
@@ -259,11 +262,6 @@ class qorPopUpMenu : public qorPlane {
  private:
   friend class qorPopUpMenuItem;
   friend class qorPopUpButton;
-  /// Moves the highlight with the arrow keys, opens and closes submenus, chooses
-  /// with Enter and closes with Esc while the chain is open; true when used.
-  bool HandleNavigationKey(qorEvent* event);
-  /// The deepest shown menu of this menu's chain.
-  qorPopUpMenu* DeepestOpenMenu();
   /// Re-stacks the background, bevel and items from the plane's corner.
   void PlaceParts();
   void UnhighlightItems();

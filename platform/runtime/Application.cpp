@@ -30,13 +30,13 @@ VApplication* GetApplication() { return g_application; }
 
 VApplication::VApplication() {
   exitCode_ = 0;
-  random_ = new Random();
+  random_ = std::make_unique<Random>();
   random_->Seed(static_cast<uint32_t>(std::time(nullptr)));
-  SetApplicationRandom(random_);
-  resourceManagers_ = new List();
+  SetApplicationRandom(random_.get());
+  resourceManagers_ = std::make_unique<List>();
   busy_ = 0;
   const std::string settingsPath = Startup().programFolder + kSettingsFileName;
-  settings_ = new IniFile(settingsPath.c_str(), kSettingsSection);
+  settings_ = std::make_unique<IniFile>(settingsPath.c_str(), kSettingsSection);
   if (Startup().cdDriveLetter != 0) settings_->PutInt("CDDrive", static_cast<unsigned char>(Startup().cdDriveLetter));
   {
     const std::string infPath = Startup().programFolder + "pelmar.inf";
@@ -51,8 +51,8 @@ VApplication::VApplication() {
   flags.useDirectDraw = settings_->GetInt("UseDirectDraw", 1);
   if (flags.outputResources) mkdir((Startup().programFolder + "prfout").c_str(), 0755);
   g_application = this;
-  Services().settings = settings_;
-  Services().resourceManagers = resourceManagers_;
+  Services().settings = settings_.get();
+  Services().resourceManagers = resourceManagers_.get();
   SetPurgeHandler(&PurgeThroughApplication);
 }
 
@@ -63,33 +63,26 @@ VApplication::~VApplication() {
     Services().settings = nullptr;
     Services().resourceManagers = nullptr;
   }
-  delete settings_;
-  settings_ = nullptr;
+  settings_.reset();
   SetApplicationRandom(nullptr);
-  delete random_;
-  random_ = nullptr;
-  delete resourceManagers_;
-  resourceManagers_ = nullptr;
+  random_.reset();
+  resourceManagers_.reset();
 }
 
 void VApplication::StartServices(bool sound) {
-  timer_ = new Timer();
-  defaultResources_ = new ResourceManager();
-  Services().defaultResources = defaultResources_;
-  window_ = new Window();
-  if (sound) sounder_ = new Sounder();
+  timer_ = std::make_unique<Timer>();
+  defaultResources_ = std::make_unique<ResourceManager>();
+  Services().defaultResources = defaultResources_.get();
+  window_ = std::make_unique<Window>();
+  if (sound) sounder_ = std::make_unique<Sounder>();
 }
 
 void VApplication::StopServices() {
-  delete sounder_;
-  sounder_ = nullptr;
-  if (Services().defaultResources == defaultResources_) Services().defaultResources = nullptr;
-  delete defaultResources_;
-  defaultResources_ = nullptr;
-  delete window_;
-  window_ = nullptr;
-  delete timer_;
-  timer_ = nullptr;
+  sounder_.reset();
+  if (Services().defaultResources == defaultResources_.get()) Services().defaultResources = nullptr;
+  defaultResources_.reset();
+  window_.reset();
+  timer_.reset();
 }
 
 void VApplication::Idle() {

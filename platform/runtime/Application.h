@@ -36,14 +36,14 @@ class VApplication : public Object {
   /// memory budget), walking the resource managers in list order.
   void PurgeResources(int32_t limit);
 
-  Sounder* GetSounder() const { return sounder_; }
-  Timer* GetTimer() const { return timer_; }
-  Window* GetWindow() const { return window_; }
-  ResourceManager* GetDefaultResourceManager() const { return defaultResources_; }
+  Sounder* GetSounder() const { return sounder_.get(); }
+  Timer* GetTimer() const { return timer_.get(); }
+  Window* GetWindow() const { return window_.get(); }
+  ResourceManager* GetDefaultResourceManager() const { return defaultResources_.get(); }
   /// Every live resource manager, in creation order; not owned by the managers.
-  List* GetResourceManagers() const { return resourceManagers_; }
-  IniFile* GetSettings() const { return settings_; }
-  Random* GetRandom() const { return random_; }
+  List* GetResourceManagers() const { return resourceManagers_.get(); }
+  IniFile* GetSettings() const { return settings_.get(); }
+  Random* GetRandom() const { return random_.get(); }
   int32_t IsBusy() const { return busy_; }
 
  protected:
@@ -55,13 +55,13 @@ class VApplication : public Object {
   /// manager, the window and the timer, in that order.
   void StopServices();
 
-  Sounder* sounder_ = nullptr;
-  Timer* timer_ = nullptr;
-  Window* window_ = nullptr;
-  ResourceManager* defaultResources_ = nullptr;
-  List* resourceManagers_ = nullptr;
-  IniFile* settings_ = nullptr;
-  Random* random_ = nullptr;
+  std::unique_ptr<Sounder> sounder_;
+  std::unique_ptr<Timer> timer_;
+  std::unique_ptr<Window> window_;
+  std::unique_ptr<ResourceManager> defaultResources_;
+  std::unique_ptr<List> resourceManagers_;
+  std::unique_ptr<IniFile> settings_;
+  std::unique_ptr<Random> random_;
   int32_t busy_ = 0;
   int32_t exitCode_ = 0;
 };

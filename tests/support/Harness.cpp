@@ -28,12 +28,11 @@ HarnessApplication::~HarnessApplication() {
 }
 
 void HarnessApplication::StartSound() {
-  if (!sounder_) sounder_ = new Sounder(SoundSettings{});
+  if (!sounder_) sounder_ = std::make_unique<Sounder>(SoundSettings{});
 }
 
 void HarnessApplication::StopSound() {
-  delete sounder_;
-  sounder_ = nullptr;
+  sounder_.reset();
 }
 
 TempProgramFolder::TempProgramFolder(const char* prefix) : folder_(prefix) {

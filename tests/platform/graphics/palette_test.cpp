@@ -119,13 +119,12 @@ TEST(PaletteTest, LoadsPalPayloads) {
 class ResourceOnlyApplication : public VApplication {
  public:
   ResourceOnlyApplication() {
-    defaultResources_ = new ResourceManager();
-    Services().defaultResources = defaultResources_;
+    defaultResources_ = std::make_unique<ResourceManager>();
+    Services().defaultResources = defaultResources_.get();
   }
   ~ResourceOnlyApplication() override {
     Services().defaultResources = nullptr;
-    delete defaultResources_;
-    defaultResources_ = nullptr;
+    defaultResources_.reset();
   }
   void BeginBusy() override {}
   void EndBusy() override {}

@@ -1,4 +1,4 @@
-// The framework's headless world is shared with the framework's own tests.
+// The lists world: the shared headless world plus a font and real input.
 #include <fstream>
 #include <vector>
 
@@ -6,7 +6,6 @@
 #include "platform/host/WinMessages.h"
 #include "platform/host/headless/HeadlessHost.h"
 #include "platform/host/headless/ScriptDriver.h"
-#include "tests/framework/framework_support.cpp"
 
 namespace liststest {
 
@@ -18,7 +17,7 @@ void Put16(std::vector<uint8_t>& out, int32_t value) {
 }  // namespace
 
 void ListsTest::SetUp() {
-  fwtest::FrameworkTest::SetUp();
+  world::WorldTest::SetUp();
   MakeFont(kFont, kFontPicture);
 }
 
@@ -38,14 +37,14 @@ void ListsTest::MakeFont(int32_t id, int32_t picture) {
     Put16(font, kGlyphHeight - 1);                   // bottom
     Put16(font, c * kGlyphWidth + kGlyphWidth - 1);  // right
   }
-  std::ofstream out(folder_ + "/data/" + std::to_string(id) + ".FNT", std::ios::binary);
+  std::ofstream out(programFolder_ + "/data/" + std::to_string(id) + ".FNT", std::ios::binary);
   out.write(reinterpret_cast<const char*>(font.data()), static_cast<std::streamsize>(font.size()));
 }
 
 void ListsTest::MakeCels(int32_t id, int32_t cels, int32_t width, int32_t height, uint32_t colour) {
-  std::vector<CelSpec> loop;
+  std::vector<LoopCel> loop;
   for (int32_t i = 0; i < cels; ++i) loop.push_back({width, height, 0, 0, colour});
-  MakePicture(id, {loop});
+  MakeLoops(id, {loop});
 }
 
 void ListsTest::Pump(int32_t limit) {
@@ -73,9 +72,9 @@ void ListsTest::TypeText(const std::string& text) {
   Pump();
 }
 
-fwtest::RecordingFeature* ListsTest::AddRecorder(qorPlane* plane, std::vector<std::string>* log,
+world::RecordingFeature* ListsTest::AddRecorder(qorPlane* plane, std::vector<std::string>* log,
                                                  const std::string& name, int32_t claim) {
-  auto* recorder = new fwtest::RecordingFeature(log, name, claim);
+  auto* recorder = new world::RecordingFeature(log, name, claim);
   if (plane) recorder->SetPlane(plane);
   recorder->SetSize(plane ? plane->GetWidth() : 640, plane ? plane->GetHeight() : 480);
   recorder->Init();

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/framework/FrameworkTestSupport.h"
+#include "tests/support/World.h"
 
 namespace liststest {
 
-class ListsTest : public fwtest::FrameworkTest {
+class ListsTest : public world::WorldTest {
  protected:
   /// FONT of the tests: every character code 0 to 127 has a glyph 4 pixels wide
   /// and 6 high, lines 10 apart, no spacing.
@@ -27,7 +27,7 @@ class ListsTest : public fwtest::FrameworkTest {
   void MakeFont(int32_t id, int32_t picture);
   /// A one-cel picture of `width` x `height` in `colour`.
   void MakeBox(int32_t id, int32_t width, int32_t height, uint32_t colour = 0x808080) {
-    MakePicture(id, {{{width, height, 0, 0, colour}}});
+    MakeLoops(id, {{{width, height, 0, 0, colour}}});
   }
   /// A picture with `cels` cels, all `width` x `height`.
   void MakeCels(int32_t id, int32_t cels, int32_t width, int32_t height, uint32_t colour = 0x808080);
@@ -51,7 +51,7 @@ class ListsTest : public fwtest::FrameworkTest {
 
   /// A shown member of `plane` (the base plane when null) covering it at
   /// priority 0 that logs the events it is offered and claims them when told to.
-  fwtest::RecordingFeature* AddRecorder(qorPlane* plane, std::vector<std::string>* log, const std::string& name,
+  world::RecordingFeature* AddRecorder(qorPlane* plane, std::vector<std::string>* log, const std::string& name,
                                         int32_t claim = 0);
   /// A shown plane at (x, y) of the given size, not draggable.
   qorPlane* MakePlane(int32_t x, int32_t y, int32_t width, int32_t height, int32_t modal = 0);

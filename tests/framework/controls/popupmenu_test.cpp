@@ -1,6 +1,6 @@
 // Pop-up menus and drop lists from menu records, driven by real mouse and key
 // messages: building and placing, the cascade delay, choosing, closing by a
-// press elsewhere, hot keys while the menus are closed, the arrow keys, check
+// press elsewhere, hot keys while the menus are open or closed, check
 // marks and disabled items; drop lists under their buttons.
 
 #include <gtest/gtest.h>
@@ -122,7 +122,7 @@ class PopUpMenuTest : public ListsTest {
   }
 
   Values chosen_;
-  fwtest::RecordingFeature* under_ = nullptr;
+  world::RecordingFeature* under_ = nullptr;
 };
 
 TEST_F(PopUpMenuTest, BuildingSizesPlacesAndStacksTheItems) {
@@ -325,36 +325,21 @@ TEST_F(PopUpMenuTest, HotKeysChooseWhileTheMenusAreClosedAndDisabledOnesPassTheK
   EXPECT_TRUE(menu->IsHidden());
 }
 
-TEST_F(PopUpMenuTest, TheArrowKeysWalkTheOpenMenusAndEnterChooses) {
+TEST_F(PopUpMenuTest, OpenMenusAnswerOnlyTheirHotKeys) {
   TestMenu* menu = MakeMenu();
+  Item(menu, 104)->SetHotkey('Q');
   menu->Open();
   PressKey("down");
-  EXPECT_EQ(menu->GetHighlightedValue(), 101);
-  PressKey("down");  // over the separator
-  EXPECT_EQ(menu->GetHighlightedValue(), 102);
   PressKey("right");
-  qorPopUpMenu* sub = Item(menu, 102)->GetSubmenu();
-  ASSERT_TRUE(sub->IsShown());
-  EXPECT_EQ(sub->GetHighlightedValue(), 201);
-  PressKey("down");
-  EXPECT_EQ(sub->GetHighlightedValue(), 202);
-  PressKey("left");
-  EXPECT_TRUE(sub->IsHidden());
-  EXPECT_EQ(menu->GetHighlightedValue(), 102);
-  PressKey("up");
-  PressKey("up");  // round to the end
-  EXPECT_EQ(menu->GetHighlightedValue(), 104);
-  log_.clear();
-  PressKey("enter");
+  EXPECT_EQ(menu->GetHighlightedValue(), -1);
+  EXPECT_TRUE(Item(menu, 102)->GetSubmenu() == nullptr || Item(menu, 102)->GetSubmenu()->IsHidden());
+  PressKey("enter");  // no menu key: nothing chosen, the menu stays
+  PressKey("esc");
+  EXPECT_TRUE(chosen_.empty());
+  EXPECT_TRUE(menu->IsShown());
+  PressKey("q");
   EXPECT_EQ(chosen_, (Values{104}));
   EXPECT_TRUE(menu->IsHidden());
-  // The open menu holds the mouse and claims the key: no OK button below sees it.
-  EXPECT_EQ(std::count(log_.begin(), log_.end(), "under 4 0,0"), 0);
-  menu->Open();
-  PressKey("esc");
-  EXPECT_TRUE(menu->IsHidden());
-  PressKey("down");  // closed menus ignore the arrows
-  EXPECT_EQ(menu->GetHighlightedValue(), -1);
 }
 
 TEST_F(PopUpMenuTest, CheckMarksAndTheDisabledLook) {

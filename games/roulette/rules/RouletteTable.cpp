@@ -218,6 +218,12 @@ PlaceOutcome RouletteTable::PlaceBet(int32_t seat, int32_t spot, bool add, Money
   return bets_.PlaceBet(request, limits_, player->account);
 }
 
+bool RouletteTable::CanBetNow(bool online) const {
+  if (online) return true;
+  const RouletteSeat* player = Seat(currentSeat_);
+  return player != nullptr && player->IsHuman() && bettingOpen_;
+}
+
 void RouletteTable::RememberBets(int32_t seat) {
   RouletteSeat* player = Seat(seat);
   if (player == nullptr) return;
@@ -233,7 +239,7 @@ int32_t RouletteTable::PlaceLastBets(int32_t seat, PlaceRefusal* refusals) {
   for (int32_t s = 0; s < kSpotCount; ++s) {
     if (refusals != nullptr) refusals[s] = PlaceRefusal::kNone;
     const int32_t amount = player->lastAmounts[s];
-    if (amount == 0) continue;
+    if (amount == 0 || seat != currentSeat_ || !CanBetNow()) continue;
     const PlaceOutcome outcome = PlaceBet(seat, s, true, MakeMoney(amount, 0));
     if (refusals != nullptr) refusals[s] = outcome.refusal;
     placed += outcome.refusal == PlaceRefusal::kNone;

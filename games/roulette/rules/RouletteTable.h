@@ -158,10 +158,14 @@ class RouletteTable {
   /// A stake added or removed by the seat (the check is always on), with the
   /// placement rules and refusals of the table.
   PlaceOutcome PlaceBet(int32_t seat, int32_t spot, bool add, Money amount = Money{}, bool online = false);
+  /// Whether the player may put chips down now: online always (the server
+  /// decides); offline only a human whose betting turn it is.
+  bool CanBetNow(bool online = false) const;
   /// The seat's remembered bets := its stakes now.
   void RememberBets(int32_t seat);
-  /// Places the remembered bets again in spot order; a refused one does not stop
-  /// the others. `refusals` (optional) receives the refusal of each spot tried.
+  /// Places the remembered bets again in spot order while the seat may bet; a
+  /// refused one does not stop the others. `refusals` (optional, 158 entries)
+  /// receives the refusal of each spot tried.
   int32_t PlaceLastBets(int32_t seat, PlaceRefusal* refusals = nullptr);
   /// Clears the seat's stakes everywhere (no refund).
   void RemoveBetsOf(int32_t seat) { bets_.RemoveBetsOf(seat); }

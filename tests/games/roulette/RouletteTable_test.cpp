@@ -191,7 +191,10 @@ TEST_F(TableFixture, AnOpenSeatsLeftoverBetsGoAndAnEmptyTableIdles) {
 
 TEST_F(TableFixture, LastBetsArePlacedAgainAndARefusalSkipsOnlyItsSpot) {
   Seat(3, kCharacterHuman, "Pat", 100);
+  Seat(1, 6, "Rick", 100);
+  table.SetCurrentSeat(3);
   table.SetBettingOpen(true);
+  EXPECT_TRUE(table.CanBetNow());
   ASSERT_EQ(table.PlaceBet(3, 17, true, Dollars(5)).refusal, PlaceRefusal::kNone);
   ASSERT_EQ(table.PlaceBet(3, kSpotRed, true, Dollars(10)).refusal, PlaceRefusal::kNone);
   table.RememberBets(3);
@@ -205,6 +208,17 @@ TEST_F(TableFixture, LastBetsArePlacedAgainAndARefusalSkipsOnlyItsSpot) {
   EXPECT_EQ(refusals[kSpotRed], PlaceRefusal::kBankExceeded);
   EXPECT_EQ(table.Bets().Bet(3, 17)->amount.dollars, 5);
   EXPECT_EQ(table.Seat(3)->account.bank.dollars, 7);
+  // Out of the betting turn nothing is placed; a computer's turn is no human's.
+  table.RemoveBetsOf(3);
+  table.SetBettingOpen(false);
+  EXPECT_FALSE(table.CanBetNow());
+  EXPECT_TRUE(table.CanBetNow(true));
+  EXPECT_EQ(table.PlaceLastBets(3), 0);
+  table.SetBettingOpen(true);
+  table.SetCurrentSeat(1);
+  EXPECT_FALSE(table.CanBetNow());
+  EXPECT_EQ(table.PlaceLastBets(3), 0);
+  EXPECT_FALSE(table.Bets().HasBetsOnTable(3));
 }
 
 TEST_F(TableFixture, LeavingBetweenRoundsRefundsAndDuringARoundLoses) {

@@ -35,6 +35,19 @@ constexpr int32_t kLeadingPercent = 20;
 
 }  // namespace
 
+RouletteOptions RouletteOptions::FromGameBlock(uint8_t* block, bool online) {
+  if (online) {
+    block[0] = 0;
+    block[1] = 1;
+    block[2] = 1;
+  }
+  RouletteOptions o;
+  o.croupierVoice = block[0] != 0;
+  o.showBetAmounts = block[1] != 0;
+  o.continueButton = block[2] != 0;
+  return o;
+}
+
 const char* StateName(int32_t state) { return state >= 0 && state < kStateCount ? kStateNames[state] : "?"; }
 
 RouletteTable::RouletteTable() : seats_{RouletteSeat(0), RouletteSeat(1), RouletteSeat(2), RouletteSeat(3)} {}
@@ -216,6 +229,17 @@ PlaceOutcome RouletteTable::PlaceBet(int32_t seat, int32_t spot, bool add, Money
   request.check = true;
   request.online = online;
   return bets_.PlaceBet(request, limits_, player->account);
+}
+
+int32_t RouletteTable::LastHumanSeat() const {
+  for (int32_t s = kSeatCount - 1; s >= 0; --s) {
+    if (seats_[s].IsHuman()) return s;
+  }
+  return -1;
+}
+
+const char* RouletteTable::BettingButtonLabel(int32_t seat) const {
+  return seat == LastHumanSeat() ? "Spin" : "Done";
 }
 
 bool RouletteTable::CanBetNow(bool online) const {

@@ -88,6 +88,18 @@ struct TournamentInfo {
   int32_t winner = -1;
 };
 
+/// The table's three options, bytes 0..2 of the player's roulette game block.
+struct RouletteOptions {
+  bool croupierVoice = true;
+  bool showBetAmounts = true;
+  bool continueButton = true;
+
+  static constexpr int32_t kBytes = 3;
+  /// Reads the bytes; online the options are fixed (no croupier voice, amounts
+  /// shown, the review dialog on) and written so into the block first.
+  static RouletteOptions FromGameBlock(uint8_t* block, bool online);
+};
+
 class RouletteTable {
  public:
   RouletteTable();
@@ -158,6 +170,12 @@ class RouletteTable {
   /// A stake added or removed by the seat (the check is always on), with the
   /// placement rules and refusals of the table.
   PlaceOutcome PlaceBet(int32_t seat, int32_t spot, bool add, Money amount = Money{}, bool online = false);
+  /// The last human in the turn order (-1 with none): the one whose betting
+  /// dialog spins the wheel.
+  int32_t LastHumanSeat() const;
+  /// The betting dialog's button for the seat offline: "Spin" for the last
+  /// human, "Done" for any other.
+  const char* BettingButtonLabel(int32_t seat) const;
   /// Whether the player may put chips down now: online always (the server
   /// decides); offline only a human whose betting turn it is.
   bool CanBetNow(bool online = false) const;

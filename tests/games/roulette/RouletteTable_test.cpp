@@ -296,6 +296,35 @@ TEST_F(TableFixture, TournamentStanding) {
   EXPECT_FALSE(table.IsTrailing(1));
 }
 
+TEST_F(TableFixture, TheLastHumanSpinsTheWheel) {
+  SeatComputers();
+  Seat(3, kCharacterHuman, "Pat", 100);
+  EXPECT_EQ(table.LastHumanSeat(), 3);
+  EXPECT_STREQ(table.BettingButtonLabel(3), "Spin");
+  table.Seat(2)->SeatCharacter(kCharacterHuman, "Sam");
+  EXPECT_STREQ(table.BettingButtonLabel(2), "Done");
+  EXPECT_STREQ(table.BettingButtonLabel(3), "Spin");
+  table.Seat(3)->SeatCharacter(kCharacterOpenSeat, "");
+  EXPECT_STREQ(table.BettingButtonLabel(2), "Spin");
+  table.Seat(2)->SeatCharacter(kCharacterOpenSeat, "");
+  EXPECT_EQ(table.LastHumanSeat(), -1);
+}
+
+TEST(RouletteOptionsTest, OfflineTheBlockDecidesOnlineTheyAreFixed) {
+  uint8_t block[RouletteOptions::kBytes] = {1, 0, 0};
+  RouletteOptions o = RouletteOptions::FromGameBlock(block, false);
+  EXPECT_TRUE(o.croupierVoice);
+  EXPECT_FALSE(o.showBetAmounts);
+  EXPECT_FALSE(o.continueButton);
+  o = RouletteOptions::FromGameBlock(block, true);
+  EXPECT_FALSE(o.croupierVoice);
+  EXPECT_TRUE(o.showBetAmounts);
+  EXPECT_TRUE(o.continueButton);
+  EXPECT_EQ(block[0], 0);  // and written so into the record
+  EXPECT_EQ(block[1], 1);
+  EXPECT_EQ(block[2], 1);
+}
+
 TEST_F(TableFixture, SeatAndPocketNumbersFromOutsideAreChecked) {
   EXPECT_EQ(table.Seat(-1), nullptr);
   EXPECT_EQ(table.Seat(4), nullptr);

@@ -5,9 +5,13 @@
 
 namespace tablesim {
 
+int RunBlackjack(int argc, char** argv);
 int RunRoulette(int argc, char** argv);
 
 inline constexpr Mode kModes[] = {
+    {"blackjack", "--rounds N [--preset NAME] [--seed S]  (Custom also takes --decks --shuffle --h17 --surrender "
+                  "--splits --das --rsa --double --insurance)",
+     RunBlackjack},
     {"roulette", "--spins N [--seed S]", RunRoulette},
 };
 

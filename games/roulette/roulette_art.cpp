@@ -329,7 +329,16 @@ ArtPicture DrawTable() {
   DrawTableTop(c);
   AddGrain(c, 4, 91);
   DrawTableMark(c);
-  DrawLayout(c);
+  // The layout is painted on the felt: drawn apart, then laid down over its own
+  // soft shadow.
+  Canvas layout(kScreenW, kScreenH);
+  DrawLayout(layout);
+  cairo_surface_t* painted = cairo_get_target(layout.cr());
+  cairo_surface_flush(painted);
+  cairo_set_source_rgba(c.cr(), 0, 0, 0, 0.42);
+  cairo_mask_surface(c.cr(), painted, 1.0, 1.6);
+  cairo_set_source_surface(c.cr(), painted, 0, 0);
+  cairo_paint(c.cr());
   ArtPicture p;
   p.Add(c.ToImage());
   return p;

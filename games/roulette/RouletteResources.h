@@ -26,6 +26,9 @@ inline constexpr int32_t kDollyPicture = 110017;
 inline constexpr int32_t kDollyFootX = 31;
 inline constexpr int32_t kDollyFootY = 35;
 
+/// Online: the badge beside a seat's plaque once it has finished betting.
+inline constexpr int32_t kDoneIndicatorPicture = 27634;
+
 // --- the history board ---------------------------------------------------------
 /// The board of the last numbers, at (2, 3).
 inline constexpr int32_t kHistoryBoardPicture = 110020;

@@ -531,6 +531,33 @@ ArtPicture DrawDolly() {
   return p;
 }
 
+ArtPicture DrawDoneIndicator() {
+  constexpr int32_t kW = 22, kH = 22;
+  Canvas c(kW, kH);
+  cairo_t* cr = c.cr();
+  cairo_arc(cr, 11, 11.8, 9.8, 0, 2 * M_PI);
+  c.SetColour(0x000000, 0.45);
+  cairo_fill(cr);
+  cairo_arc(cr, 11, 11, 9.8, 0, 2 * M_PI);
+  c.SetRadial(8, 7, 13, {{0.0, 0x7fe08a}, {0.6, 0x1f9a3a}, {1.0, 0x0c5a1e}});
+  cairo_fill_preserve(cr);
+  cairo_set_line_width(cr, 1.4);
+  c.SetColour(house::kGold);
+  cairo_stroke(cr);
+  cairo_new_path(cr);  // the tick
+  cairo_move_to(cr, 6.2, 11.2);
+  cairo_line_to(cr, 9.6, 14.8);
+  cairo_line_to(cr, 15.8, 7.2);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_set_line_width(cr, 2.6);
+  c.SetColour(0xffffff);
+  cairo_stroke(cr);
+  ArtPicture p;
+  p.Add(c.ToImage());
+  return p;
+}
+
 // --- the history board --------------------------------------------------------
 
 constexpr int32_t kBoardW = 420, kBoardH = 46;
@@ -771,6 +798,8 @@ const ArtEntry kRouletteArt[] = {
                     kChipSize, kChipSize + 2}, DrawChips),
     ArtPictureEntry(kWinningSpotMarkerPicture, "Glow round a winning spot's chips", {1, 1, 0, 0}, DrawWinningSpotMarker),
     ArtPictureEntry(kDollyPicture, "Dolly on the winning number", {1, 1, 0, 0}, DrawDolly),
+    ArtPictureEntry(kDoneIndicatorPicture, "Badge of a seat that has finished betting", {1, 1, 22, 22},
+                    DrawDoneIndicator),
     ArtPictureEntry(kHistoryBoardPicture, "Board of the last 26 numbers", {1, 1, kBoardW, kBoardH}, DrawHistoryBoard),
     ArtPictureEntry(kHistoryNumberPicture, "History board numbers; cel = pocket, 37 = 00",
                     {1, kPocketCount, kHistoryNumberWidth, kHistoryNumberHeight}, DrawHistoryNumbers),

@@ -1,6 +1,7 @@
 #pragma once
 // Picture numbers of the roulette table, shared by the room's code and the art
-// catalogues that draw them (roulette_art.cpp, rouletteWheel_art.cpp), with the
+// catalogues that draw them (roulette_art.cpp, rouletteWheel_art.cpp; the dialogs
+// and the badge the table games share come from the craps catalogue), with the
 // layout facts both sides must agree on.
 
 #include <cstdint>
@@ -26,7 +27,8 @@ inline constexpr int32_t kDollyPicture = 110017;
 inline constexpr int32_t kDollyFootX = 31;
 inline constexpr int32_t kDollyFootY = 35;
 
-/// Online: the badge beside a seat's plaque once it has finished betting.
+/// Online: the badge beside a seat's plaque once it has finished betting (shared
+/// by the table games; the craps catalogue draws it).
 inline constexpr int32_t kDoneIndicatorPicture = 27634;
 
 // --- the history board ---------------------------------------------------------
@@ -71,7 +73,7 @@ inline constexpr int32_t kDealerSweepPassCel = 11;
 inline constexpr int32_t kDealerNoMoreBetsPicture = 110018;
 inline constexpr int32_t kDealerNoMoreBetsCels = 10;
 
-// --- dialogs ---------------------------------------------------------------------
+// --- dialogs (shared by the table games; the craps catalogue draws them) ----------
 /// "Finished Betting" (its button at (38, 37), the online countdown at (30, 54)).
 inline constexpr int32_t kBettingDialogPicture = 1065;
 /// "Finished Reviewing" (its button at (38, 37), a check box at (15, 69)).

@@ -1,7 +1,8 @@
 // The roulette table's pictures: the room, the felt with the double-zero layout,
 // the spots' click shapes, the players' colour chips, the winning-spot glow, the
-// dolly, the history board and its numbers, the croupier's gestures and the two
-// small dialogs of the table. The layout is drawn round the chip points of the
+// dolly, the history board and its numbers and the croupier's gestures. (The
+// table games share the betting and review dialogs and the online done badge,
+// drawn by the craps catalogue.) The layout is drawn round the chip points of the
 // spots so that chips, dolly and click shapes land where the felt shows them.
 
 #include <algorithm>
@@ -531,33 +532,6 @@ ArtPicture DrawDolly() {
   return p;
 }
 
-ArtPicture DrawDoneIndicator() {
-  constexpr int32_t kW = 22, kH = 22;
-  Canvas c(kW, kH);
-  cairo_t* cr = c.cr();
-  cairo_arc(cr, 11, 11.8, 9.8, 0, 2 * M_PI);
-  c.SetColour(0x000000, 0.45);
-  cairo_fill(cr);
-  cairo_arc(cr, 11, 11, 9.8, 0, 2 * M_PI);
-  c.SetRadial(8, 7, 13, {{0.0, 0x7fe08a}, {0.6, 0x1f9a3a}, {1.0, 0x0c5a1e}});
-  cairo_fill_preserve(cr);
-  cairo_set_line_width(cr, 1.4);
-  c.SetColour(house::kGold);
-  cairo_stroke(cr);
-  cairo_new_path(cr);  // the tick
-  cairo_move_to(cr, 6.2, 11.2);
-  cairo_line_to(cr, 9.6, 14.8);
-  cairo_line_to(cr, 15.8, 7.2);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_set_line_width(cr, 2.6);
-  c.SetColour(0xffffff);
-  cairo_stroke(cr);
-  ArtPicture p;
-  p.Add(c.ToImage());
-  return p;
-}
-
 // --- the history board --------------------------------------------------------
 
 constexpr int32_t kBoardW = 420, kBoardH = 46;
@@ -760,35 +734,6 @@ ArtPicture DrawNoMoreBetsGesture() {
   return p;
 }
 
-// --- dialogs --------------------------------------------------------------------
-
-constexpr int32_t kDialogTitle = 20;
-
-ArtPicture DrawBettingDialog() {
-  Canvas c(140, 76);
-  house::DrawDialogPanel(c, true, kDialogTitle);
-  // A quiet recess round the button (and, online, the countdown under it).
-  c.FillPixels(9, 26, 122, 44, 0xe8e8e8);
-  c.Bevel(9, 26, 122, 44, 1, house::kShadow, 0xffffff);
-  for (int32_t x : {18, 122}) {  // two little chips as the table's mark
-    house::DrawChip(c, x, 48, 5.5, x < 70 ? house::kChipRed : 0x1f4fc4);
-  }
-  ArtPicture p;
-  p.Add(c.ToImage());
-  return p;
-}
-
-ArtPicture DrawReviewDialog() {
-  Canvas c(160, 92);
-  house::DrawDialogPanel(c, true, kDialogTitle);
-  c.RoundedRect(10, 29, 140, 35, 5);
-  c.SetGradient(0, 29, 0, 64, {{0.0, 0x1c8a49}, {1.0, 0x0b4f28}});
-  cairo_fill(c.cr());
-  ArtPicture p;
-  p.Add(c.ToImage());
-  return p;
-}
-
 const ArtEntry kRouletteArt[] = {
     ArtPictureEntry(kRoomPicture, "Roulette room: the casino round the table", {1, 1, kScreenW, kScreenH}, DrawRoom),
     ArtPictureEntry(kTablePicture, "Roulette table: rail, felt and the double-zero layout", {1, 1, 0, 0}, DrawTable),
@@ -798,8 +743,6 @@ const ArtEntry kRouletteArt[] = {
                     kChipSize, kChipSize + 2}, DrawChips),
     ArtPictureEntry(kWinningSpotMarkerPicture, "Glow round a winning spot's chips", {1, 1, 0, 0}, DrawWinningSpotMarker),
     ArtPictureEntry(kDollyPicture, "Dolly on the winning number", {1, 1, 0, 0}, DrawDolly),
-    ArtPictureEntry(kDoneIndicatorPicture, "Badge of a seat that has finished betting", {1, 1, 22, 22},
-                    DrawDoneIndicator),
     ArtPictureEntry(kHistoryBoardPicture, "Board of the last 26 numbers", {1, 1, kBoardW, kBoardH}, DrawHistoryBoard),
     ArtPictureEntry(kHistoryNumberPicture, "History board numbers; cel = pocket, 37 = 00",
                     {1, kPocketCount, kHistoryNumberWidth, kHistoryNumberHeight}, DrawHistoryNumbers),
@@ -807,8 +750,6 @@ const ArtEntry kRouletteArt[] = {
                     DrawSweepGesture),
     ArtPictureEntry(kDealerNoMoreBetsPicture, "Croupier's hand at no more bets", {1, kDealerNoMoreBetsCels, 0, 0},
                     DrawNoMoreBetsGesture),
-    ArtPictureEntry(kBettingDialogPicture, "Finished Betting dialog", {1, 1, 140, 76}, DrawBettingDialog),
-    ArtPictureEntry(kReviewDialogPicture, "Finished Reviewing dialog", {1, 1, 160, 92}, DrawReviewDialog),
 };
 
 }  // namespace

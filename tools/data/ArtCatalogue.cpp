@@ -54,9 +54,16 @@ ArtEntry ArtSoundEntry(int32_t id, const char* what, double seconds, PcmSound (*
   return e;
 }
 
+ArtEntry ArtLoopEntry(int32_t id, const char* what, double seconds, PcmSound (*make)()) {
+  ArtEntry e = ArtSoundEntry(id, what, seconds, make);
+  e.loops = true;
+  return e;
+}
+
 ArtEntry ArtSongEntry(int32_t id, const char* what, music::Score (*score)()) {
   ArtEntry e = BaseEntry(ArtKind::Sound, id, what);
   e.makeScore = score;
+  e.loops = true;
   return e;
 }
 

@@ -70,6 +70,9 @@ struct ArtEntry {
   music::Score (*makeScore)() = nullptr;
   /// Effects: the length the sound must have, in seconds (0: not checked).
   double seconds = 0;
+  /// The sound is played looped (songs, and effects such as a ball circling the
+  /// wheel): its end must run on into its start.
+  bool loops = false;
   FontSpec font;
   const char* archive = kArtMainArchive;
 };
@@ -81,6 +84,8 @@ ArtEntry ArtPaletteEntry(int32_t id, const char* what, ArtPalette (*make)());
 ArtEntry ArtSoundEntry(int32_t id, const char* what, PcmSound (*make)());
 /// An effect that must last `seconds` (to the sample, rounded).
 ArtEntry ArtSoundEntry(int32_t id, const char* what, double seconds, PcmSound (*make)());
+/// An effect played looped: its end runs on into its start.
+ArtEntry ArtLoopEntry(int32_t id, const char* what, double seconds, PcmSound (*make)());
 /// A song ("WAVE", streamed and looped by the sound output): the score's loop
 /// rendered as the sound output streams it (platform/sound/Songs.h).
 ArtEntry ArtSongEntry(int32_t id, const char* what, music::Score (*score)());

@@ -337,6 +337,40 @@ double Line(Score& score, uint8_t channel, double beat, const std::string& text,
   return beat;
 }
 
+double Bars(Score& score, uint8_t channel, double beat, std::initializer_list<const char*> bars, int velocity,
+            int transpose) {
+  for (const char* bar : bars) {
+    const double end = Line(score, channel, beat, bar, velocity, transpose);
+    if (std::fabs(end - beat - score.beatsPerBar) > 1e-6) {
+      char text[64];
+      std::snprintf(text, sizeof text, "%g", end - beat);
+      Fault(std::string("the bar \"") + bar + "\" lasts " + text + " beats, not " + std::to_string(score.beatsPerBar));
+    }
+    beat = end;
+  }
+  return beat;
+}
+
+ScorePart Part(uint8_t channel, uint8_t program, uint8_t volume, uint8_t reverb, uint8_t chorus) {
+  ScorePart p;
+  p.channel = channel;
+  p.program = program;
+  p.volume = volume;
+  p.reverb = reverb;
+  p.chorus = chorus;
+  return p;
+}
+
+ScorePart Kit(uint8_t kit, uint8_t volume, uint8_t reverb) {
+  ScorePart p;
+  p.channel = kDrumChannel;
+  p.bank = kDrumBank;
+  p.program = kit;
+  p.volume = volume;
+  p.reverb = reverb;
+  return p;
+}
+
 // --- bass ---------------------------------------------------------------------------
 
 void Bass(Score& score, uint8_t channel, const std::vector<ChordSpan>& chart, double beat, BassStyle style,

@@ -8,6 +8,7 @@
 // turns a score into sound.
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,28 @@ class Dice {
  private:
   uint32_t state_;
 };
+
+/// A melody written one bar a string, from `beat` on; a bar whose notes do not
+/// fill it exactly aborts the build naming it. Returns the beat after the last bar.
+double Bars(Score& score, uint8_t channel, double beat, std::initializer_list<const char*> bars, int velocity = 92,
+            int transpose = 0);
+
+// General MIDI programs (0-based) and the sound font's drum kits.
+enum Program : uint8_t {
+  kGrandPiano = 0, kBrightPiano = 1, kElectricPiano = 4, kVibraphone = 11, kMarimba = 12, kDrawbarOrgan = 16,
+  kPercussiveOrgan = 17, kRockOrgan = 18, kAccordion = 21, kHarmonica = 22, kNylonGuitar = 24, kJazzGuitar = 26,
+  kCleanGuitar = 27, kAcousticBass = 32, kFingerBass = 33, kFretlessBass = 35, kViolin = 40, kStrings = 48,
+  kSlowStrings = 49, kTrumpet = 56, kTrombone = 57, kMutedTrumpet = 59, kFrenchHorn = 60, kBrassSection = 61,
+  kSopranoSax = 64, kAltoSax = 65, kTenorSax = 66, kBaritoneSax = 67, kClarinet = 71, kFlute = 73,
+  kGlockenspiel = 9, kCelesta = 8, kTubularBells = 14, kOrchestraHit = 55, kTimpani = 47, kPizzicato = 45,
+};
+enum DrumKit : uint8_t { kStandardKit = 0, kRoomKit = 8, kJazzKit = 32, kBrushKit = 40 };
+inline constexpr uint16_t kDrumBank = 128;
+
+/// A channel's instrument and mix.
+ScorePart Part(uint8_t channel, uint8_t program, uint8_t volume, uint8_t reverb = 40, uint8_t chorus = 0);
+/// The drum channel with a kit.
+ScorePart Kit(uint8_t kit, uint8_t volume, uint8_t reverb = 30);
 
 // --- the band: parts played from a chart ----------------------------------------
 // Each helper adds notes for the chart's whole length from `beat` on.

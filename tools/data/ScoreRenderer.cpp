@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -388,4 +389,14 @@ bool RenderJingle(const music::Score& score, double seconds, double peak, PcmSou
   }
   WriteCache(cache, *out);
   return true;
+}
+
+PcmSound Jingle(const music::Score& score, double seconds, double peak) {
+  PcmSound out;
+  std::string error;
+  if (!RenderJingle(score, seconds, peak, &out, &error)) {
+    std::fprintf(stderr, "error: jingle: %s\n", error.c_str());
+    return PcmSound{};
+  }
+  return out;
 }

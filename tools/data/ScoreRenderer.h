@@ -37,5 +37,9 @@ uint32_t LoopSamples(const music::Score& score);
 /// the last part); 16-bit mono at 22,050, peaking at `peak` of full scale.
 bool RenderJingle(const music::Score& score, double seconds, double peak, PcmSound* out, std::string* error);
 
+/// RenderJingle for a catalogue's sound function: the sound, or (with the reason
+/// written to the error output) an empty one, which fails the entry.
+PcmSound Jingle(const music::Score& score, double seconds, double peak = 0.85);
+
 /// The mono mix of a score as floats (for tests and tools), `seconds` long.
 bool RenderScoreSamples(const music::Score& score, double seconds, std::vector<float>* out, std::string* error);

@@ -381,6 +381,12 @@ void Bass(Score& score, uint8_t channel, const std::vector<ChordSpan>& chart, do
   const double total = ChartBeats(chart);
   auto at = [&](double b) -> const Chord& { return ChordAt(chart, std::min(b, total - 1e-6)).chord; };
   auto play = [&](double b, double len, int pc, int vel) {
+    // A chord that starts under a bass note gets its own root, whatever the
+    // pattern had in mind.
+    if (b < total - 1e-9) {
+      const ChordSpan& here = ChordAt(chart, b);
+      if (std::fabs(here.beat - b) < 1e-6) pc = here.chord.bass;
+    }
     last = BassKey(pc, last);
     Note(score, channel, beat + b, len, last, vel + dice.Below(9) - 4);
   };
@@ -760,7 +766,7 @@ void Improvise(Score& score, uint8_t channel, const std::vector<ChordSpan>& char
       if (dur == 1.0 / 3) {
         // A triplet turn of three notes.
         for (int t = 0; t < 3; ++t) {
-          key += direction * (1 + dice.Below(2));
+          key = std::clamp(key + direction * (1 + dice.Below(2)), low, high);
           Note(score, channel, beat + b + t / 3.0, 0.3, key, velocity - 8);
         }
         b += 1;

@@ -16,7 +16,7 @@
 namespace {
 
 /// Changes whenever the renderer's output changes, so old cache entries are not used.
-constexpr const char* kRendererVersion = "score-renderer 3";
+constexpr const char* kRendererVersion = "score-renderer 4";
 constexpr uint32_t kCacheMagic = 0x31435354;  // "TSC1"
 constexpr uint16_t kRate = kSongRate;
 /// Samples over which a song's end is cross-faded into the sound before its start.
@@ -165,18 +165,23 @@ std::vector<Event> EventsOf(const music::Score& score, int passes) {
     if (a.key != b.key) return a.key < b.key;
     return a.beat < b.beat;
   });
+  // A little looseness for melodic parts, the same for a note in every pass.
+  auto startOf = [&](const music::ScoreNote& n) {
+    double start = score.SecondsAt(n.beat);
+    if (n.channel != music::kDrumChannel) {
+      const uint32_t h =
+          static_cast<uint32_t>(std::fmod(n.beat, score.LoopBeats()) * 977) * 2654435761u ^ n.key * 40503u;
+      start += ((h >> 8) % 1000 / 1000.0 * 2 - 1) * kTimingJitter;
+    }
+    return std::max(0.0, start);
+  };
   std::vector<Event> events;
   for (size_t i = 0; i < notes.size(); ++i) {
     const music::ScoreNote& n = notes[i];
-    double start = score.SecondsAt(n.beat), end = score.SecondsAt(n.beat + n.beats);
-    if (n.channel != music::kDrumChannel) {
-      // A little looseness, the same for the note in every pass.
-      const uint32_t h = static_cast<uint32_t>(std::fmod(n.beat, score.LoopBeats()) * 977) * 2654435761u ^ n.key * 40503u;
-      start += ((h >> 8) % 1000 / 1000.0 * 2 - 1) * kTimingJitter;
-    }
+    const double start = startOf(n);
+    double end = score.SecondsAt(n.beat + n.beats);
     if (i + 1 < notes.size() && notes[i + 1].channel == n.channel && notes[i + 1].key == n.key)
-      end = std::min(end, score.SecondsAt(notes[i + 1].beat) - 0.002);
-    start = std::max(0.0, start);
+      end = std::min(end, startOf(notes[i + 1]) - 0.002);
     if (end <= start) end = start + 0.01;
     events.push_back({static_cast<uint64_t>(std::llround(start * kRate)), true, n.channel, n.key, n.velocity});
     events.push_back({static_cast<uint64_t>(std::llround(end * kRate)), false, n.channel, n.key, 0});

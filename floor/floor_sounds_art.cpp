@@ -33,6 +33,7 @@ Score CasinoFloor() {
   const auto chorus = Join({a, a, b, a});
   const auto form = Repeat(chorus, 2);
   s.bars = static_cast<int>(ChartBeats(form) / 4 + 0.5);
+  s.harmony = form;
   auto verse = [&](double at, const char* last) {
     return Bars(s, kLead, at,
                 {">Bb4:0.5 Eb5:0.5 G5:0.5 Bb5:1.5 G5:1", "Ab5:1 F5:0.5 D5:1.5 Bb4:1",
@@ -78,6 +79,7 @@ Score Credits() {
   const auto b = Chart("Cmaj7 | Cm6 | Bm7 | E7 | Am7 | D7 | Bm7 E7 | Am7 D7", 4);
   const auto form = Join({a, a, b, a});
   s.bars = static_cast<int>(ChartBeats(form) / 4 + 0.5);
+  s.harmony = form;
   auto verse = [&](double at, const char* last) {
     return Bars(s, kLead, at,
                 {"B4:1.5 D5:0.5 F#5:2", "E5:1.5 D5:0.5 B4:1 G4:1", "A4:1.5 B4:0.5 D5:1 F#5:1", "G#5:3 r:1",

@@ -37,6 +37,7 @@ Score VelvetLounge() {
   const auto b = Chart("Cm7 F7 | Bbmaj7 | Bbm7 Eb7 | Am7 D7 | Gm7 | C7 | Am7 D7b9 | Gm7 C7", 4);
   const auto form = Join({a, a, b, a});
   s.bars = BarsOf(form, 4);
+  s.harmony = form;
   auto first6 = [&](double at) {
     return Bars(s, kLead, at,
                 {"E5:1.5 D5:0.5 C5:1 A4:1", "F5:2.5 E5:0.5 D5:0.5 C5:0.5", "Bb4:1.5 D5:0.5 F5:1 E5:1",
@@ -75,6 +76,7 @@ Score HighRollerSwing() {
   const auto chorus = Join({a, a, b, a});
   const auto form = Repeat(chorus, 2);
   s.bars = BarsOf(form, 4);
+  s.harmony = form;
   auto first6 = [&](double at) {
     return Bars(s, kLead, at,
                 {"r:0.5 D5:0.5 F5:0.5 G5:0.5 >Bb5:1 G5:1", "F5:0.5 Eb5:0.5 r:0.5 D5:0.5 >C5:1.5 r:0.5",
@@ -117,10 +119,11 @@ Score CopacabanaChips() {
   const auto chorus = Join({a, a, b, a});
   const auto form = Repeat(chorus, 2);
   s.bars = BarsOf(form, 4);
+  s.harmony = form;
   auto first7 = [&](double at) {
     return Bars(s, kLead, at,
                 {"A4:1.5 E5:0.5 E5:2", "D5:0.5 E5:0.5 F5:0.5 E5:1 D5:1.5", "Bb4:1.5 F5:0.5 F5:2",
-                 "E5:0.5 F5:0.5 G5:0.5 F5:1 E5:1.5", "A5:1.5 G5:0.5 G5:1 E5:1", "F5:1.5 D5:2.5",
+                 "E5:0.5 F5:0.5 G5:0.5 Bb5:1 G5:1.5", "A5:1.5 G5:0.5 G5:1 E5:1", "F5:1.5 D5:2.5",
                  "G5:1 F5:0.5 E5:1.5 D5:1"});
   };
   double at = Bars(s, kLead, first7(0), {"C#5:3 r:1"});
@@ -130,7 +133,7 @@ Score CopacabanaChips() {
              "A5:1.5 E5:2.5", "F5:1 E5:0.5 D5:1.5 A4:1", "Bb4:1.5 D5:0.5 G5:1 E5:1", "C#5:2 r:2"});
   at = Bars(s, kLead, first7(at), {"E5:1 C#5:1 A4:2"});
   Improvise(s, kSolo, Join({a, a, b}), at, 52, 74, 3505, 90, 0.55);
-  at = Bars(s, kLead, first7(at + 96), {"D5:3 r:1"});
+  at = Bars(s, kLead, first7(at + 96), {"C#5:3 r:1"});
   Comp(s, kKeys, form, 0, CompStyle::Bossa, 3505, 66, 60);
   Comp(s, kPad, form, 0, CompStyle::Pad, 35051, 40, 64);
   Bass(s, kBassCh, form, 0, BassStyle::Bossa, 3505, 94);
@@ -155,6 +158,7 @@ Score MidnightMartini() {
   const auto b = Chart("Abmaj7 | Db7 | Gm7 | C7 | Fm7 | Bb7 | Dm7b5 | G7b9", 4);
   const auto form = Join({a, a, b, a});
   s.bars = BarsOf(form, 4);
+  s.harmony = form;
   auto first7 = [&](double at) {
     return Bars(s, kLead, at,
                 {"G4:1 Bb4:0.5 C5:1.5 Eb5:1", "D5:1.5 C5:0.5 Bb4:2", "C5:1 Eb5:0.5 G5:1.5 F5:1", "D5:3 r:1",
@@ -187,9 +191,10 @@ Score SalsaRoulette() {
   s.SetPart(Part(kBassCh, kFingerBass, 116, 15));
   s.SetPart(Kit(kStandardKit, 100, 20));
   const auto a = Chart("Cm7 | F7 | Bbmaj7 | Ebmaj7 | Am7b5 | D7 | Gm | D7", 4);
-  const auto b = Chart("Gm | C7 | Gm | C7 | Gm | C7 | D7 | %", 4);
+  const auto b = Chart("Gm | C7 | Gm | C7 | Gm | C7 | D7b9 | %", 4);
   const auto form = Join({a, a, b, b, a, a});
   s.bars = BarsOf(form, 4);
+  s.harmony = form;
   auto verse = [&](double at, const char* last) {
     return Bars(s, kLead, at,
                 {"r:0.5 G5:0.5 G5:0.5 Bb5:1 G5:0.5 Eb5:1", "r:0.5 F5:0.5 F5:0.5 A5:1 F5:0.5 C5:1",
@@ -233,6 +238,7 @@ Score LuckySevenShuffle() {
   const auto blues = Chart("F7 | Bb7 | F7 | F7 | Bb7 | Bb7 | F7 | D7 | Gm7 | C7 | F7 D7 | Gm7 C7", 4);
   const auto form = Repeat(blues, 4);
   s.bars = BarsOf(form, 4);
+  s.harmony = form;
   auto head = [&](double at) {
     return Bars(s, kLead, at,
                 {"r:0.5 C5:0.5 Eb5:0.5 F5:0.5 Ab5:0.5 A5:1 F5:0.5", "r:0.5 D5:0.5 F5:0.5 Ab5:2.5",
@@ -268,6 +274,7 @@ Score ChaChaRoyale() {
   const auto b = Chart("Fmaj7 | Fm6 | Em7 | A7 | Dm7 | G7 | Em7 A7 | Dm7 G7", 4);
   const auto form = Join({a, a, b, a});
   s.bars = BarsOf(form, 4);
+  s.harmony = form;
   auto verse = [&](double at) {
     return Bars(s, kLead, at,
                 {"E5:1 G5:1 B5:0.5 A5:0.5 G5:1", "E5:1.5 C5:0.5 E5:0.5 D5:0.5 C5:1", "F5:1 A5:1 C6:0.5 B5:0.5 A5:1",
@@ -305,6 +312,7 @@ Score SapphireSamba() {
   const auto b = Chart("Dm9 | G7 | Cmaj7 | Fmaj7 | Bm7b5 | E7 | Am9 | E7b9", 4);
   const auto form = Join({a, a, b, a});
   s.bars = BarsOf(form, 4);
+  s.harmony = form;
   auto verse = [&](double at) {
     return Bars(s, kLead, at,
                 {"E5:0.75 E5:0.25 G5:0.5 A5:1.5 G5:0.5 E5:0.5", "F#5:1.5 E5:0.5 D5:1 C5:1",
@@ -348,6 +356,7 @@ Score BaccaratWaltz() {
   const auto chorus = Join({a, b});
   const auto form = Repeat(chorus, 2);
   s.bars = BarsOf(form, 3);
+  s.harmony = form;
   double at = Bars(s, kLead, 0,
                    {"A4:1 C5:1 E5:1", "G5:2 F5:1", "E5:1 G5:1 Bb5:1", "A5:2 r:1", "F5:1 A5:1 C6:1", "E5:2 D5:1",
                     "Eb5:1 G5:1 Bb5:1", "A5:2 r:1", "D5:1 F5:1 A5:1", "C6:2 Bb5:1", "Db5:1 F5:1 Ab5:1", "G5:2 r:1",
@@ -382,6 +391,7 @@ Score BlueFeltBlues() {
   const auto blues = Chart("Bb7 | Eb7 | Bb7 | Fm7 Bb7 | Eb7 | Edim7 | Bb7 | G7 | Cm7 | F7 | Bb7 G7 | Cm7 F7", 4);
   const auto form = Repeat(blues, 2);
   s.bars = BarsOf(form, 4);
+  s.harmony = form;
   const double at = Bars(
       s, kLead, 0,
       {"r:1 F4:0.5 Ab4:0.5 Bb4:1 Db5:0.5 D5:0.5", "Db5:2 Bb4:1 G4:1", "r:1 F4:0.5 Ab4:0.5 Bb4:1 D5:0.5 F5:0.5",
@@ -416,6 +426,7 @@ Score RatPackStrut() {
   const auto chorus = Join({a, a, b, a});
   const auto form = Repeat(chorus, 2);
   s.bars = BarsOf(form, 4);
+  s.harmony = form;
   auto verse = [&](double at, const char* last) {
     return Bars(s, kLead, at,
                 {"E5:1 G5:0.5 E5:1.5 C#5:1", "D5:1 F5:0.5 A5:1.5 G5:1", "G5:1 B5:0.5 G5:1.5 E5:1",

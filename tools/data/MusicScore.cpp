@@ -772,7 +772,9 @@ void Improvise(Score& score, uint8_t channel, const std::vector<ChordSpan>& char
         b += 1;
         continue;
       }
-      const std::vector<int> pool = strong ? ChordPcs(c) : ScaleOf(c);
+      // Notes that land on the beat or linger are chord tones; quick ones between
+      // may step through the scale.
+      const std::vector<int> pool = strong || dur >= 1 ? ChordPcs(c) : ScaleOf(c);
       int next = key + direction;
       for (int tries = 0; tries < 12 && !InSet(pool, next); ++tries) next += direction;
       if (dice.Chance(0.15)) next += direction * 3;

@@ -26,6 +26,25 @@ struct ScoreNote {
   uint8_t velocity = 90;
 };
 
+/// A chord: its root (pitch class 0 = C) and the intervals above the root, and
+/// the bass note (pitch class) when it is not the root.
+struct Chord {
+  int root = 0;
+  int bass = 0;
+  std::vector<int> intervals;
+  /// Whether the symbol was a minor, dominant or half-diminished chord (for
+  /// choosing scales).
+  bool minor = false;
+  bool dominant = false;
+};
+
+/// A chord held for a stretch of the chart.
+struct ChordSpan {
+  double beat = 0;
+  double beats = 0;
+  Chord chord;
+};
+
 /// The instrument and mix of one channel.
 struct ScorePart {
   uint8_t channel = 0;
@@ -54,6 +73,8 @@ struct Score {
   double reverbLevel = 0.7;
   std::vector<ScorePart> parts;
   std::vector<ScoreNote> notes;
+  /// The chord chart the song is played over, for the checks of its melody.
+  std::vector<ChordSpan> harmony;
 
   /// Beats before the song loops.
   double LoopBeats() const { return static_cast<double>(bars) * beatsPerBar; }
@@ -62,25 +83,6 @@ struct Score {
   double SecondsAt(double beat) const;
   /// Adds (or replaces) a channel's instrument.
   void SetPart(const ScorePart& part);
-};
-
-/// A chord: its root (pitch class 0 = C) and the intervals above the root, and
-/// the bass note (pitch class) when it is not the root.
-struct Chord {
-  int root = 0;
-  int bass = 0;
-  std::vector<int> intervals;
-  /// Whether the symbol was a minor, dominant or half-diminished chord (for
-  /// choosing scales).
-  bool minor = false;
-  bool dominant = false;
-};
-
-/// A chord held for a stretch of the chart.
-struct ChordSpan {
-  double beat = 0;
-  double beats = 0;
-  Chord chord;
 };
 
 /// Parses one chord symbol: C, Cm, C7, Cmaj7, Cm7, Cm7b5, Cdim7, C6, Cm6, C9, Cm9,

@@ -2,20 +2,29 @@
 
 #include "framework/qorRoom.h"
 #include "framework/qorSound.h"
-#include "platform/app/Application.h"
-#include "platform/app/StartupValues.h"
+#include "platform/runtime/Application.h"
+#include "platform/system/Debug.h"
 #include "platform/system/IniFile.h"
+#include "platform/system/StartupValues.h"
+
+namespace {
+const RoomTableEntry* g_rooms = nullptr;
+size_t g_roomCount = 0;
+}  // namespace
 
 Game* GetCasinoGame() { return dynamic_cast<Game*>(GetGame()); }
 
-std::map<int32_t, Game::RoomBuilder>& Game::Builders() {
-  static std::map<int32_t, RoomBuilder> builders;
-  return builders;
+void Game::SetRoomTable(const RoomTableEntry* entries, size_t count) {
+  g_rooms = entries;
+  g_roomCount = entries ? count : 0;
 }
 
-void Game::RegisterRoom(int32_t number, RoomBuilder builder) { Builders()[number] = std::move(builder); }
-
-bool Game::HasRoom(int32_t number) { return Builders().count(number) != 0; }
+const RoomTableEntry* Game::FindRoom(int32_t number) {
+  for (size_t i = 0; i < g_roomCount; ++i) {
+    if (g_rooms[i].number == number) return &g_rooms[i];
+  }
+  return nullptr;
+}
 
 Game::Game() {
   // The intro movie opens the program, unless the settings skip it or the
@@ -34,14 +43,26 @@ Game::Game() {
 
 Game::~Game() { qorSound::SetEffectsQuery(nullptr); }
 
+void Game::RequestRoom(int32_t room) {
+  if (room >= 0 && room_ != nullptr && !HasRoom(room)) {
+    DebugPrint("There is no room %d; staying in room %d\n", room, currentRoom_);
+    return;
+  }
+  qorGame::RequestRoom(room);
+}
+
 void Game::BuildRoom(int32_t room) {
   BeginBusy();
   qorGame::BuildRoom(room);
   if (room < 0) return;
-  auto& builders = Builders();
-  auto it = builders.find(room);
-  if (it == builders.end()) it = builders.find(kRoomCasinoFloor);
-  room_ = it != builders.end() ? it->second() : new qorRoom();
+  const RoomTableEntry* entry = FindRoom(room);
+  room_ = entry && entry->build ? entry->build() : nullptr;
+  if (room_ == nullptr) {
+    // A room of the table that is not built yet (or a first room the table
+    // lacks) is an empty room, so the window still answers.
+    DebugPrint("Room %d (%s) is not built; an empty room stands in\n", room, entry ? entry->name : "unknown");
+    room_ = new qorRoom();
+  }
   room_->Init();
 }
 

@@ -1,35 +1,37 @@
 #pragma once
-// The casino's game object: chooses the first room and builds rooms by number.
+// The casino's game object: chooses the first room and builds rooms by number
+// from the room table the application shell installs.
 
+#include <cstddef>
 #include <cstdint>
-#include <functional>
-#include <map>
 
+#include "casino/RoomNumbers.h"
 #include "framework/qorGame.h"
 
 class qorRoom;
 
-/// Room numbers.
-inline constexpr int32_t kRoomBlackjack = 0;
-inline constexpr int32_t kRoomCasinoFloor = 9000;
-inline constexpr int32_t kRoomIntroMovie = 9002;
-inline constexpr int32_t kRoomEndScreen = 9004;
-inline constexpr int32_t kRoomCredits = 9006;
-inline constexpr int32_t kRoomNetworkWaiting = 9008;
-inline constexpr int32_t kRoomFirstChoice = 9014;
+/// One line of the room table: a room number and what builds that room.
+struct RoomTableEntry {
+  int32_t number;
+  const char* name;
+  qorRoom* (*build)();
+};
 
 class Game : public qorGame {
  public:
-  using RoomBuilder = std::function<qorRoom*()>;
-
   Game();
   ~Game() override;
 
+  /// A room the table doesn't have is refused with a trace and no change. A
+  /// room the table lists without a builder yet is an empty room, as is a first
+  /// room the table lacks, so the window still answers.
+  void RequestRoom(int32_t room) override;
   void BuildRoom(int32_t room) override;
 
-  /// Registers the builder of room `number`, replacing any earlier one.
-  static void RegisterRoom(int32_t number, RoomBuilder builder);
-  static bool HasRoom(int32_t number);
+  /// The rooms that can be built; the table is not copied and must outlive the game.
+  static void SetRoomTable(const RoomTableEntry* entries, size_t count);
+  static const RoomTableEntry* FindRoom(int32_t number);
+  static bool HasRoom(int32_t number) { return FindRoom(number) != nullptr; }
 
   /// Quits at once when forced, else asks the player first.
   int32_t RequestQuit(int32_t force) { return Quit(force); }
@@ -39,7 +41,6 @@ class Game : public qorGame {
   int32_t SoundEffectsEnabled() const { return soundEffects_; }
 
  private:
-  static std::map<int32_t, RoomBuilder>& Builders();
   int32_t fillScreen_ = 0;
   int32_t soundEffects_ = 1;
 };

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "floor/FloorSounds.h"
-#include "platform/app/StartupValues.h"
+#include "platform/system/StartupValues.h"
 #include "platform/host/WinMessages.h"
 #include "platform/host/headless/HeadlessHost.h"
 #include "platform/resources/Prf.h"

@@ -9,8 +9,6 @@ using namespace music;
 
 namespace {
 
-enum : uint8_t { kLead = 0, kKeys = 1, kBassCh = 2, kPad = 3, kSecond = 4, kThird = 5, kSolo = 6 };
-
 // --- 101001: the casino floor ---------------------------------------------------------
 // The casino's theme: a bright big-band swing in E flat. The brass state it with
 // saxophones an octave below, a trumpet improvises over riffing saxes, and the

@@ -11,9 +11,6 @@ using namespace music;
 
 namespace {
 
-/// The channels of the band.
-enum : uint8_t { kLead = 0, kKeys = 1, kBassCh = 2, kPad = 3, kSecond = 4, kThird = 5, kSolo = 6 };
-
 /// Bars the chart lasts.
 int BarsOf(const std::vector<ChordSpan>& chart, int beatsPerBar) {
   return static_cast<int>(ChartBeats(chart) / beatsPerBar + 0.5);

@@ -94,6 +94,43 @@ TEST(ScoreRenderer, SongsLoopWithoutAClickWhereAPlainCutWouldClick) {
   EXPECT_TRUE(BreaksAtLoopPoint(cut));
 }
 
+/// The share of a sound's power below about 200 Hz, in dB (four one-pole
+/// low-passes, so a flute's notes hardly pass).
+double LowShareDb(const std::vector<uint8_t>& pcm) {
+  double low = 0, all = 0, lp[4] = {};
+  const double k = 1 - std::exp(-2 * M_PI * 200.0 / kSongRate);
+  for (uint8_t b : pcm) {
+    const double x = (b - 128) / 128.0;
+    double in = x;
+    for (double& p : lp) in = p += k * (in - p);
+    low += in * in;
+    all += x * x;
+  }
+  return 10 * std::log10(low / all);
+}
+
+TEST(ScoreRenderer, EveryPartSitsAtItsLevelInTheMix) {
+  if (FindSoundFont().empty()) GTEST_SKIP() << "no sound font installed";
+  auto duet = [](double bassLevel) {
+    Score s;
+    s.tempo = 120;
+    s.bars = 4;
+    s.SetPart(Part(kLead, kFlute, 100));
+    s.SetPart(Part(kBassCh, kAcousticBass, 100).At(bassLevel));
+    for (int bar = 0; bar < 4; ++bar) {
+      Line(s, kLead, bar * 4, "C6:1 E6:1 G6:1 E6:1", 90);
+      Line(s, kBassCh, bar * 4, "C2:2 G2:2", 90);
+    }
+    return s;
+  };
+  PcmSound loud, quiet;
+  std::string error;
+  ASSERT_TRUE(RenderSong(duet(0), &loud, &error)) << error;
+  ASSERT_TRUE(RenderSong(duet(-20), &quiet, &error)) << error;
+  // The bass 20 dB down in the mix takes that much less of the sound's power.
+  EXPECT_NEAR(LowShareDb(loud.pcm) - LowShareDb(quiet.pcm), 18, 4);
+}
+
 TEST(ScoreRenderer, TheSameScoreMakesTheSameSamples) {
   if (FindSoundFont().empty()) GTEST_SKIP() << "no sound font installed";
   SetScoreCacheFolder("");

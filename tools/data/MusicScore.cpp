@@ -101,6 +101,20 @@ int BassKey(int pc, int last) {
 
 // --- Score ------------------------------------------------------------------------
 
+double DefaultLevel(uint8_t channel) {
+  switch (channel) {
+    case kLead: return 0;
+    case kKeys: return -7;
+    case kBassCh: return -4;
+    case kPad: return -13;
+    case kSecond: return -6;
+    case kThird: return -8;
+    case kSolo: return 0;
+    case kDrumChannel: return -9;
+    default: return -8;
+  }
+}
+
 double Score::SecondsAt(double beat) const {
   double whole = std::floor(beat);
   double f = beat - whole;

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,21 @@ struct ChordSpan {
   Chord chord;
 };
 
+/// The band's channels as the songs use them: each has a place in the mix
+/// (ScorePart::level) unless its part names another.
+enum BandChannel : uint8_t {
+  kLead = 0,    // the melody
+  kKeys = 1,    // piano, guitar or organ comping
+  kBassCh = 2,  // the bass line
+  kPad = 3,     // held chords or background riffs
+  kSecond = 4,  // a second voice doubling the melody
+  kThird = 5,   // a third voice
+  kSolo = 6,    // an improvised solo
+};
+
+/// Loudness in the mix, in dB against the melody, of a channel that names none.
+double DefaultLevel(uint8_t channel);
+
 /// The instrument and mix of one channel.
 struct ScorePart {
   uint8_t channel = 0;
@@ -56,6 +72,16 @@ struct ScorePart {
   uint8_t pan = 64;
   uint8_t reverb = 40;
   uint8_t chorus = 0;
+  /// Songs: the channel's loudness in the mix, in dB against the melody, measured
+  /// where it plays (NaN: DefaultLevel of the channel). Jingles are played as
+  /// their volumes say.
+  double level = std::numeric_limits<double>::quiet_NaN();
+
+  /// The part with its own place in the mix.
+  ScorePart& At(double db) {
+    level = db;
+    return *this;
+  }
 };
 
 /// A whole piece. A song loops after `bars` bars; a jingle plays once and rings

@@ -16,7 +16,7 @@
 namespace {
 
 /// Changes whenever the renderer's output changes, so old cache entries are not used.
-constexpr const char* kRendererVersion = "score-renderer 4";
+constexpr const char* kRendererVersion = "score-renderer 5";
 constexpr uint32_t kCacheMagic = 0x31435354;  // "TSC1"
 constexpr uint16_t kRate = kSongRate;
 /// Samples over which a song's end is cross-faded into the sound before its start.
@@ -80,6 +80,7 @@ uint64_t HashOf(const music::Score& s, const std::string& font, const std::strin
     h.Value(p.pan);
     h.Value(p.reverb);
     h.Value(p.chorus);
+    h.Value(p.level);
   }
   for (const music::ScoreNote& n : s.notes) {
     h.Value(n.beat);
@@ -263,6 +264,55 @@ bool Synthesise(const music::Score& score, int passes, uint64_t samples, std::ve
   return ok;
 }
 
+/// The loudness of a stem where it plays: the mean power of its 1,024-sample
+/// stretches that come within 26 dB of its loudest, so a part that rests for a
+/// chorus is not pushed up for it.
+double ActiveRms(const std::vector<float>& s, size_t from) {
+  constexpr size_t kWindow = 1024;
+  std::vector<double> power;
+  for (size_t at = from; at + kWindow <= s.size(); at += kWindow) {
+    double sum = 0;
+    for (size_t i = at; i < at + kWindow; ++i) sum += static_cast<double>(s[i]) * s[i];
+    power.push_back(sum / kWindow);
+  }
+  const double top = power.empty() ? 0 : *std::max_element(power.begin(), power.end());
+  double sum = 0;
+  size_t n = 0;
+  for (double p : power) {
+    if (p < top * 0.0025) continue;
+    sum += p;
+    ++n;
+  }
+  return n > 0 ? std::sqrt(sum / n) : 0;
+}
+
+/// A song's band mixed by ear: every channel played on its own, brought to its
+/// level in the mix (where it plays, measured over the passes from `measureFrom`)
+/// and summed. The reverb and chorus are linear, so this is the band played
+/// together with each channel's fader set.
+bool SynthesiseMixed(const music::Score& score, int passes, uint64_t samples, size_t measureFrom,
+                     std::vector<float>* mono, std::string* error) {
+  mono->assign(samples, 0.0f);
+  bool any = false;
+  for (const music::ScorePart& part : score.parts) {
+    music::Score stem = score;
+    stem.notes.clear();
+    for (const music::ScoreNote& n : score.notes)
+      if (n.channel == part.channel) stem.notes.push_back(n);
+    if (stem.notes.empty()) continue;
+    std::vector<float> v;
+    if (!Synthesise(stem, passes, samples, &v, error)) return false;
+    const double rms = ActiveRms(v, measureFrom);
+    if (rms <= 0) continue;
+    const double level = std::isnan(part.level) ? music::DefaultLevel(part.channel) : part.level;
+    const auto gain = static_cast<float>(std::pow(10.0, level / 20) / rms);
+    for (size_t i = 0; i < v.size(); ++i) (*mono)[i] += gain * v[i];
+    any = true;
+  }
+  if (!any) *error = "no part of the song plays a note";
+  return any;
+}
+
 /// The gain that brings the samples to the score's loudness without passing the
 /// peak limit.
 double LevelGain(const std::vector<float>& s, double loudness, double peakLimit) {
@@ -330,7 +380,7 @@ bool RenderSong(const music::Score& score, PcmSound* out, std::string* error) {
   const std::string cache = CachePath(HashOf(score, FindSoundFont(), "song"));
   if (ReadCache(cache, out) && out->length == loop + kSongSpareSamples) return true;
   std::vector<float> two;
-  if (!Synthesise(score, 2, 2ull * loop, &two, error)) return false;
+  if (!SynthesiseMixed(score, 2, 2ull * loop, loop, &two, error)) return false;
   // The second pass, its last samples blended into what led to the first pass's
   // end: the loop's end then runs on into its start as the music itself does.
   std::vector<float> song(two.begin() + loop, two.end());

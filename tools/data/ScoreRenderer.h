@@ -22,7 +22,8 @@ void SetScoreCacheFolder(const std::string& folder);
 /// The sound font file scores are rendered with; empty when none is installed.
 std::string FindSoundFont();
 
-/// A song: the score's loop rendered twice (so that the second pass opens with
+/// A song: each channel brought to its level in the mix (ScorePart::level), the
+/// score's loop rendered twice (so that the second pass opens with
 /// the first one's reverb and held notes), its second pass taken and its last
 /// moments cross-faded into the sound before the loop point, so that the end
 /// runs on into the start without a seam. 8-bit mono at 22,050 samples a second,

@@ -82,7 +82,7 @@ TEST_F(SoundArchive, EverySoundDecodesToItsDeclaredLengthWithSoundAndNoClipping)
       EXPECT_EQ(sound.format, kSoundFormat8Mono);
       for (size_t at = 0; at + kSongRate <= v.size(); at += kSongRate)
         EXPECT_GT(Rms(v, at, at + kSongRate), 0.02) << "second " << at / kSongRate;
-      EXPECT_GT(Rms(v, 0, v.size()), 0.1);
+      EXPECT_GT(Rms(v, 0, v.size()), 0.06);
     } else {
       EXPECT_EQ(sound.format, kSoundFormat16Mono);
       EXPECT_GT(Rms(v, 0, v.size()), 0.02);

@@ -16,9 +16,15 @@
 namespace {
 
 /// Changes whenever the renderer's output changes, so old cache entries are not used.
-constexpr const char* kRendererVersion = "score-renderer 5";
+constexpr const char* kRendererVersion = "score-renderer 6";
 constexpr uint32_t kCacheMagic = 0x31435354;  // "TSC1"
 constexpr uint16_t kRate = kSongRate;
+/// The synthesiser plays at twice the game's rate and the result is filtered
+/// down: the sound font's samples are recorded at 44.1 kHz, and played straight
+/// at 22.05 kHz their highest partials would fold back as a metallic haze.
+constexpr uint32_t kSynthRate = 2u * kRate;
+/// Taps of the low-pass that halves the rate (odd, so it has a centre tap).
+constexpr int kDecimatorTaps = 95;
 /// Samples over which a song's end is cross-faded into the sound before its start.
 constexpr uint32_t kLoopFade = 4096;
 /// The loudest a finished song or jingle may peak at.
@@ -184,8 +190,8 @@ std::vector<Event> EventsOf(const music::Score& score, int passes) {
     if (i + 1 < notes.size() && notes[i + 1].channel == n.channel && notes[i + 1].key == n.key)
       end = std::min(end, startOf(notes[i + 1]) - 0.002);
     if (end <= start) end = start + 0.01;
-    events.push_back({static_cast<uint64_t>(std::llround(start * kRate)), true, n.channel, n.key, n.velocity});
-    events.push_back({static_cast<uint64_t>(std::llround(end * kRate)), false, n.channel, n.key, 0});
+    events.push_back({static_cast<uint64_t>(std::llround(start * kSynthRate)), true, n.channel, n.key, n.velocity});
+    events.push_back({static_cast<uint64_t>(std::llround(end * kSynthRate)), false, n.channel, n.key, 0});
   }
   std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) {
     if (a.sample != b.sample) return a.sample < b.sample;
@@ -194,8 +200,10 @@ std::vector<Event> EventsOf(const music::Score& score, int passes) {
   return events;
 }
 
-/// Plays `passes` repetitions of the score and `samples` samples of sound in all.
-bool Synthesise(const music::Score& score, int passes, uint64_t samples, std::vector<float>* mono, std::string* error) {
+/// Plays `passes` repetitions of the score and `samples` samples of sound in all,
+/// at the synthesiser's rate.
+bool SynthesiseFast(const music::Score& score, int passes, uint64_t samples, std::vector<float>* mono,
+                    std::string* error) {
   const std::string font = FindSoundFont();
   if (font.empty()) {
     *error = "no General MIDI sound font (install fluid-soundfont-gm or set TAVLO_SOUNDFONT)";
@@ -206,7 +214,7 @@ bool Synthesise(const music::Score& score, int passes, uint64_t samples, std::ve
     for (int level = FLUID_PANIC; level < LAST_LOG_LEVEL; ++level) fluid_set_log_function(level, Quiet, nullptr);
   });
   fluid_settings_t* settings = new_fluid_settings();
-  fluid_settings_setnum(settings, "synth.sample-rate", kRate);
+  fluid_settings_setnum(settings, "synth.sample-rate", kSynthRate);
   fluid_settings_setint(settings, "synth.cpu-cores", 1);
   fluid_settings_setint(settings, "synth.polyphony", 256);
   fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
@@ -286,13 +294,55 @@ double ActiveRms(const std::vector<float>& s, size_t from) {
   return n > 0 ? std::sqrt(sum / n) : 0;
 }
 
+/// Samples at the game's rate from samples at the synthesiser's: a windowed-sinc
+/// low-pass at 10 kHz, every second output kept. `count` samples come out.
+std::vector<float> HalveRate(const std::vector<float>& in, uint64_t count) {
+  static const std::vector<double> taps = [] {
+    std::vector<double> h(kDecimatorTaps);
+    const int middle = kDecimatorTaps / 2;
+    const double cutoff = 10000.0 / kSynthRate;
+    double sum = 0;
+    for (int i = 0; i < kDecimatorTaps; ++i) {
+      const double x = i - middle;
+      const double sinc = x == 0 ? 2 * cutoff : std::sin(2 * M_PI * cutoff * x) / (M_PI * x);
+      const double blackman = 0.42 - 0.5 * std::cos(2 * M_PI * i / (kDecimatorTaps - 1)) +
+                              0.08 * std::cos(4 * M_PI * i / (kDecimatorTaps - 1));
+      h[i] = sinc * blackman;
+      sum += h[i];
+    }
+    for (double& v : h) v /= sum;
+    return h;
+  }();
+  std::vector<float> out(count);
+  const int64_t middle = kDecimatorTaps / 2;
+  for (uint64_t k = 0; k < count; ++k) {
+    double acc = 0;
+    const int64_t centre = static_cast<int64_t>(2 * k);
+    for (int j = 0; j < kDecimatorTaps; ++j) {
+      const int64_t i = centre + j - middle;
+      if (i >= 0 && i < static_cast<int64_t>(in.size())) acc += taps[j] * in[static_cast<size_t>(i)];
+    }
+    out[k] = static_cast<float>(acc);
+  }
+  return out;
+}
+
+/// Plays `passes` repetitions of the score, `samples` samples at the game's rate.
+bool Synthesise(const music::Score& score, int passes, uint64_t samples, std::vector<float>* mono, std::string* error) {
+  std::vector<float> fast;
+  if (!SynthesiseFast(score, passes, 2 * samples + kDecimatorTaps, &fast, error)) return false;
+  *mono = HalveRate(fast, samples);
+  return true;
+}
+
 /// A song's band mixed by ear: every channel played on its own, brought to its
 /// level in the mix (where it plays, measured over the passes from `measureFrom`)
 /// and summed. The reverb and chorus are linear, so this is the band played
 /// together with each channel's fader set.
 bool SynthesiseMixed(const music::Score& score, int passes, uint64_t samples, size_t measureFrom,
                      std::vector<float>* mono, std::string* error) {
-  mono->assign(samples, 0.0f);
+  const uint64_t fastSamples = 2 * samples + kDecimatorTaps;
+  std::vector<float> mix(fastSamples, 0.0f);
   bool any = false;
   for (const music::ScorePart& part : score.parts) {
     music::Score stem = score;
@@ -301,16 +351,20 @@ bool SynthesiseMixed(const music::Score& score, int passes, uint64_t samples, si
       if (n.channel == part.channel) stem.notes.push_back(n);
     if (stem.notes.empty()) continue;
     std::vector<float> v;
-    if (!Synthesise(stem, passes, samples, &v, error)) return false;
-    const double rms = ActiveRms(v, measureFrom);
+    if (!SynthesiseFast(stem, passes, fastSamples, &v, error)) return false;
+    const double rms = ActiveRms(v, 2 * measureFrom);
     if (rms <= 0) continue;
     const double level = std::isnan(part.level) ? music::DefaultLevel(part.channel) : part.level;
     const auto gain = static_cast<float>(std::pow(10.0, level / 20) / rms);
-    for (size_t i = 0; i < v.size(); ++i) (*mono)[i] += gain * v[i];
+    for (size_t i = 0; i < v.size(); ++i) mix[i] += gain * v[i];
     any = true;
   }
-  if (!any) *error = "no part of the song plays a note";
-  return any;
+  if (!any) {
+    *error = "no part of the song plays a note";
+    return false;
+  }
+  *mono = HalveRate(mix, samples);
+  return true;
 }
 
 /// The gain that brings the samples to the score's loudness without passing the

@@ -77,6 +77,9 @@ TEST(MusicScore, BarsThatDoNotAddUpStopTheBuild) {
   EXPECT_EXIT(Bars(s, 0, 0, {"C5:2 D5:1"}), ::testing::ExitedWithCode(1), "lasts 3 beats, not 4");
   EXPECT_EXIT(Line(s, 0, 0, "Q5:1"), ::testing::ExitedWithCode(1), "unknown note");
   EXPECT_EXIT(Chart("Cmaj7 | Hm7", 4), ::testing::ExitedWithCode(1), "unknown chord \"Hm7\"");
+  SetFaultContext("WAVE 3503 (a song)");
+  EXPECT_EXIT(Line(s, 0, 0, "C5"), ::testing::ExitedWithCode(1), "music source of WAVE 3503 \\(a song\\): no length");
+  SetFaultContext("");
 }
 
 TEST(MusicScore, SwingDelaysTheOffbeatEighth) {

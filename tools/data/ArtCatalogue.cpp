@@ -173,6 +173,7 @@ bool MakeArtEntry(const ArtEntry& entry, std::vector<ArtResource>* out, std::str
     }
     case ArtKind::Sound: {
       PcmSound sound;
+      music::SetFaultContext(DescribeArtEntry(entry));
       if (entry.makeScore) {
         if (!RenderSong(entry.makeScore(), &sound, error)) return false;
       } else if (entry.makeSound) {

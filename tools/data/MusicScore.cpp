@@ -11,9 +11,12 @@ namespace music {
 
 namespace {
 
-/// A fault in a song's source: the build stops and names it.
+thread_local std::string t_faultContext;
+
+/// A fault in a song's source: the build stops and names it (and the entry).
 [[noreturn]] void Fault(const std::string& what) {
-  std::fprintf(stderr, "error: music source: %s\n", what.c_str());
+  std::fprintf(stderr, "error: music source%s%s: %s\n", t_faultContext.empty() ? "" : " of ",
+               t_faultContext.c_str(), what.c_str());
   std::exit(1);
 }
 
@@ -98,6 +101,8 @@ int BassKey(int pc, int last) {
 }
 
 }  // namespace
+
+void SetFaultContext(const std::string& what) { t_faultContext = what; }
 
 // --- Score ------------------------------------------------------------------------
 

@@ -139,6 +139,10 @@ int KeyOf(const std::string& name);
 double Line(Score& score, uint8_t channel, double beat, const std::string& text, int velocity = 92,
             int transpose = 0);
 
+/// Names what is being composed (the catalogue entry) in the messages of faults
+/// found in its note data, on the calling thread.
+void SetFaultContext(const std::string& what);
+
 /// Deterministic variety: a small generator every helper seeds from its arguments.
 class Dice {
  public:

@@ -448,6 +448,11 @@ bool CasinoRoom::PlayersChanged(const PlayerRecord records[kSeatCount]) const {
 void CasinoRoom::ApplyPlayers(PlayerRecord records[kSeatCount]) {
   Game* game = GetCasinoGame();
   if (!game || !records) return;
+  // A seat's figure stays at its seat, whatever record is moved there.
+  for (int32_t seat = 0; seat < kSeatCount; ++seat) {
+    records[seat].character = game->GetPlayerRecord(seat)->character;
+    records[seat].seat = static_cast<int8_t>(seat);
+  }
   const bool gameRoom = IsGameRoom(GetRoomNumber());
   const bool tournament = IsTournamentRunning();
   if (gameRoom && !tournament) {
@@ -462,10 +467,7 @@ void CasinoRoom::ApplyPlayers(PlayerRecord records[kSeatCount]) {
   if (records != own) {
     for (int32_t seat = 0; seat < kSeatCount; ++seat) own[seat] = records[seat];
   }
-  for (int32_t seat = 0; seat < kSeatCount; ++seat) {
-    own[seat].seat = static_cast<int8_t>(seat);
-    game->SaveSeat(seat);
-  }
+  for (int32_t seat = 0; seat < kSeatCount; ++seat) game->SaveSeat(seat);
   if (!gameRoom) return;
   if (!tournament) {
     for (int32_t seat = 0; seat < kSeatCount; ++seat) {
@@ -507,7 +509,8 @@ void CasinoRoom::ShareBanks() {
   }
 }
 
-void CasinoRoom::CarryOverStatistics(const PlayerRecord records[kSeatCount], int32_t seat) {
+void CasinoRoom::CarryOverStatistics(const PlayerRecord records[kSeatCount], const SeatNets before[kSeatCount],
+                                     int32_t seat) {
   Game* game = GetCasinoGame();
   Gambler* gambler = GamblerOfRecord(records[seat]);
   if (!gambler) return;
@@ -515,16 +518,11 @@ void CasinoRoom::CarryOverStatistics(const PlayerRecord records[kSeatCount], int
   if (records[seat].kind != kRecordEmpty) {
     // The same person or character sitting at another seat before.
     for (int32_t old = 0; old < kSeatCount; ++old) {
-      const PlayerRecord& before = *game->GetPlayerRecord(old);
-      if (!roomrules::SameOccupant(before, records[seat])) continue;
-      Gambler* previous = GamblerOfRecord(before);
-      if (!previous) return;
-      Money session;
-      previous->GetSessionNet(&session);
-      const int32_t skipping = previous->IsSkipping();
+      if (!roomrules::SameOccupant(*game->GetPlayerRecord(old), records[seat])) continue;
+      if (!before[old].present) return;
       gambler->ClearLastNet();
-      gambler->SetSessionNet(&session);
-      gambler->SetSkipping(skipping);
+      gambler->SetSessionNet(&before[old].session);
+      gambler->SetSkipping(before[old].skipping);
       return;
     }
   }
@@ -591,8 +589,18 @@ void CasinoRoom::ReseatPlayers(PlayerRecord records[kSeatCount]) {
         if (gambler && gambler->GetBank()) gambler->GetBank()->Assign(records[seat].bank);
       }
     }
+    // Taken before any seat changes, so that a person who moves keeps what the
+    // old seat had even when that seat is cleared first.
+    SeatNets before[kSeatCount];
     for (int32_t seat = 0; seat < kSeatCount; ++seat) {
-      if (changed[seat]) CarryOverStatistics(records, seat);
+      const Gambler* gambler = GamblerOfRecord(*game->GetPlayerRecord(seat));
+      if (!gambler) continue;
+      before[seat].present = true;
+      gambler->GetSessionNet(&before[seat].session);
+      before[seat].skipping = gambler->IsSkipping();
+    }
+    for (int32_t seat = 0; seat < kSeatCount; ++seat) {
+      if (changed[seat]) CarryOverStatistics(records, before, seat);
     }
   }
   for (int32_t seat = 0; seat < kSeatCount; ++seat) {

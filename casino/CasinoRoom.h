@@ -318,8 +318,15 @@ class CasinoRoom : public BoardRoom, public CasinoRoomLink {
   void UpdateLoansCommand(bool humanTurn);
   /// Writes the bank text on one figure's plaque.
   static void SetPlaqueBank(SeatedCharacter* character, const char* text);
-  /// The seat's gambler takes the record's bank straight into its money.
-  void CarryOverStatistics(const PlayerRecord records[kSeatCount], int32_t seat);
+  /// What a seat's gambler had before the players changed.
+  struct SeatNets {
+    bool present = false;
+    Money session{};
+    int32_t skipping = 0;
+  };
+  /// A changed seat takes the session net and skip flag its occupant had at
+  /// another seat, or starts at zero.
+  void CarryOverStatistics(const PlayerRecord records[kSeatCount], const SeatNets before[kSeatCount], int32_t seat);
   void RedressSeat(const PlayerRecord& record, int32_t seat);
 
   std::unique_ptr<CasinoMenuBar> menuBar_;

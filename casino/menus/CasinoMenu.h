@@ -7,8 +7,9 @@
 // disable, check, hot key, text); a chosen command is routed by the kind of the
 // button whose menu holds it (see CasinoMenuCommands.cpp for the commands).
 //
-// The room makes the bar when it initialises, places it at (0, 450) with
-// priority 1000, then Show and Refresh; while a modal plane is up it calls
+// The room makes the bar when it initialises (its buttons go into the current
+// room's bottom plane), initialises it at (kBarX, kBarY) with kBarPriority,
+// then Show and Refresh; while a modal plane is up it calls
 // DisableButtons(nullptr) and EnableButtons afterwards.
 
 #include <cstdint>
@@ -122,10 +123,6 @@ class CasinoMenu : public qorView {
 
   /// The bar picture of the room (table rooms or machine rooms).
   static int32_t BarViewFor(int32_t room);
-  /// Makes the bar's parts in the current room: call once, after the bar is
-  /// Init'ed (the room does SetView(BarViewFor(room)), InitAt(kBarX, kBarY,
-  /// kBarPriority), then Build). Everything stays hidden.
-  void Build();
 
   /// Also hides the buttons and texts.
   void Hide() override;
@@ -172,6 +169,8 @@ class CasinoMenu : public qorView {
 
  private:
   static bool InSlots(int32_t slot) { return slot >= 0 && slot < kSlots; }
+  /// Makes the buttons, menus and texts in the current room, all hidden.
+  void Build();
   /// A button of that kind, view and place in `slot`, with its menu `menuId`.
   void AddButton(int32_t slot, int32_t kind, int32_t view, int32_t x, int32_t y, int32_t menuId, bool barCels);
   void MakeTexts();

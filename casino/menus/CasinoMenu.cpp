@@ -180,12 +180,11 @@ int32_t CasinoMenu::BarViewFor(int32_t room) {
   return IsMachineRoom(room) ? kMenuBarMachinePicture : kMenuBarTablePicture;
 }
 
-void CasinoMenu::AddButton(int32_t slot, int32_t kind, int32_t view, int32_t x, int32_t y, int32_t menuId,
-                           bool barCels) {
+void CasinoMenu::AddButton(int32_t slot, int32_t kind, int32_t view, int32_t x, int32_t y, int32_t menuId) {
   auto* button = new qorPart<CasinoPopUpButton>(&buttons_[slot], kind, this);
   buttons_[slot] = button;
   button->SetView(view);
-  if (barCels) button->SetCels(0, 1, 2, 0);
+  button->SetCels(0, 1, 2, 0);
   button->InitWithLabel(0, 0);
   button->SetPosition(x, y);
   button->SetPriority(kButtonPriority);
@@ -215,7 +214,7 @@ void CasinoMenu::Build() {
   built_ = true;
   if (IsMachineRoom(room_)) MakeTexts();
   if (room_ == kRoomNetworkWaiting) {
-    AddButton(0, kMenuKindExit, kNetExitButtonPicture, kWaitingButtonX, kNetButtonY, kWaitingRoomMenu, false);
+    AddButton(0, kMenuKindExit, kNetExitButtonPicture, kWaitingButtonX, kNetButtonY, kWaitingRoomMenu);
   } else if (internet_) {
     const NetMenus& net = NetMenusFor(room_);
     struct NetButton {
@@ -230,12 +229,12 @@ void CasinoMenu::Build() {
     };
     for (int32_t slot = 0; slot < kSlots; ++slot) {
       const NetButton& b = buttons[slot];
-      AddButton(slot, b.kind, b.view, b.x, kNetButtonY, b.menu, false);
+      AddButton(slot, b.kind, b.view, b.x, kNetButtonY, b.menu);
     }
   } else {
     constexpr int32_t kViews[kSlots] = {kBarExitButtonPicture, kBarGamesButtonPicture, kBarOptionsButtonPicture,
                                         kBarActionsButtonPicture, kBarHelpButtonPicture};
-    for (int32_t slot = 0; slot < kSlots; ++slot) AddButton(slot, slot, kViews[slot], 0, kBarY - 1, kNoRecord, true);
+    for (int32_t slot = 0; slot < kSlots; ++slot) AddButton(slot, slot, kViews[slot], 0, kBarY - 1, kNoRecord);
     ApplyRoomStates();
   }
   SetGameHotkeys();

@@ -171,8 +171,9 @@ class CasinoMenu : public qorView {
   static bool InSlots(int32_t slot) { return slot >= 0 && slot < kSlots; }
   /// Makes the buttons, menus and texts in the current room, all hidden.
   void Build();
-  /// A button of that kind, view and place in `slot`, with its menu `menuId`.
-  void AddButton(int32_t slot, int32_t kind, int32_t view, int32_t x, int32_t y, int32_t menuId, bool barCels);
+  /// A button of that kind, view and place in `slot`, with the menu record
+  /// `menuId` (-1: the record for its kind and the room).
+  void AddButton(int32_t slot, int32_t kind, int32_t view, int32_t x, int32_t y, int32_t menuId);
   void MakeTexts();
   /// The room-dependent texts, checks and states of the offline menus.
   void ApplyRoomStates();

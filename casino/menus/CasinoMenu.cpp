@@ -202,7 +202,9 @@ void CasinoMenu::MakeTexts() {
   auto make = [](qorText** link, int32_t y) {
     qorText* text = new qorPart<qorText>(link);
     *link = text;
-    text->InitWithText(kTextFont, "", kTextWidth, 0, kTextX, y, kTextPriority, kTextJustify);
+    text->InitWithText(kTextFont, "", kTextWidth, kTextHeight, kTextX, y, kTextPriority, kTextJustify);
+    // The whole line shows, whatever the font's leading.
+    if (text->GetLineHeight() > kTextHeight) text->SetHeight(text->GetLineHeight());
     text->Hide();
   };
   make(&nameText_, kNameY);

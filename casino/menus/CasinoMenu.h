@@ -112,6 +112,7 @@ class CasinoMenu : public qorView {
   static constexpr int32_t kBankY = 462;
   static constexpr int32_t kTextFont = 47;
   static constexpr int32_t kTextWidth = 125;
+  static constexpr int32_t kTextHeight = 13;
   static constexpr int32_t kTextJustify = 5;
 
   /// Builds the buttons and menus for `room` (offline or `internet`); every

@@ -73,7 +73,7 @@ ArtPicture DrawMachineBar() {
   Canvas c(kBarWidth, kBarHeight);
   DrawBarBody(c);
   cairo_t* cr = c.cr();
-  const double x = kNamePanelX, y = 4, w = kNamePanelWidth, h = kBarHeight - 6;
+  const double x = kNamePanelX, y = 1.5, w = kNamePanelWidth, h = kBarHeight - 3;
   c.RoundedRect(x - 1, y - 1, w + 2, h + 2, 3);
   c.SetGradient(0, y - 1, 0, y + h + 1, {{0.0, kGoldDark}, {0.5, kGold}, {1.0, kGoldLight}});
   cairo_fill(cr);

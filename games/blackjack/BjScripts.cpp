@@ -1,5 +1,6 @@
 #include "games/blackjack/BjScripts.h"
 
+
 #include "casino/CasinoRoom.h"
 #include "casino/Game.h"
 #include "casino/media/CasinoSounds.h"
@@ -7,6 +8,7 @@
 #include "framework/qorSound.h"
 #include "games/blackjack/Bj.h"
 #include "games/blackjack/BlackjackResources.h"
+#include "platform/system/Debug.h"
 #include "platform/system/Random.h"
 
 namespace {
@@ -96,6 +98,7 @@ void BjRoomScript::EnterState(int32_t state) {
   qorScript::EnterState(state);
   Bj* bj = B();
   if (!bj) return;
+  DebugPrint("Setting next state to: %s [%d]\n", "BjRoomScript", state);
   switch (state) {
     case kStateOpenTable:
       bj->OpenTable();

@@ -9,6 +9,9 @@
 
 namespace {
 
+/// The table's sounds go with its pictures.
+constexpr const char* kTableArchive = "bjcraps.prf";
+
 /// The shoe's decks shuffled: two riffles of cards flicking past the thumbs,
 /// faster in the middle, each closed with the cards purring together as they are
 /// bridged, and the pack squared with two taps on the table.
@@ -34,7 +37,7 @@ PcmSound ShoeShuffle() {
 }
 
 const ArtEntry kBlackjackSounds[] = {
-    ArtSoundEntry(kSoundShoeShuffle, "The shoe shuffled", 1.6, ShoeShuffle),
+    InArchive(ArtSoundEntry(kSoundShoeShuffle, "The shoe shuffled", 1.6, ShoeShuffle), kTableArchive),
 };
 
 }  // namespace

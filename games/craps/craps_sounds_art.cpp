@@ -1,5 +1,6 @@
 // The craps room's sounds (games/craps/CrapsSounds.h).
 
+#include "games/craps/CrapsResources.h"
 #include "games/craps/CrapsSounds.h"
 #include "tools/data/ArtCatalogue.h"
 #include "tools/data/SoundSynth.h"
@@ -46,8 +47,8 @@ PcmSound PuckClick() {
 }
 
 const ArtEntry kCrapsSounds[] = {
-    ArtSoundEntry(kSoundDiceRoll, "The dice thrown down the table", 1.9, DiceRoll),
-    ArtSoundEntry(kSoundPuckClick, "The ON/OFF puck set down", 0.2, PuckClick),
+    InArchive(ArtSoundEntry(kSoundDiceRoll, "The dice thrown down the table", 1.9, DiceRoll), craps::kCrapsArchive),
+    InArchive(ArtSoundEntry(kSoundPuckClick, "The ON/OFF puck set down", 0.2, PuckClick), craps::kCrapsArchive),
 };
 
 }  // namespace

@@ -89,7 +89,8 @@ TEST(MusicScore, SwingDelaysTheOffbeatEighth) {
   s.swing = 2.0 / 3;
   EXPECT_NEAR(s.SecondsAt(1.5), 1 + 2.0 / 3, 1e-9);
   EXPECT_NEAR(s.SecondsAt(2), 2, 1e-9);
-  EXPECT_NEAR(s.SecondsAt(1.25), 1 + 1.0 / 3, 1e-9);
+  EXPECT_NEAR(s.SecondsAt(1.25), 1.25, 1e-9);
+  EXPECT_NEAR(s.SecondsAt(1 + 2.0 / 3), 1 + 2.0 / 3, 1e-9);  // the triplet keeps its place
 }
 
 TEST(MusicScore, ChartsShareBarsAndRepeat) {

@@ -51,24 +51,23 @@ double Rms(const std::vector<double>& v, size_t from, size_t to) {
 
 class SoundArchive : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { archive_.Open(TAVLO_DATA_DIR "/quarro4.prf", "rb"); }
-  static void TearDownTestSuite() { archive_.Close(); }
-  static std::vector<uint8_t> Payload(int32_t id) {
+  /// The entry's payload from the archive it is made into.
+  static std::vector<uint8_t> Payload(const ArtEntry& e) {
+    PRF archive;
+    archive.Open((std::string(TAVLO_DATA_DIR "/") + e.archive).c_str(), "rb");
     std::vector<uint8_t> out;
-    archive_.ReadBytes(ResourceTag(kResWave), static_cast<uint32_t>(id), &out);
+    EXPECT_TRUE(archive.IsOpen()) << e.archive;
+    archive.ReadBytes(ResourceTag(kResWave), static_cast<uint32_t>(e.id), &out);
     return out;
   }
-  static PRF archive_;
 };
-PRF SoundArchive::archive_;
 
 TEST_F(SoundArchive, EverySoundDecodesToItsDeclaredLengthWithSoundAndNoClipping) {
-  ASSERT_TRUE(archive_.IsOpen());
   const std::vector<ArtEntry> entries = SoundEntries();
   ASSERT_GE(entries.size(), 35u) << "the sound catalogues are not linked into the test";
   for (const ArtEntry& e : entries) {
     SCOPED_TRACE(DescribeArtEntry(e));
-    const std::vector<uint8_t> payload = Payload(e.id);
+    const std::vector<uint8_t> payload = Payload(e);
     PcmSound sound;
     std::string problem;
     ASSERT_TRUE(ReadWavePayload(payload.data(), payload.size(), sound, &problem)) << problem;
@@ -101,7 +100,7 @@ TEST_F(SoundArchive, LoopsRunOnFromTheirEndIntoTheirStart) {
   for (const ArtEntry& e : SoundEntries()) {
     if (!e.loops) continue;
     SCOPED_TRACE(DescribeArtEntry(e));
-    const std::vector<uint8_t> payload = Payload(e.id);
+    const std::vector<uint8_t> payload = Payload(e);
     PcmSound sound;
     ASSERT_TRUE(ReadWavePayload(payload.data(), payload.size(), sound));
     std::vector<double> v = Samples(sound);
@@ -130,7 +129,7 @@ TEST_F(SoundArchive, EverySongIsAMinuteOrMoreAndAllMusicFitsItsBudget) {
   for (const ArtEntry& e : SoundEntries()) {
     if (!e.makeScore) continue;
     songs.push_back(e.id);
-    music += Payload(e.id).size();
+    music += Payload(e).size();
     EXPECT_GE(DeclaredSoundFrames(e), 60u * kSongRate) << DescribeArtEntry(e);
   }
   EXPECT_LT(music, kMusicBudget);

@@ -67,6 +67,11 @@ ArtEntry ArtSongEntry(int32_t id, const char* what, music::Score (*score)()) {
   return e;
 }
 
+ArtEntry InArchive(ArtEntry entry, const char* archive) {
+  entry.archive = archive;
+  return entry;
+}
+
 uint32_t DeclaredSoundFrames(const ArtEntry& entry) {
   if (entry.kind != ArtKind::Sound) return 0;
   if (entry.makeScore) return LoopSamples(entry.makeScore()) + kSongSpareSamples;

@@ -90,6 +90,9 @@ ArtEntry ArtLoopEntry(int32_t id, const char* what, double seconds, PcmSound (*m
 /// rendered as the sound output streams it (platform/sound/Songs.h).
 ArtEntry ArtSongEntry(int32_t id, const char* what, music::Score (*score)());
 
+/// The entry, made into the archive `archive` instead of the main one.
+ArtEntry InArchive(ArtEntry entry, const char* archive);
+
 /// Sound frames an entry promises: a song's loop plus its spare samples, an
 /// effect's declared length; 0 when the entry promises none.
 uint32_t DeclaredSoundFrames(const ArtEntry& entry);

@@ -121,9 +121,10 @@ double DefaultLevel(uint8_t channel) {
 }
 
 double Score::SecondsAt(double beat) const {
-  double whole = std::floor(beat);
+  const double whole = std::floor(beat);
   double f = beat - whole;
-  if (swing != 0.5) f = f < 0.5 ? f * 2 * swing : swing + (f - 0.5) * 2 * (1 - swing);
+  // Only the off-beat eighth moves; triplets and the beats themselves stay put.
+  if (std::fabs(f - 0.5) < 1e-6) f = swing;
   return (whole + f) * 60.0 / tempo;
 }
 

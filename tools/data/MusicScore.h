@@ -105,7 +105,8 @@ struct Score {
   /// Beats before the song loops.
   double LoopBeats() const { return static_cast<double>(bars) * beatsPerBar; }
   double LoopSeconds() const { return LoopBeats() * 60.0 / tempo; }
-  /// Seconds from the start to beat `beat`, with the swing applied to eighths.
+  /// Seconds from the start to beat `beat`; the swing delays a note on the
+  /// off-beat eighth (triplets and sixteenths are left where they are).
   double SecondsAt(double beat) const;
   /// Adds (or replaces) a channel's instrument.
   void SetPart(const ScorePart& part);

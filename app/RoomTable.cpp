@@ -1,5 +1,8 @@
 #include "app/RoomTable.h"
 
+#include "floor/Room0.h"
+#include "floor/RoomIntro.h"
+#include "floor/SpecialRooms.h"
 #include "games/blackjack/BjRoom.h"
 
 // The one list of rooms. A room whose builder is still null is not built yet:
@@ -18,12 +21,12 @@ const RoomTableEntry kRoomTable[] = {
     {kRoomDoroVezad, "Doro Vezad", nullptr},
     {kRoomDovurOdeRova, "Dovur ode Rova", nullptr},
     {kRoomSpeechTest, "character speech test", nullptr},
-    {kRoomCasinoFloor, "casino floor", nullptr},
-    {kRoomIntroMovie, "intro movie", nullptr},
-    {kRoomEndScreen, "end screen", nullptr},
-    {kRoomCredits, "credits", nullptr},
+    {kRoomCasinoFloor, "casino floor", &BuildCasinoFloor},
+    {kRoomIntroMovie, "intro movie", &BuildIntroRoom},
+    {kRoomEndScreen, "end screen", &BuildEndRoom},
+    {kRoomCredits, "credits", &BuildCreditsRoom},
     {kRoomNetworkWaiting, "network waiting room", nullptr},
-    {kRoomFirstChoice, "first choice", nullptr},
+    {kRoomFirstChoice, "first choice", &BuildFirstChoiceRoom},
 };
 
 const size_t kRoomTableSize = sizeof kRoomTable / sizeof kRoomTable[0];

@@ -90,7 +90,7 @@ inline std::vector<Placed> LayOut(const AreaRecord& area) {
   struct Row {
     double bottom, scale, left, right;
   };
-  const Row rows[] = {{272, 0.72, 14, 626}, {352, 0.86, 14, 626}, {444, 1.0, 14, 404}};
+  const Row rows[] = {{260, 0.72, 14, 626}, {326, 0.84, 14, 626}, {444, 1.0, 14, 404}};
   for (double shrink = 1.0; shrink > 0.3; shrink *= 0.92) {
     auto widthOf = [&](Thing t, double s) { return (IsMachine(t) ? 38.0 : 124.0) * s * shrink; };
     auto heightOf = [&](Thing t, double s) { return (IsMachine(t) ? 76.0 : 62.0) * s * shrink; };

@@ -50,7 +50,9 @@ void MapButton::Hide() {
   if (IsHidden()) return;
   SetScript(nullptr);
   qorButton::Hide();
-  map_->ResetLabels();
+  // The labels follow whichever region is lit now, whatever order the regions
+  // see the move in.
+  map_->RefreshLabels();
 }
 
 void MapButton::Show() {
@@ -233,6 +235,16 @@ void Map::MarkArea(int32_t area) {
 void Map::HighlightLabels(int32_t button) {
   for (int32_t i = 0; i < kLabelHere; ++i) labels_[i]->SetCel(LabelLitFor(button, i) ? kLit : kUnlit);
   labels_[kLabelHere]->SetCel(marker_->GetCel() == button ? kLit : kUnlit);
+}
+
+void Map::RefreshLabels() {
+  for (int32_t i = 0; i < kButtons; ++i) {
+    if (regions_[i]->GetButton()->IsVisible()) {
+      HighlightLabels(i);
+      return;
+    }
+  }
+  ResetLabels();
 }
 
 void Map::ResetLabels() {

@@ -70,6 +70,8 @@ class Map : public qorView {
   void MarkArea(int32_t area);
   void HighlightLabels(int32_t button);
   void ResetLabels();
+  /// The labels of the region lit now, or none.
+  void RefreshLabels();
 
   /// The area button `button` leads to (0 for keno, -1 for none), and back.
   static int32_t AreaOfButton(int32_t button);

@@ -16,9 +16,12 @@
 
 namespace {
 int32_t g_currentArea = 0;
+Navigator::QuestionHook g_question = nullptr;
 
 Game* CasinoGame() { return GetCasinoGame(); }
 }  // namespace
+
+void Navigator::SetQuestionHook(QuestionHook hook) { g_question = hook; }
 
 const char* ClosedGameMessage(int32_t game) {
   static char text[160];
@@ -171,6 +174,11 @@ void Navigator::StartGame(int32_t game, int32_t a2, int32_t a3, int32_t a4) {
   Game* g = CasinoGame();
   if (!g) return;
   int32_t room = game;
+  // A game whose room is not open yet says so and changes nothing.
+  if (game >= kRoomBlackjack && game <= kRoomDovurOdeRova && !IsRoomOpen(game)) {
+    CasinoRoom::ShowMessage(ClosedGameMessage(game), kClosedCaption);
+    return;
+  }
   switch (game) {
     case kRoomBlackjack:
     case kRoomCraps:
@@ -185,7 +193,10 @@ void Navigator::StartGame(int32_t game, int32_t a2, int32_t a3, int32_t a4) {
       if (g->CountPlayers(1) > 1) {
         char text[256];
         std::snprintf(text, sizeof text, kPokerQuestion, g->GetPlayerRecord(0)->name);
-        if (ShowMessageBox(nullptr, text, kPokerCaption, host::MB_YESNO | host::MB_TASKMODAL) != host::IDYES) return;
+        const uint32_t flags = host::MB_YESNO | host::MB_TASKMODAL;
+        const int32_t answer = g_question ? g_question(text, kPokerCaption, flags)
+                                          : ShowMessageBox(nullptr, text, kPokerCaption, flags);
+        if (answer != host::IDYES) return;
       }
       for (int32_t seat = 1; seat < kSeatCount; ++seat) g->InitPlayer(seat, nullptr);
       if (GameBlock* block = g->GetGameBlock(kGamePoker, 0)) block->SetU16(block::kPokerVariation, static_cast<uint16_t>(a2));
@@ -220,10 +231,6 @@ void Navigator::StartGame(int32_t game, int32_t a2, int32_t a3, int32_t a4) {
     default:
       room = kRoomCasinoFloor;
       break;
-  }
-  if (room != kRoomCasinoFloor && !IsRoomOpen(room)) {
-    CasinoRoom::ShowMessage(ClosedGameMessage(room), kClosedCaption);
-    return;
   }
   g->RequestRoom(room);
 }

@@ -46,6 +46,10 @@ class Navigator : public qorObject {
   static constexpr const char* kPokerCaption = "Too Many Players";
   static constexpr const char* kClosedCaption = "Casino";
 
+  /// Asks a yes/no question (the poker sign-out); tests install their own.
+  using QuestionHook = int32_t (*)(const char* text, const char* caption, uint32_t flags);
+  static void SetQuestionHook(QuestionHook hook);
+
   explicit Navigator(Room0* room);
   ~Navigator() override;
 

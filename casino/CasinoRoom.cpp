@@ -321,8 +321,7 @@ void CasinoRoom::SetActiveGambler(Gambler* gambler, bool highlight) {
     if (betControls_) betControls_->Disable();
     if (betAmount_) betAmount_->Hide();
     if (betLabel_) betLabel_->Hide();
-    UpdateLoansCommand(false);
-    if (IsGameRoom(GetRoomNumber())) EnableCommand(roomcommand::kLoans, false);
+    EnableCommand(roomcommand::kLoans, false);
     return;
   }
   if (highlight) HighlightTurn(dynamic_cast<Character*>(gambler->GetCharacter()));

@@ -39,18 +39,20 @@ constexpr int32_t kPanLeftBelow = 150, kPanCentreBelow = 401;
 /// Situations whose remark a partner may answer instead, and what it answers.
 constexpr int32_t kReactionTriggers[] = {0, 5, 16, 20, 24, 28};
 
-/// The hidden mode's own figures: player names with a picture of their own.
+/// The hidden mode's own figures: player names with a picture of their own,
+/// the whole figure of one of the computer characters (its first habit, which
+/// rests on its last cel with the head drawn in).
 struct HiddenFigure {
   const char* name;
-  int32_t view;
+  int32_t type;
 };
 constexpr HiddenFigure kHiddenFigures[] = {
-    {"Bart", 71000},    {"Elayne", 71050}, {"Ethel", 71100},  {"Leo", 71150},    {"Jasper", 71200},
-    {"Rebecca", 71250}, {"Rick", 71300},   {"Anna", 71350},   {"Kathryn", 71400}, {"Carlos", 71450},
-    {"Dealer", 71000},  {"Croupier", 71050}, {"Stickman", 71150}, {"Boxman", 71300}, {"Pit Boss", 71400},
-    {"Tavlo", 71200},   {"Lucky", 71250},  {"Ace", 71150},    {"Queenie", 71350}, {"Jack", 71450},
-    {"Duke", 71200},    {"Lady Luck", 71050},
+    {"Bart", 0},   {"Elayne", 1},  {"Ethel", 2},    {"Leo", 3},       {"Jasper", 4},    {"Rebecca", 5},
+    {"Rick", 6},   {"Anna", 7},    {"Kathryn", 8},  {"Carlos", 9},    {"Dealer", 4},    {"Croupier", 1},
+    {"Stickman", 3}, {"Boxman", 6}, {"Pit Boss", 8}, {"Tavlo", 0},    {"Lucky", 5},     {"Ace", 3},
+    {"Queenie", 2}, {"Jack", 9},   {"Duke", 4},     {"Lady Luck", 7},
 };
+constexpr int32_t HiddenView(int32_t type) { return FigureBase(type) + kIdleViews; }
 
 Game* CasinoGame() { return GetCasinoGame(); }
 
@@ -237,6 +239,8 @@ void BoardCharacter::Setup(int32_t x, int32_t y, int32_t type) {
   changer_ = new Tethered<BoardCharacterChanger>(&changer_, this);
   changer_->SetPriority(1);
   changer_->InitWithLabel(BoardCharacterChanger::kWidth, BoardCharacterChanger::kHeight);
+  // Without a label the button takes no size of its own: its area is set here.
+  changer_->SetSize(BoardCharacterChanger::kWidth, BoardCharacterChanger::kHeight);
   changer_->SetPosition(x, y);
   changer_->Enable();
   speechSound_ = std::make_unique<qorSound>(AppResources());
@@ -372,7 +376,7 @@ void BoardCharacter::ApplyLook() {
     if (g_hiddenMode && !Startup().dataOnHardDisk && look_ <= 1) {
       for (const HiddenFigure& f : kHiddenFigures) {
         if (std::strcmp(f.name, GetNameText()) == 0) {
-          bodyView_ = f.view;
+          bodyView_ = HiddenView(f.type);
           cel = 0;
         }
       }

@@ -497,9 +497,9 @@ void DrawLowArms(Canvas& c, const Person& p, const Pose& pose) {
   switch (pose.arms) {
     case Arms::Tap: {
       // The right hand lifts and taps the felt twice.
-      const double lift = std::abs(std::sin(t * 2 * kPi)) * 12 * (t < 1 ? 1 : 0);
-      re = {kFaceX + b - 3, kSeatHeight - 8 - lift * 0.5};
-      rw = {kFaceX + 18, kSeatHeight - 8 - lift};
+      const double lift = std::abs(std::sin(t * 2 * kPi)) * 18 * (t < 1 ? 1 : 0);
+      re = {kFaceX + b - 2, kSeatHeight - 10 - lift * 0.5};
+      rw = {kFaceX + 20 + lift * 0.2, kSeatHeight - 9 - lift};
       rOpen = false;
       ra = 0.1;
       break;
@@ -571,8 +571,9 @@ void DrawHighArms(Canvas& c, const Person& p, const Pose& pose) {
       const double lift = std::clamp(bump * 1.4, 0.0, 1.0);
       const Point e = Lerp(restRE, {kFaceX + b - 2, kShoulderY + 12}, lift);
       const Point w = Lerp(restRW, {kFaceX + 8, mouthY + 6}, lift);
-      DrawGlass(c, w.x + 1, w.y + 1, -0.5 * lift);
       DrawArm(c, p, rs, e, w, 0.3 - lift * 0.6, false, false);
+      // The glass in front of the hand that holds it.
+      DrawGlass(c, w.x - 1, w.y + 2, -0.5 * lift);
       break;
     }
     case Arms::Chin: {

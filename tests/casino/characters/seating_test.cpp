@@ -205,6 +205,27 @@ TEST_F(SeatingWithoutRecords, ANameLongerThanItsFieldIsCutTo15Characters) {
   }
 }
 
+/// Data played from the disc, where the hidden mode works.
+class SeatingFromDisc : public CharacterWorld {
+ protected:
+  SeatingFromDisc() : CharacterWorld(TAVLO_DATA_DIR "/", false) {}
+};
+
+TEST_F(SeatingFromDisc, TheHiddenModeGivesListedNamesAFigureOfTheirOwn) {
+  People(2);
+  std::snprintf(game_->GetPlayerRecord(1)->name, kNameSize, "%s", "Rick");
+  game_->GetPlayerRecord(1)->look = 0;
+  TableRoom* room = Enter(kRoomBlackjack, {{20, 200}, {240, 200}});
+  ASSERT_NE(room, nullptr);
+  const int32_t before = room->characters[1]->GetBodyView();
+  SetHiddenMode();  // on for the rest of the run: only listed names notice
+  for (auto& c : room->characters) c->ApplyLook();
+  EXPECT_EQ(room->characters[1]->GetBodyView(), FigureBase(6) + kIdleViews);
+  EXPECT_NE(room->characters[1]->GetBodyView(), before);
+  EXPECT_EQ(room->characters[1]->GetBodyProp()->GetCel(), room->characters[1]->GetBodyProp()->LastCel());
+  EXPECT_EQ(room->characters[0]->GetBodyView(), game_->GetLookBodyView(1 + 10, 1, 0)) << "Alice is not listed";
+}
+
 TEST_F(Seating, ARandomPickAvoidsSeatedCharactersUntilAllTenSit) {
   People(0);
   std::vector<Seat> seats;

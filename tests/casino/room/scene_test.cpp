@@ -6,6 +6,8 @@
 
 #include <filesystem>
 
+#include "casino/room/CasinoMenuBarButton.h"
+#include "casino/room/RoomArt.h"
 #include "casino/room/SeatMenus.h"
 #include "casino/tournament/TournamentDialogs.h"
 #include "framework/qorText.h"
@@ -54,6 +56,15 @@ TEST_F(Scene, ATableWithSharedBanksAndItsSeatMenu) {
   EXPECT_EQ(BankLine(t->Figure(2)), "$740.00");
   EXPECT_STREQ(t->GetBetAmountText()->GetText(), "$125");
   EXPECT_STREQ(t->GetTournStatusDialog()->GetRoundText()->GetText(), "3/25");
+
+  // The grip right of the bar's buttons hides the bar; at the left edge it shows it again.
+  ASSERT_NE(t->GetMenuBar(), nullptr);
+  ASSERT_TRUE(t->GetMenuBar()->IsShown());
+  Click(1 + kMenuTabGripX + 8, 465);
+  EXPECT_FALSE(t->GetMenuBar()->IsShown());
+  EXPECT_EQ(t->GetMenuTab()->GetX(), CasinoRoom::kMenuTabHiddenX);
+  Click(8, 465);
+  EXPECT_TRUE(t->GetMenuBar()->IsShown());
 
   // Seat 3 opened again, then its plaque clicked: the open seat's menu.
   t->BeginSeatEdit(t->Figure(3)->FindRecord());

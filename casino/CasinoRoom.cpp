@@ -776,9 +776,12 @@ int32_t CasinoRoom::IsTournamentRunning() const {
 
 void CasinoRoom::SetTournament(bool running, const Money& bankroll) {
   tournamentRunning_ = running ? 1 : 0;
-  tournBankroll_ = bankroll;
-  tournLevel_ = bankroll.dollars;
-  if (running) tournFinished_ = false;
+  if (running) {
+    // The limits follow the level: only the five bankrolls have limits.
+    SetTournamentSettings(tournRounds_, bankroll.dollars, tournDecks_);
+  } else {
+    tournBankroll_ = bankroll;
+  }
   if (Game* game = GetCasinoGame()) game->SetTournamentInProgress(tournamentRunning_);
 }
 

@@ -21,18 +21,7 @@
 namespace poker {
 namespace {
 
-/// Runs work(i) for i = 0 .. count-1 on a few threads.
-template <typename Work>
-void InParallel(int count, Work work) {
-  const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8);
-  std::atomic<int> next{0};
-  std::vector<std::thread> pool;
-  for (int t = 0; t < threads; ++t)
-    pool.emplace_back([&] {
-      for (int i; (i = next.fetch_add(1)) < count;) work(i);
-    });
-  for (auto& th : pool) th.join();
-}
+using test::InParallel;
 
 /// Tallies of the seven-card hands whose lowest card is `first`.
 struct SevenCardTally {

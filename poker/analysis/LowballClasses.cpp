@@ -171,12 +171,17 @@ void ChooseLowballDiscards(const CardSet& hand, int16_t drawClass, int32_t flags
   }
 }
 
-HandValue BestLowCards(const CardSet& holding) {
-  const analysis::RankTally t = analysis::TallyLow(holding);
+HandValue BestLowCards(const CardSet& holding) { return BestLowCards(holding.Cards(), holding.GetCount()); }
+
+HandValue BestLowCards(const CardCode* cards, int count) {
+  bool present[14] = {};
+  for (int i = 0; i < count; ++i)
+    if (const int index = analysis::RankIndexOf(cards[i]); index >= 0)
+      present[CardRank(static_cast<uint8_t>(index)).LowValue().value] = true;
   int lows[5], n = 0;
   for (int r = 1; r <= 13 && n < 5; ++r)
-    if (t.Has(r)) lows[n++] = r;
-  if (n < 5) return holding.EvaluateHand(kAceToFiveLowRules);
+    if (present[r]) lows[n++] = r;
+  if (n < 5) return EvaluateCards(cards, count, kAceToFiveLowRules);
   const auto rank = [&lows](int i) { return HandRank(static_cast<uint8_t>(lows[i])); };
   return HandValue(kHighCard, rank(4), rank(3), rank(2), rank(1), rank(0));
 }

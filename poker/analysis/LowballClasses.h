@@ -23,5 +23,7 @@ void ChooseLowballDiscards(const CardSet& hand, int16_t drawClass, int32_t flags
 /// The five lowest distinct low ranks, or with fewer than five the ace-to-five low
 /// of the whole holding.
 HandValue BestLowCards(const CardSet& holding);
+/// The same for `count` cards in an array.
+HandValue BestLowCards(const CardCode* cards, int count);
 
 }  // namespace poker

@@ -141,77 +141,98 @@ CardCode CardOfNumber(int k) {
                   kNaturalSuits[k / 13]);
 }
 
-/// The flush counters over every set of specific cards that completes the board.
+/// The flush counters over every set of specific cards that completes the board,
+/// counted by how many cards each suit receives: only the flush suit's own cards
+/// decide between the nut and a lesser flush, so the other suits' cards are counted
+/// by their number of combinations.
 class FlushCount {
  public:
   FlushCount(const CardSet& hole, const CardSet& board, OmahaOuts& outs) : outs_(outs) {
-    bool known[52] = {};
     for (int k = 0; k < 52; ++k) {
       const CardCode card = CardOfNumber(k);
-      known[k] = hole.Contains(card) || board.Contains(card);
+      if (hole.Contains(card) || board.Contains(card)) continue;
+      const int suit = k / 13;
+      free_[suit][freeCount_[suit]++] = static_cast<uint8_t>(card.GetRank().HighValue().value);
     }
-    for (int k = 0; k < 52; ++k)
-      if (!known[k]) free_[freeCount_++] = static_cast<uint8_t>(k);
-    for (int i = 0; i < board.GetCount(); ++i) AddCard(board.GetCard(i), completed_);
-    for (int i = 0; i < hole.GetCount(); ++i) AddCard(hole.GetCard(i), hole_);
+    for (int i = 0; i < board.GetCount(); ++i) AddCard(board.GetCard(i), boardCount_, boardRanks_);
+    for (int i = 0; i < hole.GetCount(); ++i) AddCard(hole.GetCard(i), holeCount_, holeRanks_);
     toCome_ = std::max(0, 5 - board.GetCount());
   }
 
-  void Run() { Descend(0, toCome_); }
+  void Run() {
+    int perSuit[4];
+    Distribute(0, toCome_, perSuit);
+  }
 
  private:
-  struct Suits {
-    int count[4] = {};
-    unsigned ranks[4] = {};  // bit per HandRank value, ace 14
-  };
-
-  static void AddCard(CardCode card, Suits& s) {
+  static void AddCard(CardCode card, int* count, unsigned* ranks) {
     const int suit = analysis::SuitOrderOf(card);
     if (suit < 0) return;
-    ++s.count[suit];
-    s.ranks[suit] |= 1u << card.GetRank().HighValue().value;
+    ++count[suit];
+    ranks[suit] |= 1u << card.GetRank().HighValue().value;
   }
 
-  void Descend(int from, int left) {
+  static int32_t Choose(int n, int k) {
+    if (k < 0 || k > n) return 0;
+    int32_t r = 1;
+    for (int i = 1; i <= k; ++i) r = r * (n - k + i) / i;
+    return r;
+  }
+
+  /// Every way of giving the cards to come to the four suits.
+  void Distribute(int suit, int left, int* perSuit) {
+    if (suit == 3) {
+      perSuit[3] = left;
+      if (left <= freeCount_[3]) CountDistribution(perSuit);
+      return;
+    }
+    for (int k = 0; k <= left && k <= freeCount_[suit]; ++k) {
+      perSuit[suit] = k;
+      Distribute(suit + 1, left - k, perSuit);
+    }
+  }
+
+  void CountDistribution(const int* perSuit) {
+    int flushSuit = -1;
+    for (int s = 0; s < 4 && flushSuit < 0; ++s)
+      if (boardCount_[s] + perSuit[s] >= 3) flushSuit = s;
+    int32_t others = 1;  // combinations of the suits that do not decide
+    for (int s = 0; s < 4; ++s)
+      if (s != flushSuit) others *= Choose(freeCount_[s], perSuit[s]);
+    if (flushSuit < 0) {
+      outs_.noFlush += others;
+      return;
+    }
+    if (holeCount_[flushSuit] < 2) {
+      outs_.flushAgainst += others * Choose(freeCount_[flushSuit], perSuit[flushSuit]);
+      return;
+    }
+    EachSubset(flushSuit, 0, perSuit[flushSuit], boardRanks_[flushSuit], others);
+  }
+
+  /// The flush suit's own cards, subset by subset: the nut card is the highest of
+  /// ace .. ten not on the completed board, the nine when all five are.
+  void EachSubset(int suit, int from, int left, unsigned ranks, int32_t weight) {
     if (left == 0) {
-      Count();
+      int nut = 9;
+      for (int r = 14; r >= 10; --r)
+        if (!(ranks >> r & 1)) {
+          nut = r;
+          break;
+        }
+      (holeRanks_[suit] >> nut & 1 ? outs_.nutFlush : outs_.flush) += weight;
       return;
     }
-    for (int i = from; i <= freeCount_ - left; ++i) {
-      const int k = free_[i], suit = k / 13, r = k % 13, value = r == 0 ? 14 : r + 1;
-      ++completed_.count[suit];
-      completed_.ranks[suit] |= 1u << value;
-      Descend(i + 1, left - 1);
-      --completed_.count[suit];
-      completed_.ranks[suit] &= ~(1u << value);
-    }
-  }
-
-  void Count() {
-    int suit = 0;
-    while (suit < 4 && completed_.count[suit] < 3) ++suit;
-    if (suit == 4) {
-      ++outs_.noFlush;
-      return;
-    }
-    if (hole_.count[suit] < 2) {
-      ++outs_.flushAgainst;
-      return;
-    }
-    int nut = 9;
-    for (int r = 14; r >= 10; --r)
-      if (!(completed_.ranks[suit] >> r & 1)) {
-        nut = r;
-        break;
-      }
-    ++(hole_.ranks[suit] >> nut & 1 ? outs_.nutFlush : outs_.flush);
+    for (int i = from; i <= freeCount_[suit] - left; ++i)
+      EachSubset(suit, i + 1, left - 1, ranks | 1u << free_[suit][i], weight);
   }
 
   OmahaOuts& outs_;
-  uint8_t free_[52];
-  int freeCount_ = 0;
+  uint8_t free_[4][13];  // the unseen ranks of each suit (spades first), as high values
+  int freeCount_[4] = {};
+  int boardCount_[4] = {}, holeCount_[4] = {};
+  unsigned boardRanks_[4] = {}, holeRanks_[4] = {};
   int toCome_ = 0;
-  Suits completed_, hole_;
 };
 
 }  // namespace

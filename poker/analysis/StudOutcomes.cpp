@@ -118,7 +118,7 @@ void CountLowOutcomes(const CardSet& hand, CardMask unseen, int16_t counts[10]) 
   const int depth = DepthToFill(hand.GetCount(), 7, 2);
   analysis::ForEachCombination(UnseenCards(unseen), depth, [&](const CardCode* added, int k) {
     extended.SetAdded(added, k);
-    const HandValue low = BestLowCards(extended.ToSet());
+    const HandValue low = BestLowCards(extended.Cards(), extended.Count());
     if (low.GetCategory() != kHighCard) {
       ++counts[9];
       return;
@@ -138,7 +138,7 @@ void CountLowOutcomesUnseen(const CardSet& hand, int16_t counts[10]) {
 void CountFutureOutcomes(const CardSet& hand, CardMask unseen, CardSet s, int16_t n,
                          int32_t counts[9]) {
   CountGrid(hand, unseen, s, n, BestLowCards(hand), false, counts,
-            [](const ExtendedHand& e, const CardCode*, int) { return BestLowCards(e.ToSet()); });
+            [](const ExtendedHand& e, const CardCode*, int) { return BestLowCards(e.Cards(), e.Count()); });
 }
 
 void CountFutureOutcomesHighSpade(const CardSet& hand, CardMask unseen, CardSet s, int16_t n,

@@ -177,7 +177,8 @@ struct OutsCase {
 // two unseen cards make, the holding's is what its own two make.
 TEST(OmahaAnalysisTest, OutsAgreeWithAPlainCount) {
   const OutsCase kCases[] = {{"5s 6h Kc Kd", "5c 6d 7h"}, {"8s 9s Ts Jh", "7s Qd 2s"},
-                             {"As Ks 4h 5h", "Qs 3h 2h Js"}, {"2c 3c Ac Ad", "Kc Qc 7d"}};
+                             {"As Ks 4h 5h", "Qs 3h 2h Js"}, {"2c 3c Ac Ad", "Kc Qc 7d"},
+                             {"Ah Kh 4h 5d", "Qh 3h"}, {"9s 8s 4h 5d", "2s"}};
   for (const OutsCase& c : kCases) {
     const CardSet hole = Cards(c.hole), board = Cards(c.board);
     const OmahaOuts outs = CountOmahaOuts(hole, board);
@@ -188,9 +189,10 @@ TEST(OmahaAnalysisTest, OutsAgreeWithAPlainCount) {
       full.insert(full.end(), more.begin(), more.end());
       CardSet fullSet;
       for (CardCode x : full) fullSet.Add(x);
-      const int ours = PlainStraightTop(Of(hole), full);
+      const bool straights = board.GetCount() >= 3;
+      const int ours = straights ? PlainStraightTop(Of(hole), full) : 0;
       int possible = 0;
-      for (int top = 14; top >= 5 && !possible; --top) {
+      for (int top = 14; top >= 5 && !possible && straights; --top) {
         int onBoard = 0;
         for (int q = top - 4; q <= top; ++q) {
           bool has = false;
@@ -231,14 +233,19 @@ TEST(OmahaAnalysisTest, OutsAgreeWithAPlainCount) {
       }
       ++(hole.Contains(nut) ? expected.nutFlush : expected.flush);
     });
-    EXPECT_EQ(outs.noStraight, expected.noStraight) << c.hole << " / " << c.board;
-    EXPECT_EQ(outs.nutStraight, expected.nutStraight) << c.hole << " / " << c.board;
-    EXPECT_EQ(outs.straight, expected.straight) << c.hole << " / " << c.board;
-    EXPECT_EQ(outs.straightAgainst, expected.straightAgainst) << c.hole << " / " << c.board;
+    // Before the flop the rank completions leave out boards that repeat a rank;
+    // the flushes are counted card by card on every board.
+    if (board.GetCount() >= 3) {
+      EXPECT_EQ(outs.noStraight, expected.noStraight) << c.hole << " / " << c.board;
+      EXPECT_EQ(outs.nutStraight, expected.nutStraight) << c.hole << " / " << c.board;
+      EXPECT_EQ(outs.straight, expected.straight) << c.hole << " / " << c.board;
+      EXPECT_EQ(outs.straightAgainst, expected.straightAgainst) << c.hole << " / " << c.board;
+    }
     EXPECT_EQ(outs.noFlush, expected.noFlush) << c.hole << " / " << c.board;
     EXPECT_EQ(outs.nutFlush, expected.nutFlush) << c.hole << " / " << c.board;
     EXPECT_EQ(outs.flush, expected.flush) << c.hole << " / " << c.board;
     EXPECT_EQ(outs.flushAgainst, expected.flushAgainst) << c.hole << " / " << c.board;
+    if (board.GetCount() < 3) continue;
     const int64_t all = test::Binomial(static_cast<int>(unseen.size()), 5 - board.GetCount());
     EXPECT_EQ(outs.noQuads + outs.quads + outs.boardTrips, all);
     EXPECT_EQ(outs.noFullHouse + outs.nutFullHouse + outs.fullHouse + outs.fullHouseAgainst, all);

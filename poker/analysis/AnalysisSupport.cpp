@@ -2,6 +2,19 @@
 
 namespace poker::analysis {
 
+bool NaturalAndDistinct(const CardCode* cards, int count, HandKey* key) {
+  HandKey k;
+  uint64_t seen = 0;
+  for (int i = 0; i < count; ++i) {
+    const uint64_t bit = HandKey::kCards[cards[i].code].mask;
+    if (!cards[i].IsNatural() || (seen & bit) != 0) return false;
+    seen |= bit;
+    if (i < 7) k.Add(cards[i]);
+  }
+  if (count <= 7) *key = k;
+  return true;
+}
+
 RankTally TallyHighWithLowAce(const CardSet& set) {
   RankTally t;
   for (int i = 0; i < set.GetCount(); ++i) {

@@ -7,6 +7,7 @@
 
 #include "poker/eval/CardMask.h"
 #include "poker/eval/CardSet.h"
+#include "poker/eval/HandKey.h"
 
 namespace poker::analysis {
 
@@ -27,23 +28,45 @@ struct UnseenCards {
   }
 };
 
+/// Whether `count` cards are all natural and none is held twice; `key` gets their
+/// hand key when they are (and at most seven).
+bool NaturalAndDistinct(const CardCode* cards, int count, HandKey* key);
+
 /// A hand being extended: its own cards first, then up to three cards added at
-/// the end, evaluated without building a `CardSet` per outcome.
+/// the end, evaluated without building a `CardSet` per outcome. While the base and
+/// the added cards are natural and distinct the high value comes from the hand key
+/// of the base plus the added cards.
 class ExtendedHand {
  public:
-  explicit ExtendedHand(const CardSet& base) {
+  explicit ExtendedHand(const CardSet& base) : high_(kHighRules) {
     const int n = base.GetCount() < kMostAnalysedCards - 3 ? base.GetCount() : kMostAnalysedCards - 3;
     for (int i = 0; i < n; ++i) cards_[i] = base.GetCard(i);
-    base_ = n;
+    base_ = count_ = n;
+    baseNatural_ = n <= 7 && high_.Usable() && NaturalAndDistinct(cards_, n, &baseKey_);
+    keyed_ = baseNatural_;
+    key_ = baseKey_;
   }
 
   /// The base cards followed by `added` (at most three cards).
   void SetAdded(const CardCode* added, int count) {
     for (int i = 0; i < count; ++i) cards_[base_ + i] = added[i];
     count_ = base_ + count;
+    keyed_ = baseNatural_ && count_ <= 7;
+    key_ = baseKey_;
+    uint64_t maskSum = baseKey_.mask;
+    for (int i = 0; i < count && keyed_; ++i) {
+      keyed_ = added[i].IsNatural();
+      key_.Add(added[i]);
+      maskSum += HandKey::kCards[added[i].code].mask;
+    }
+    keyed_ = keyed_ && maskSum == key_.mask;  // no card twice
   }
 
-  HandValue Evaluate(const HandRules& rules) const { return EvaluateCards(cards_, count_, rules); }
+  /// The high value (the high rules of the game).
+  HandValue EvaluateHigh() const {
+    if (keyed_ && high_.Takes(key_)) return high_.Evaluate(key_);
+    return EvaluateCards(cards_, count_, kHighRules);
+  }
   const CardCode* Cards() const { return cards_; }
   int Count() const { return count_; }
   /// The hand as a `CardSet`, for the operations that need one.
@@ -54,9 +77,13 @@ class ExtendedHand {
   }
 
  private:
+  NaturalEvaluator high_;
   CardCode cards_[kMostAnalysedCards];
   int base_ = 0;
   int count_ = 0;
+  HandKey baseKey_, key_;
+  bool baseNatural_ = false;
+  bool keyed_ = false;
 };
 
 /// Calls visit(cards, depth) for every combination of `depth` (0 .. 3) distinct

@@ -180,15 +180,11 @@ void RateAgainstAllHoleCards(const CardSet& hole, CardSet board, int32_t& losses
   mask.Fill();
   mask.RemoveSet(hole);
   mask.RemoveSet(board);
-  const analysis::UnseenCards unseen(mask);
-  // Their holding first, then the board.
-  CardCode cards[analysis::kMostAnalysedCards];
-  const int boardCount = std::min<int>(board.GetCount(), analysis::kMostAnalysedCards - 2);
-  std::copy(board.Cards(), board.Cards() + boardCount, cards + 2);
-  analysis::ForEachCombination(unseen, 2, [&](const CardCode* pair, int) {
+  analysis::ExtendedHand theirHand(board);  // the board, then their holding
+  analysis::ForEachCombination(analysis::UnseenCards(mask), 2, [&](const CardCode* pair, int) {
     if (group > 0 && GroupOf(pair[0], pair[1]) != group) return;
-    cards[0] = pair[0], cards[1] = pair[1];
-    const HandValue theirs = EvaluateCards(cards, boardCount + 2, kHighRules);
+    theirHand.SetAdded(pair, 2);
+    const HandValue theirs = theirHand.EvaluateHigh();
     if (theirs > ours) {
       ++losses;
     } else if (theirs == ours) {
@@ -212,7 +208,7 @@ void CountNextCardImprovements(const CardSet& hole, CardSet board, int32_t& toSt
   analysis::ExtendedHand hand(both);
   analysis::ForEachCombination(analysis::UnseenCards(mask), 1, [&](const CardCode* card, int) {
     hand.SetAdded(card, 1);
-    const HandValue next = hand.Evaluate(kHighRules);
+    const HandValue next = hand.EvaluateHigh();
     if (next.GetCategory() > current.GetCategory()) {
       if (next.GetCategory() >= kStraight) ++toStraightOrBetter;
       ++betterCategory;

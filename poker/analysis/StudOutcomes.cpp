@@ -36,7 +36,7 @@ void CountCategories(const CardSet& hand, CardMask unseen, int depth, int16_t co
   ExtendedHand extended(hand);
   analysis::ForEachCombination(UnseenCards(unseen), depth, [&](const CardCode* added, int k) {
     extended.SetAdded(added, k);
-    ++counts[CategoryCount(extended.Evaluate(kHighRules).GetCategory())];
+    ++counts[CategoryCount(extended.EvaluateHigh().GetCategory())];
   });
 }
 
@@ -73,7 +73,7 @@ void CountGrid(const CardSet& hand, CardMask unseen, const CardSet& s, int16_t n
   ExtendedHand extended(s);
   analysis::ForEachCombination(UnseenCards(unseen), DepthFor(n), [&](const CardCode* added, int k) {
     extended.SetAdded(added, k);
-    const int column = HighColumn(extended.Evaluate(kHighRules), highReference);
+    const int column = HighColumn(extended.EvaluateHigh(), highReference);
     int row = LowRow(side(extended, added, k), sideReference);
     if (spadeGrid && row == 1 && column == 0) row = 0;
     ++counts[3 * row + column];
@@ -95,7 +95,7 @@ HandValue BestWithOneMoreCard(const CardSet& hand, CardMask unseen) {
   ExtendedHand extended(hand);
   analysis::ForEachCombination(UnseenCards(unseen), 1, [&](const CardCode* added, int k) {
     extended.SetAdded(added, k);
-    best = std::max(best, extended.Evaluate(kHighRules));
+    best = std::max(best, extended.EvaluateHigh());
   });
   return best;
 }
@@ -107,7 +107,7 @@ void CountStudImprovements(const CardSet& hand, CardMask unseen, CardSet s, int1
   ExtendedHand extended(s);
   analysis::ForEachCombination(UnseenCards(unseen), DepthFor(n), [&](const CardCode* added, int k) {
     extended.SetAdded(added, k);
-    const int cmp = Compare(extended.Evaluate(kHighRules), reference);
+    const int cmp = Compare(extended.EvaluateHigh(), reference);
     ++(cmp > 0 ? better : cmp == 0 ? equal : worse);
   });
 }

@@ -48,6 +48,12 @@ MultisetIndex::MultisetIndex(int cards) {
   }
 }
 
+MultisetIndex::MultisetIndex(std::vector<uint64_t> keys, uint64_t seed) : keys_(std::move(keys)) {
+  uint64_t state = seed;
+  while (!TryBuild(SplitMix(state) | 1)) {
+  }
+}
+
 bool MultisetIndex::TryBuild(uint64_t multiplier) {
   // Slots: the smallest power of two that keeps the load at most 0.8; about three
   // keys a bucket.
@@ -114,6 +120,58 @@ const MultisetIndex& IndexFor(int cards) {
   return indexes[cards];
 }
 
+uint64_t RankKeyOfCounts(uint64_t rankCounts, int cards) {
+  uint64_t key = static_cast<uint64_t>(cards) * HandKey::kCountUnit;
+  for (int rank = 0; rank < kRanks; ++rank) key += RankCount(rankCounts, rank) * uint64_t{kRankKeyConstants[rank]};
+  return key;
+}
+
+const MultisetIndex& SharedRankKeyHash() {
+  static const MultisetIndex hash = [] {
+    std::vector<uint64_t> keys;
+    for (int n = 0; n <= kMaxTableCards; ++n)
+      for (uint64_t counts : IndexFor(n).Keys()) keys.push_back(RankKeyOfCounts(counts, n));
+    return MultisetIndex(std::move(keys), 0x68616E646B6579);
+  }();
+  return hash;
+}
+
+namespace {
+
+/// Fills the hand-key road of tables whose per-size values and flushes are built.
+void BuildKeyTables(RuleTables& t) {
+  const MultisetIndex& hash = SharedRankKeyHash();
+  std::vector<uint32_t>& values = t.keyValues;
+  for (int n = 0; n <= kMaxTableCards; ++n) values.insert(values.end(), t.classValues[n].begin(), t.classValues[n].end());
+  for (uint32_t v : t.byFlushRanks)
+    if (v != 0) values.push_back(v);
+  std::sort(values.begin(), values.end());
+  values.erase(std::unique(values.begin(), values.end()), values.end());
+  auto number = [&values](uint32_t v) {
+    return static_cast<uint16_t>(std::lower_bound(values.begin(), values.end(), v) - values.begin());
+  };
+  t.keyRankNumbers.assign(hash.SlotCount(), 0);
+  for (int n = 0; n <= kMaxTableCards; ++n)
+    for (uint64_t counts : IndexFor(n).Keys())
+      t.keyRankNumbers[hash.Slot(RankKeyOfCounts(counts, n))] = number(t.bySize[n].Value(counts));
+  if (!t.byFlushRanks.empty()) {
+    t.keyFlushNumbers.assign(t.byFlushRanks.size(), 0);
+    for (size_t ranks = 0; ranks < t.byFlushRanks.size(); ++ranks)
+      if (t.byFlushRanks[ranks] != 0) t.keyFlushNumbers[ranks] = number(t.byFlushRanks[ranks]);
+  }
+  t.keys = KeyTables{hash.Multiplier(),
+                     static_cast<uint32_t>(hash.BucketShift()),
+                     static_cast<uint32_t>(hash.PositionShift()),
+                     hash.SlotMask(),
+                     hash.Displacement(),
+                     t.keyRankNumbers.data(),
+                     t.keyFlushNumbers.empty() ? nullptr : t.keyFlushNumbers.data(),
+                     t.flushCards,
+                     values.data()};
+}
+
+}  // namespace
+
 std::unique_ptr<RuleTables> BuildTables(const HandRules& rules, TableBuild build) {
   auto t = std::make_unique<RuleTables>();
   t->rules = rules;
@@ -171,6 +229,7 @@ std::unique_ptr<RuleTables> BuildTables(const HandRules& rules, TableBuild build
     t->flushValues = t->byFlushRanks.data();
     t->flushCards = most;
   }
+  BuildKeyTables(*t);
   return t;
 }
 

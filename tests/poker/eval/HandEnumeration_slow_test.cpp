@@ -15,6 +15,7 @@
 #include "poker/eval/CardCombination.h"
 #include "poker/eval/CardSet.h"
 #include "poker/eval/HandEvaluator.h"
+#include "poker/eval/HandKey.h"
 #include "poker/eval/HandTables.h"
 #include "tests/poker/eval/EvalTest_support.h"
 
@@ -78,6 +79,39 @@ TEST(HandEnumerationSlowTest, AllSevenCardHighHands) {
   EXPECT_EQ(byCategory, expected);
   EXPECT_EQ(royals, 4324);
   EXPECT_EQ(values.size(), 4824u);
+}
+
+// The key road on every seven-card hand, each key built from the one of six
+// cards above it, against the evaluation steps themselves.
+TEST(HandEnumerationSlowTest, KeysAgreeWithTheStepsOnEverySevenCardHand) {
+  const NaturalEvaluator evaluator(kHighRules);
+  std::atomic<long> disagreements{0}, hands{0};
+  InParallel(46, [&](int first) {
+    CardCode c[7];
+    c[0] = test::Deck(first);
+    HandKey k[7];
+    k[0] = HandKey().Plus(c[0]);
+    long n = 0;
+    auto descend = [&](auto& self, int level, int from) -> void {
+      for (int card = from; card <= 52 - (7 - level); ++card) {
+        c[level] = test::Deck(card);
+        k[level] = k[level - 1].Plus(c[level]);
+        if (level < 6) {
+          self(self, level + 1, card + 1);
+          continue;
+        }
+        ++n;
+        const HandValue fast = evaluator.Evaluate(k[6]);
+        const HandValue steps = detail::EvaluateBySteps(c, 7, kHighRules);
+        if (fast != steps && disagreements.fetch_add(1) < 5)
+          ADD_FAILURE() << test::Describe(fast) << " against " << test::Describe(steps);
+      }
+    };
+    descend(descend, 1, first + 1);
+    hands += n;
+  });
+  EXPECT_EQ(hands.load(), 133784560);
+  EXPECT_EQ(disagreements.load(), 0);
 }
 
 /// Every rule set whose natural hands are looked up in tables.

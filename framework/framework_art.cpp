@@ -6,6 +6,8 @@
 // other (a normal, highlighted and disabled label; a row and its selected look)
 // share face and size, so that a text keeps its width when its state changes.
 
+#include "framework/controls/ControlResources.h"
+#include "framework/qorGame.h"
 #include "tools/data/ArtCatalogue.h"
 #include "tools/data/HouseStyle.h"
 
@@ -143,8 +145,8 @@ const ArtEntry kFrameworkArt[] = {
     ArtFontEntry(110, "Saved faces list rows, selected, and page numbers: white with a dark outline",
                  Outlined(110, kSansBold, 12, kWhite, 0xe8e8e8, 0x050540)),
     // Pictures.
-    ArtPictureEntry(1256, "Loading picture: \"Loading...\" on a velvet plaque", {1, 1, 300, 90}, DrawLoadingPicture),
-    ArtPictureEntry(2, "Caret holder of the edit boxes (never shown): a caret bar", {1, 1, 2, 14}, DrawCaretHolder),
+    ArtPictureEntry(qorGame::kLoadingPicture, "Loading picture: \"Loading...\" on a velvet plaque", {1, 1, 300, 90}, DrawLoadingPicture),
+    ArtPictureEntry(kCaretHolderPicture, "Caret holder of the edit boxes (never shown): a caret bar", {1, 1, 2, 14}, DrawCaretHolder),
 };
 
 }  // namespace

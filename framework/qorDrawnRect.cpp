@@ -3,7 +3,7 @@
 #include "framework/qorPlane.h"
 #include "platform/graphics/Palette.h"
 #include "platform/graphics/PixelBuffer.h"
-#include "platform/app/Window.h"
+#include "platform/runtime/Window.h"
 
 qorRect::qorRect() = default;
 

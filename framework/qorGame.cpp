@@ -9,10 +9,10 @@
 #include "framework/qorScript.h"
 #include "framework/qorSound.h"
 #include "framework/controls/MBDialog.h"
-#include "platform/app/Application.h"
-#include "platform/app/StartupValues.h"
-#include "platform/app/Timer.h"
-#include "platform/app/Window.h"
+#include "platform/runtime/Application.h"
+#include "platform/system/StartupValues.h"
+#include "platform/runtime/Timer.h"
+#include "platform/runtime/Window.h"
 #include "platform/graphics/PixelBuffer.h"
 #include "platform/host/Host.h"
 #include "platform/resources/ResourceManager.h"
@@ -117,7 +117,7 @@ void qorGame::Step() {
   if (app) app->Idle();
   window = qorPlane::GetWindow();
   if (window) window->FlushDirty();
-  Application::ThrottleFrame();
+  Application::ThrottleFrame(GetFrameClock().frameStartMs);
 }
 
 void qorGame::RequestRoom(int32_t room) { pendingRoom_ = room; }
@@ -176,7 +176,15 @@ int32_t qorGame::HandleEvent(qorEvent* event) {
   return event->claimed;
 }
 
+namespace {
+int32_t g_quitBlocked = 0;
+}  // namespace
+
+void qorGame::SetQuitBlocked(int32_t blocked) { g_quitBlocked = blocked ? 1 : 0; }
+int32_t qorGame::IsQuitBlocked() { return g_quitBlocked; }
+
 int32_t qorGame::Quit(int32_t force) {
+  if (g_quitBlocked) return 0;
   if (quit_ || force) {
     quit_ = 1;
   } else {

@@ -10,6 +10,7 @@
 
 #include "framework/qorObject.h"
 #include "platform/graphics/VWindow.h"
+#include "platform/system/RoomNumbers.h"
 
 class qorFeature;
 class qorRoom;
@@ -21,7 +22,7 @@ class qorSound;
 class qorGame : public qorObject {
  public:
   /// Room number of the end screen, which the quit question leads to.
-  static constexpr int32_t kRoomEndScreen = 9004;
+  static constexpr int32_t kRoomEndScreen = ::kRoomEndScreen;
   /// The picture shown while a room is being built.
   static constexpr int32_t kLoadingPicture = 1256;
   /// Longest window title.
@@ -78,6 +79,10 @@ class qorGame : public qorObject {
   /// The quit request: asks first unless forced or already quitting; 1 when
   /// quitting or the end screen is pending.
   int32_t Quit(int32_t force);
+  /// While set, Quit does nothing and returns 0 (internet play sets it while
+  /// the service's validation runs).
+  static void SetQuitBlocked(int32_t blocked);
+  static int32_t IsQuitBlocked();
   /// Window title: the program title, or "title - subtitle".
   void SetTitle(const char* subtitle);
   void BeginBusy();

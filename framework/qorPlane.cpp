@@ -9,8 +9,8 @@
 #include "framework/qorProp.h"
 #include "framework/qorRoom.h"
 #include "framework/qorView.h"
-#include "platform/app/Application.h"
-#include "platform/app/Window.h"
+#include "platform/runtime/Application.h"
+#include "platform/runtime/Window.h"
 #include "platform/graphics/PixelBuffer.h"
 
 namespace {

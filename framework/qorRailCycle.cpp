@@ -3,7 +3,7 @@
 #include "framework/qorGame.h"
 #include "framework/qorProp.h"
 #include "framework/qorSound.h"
-#include "platform/app/Application.h"
+#include "platform/runtime/Application.h"
 #include "platform/resources/ResourceManager.h"
 #include "platform/sound/Sounder.h"
 #include "platform/system/Debug.h"

@@ -6,7 +6,7 @@
 #include "framework/qorEvent.h"
 #include "framework/qorPlane.h"
 #include "framework/qorScript.h"
-#include "platform/app/Window.h"
+#include "platform/runtime/Window.h"
 #include "platform/system/Debug.h"
 #include "platform/system/Memory.h"
 

@@ -4,7 +4,7 @@
 
 #include "framework/qorGame.h"
 #include "framework/qorScript.h"
-#include "platform/app/Application.h"
+#include "platform/runtime/Application.h"
 #include "platform/resources/ResourceManager.h"
 #include "platform/resources/ResourceTypes.h"
 #include "platform/sound/Sounder.h"

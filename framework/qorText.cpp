@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "framework/qorPlane.h"
-#include "platform/app/Application.h"
-#include "platform/app/Window.h"
+#include "platform/runtime/Application.h"
+#include "platform/runtime/Window.h"
 #include "platform/resources/ResourceAudit.h"
 #include "platform/resources/ResourceManager.h"
 #include "platform/resources/ResourceTypes.h"

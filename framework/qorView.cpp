@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "framework/qorPlane.h"
-#include "platform/app/Application.h"
+#include "platform/runtime/Application.h"
 #include "platform/resources/ResourceManager.h"
 #include "platform/resources/TSprite.h"
 

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "framework/controls/ControlResources.h"
 #include "framework/qorText.h"
 
 class qorProp;
@@ -17,7 +18,7 @@ class EditBox : public qorText {
   static constexpr int32_t kMaxTextLength = 254;
   static constexpr int32_t kPriority = 1000;
   /// The caret holder: an unseen prop that only steps the blinking script.
-  static constexpr int32_t kCaretHolderView = 2;
+  static constexpr int32_t kCaretHolderView = kCaretHolderPicture;
   static constexpr int32_t kCaretHolderPriority = 1001;
 
   // Key codes the box acts on. Typed characters carry their character codes;

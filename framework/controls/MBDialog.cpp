@@ -2,9 +2,9 @@
 
 #include "framework/qorGame.h"
 #include "framework/qorText.h"
-#include "platform/app/Application.h"
-#include "platform/app/Timer.h"
-#include "platform/app/Window.h"
+#include "platform/runtime/Application.h"
+#include "platform/runtime/Timer.h"
+#include "platform/runtime/Window.h"
 #include "platform/host/Host.h"
 #include "platform/host/headless/HeadlessHost.h"
 

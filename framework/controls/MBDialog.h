@@ -22,9 +22,11 @@
 
 #include <cstdint>
 
+#include "framework/controls/ControlResources.h"
 #include "framework/controls/qorButton.h"
 #include "framework/controls/qorDialogBox.h"
 #include "platform/host/WinMessages.h"
+#include "platform/system/RoomNumbers.h"
 
 // Style flags and answer ids are the host's MB_* and ID* values.
 
@@ -43,13 +45,13 @@ class MBButton : public qorButton {
 
 class MBDialog : public qorDialogBox {
  public:
-  static constexpr int32_t kPicture = 1085;
+  static constexpr int32_t kPicture = kMessageBoxPicture;
   static constexpr int32_t kTitleFont = 32;
   static constexpr int32_t kTextFont = 47;
   static constexpr int32_t kButtonPriority = 999;
   static constexpr int32_t kTextPriority = 998;
   /// The intro movie's room, which shows the system message box.
-  static constexpr int32_t kIntroMovieRoom = 9002;
+  static constexpr int32_t kIntroMovieRoom = kRoomIntroMovie;
 
   /// The message box is always made with (0, 1).
   MBDialog(int32_t unused, int32_t modal);

@@ -9,6 +9,7 @@
 
 #include <cmath>
 
+#include "framework/controls/ControlResources.h"
 #include "tools/data/ArtCatalogue.h"
 #include "tools/data/HouseStyle.h"
 
@@ -531,35 +532,35 @@ ArtPicture DrawSliderTrack() {
 }
 
 const ArtEntry kControlsArt[] = {
-    ArtPictureEntry(1003, "Push button of the dialogs; cels 4-7 the default button with a gilt rim",
+    ArtPictureEntry(kButtonPicture, "Push button of the dialogs; cels 4-7 the default button with a gilt rim",
                     {1, 8, kButtonW, kButtonH}, DrawPushButton),
-    ArtPictureEntry(1001, "Check box; cels 0-3 unchecked, 4-7 checked", {1, 8, kBoxSize, kBoxSize}, DrawCheckBox),
-    ArtPictureEntry(1063, "Radio button; cels 0-3 unchecked, 4-7 checked", {1, 8, kBoxSize, kBoxSize},
+    ArtPictureEntry(kCheckBoxPicture, "Check box; cels 0-3 unchecked, 4-7 checked", {1, 8, kBoxSize, kBoxSize}, DrawCheckBox),
+    ArtPictureEntry(kRadioButtonPicture, "Radio button; cels 0-3 unchecked, 4-7 checked", {1, 8, kBoxSize, kBoxSize},
                     DrawRadioButton),
-    ArtPictureEntry(1004, "Page tab in its row; cels 0 normal, 1 disabled, 2 hover, 3 pressed, 4-7 the same selected",
+    ArtPictureEntry(kTabPicture, "Page tab in its row; cels 0 normal, 1 disabled, 2 hover, 3 pressed, 4-7 the same selected",
                     {1, 8, kTabW, kTabH}, DrawRowTab),
-    ArtPictureEntry(1060, "Selected page tab, raised and joined to the page; cels 4 normal, 5 disabled (0-3 alike)",
+    ArtPictureEntry(kSelectedTabPicture, "Selected page tab, raised and joined to the page; cels 4 normal, 5 disabled (0-3 alike)",
                     {1, 8, kSelectedTabW, kSelectedTabH}, DrawSelectedTab),
-    ArtPictureEntry(1048, "Drop button of the wide drop lists; cels normal, pressed, disabled, hover",
+    ArtPictureEntry(kWideDropButtonPicture, "Drop button of the wide drop lists; cels normal, pressed, disabled, hover",
                     {1, 4, kWideDropButtonW, kDropButtonH}, DrawWideDropButton),
-    ArtPictureEntry(6003, "Drop button of the narrow drop lists; cels normal, pressed, disabled, hover",
+    ArtPictureEntry(kNarrowDropButtonPicture, "Drop button of the narrow drop lists; cels normal, pressed, disabled, hover",
                     {1, 4, kDropButtonW, kDropButtonH}, DrawNarrowDropButton),
-    ArtPictureEntry(1085, "Message box: dialog panel with title strip and a sunken field for the text",
+    ArtPictureEntry(kMessageBoxPicture, "Message box: dialog panel with title strip and a sunken field for the text",
                     {1, 1, kMessageW, kMessageH}, DrawMessageBox),
-    ArtPictureEntry(25022, "Scroll bar, up arrow", {1, 4, kArrowBox, kArrowBox}, DrawScrollUp),
-    ArtPictureEntry(25019, "Scroll bar, down arrow", {1, 4, kArrowBox, kArrowBox}, DrawScrollDown),
-    ArtPictureEntry(25021, "Scroll bar, vertical thumb", {1, 1, kArrowBox, kArrowBox}, DrawVerticalThumb),
-    ArtPictureEntry(25098, "Scroll bar, left arrow", {1, 4, kArrowBox, kArrowBox}, DrawScrollLeft),
-    ArtPictureEntry(25099, "Scroll bar, right arrow", {1, 4, kArrowBox, kArrowBox}, DrawScrollRight),
-    ArtPictureEntry(25100, "Scroll bar, horizontal thumb", {1, 1, kArrowBox, kArrowBox}, DrawHorizontalThumb),
-    ArtPictureEntry(1055, "Menu cascade arrow", {1, 1, kMenuArrowW, kMenuArrowH}, DrawMenuArrowNormal),
-    ArtPictureEntry(1084, "Menu cascade arrow, highlighted", {1, 1, kMenuArrowW, kMenuArrowH},
+    ArtPictureEntry(kScrollUpPicture, "Scroll bar, up arrow", {1, 4, kArrowBox, kArrowBox}, DrawScrollUp),
+    ArtPictureEntry(kScrollDownPicture, "Scroll bar, down arrow", {1, 4, kArrowBox, kArrowBox}, DrawScrollDown),
+    ArtPictureEntry(kScrollVerticalThumbPicture, "Scroll bar, vertical thumb", {1, 1, kArrowBox, kArrowBox}, DrawVerticalThumb),
+    ArtPictureEntry(kScrollLeftPicture, "Scroll bar, left arrow", {1, 4, kArrowBox, kArrowBox}, DrawScrollLeft),
+    ArtPictureEntry(kScrollRightPicture, "Scroll bar, right arrow", {1, 4, kArrowBox, kArrowBox}, DrawScrollRight),
+    ArtPictureEntry(kScrollHorizontalThumbPicture, "Scroll bar, horizontal thumb", {1, 1, kArrowBox, kArrowBox}, DrawHorizontalThumb),
+    ArtPictureEntry(kMenuArrowPicture, "Menu cascade arrow", {1, 1, kMenuArrowW, kMenuArrowH}, DrawMenuArrowNormal),
+    ArtPictureEntry(kMenuArrowHighlightedPicture, "Menu cascade arrow, highlighted", {1, 1, kMenuArrowW, kMenuArrowH},
                     DrawMenuArrowHighlighted),
-    ArtPictureEntry(1082, "Menu cascade arrow, disabled", {1, 1, kMenuArrowW, kMenuArrowH}, DrawMenuArrowDisabled),
-    ArtPictureEntry(1248, "Menu check mark; cels normal, pressed, disabled, highlighted", {1, 4, kMarkW, kMarkH},
+    ArtPictureEntry(kMenuArrowDisabledPicture, "Menu cascade arrow, disabled", {1, 1, kMenuArrowW, kMenuArrowH}, DrawMenuArrowDisabled),
+    ArtPictureEntry(kMenuCheckPicture, "Menu check mark; cels normal, pressed, disabled, highlighted", {1, 4, kMarkW, kMarkH},
                     DrawMenuCheckMark),
-    ArtPictureEntry(1009, "Slider knob", {1, 1, kKnobW, kKnobH}, DrawSliderKnob),
-    ArtPictureEntry(1059, "Slider track", {1, 1, kTrackW, kTrackH}, DrawSliderTrack),
+    ArtPictureEntry(kSliderKnobPicture, "Slider knob", {1, 1, kKnobW, kKnobH}, DrawSliderKnob),
+    ArtPictureEntry(kSliderTrackPicture, "Slider track", {1, 1, kTrackW, kTrackH}, DrawSliderTrack),
 };
 
 }  // namespace

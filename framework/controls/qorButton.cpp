@@ -3,7 +3,7 @@
 #include "framework/qorEvent.h"
 #include "framework/qorPlane.h"
 #include "framework/qorText.h"
-#include "platform/app/Window.h"
+#include "platform/runtime/Window.h"
 #include "platform/host/Host.h"
 
 class qorButton::Label : public qorText {

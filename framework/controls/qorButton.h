@@ -83,6 +83,10 @@ class qorButton : public qorProp {
   /// Opacity of the view and of the label.
   void SetOpacity(uint8_t opacity);
   int32_t GetLabelFont(int32_t which) const { return labelFonts_[which]; }
+  /// The colour remap of the button's picture. 0, what every caller passes, is
+  /// the picture's own colours; the casino has no other remap table.
+  void SetRemap(int32_t remap) { remap_ = remap; }
+  int32_t GetRemap() const { return remap_; }
   const qorRECT& GetLabelBox() const { return labelBox_; }
 
  protected:
@@ -117,6 +121,7 @@ class qorButton : public qorProp {
   qorRECT labelBox_{};
   int32_t labelOffsetX_ = 0;
   int32_t labelOffsetY_ = 0;
+  int32_t remap_ = 0;
 };
 
 /// Auto-repeat of a held button: the first repeat one repeat delay after the

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "framework/controls/ControlResources.h"
 #include "framework/qorPlane.h"
 
 class EditBox;
@@ -23,7 +24,7 @@ class qorDialogBox : public qorPlane {
   static constexpr int32_t kCentreWidth = 640;
   static constexpr int32_t kCentreHeight = 440;
   /// The common look of dialog buttons.
-  static constexpr int32_t kButtonView = 1003;
+  static constexpr int32_t kButtonView = kButtonPicture;
   static constexpr int32_t kButtonFont = 35;
   static constexpr int32_t kButtonHighlightFont = 36;
   static constexpr int32_t kButtonDisabledFont = 51;

@@ -22,18 +22,8 @@ constexpr int32_t kArrowRightInset = 8;
 constexpr int32_t kCheckX = 1;
 constexpr int32_t kCheckY = 5;
 
-// Keys the open menus answer.
-constexpr uint8_t kEnterKey = 13;
-constexpr uint8_t kEscapeKey = 27;
-constexpr uint8_t kLeftKey = 0x25;
-constexpr uint8_t kUpKey = 0x26;
-constexpr uint8_t kRightKey = 0x27;
-constexpr uint8_t kDownKey = 0x28;
-
 char LowerKey(uint8_t key) { return static_cast<char>(key >= 'A' && key <= 'Z' ? key - 'A' + 'a' : key); }
 
-/// The item can take the highlight from the arrow keys.
-bool Selectable(const qorPopUpMenuItem* item) { return item && !item->IsSeparator() && item->IsVisible(); }
 }  // namespace
 
 // --- items ---
@@ -305,20 +295,7 @@ void qorPopUpMenu::Build(const MenuDefinition* definition, int32_t isSubmenu) {
   } else if (qorPopUpButton* button = GetOwnerButton(); button && IsDropListLook()) {
     MoveMenuTo(button->ScreenX(), button->ScreenY() + button->GetHeight());
   }
-  if (!IsDropListLook()) {
-    for (int32_t i = 0; i < kBevelCount; ++i) {
-      if (!bevel_[i]) {
-        bevel_[i] = new qorPart<qorRect>(&bevel_[i]);
-        bevel_[i]->SetPlane(this);
-        bevel_[i]->Init();
-        bevel_[i]->SetFill(kBevelColours[i]);
-        bevel_[i]->SetFrame(kBevelColours[i]);
-      }
-      bevel_[i]->SetPosition(kBevelOffsets[i], kBevelOffsets[i]);
-      bevel_[i]->SetSize(GetWidth() - (i + 1), GetHeight() - (i + 1));
-      bevel_[i]->SetPriority(backgroundRect_->GetPriority() + 1 + i);
-    }
-  }
+  if (!IsDropListLook()) MakeBevel();
   for (int32_t i = 0; i < declaredCount_; ++i) {
     const MenuItemDefinition& entry = definition->items[i];
     auto* item = new qorPopUpMenuItem(entry.command, this);
@@ -521,6 +498,22 @@ qorPopUpButton* qorPopUpMenu::GetOwnerButton() const {
   return menu->ownerButton_;
 }
 
+void qorPopUpMenu::MakeBevel() {
+  if (!backgroundRect_) return;
+  for (int32_t i = 0; i < kBevelCount; ++i) {
+    if (!bevel_[i]) {
+      bevel_[i] = new qorPart<qorRect>(&bevel_[i]);
+      bevel_[i]->SetPlane(this);
+      bevel_[i]->Init();
+      bevel_[i]->SetFill(kBevelColours[i]);
+      bevel_[i]->SetFrame(kBevelColours[i]);
+    }
+    bevel_[i]->SetPosition(kBevelOffsets[i], kBevelOffsets[i]);
+    bevel_[i]->SetSize(GetWidth() - (i + 1), GetHeight() - (i + 1));
+    bevel_[i]->SetPriority(backgroundRect_->GetPriority() + 1 + i);
+  }
+}
+
 qorPopUpMenu* qorPopUpMenu::GetRootMenu() {
   qorPopUpMenu* menu = this;
   while (menu->parentItem_ && menu->parentItem_->menu_) menu = menu->parentItem_->menu_;
@@ -587,73 +580,6 @@ void qorPopUpMenu::UnhighlightAllExcept(qorPopUpMenuItem* except) {
   }
 }
 
-qorPopUpMenu* qorPopUpMenu::DeepestOpenMenu() {
-  qorPopUpMenu* menu = this;
-  for (bool deeper = true; deeper;) {
-    deeper = false;
-    for (int32_t i = 0; i < menu->ItemCount(); ++i) {
-      qorPopUpMenu* submenu = menu->ItemAt(i)->submenu_;
-      if (submenu && submenu->IsShown()) {
-        menu = submenu;
-        deeper = true;
-        break;
-      }
-    }
-  }
-  return menu;
-}
-
-bool qorPopUpMenu::HandleNavigationKey(qorEvent* event) {
-  qorPopUpMenu* root = GetRootMenu();
-  if (!root->IsShown()) return false;
-  qorPopUpMenu* menu = root->DeepestOpenMenu();
-  qorPopUpMenuItem* current = nullptr;
-  int32_t at = -1;
-  for (int32_t i = 0; i < menu->ItemCount() && !current; ++i) {
-    if (menu->ItemAt(i)->IsHighlighted()) current = menu->ItemAt(at = i);
-  }
-  const bool navigation = (event->modifiers & MOD_NAVIGATION_KEY) != 0;
-  if (navigation && (event->key == kUpKey || event->key == kDownKey)) {
-    const int32_t count = menu->ItemCount(), step = event->key == kDownKey ? 1 : count - 1;
-    int32_t next = at < 0 ? (event->key == kDownKey ? 0 : count - 1) : (at + step) % count;
-    for (int32_t tries = 0; tries < count && !Selectable(menu->ItemAt(next)); ++tries) next = (next + step) % count;
-    if (qorPopUpMenuItem* item = menu->ItemAt(next); Selectable(item) && item != current) {
-      menu->UnhighlightAllExcept(item);
-      item->Highlight();
-    }
-  } else if (navigation && event->key == kRightKey) {
-    if (current && current->submenu_ && current->IsEnabled()) {
-      current->OpenSubmenuNow();
-      qorPopUpMenu* submenu = current->submenu_;
-      for (int32_t i = 0; submenu && submenu->IsShown() && i < submenu->ItemCount(); ++i) {
-        if (Selectable(submenu->ItemAt(i))) {
-          submenu->ItemAt(i)->Highlight();
-          break;
-        }
-      }
-    }
-  } else if (navigation && event->key == kLeftKey) {
-    if (qorPopUpMenuItem* parent = menu->parentItem_) {
-      menu->HideMenu();
-      if (room_ && !room_->GetCapturePlane() && parent->menu_->IsShown()) room_->SetCapturePlane(parent->menu_);
-    }
-  } else if (!navigation && event->key == kEnterKey) {
-    if (!current) {
-      root->Close();
-    } else if (current->submenu_ && current->IsEnabled()) {
-      current->OpenSubmenuNow();
-    } else {
-      current->Choose();
-    }
-  } else if (!navigation && event->key == kEscapeKey) {
-    root->Close();
-  } else {
-    return false;
-  }
-  event->claimed = 1;
-  return true;
-}
-
 int32_t qorPopUpMenu::HandleEvent(qorEvent* event) {
   if (event->claimed) return event->claimed;
   qorPopUpMenu* root = GetRootMenu();
@@ -707,7 +633,6 @@ int32_t qorPopUpMenu::HandleEvent(qorEvent* event) {
       }
       break;
     case KEY_CHAR:
-      if (HandleNavigationKey(event)) break;
       if (qorPopUpMenuItem* item = root->FindItemByHotkey(LowerKey(event->key)); item && item->IsEnabled()) {
         item->Choose();
         event->claimed = 1;

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 
+#include "framework/controls/ControlResources.h"
 #include "framework/controls/MenuDefinition.h"
 #include "framework/controls/qorButton.h"
 #include "framework/qorDrawnRect.h"
@@ -41,11 +42,11 @@ class qorPopUpMenuItem : public qorText {
   static constexpr int32_t kDisabledFont = 64;
   static constexpr int32_t kHighlightedFont = 58;
   /// The cascade arrow, normally, highlighted and disabled.
-  static constexpr int32_t kArrowView = 1055;
-  static constexpr int32_t kArrowHighlightedView = 1084;
-  static constexpr int32_t kArrowDisabledView = 1082;
+  static constexpr int32_t kArrowView = kMenuArrowPicture;
+  static constexpr int32_t kArrowHighlightedView = kMenuArrowHighlightedPicture;
+  static constexpr int32_t kArrowDisabledView = kMenuArrowDisabledPicture;
   /// The check mark and its cels.
-  static constexpr int32_t kCheckView = 1248;
+  static constexpr int32_t kCheckView = kMenuCheckPicture;
   static constexpr int32_t kCheckNormalCel = 0;
   static constexpr int32_t kCheckDisabledCel = 2;
   static constexpr int32_t kCheckHighlightedCel = 3;
@@ -221,6 +222,9 @@ class qorPopUpMenu : public qorPlane {
   qorPopUpMenuItem* FindItemAt(int32_t x, int32_t y, qorPlane* plane);
   qorPopUpMenuItem* FindItemByHotkey(char key);
   qorPopUpMenu* GetRootMenu();
+  /// Frames the menu in its six bevel rectangles at its present size (Build
+  /// does it for the pop-up look; callers that resize a menu call it again).
+  void MakeBevel();
   /// Every highlighted item other than `item` is unhighlighted, then every item
   /// of every shown submenu of this menu's items.
   void UnhighlightAllExcept(qorPopUpMenuItem* item);
@@ -258,11 +262,6 @@ class qorPopUpMenu : public qorPlane {
  private:
   friend class qorPopUpMenuItem;
   friend class qorPopUpButton;
-  /// Moves the highlight with the arrow keys, opens and closes submenus, chooses
-  /// with Enter and closes with Esc while the chain is open; true when used.
-  bool HandleNavigationKey(qorEvent* event);
-  /// The deepest shown menu of this menu's chain.
-  qorPopUpMenu* DeepestOpenMenu();
   /// Re-stacks the background, bevel and items from the plane's corner.
   void PlaceParts();
   void UnhighlightItems();

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "framework/controls/ControlResources.h"
 #include "framework/controls/qorAxisDrag.h"
 #include "framework/controls/qorButton.h"
 #include "framework/qorDrawnRect.h"
@@ -63,12 +64,12 @@ class qorScrollBox : public qorRect {
   static constexpr uint32_t kActiveFill = 0xa1a1a1;
   static constexpr uint32_t kInactiveFill = 0xfbfbfb;
   /// Default pictures.
-  static constexpr int32_t kUpView = 25022;
-  static constexpr int32_t kDownView = 25019;
-  static constexpr int32_t kVerticalThumbView = 25021;
-  static constexpr int32_t kLeftView = 25098;
-  static constexpr int32_t kRightView = 25099;
-  static constexpr int32_t kHorizontalThumbView = 25100;
+  static constexpr int32_t kUpView = kScrollUpPicture;
+  static constexpr int32_t kDownView = kScrollDownPicture;
+  static constexpr int32_t kVerticalThumbView = kScrollVerticalThumbPicture;
+  static constexpr int32_t kLeftView = kScrollLeftPicture;
+  static constexpr int32_t kRightView = kScrollRightPicture;
+  static constexpr int32_t kHorizontalThumbView = kScrollHorizontalThumbPicture;
   /// Arrow auto-repeat: the first repeat after 5 ticks, then one every 10.
   static constexpr int32_t kRepeatDelay = 5;
   static constexpr int32_t kRepeatInterval = 10;

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "platform/app/Application.h"
+#include "platform/system/Services.h"
 #include "platform/host/Host.h"
 #include "platform/resources/ResourceManager.h"
 #include "platform/resources/PixelOps.h"
@@ -88,8 +88,7 @@ bool VPalette::LoadPaletteData(const uint8_t* data, size_t size) {
 }
 
 void VPalette::LoadPalette(int32_t number) {
-  VApplication* app = GetApplication();
-  ResourceManager* manager = app ? app->GetDefaultResourceManager() : nullptr;
+  ResourceManager* manager = Services().defaultResources;
   if (manager == nullptr) return;
   Resource* pal = manager->Get(kResPalette, number);
   if (pal == nullptr) return;

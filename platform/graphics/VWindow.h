@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "framework/qorRect.h"
+#include "platform/graphics/qorRect.h"
 #include "platform/graphics/Palette.h"
 #include "platform/graphics/PixelBuffer.h"
 #include "platform/system/Object.h"

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/system/AtomicFile.h"
+
 namespace host {
 
 bool WritePngRgba(const std::string& path, const uint8_t* pixels, int width, int height) {
@@ -17,12 +19,12 @@ bool WritePngRgba(const std::string& path, const uint8_t* pixels, int width, int
   png.width = static_cast<png_uint_32>(width);
   png.height = static_cast<png_uint_32>(height);
   png.format = PNG_FORMAT_RGBA;
-  const std::string temp = path + ".tmp" + std::to_string(getpid());
-  const bool ok = png_image_write_to_file(&png, temp.c_str(), 0, pixels, 0, nullptr) &&
-                  std::rename(temp.c_str(), path.c_str()) == 0;
-  if (!ok) std::remove(temp.c_str());
+  png_alloc_size_t size = 0;
+  bool ok = png_image_write_get_memory_size(png, size, 0, pixels, 0, nullptr);
+  std::vector<uint8_t> encoded(ok ? size : 0);
+  ok = ok && png_image_write_to_memory(&png, encoded.data(), &size, 0, pixels, 0, nullptr);
   png_image_free(&png);
-  return ok;
+  return ok && WriteFileAtomically(path, encoded.data(), size);
 }
 
 bool WritePngBgrx(const std::string& path, const uint8_t* pixels, int width, int height, int pitch) {

@@ -1,6 +1,7 @@
 #include "platform/resources/FileUtil.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,6 +9,26 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+
+#include "platform/system/AtomicFile.h"
+
+std::FILE* OpenRegularFile(const char* path, const char* mode) {
+  if (path == nullptr || mode == nullptr) return nullptr;
+  const bool update = std::strchr(mode, '+') != nullptr;
+  // Opened without blocking, so a pipe of that name cannot hang the caller.
+  const int fd = ::open(path, (update ? O_RDWR : O_RDONLY) | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    errno = EINVAL;
+    return nullptr;
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  std::FILE* f = ::fdopen(fd, update ? "r+b" : "rb");
+  if (!f) ::close(fd);
+  return f;
+}
 
 int64_t FileLength(std::FILE* file) {
   const off_t here = ftello(file);
@@ -18,7 +39,7 @@ int64_t FileLength(std::FILE* file) {
 }
 
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>* out) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
+  std::FILE* f = OpenRegularFile(path.c_str(), "rb");
   if (!f) return false;
   const int64_t length = FileLength(f);
   bool ok = length >= 0;
@@ -31,14 +52,7 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>* out) {
 }
 
 bool WriteWholeFile(const std::string& path, const void* data, size_t size) {
-  const std::string temp = path + ".tmp" + std::to_string(getpid());
-  std::FILE* f = std::fopen(temp.c_str(), "wb");
-  if (!f) return false;
-  bool ok = size == 0 || std::fwrite(data, 1, size, f) == size;
-  ok = std::fclose(f) == 0 && ok;
-  if (ok) ok = std::rename(temp.c_str(), path.c_str()) == 0;
-  if (!ok) std::remove(temp.c_str());
-  return ok;
+  return WriteFileAtomically(path, data, size);
 }
 
 namespace {

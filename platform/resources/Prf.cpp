@@ -8,6 +8,7 @@
 #include "platform/resources/ByteOrder.h"
 #include "platform/resources/FileUtil.h"
 #include "platform/resources/ResourceTypes.h"
+#include "platform/system/AtomicFile.h"
 #include "platform/system/Debug.h"
 #include "platform/system/Memory.h"
 
@@ -44,7 +45,8 @@ PRF::~PRF() { Close(); }
 void PRF::Open(const char* path, const char* mode) {
   Close();
   path_ = path;
-  file_ = std::fopen(path, mode);
+  const bool creates = mode != nullptr && std::strchr(mode, 'w') != nullptr;
+  file_ = creates ? std::fopen(path, mode) : OpenRegularFile(path, mode);
   if (file_) ReadDirectory();
 }
 
@@ -281,7 +283,7 @@ bool PRF::AddData(const void* data, uint32_t length, uint32_t tag, uint32_t id, 
 }
 
 bool PRF::AddFile(const char* sourcePath, uint32_t tag, uint32_t id, const char* name) {
-  std::FILE* source = std::fopen(sourcePath, "rb");
+  std::FILE* source = OpenRegularFile(sourcePath, "rb");
   if (!source) {
     DebugPrint("Error opening file: %s.\n", sourcePath);
     return false;
@@ -369,7 +371,9 @@ bool PRF::Close() {
 }
 
 bool UpdateArchive(const std::string& path, bool create, const std::function<bool(PRF&)>& edit) {
-  const std::string temp = path + ".tmp" + std::to_string(getpid());
+  AtomicFile file(path);
+  if (!file.IsOpen()) return false;
+  const std::string& temp = file.TempPath();
   std::error_code ec;
   PRF archive;
   bool ok;
@@ -389,7 +393,5 @@ bool UpdateArchive(const std::string& path, bool create, const std::function<boo
   ok = archive.Close() && ok;
   // Deleting leaves stale bytes after the directory; the copy is cut there.
   if (ok) std::filesystem::resize_file(temp, end, ec);
-  ok = ok && !ec && std::rename(temp.c_str(), path.c_str()) == 0;
-  if (!ok) std::remove(temp.c_str());
-  return ok;
+  return ok && !ec && file.Commit();
 }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/resources/ResourceTypes.h"
+#include "platform/system/AtomicFile.h"
 
 namespace resource_audit {
 
@@ -50,15 +51,8 @@ std::string Report() {
 }
 
 bool WriteReport(const std::string& path) {
-  const std::string temp = path + ".tmp";
-  std::FILE* f = std::fopen(temp.c_str(), "wb");
-  if (!f) return false;
   const std::string text = Report();
-  bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-  ok = std::fclose(f) == 0 && ok;
-  ok = ok && std::rename(temp.c_str(), path.c_str()) == 0;
-  if (!ok) std::remove(temp.c_str());
-  return ok;
+  return WriteFileAtomically(path, text.data(), text.size());
 }
 
 }  // namespace resource_audit

@@ -5,8 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "platform/app/Application.h"
-#include "platform/app/StartupValues.h"
+#include "platform/system/StartupValues.h"
 #include "platform/resources/ByteOrder.h"
 #include "platform/resources/ResourceAudit.h"
 #include "platform/resources/FileUtil.h"
@@ -15,6 +14,7 @@
 #include "platform/system/Debug.h"
 #include "platform/system/List.h"
 #include "platform/system/Memory.h"
+#include "platform/system/Services.h"
 
 namespace {
 
@@ -74,7 +74,7 @@ std::string CanonicalPath(const std::string& path) {
 
 Resource::Resource(int32_t type, int32_t id, ResourceManager* manager, int32_t inMemory)
     : type_(type), id_(id), manager_(manager) {
-  if (!manager_ && GetApplication()) manager_ = GetApplication()->GetDefaultResourceManager();
+  if (!manager_) manager_ = Services().defaultResources;
   if (id_ == 0) return;
   if (inMemory) {
     if (!LoadLooseFile()) LoadFromArchives();
@@ -124,7 +124,7 @@ bool Resource::LoadLooseFile() {
   if (ResourceTag(type_) == 0) return false;
   const std::string path = FindLooseFile();
   if (path.empty()) return false;
-  std::FILE* f = std::fopen(path.c_str(), "rb");
+  std::FILE* f = OpenRegularFile(path.c_str(), "rb");
   if (!f) return false;
   const int64_t length = FileLength(f);
   if (length >= 0 && length <= UINT32_MAX) {
@@ -185,7 +185,7 @@ bool Resource::OpenLooseFile() {
   if (ResourceTag(type_) == 0) return false;
   const std::string path = FindLooseFile();
   if (path.empty()) return false;
-  std::FILE* f = std::fopen(path.c_str(), "rb");
+  std::FILE* f = OpenRegularFile(path.c_str(), "rb");
   if (!f) return false;
   const int64_t length = FileLength(f);
   if (length < 0 || length > UINT32_MAX) {
@@ -229,13 +229,11 @@ ResourceManager::ResourceManager(const char* folder) {
     folder_ = folder;
     AddArchive(folder);
   }
-  if (VApplication* app = GetApplication())
-    if (List* managers = app->GetResourceManagers()) managers->Append(this);
+  if (List* managers = Services().resourceManagers) managers->Append(this);
 }
 
 ResourceManager::~ResourceManager() {
-  if (VApplication* app = GetApplication())
-    if (List* managers = app->GetResourceManagers()) managers->Remove(this);
+  if (List* managers = Services().resourceManagers) managers->Remove(this);
   nodes_.clear();
   archives_.clear();
 }

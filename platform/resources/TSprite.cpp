@@ -1,19 +1,17 @@
 #include "platform/resources/TSprite.h"
 
-#include "platform/app/Application.h"
-#include "platform/app/Window.h"
 #include "platform/graphics/Palette.h"
 #include "platform/graphics/PixelBuffer.h"
+#include "platform/graphics/VWindow.h"
 #include "platform/resources/PixelOps.h"
 #include "platform/system/Debug.h"
+#include "platform/system/Services.h"
 
 namespace {
 
 /// The gamma of the window's palette, or the program's before a window exists.
 double CurrentGamma() {
-  if (VApplication* app = GetApplication())
-    if (Window* window = app->GetWindow())
-      if (Palette* palette = window->GetPalette()) return palette->GetGamma();
+  if (VPalette* palette = Services().windowPalette) return palette->GetGamma();
   return GetProgramGamma();
 }
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "framework/qorRect.h"
+#include "platform/graphics/qorRect.h"
 #include "platform/resources/ResourceManager.h"
 #include "platform/resources/TexFormat.h"
 

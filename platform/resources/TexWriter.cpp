@@ -405,8 +405,12 @@ void ReduceTo15Bit(RgbaImage* image) {
   }
 }
 
-std::vector<uint8_t> ConvertImageToTex(const RgbaImage& image, int32_t mode) {
+std::vector<uint8_t> ConvertImageToTex(const RgbaImage& source, int32_t mode) {
   TexWriter writer;
+  // The colours are gathered from the picture as the cel will take it: one
+  // drawn without any alpha counts as opaque, so its colours are all seen.
+  RgbaImage image = source;
+  ApplyModeAlpha(&image, mode);
   // A picture of fewer than 256 colours keeps them exactly; the five-bit cut is
   // only for pictures the palette must approximate (cutting a flat picture's
   // colours would leave an error that the dithering spreads over every pixel).

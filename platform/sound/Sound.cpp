@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/app/StartupValues.h"
+#include "platform/system/StartupValues.h"
 #include "platform/resources/ResourceManager.h"
 #include "platform/system/Debug.h"
 #include "platform/system/Memory.h"

@@ -5,9 +5,7 @@
 #include <cstring>
 #include <strings.h>
 
-#include "framework/qorGame.h"
-#include "platform/app/Application.h"
-#include "platform/app/StartupValues.h"
+#include "platform/system/StartupValues.h"
 #include "platform/host/Host.h"
 #include "platform/host/WinMessages.h"
 #include "platform/resources/ResourceManager.h"
@@ -19,6 +17,9 @@
 #include "platform/system/IniFile.h"
 #include "platform/system/Memory.h"
 #include "platform/system/Random.h"
+#include "platform/system/RoomNumbers.h"
+#include "platform/system/Services.h"
+#include "platform/system/Ticks.h"
 
 namespace {
 
@@ -33,7 +34,6 @@ constexpr uint16_t kSoundVolume = 0x7FFF;
 constexpr uint16_t kMusicVolumeQuiet = 0x2FFF;
 constexpr uint16_t kMusicVolumeLoud = 0x6FFF;
 constexpr uint32_t kPanCentre = 0x8000;
-constexpr int32_t kRoomCredits = 9006;
 constexpr int kShortBufferFrames = 512;
 constexpr int kLongBufferFrames = 1024;
 /// Ticks between attempts to open a device that failed to open.
@@ -67,8 +67,9 @@ MixerSample SampleOf(const VSound& sound, const uint8_t* pcm) {
 }  // namespace
 
 int32_t SoundGameTime() {
-  if (qorGame* game = GetGame()) return game->GetTime();
-  return qorGame::ReadClock();
+  if (Hooks().gameTime) return Hooks().gameTime();
+  host::Host* h = host::Host::Get();
+  return h ? static_cast<int32_t>(TicksAt(h->Milliseconds())) : 0;
 }
 
 SoundSettings SoundSettings::Read(VIniFile* settings) {
@@ -95,7 +96,7 @@ int32_t VSounder::PlaySound(int32_t soundId, ResourceManager* manager, int32_t l
                             int32_t reserved, int32_t pan, int32_t priority) {
   if (!enabled_ || soundId == 0) return 0;
   ResourceManager* fallback = nullptr;
-  if (VApplication* app = GetApplication()) fallback = app->GetDefaultResourceManager();
+  fallback = Services().defaultResources;
   if (manager == nullptr) manager = fallback;
   if (manager == nullptr) return 0;
   auto* sound = dynamic_cast<VSound*>(manager->Get(kResWave, soundId));
@@ -165,7 +166,7 @@ void VSounder::EmptyChannel(int32_t channel) {
 
 // --- Sounder -------------------------------------------------------------------
 
-Sounder::Sounder() : Sounder(SoundSettings::Read(GetApplication() ? GetApplication()->GetSettings() : nullptr)) {}
+Sounder::Sounder() : Sounder(SoundSettings::Read(Services().settings)) {}
 
 Sounder::Sounder(const SoundSettings& settings)
     : VSounder(settings), waveOut_(settings.waveOut), mixer_(std::make_unique<Mixer>()) {
@@ -388,7 +389,7 @@ void Sounder::StartSong(Resource* song) {
   format.format = kSoundFormat8Mono;
   format.rate = host::kAudioRate;
   const bool loud = (g_speechOff != nullptr && g_speechOff()) ||
-                    (GetGame() != nullptr && GetGame()->GetCurrentRoom() == kRoomCredits);
+                    CurrentRoomNumber() == kRoomCredits;
   format.volumeLeft = format.volumeRight = loud ? kMusicVolumeLoud : kMusicVolumeQuiet;
   format.pan = kPanCentre;
   mixer_->StartStream(format);

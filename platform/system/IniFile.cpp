@@ -1,5 +1,7 @@
 #include "platform/system/IniFile.h"
 
+#include "platform/system/AtomicFile.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -131,44 +133,17 @@ int FindKey(const Document& doc, int sectionLine, std::string_view key) {
   return -1;
 }
 
-/// Writes the document to a temporary file beside `fileName` and renames it over.
+/// Writes the document through the atomic writer.
 bool Save(const std::string& fileName, const Document& doc) {
-  std::string folder = ".";
-  const size_t slash = fileName.rfind('/');
-  if (slash != std::string::npos) folder = slash == 0 ? "/" : fileName.substr(0, slash);
-  std::string base = slash == std::string::npos ? fileName : fileName.substr(slash + 1);
-  std::string temp = folder + "/." + base + ".XXXXXX";
-  const int fd = mkstemp(temp.data());
-  if (fd < 0) {
-    DebugPrint("Cannot write settings file %s: %s\n", fileName.c_str(), std::strerror(errno));
-    return false;
-  }
-  // Keep the permissions of the file being replaced (a new one gets rw-r--r--).
-  struct stat st;
-  const mode_t mode = stat(fileName.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644;
-  fchmod(fd, mode);
-
   std::string out;
   for (const Line& line : doc.lines) {
     out += line.text;
     out += line.eol;
   }
-  bool ok = true;
-  size_t done = 0;
-  while (ok && done < out.size()) {
-    const ssize_t w = ::write(fd, out.data() + done, out.size() - done);
-    if (w < 0 && errno == EINTR) continue;
-    if (w <= 0) ok = false;
-    else done += static_cast<size_t>(w);
-  }
-  if (ok && ::fsync(fd) != 0) ok = false;
-  if (::close(fd) != 0) ok = false;
-  if (ok && std::rename(temp.c_str(), fileName.c_str()) != 0) ok = false;
-  if (!ok) {
-    DebugPrint("Cannot write settings file %s: %s\n", fileName.c_str(), std::strerror(errno));
-    ::unlink(temp.c_str());
-  }
-  return ok;
+  std::string error;
+  if (WriteFileAtomically(fileName, out.data(), out.size(), &error)) return true;
+  DebugPrint("Cannot write settings file %s: %s\n", fileName.c_str(), error.c_str());
+  return false;
 }
 
 /// Line breaks inside a name or value would make new lines of the file.
@@ -290,6 +265,9 @@ int32_t IniFile::GetString(const char* key, const char* defaultValue, char* out,
 
 bool IniFile::PutString(const char* key, const char* value) {
   if (key == nullptr) return false;
+  // A name holding a line break would be written cut and then never found
+  // under the name it was given.
+  if (std::strpbrk(key, "\r\n") != nullptr || section_.find_first_of("\r\n") != std::string::npos) return false;
   const std::string name = OneLine(key);
   const std::string sectionName = OneLine(section_);
   // A key that cannot be read back (empty, holding '=' or looking like a
@@ -314,8 +292,10 @@ bool IniFile::PutString(const char* key, const char* value) {
   const std::string text = name + "=" + OneLine(value);
   const std::string eol = doc.NewEol();
   auto insert = [&doc, &eol](size_t at, std::string lineText) {
-    // A last line without a line end gets one before anything follows it.
-    if (at == doc.lines.size() && at > 0 && doc.lines.back().eol.empty()) doc.lines.back().eol = eol;
+    // A last line without a line end (or ending in a lone CR, which is no line
+    // break here) gets one before anything follows it.
+    if (at == doc.lines.size() && at > 0 && doc.lines.back().eol.find('\n') == std::string::npos)
+      doc.lines.back().eol = eol;
     doc.lines.insert(doc.lines.begin() + at, Line(std::move(lineText), eol));
   };
   if (line >= 0) {

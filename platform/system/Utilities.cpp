@@ -12,22 +12,25 @@ extern char** environ;
 
 char* FormatMoney(int32_t dollars, char* buffer, size_t size) {
   if (buffer == nullptr || size == 0) return buffer;
-  const bool negative = dollars < 0;
-  // The magnitude of INT32_MIN does not fit an int32.
-  uint32_t amount = negative ? 0u - static_cast<uint32_t>(dollars) : static_cast<uint32_t>(dollars);
-  const char* sign = negative ? "-" : "";
+  // Negative amounts show plainly, without groups ("$-5000"): the money texts
+  // are sized by the grouped form of the largest positive amount.
+  if (dollars < 0) {
+    std::snprintf(buffer, size, "$%d", dollars);
+    return buffer;
+  }
+  const uint32_t amount = static_cast<uint32_t>(dollars);
   const uint32_t units = amount % 1000;
   const uint32_t thousands = amount / 1000 % 1000;
   const uint32_t millions = amount / 1000000 % 1000;
   const uint32_t billions = amount / 1000000000;
   if (amount > 999999999)
-    std::snprintf(buffer, size, "%s$%u,%.3u,%.3u,%.3u", sign, billions, millions, thousands, units);
+    std::snprintf(buffer, size, "$%u,%.3u,%.3u,%.3u", billions, millions, thousands, units);
   else if (amount > 999999)
-    std::snprintf(buffer, size, "%s$%u,%.3u,%.3u", sign, millions, thousands, units);
+    std::snprintf(buffer, size, "$%u,%.3u,%.3u", millions, thousands, units);
   else if (amount > 999)
-    std::snprintf(buffer, size, "%s$%u,%.3u", sign, thousands, units);
+    std::snprintf(buffer, size, "$%u,%.3u", thousands, units);
   else
-    std::snprintf(buffer, size, "%s$%u", sign, units);
+    std::snprintf(buffer, size, "$%u", units);
   return buffer;
 }
 

@@ -8,17 +8,17 @@
 #include <string>
 #include <vector>
 
-#include "FrameworkTestSupport.h"
+#include "tests/support/World.h"
 #include "framework/qorCycle.h"
 #include "framework/qorProp.h"
 
-namespace fwtest {
+namespace world {
 namespace {
 
 /// Pictures stay cached: each strip length gets a picture of its own.
 constexpr int32_t kStrip = 100;
 
-class CycleTest : public FrameworkTest {
+class CycleTest : public WorldTest {
  protected:
   qorProp* MakeProp(int32_t cels, int32_t startCel, int32_t speed) {
     MakeStrip(kStrip + cels, cels);
@@ -166,7 +166,7 @@ TEST_F(CycleTest, RandomCyclePicksEveryCelOfTheLoopOncePerPeriod) {
 }
 
 TEST_F(CycleTest, TheWrapPointIsTheLoopShownAtAttach) {
-  MakePicture(kStrip, {{{8, 8, 0, 0, 0xff0000}, {8, 8, 0, 0, 0xff0000}},
+  MakeLoops(kStrip, {{{8, 8, 0, 0, 0xff0000}, {8, 8, 0, 0, 0xff0000}},
                        {{8, 8, 0, 0, 0xff}, {8, 8, 0, 0, 0xff}, {8, 8, 0, 0, 0xff}, {8, 8, 0, 0, 0xff}}});
   auto* prop = new qorProp();
   prop->SetView(kStrip);  // two loops, of 2 and 4 cels
@@ -217,4 +217,4 @@ TEST_F(CycleTest, ACycleWhoseCallerIsGoneFinishesWithoutCueingIt) {
 }
 
 }  // namespace
-}  // namespace fwtest
+}  // namespace world

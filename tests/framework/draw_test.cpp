@@ -4,26 +4,26 @@
 
 #include <gtest/gtest.h>
 
-#include "FrameworkTestSupport.h"
+#include "tests/support/World.h"
 #include "framework/qorProp.h"
 #include "framework/qorView.h"
 #include "platform/graphics/VWindow.h"
 #include "platform/host/headless/HeadlessHost.h"
 
-namespace fwtest {
+namespace world {
 namespace {
 
 constexpr uint32_t kBlue = 0x0000ff;
 constexpr uint32_t kRed = 0xff0000;
 constexpr uint32_t kGreen = 0x00ff00;
 
-class DrawTest : public FrameworkTest {
+class DrawTest : public WorldTest {
  protected:
   void SetUp() override {
-    FrameworkTest::SetUp();
-    MakePicture(400, {{{640, 480, 0, 0, kBlue}}});
-    MakePicture(401, {{{10, 10, 0, 0, kRed}}});
-    MakePicture(402, {{{10, 10, 0, 0, kGreen}}});
+    WorldTest::SetUp();
+    MakeLoops(400, {{{640, 480, 0, 0, kBlue}}});
+    MakeLoops(401, {{{10, 10, 0, 0, kRed}}});
+    MakeLoops(402, {{{10, 10, 0, 0, kGreen}}});
     Room()->SetPic(400);
     Frame();
   }
@@ -130,4 +130,4 @@ TEST_F(DrawTest, TheWaitCursorOfARoomSwitchGoesWithTheFirstFlushOfTheNewRoom) {
 }
 
 }  // namespace
-}  // namespace fwtest
+}  // namespace world

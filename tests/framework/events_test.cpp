@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "FrameworkTestSupport.h"
+#include "tests/support/World.h"
 
-namespace fwtest {
+namespace world {
 namespace {
 
 using Log = std::vector<std::string>;
 
-class EventTest : public FrameworkTest {
+class EventTest : public WorldTest {
  protected:
   /// A shown plane at (x, y) of the given size, without a drag bar.
   qorPlane* MakePlane(int32_t x, int32_t y, int32_t width, int32_t height, int32_t modal = 0) {
@@ -208,4 +208,4 @@ TEST_F(EventTest, APressInTheDragBarDragsTheDialogWithinTheScreen) {
 }
 
 }  // namespace
-}  // namespace fwtest
+}  // namespace world

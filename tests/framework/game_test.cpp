@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "FrameworkTestSupport.h"
+#include "tests/support/World.h"
 #include "framework/qorProp.h"
 #include "platform/host/WinMessages.h"
 #include "platform/host/headless/HeadlessHost.h"
 
-namespace fwtest {
+namespace world {
 namespace {
 
 using Log = std::vector<std::string>;
@@ -27,7 +27,7 @@ class DrawLogger : public RecordingFeature {
 Log* gPollLog = nullptr;
 void PollForTest() { gPollLog->push_back("poll"); }
 
-class GameTest : public FrameworkTest {};
+class GameTest : public WorldTest {};
 
 TEST_F(GameTest, TheFrameStepRunsItsPartsInOrder) {
   Game().Register(2, [this] {
@@ -102,6 +102,17 @@ TEST_F(GameTest, TheQuitQuestion) {
   EXPECT_EQ(Game().Quit(0), 1);
 }
 
+TEST_F(GameTest, NoQuitWhileQuittingIsBlocked) {
+  qorGame::SetQuitBlocked(1);
+  EXPECT_EQ(Game().Quit(0), 0);  // nothing asked: no scripted answer is needed
+  EXPECT_EQ(Game().Quit(1), 0);
+  EXPECT_FALSE(Game().IsQuitting());
+  EXPECT_EQ(Game().GetRequestedRoom(), -1);
+  qorGame::SetQuitBlocked(0);
+  EXPECT_EQ(Game().Quit(1), 1);
+  EXPECT_TRUE(Game().IsQuitting());
+}
+
 TEST_F(GameTest, TheTitleCarriesTheRoomsSubtitle) {
   Game().SetTitle("Blackjack");
   EXPECT_EQ(Host().Title(), "Tavlo Casino 4 - Blackjack");
@@ -111,4 +122,4 @@ TEST_F(GameTest, TheTitleCarriesTheRoomsSubtitle) {
 }
 
 }  // namespace
-}  // namespace fwtest
+}  // namespace world

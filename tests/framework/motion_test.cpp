@@ -7,14 +7,14 @@
 #include <utility>
 #include <vector>
 
-#include "FrameworkTestSupport.h"
+#include "tests/support/World.h"
 #include "framework/qorMotion.h"
 #include "framework/qorProp.h"
 
-namespace fwtest {
+namespace world {
 namespace {
 
-class MotionTest : public FrameworkTest {
+class MotionTest : public WorldTest {
  protected:
   qorActor* MakeActor(int32_t x, int32_t y, int32_t moveSpeed, int32_t stepSize = 25) {
     auto* actor = new qorActor();
@@ -84,7 +84,7 @@ TEST_F(MotionTest, ArrivalTable) {
 }
 
 TEST_F(MotionTest, ThePositionIsTheViewsOriginWhateverItsCelOffset) {
-  MakePicture(300, {{{10, 10, -5, -7, 0xff00}}});
+  MakeLoops(300, {{{10, 10, -5, -7, 0xff00}}});
   qorActor* actor = MakeActor(0, 0, 0);
   actor->SetView(300);  // loads at once: the actor is initialised
   CueCounter caller;
@@ -155,4 +155,4 @@ TEST_F(MotionTest, AnActorWithoutMotionStepsLikeAProp) {
 }
 
 }  // namespace
-}  // namespace fwtest
+}  // namespace world

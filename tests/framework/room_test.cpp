@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "FrameworkTestSupport.h"
+#include "tests/support/World.h"
 #include "framework/qorCycle.h"
 #include "framework/qorMotion.h"
 #include "framework/qorProp.h"
@@ -18,7 +18,7 @@
 #include "platform/sound/Sounder.h"
 #include "tests/platform/sound/SoundFiles.h"
 
-namespace fwtest {
+namespace world {
 namespace {
 
 using Log = std::vector<std::string>;
@@ -47,11 +47,11 @@ class LoggedFeature : public qorFeature {
 
 bool Has(const Log& log, const std::string& entry) { return std::find(log.begin(), log.end(), entry) != log.end(); }
 
-class RoomTest : public FrameworkTest {
+class RoomTest : public WorldTest {
  protected:
-  void BeforeFirstRoom() override { MakePicture(qorGame::kLoadingPicture, {{{40, 20, 0, 0, 0x0000ff}}}); }
   void SetUp() override {
-    FrameworkTest::SetUp();
+    WorldTest::SetUp();
+    MakeLoops(qorGame::kLoadingPicture, {{{40, 20, 0, 0, 0x0000ff}}});
     RegisterPlainRoom(2);
     RegisterPlainRoom(3);
     log_.clear();
@@ -97,8 +97,9 @@ TEST_F(RoomTest, TheTeardownShowsTheLoadingPictureOnABlackScreen) {
 
 TEST_F(RoomTest, LeavingARoomEndsEverySoundAndTheSong) {
   const std::vector<uint8_t> wave = sound_test::MakeWave(sound_test::WaveSpec{});
-  std::ofstream(folder_ + "/data/77.WAV", std::ios::binary)
+  std::ofstream(programFolder_ + "/data/77.WAV", std::ios::binary)
       .write(reinterpret_cast<const char*>(wave.data()), static_cast<std::streamsize>(wave.size()));
+  App().StartSound();
   Sounder* sounder = GetApplication()->GetSounder();
   ASSERT_NE(sounder, nullptr);
   ASSERT_LT(sounder->PlaySound(77, nullptr, -1, nullptr, -1, -1, 0), 0);  // loops for ever
@@ -238,7 +239,7 @@ TEST_F(RoomTest, FeaturesNeverInitialisedDieAtTheNextRoomChange) {
 // where it was before the room was entered.
 TEST_F(RoomTest, LeavingARoomDeletesEverythingItOwned) {
   MakeStrip(100, 4);
-  MakePicture(101, {{{640, 480, 0, 0, 0x203040}}});
+  MakeLoops(101, {{{640, 480, 0, 0, 0x203040}}});
   Game().Register(4, [] {
     struct Busy : qorRoom {
       void Init() override {
@@ -280,4 +281,4 @@ TEST_F(RoomTest, LeavingARoomDeletesEverythingItOwned) {
 }
 
 }  // namespace
-}  // namespace fwtest
+}  // namespace world

@@ -6,17 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "FrameworkTestSupport.h"
+#include "tests/support/World.h"
 #include "framework/qorCycle.h"
 #include "framework/qorMotion.h"
 #include "framework/qorProp.h"
 
-namespace fwtest {
+namespace world {
 namespace {
 
 using Log = std::vector<std::string>;
 
-class ScriptTest : public FrameworkTest {
+class ScriptTest : public WorldTest {
  protected:
   /// Frames until the log grows or `limit` frames have run; the frames taken.
   int32_t FramesUntilLogged(size_t size, int32_t limit = 200) {
@@ -199,4 +199,4 @@ TEST_F(ScriptTest, EveryLinkToADeletedCallerIsCleared) {
 }
 
 }  // namespace
-}  // namespace fwtest
+}  // namespace world

@@ -3,15 +3,15 @@
 
 #include <gtest/gtest.h>
 
-#include "FrameworkTestSupport.h"
+#include "tests/support/World.h"
 #include "framework/qorCycle.h"
 #include "framework/qorProp.h"
 #include "framework/qorView.h"
 
-namespace fwtest {
+namespace world {
 namespace {
 
-class ViewTest : public FrameworkTest {
+class ViewTest : public WorldTest {
  protected:
   qorView* MakeView(int32_t picture, int32_t x, int32_t y) {
     auto* view = new qorView();
@@ -35,7 +35,7 @@ TEST_F(ViewTest, ContainsCountsTheRightAndBottomEdgesAndNeedsTheFeatureShown) {
 }
 
 TEST_F(ViewTest, InitClampsLoopAndCelToThePicture) {
-  MakePicture(200, {{{4, 4, 0, 0, 0xff0000}, {6, 6, 0, 0, 0xff0000}}, {{8, 8, 0, 0, 0xff}}});
+  MakeLoops(200, {{{4, 4, 0, 0, 0xff0000}, {6, 6, 0, 0, 0xff0000}}, {{8, 8, 0, 0, 0xff}}});
   auto* view = new qorView();
   view->SetView(200);
   view->SetLoop(7);
@@ -58,7 +58,7 @@ TEST_F(ViewTest, InitClampsLoopAndCelToThePicture) {
 // offset: the rectangle must follow at once, or the view would be drawn and hit
 // with the old cel's bounds.
 TEST_F(ViewTest, ChangingTheLoopRefitsTheRectangleToTheNewCel) {
-  MakePicture(201, {{{4, 4, 0, 0, 0xff0000}}, {{20, 10, -3, -2, 0xff}}});
+  MakeLoops(201, {{{4, 4, 0, 0, 0xff0000}}, {{20, 10, -3, -2, 0xff}}});
   qorView* view = MakeView(201, 50, 50);
   EXPECT_EQ(view->GetRect(), qorRECT(50, 50, 54, 54));
   view->SetLoop(1);
@@ -69,7 +69,7 @@ TEST_F(ViewTest, ChangingTheLoopRefitsTheRectangleToTheNewCel) {
 // A feature moved off screen and back returns exactly to where it was, also
 // when its cel has an offset (the move goes by the view's origin).
 TEST_F(ViewTest, MovingOffScreenAndBackReturnsExactlyEvenWithACelOffset) {
-  MakePicture(202, {{{10, 10, 7, -4, 0xff0000}}});
+  MakeLoops(202, {{{10, 10, 7, -4, 0xff0000}}});
   qorView* view = MakeView(202, 100, 100);
   const qorRECT before = view->GetRect();
   EXPECT_EQ(before, qorRECT(107, 96, 117, 106));
@@ -86,7 +86,7 @@ TEST_F(ViewTest, MovingOffScreenAndBackReturnsExactlyEvenWithACelOffset) {
 
   // Near the left edge a negative offset puts the rectangle left of the origin;
   // the way back still finds it.
-  MakePicture(206, {{{10, 10, -8, 0, 0xff0000}}});
+  MakeLoops(206, {{{10, 10, -8, 0, 0xff0000}}});
   qorView* edge = MakeView(206, 3, 0);
   edge->MoveOffscreen();
   edge->MoveOnscreen();
@@ -103,7 +103,7 @@ TEST_F(ViewTest, MovingOffScreenAndBackReturnsExactlyEvenWithACelOffset) {
 }
 
 TEST_F(ViewTest, PixelHitLooksAtTheCelAndOpacityZeroStillHits) {
-  MakePicture(203, {{{10, 4, 0, 0, 0xff0000, 4}}});  // columns 0-3 transparent
+  MakeLoops(203, {{{10, 4, 0, 0, 0xff0000, 4}}});  // columns 0-3 transparent
   qorView* view = MakeView(203, 0, 0);
   EXPECT_TRUE(view->Contains(1, 1));
   view->SetPixelHit(1);
@@ -161,7 +161,7 @@ TEST_F(ViewTest, APropMovedToAnotherPlaneIsSteppedThereOnly) {
 }
 
 TEST_F(ViewTest, ABackgroundPictureSizesItsPlaneAndAnOffsetPlacesIt) {
-  MakePicture(205, {{{120, 80, 0, 0, 0x00ff00}, {200, 100, 30, 40, 0x00ff00}}});
+  MakeLoops(205, {{{120, 80, 0, 0, 0x00ff00}, {200, 100, 30, 40, 0x00ff00}}});
   auto* dialog = new qorPlane(0);
   dialog->MoveTo(10, 10);
   dialog->SetPic(205, 0);
@@ -176,4 +176,4 @@ TEST_F(ViewTest, ABackgroundPictureSizesItsPlaneAndAnOffsetPlacesIt) {
 }
 
 }  // namespace
-}  // namespace fwtest
+}  // namespace world

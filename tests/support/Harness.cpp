@@ -3,31 +3,36 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/GameApplication.h"
 #include "framework/qorEvent.h"
 #include "framework/qorGame.h"
 #include "framework/qorPlane.h"
 #include "framework/qorRoom.h"
-#include "platform/app/StartupValues.h"
-#include "platform/app/Window.h"
+#include "platform/system/StartupValues.h"
+#include "platform/runtime/Window.h"
 #include "platform/host/headless/HeadlessHost.h"
 #include "platform/sound/Sounder.h"
 
 namespace harness {
 
 HarnessApplication::HarnessApplication(bool sound) {
+  // Input reaches the game through the shell's window procedure, as in the program.
+  InstallShellHooks();
   StartServices(sound);
   window_->Create();
 }
 
-HarnessApplication::~HarnessApplication() { StopServices(); }
+HarnessApplication::~HarnessApplication() {
+  StopServices();
+  RemoveShellHooks();
+}
 
 void HarnessApplication::StartSound() {
-  if (!sounder_) sounder_ = new Sounder(SoundSettings{});
+  if (!sounder_) sounder_ = std::make_unique<Sounder>(SoundSettings{});
 }
 
 void HarnessApplication::StopSound() {
-  delete sounder_;
-  sounder_ = nullptr;
+  sounder_.reset();
 }
 
 TempProgramFolder::TempProgramFolder(const char* prefix) : folder_(prefix) {

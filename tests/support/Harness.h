@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/app/Application.h"
+#include "platform/runtime/Application.h"
 #include "tests/platform/system/TempFolder.h"
 
 class qorGame;

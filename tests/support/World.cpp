@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "platform/app/StartupValues.h"
-#include "platform/app/Timer.h"
-#include "platform/app/Window.h"
+#include "platform/system/StartupValues.h"
+#include "platform/runtime/Timer.h"
+#include "platform/runtime/Window.h"
 #include "platform/graphics/Palette.h"
 #include "platform/graphics/PixelBuffer.h"
 #include "platform/host/headless/HeadlessHost.h"
@@ -19,8 +19,26 @@ namespace world {
 void WorldGame::BuildRoom(int32_t room) {
   qorGame::BuildRoom(room);
   if (room < 0) return;
-  room_ = new qorRoom();
+  ++builds;
+  auto it = builders_.find(room);
+  room_ = it != builders_.end() ? it->second() : new qorRoom();
   room_->Init();
+}
+
+void LogScript::EnterState(int32_t state) {
+  qorScript::EnterState(state);
+  if (log_) log_->push_back(name_ + " " + std::to_string(state));
+  if (action_) action_(*this, state);
+}
+
+int32_t RecordingFeature::HandleEvent(qorEvent* event) {
+  if (log_) {
+    log_->push_back(name_ + " " + std::to_string(event->type) + " " + std::to_string(event->x) + "," +
+                    std::to_string(event->y));
+  }
+  if (claim_) event->claimed = 1;
+  if (onEvent) onEvent(event);
+  return event->claimed;
 }
 
 WorldTest::WorldTest() {
@@ -31,7 +49,13 @@ WorldTest::WorldTest() {
   SetProgramGamma(1.0);
   Window()->GetPalette()->SetGamma(1.0);
   game_ = std::make_unique<WorldGame>();
+  RegisterPlainRoom(1);
   EnterRoom(1);
+  log_.clear();
+}
+
+void WorldTest::RegisterPlainRoom(int32_t number) {
+  game_->Register(number, [this, number] { return new TestRoom(&log_, "room " + std::to_string(number)); });
 }
 
 WorldTest::~WorldTest() {
@@ -63,6 +87,8 @@ int32_t WorldTest::Mouse(int32_t type, int32_t x, int32_t y, int32_t modifiers) 
 }
 
 int32_t WorldTest::Char(uint8_t key, int32_t modifiers) { return harness::SendKey(*game_, KEY_CHAR, key, modifiers); }
+
+int32_t WorldTest::Key(int32_t type, uint8_t key) { return harness::SendKey(*game_, type, key, 0); }
 
 void WorldTest::Flush() { Window()->FlushDirty(); }
 
@@ -185,6 +211,68 @@ void WorldTest::MakeSync(int32_t id, const std::vector<SyncRecord>& records) {
     }
   }
   WriteFile(std::to_string(id) + ".RLS", sync);
+}
+
+namespace {
+void Put16(std::vector<uint8_t>& out, int32_t value) {
+  out.push_back(static_cast<uint8_t>(value & 0xff));
+  out.push_back(static_cast<uint8_t>((value >> 8) & 0xff));
+}
+}  // namespace
+
+void WorldTest::MakeLoops(int32_t id, const std::vector<std::vector<LoopCel>>& loops) {
+  // Palette: entry 0 black, then one entry per distinct colour in order of use.
+  std::vector<uint32_t> colours{0};
+  auto indexOf = [&colours](uint32_t colour) {
+    for (size_t i = 0; i < colours.size(); ++i) {
+      if (colours[i] == colour) return static_cast<uint8_t>(i);
+    }
+    colours.push_back(colour);
+    return static_cast<uint8_t>(colours.size() - 1);
+  };
+  std::vector<uint8_t> body;
+  Put16(body, static_cast<int32_t>(loops.size()));
+  for (const auto& loop : loops) {
+    Put16(body, static_cast<int32_t>(loop.size()));
+    for (const LoopCel& cel : loop) {
+      Put16(body, cel.width);
+      Put16(body, cel.height);
+      Put16(body, 0);
+      Put16(body, 0);
+      Put16(body, cel.xOffset);
+      Put16(body, cel.yOffset);
+      const uint8_t index = indexOf(cel.colour);
+      for (int32_t y = 0; y < cel.height; ++y) {
+        std::vector<uint8_t> row;
+        if (cel.clearLeft > 0) {
+          row.push_back(1);
+          Put16(row, cel.clearLeft);
+        }
+        if (cel.width > cel.clearLeft) {
+          row.push_back(8);
+          Put16(row, cel.width - cel.clearLeft);
+          row.push_back(index);
+        }
+        Put16(body, static_cast<int32_t>(row.size()));
+        body.insert(body.end(), row.begin(), row.end());
+      }
+    }
+  }
+  std::vector<uint8_t> payload{'t', 'e', 'x', ' ', '1', '0', '0', '1'};
+  for (int32_t i = 0; i < 256; ++i) {
+    const uint32_t c = i < static_cast<int32_t>(colours.size()) ? colours[static_cast<size_t>(i)] : 0;
+    payload.push_back(static_cast<uint8_t>(c >> 16));
+    payload.push_back(static_cast<uint8_t>(c >> 8));
+    payload.push_back(static_cast<uint8_t>(c));
+  }
+  payload.insert(payload.end(), body.begin(), body.end());
+  WriteFile(std::to_string(id) + ".TEX", payload);
+}
+
+void WorldTest::MakeStrip(int32_t id, int32_t cels, int32_t size, uint32_t colour) {
+  std::vector<LoopCel> loop;
+  for (int32_t i = 0; i < cels; ++i) loop.push_back({size, size, 0, 0, colour});
+  MakeLoops(id, {loop});
 }
 
 uint32_t WorldTest::FramePixel(int32_t x, int32_t y) {

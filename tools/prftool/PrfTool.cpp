@@ -38,9 +38,10 @@ constexpr const char* kUsage =
     "      a PNG or BMP (and an optional alpha picture: its grey or index values)\n"
     "      to a TEX resource; MODE is normal (default), add, multiply or\n"
     "      multiply-add (or 4, 16, 32, 64)\n"
-    "  render SOURCE OUT.png [--loop N] [--cel N | --sheet] [--background RRGGBB]\n"
+    "  render SOURCE OUT.png [--loop N] [--cel N | --sheet] [--background RRGGBB | --transparent]\n"
     "      draws one cel, or with --sheet every cel of the loop side by side, to a\n"
-    "      PNG; SOURCE is a .TEX file or ARCHIVE:ID\n"
+    "      PNG (--transparent keeps the picture's transparency); SOURCE is a .TEX file\n"
+    "      or ARCHIVE:ID\n"
     "\n"
     "Sounds:\n"
     "  decode-sound SOURCE OUT.wav\n"
@@ -230,6 +231,7 @@ int Render(const std::vector<std::string>& args) {
   if (args.size() < 2) return Fail("render needs SOURCE and OUT.png");
   int32_t loopIndex = 0, celIndex = 0;
   bool sheet = false;
+  bool transparent = false;
   uint32_t background = 0xffffffffu;  // checkerboard
   for (size_t i = 2; i < args.size(); ++i) {
     uint32_t v = 0;
@@ -241,6 +243,8 @@ int Render(const std::vector<std::string>& args) {
       ++i;
     } else if (args[i] == "--sheet") {
       sheet = true;
+    } else if (args[i] == "--transparent") {
+      transparent = true;
     } else if (args[i] == "--background" && i + 1 < args.size() && ParseNumber("0x" + args[i + 1], &v)) {
       background = RgbToPixel(static_cast<uint8_t>(v >> 16), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v));
       ++i;
@@ -278,19 +282,36 @@ int Render(const std::vector<std::string>& args) {
   const int32_t width = columns * cellW + (columns + 1) * gap;
   const int32_t height = rows * cellH + (rows + 1) * gap;
   if (static_cast<int64_t>(width) * height > 64 * 1024 * 1024) return Fail("picture too large");
-  std::vector<uint32_t> canvas(static_cast<size_t>(width) * height);
-  for (int32_t y = 0; y < height; ++y)
-    for (int32_t x = 0; x < width; ++x)
-      canvas[static_cast<size_t>(y) * width + x] =
-          background != 0xffffffffu ? background : ((x / 8 + y / 8) % 2 ? 0x00c0c0c0u : 0x00808080u);
-  for (size_t c = first; c < last; ++c) {
-    const int32_t k = static_cast<int32_t>(c - first);
-    DrawCelOnto(cels[c], colours, canvas, width, gap + (k % columns) * (cellW + gap), gap + (k / columns) * (cellH + gap));
-  }
-  RgbaImage out(width, height);
-  for (size_t i = 0; i < canvas.size(); ++i) {
-    const uint32_t rgba = PixelToRgba(canvas[i]);
-    std::memcpy(&out.pixels[4 * i], &rgba, 4);
+  auto draw = [&](uint32_t fill) {
+    std::vector<uint32_t> canvas(static_cast<size_t>(width) * height);
+    for (int32_t y = 0; y < height; ++y)
+      for (int32_t x = 0; x < width; ++x)
+        canvas[static_cast<size_t>(y) * width + x] =
+            fill != 0xffffffffu ? fill : ((x / 8 + y / 8) % 2 ? 0x00c0c0c0u : 0x00808080u);
+    for (size_t c = first; c < last; ++c) {
+      const int32_t k = static_cast<int32_t>(c - first);
+      DrawCelOnto(cels[c], colours, canvas, width, gap + (k % columns) * (cellW + gap),
+                  gap + (k / columns) * (cellH + gap));
+    }
+    RgbaImage image(width, height);
+    for (size_t i = 0; i < canvas.size(); ++i) {
+      const uint32_t rgba = PixelToRgba(canvas[i]);
+      std::memcpy(&image.pixels[4 * i], &rgba, 4);
+    }
+    return image;
+  };
+  RgbaImage out = draw(background);
+  if (transparent) {
+    // Drawn over black and over white, each pixel tells its own coverage:
+    // alpha = 1 - (over white - over black), colour = over black / alpha.
+    const RgbaImage black = draw(RgbToPixel(0, 0, 0)), white = draw(RgbToPixel(255, 255, 255));
+    for (size_t i = 0; i < out.pixels.size(); i += 4) {
+      const int spread = white.pixels[i + 1] - black.pixels[i + 1];
+      const int alpha = std::clamp(255 - spread, 0, 255);
+      for (int c = 0; c < 3; ++c)
+        out.pixels[i + c] = alpha == 0 ? 0 : static_cast<uint8_t>(std::min(255, black.pixels[i + c] * 255 / alpha));
+      out.pixels[i + 3] = static_cast<uint8_t>(alpha);
+    }
   }
   if (!WritePngRgba(args[1], out)) return Fail("cannot write " + args[1]);
   if (!sheet)

@@ -39,13 +39,21 @@ std::string Lower(std::string s) {
   return s;
 }
 
+/// A whole word of digits: a NUL or anything else inside the word refuses it.
 bool ParseInt(const std::string& s, int& out) {
   if (s.empty()) return false;
   char* end = nullptr;
   const long v = std::strtol(s.c_str(), &end, 10);
-  if (*end != '\0' || v < -100000 || v > 100000000) return false;
+  if (end == s.c_str() || end != s.c_str() + s.size() || v < -100000 || v > 100000000) return false;
   out = static_cast<int>(v);
   return true;
+}
+
+/// The number of a word that ParseInt accepted at load.
+int IntOf(const std::string& s) {
+  int v = 0;
+  ParseInt(s, v);
+  return v;
 }
 
 /// The key of one part of a combination ("a", "f5", "enter"), or -1.
@@ -199,7 +207,7 @@ bool ScriptDriver::Load(const std::string& text, const std::string& fileName, st
     auto points = [&](size_t from, size_t count) {
       if (!ints(from, count)) return false;
       for (size_t i = from; i < from + count; ++i) {
-        const int v = std::stoi(c.args[i]);
+        const int v = IntOf(c.args[i]);
         if (v < kMinPoint || v > kMaxPoint) return false;
       }
       return true;
@@ -215,7 +223,7 @@ bool ScriptDriver::Load(const std::string& text, const std::string& fileName, st
       if (!buttonOk) return bad("the button is left or right");
     } else if (c.verb == "drag") {
       if (c.args.size() < 4 || c.args.size() > 5 || !points(0, 4) || !ints(4, c.args.size() - 4) ||
-          (c.args.size() == 5 && std::stoi(c.args[4]) > kMaxDragSteps)) {
+          (c.args.size() == 5 && IntOf(c.args[4]) > kMaxDragSteps)) {
         return bad("expected X1 Y1 X2 Y2 [STEPS]");
       }
     } else if (c.verb == "key") {
@@ -251,7 +259,7 @@ void ScriptDriver::Run(uint64_t nowMs, MessageQueue& queue, Host& host) {
 }
 
 void ScriptDriver::Execute(const Command& c, uint64_t nowMs, MessageQueue& queue, Host& host) {
-  auto num = [&](size_t i) { return std::stoi(c.args[i]); };
+  auto num = [&](size_t i) { return IntOf(c.args[i]); };
   if (c.verb == "wait") {
     resumeTick_ = TicksAt(nowMs) + static_cast<uint64_t>(std::max(0, num(0)));
   } else if (c.verb == "move") {

@@ -63,6 +63,8 @@ class ScriptDriver {
   /// The answer to a message box with the given style flags: the next scripted
   /// answer, else the choice that goes on least (OK, No or Cancel).
   int AnswerMessageBox(const std::string& text, const std::string& caption, uint32_t flags);
+  /// The text of the last message box answered.
+  const std::string& LastMessage() const { return lastMessage_; }
 
   /// A script was loaded: the program is driven by it.
   bool Loaded() const { return loaded_; }

@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/app/Application.h"
-#include "platform/app/StartupValues.h"
+#include "platform/system/Services.h"
+#include "platform/runtime/Application.h"
+#include "platform/system/StartupValues.h"
 #include "platform/graphics/Palette.h"
 #include "platform/resources/ResourceManager.h"
 #include "platform/resources/PixelOps.h"
@@ -117,10 +118,13 @@ TEST(PaletteTest, LoadsPalPayloads) {
 /// An application with nothing but a default resource manager.
 class ResourceOnlyApplication : public VApplication {
  public:
-  ResourceOnlyApplication() { defaultResources_ = new ResourceManager(); }
+  ResourceOnlyApplication() {
+    defaultResources_ = std::make_unique<ResourceManager>();
+    Services().defaultResources = defaultResources_.get();
+  }
   ~ResourceOnlyApplication() override {
-    delete defaultResources_;
-    defaultResources_ = nullptr;
+    Services().defaultResources = nullptr;
+    defaultResources_.reset();
   }
   void BeginBusy() override {}
   void EndBusy() override {}

@@ -125,9 +125,14 @@ TEST(KeyCombinations, TypedTextRoundTrips) {
 
 TEST(ScriptDriver, RejectsBadLinesNamingThem) {
   const struct {
-    const char* script;
+    std::string script;
     const char* where;
   } cases[] = {
+      // A NUL inside a number is no number (it once threw out of the program).
+      {std::string("expect-room \0\n", 14), "t:1:"},
+      {std::string("move \0 5\n", 9), "t:1:"},
+      {std::string("wait 1\nwait \0x\n", 15), "t:2:"},
+      {std::string("drag 0 0 9 9 4\0\n", 16), "t:1:"},
       {"wait 1\nfrobnicate\n", "t:2:"},
       {"click 10\n", "t:1:"},
       {"# comment\n\nclick 1 2 middle\n", "t:3:"},

@@ -6,8 +6,8 @@
 #include <filesystem>
 
 #include "ResourceTestSupport.h"
-#include "platform/app/Application.h"
-#include "platform/app/StartupValues.h"
+#include "platform/runtime/Application.h"
+#include "platform/system/StartupValues.h"
 #include "platform/resources/Prf.h"
 #include "platform/resources/ResourceManager.h"
 #include "platform/system/List.h"

@@ -258,6 +258,14 @@ TEST(TexWriterTest, PngRoundTripReproducesThePicture) {
   const auto [flatMean, flatLargest] = Difference(flat, DrawBack(ConvertImageToTex(flat, kTexModeNormal), 20, 10));
   EXPECT_EQ(flatMean, 0.0);
   EXPECT_EQ(flatLargest, 0);
+
+  // A picture drawn without any alpha is opaque, and keeps its exact colours too.
+  RgbaImage noAlpha = flat;
+  for (size_t i = 3; i < noAlpha.pixels.size(); i += 4) noAlpha.pixels[i] = 0;
+  const auto [noAlphaMean, noAlphaLargest] =
+      Difference(flat, DrawBack(ConvertImageToTex(noAlpha, kTexModeNormal), 20, 10));
+  EXPECT_EQ(noAlphaMean, 0.0);
+  EXPECT_EQ(noAlphaLargest, 0);
 }
 
 /// A 24-bit BMP of a picture, or an 8-bit one of its alpha.

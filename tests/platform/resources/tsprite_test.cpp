@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ResourceTestSupport.h"
-#include "platform/app/StartupValues.h"
+#include "platform/system/StartupValues.h"
 #include "platform/graphics/Palette.h"
 #include "platform/graphics/PixelBuffer.h"
 #include "platform/resources/PixelOps.h"

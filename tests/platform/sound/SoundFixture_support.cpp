@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/app/StartupValues.h"
+#include "platform/system/StartupValues.h"
 #include "platform/host/Host.h"
 #include "platform/host/headless/HeadlessHost.h"
 #include "platform/resources/ResourceManager.h"

@@ -140,7 +140,21 @@ TEST_F(IniFileTest, RefusesTextThatWouldForgeLines) {
   EXPECT_FALSE(ini.PutString(nullptr, "1"));
   IniFile badSection(path_.c_str(), "a]b");
   EXPECT_FALSE(badSection.PutString("k", "v"));
+  // Names holding a line break would be written cut and read back uncut.
+  EXPECT_FALSE(ini.PutString("Sound\nGamma", "1"));
+  EXPECT_FALSE(ini.PutString("Sound\r", "1"));
+  IniFile brokenSection(path_.c_str(), "Set\ntings");
+  EXPECT_FALSE(brokenSection.PutString("k", "v"));
   EXPECT_EQ(Read(), "[Settings]\nName=Bob\n");
+}
+
+TEST_F(IniFileTest, AKeyAddedAfterALastLineEndingInALoneCrIsALineOfItsOwn) {
+  Write("[Settings]\r\nSound=On\r");
+  IniFile ini(path_.c_str(), "Settings");
+  ASSERT_TRUE(ini.PutString("Gamma", "1.5"));
+  EXPECT_EQ(Get(ini, "Gamma"), "1.5");
+  EXPECT_EQ(Get(ini, "Sound"), "On");
+  EXPECT_EQ(Read(), "[Settings]\r\nSound=On\r\nGamma=1.5\r\n");
 }
 
 TEST_F(IniFileTest, DamagedFileIsReadAsFarAsItMakesSense) {

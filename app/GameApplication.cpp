@@ -1,0 +1,38 @@
+#include "app/GameApplication.h"
+
+#include "app/RoomTable.h"
+#include "app/WindowProc.h"
+#include "casino/Game.h"
+#include "platform/runtime/Window.h"
+#include "platform/sound/Sounder.h"
+#include "platform/system/Services.h"
+
+void InstallShellHooks() {
+  Game::SetRoomTable(kRoomTable, kRoomTableSize);
+  InstallGameWindowProc();
+  GameHooks& hooks = Hooks();
+  hooks.currentRoom = [] { return GetGame() ? GetGame()->GetCurrentRoom() : -1; };
+  hooks.gameTime = [] { return GetGame() ? GetGame()->GetTime() : qorGame::ReadClock(); };
+  hooks.fullScreenChanged = [](int32_t fullScreen) {
+    if (Game* game = GetCasinoGame()) game->UpdateFillScreenCheck(fullScreen);
+  };
+}
+
+void RemoveShellHooks() {
+  Hooks() = GameHooks{};
+  Window::SetProcedure(nullptr);
+  Game::SetRoomTable(nullptr, 0);
+}
+
+int32_t GameApplication::Run() {
+  InstallShellHooks();
+  StartServices(true);
+  auto* game = new Game();
+  window_->Create();
+  game->Play();
+  sounder_.reset();
+  delete game;
+  StopServices();
+  RemoveShellHooks();
+  return exitCode_;
+}

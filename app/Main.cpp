@@ -1,0 +1,114 @@
+// Program entry: picks the host back end, keeps a second copy from running and
+// hands over to the start-up checks.
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "framework/qorGame.h"
+#include "app/InstanceLock.h"
+#include "app/Startup.h"
+#include "platform/host/Host.h"
+#include "platform/host/headless/HeadlessHost.h"
+#include "platform/host/sdl/SdlHost.h"
+#include "platform/resources/ResourceAudit.h"
+
+namespace {
+
+void PrintUsage(std::FILE* to) {
+  std::fprintf(to,
+               "usage: tavlo-casino [--headless] [--script FILE] [--report-missing FILE] [-startNetGame]\n"
+               "  --headless       run without a display: in-memory screen, virtual clock\n"
+               "  --script FILE    drive the headless program from FILE (see README)\n"
+               "  --report-missing FILE\n"
+               "                   write every resource asked for and not found to FILE at exit\n"
+               "  -startNetGame    start on the casino floor for internet play\n"
+               "  --version        print the version and exit\n"
+               "  --help           print this text and exit\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  bool headless = false;
+  std::string script;
+  std::string reportMissing;
+  std::string commandLine;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--headless") {
+      headless = true;
+    } else if (arg == "--script" && i + 1 < argc) {
+      script = argv[++i];
+    } else if (arg == "--report-missing" && i + 1 < argc) {
+      reportMissing = argv[++i];
+    } else if (arg == "--help" || arg == "-h") {
+      PrintUsage(stdout);
+      return 0;
+    } else if (arg == "--version") {
+      std::printf("tavlo-casino %s\n", TAVLO_VERSION);
+      return 0;
+    } else if (HasStartNetGame(arg)) {
+      // The command line is searched for "-startNetGame" anywhere, as ever.
+      if (!commandLine.empty()) commandLine += ' ';
+      commandLine += arg;
+    } else {
+      std::fprintf(stderr, "tavlo-casino: unknown option '%s'\n", arg.c_str());
+      PrintUsage(stderr);
+      return 2;
+    }
+  }
+  if (!script.empty() && !headless) {
+    std::fprintf(stderr, "tavlo-casino: --script needs --headless\n");
+    return 2;
+  }
+
+  host::HeadlessHost* headlessHost = nullptr;
+  if (headless) {
+    auto h = std::make_unique<host::HeadlessHost>();
+    if (!script.empty()) {
+      std::string error;
+      if (!h->LoadScript(script, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 2;
+      }
+      h->Script().SetHooks(host::ScriptHooks{
+          [] { return GetGame() ? GetGame()->GetCurrentRoom() : -1; },
+          [] {
+            if (GetGame()) GetGame()->Quit(1);
+          }});
+    }
+    headlessHost = h.get();
+    host::Host::Install(std::move(h));
+  } else {
+    auto h = std::make_unique<host::SdlHost>();
+    std::string error;
+    if (!h->Init(error)) {
+      std::fprintf(stderr, "tavlo-casino: %s\n", error.c_str());
+      return 1;
+    }
+    host::Host::Install(std::move(h));
+  }
+
+  resource_audit::Enable(!reportMissing.empty());
+  StartupProbes probes;
+  int result = 0;
+  {
+    InstanceLock lock;
+    const std::string folder = probes.ProgramFolder();
+    const bool previous = probes.PrepareFolder(folder) && !lock.Acquire(folder);
+    result = WinMain(previous, commandLine, probes);
+  }
+  if (headlessHost && headlessHost->Script().Failed()) result = 1;
+  if (std::string why; headlessHost && !headlessHost->Script().Failed() && headlessHost->Script().EndedEarly(why)) {
+    std::fprintf(stderr, "%s\n", why.c_str());
+    result = 1;
+  }
+  if (!reportMissing.empty() && !resource_audit::WriteReport(reportMissing)) {
+    std::fprintf(stderr, "tavlo-casino: cannot write %s\n", reportMissing.c_str());
+    result = 1;
+  }
+  host::Host::Uninstall();
+  return result;
+}

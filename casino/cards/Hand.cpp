@@ -1,0 +1,4 @@
+#include "casino/cards/Hand.h"
+
+Hand::Hand() = default;
+Hand::~Hand() = default;

@@ -1,0 +1,75 @@
+#pragma once
+// Resource numbers of the blackjack table, shared by its art catalogues and the
+// room code that shows them. Card views hold 54 cels: cel suit x 13 + rank - 1
+// (ace first) for the faces, suits clubs, diamonds, hearts, spades; cel 53 the
+// back (cel 52 repeats it).
+
+#include <cstdint>
+
+#include "casino/cards/TavloCard.h"
+#include "games/blackjack/rules/BjAdvice.h"
+#include "games/blackjack/rules/BjCard.h"
+
+namespace bj {
+
+// --- cards -----------------------------------------------------------------
+/// Face pictures of the shared deck, one picture per card: suit s, rank r
+/// (ace 1) at kCardFaceBase + 13 s + r - 1 (the casino's card numbers).
+inline constexpr int32_t kCardFaceBase = kCardFaceViewBase;
+inline constexpr int32_t kCardFaceCount = 52;
+/// The back of every card of the shared deck.
+inline constexpr int32_t kCardBackPicture = kCardBackView;
+/// Cards lying flat, seen from straight above: every seat when the
+/// perspective option is off.
+inline constexpr int32_t kFlatCardView = 2013;
+/// Cards in perspective, one view per seat 0..3 and the dealer.
+inline constexpr int32_t kSeatCardViews[kSeats] = {5001, 5002, 5003, 5004, 5007};
+/// The same perspective sets under the numbers the room preloads (seats 0..3, dealer).
+inline constexpr int32_t kPreloadCardViews[kSeats] = {2002, 2003, 2004, 2005, 2006};
+/// The one card of a double down, lying sideways.
+inline constexpr int32_t kDoubledCardView = 5008;
+inline constexpr int32_t kCardViewCels = 54;
+/// Size of a card on the table, flat; the perspective views fit their turned
+/// cards in boxes of their own.
+inline constexpr int32_t kTableCardWidth = 46;
+inline constexpr int32_t kTableCardHeight = 64;
+/// Size of the shared deck's pictures.
+inline constexpr int32_t kCardFaceWidth = 71;
+inline constexpr int32_t kCardFaceHeight = 96;
+
+// --- the table -------------------------------------------------------------
+/// The room's picture: the felt with its printed rules, the rail, the shoe, the
+/// discard tray, the dealer's chip rack and the four bet circles.
+inline constexpr int32_t kTablePicture = 5005;
+/// The bet spots' click areas, cel = seat; drawn at (0, 0), each cel's offset
+/// puts it on its circle.
+inline constexpr int32_t kBetSpotView = 5006;
+/// The printed dealer rule on the felt, drawn at (0, 0): cel 0 "stands on all
+/// 17s", cel 1 "hits soft 17".
+inline constexpr int32_t kDealerRuleView = 5049;
+inline constexpr int32_t kDealerRuleStandsCel = 0;
+inline constexpr int32_t kDealerRuleHitsCel = 1;
+/// The cut card standing in the shoe, and set aside by the discard tray;
+/// both drawn at (0, 0).
+inline constexpr int32_t kCutCardInShoeView = 5025;
+inline constexpr int32_t kCutCardAsideView = 5041;
+
+// --- controls ---------------------------------------------------------------
+/// The "Actions" dialog's picture, and the hint frame laid over a button.
+inline constexpr int32_t kActionDialogPicture = 5014;
+inline constexpr int32_t kActionHintView = 5015;
+inline constexpr int32_t kActionDialogWidth = 145;
+inline constexpr int32_t kActionDialogHeight = 122;
+/// The outcome icon of a sub-hand: cels win, lose, bust, push, surrender, blackjack.
+inline constexpr int32_t kOutcomeMarkerView = 5042;
+/// The marker laid on a strategy chart's cell; the charts are BjAdvice.h's.
+inline constexpr int32_t kChartMarkerView = 5019;
+
+/// The view and cel of a card for a seat, as the table shows it.
+constexpr int32_t CardViewFor(int32_t seat, bool perspective, bool doubled) {
+  if (doubled) return kDoubledCardView;
+  if (!perspective || seat < 0 || seat >= kSeats) return kFlatCardView;
+  return kSeatCardViews[seat];
+}
+
+}  // namespace bj

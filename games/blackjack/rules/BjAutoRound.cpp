@@ -1,0 +1,125 @@
+#include "games/blackjack/rules/BjAutoRound.h"
+
+namespace bj {
+
+void MeteredBankroll::AddMoney(Money delta) {
+  const int64_t cents = MoneyToCents(delta);
+  balance_ += cents;
+  if (cents < 0) {
+    staked_ -= cents;
+  } else {
+    returned_ += cents;
+  }
+}
+
+namespace {
+
+void PlayTurn(Table& table, int32_t seat, RoundTally* tally) {
+  for (;;) {
+    const TurnStart start = table.BeginTurn(seat);
+    if (start == kTurnChoose) {
+      int32_t action = table.RecommendedAction(seat);
+      if (!table.ChooseAction(seat, action)) {
+        action = kActionHit;
+        table.ChooseAction(seat, action);
+      }
+      if (action == kActionDouble) ++tally->doubles;
+      if (action == kActionSplit) ++tally->splits;
+    }
+    if (start != kTurnAutomatic) table.ApplyAction(seat);
+    if (table.AfterAction(seat) == kTurnOver) return;
+  }
+}
+
+void TallySeat(const Seat& seat, RoundTally* tally) {
+  const Hand& hand = seat.GetHand();
+  if (hand.ListCount() == 0) return;
+  for (int32_t sub = 0; sub < hand.SubHandCount(); ++sub) {
+    ++tally->hands;
+    switch (hand.MarkerOf(sub)) {
+      case kMarkerBust:
+        ++tally->busts;
+        break;
+      case kMarkerBlackjack:
+        ++tally->blackjacks;
+        break;
+      case kMarkerLose:
+        ++tally->losses;
+        break;
+      case kMarkerWin:
+        ++tally->wins;
+        break;
+      case kMarkerPush:
+        ++tally->pushes;
+        break;
+      case kMarkerSurrender:
+        ++tally->surrenders;
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+}  // namespace
+
+void PlayRound(Table& table, const RoundPlan& plan, RoundTally* tally) {
+  if (table.ResetRound()) ++tally->reshuffles;
+  ++tally->rounds;
+  // Betting.
+  bool anyBet = false;
+  for (int32_t seat = 0; seat < kPlayerSeats; ++seat) {
+    if (!table.IsInRound(seat)) continue;
+    if (table.GetSeat(seat).PlaceMainBet(plan.bets[seat])) anyBet = true;
+  }
+  if (!anyBet) return;
+  const int32_t recyclesBefore = table.GetShoe().GetReshuffleFlag() ? 1 : 0;
+  table.DealInitialCards();
+  // Insurance, then the dealer's look at the hole card.
+  const bool natural = table.DealerHasNatural();
+  if (table.OffersInsurance()) {
+    table.SetPhase(kPhaseInsuranceOffers);
+    for (int32_t seat = 0; seat < kPlayerSeats; ++seat) {
+      if (!table.IsInRound(seat) || !plan.takeInsurance) continue;
+      if (table.TakeInsurance(seat)) ++tally->insurances;
+    }
+    table.SetPhase(kPhaseInsuranceSettlement);
+    for (int32_t seat = 0; seat < kPlayerSeats; ++seat) {
+      if (table.IsInRound(seat)) table.ResolveInsurance(seat);
+    }
+    if (natural) {
+      table.RevealDealerHand();
+      ++tally->dealerNaturals;
+      for (int32_t seat = 0; seat < kPlayerSeats; ++seat) TallySeat(table.GetSeat(seat), tally);
+      table.SetPhase(kPhaseRoundOver);
+      return;
+    }
+  }
+  if (natural) {
+    table.SetPhase(kPhaseDealerNatural);
+    table.RevealDealerHand();
+    ++tally->dealerNaturals;
+  } else {
+    table.SetPhase(kPhasePlayersTurns);
+    for (int32_t seat = 0; seat < kPlayerSeats; ++seat) {
+      if (table.IsInRound(seat)) PlayTurn(table, seat, tally);
+    }
+    table.SetPhase(kPhaseDealersTurn);
+    table.RevealDealerHand();
+    while (table.DealerMustHit()) {
+      if (table.DealDealerCard() == kNoCard) break;
+    }
+    if (table.DealerHand().IsBusted()) ++tally->dealerBusts;
+  }
+  table.SetPhase(kPhaseSettlement);
+  for (int32_t seat = 0; seat < kPlayerSeats; ++seat) {
+    if (table.IsInRound(seat)) {
+      table.SettleSeat(seat);
+      TallySeat(table.GetSeat(seat), tally);
+    }
+  }
+  if (recyclesBefore == 0 && table.GetShoe().GetReshuffleFlag()) ++tally->midDealRecycles;
+  table.SetPhase(kPhaseRoundOver);
+}
+
+}  // namespace bj

@@ -1,0 +1,65 @@
+#pragma once
+// The card-counting tally of the table: a Hi-Lo running count of the cards
+// turned face up since the last shuffle, the cards and aces seen, and the true
+// count derived from them. The true count divides by the half decks left, so it
+// reads half of the usual true count.
+
+#include <cstdint>
+
+#include "casino/money/Money.h"
+#include "games/blackjack/rules/BjCard.h"
+
+namespace bj {
+
+class CardCount {
+ public:
+  /// Rich and poor verdicts on the aces left.
+  enum AceVerdictCode : int32_t { kAcePoor = -1, kAceNeutral = 0, kAceRich = 1 };
+
+  /// The number of decks in the shoe, which the true count divides by.
+  void SetDecks(int32_t decks) { decks_ = decks > 0 ? decks : 1; }
+  int32_t GetDecks() const { return decks_; }
+
+  /// Counts a card turned face up, once until the card's flag is cleared; the
+  /// true count is recomputed in either case.
+  void CountCard(Card& card);
+  /// Back to zero (a table set-up or a shuffle).
+  void ResetCount();
+  /// After a reset in the middle of a deal: the cards on the table become the
+  /// cards seen, and those already counted count again.
+  void RecountTable(const Card* const* cards, int32_t count);
+
+  int32_t ComputeTrueCount() const;
+  int32_t AceVerdict() const;
+
+  int32_t CardsSeen() const { return cardsSeen_; }
+  int32_t RunningCount() const { return runningCount_; }
+  int32_t AcesSeen() const { return acesSeen_; }
+  int32_t TrueCount() const { return trueCount_; }
+  int32_t RoundStartCount() const { return roundStartCount_; }
+  /// Copies the true count as the round's starting count.
+  void StartRound() { roundStartCount_ = trueCount_; }
+
+ private:
+  void Tally(const Card& card);
+
+  int32_t decks_ = 1;
+  int32_t cardsSeen_ = 0;
+  int32_t runningCount_ = 0;
+  int32_t acesSeen_ = 0;
+  int32_t trueCount_ = 0;
+  int32_t roundStartCount_ = 0;
+};
+
+/// The statistics of a player's blackjack play by the sign of the true count
+/// when the bank changed: negative, zero, positive.
+struct CountNets {
+  Money negative{};
+  Money zero{};
+  Money positive{};
+
+  /// Books a change of the bank under the sign of `trueCount`.
+  void Book(Money delta, int32_t trueCount);
+};
+
+}  // namespace bj

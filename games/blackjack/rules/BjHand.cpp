@@ -1,0 +1,202 @@
+#include "games/blackjack/rules/BjHand.h"
+
+#include <cstdio>
+
+#include "games/blackjack/rules/BjRules.h"
+
+namespace bj {
+
+namespace {
+constexpr int32_t kBlackjack = 21;
+constexpr int32_t kAceBonus = 10;  // an ace counted 11 instead of 1
+constexpr int32_t kDealerStands = 17;
+}  // namespace
+
+Hand::Hand(int32_t seat) : owner_(seat) { Reset(); }
+
+void Hand::Reset() {
+  listCount_ = 0;
+  subCount_ = 1;
+  current_ = 0;
+  surrendered_ = false;
+  splitAces_ = false;
+  for (int32_t s = 0; s < kMaxSubHands; ++s) {
+    counts_[s] = 0;
+    done_[s] = false;
+    markers_[s] = kMarkerNone;
+    for (int32_t k = 0; k < kMaxSubHandCards; ++k) lists_[s][k] = -1;
+  }
+}
+
+bool Hand::AddCard(int32_t id, const Card& card) {
+  int32_t& count = counts_[current_];
+  if (count >= kMaxSubHandCards || listCount_ >= kMaxCards) return false;
+  ids_[listCount_] = static_cast<int16_t>(id);
+  values_[listCount_] = static_cast<int8_t>(PointValue(card));
+  bytes_[listCount_] = HandByte(card);
+  lists_[current_][count++] = static_cast<int8_t>(listCount_);
+  ++listCount_;
+  return true;
+}
+
+int32_t Hand::SubHandPosition(int32_t sub, int32_t k) const {
+  if (!IsSubHand(sub) || k < 0 || k >= counts_[sub]) return -1;
+  return lists_[sub][k];
+}
+
+int32_t Hand::SubHandCard(int32_t sub, int32_t k) const {
+  const int32_t position = SubHandPosition(sub, k);
+  return position < 0 ? kNoCard : ids_[position];
+}
+
+int32_t Hand::GetCardBytes(uint8_t* out) const {
+  const int32_t n = counts_[current_];
+  for (int32_t k = 0; k < n; ++k) out[k] = bytes_[lists_[current_][k]];
+  return n;
+}
+
+int32_t Hand::HardTotal() const {
+  int32_t total = 0;
+  const int32_t n = counts_[current_];
+  for (int32_t k = 0; k < n; ++k) {
+    const int32_t v = ValueAt(current_, k);
+    total += v == 11 ? 1 : v;
+  }
+  return total;
+}
+
+int32_t Hand::SoftTotal() const {
+  int32_t total = 0;
+  bool ace = false;
+  const int32_t n = counts_[current_];
+  for (int32_t k = 0; k < n; ++k) {
+    const int32_t v = ValueAt(current_, k);
+    if (v == 11) {
+      total += 1;
+      ace = true;
+    } else {
+      total += v;
+    }
+  }
+  return ace ? total + kAceBonus : total;
+}
+
+int32_t Hand::BestTotal() const {
+  const int32_t soft = SoftTotal();
+  return soft <= kBlackjack ? soft : HardTotal();
+}
+
+bool Hand::IsHard() const {
+  const int32_t soft = SoftTotal();
+  return soft == HardTotal() || soft > kBlackjack;
+}
+
+bool Hand::IsPair() const {
+  return counts_[current_] == 2 && ValueAt(current_, 0) == ValueAt(current_, 1);
+}
+
+bool Hand::IsBlackjack() const {
+  return listCount_ == 2 && counts_[current_] >= 2 && ValueAt(current_, 0) + ValueAt(current_, 1) == kBlackjack;
+}
+
+bool Hand::UpCardIsAce() const { return listCount_ >= 2 && values_[1] == 11; }
+
+int32_t Hand::UpCardValue() const { return listCount_ >= 2 ? values_[1] : 0; }
+
+bool Hand::IsSettled() const {
+  if (listCount_ == 0 || surrendered_ || IsBlackjack()) return true;
+  for (int32_t s = 0; s < subCount_; ++s) {
+    int32_t hard = 0;
+    for (int32_t k = 0; k < counts_[s]; ++k) {
+      const int32_t v = ValueAt(s, k);
+      hard += v == 11 ? 1 : v;
+    }
+    if (hard <= kBlackjack) return false;
+  }
+  return true;
+}
+
+bool Hand::CanDoubleDown(int32_t doubleDownRule) const {
+  const int32_t soft = SoftTotal();
+  const int32_t hard = HardTotal();
+  switch (doubleDownRule) {
+    case kDoubleOn11:
+      return soft == 11;
+    case kDoubleOn10And11:
+      return soft == 11 || soft == 10 || hard == 10;
+    case kDoubleOn9To11:
+      return soft == 11 || soft == 10 || soft == 9 || hard == 10 || hard == 9;
+    case kDoubleHardOnly:
+      return IsHard();
+    case kDoubleAnything:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void Hand::TotalText(char* out, int32_t size) const {
+  const int32_t soft = SoftTotal();
+  const int32_t hard = HardTotal();
+  if (soft != hard && soft <= kBlackjack) {
+    std::snprintf(out, static_cast<size_t>(size), "%d/%d", soft, hard);
+  } else {
+    std::snprintf(out, static_cast<size_t>(size), "%d", hard);
+  }
+}
+
+void Hand::SetCurrentSubHand(int32_t sub) {
+  if (sub >= 0 && sub < subCount_) current_ = sub;
+}
+
+bool Hand::Split() {
+  const int32_t c = current_;
+  if (counts_[c] != 2 || subCount_ >= kMaxSubHands) return false;
+  const int8_t second = lists_[c][1];
+  lists_[c][1] = -1;
+  counts_[c] = 1;
+  const int32_t fresh = subCount_++;
+  lists_[fresh][0] = second;
+  counts_[fresh] = 1;
+  for (int32_t s = 0; s < kMaxSubHands; ++s) markers_[s] = kMarkerNone;
+  current_ = fresh;
+  if (values_[second] == 11) splitAces_ = true;
+  return true;
+}
+
+void Hand::FinishCurrentHand() {
+  done_[current_] = true;
+  if (done_[0]) return;
+  while (current_ > 0) {
+    --current_;
+    if (!done_[current_]) break;
+  }
+}
+
+int32_t Hand::SettleAgainstDealer(const Hand& dealer) {
+  const int32_t player = BestTotal();
+  if (player > kBlackjack || surrendered_) return kResultLose;
+  if (IsBlackjack()) {
+    SetOutcomeMarker(kMarkerBlackjack);
+    return dealer.IsBlackjack() ? kResultPush : kResultWin;
+  }
+  const int32_t house = dealer.BestTotal();
+  if (house <= kBlackjack && house > player) {
+    SetOutcomeMarker(kMarkerLose);
+    return kResultLose;
+  }
+  if (house == player) {
+    SetOutcomeMarker(kMarkerPush);
+    return kResultPush;
+  }
+  SetOutcomeMarker(kMarkerWin);
+  return kResultWin;
+}
+
+bool DealerDraws(const Hand& dealer, bool hitsSoft17) {
+  const int32_t best = dealer.BestTotal();
+  if (best < kDealerStands) return true;
+  return best == kDealerStands && hitsSoft17 && !dealer.IsHard();
+}
+
+}  // namespace bj

@@ -1,0 +1,136 @@
+#pragma once
+// One seat's cards, the dealer's included: up to four sub-hands made by
+// splitting, their soft and hard totals, naturals, pairs, what the double-down
+// rule allows, the finishing order of split hands and the settlement of a
+// sub-hand against the dealer. Cards are held by id; the shoe owns them.
+
+#include <cstdint>
+
+#include "games/blackjack/rules/BjCard.h"
+
+namespace bj {
+
+/// Outcome markers of a sub-hand.
+enum OutcomeMarker : int16_t {
+  kMarkerNone = -1,
+  kMarkerBust = 0,
+  kMarkerBlackjack = 1,
+  kMarkerLose = 2,
+  kMarkerWin = 3,
+  kMarkerPush = 4,
+  kMarkerSurrender = 5,
+};
+
+/// Bet results of a settlement.
+enum BetResult : int32_t {
+  kResultLose = 0,
+  kResultPush = 1,
+  kResultWin = 2,
+};
+
+class Hand {
+ public:
+  static constexpr int32_t kMaxSubHands = 4;
+  static constexpr int32_t kMaxSubHandCards = 25;
+  static constexpr int32_t kMaxCards = kMaxSubHands * kMaxSubHandCards;
+
+  explicit Hand(int32_t seat = 0);
+
+  /// Empty: one sub-hand, current 0, no flags, markers none.
+  void Reset();
+  int32_t GetOwner() const { return owner_; }
+
+  /// Cards in the whole hand, every sub-hand together, in the order dealt.
+  int32_t ListCount() const { return listCount_; }
+  /// The id of the card at list position i (kNoCard outside the list).
+  int32_t CardAt(int32_t i) const { return i >= 0 && i < listCount_ ? ids_[i] : kNoCard; }
+  /// Adds a card to the current sub-hand; false (nothing changes) when the
+  /// sub-hand or the hand is full.
+  bool AddCard(int32_t id, const Card& card);
+  /// Cards in the current sub-hand.
+  int32_t CardCount() const { return counts_[current_]; }
+  /// Cards in sub-hand `sub` (0 outside 0..3).
+  int32_t SubHandCardCount(int32_t sub) const { return IsSubHand(sub) ? counts_[sub] : 0; }
+  /// The id of card k of sub-hand `sub` (kNoCard outside).
+  int32_t SubHandCard(int32_t sub, int32_t k) const;
+  /// The list position of card k of sub-hand `sub` (-1 outside).
+  int32_t SubHandPosition(int32_t sub, int32_t k) const;
+  /// One byte per card of the current sub-hand (HandByte); returns the count.
+  int32_t GetCardBytes(uint8_t* out) const;
+
+  // Totals and tests of the current sub-hand.
+  int32_t HardTotal() const;
+  int32_t SoftTotal() const;
+  int32_t BestTotal() const;
+  bool IsBusted() const { return HardTotal() > 21; }
+  bool IsHard() const;
+  bool IsSoft17() const { return BestTotal() == 17 && !IsHard(); }
+  bool IsPair() const;
+  /// Two cards in the whole hand making 21: a 21 of a split hand is no natural.
+  bool IsBlackjack() const;
+  /// The second card of the hand is an ace (the dealer's up-card).
+  bool UpCardIsAce() const;
+  /// The point value of the hand's second card, 0 without one.
+  int32_t UpCardValue() const;
+  /// Empty, every sub-hand busted or the hand surrendered, or a natural.
+  bool IsSettled() const;
+  /// What the table's double-down rule allows for the current total.
+  bool CanDoubleDown(int32_t doubleDownRule) const;
+  /// The text of a sub-hand's total: "soft/hard" (an ace and a six read 17/7)
+  /// while the soft total is below 22 and differs, else the hard total.
+  /// Writes at most `size` bytes including the terminator.
+  void TotalText(char* out, int32_t size) const;
+
+  // Sub-hands.
+  int32_t SubHandCount() const { return subCount_; }
+  int32_t CurrentSubHand() const { return current_; }
+  /// Makes sub-hand `sub` current (ignored outside the sub-hands in use).
+  void SetCurrentSubHand(int32_t sub);
+  /// Splits the current pair: the second card starts a new sub-hand, which
+  /// becomes current. False (nothing changes) unless the current sub-hand holds
+  /// exactly two cards and a sub-hand is free.
+  bool Split();
+  /// Marks the current sub-hand done and steps back to the nearest lower
+  /// sub-hand not done (0 at the least).
+  void FinishCurrentHand();
+  bool IsHandDone(int32_t sub) const { return IsSubHand(sub) ? done_[sub] : false; }
+  /// Sub-hand 0 is done: the seat's turn is over.
+  bool IsTurnOver() const { return done_[0]; }
+  int16_t GetMarker() const { return markers_[current_]; }
+  int16_t MarkerOf(int32_t sub) const { return IsSubHand(sub) ? markers_[sub] : int16_t{kMarkerNone}; }
+  void SetOutcomeMarker(int32_t code) { markers_[current_] = static_cast<int16_t>(code); }
+  bool IsSurrendered() const { return surrendered_; }
+  void SetSurrendered() { surrendered_ = true; }
+  bool HasSplitAces() const { return splitAces_; }
+  bool IsSplit() const { return subCount_ > 1; }
+  /// The first card of the whole hand is an ace.
+  bool FirstCardIsAce() const { return listCount_ > 0 && values_[0] == 11; }
+
+  /// The current sub-hand against the dealer's hand: kResultLose, kResultPush or
+  /// kResultWin, with the marker set (none for a bust or a surrender).
+  int32_t SettleAgainstDealer(const Hand& dealer);
+
+ private:
+  bool IsSubHand(int32_t sub) const { return sub >= 0 && sub < kMaxSubHands; }
+  int32_t ValueAt(int32_t sub, int32_t k) const { return values_[lists_[sub][k]]; }
+
+  int32_t owner_;
+  int32_t listCount_ = 0;
+  int16_t ids_[kMaxCards];
+  int8_t values_[kMaxCards];   // point value of each card of the list
+  uint8_t bytes_[kMaxCards];   // hand byte of each card of the list
+  int32_t subCount_ = 1;
+  int32_t current_ = 0;
+  int32_t counts_[kMaxSubHands];
+  bool done_[kMaxSubHands];
+  int8_t lists_[kMaxSubHands][kMaxSubHandCards];
+  int16_t markers_[kMaxSubHands];
+  bool surrendered_ = false;
+  bool splitAces_ = false;
+};
+
+/// Whether the dealer draws to this hand by the table's soft-17 rule: below 17,
+/// or a soft 17 when the dealer hits soft 17.
+bool DealerDraws(const Hand& dealer, bool hitsSoft17);
+
+}  // namespace bj

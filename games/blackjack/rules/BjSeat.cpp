@@ -1,0 +1,152 @@
+#include "games/blackjack/rules/BjSeat.h"
+
+namespace bj {
+
+namespace {
+
+constexpr int64_t kMaxPayoutCents = int64_t{kMaxPayoutDollars} * 100;
+constexpr int32_t kInsuranceNum = 2;
+
+int64_t Cents(Money m) { return MoneyToCents(m); }
+Money Negated(Money m) { return MoneyFromCents(-MoneyToCents(m)); }
+
+}  // namespace
+
+Money HalfStake(Money stake) { return MoneyFromCents(Cents(stake) / 2); }
+
+Money WinAmount(Money stake, int32_t num, int32_t den) {
+  if (den <= 0 || num < 0) return Money{};
+  int64_t win = Cents(stake) * num / den;
+  if (win > kMaxPayoutCents) win = kMaxPayoutCents;
+  return MoneyFromCents(win);
+}
+
+Money PayoutAmount(Money stake, Money win) {
+  int64_t total = Cents(stake) + Cents(win);
+  if (total > kMaxPayoutCents) total = kMaxPayoutCents;
+  return MoneyFromCents(total);
+}
+
+Seat::Seat(int32_t seat) : seat_(seat), hand_(seat) {}
+
+Money Seat::MoneyOnTable() const {
+  int64_t total = Cents(insurance_);
+  for (const Money& stake : stakes_) total += Cents(stake);
+  return MoneyFromCents(total);
+}
+
+bool Seat::CanCover(Money amount) const { return Cents(Bank()) >= Cents(amount); }
+
+bool Seat::CanCoverMainBet() const { return CanCover(stakes_[0]); }
+
+void Seat::Pay(Money amount) {
+  if (bankroll_ != nullptr && Cents(amount) != 0) bankroll_->AddMoney(amount);
+}
+
+bool Seat::PlaceMainBet(Money amount) {
+  if (Cents(amount) <= 0 || !CanCover(amount) || bankroll_ == nullptr) return false;
+  stakes_[0] = MoneyAdd(stakes_[0], amount);
+  Pay(Negated(amount));
+  return true;
+}
+
+bool Seat::MatchMainBet(int32_t spot) {
+  if (!IsSpot(spot) || !HasBet() || !CanCoverMainBet()) return false;
+  const Money amount = stakes_[0];
+  stakes_[spot] = MoneyAdd(stakes_[spot], amount);
+  Pay(Negated(amount));
+  return true;
+}
+
+void Seat::ReturnStakes() {
+  for (Money& stake : stakes_) {
+    Pay(stake);
+    stake = Money{};
+  }
+  Pay(insurance_);
+  insurance_ = Money{};
+}
+
+bool Seat::CanDouble(const Rules& rules) const {
+  if (hand_.IsSplit() && (!rules.doubleAfterSplit || hand_.HasSplitAces())) return false;
+  if (hand_.CardCount() >= 3) return false;
+  if (!CanCoverMainBet()) return false;
+  return hand_.CanDoubleDown(rules.doubleDownRule);
+}
+
+bool Seat::CanSplit(const Rules& rules) const {
+  if (!CanCoverMainBet() || rules.splitLimit == kSplitNever || !hand_.IsPair()) return false;
+  if (!rules.resplitAces && hand_.FirstCardIsAce() && hand_.IsSplit()) return false;
+  if (rules.splitLimit == kSplitOnce) return !hand_.IsSplit();
+  if (rules.splitLimit == kSplitThreeTimes) return hand_.SubHandCount() < Hand::kMaxSubHands;
+  return false;
+}
+
+bool Seat::CanSurrender(const Rules& rules) const {
+  return rules.surrender && !hand_.IsSplit() && hand_.ListCount() == 2;
+}
+
+bool Seat::TakeInsurance() {
+  const Money amount = InsuranceAmount();
+  if (HasInsurance() || Cents(amount) <= 0 || !CanCover(amount)) return false;
+  insurance_ = amount;
+  Pay(Negated(amount));
+  return true;
+}
+
+Money Seat::SettleInsurance(bool dealerHasBlackjack) {
+  const Money stake = insurance_;
+  insurance_ = Money{};
+  if (Cents(stake) <= 0) return Money{};
+  if (!dealerHasBlackjack) {
+    roundNet_ -= Cents(stake);
+    return Money{};
+  }
+  const Money win = WinAmount(stake, kInsuranceNum, 1);
+  const Money payout = PayoutAmount(stake, win);
+  roundNet_ += Cents(win);
+  Pay(payout);
+  return payout;
+}
+
+Money Seat::Surrender() {
+  const int32_t spot = hand_.CurrentSubHand();
+  const Money stake = stakes_[spot];
+  const Money refund = HalfStake(stake);
+  stakes_[spot] = Money{};
+  paid_[spot] = refund;
+  roundNet_ -= Cents(stake) - Cents(refund);
+  Pay(refund);
+  return refund;
+}
+
+Money Seat::Settle(int32_t spot, int32_t result, int32_t num, int32_t den) {
+  if (!IsSpot(spot) || result < kResultLose || result > kResultWin) return Money{};
+  const Money stake = stakes_[spot];
+  stakes_[spot] = Money{};
+  Money payout{};
+  if (result == kResultWin) {
+    const Money win = WinAmount(stake, num, den);
+    payout = PayoutAmount(stake, win);
+    roundNet_ += Cents(payout) - Cents(stake);
+  } else if (result == kResultPush) {
+    payout = stake;
+  } else {
+    roundNet_ -= Cents(stake);
+  }
+  paid_[spot] = payout;
+  Pay(payout);
+  return payout;
+}
+
+void Seat::ResetForRound() {
+  ReturnStakes();
+  hand_.Reset();
+  for (Money& paid : paid_) paid = Money{};
+  roundNet_ = 0;
+  action_ = kActionNone;
+  decided_ = false;
+  latch_ = 0;
+}
+
+}  // namespace bj

@@ -1,0 +1,147 @@
+#pragma once
+// One seat at the blackjack table as the rules see it: its hand, the stakes on
+// its bet spot (one per sub-hand, the first also the main bet), its insurance,
+// the action it chose, and the tests of which actions are open to it. The money
+// moves between the stakes and the seat's bankroll, which the room backs with
+// the gambler's bank and the simulator with a plain amount.
+
+#include <cstdint>
+
+#include "casino/money/Money.h"
+#include "games/blackjack/rules/BjHand.h"
+#include "games/blackjack/rules/BjRules.h"
+
+namespace bj {
+
+/// Where a seat's money lives between bets.
+class Bankroll {
+ public:
+  virtual ~Bankroll() = default;
+  virtual Money Balance() const = 0;
+  /// Adds a signed amount.
+  virtual void AddMoney(Money delta) = 0;
+};
+
+/// A bankroll that is just an amount.
+class PlainBankroll : public Bankroll {
+ public:
+  explicit PlainBankroll(Money start = Money{}) : balance_(start) {}
+  Money Balance() const override { return balance_; }
+  void AddMoney(Money delta) override { balance_ = MoneyAdd(balance_, delta); }
+
+ private:
+  Money balance_;
+};
+
+/// Largest win and largest payout of one bet, in dollars.
+inline constexpr int32_t kMaxPayoutDollars = 1000000000;
+
+/// Half a stake, worked on the total of cents; an odd cent stays with the
+/// house (half of $5.25 is $2.62). The insurance stake and the refund of a
+/// surrender.
+Money HalfStake(Money stake);
+/// The win on a stake at num:den, on the total of cents and truncated (a 3:2
+/// natural on $5.25 wins $7.87), at most kMaxPayoutDollars.
+Money WinAmount(Money stake, int32_t num, int32_t den);
+/// The stake plus its win, at most kMaxPayoutDollars.
+Money PayoutAmount(Money stake, Money win);
+
+class Seat {
+ public:
+  static constexpr int32_t kSpots = Hand::kMaxSubHands;
+
+  explicit Seat(int32_t seat = 0);
+
+  int32_t GetSeat() const { return seat_; }
+  Hand& GetHand() { return hand_; }
+  const Hand& GetHand() const { return hand_; }
+
+  /// The bankroll the seat bets from (not owned); none means an empty purse.
+  void SetBankroll(Bankroll* bankroll) { bankroll_ = bankroll; }
+  Bankroll* GetBankroll() const { return bankroll_; }
+  Money Bank() const { return bankroll_ != nullptr ? bankroll_->Balance() : Money{}; }
+
+  /// A character sits here (open seats take no part).
+  bool IsPresent() const { return present_; }
+  void SetPresent(bool present) { present_ = present; }
+  bool IsHuman() const { return human_; }
+  void SetHuman(bool human) { human_ = human; }
+
+  /// The stake of spot i (sub-hand i; 0 is the main bet).
+  Money StakeOf(int32_t spot) const { return IsSpot(spot) ? stakes_[spot] : Money{}; }
+  Money MainBet() const { return stakes_[0]; }
+  bool HasBet() const { return MoneyToCents(stakes_[0]) > 0; }
+  Money InsuranceStake() const { return insurance_; }
+  bool HasInsurance() const { return MoneyToCents(insurance_) > 0; }
+  /// Everything the seat has on the table now.
+  Money MoneyOnTable() const;
+
+  /// Places the main bet from the bankroll; false (nothing moves) for an amount
+  /// not above zero or beyond the bank.
+  bool PlaceMainBet(Money amount);
+  /// Adds the main bet's amount to spot i (a double down or a split); false
+  /// when the bank cannot cover it.
+  bool MatchMainBet(int32_t spot);
+  /// Returns every stake on the table to the bank (a seat that leaves).
+  void ReturnStakes();
+
+  /// The bank covers another bet the size of the main bet.
+  bool CanCoverMainBet() const;
+  /// The bank covers `amount`.
+  bool CanCover(Money amount) const;
+  bool CanDouble(const Rules& rules) const;
+  bool CanSplit(const Rules& rules) const;
+  bool CanSurrender(const Rules& rules) const;
+
+  /// The insurance a seat would take: half the main bet.
+  Money InsuranceAmount() const { return HalfStake(stakes_[0]); }
+  /// Places the insurance bet; false when the bank cannot cover it or the seat
+  /// has no bet or already insured.
+  bool TakeInsurance();
+  /// Settles the insurance: 2:1 when the dealer has a natural, else lost.
+  /// Returns what went back to the bank.
+  Money SettleInsurance(bool dealerHasBlackjack);
+
+  /// Gives back half the current sub-hand's stake and takes the rest; returns
+  /// the refund.
+  Money Surrender();
+  /// Settles spot i with a result (kResultLose, kResultPush, kResultWin) at
+  /// num:den for a win; returns what went back to the bank. The spot is empty
+  /// afterwards; a result outside 0..2 changes nothing.
+  Money Settle(int32_t spot, int32_t result, int32_t num = 1, int32_t den = 1);
+  /// What spot i paid at its settlement (stake and win), for the chips shown.
+  Money PaidOn(int32_t spot) const { return IsSpot(spot) ? paid_[spot] : Money{}; }
+
+  /// The net of the current deal: wins minus losses, the surrender's half included.
+  Money RoundNet() const { return MoneyFromCents(roundNet_); }
+
+  int32_t GetAction() const { return action_; }
+  void SetAction(int32_t action) { action_ = action; }
+  bool IsDecided() const { return decided_; }
+  void SetDecided(bool decided) { decided_ = decided; }
+  /// The advisor's split-aces latch of a computer player, cleared every deal.
+  int32_t* Latch() { return &latch_; }
+
+  /// A new deal: empty hand, no action, latch cleared. Stakes left from an
+  /// unfinished deal go back to the bank first.
+  void ResetForRound();
+
+ private:
+  bool IsSpot(int32_t spot) const { return spot >= 0 && spot < kSpots; }
+  void Pay(Money amount);
+
+  int32_t seat_;
+  Hand hand_;
+  Bankroll* bankroll_ = nullptr;
+  bool present_ = false;
+  bool human_ = false;
+  Money stakes_[kSpots] = {};
+  Money paid_[kSpots] = {};
+  Money insurance_{};
+  int64_t roundNet_ = 0;
+  int32_t action_ = kActionNone;
+  bool decided_ = false;
+  int32_t latch_ = 0;
+};
+
+}  // namespace bj

@@ -1,0 +1,166 @@
+#include "platform/system/AtomicFile.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/system/Debug.h"
+
+namespace {
+
+const char* g_failStep = nullptr;
+
+bool Failing(const char* step) { return g_failStep != nullptr && std::strcmp(g_failStep, step) == 0; }
+
+void SplitPath(const std::string& path, std::string* folder, std::string* base) {
+  const size_t slash = path.rfind('/');
+  if (slash == std::string::npos) {
+    *folder = ".";
+    *base = path;
+  } else {
+    *folder = slash == 0 ? "/" : path.substr(0, slash);
+    *base = path.substr(slash + 1);
+  }
+}
+
+void SetError(std::string* error, const std::string& path, const char* what) {
+  const std::string text = std::string(what) + " " + path + ": " + std::strerror(errno);
+  DebugPrint("%s\n", text.c_str());
+  if (error) *error = text;
+}
+
+/// Creates the temporary beside `path` with the old file's permissions; -1 on failure.
+int MakeTemporary(const std::string& path, std::string* temp) {
+  std::string folder, base;
+  SplitPath(path, &folder, &base);
+  *temp = folder + "/." + base + ".XXXXXX";
+  const int fd = mkstemp(temp->data());
+  if (fd < 0) {
+    temp->clear();
+    return -1;
+  }
+  struct stat st;
+  const mode_t mode = ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644;
+  ::fchmod(fd, mode);
+  return fd;
+}
+
+bool SyncAndRename(int fd, const std::string& temp, const std::string& path, std::string* error) {
+  if (Failing("sync") || ::fsync(fd) != 0) {
+    if (Failing("sync")) errno = EIO;
+    SetError(error, path, "Cannot flush");
+    ::close(fd);
+    return false;
+  }
+  if (::close(fd) != 0) {
+    SetError(error, path, "Cannot close");
+    return false;
+  }
+  if (Failing("rename") || std::rename(temp.c_str(), path.c_str()) != 0) {
+    if (Failing("rename")) errno = EACCES;
+    SetError(error, path, "Cannot replace");
+    return false;
+  }
+  // The rename itself reaches the disk with the folder.
+  std::string folder, base;
+  SplitPath(path, &folder, &base);
+  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool WriteFileAtomically(const std::string& path, const void* data, size_t size, std::string* error) {
+  std::string temp;
+  const int fd = MakeTemporary(path, &temp);
+  if (fd < 0) {
+    SetError(error, path, "Cannot write");
+    return false;
+  }
+  const char* bytes = static_cast<const char*>(data);
+  size_t done = 0;
+  bool ok = true;
+  while (ok && done < size) {
+    if (Failing("write")) {
+      errno = ENOSPC;
+      ok = false;
+      break;
+    }
+    const ssize_t w = ::write(fd, bytes + done, size - done);
+    if (w < 0 && errno == EINTR) continue;
+    if (w <= 0) ok = false;
+    else done += static_cast<size_t>(w);
+  }
+  if (!ok) {
+    SetError(error, path, "Cannot write");
+    ::close(fd);
+    ::unlink(temp.c_str());
+    return false;
+  }
+  if (!SyncAndRename(fd, temp, path, error)) {
+    ::unlink(temp.c_str());
+    return false;
+  }
+  return true;
+}
+
+AtomicFile::AtomicFile(const std::string& path) : path_(path) {
+  const int fd = MakeTemporary(path, &temp_);
+  if (fd >= 0) ::close(fd);
+}
+
+AtomicFile::~AtomicFile() {
+  if (!committed_ && !temp_.empty()) ::unlink(temp_.c_str());
+}
+
+bool AtomicFile::Commit(std::string* error) {
+  if (temp_.empty() || committed_) return false;
+  const int fd = ::open(temp_.c_str(), O_RDWR);
+  if (fd < 0) {
+    SetError(error, path_, "Cannot reopen");
+    return false;
+  }
+  committed_ = SyncAndRename(fd, temp_, path_, error);
+  return committed_;
+}
+
+bool IsAtomicTemporaryName(const std::string& name) {
+  // "." + at least one character + "." + six of [A-Za-z0-9].
+  if (name.size() < 9 || name[0] != '.' || name[name.size() - 7] != '.') return false;
+  for (size_t i = name.size() - 6; i < name.size(); ++i) {
+    const char c = name[i];
+    const bool alnum = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    if (!alnum) return false;
+  }
+  return true;
+}
+
+int RemoveStaleTemporaries(const std::string& folder) {
+  DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+  if (!dir) return 0;
+  int removed = 0;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (!IsAtomicTemporaryName(name)) continue;
+    const std::string path = (folder.empty() ? std::string(".") : folder) + "/" + name;
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    if (::unlink(path.c_str()) == 0) {
+      DebugPrint("Removed an unfinished file %s\n", path.c_str());
+      ++removed;
+    }
+  }
+  ::closedir(dir);
+  return removed;
+}
+
+void SetAtomicFileFailure(const char* step) { g_failStep = step; }

@@ -1,0 +1,29 @@
+#pragma once
+// Room numbers: every place of the program is a room built by number. The
+// window procedure, the sound output and the framework ask for a few of them,
+// so they are defined here, below every layer that uses them.
+
+#include <cstdint>
+
+inline constexpr int32_t kRoomBlackjack = 0;
+inline constexpr int32_t kRoomCraps = 1;
+inline constexpr int32_t kRoomKeno = 2;
+inline constexpr int32_t kRoomPaiGow = 3;
+inline constexpr int32_t kRoomPoker = 4;
+inline constexpr int32_t kRoomRoulette = 5;
+inline constexpr int32_t kRoomSlots = 6;
+inline constexpr int32_t kRoomVideoPoker = 7;
+inline constexpr int32_t kRoomHorseRacing = 8;
+inline constexpr int32_t kRoomDizizAdizid = 9;
+inline constexpr int32_t kRoomDoroVezad = 10;
+inline constexpr int32_t kRoomDovurOdeRova = 11;
+inline constexpr int32_t kRoomSpeechTest = 12;
+inline constexpr int32_t kRoomCasinoFloor = 9000;
+inline constexpr int32_t kRoomIntroMovie = 9002;
+inline constexpr int32_t kRoomEndScreen = 9004;
+inline constexpr int32_t kRoomCredits = 9006;
+inline constexpr int32_t kRoomNetworkWaiting = 9008;
+inline constexpr int32_t kRoomFirstChoice = 9014;
+
+/// The game rooms are 0..11; the rest are the casino's special places.
+inline constexpr bool IsGameRoom(int32_t room) { return room >= kRoomBlackjack && room <= kRoomDovurOdeRova; }

@@ -1,0 +1,38 @@
+#pragma once
+// What the platform's own folders take from the running application (the
+// settings file, the default resource manager, the window's palette), and the
+// few questions the platform asks of the game. The application fills in the
+// services as it creates them; the application shell installs the game hooks.
+// Both are plain pointers: the platform never owns what they point to.
+
+#include <cstdint>
+
+class IniFile;
+class List;
+class ResourceManager;
+class VPalette;
+
+struct PlatformServices {
+  IniFile* settings = nullptr;
+  ResourceManager* defaultResources = nullptr;
+  /// Every live resource manager, in creation order.
+  List* resourceManagers = nullptr;
+  /// The main window's palette (its gamma corrects every picture).
+  VPalette* windowPalette = nullptr;
+};
+
+PlatformServices& Services();
+
+struct GameHooks {
+  /// The number of the room being played, or -1 without a game.
+  int32_t (*currentRoom)() = nullptr;
+  /// The game's time in ticks; without it the platform reads the clock.
+  int32_t (*gameTime)() = nullptr;
+  /// The window went full screen (1) or back to a window (0).
+  void (*fullScreenChanged)(int32_t fullScreen) = nullptr;
+};
+
+GameHooks& Hooks();
+
+/// The current room through the hook, or -1.
+inline int32_t CurrentRoomNumber() { return Hooks().currentRoom ? Hooks().currentRoom() : -1; }

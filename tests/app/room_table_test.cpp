@@ -1,0 +1,79 @@
+// The room table: every room of the program is listed once, each built room
+// reaches its first frame headless, and a room the table lacks changes nothing.
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "app/GameApplication.h"
+#include "app/RoomTable.h"
+#include "casino/Game.h"
+#include "framework/qorRoom.h"
+#include "platform/host/Host.h"
+#include "tests/support/Harness.h"
+
+namespace {
+
+class RoomTableTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    harness::InstallHeadlessHost();
+    folder_ = std::make_unique<harness::TempProgramFolder>("room_table");
+    app_ = std::make_unique<harness::HarnessApplication>(false);
+    game_ = std::make_unique<Game>();
+  }
+  void TearDown() override {
+    game_.reset();
+    app_.reset();
+    folder_.reset();
+    host::Host::Uninstall();
+  }
+  /// Steps frames until `ticks` ticks of the virtual clock have passed.
+  void RunTicks(int ticks) {
+    for (int i = 0; i < ticks; ++i) {
+      host::Host::Get()->Sleep(17);
+      game_->Step();
+    }
+  }
+  std::unique_ptr<harness::TempProgramFolder> folder_;
+  std::unique_ptr<harness::HarnessApplication> app_;
+  std::unique_ptr<Game> game_;
+};
+
+TEST(RoomTable, ListsEveryRoomOfTheProgramOnce) {
+  const std::set<int32_t> expected = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12,
+                                      9000, 9002, 9004, 9006, 9008, 9014};
+  std::set<int32_t> listed;
+  for (size_t i = 0; i < kRoomTableSize; ++i) {
+    EXPECT_TRUE(listed.insert(kRoomTable[i].number).second) << "room " << kRoomTable[i].number << " twice";
+    EXPECT_NE(kRoomTable[i].name, nullptr);
+  }
+  EXPECT_EQ(listed, expected);
+}
+
+TEST_F(RoomTableTest, EveryBuiltRoomReachesItsFirstFrame) {
+  for (size_t i = 0; i < kRoomTableSize; ++i) {
+    if (kRoomTable[i].build == nullptr) continue;
+    SCOPED_TRACE(kRoomTable[i].name);
+    game_->RequestRoom(kRoomTable[i].number);
+    RunTicks(3);
+    EXPECT_EQ(game_->GetCurrentRoom(), kRoomTable[i].number);
+    ASSERT_NE(game_->GetRoom(), nullptr);
+  }
+}
+
+TEST_F(RoomTableTest, ARoomTheTableLacksChangesNothing) {
+  RunTicks(2);
+  const int32_t first = game_->GetCurrentRoom();
+  qorRoom* room = game_->GetRoom();
+  ASSERT_NE(room, nullptr);
+  for (int32_t unknown : {13, 42, 8999, 9001, 9010, 65535}) {
+    game_->RequestRoom(unknown);
+    EXPECT_EQ(game_->GetRequestedRoom(), -1) << unknown;
+    RunTicks(2);
+    EXPECT_EQ(game_->GetCurrentRoom(), first) << unknown;
+    EXPECT_EQ(game_->GetRoom(), room) << unknown;
+  }
+}
+
+}  // namespace

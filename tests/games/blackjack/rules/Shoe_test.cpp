@@ -1,0 +1,219 @@
+// The shoe: its cards, the shuffle and its determinism, the shuffle point, the
+// look-up by card byte, and the recycling of the discards when it runs out in
+// the middle of a deal.
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+#include "games/blackjack/rules/BjCard.h"
+#include "games/blackjack/rules/BjShoe.h"
+#include "games/blackjack/rules/BjTable.h"
+
+namespace {
+
+std::vector<int> DealingOrder(const bj::Shoe& shoe) {
+  std::vector<int> order;
+  for (int i = 0; i < shoe.CardCount(); ++i) order.push_back(shoe.CardAt(i));
+  return order;
+}
+
+TEST(ShoeTest, EveryDeckIsWholeBeforeAndAfterShuffles) {
+  for (int decks : bj::kDeckChoices) {
+    bj::Shoe shoe(decks, 7);
+    ASSERT_EQ(shoe.CardCount(), 52 * decks);
+    EXPECT_EQ(shoe.DeckCount(), decks);
+    for (int pass = 0; pass < 3; ++pass) {
+      int seen[15][4] = {};
+      std::set<int> ids;
+      for (int i = 0; i < shoe.CardCount(); ++i) {
+        const bj::Card& card = shoe.GetCard(shoe.CardAt(i));
+        ASSERT_GE(card.rank, 2);
+        ASSERT_LE(card.rank, bj::kAce);
+        ++seen[card.rank][card.suit];
+        ids.insert(shoe.CardAt(i));
+      }
+      EXPECT_EQ(static_cast<int>(ids.size()), shoe.CardCount());
+      for (int rank = 2; rank <= bj::kAce; ++rank) {
+        for (int suit = 0; suit < 4; ++suit) EXPECT_EQ(seen[rank][suit], decks);
+      }
+      shoe.Reshuffle();
+    }
+  }
+}
+
+TEST(ShoeTest, OrderFollowsTheSeed) {
+  bj::Shoe a(6, 12345);
+  bj::Shoe b(6, 12345);
+  bj::Shoe c(6, 54321);
+  a.Reshuffle();
+  b.Reshuffle();
+  c.Reshuffle();
+  EXPECT_EQ(DealingOrder(a), DealingOrder(b));
+  EXPECT_NE(DealingOrder(a), DealingOrder(c));
+  a.Reshuffle();
+  EXPECT_NE(DealingOrder(a), DealingOrder(b)) << "each shuffle goes on from the last";
+}
+
+TEST(ShoeTest, ShufflePointAndReshuffleFlag) {
+  bj::Shoe one(1, 1);
+  one.SetShufflePoint(80.0);
+  EXPECT_EQ(one.ShufflePoint(), 41) << "52 x 80 / 100 = 41.6, truncated";
+  EXPECT_TRUE(one.NeedsShuffle()) << "a new shoe is shuffled before its first deal";
+  one.Reshuffle();
+  EXPECT_FALSE(one.NeedsShuffle());
+
+  bj::Shoe six(6, 1);
+  six.SetShufflePoint(50.0);
+  six.Reshuffle();
+  for (int i = 0; i < 155; ++i) ASSERT_NE(six.DealCard(), bj::kNoCard);
+  EXPECT_FALSE(six.NeedsShuffle());
+  six.DealCard();
+  EXPECT_TRUE(six.NeedsShuffle()) << "a deal that would start at index 156 starts from a fresh shoe";
+}
+
+TEST(ShoeTest, FindCardByByteTakesOnlyCardsInTheShoe) {
+  bj::Shoe shoe(1, 3);
+  shoe.Reshuffle();
+  const int ace = shoe.FindCard(0x10);
+  ASSERT_NE(ace, bj::kNoCard);
+  EXPECT_EQ(shoe.GetCard(ace).rank, bj::kAce);
+  EXPECT_EQ(shoe.GetCard(ace).suit, 0);
+  EXPECT_EQ(shoe.FindCard(0x10), bj::kNoCard) << "the one ace of clubs is out of the shoe now";
+  const int king = shoe.FindCard(0x4C);
+  ASSERT_NE(king, bj::kNoCard);
+  EXPECT_EQ(shoe.GetCard(king).rank, 13);
+  EXPECT_EQ(shoe.GetCard(king).suit, 3);
+  EXPECT_EQ(shoe.FindCard(0x0D), bj::kNoCard) << "a rank nibble of 13 names no card";
+  EXPECT_EQ(shoe.FindCard(0x50), bj::kNoCard) << "a suit nibble of 5 names no card";
+  EXPECT_EQ(shoe.FindCard(0x00), bj::kNoCard);
+}
+
+TEST(ShoeTest, CardBytesAndCels) {
+  for (int suit = 0; suit < 4; ++suit) {
+    for (int rank = 2; rank <= bj::kAce; ++rank) {
+      bj::Card card;
+      card.rank = static_cast<int8_t>(rank);
+      card.suit = static_cast<int8_t>(suit);
+      int r = 0;
+      int s = 0;
+      ASSERT_TRUE(bj::DecodeCardByte(bj::CardByte(card), &r, &s));
+      EXPECT_EQ(r, rank);
+      EXPECT_EQ(s, suit);
+    }
+  }
+  bj::Card ace;
+  ace.rank = bj::kAce;
+  ace.suit = 2;
+  EXPECT_EQ(bj::FaceCel(ace), 26);
+  bj::Card king;
+  king.rank = 13;
+  king.suit = 3;
+  EXPECT_EQ(bj::FaceCel(king), 51);
+  EXPECT_EQ(bj::PointValue(ace), 11);
+  EXPECT_EQ(bj::PointValue(king), 10);
+}
+
+// A one-deck table whose deal goes on until the shoe runs out: the hands hold
+// every card dealt, hits keep coming to the current seat.
+class RecycleTest : public testing::Test {
+ protected:
+  RecycleTest() : table_(bj::PresetRules(bj::kPresetDowntownVegas), 99) {
+    for (int seat = 0; seat < bj::kPlayerSeats; ++seat) {
+      bj::Seat& s = table_.GetSeat(seat);
+      s.SetPresent(true);
+      s.SetHuman(true);
+      s.SetBankroll(&banks_[seat]);
+    }
+    table_.SetMinimumBet(MakeMoney(5, 0));
+  }
+
+  std::vector<int> TableCards() const {
+    std::vector<int> ids;
+    for (int seat = 0; seat < bj::kSeats; ++seat) {
+      const bj::Hand& hand = table_.GetSeat(seat).GetHand();
+      for (int i = 0; i < hand.ListCount(); ++i) ids.push_back(hand.CardAt(i));
+    }
+    return ids;
+  }
+
+  bj::Table table_;
+  bj::PlainBankroll banks_[bj::kPlayerSeats] = {bj::PlainBankroll(MakeMoney(1000, 0)),
+                                                bj::PlainBankroll(MakeMoney(1000, 0)),
+                                                bj::PlainBankroll(MakeMoney(1000, 0)),
+                                                bj::PlainBankroll(MakeMoney(1000, 0))};
+};
+
+TEST_F(RecycleTest, NoCardOnTheTableIsDealtAgainAndTheCountStartsFromTheTable) {
+  // Burn cards over several deals so that discards exist, then hold one deal
+  // open for long enough to run through the shoe.
+  for (int round = 0; round < 2; ++round) {
+    table_.ResetRound();
+    for (int seat = 0; seat < bj::kPlayerSeats; ++seat) ASSERT_TRUE(table_.GetSeat(seat).PlaceMainBet(MakeMoney(5, 0)));
+    table_.DealInitialCards();
+  }
+  const int beforeRecycle = table_.GetShoe().CardsLeft();
+  ASSERT_GT(beforeRecycle, 0);
+  const std::vector<int> dealt = TableCards();
+  std::set<int> onTable(dealt.begin(), dealt.end());
+  ASSERT_EQ(onTable.size(), dealt.size());
+  // Hits go round the four seats: 32 cards run the shoe out, then the ten
+  // discards of the first deal come back, of which eight are dealt.
+  int seat = 0;
+  bool recycled = false;
+  for (int hit = 0; hit < 40; ++hit) {
+    table_.SetCurrentSeat(seat);
+    table_.GetSeat(seat).SetAction(bj::kActionHit);
+    const int id = table_.DealHitCard();
+    ASSERT_NE(id, bj::kNoCard) << "hit " << hit;
+    EXPECT_TRUE(onTable.insert(id).second) << "card " << id << " dealt twice in one deal";
+    seat = (seat + 1) % bj::kPlayerSeats;
+    if (table_.GetShoe().GetReshuffleFlag() && !recycled) {
+      recycled = true;
+      // Right after the recycle: the count holds the table's face-up cards only.
+      int running = 0;
+      int seen = 0;
+      for (int tableId : TableCards()) {
+        const bj::Card& card = table_.GetShoe().GetCard(tableId);
+        ++seen;
+        if (!card.counted) continue;
+        const int v = bj::PointValue(card);
+        running += v <= 6 ? 1 : (v >= 10 ? -1 : 0);
+      }
+      EXPECT_EQ(table_.GetCount().CardsSeen(), seen);
+      EXPECT_EQ(table_.GetCount().RunningCount(), running);
+      EXPECT_EQ(table_.GetShoe().CardsLeft(), 52 - static_cast<int>(TableCards().size()));
+    }
+  }
+  EXPECT_TRUE(recycled);
+  // The next deal starts from a full shoe.
+  EXPECT_TRUE(table_.GetShoe().NeedsShuffle());
+  EXPECT_TRUE(table_.ResetRound());
+  EXPECT_EQ(table_.GetShoe().CardsLeft(), 52);
+  EXPECT_EQ(table_.GetCount().CardsSeen(), 0);
+}
+
+TEST_F(RecycleTest, AShoeWithEveryCardOnTheTableDealsNothing) {
+  table_.ResetRound();
+  ASSERT_TRUE(table_.GetSeat(0).PlaceMainBet(MakeMoney(5, 0)));
+  table_.DealInitialCards();
+  // Seat 0 takes the rest of the deck across split hands' worth of room.
+  int dealt = 0;
+  table_.SetCurrentSeat(0);
+  for (int i = 0; i < 60; ++i) {
+    if (table_.GetSeat(table_.CurrentSeat()).GetHand().CardCount() >= bj::Hand::kMaxSubHandCards) {
+      table_.SetCurrentSeat(table_.CurrentSeat() + 1);
+      if (table_.CurrentSeat() >= bj::kPlayerSeats) break;
+    }
+    if (table_.DealHitCard() == bj::kNoCard) break;
+    ++dealt;
+  }
+  std::vector<int> ids = TableCards();
+  std::set<int> unique(ids.begin(), ids.end());
+  EXPECT_EQ(unique.size(), ids.size()) << "no card twice on the table, however long the deal";
+  EXPECT_EQ(static_cast<int>(ids.size()), 52) << "the deal goes on until every card is out";
+  EXPECT_EQ(dealt, 48);
+}
+
+}  // namespace

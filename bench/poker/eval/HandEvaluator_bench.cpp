@@ -97,14 +97,17 @@ void BM_SevenCardKeys(benchmark::State& state) {
 }
 
 // All 133,784,560 seven-card hands, each key made from the six cards above it
-// with one add; the values are tallied by number and read once at the end.
+// with one add; the values are tallied by number (in two tallies, so that equal
+// numbers in a row do not wait for each other) and read once at the end.
 void BM_EnumerateAllSevenCardHands(benchmark::State& state) {
-  const NaturalEvaluator evaluator(kHighRules);
+  const KeyTables keys = NaturalEvaluator(kHighRules).Tables();  // a local copy stays in registers
   CardCode deck[52];
   for (int i = 0; i < 52; ++i) deck[i] = CardCode(CardRank(static_cast<uint8_t>(i % 13)), kNaturalSuits[i / 13]);
   for (auto _ : state) {
-    std::vector<uint32_t> byNumber(1 << 16, 0);
-    HandKey k[8];
+    std::vector<uint32_t> tallies(2 << 16, 0);
+    uint32_t* const even = tallies.data();
+    uint32_t* const odd = even + (1 << 16);
+    HandKey k[7];
     for (int a = 0; a < 46; ++a) {
       k[1] = k[0].Plus(deck[a]);
       for (int b = a + 1; b < 47; ++b) {
@@ -117,7 +120,12 @@ void BM_EnumerateAllSevenCardHands(benchmark::State& state) {
               k[5] = k[4].Plus(deck[e]);
               for (int f = e + 1; f < 51; ++f) {
                 k[6] = k[5].Plus(deck[f]);
-                for (int g = f + 1; g < 52; ++g) ++byNumber[evaluator.Number(k[6].Plus(deck[g]))];
+                int g = f + 1;
+                for (; g + 1 < 52; g += 2) {
+                  ++even[keys.Number(k[6].Plus(deck[g]))];
+                  ++odd[keys.Number(k[6].Plus(deck[g + 1]))];
+                }
+                if (g < 52) ++even[keys.Number(k[6].Plus(deck[g]))];
               }
             }
           }
@@ -126,9 +134,10 @@ void BM_EnumerateAllSevenCardHands(benchmark::State& state) {
     }
     long hands = 0, straightFlushes = 0;
     for (int n = 0; n < (1 << 16); ++n) {
-      if (byNumber[n] == 0) continue;
-      hands += byNumber[n];
-      if (evaluator.ValueOfNumber(static_cast<uint16_t>(n)).GetCategory() == kStraightFlush) straightFlushes += byNumber[n];
+      const long count = even[n] + odd[n];
+      if (count == 0) continue;
+      hands += count;
+      if (HandValue::FromPacked(keys.values[n]).GetCategory() == kStraightFlush) straightFlushes += count;
     }
     if (hands != 133784560 || straightFlushes != 41584) state.SkipWithError("wrong counts");
     benchmark::DoNotOptimize(hands);

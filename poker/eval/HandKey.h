@@ -112,13 +112,17 @@ struct KeyTables {
   bool Takes(const HandKey& k) const {
     return flushNumbers == nullptr || (k.key & HandKey::kFlushBits) == 0 || k.Count() <= flushCards;
   }
+  /// The number of the hand's ranks alone: its value when it holds no flush.
+  uint16_t RankNumber(uint64_t key) const {
+    const uint64_t h = (key & HandKey::kHashBits) * multiplier;
+    const uint32_t position = static_cast<uint32_t>(h >> positionShift) & slotMask;
+    return rankNumbers[position ^ displacement[h >> bucketShift]];
+  }
   /// A number that orders as the values do (greater is a better high hand).
   uint16_t Number(const HandKey& k) const {
     if (flushNumbers != nullptr && (k.key & HandKey::kFlushBits)) [[unlikely]]
       return flushNumbers[k.SuitRanks(k.FlushSuit())];
-    const uint64_t h = (k.key & HandKey::kHashBits) * multiplier;
-    const uint32_t position = static_cast<uint32_t>(h >> positionShift) & slotMask;
-    return rankNumbers[position ^ displacement[h >> bucketShift]];
+    return RankNumber(k.key);
   }
   HandValue ValueOf(const HandKey& k) const { return HandValue::FromPacked(values[Number(k)]); }
 
@@ -129,9 +133,7 @@ struct KeyTables {
     for (int i = 0; i < count; ++i) key += HandKey::kCardKeys[cards[i].code];
     if (flushNumbers != nullptr && (key & HandKey::kFlushBits)) [[unlikely]]
       return Number(HandKey::Of(cards, count));
-    const uint64_t h = (key & HandKey::kHashBits) * multiplier;
-    const uint32_t position = static_cast<uint32_t>(h >> positionShift) & slotMask;
-    return rankNumbers[position ^ displacement[h >> bucketShift]];
+    return RankNumber(key);
   }
 };
 

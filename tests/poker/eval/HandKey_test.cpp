@@ -55,8 +55,11 @@ TEST(HandKeyTest, NaturalRoadAgreesWithTheSteps) {
   std::mt19937 random(4);
   std::array<CardCode, 52> deck;
   for (int i = 0; i < 52; ++i) deck[i] = test::Deck(i);
+  // The rules whose tables HandEvaluatorTest.TablesCanBePreparedAhead builds itself.
+  const HandRules keptUnbuilt(1, 0, 1, 0, 0, 1, 0);
   for (int bits = 0; bits < HandRules::kCombinations; ++bits) {
     const HandRules rules = HandRules::FromBits(bits);
+    if (rules == keptUnbuilt) continue;
     const NaturalEvaluator evaluator(rules);
     const bool hasTables = !rules.StraightsFlushes() || !(rules.FourFlush() || rules.Tiger() || rules.Dog());
     ASSERT_EQ(evaluator.Usable(), hasTables) << bits;

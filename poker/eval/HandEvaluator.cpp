@@ -100,45 +100,26 @@ HandValue LowestFive(const CardCode* cards, int count, const HandRules& rules) {
 
 }  // namespace
 
-namespace {
-
-/// Adds a card to a key and to the plain sum of its mask bits.
-inline void Accumulate(HandKey& k, uint64_t& maskSum, CardCode card) {
-  const HandKey::Card& c = HandKey::kCards[card.code];
-  k.key += c.key;
-  k.mask |= c.mask;
-  maskSum += c.mask;
-}
-
-}  // namespace
-
 HandValue EvaluateCards(const CardCode* cards, int count, const HandRules& rules) {
-  // The short road: natural cards, none held twice, at most seven, under rules
-  // whose tables are built.
+  // The short road: a natural hand of up to seven cards without a flush, under
+  // rules whose tables are built, by the rank counts of its size (which also tell
+  // cards that are no natural cards and five of a rank). Callers that vouch for
+  // natural, distinct cards take the key road of NaturalEvaluator instead.
   if (static_cast<unsigned>(count - 1) < tables::kMaxTableCards && tables::HasTables(rules)) {
     const tables::RuleTables* t =
         tables::g_builtTables[rules.Bits()].load(std::memory_order_acquire);
     if (t != nullptr) {
-      HandKey k;
-      uint64_t maskSum = 0;  // differs from the mask when a card is held twice
-      switch (count) {  // unrolled: this is most of the work
-        case 7: Accumulate(k, maskSum, cards[6]); [[fallthrough]];
-        case 6: Accumulate(k, maskSum, cards[5]); [[fallthrough]];
-        case 5: Accumulate(k, maskSum, cards[4]); [[fallthrough]];
-        case 4: Accumulate(k, maskSum, cards[3]); [[fallthrough]];
-        case 3: Accumulate(k, maskSum, cards[2]); [[fallthrough]];
-        case 2: Accumulate(k, maskSum, cards[1]); [[fallthrough]];
-        default: Accumulate(k, maskSum, cards[0]);
-      }
-      // A card that is no natural card adds no count.
-      if (k.Count() == count && maskSum == k.mask && t->keys.Takes(k)) return t->keys.ValueOf(k);
+      const uint64_t counts = tables::SumCounts(cards, count);
+      if (tables::CountsUsable(counts) &&
+          (t->flushValues == nullptr || tables::FlushSuit(counts) < 0))
+        return HandValue::FromPacked(t->bySize[count].Value(counts & tables::kRankCountsMask));
     }
   }
   return EvaluateCardsFully(cards, count, rules);
 }
 
 NaturalEvaluator::NaturalEvaluator(const HandRules& rules) {
-  if (tables::HasTables(rules)) t_ = tables::TablesFor(rules).keys;
+  if (tables::HasTables(rules)) t_ = &tables::TablesFor(rules).keys;
 }
 
 void PrepareTables(const HandRules& rules) {

@@ -9,7 +9,8 @@
 // so that five cards of a suit set the counter's top bit; the mask holds one bit
 // per card (16 bits a suit, clubs first), so that a flush suit's ranks are one
 // shift away. The rank sums of two different rank multisets of the same size never
-// agree; one displacement table (a perfect hash) maps each to a 16-bit value number.
+// agree; a displacement table (a perfect hash) of each hand size maps it to a 16-bit
+// value number.
 
 #include <array>
 #include <bit>
@@ -95,14 +96,21 @@ inline constexpr std::array<uint64_t, 256> HandKey::kCardKeys = HandKey::MakeCar
 
 /// The lookups of one rule set for hand keys (built with the rule set's tables).
 struct KeyTables {
-  // The perfect hash of the rank parts: a multiplication spreads them over buckets
-  // and slots, and each bucket's displacement moves all its keys onto free slots.
-  uint64_t multiplier = 0;
-  uint32_t bucketShift = 63;
-  uint32_t positionShift = 63;
-  uint32_t slotMask = 0;
-  const uint16_t* displacement = nullptr;
-  const uint16_t* rankNumbers = nullptr;   // by slot: the value number of a rank multiset
+  /// The perfect hash of the rank parts of the hands of one size: a multiplication
+  /// spreads them over buckets and slots, and each bucket's displacement moves all
+  /// its keys onto free slots. One map a size keeps the small hands' slots close
+  /// together (the five-card ones in 16 KB).
+  struct SizeLookup {
+    uint64_t multiplier = 0;
+    uint32_t bucketShift = 63;
+    uint32_t positionShift = 63;
+    uint32_t slotMask = 0;
+    const uint16_t* displacement = nullptr;
+    const uint16_t* numbers = nullptr;  // by slot: the value number of a rank multiset
+  };
+  static constexpr int kSizes = 8;  // hands of 0 .. 7 cards
+
+  SizeLookup bySize[kSizes];
   const uint16_t* flushNumbers = nullptr;  // by suit ranks; null when flushes do not count
   int flushCards = 0;                      // most cards whose flush flushNumbers holds
   const uint32_t* values = nullptr;        // by value number, as HandValue::Packed, ascending
@@ -113,10 +121,14 @@ struct KeyTables {
     return flushNumbers == nullptr || (k.key & HandKey::kFlushBits) == 0 || k.Count() <= flushCards;
   }
   /// The number of the hand's ranks alone: its value when it holds no flush.
-  uint16_t RankNumber(uint64_t key) const {
-    const uint64_t h = (key & HandKey::kHashBits) * multiplier;
-    const uint32_t position = static_cast<uint32_t>(h >> positionShift) & slotMask;
-    return rankNumbers[position ^ displacement[h >> bucketShift]];
+  uint16_t RankNumber(uint64_t key) const { return RankNumber(key, static_cast<int>(key >> 23)); }
+  /// The same for a key of `cards` cards: the size's map is found without waiting
+  /// for the key.
+  uint16_t RankNumber(uint64_t key, int cards) const {
+    const SizeLookup& s = bySize[cards & (kSizes - 1)];
+    const uint64_t h = (key & HandKey::kHashBits) * s.multiplier;
+    const uint32_t position = static_cast<uint32_t>(h >> s.positionShift) & s.slotMask;
+    return s.numbers[position ^ s.displacement[h >> s.bucketShift]];
   }
   /// A number that orders as the values do (greater is a better high hand).
   uint16_t Number(const HandKey& k) const {
@@ -133,7 +145,7 @@ struct KeyTables {
     for (int i = 0; i < count; ++i) key += HandKey::kCardKeys[cards[i].code];
     if (flushNumbers != nullptr && (key & HandKey::kFlushBits)) [[unlikely]]
       return Number(HandKey::Of(cards, count));
-    return RankNumber(key);
+    return RankNumber(key, count);
   }
 };
 
@@ -146,20 +158,21 @@ class NaturalEvaluator {
   /// for rules without tables.
   explicit NaturalEvaluator(const HandRules& rules);
 
-  bool Usable() const { return t_.values != nullptr; }
-  bool Takes(const HandKey& k) const { return t_.Takes(k); }
-  uint16_t Number(const HandKey& k) const { return t_.Number(k); }
-  HandValue ValueOfNumber(uint16_t number) const { return HandValue::FromPacked(t_.values[number]); }
-  HandValue Evaluate(const HandKey& k) const { return t_.ValueOf(k); }
-  uint16_t Number(const CardCode* cards, int count) const { return t_.NumberOfCards(cards, count); }
+  bool Usable() const { return t_ != nullptr; }
+  bool Takes(const HandKey& k) const { return t_->Takes(k); }
+  uint16_t Number(const HandKey& k) const { return t_->Number(k); }
+  uint16_t Number(const CardCode* cards, int count) const { return t_->NumberOfCards(cards, count); }
+  HandValue ValueOfNumber(uint16_t number) const { return HandValue::FromPacked(t_->values[number]); }
+  HandValue Evaluate(const HandKey& k) const { return t_->ValueOf(k); }
   HandValue Evaluate(const CardCode* cards, int count) const {
-    return ValueOfNumber(t_.NumberOfCards(cards, count));
+    return ValueOfNumber(t_->NumberOfCards(cards, count));
   }
 
-  const KeyTables& Tables() const { return t_; }
+  /// The tables themselves (Usable() must hold).
+  const KeyTables& Tables() const { return *t_; }
 
  private:
-  KeyTables t_;
+  const KeyTables* t_ = nullptr;
 };
 
 }  // namespace poker

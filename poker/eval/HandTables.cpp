@@ -126,21 +126,23 @@ uint64_t RankKeyOfCounts(uint64_t rankCounts, int cards) {
   return key;
 }
 
-const MultisetIndex& SharedRankKeyHash() {
-  static const MultisetIndex hash = [] {
-    std::vector<uint64_t> keys;
-    for (int n = 0; n <= kMaxTableCards; ++n)
+const MultisetIndex& KeyIndexFor(int cards) {
+  static const std::vector<MultisetIndex> indexes = [] {
+    std::vector<MultisetIndex> all;
+    for (int n = 0; n <= kMaxTableCards; ++n) {
+      std::vector<uint64_t> keys;
       for (uint64_t counts : IndexFor(n).Keys()) keys.push_back(RankKeyOfCounts(counts, n));
-    return MultisetIndex(std::move(keys), 0x68616E646B6579);
+      all.emplace_back(std::move(keys), 0x68616E646B6579 ^ static_cast<uint64_t>(n));
+    }
+    return all;
   }();
-  return hash;
+  return indexes[cards];
 }
 
 namespace {
 
 /// Fills the hand-key road of tables whose per-size values and flushes are built.
 void BuildKeyTables(RuleTables& t) {
-  const MultisetIndex& hash = SharedRankKeyHash();
   std::vector<uint32_t>& values = t.keyValues;
   for (int n = 0; n <= kMaxTableCards; ++n) values.insert(values.end(), t.classValues[n].begin(), t.classValues[n].end());
   for (uint32_t v : t.byFlushRanks)
@@ -150,24 +152,26 @@ void BuildKeyTables(RuleTables& t) {
   auto number = [&values](uint32_t v) {
     return static_cast<uint16_t>(std::lower_bound(values.begin(), values.end(), v) - values.begin());
   };
-  t.keyRankNumbers.assign(hash.SlotCount(), 0);
-  for (int n = 0; n <= kMaxTableCards; ++n)
+  for (int n = 0; n <= kMaxTableCards; ++n) {
+    const MultisetIndex& hash = KeyIndexFor(n);
+    t.keyRankNumbers[n].assign(hash.SlotCount(), 0);
     for (uint64_t counts : IndexFor(n).Keys())
-      t.keyRankNumbers[hash.Slot(RankKeyOfCounts(counts, n))] = number(t.bySize[n].Value(counts));
+      t.keyRankNumbers[n][hash.Slot(RankKeyOfCounts(counts, n))] = number(t.bySize[n].Value(counts));
+    t.keys.bySize[n] = KeyTables::SizeLookup{hash.Multiplier(),
+                                             static_cast<uint32_t>(hash.BucketShift()),
+                                             static_cast<uint32_t>(hash.PositionShift()),
+                                             hash.SlotMask(),
+                                             hash.Displacement(),
+                                             t.keyRankNumbers[n].data()};
+  }
   if (!t.byFlushRanks.empty()) {
     t.keyFlushNumbers.assign(t.byFlushRanks.size(), 0);
     for (size_t ranks = 0; ranks < t.byFlushRanks.size(); ++ranks)
       if (t.byFlushRanks[ranks] != 0) t.keyFlushNumbers[ranks] = number(t.byFlushRanks[ranks]);
   }
-  t.keys = KeyTables{hash.Multiplier(),
-                     static_cast<uint32_t>(hash.BucketShift()),
-                     static_cast<uint32_t>(hash.PositionShift()),
-                     hash.SlotMask(),
-                     hash.Displacement(),
-                     t.keyRankNumbers.data(),
-                     t.keyFlushNumbers.empty() ? nullptr : t.keyFlushNumbers.data(),
-                     t.flushCards,
-                     values.data()};
+  t.keys.flushNumbers = t.keyFlushNumbers.empty() ? nullptr : t.keyFlushNumbers.data();
+  t.keys.flushCards = t.flushCards;
+  t.keys.values = values.data();
 }
 
 }  // namespace

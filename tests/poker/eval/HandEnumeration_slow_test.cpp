@@ -137,6 +137,7 @@ TEST(HandEnumerationSlowTest, TablesAgreeWithStepsOnEveryFiveCardHand) {
   std::atomic<long> disagreements{0};
   InParallel(48 * 4, [&](int job) {
     const HandRules& r = rules[job / 48];
+    const NaturalEvaluator natural(r);
     const int a = job % 48;
     CardCode five[5];
     five[0] = test::Deck(a);
@@ -147,10 +148,11 @@ TEST(HandEnumerationSlowTest, TablesAgreeWithStepsOnEveryFiveCardHand) {
             five[1] = test::Deck(b), five[2] = test::Deck(c), five[3] = test::Deck(d);
             five[4] = test::Deck(e);
             const HandValue fast = EvaluateCards(five, 5, r);
+            const HandValue keyed = natural.Evaluate(five, 5);
             const HandValue steps = detail::EvaluateBySteps(five, 5, r);
-            if (fast != steps && disagreements.fetch_add(1) < 5)
-              ADD_FAILURE() << RulesText(r) << " " << test::Describe(fast) << " against "
-                            << test::Describe(steps);
+            if ((fast != steps || keyed != steps) && disagreements.fetch_add(1) < 5)
+              ADD_FAILURE() << RulesText(r) << " " << test::Describe(fast) << " / "
+                            << test::Describe(keyed) << " against " << test::Describe(steps);
           }
   });
   EXPECT_EQ(disagreements.load(), 0);

@@ -1,7 +1,7 @@
 #pragma once
 // An ordered, growable list of card codes: a hand, a board, the cards seen so far.
-// Every evaluation and analysis of poker hands is an operation of `CardSet`; none of
-// them changes the set it is called on.
+// The evaluations are operations of `CardSet` (the analyses of poker/analysis take
+// sets as arguments); none of them changes the set it is called on.
 
 #include <cstdint>
 #include <initializer_list>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <memory>
 #include <mutex>
 
@@ -49,6 +50,10 @@ MultisetIndex::MultisetIndex(int cards) {
 }
 
 MultisetIndex::MultisetIndex(std::vector<uint64_t> keys, uint64_t seed) : keys_(std::move(keys)) {
+  // Equal keys could never be told apart and the search below would not end.
+  std::vector<uint64_t> sorted = keys_;
+  std::sort(sorted.begin(), sorted.end());
+  if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end()) std::abort();
   uint64_t state = seed;
   while (!TryBuild(SplitMix(state) | 1)) {
   }

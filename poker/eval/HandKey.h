@@ -131,10 +131,12 @@ struct KeyTables {
     return s.numbers[position ^ s.displacement[h >> s.bucketShift]];
   }
   /// A number that orders as the values do (greater is a better high hand).
-  uint16_t Number(const HandKey& k) const {
+  uint16_t Number(const HandKey& k) const { return Number(k, k.Count()); }
+  /// The same for a key known to hold `cards` cards (an enumeration's innermost level).
+  uint16_t Number(const HandKey& k, int cards) const {
     if (flushNumbers != nullptr && (k.key & HandKey::kFlushBits)) [[unlikely]]
       return flushNumbers[k.SuitRanks(k.FlushSuit())];
-    return RankNumber(k.key);
+    return RankNumber(k.key, cards);
   }
   HandValue ValueOf(const HandKey& k) const { return HandValue::FromPacked(values[Number(k)]); }
 

@@ -122,10 +122,10 @@ void BM_EnumerateAllSevenCardHands(benchmark::State& state) {
                 k[6] = k[5].Plus(deck[f]);
                 int g = f + 1;
                 for (; g + 1 < 52; g += 2) {
-                  ++even[keys.Number(k[6].Plus(deck[g]))];
-                  ++odd[keys.Number(k[6].Plus(deck[g + 1]))];
+                  ++even[keys.Number(k[6].Plus(deck[g]), 7)];
+                  ++odd[keys.Number(k[6].Plus(deck[g + 1]), 7)];
                 }
-                if (g < 52) ++even[keys.Number(k[6].Plus(deck[g]))];
+                if (g < 52) ++even[keys.Number(k[6].Plus(deck[g]), 7)];
               }
             }
           }

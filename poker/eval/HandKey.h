@@ -163,6 +163,7 @@ class NaturalEvaluator {
   bool Usable() const { return t_ != nullptr; }
   bool Takes(const HandKey& k) const { return t_->Takes(k); }
   uint16_t Number(const HandKey& k) const { return t_->Number(k); }
+  uint16_t Number(const HandKey& k, int cards) const { return t_->Number(k, cards); }
   uint16_t Number(const CardCode* cards, int count) const { return t_->NumberOfCards(cards, count); }
   HandValue ValueOfNumber(uint16_t number) const { return HandValue::FromPacked(t_->values[number]); }
   HandValue Evaluate(const HandKey& k) const { return t_->ValueOf(k); }

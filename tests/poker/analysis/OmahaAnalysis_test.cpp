@@ -106,6 +106,34 @@ TEST(OmahaAnalysisTest, RatingAgainstEveryOpposingPair) {
   EXPECT_EQ(ties, 903);
 }
 
+// Four hearts on the board make no flush for a hole with one heart: exactly two hole
+// cards play. Counted by the best five of all cards the rating would differ.
+TEST(OmahaAnalysisTest, RatingPlaysExactlyTwoHoleCards) {
+  const CardSet hole = Cards("Ah Kc Qd Jc"), board = Cards("2h 5h 8h Th 3c");
+  int32_t losses, ties, wins;
+  RateOmahaHand(hole, board, losses, ties, wins, 1);
+  int omaha[3] = {}, anyFive[3] = {};
+  const uint32_t ours = PlainOmahaHigh(Of(hole), Of(board));
+  std::vector<CardCode> all = Of(hole);
+  all.insert(all.end(), board.Cards(), board.Cards() + 5);
+  const uint32_t oursAnyFive = test::StandardBest(all);
+  EXPECT_EQ(test::StandardCategory(oursAnyFive), 5);  // a flush, which Omaha does not allow
+  EXPECT_LT(test::StandardCategory(ours), 5);
+  test::ForEachSubset(test::DeckWithout({&hole, &board}), 2, [&](const std::vector<CardCode>& pair) {
+    const uint32_t v = PlainOmahaHigh(pair, Of(board));
+    ++omaha[v > ours ? 0 : v == ours ? 1 : 2];
+    std::vector<CardCode> theirs = pair;
+    theirs.insert(theirs.end(), board.Cards(), board.Cards() + 5);
+    const uint32_t w = test::StandardBest(theirs);
+    ++anyFive[w > oursAnyFive ? 0 : w == oursAnyFive ? 1 : 2];
+  });
+  EXPECT_EQ(losses, omaha[0]);
+  EXPECT_EQ(ties, omaha[1]);
+  EXPECT_EQ(wins, omaha[2]);
+  EXPECT_NE(losses, anyFive[0]);
+  EXPECT_EQ(hole.EvaluateOmahaHand(board, kHighRules).GetCategory(), kHighCard);  // ace-king high
+}
+
 TEST(OmahaAnalysisTest, DrawsOfTheHoleCards) {
   uint16_t r[12];
   for (uint16_t& x : r) x = 77;

@@ -73,6 +73,11 @@ void EvaluateNatural(benchmark::State& state, int cards, const HandRules& rules,
   OverHands(state, [&](size_t h) { return evaluator.Evaluate(deals.data() + h * cards, cards); }, hands);
 }
 
+// The loop alone: what every per-hand figure here includes besides the evaluation.
+void BM_LoopOverHands(benchmark::State& state) {
+  const std::vector<CardCode> deals = RandomDeals(7, 2);
+  OverHands(state, [&](size_t h) { return deals[h * 7].code; });
+}
 void BM_SevenCardNatural(benchmark::State& state) { EvaluateNatural(state, 7, kHighRules); }
 void BM_SevenCardNaturalManyHands(benchmark::State& state) {
   EvaluateNatural(state, 7, kHighRules, 1 << 20);
@@ -212,6 +217,7 @@ void BM_BuildMultisetMaps(benchmark::State& state) {
     for (int n = 0; n <= tables::kMaxTableCards; ++n) benchmark::DoNotOptimize(tables::MultisetIndex(n));
 }
 
+BENCHMARK(BM_LoopOverHands);
 BENCHMARK(BM_SevenCardNatural);
 BENCHMARK(BM_SevenCardNaturalManyHands);
 BENCHMARK(BM_SevenCardNaturalNumber);

@@ -1,0 +1,183 @@
+#pragma once
+// The figure of one seat at a table: a human player's portrait, a computer
+// character or an open seat, with its name plaque, an invisible click area, its
+// idle and speech script and its speech. On construction it binds itself to one
+// of the game's eight player records, which keeps the records' kinds, names and
+// character types in step with what the table shows.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "casino/SeatedCharacter.h"
+#include "casino/characters/CharacterResources.h"
+#include "casino/characters/Character.h"
+#include "framework/controls/qorButton.h"
+
+class BoardCharacter;
+class CharacterScript;
+class Plaque;
+class ResourceManager;
+class qorScript;
+struct PlayerRecord;
+
+/// The click area over a seated figure (no picture: its area is its rectangle).
+class BoardCharacterChanger : public qorButton {
+ public:
+  static constexpr int32_t kWidth = 100;
+  static constexpr int32_t kHeight = 84;
+  explicit BoardCharacterChanger(BoardCharacter* owner) : owner_(owner) {}
+  void Show() override;
+  /// Any press silences the character; offline a press on a seat opens its
+  /// statistics (left) or marks its bets (right) until the release.
+  int32_t HandleEvent(qorEvent* event) override;
+  /// Online: the preferences dialog (through the room's hook).
+  void Activate() override;
+  /// The room's CharacterClicked.
+  void ActivateAlt() override;
+
+ private:
+  BoardCharacter* owner_;
+  int32_t statsOpen_ = 0;
+};
+
+/// What the casino room does for a seat's click area and plaque; installed by
+/// the casino room (the characters sit below it).
+class SeatMenuHooks {
+ public:
+  virtual ~SeatMenuHooks() = default;
+  virtual void ShowGamblerStats(BoardCharacter* /*character*/) {}
+  virtual void CloseGamblerStats() {}
+  virtual void HighlightPlayerBets(BoardCharacter* /*character*/) {}
+  virtual void ShowSeatMenu(BoardCharacter* /*character*/, int32_t /*x*/, int32_t /*y*/) {}
+  virtual void OpenPreferences() {}
+  /// Whether the owner's player plays with a partial bank online (font 3).
+  virtual bool HasPartialBank(BoardCharacter* /*character*/) { return false; }
+};
+void SetSeatMenuHooks(SeatMenuHooks* hooks);
+SeatMenuHooks& GetSeatMenuHooks();
+
+/// The program-wide hidden-mode switch: off at start, turned on for the rest of
+/// the run by the sign-in dialog.
+void SetHiddenMode();
+bool IsHiddenMode();
+
+class BoardCharacter : public Character, public SeatedCharacter {
+ public:
+  /// Bit 4 of the seat flags: the seat is on the right half of the screen.
+  static constexpr uint32_t kRightHalf = 0x10;
+  static constexpr int32_t kRightHalfFrom = 320;
+  static constexpr int32_t kCacheBlocks = 100;
+  static constexpr int32_t kMaxLines = 30;
+  /// Groups of more lines than this are heard only in their first lines by
+  /// quiet players.
+  static constexpr int32_t kQuietLines = 5;
+  static constexpr int32_t kMaxTalk = 16;
+  /// Draws of PickRandomCharacter before it gives up on an unseated type.
+  static constexpr int32_t kMaxRedraws = 10000;
+
+  /// Seats a new figure at (x, y) and binds it to a player record.
+  BoardCharacter(int32_t x, int32_t y);
+  /// Deletes the click area and the plaque, then closes the speech volume.
+  ~BoardCharacter() override;
+
+  void Setup(int32_t x, int32_t y, int32_t type);
+  void SetType(int32_t type, int32_t keepName);
+  void SetLook(int32_t look);
+  /// A face-maker face replaces the standard portrait; figures are drawn by
+  /// the face maker, which this table does not have, so the name is only kept.
+  void SetFace(const char* faceName);
+  void ApplyLook();
+  void HideFigure(int32_t showOpenPlaque);
+  void SetSeatPosition(int32_t x, int32_t y);
+  void SetHighlight(int32_t on);
+  void LoadCharacter(int32_t type);
+  int32_t PickRandomCharacter();
+
+  // Speech.
+  void DoLipSyncComplete(int32_t gameSpecificSituation, int32_t genericSituation, double chanceGeneric,
+                         double importance, qorScript* caller, int32_t delay);
+  void Speak(int32_t situation, int32_t line, qorScript* caller);
+  int32_t GetLineCount(int32_t situation);
+  void OpenSpeechVolume(int32_t situation);
+  void StopSpeech() override;
+  void StopTalking();
+  bool IsTalking() override;
+  void ClearSituationCache();
+  int32_t SituationToSync(int32_t situation) const;
+  /// The talk probability of a call of that importance (0..1).
+  static double TalkProbability(int32_t talkSetting, double importance);
+  /// Asks a partner to answer a remark instead; 1 when one does.
+  int32_t PickReaction(int32_t situation, qorScript* caller, int32_t delay);
+  /// Picks a line of group `group` among the first `m` lines, not heard since
+  /// the group was last used up, and marks it.
+  int32_t PickLine(int32_t group, int32_t m);
+  int32_t FindCacheBlock(int32_t group);
+  bool IsLineUsed(int32_t group, int32_t line) const;
+
+  // Accessors.
+  int32_t GetSeatX() override { return seatX_; }
+  int32_t GetSeatY() override { return seatY_; }
+  qorView* GetPlaque() override;
+  Plaque* GetPlaqueObject() const { return plaque_; }
+  Plaque* GetPlaqueForText() const { return plaque_; }
+  int32_t GetLook() override { return look_; }
+  using Character::GetType;
+  int32_t GetType() override { return type_; }
+  const char* GetName() override { return GetNameText(); }
+  int32_t IsHuman() const { return type_ == kHuman; }
+  int32_t IsLeftHalf() const { return (seatFlags_ & kRightHalf) == 0; }
+  uint32_t GetSeatFlags() const { return seatFlags_; }
+  int32_t GetPlaqueX() const;
+  int32_t GetPlaqueY() const;
+  int32_t GetHeadDx() const { return headDx_; }
+  int32_t GetHeadDy() const { return headDy_; }
+  int32_t GetIdleCount() const { return idleCount_; }
+  int32_t GetIdleView(int32_t i) const { return IsLeftHalf() ? idleLeft_[i] : idleRight_[i]; }
+  int32_t GetIdleSync(int32_t i) const { return idleSyncs_[i]; }
+  int32_t GetGestureView() const { return gestureView_; }
+  int32_t GetGestureSync() const { return gestureSync_; }
+  int32_t GetGestureValue(int32_t i) const { return gestures_[i]; }
+  int32_t GetBase(int32_t which) const { return bases_[which]; }
+  CharacterScript* GetCharacterScript() const;
+  BoardCharacterChanger* GetChanger() const { return changer_; }
+  /// The volume this character's speech sound plays from (kept alive by it).
+  ResourceManager* GetSpeechResources() const { return volume_.get(); }
+  /// The record bound to this character, or null.
+  PlayerRecord* FindRecord() const;
+
+ private:
+  friend class CharacterScript;
+  struct CacheBlock {
+    int32_t group = -1;
+    int32_t used[kMaxLines] = {};
+  };
+  void ChooseGesture(int32_t situation);
+  void ClearIdleTables();
+  void BindToRecord(bool online, bool human);
+  /// Sends the speech script to state 30 with the line's fields.
+  bool RequestLine(int32_t situation, int32_t group, qorScript* caller, int32_t delay);
+
+  char nameBuffer_[kNameBytes] = {};
+  int32_t look_ = -1;
+  std::string faceName_;
+  int32_t idleCount_ = 0;
+  int32_t idleLeft_[characters::kMaxIdleAnimations] = {};
+  int32_t idleRight_[characters::kMaxIdleAnimations] = {};
+  int32_t idleSyncs_[characters::kMaxIdleAnimations] = {};
+  int32_t bases_[3] = {};
+  int32_t gestures_[characters::kGestureValueCount] = {};
+  int32_t gestureView_ = 0;
+  int32_t gestureSync_ = 0;
+  BoardCharacterChanger* changer_ = nullptr;  // tethered: also in the plane's cast
+  int32_t seatX_ = 0;
+  int32_t seatY_ = 0;
+  int32_t headDx_ = 0;
+  int32_t headDy_ = 0;
+  uint32_t seatFlags_ = 0;
+  Plaque* plaque_ = nullptr;  // tethered
+  CacheBlock cache_[kCacheBlocks];
+  /// The speech volume the speech sound reads from; shared so that it outlives
+  /// a replacement while this character's line still plays.
+  std::shared_ptr<ResourceManager> volume_;
+};

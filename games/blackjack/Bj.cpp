@@ -10,6 +10,7 @@
 #include "casino/bets/BetAmountControls.h"
 #include "casino/bets/BetArt.h"
 #include "casino/characters/BoardCharacter.h"
+#include "casino/characters/Plaque.h"
 #include "casino/records/PlayerRecord.h"
 #include "framework/controls/MBDialog.h"
 #include "framework/qorEvent.h"
@@ -44,6 +45,11 @@ constexpr int32_t kCutCardPriority = 10;
 constexpr int32_t kChipPriority = 20;
 constexpr int32_t kChipStep = -4;
 constexpr int32_t kTipFont = 37;
+// The chosen bet of the person whose turn it is, beside the chip buttons.
+constexpr int32_t kBetFont = 32;
+constexpr int32_t kBetPriority = 1001;
+constexpr int32_t kBetLabelX = 600, kBetLabelY = 445, kBetLabelWidth = 40;
+constexpr int32_t kBetX = 590, kBetY = 461, kBetWidth = 50, kBetHeight = 16;
 constexpr int32_t kTipPriority = 900;
 constexpr int32_t kComputerBetWait = 50;
 constexpr int32_t kSpeedTicks = 20;
@@ -86,6 +92,13 @@ T* MakeView(std::unique_ptr<T>& slot, int32_t view, int32_t priority) {
   slot->SetPriority(priority);
   slot->Hide();
   return slot.get();
+}
+
+/// "$" and the amount, with sign and cents, as the plaques and the bet line show it.
+void MoneyLine(const Money& m, bool cents, char* out, size_t size) {
+  char digits[48] = "";
+  AppendMoneyText(digits, &m, true, cents);
+  std::snprintf(out, size, "$%s", digits);
 }
 
 }  // namespace
@@ -258,6 +271,8 @@ Bj::~Bj() {
   for (auto& seat : markers_)
     for (auto& m : seat) m.reset();
   tipText_.reset();
+  betText_.reset();
+  betLabel_.reset();
   for (auto& p : players_) p.reset();
   for (auto& a : betAreas_) a.reset();
   gBj = nullptr;
@@ -320,6 +335,7 @@ void Bj::OpenTable() {
   if (!Online()) PlayRoomSound(kSoundShoeShuffle);
   if (options_.cardCount) ShowCardCount();
   EnableActionCommands(false);
+  RefreshAll();
 }
 
 void Bj::FillSeats() {
@@ -389,6 +405,16 @@ void Bj::BuildTable() {
   if (!dealerBase_) MakeView(dealerBase_, bj::kDealerReadyBaseView, kDealerBasePriority);
   dealerReach_->Hide();
   dealerBase_->Hide();
+  if (!betLabel_) {
+    betLabel_ = std::make_unique<qorText>();
+    if (plane) betLabel_->SetPlane(plane);
+    betLabel_->InitWithText(kBetFont, "Bet:", kBetLabelWidth, kBetHeight, kBetLabelX, kBetLabelY, kBetPriority, 5);
+    betLabel_->Hide();
+    betText_ = std::make_unique<qorText>();
+    if (plane) betText_->SetPlane(plane);
+    betText_->InitWithText(kBetFont, "", kBetWidth, kBetHeight, kBetX, kBetY, kBetPriority, 5);
+    betText_->Hide();
+  }
   if (!tipText_) {
     tipText_ = std::make_unique<qorText>();
     if (plane) tipText_->SetPlane(plane);
@@ -526,7 +552,9 @@ void Bj::NextTurn() {
     }
   }
   BjPlayer* p = CurrentPlayer();
-  if (p && CurrentSeat() < bj::kPlayerSeats && room) room->UpdateBetDisplay(p);
+  const bool isPlayer = p && CurrentSeat() < bj::kPlayerSeats;
+  ShowTurn(isPlayer ? p : nullptr, IsPhase(bj::kPhaseBetting) || IsPhase(bj::kPhasePlayersTurns));
+  if (isPlayer && room) room->UpdateBetDisplay(p);
   switch (GetPhase()) {
     case bj::kPhaseBetting:
       if (p) p->ClearBankChips();
@@ -1198,7 +1226,45 @@ void Bj::RefreshSeat(int32_t seat) {
       m->Hide();
     }
   }
-  if (seat < bj::kPlayerSeats) ShowChips(seat);
+  if (seat < bj::kPlayerSeats) {
+    ShowChips(seat);
+    ShowBank(seat);
+  }
+  if (options_.cardCount && cardCountDialog_) cardCountDialog_->Refresh();
+}
+
+void Bj::ShowBank(int32_t seat) {
+  BjPlayer* p = GetPlayer(seat);
+  auto* character = p ? dynamic_cast<BoardCharacter*>(p->GetCharacter()) : nullptr;
+  if (!character || !p->IsPresent() || !p->GetBank()) return;
+  char text[48];
+  MoneyLine(p->GetBank()->GetMoney(), true, text, sizeof text);
+  // A person at several seats plays from one bank: every one of them shows it.
+  for (int32_t s = 0; s < bj::kPlayerSeats; ++s) {
+    BjPlayer* other = GetPlayer(s);
+    auto* c = other ? dynamic_cast<BoardCharacter*>(other->GetCharacter()) : nullptr;
+    if (c && other->GetBank() == p->GetBank() && c->GetPlaqueObject()) c->GetPlaqueObject()->SetBankText(text);
+  }
+}
+
+void Bj::ShowTurn(BjPlayer* player, bool highlight) {
+  for (int32_t s = 0; s < bj::kPlayerSeats; ++s) {
+    BjPlayer* p = GetPlayer(s);
+    auto* c = p ? dynamic_cast<BoardCharacter*>(p->GetCharacter()) : nullptr;
+    if (c) c->SetHighlight(highlight && p == player ? 1 : 0);
+  }
+  if (!betText_) return;
+  if (player && player->IsHuman() && IsPhase(bj::kPhaseBetting)) {
+    char text[48];
+    Money bet = player->GetBet();
+    MoneyLine(bet, false, text, sizeof text);
+    betText_->SetText(text);
+    betText_->Show();
+    betLabel_->Show();
+  } else {
+    betText_->Hide();
+    betLabel_->Hide();
+  }
 }
 
 void Bj::ShowChips(int32_t seat) {

@@ -205,6 +205,11 @@ class Bj : public qorObject {
   /// Cards, totals, plaques and chips of a seat drawn from the rules' state.
   void RefreshSeat(int32_t seat);
   void RefreshAll();
+  /// The seat's bank on its plaque (and on every plaque of the same bank).
+  void ShowBank(int32_t seat);
+  /// The turn's highlight and, while a person bets, the chosen bet beside the chips.
+  void ShowTurn(BjPlayer* player, bool highlight);
+  qorText* GetBetText() const { return betText_.get(); }
   /// The money of every bank and on the table, and what the house won (for the
   /// checks of the tests).
   int64_t HouseNetCents() const { return houseNet_; }
@@ -228,6 +233,8 @@ class Bj : public qorObject {
   std::unique_ptr<qorText> totals_[bj::kSeats][bj::Hand::kMaxSubHands];
   std::unique_ptr<qorView> markers_[bj::kSeats][bj::Hand::kMaxSubHands];
   std::unique_ptr<qorText> tipText_;
+  std::unique_ptr<qorText> betLabel_;
+  std::unique_ptr<qorText> betText_;
   std::unique_ptr<BjDealer> dealer_;
   std::unique_ptr<qorProp> dealerReach_;
   std::unique_ptr<qorProp> dealerBase_;

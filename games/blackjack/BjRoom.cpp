@@ -59,6 +59,21 @@ int32_t BjRoom::HandleEvent(qorEvent* event) {
   return 0;
 }
 
+void BjRoom::Step() {
+  CasinoRoom::Step();
+  if (!bj_) return;
+  BjPlayer* p = bj_->CurrentPlayer();
+  if (p && p->IsHuman() && bj_->IsPhase(bj::kPhaseBetting) && bj_->CurrentSeat() < bj::kPlayerSeats) {
+    const Money bet = p->GetBet();
+    if (MoneyToCents(bet) != shownBetCents_) {
+      shownBetCents_ = MoneyToCents(bet);
+      bj_->ShowTurn(p, true);
+    }
+  } else {
+    shownBetCents_ = -1;
+  }
+}
+
 int32_t BjRoom::CanLeaveNow() {
   Game* game = dynamic_cast<Game*>(GetGame());
   return bj_ && (!game || !game->IsInternetMode()) && bj_->IsPhase(bj::kPhaseBetting);

@@ -19,6 +19,11 @@
 #include "framework/qorSound.h"
 #include "framework/qorText.h"
 #include "framework/qorView.h"
+#include "platform/resources/Prf.h"
+#include "platform/resources/ResourceManager.h"
+#include "platform/resources/ResourceTypes.h"
+#include "platform/runtime/Application.h"
+#include "platform/system/Debug.h"
 #include "games/blackjack/BjDialogs.h"
 #include "games/blackjack/BjLayout.h"
 #include "games/blackjack/BjRoom.h"
@@ -222,9 +227,27 @@ int32_t BjDealer::LineGroup(int32_t situation) {
   }
 }
 
+bool BjDealer::HasLines(int32_t group) {
+  qorProp* mouth = GetMouth();
+  ResourceManager* manager = mouth && mouth->GetResourceManager() ? mouth->GetResourceManager() : nullptr;
+  if (!manager) {
+    VApplication* app = GetApplication();
+    manager = app ? app->GetDefaultResourceManager() : nullptr;
+  }
+  if (!manager) return false;
+  const uint32_t tag = ResourceTag(kResSync);
+  for (int32_t i = 0; i < manager->GetArchiveCount(); ++i) {
+    PRF* archive = manager->GetArchive(i);
+    if (archive && archive->Has(tag, static_cast<uint32_t>(group))) return true;
+  }
+  return false;
+}
+
 void BjDealer::Announce(int32_t situation, qorScript* caller) {
   const int32_t group = LineGroup(situation);
-  if (group >= 0 && TheBj()->Options().dealerVoice) {
+  DebugPrint("\nDealer playing sync: %d\n", group);
+  // A line group that was never recorded leaves the dealer silent.
+  if (group >= 0 && TheBj()->Options().dealerVoice && HasLines(group)) {
     SayRandomLine(group, caller, 0);
   } else {
     Wake(caller);

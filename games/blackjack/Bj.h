@@ -82,6 +82,8 @@ class BjDealer : public CasinoDealer {
  public:
   /// The line group of a situation 0..6, or -1.
   int32_t LineGroup(int32_t situation);
+  /// The dealer's recordings hold that line group.
+  bool HasLines(int32_t group);
   /// Says the situation's line; the caller is woken when it ends, or at once.
   void Announce(int32_t situation, qorScript* caller);
   void ReturnToRest(qorScript* caller);

@@ -99,6 +99,15 @@ T* MakeView(std::unique_ptr<T>& slot, int32_t view, int32_t priority) {
   return slot.get();
 }
 
+/// Hides the views (a deleted view leaves its picture on the screen until
+/// something else redraws there), then deletes them.
+void ClearViews(std::vector<std::unique_ptr<qorView>>& views, size_t keep = 0) {
+  while (views.size() > keep) {
+    views.back()->Hide();
+    views.pop_back();
+  }
+}
+
 /// "$" and the amount, with sign and cents, as the plaques and the bet line show it.
 void MoneyLine(const Money& m, bool cents, char* out, size_t size) {
   char digits[48] = "";
@@ -869,6 +878,10 @@ void Bj::PlayDealer() {
     script->SetSubScript(new BjHitScript(script));
     return;
   }
+  if (table_->DealerHand().IsBusted()) {
+    table_->DealerHand().SetOutcomeMarker(bj::kMarkerBust);
+    RefreshSeat(bj::kDealerSeat);
+  }
   SetCurrentSeat(-1);
   SetPhase(bj::kPhaseSettlement);
   script->GoTo(kStateNextTurn);
@@ -1186,7 +1199,7 @@ void Bj::RefreshSeat(int32_t seat) {
   const bj::Shoe& shoe = table_->GetShoe();
   auto& views = cards_[seat];
   const int32_t n = hand.ListCount();
-  while (static_cast<int32_t>(views.size()) > n) views.pop_back();
+  ClearViews(views, static_cast<size_t>(n));
   const int32_t subs = hand.SubHandCount();
   const bool dim = subs > 1 && IsPhase(bj::kPhasePlayersTurns) && CurrentSeat() == seat;
   for (int32_t sub = 0; sub < subs; ++sub) {
@@ -1293,7 +1306,7 @@ void Bj::ShowTurn(BjPlayer* player, bool highlight) {
 void Bj::ShowChips(int32_t seat) {
   qorPlane* plane = TablePlane();
   auto& chips = chips_[seat];
-  chips.clear();
+  ClearViews(chips);
   const bj::Seat& s = table_->GetSeat(seat);
   const int32_t subs = s.GetHand().SubHandCount();
   auto pile = [&](const Money& amount, int32_t x, int32_t y) {

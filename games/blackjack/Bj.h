@@ -218,6 +218,8 @@ class Bj : public qorObject {
   int64_t InjectedCents() const { return injected_; }
   /// The card views on the table (for the checks of the tests).
   const std::vector<std::unique_ptr<qorView>>& CardViews(int32_t seat) const { return cards_[seat]; }
+  /// The chips on a seat's spots (for the checks of the tests).
+  const std::vector<std::unique_ptr<qorView>>& ChipViews(int32_t seat) const { return chips_[seat]; }
   qorText* TotalText(int32_t seat, int32_t sub) const;
   qorView* MarkerIcon(int32_t seat, int32_t sub) const;
 

@@ -90,7 +90,10 @@ TEST_F(BjRoomTest, SplitAndResplitPlayEachHand) {
     if (d->GetButton(bj::kActionSplit)->IsEnabled()) {
       ClickAction(bj::kActionSplit);
     } else {
-      if (Hand().SubHandCount() == 3 && Hand().CurrentSubHand() == 2 && decisions == 2) Shot("bj_split");
+      if (Hand().SubHandCount() == 3 && Hand().CurrentSubHand() == 2 && decisions == 2) {
+        Shot("bj_split");
+        EXPECT_EQ(B()->ChipViews(kSeat).size(), 3u) << "one $5 chip on each split hand's spot";
+      }
       ClickAction(bj::kActionStand);
     }
   }

@@ -212,3 +212,68 @@ TEST_F(BjRoomTest, ARefusedBetSaysWhyAndTakesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BjRoomTest, TheSpaceBarPlacesTheChosenBet) {
+  Open(Options{});
+  Enter();
+  ASSERT_TRUE(RunUntil([&] { return WaitingForBet(); }));
+  Click(500, 452);  // $5 chosen
+  harness::SendKey(*game_, KEY_CHAR, ' ', 0);
+  Frame();
+  EXPECT_EQ(BankCents(kSeat), kStart - kBet);
+  EXPECT_FALSE(WaitingForBet());
+}
+
+TEST_F(BjRoomTest, TheCardCountDialogFollowsTheCardsAndClosingItSwitchesItOff) {
+  Options o;
+  Open(o);
+  game_->GetGameBlock(kRoomBlackjack, 0)->SetByte(Bj::kCardCountByte, 1);
+  Enter();
+  BetFive();
+  Stack({C(5), C(9, 2), C(3, 1), C(2, 3)});  // 5, 3 and 2 seen: +3 (the hole card is down)
+  ASSERT_TRUE(RunUntil([&] { return WaitingForAction(); }));
+  BjCardCountDialog* d = B()->GetCardCountDialog();
+  ASSERT_NE(d, nullptr);
+  EXPECT_TRUE(d->IsShown());
+  EXPECT_STREQ(d->GetRow(0)->GetText(), "Running Count: 3");
+  Shot("bj_card_count");
+  harness::SendKey(*game_, KEY_CHAR, 13, 0);  // the close button's Enter
+  Frame();
+  EXPECT_FALSE(d->IsShown());
+  EXPECT_EQ(game_->GetGameBlock(kRoomBlackjack, 0)->GetByte(Bj::kCardCountByte), 0);
+}
+
+TEST_F(BjRoomTest, TwoPeopleAreDealtInSeatOrderAndAClickSkipsTheAnimation) {
+  Options o;
+  o.persons = 2;
+  o.animations = true;
+  o.speed = 5;
+  Open(o);
+  Enter();
+  ASSERT_TRUE(B()->GetPlayer(1)->IsHuman());
+  ASSERT_TRUE(B()->GetPlayer(2)->IsHuman());
+  BetFive(1);
+  BetFive(2);
+  // Seat 1, seat 2, the dealer, and again.
+  Stack({C(2), C(3), C(4), C(5), C(6), C(7)});
+  ASSERT_TRUE(RunUntil([&] { return B()->DealerReach()->IsVisible(); }, 600));
+  Shot("bj_dealing");
+  ASSERT_TRUE(RunUntil([&] { return B()->GetTable().CardsOnTable() >= 1; }, 600));
+  Click(320, 120);  // a click in the room: the rest of the deal without the arm
+  ASSERT_TRUE(RunUntil([&] { return B()->GetTable().DealerHand().ListCount() == 2; }, 100))
+      << "the cards come at once after the click";
+  const bj::Shoe& shoe = B()->GetTable().GetShoe();
+  auto rank = [&](int32_t seat, int32_t k) { return shoe.GetCard(B()->GetTable().GetSeat(seat).GetHand().CardAt(k)).rank; };
+  EXPECT_EQ(rank(1, 0), 2);
+  EXPECT_EQ(rank(2, 0), 3);
+  EXPECT_EQ(rank(4, 0), 4);
+  EXPECT_EQ(rank(1, 1), 5);
+  EXPECT_EQ(rank(2, 1), 6);
+  EXPECT_EQ(rank(4, 1), 7);
+  ASSERT_TRUE(RunUntil([&] { return WaitingForAction(); }));
+  EXPECT_FALSE(B()->fastDeal) << "cleared at the end of the deal";
+}
+
+}  // namespace

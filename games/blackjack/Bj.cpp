@@ -177,8 +177,6 @@ int32_t BjPlayer::IsTrailing() {
   return ExtremeBankSeat(false) == GetSeat() && TheBj()->GetRoundsPlayed() != 1;
 }
 
-int32_t BjPlayer::IsInFinalRounds() { return 0; }
-
 int32_t BjBetArea::CanBetNow(bool) {
   Bj* bj = TheBj();
   if (!bj || !bj->Script() || bj->Script()->GetState() != kStateBetting) return 0;
@@ -282,8 +280,6 @@ void BjDealer::ReturnToRest(qorScript* caller) {
 Bj::Bj() {
   gBj = this;
   table_ = std::make_unique<bj::Table>(RulesFromRecord(), ApplicationRandom().Next());
-  Game* game = TheGame();
-  playAlone_ = game && !game->CharactersEnabled();
 }
 
 Bj::~Bj() {
@@ -338,11 +334,6 @@ void Bj::LoadRules() {
     table_->LoadRules(bj::TournamentRules(table_->GetRules().decks));
   } else {
     table_->LoadRules(RulesFromRecord());
-    const bool alone = game && !game->CharactersEnabled();
-    if (alone != playAlone_ && IsPhase(bj::kPhaseBetting)) {
-      // The seats are filled again at the next round with or without computers.
-      playAlone_ = alone;
-    }
   }
   if (block && !Online()) {
     options_.dealerVoice = block->GetByte(kDealerVoiceByte) != 0;
@@ -366,7 +357,6 @@ void Bj::OpenTable() {
   SetCurrentSeat(-1);
   if (!Online()) PlayRoomSound(kSoundShoeShuffle);
   if (options_.cardCount) ShowCardCount();
-  EnableActionCommands(false);
   RefreshAll();
 }
 
@@ -976,19 +966,12 @@ void Bj::ChooseAction(int32_t action) {
     }
   }
   if (!table_->ChooseAction(CurrentSeat(), action)) return;
-  EnableActionCommands(false);
   tipText_->Hide();
   if (actionDialog_) actionDialog_->Close();
   script->GoTo(kStateActionAnim);
 }
 
-void Bj::EnableActionCommands(bool) {
-  // The game-action commands of the menu bar follow the action buttons; the menu
-  // bar reads CanAct when it is shown.
-}
-
 void Bj::ShowActionDialog() {
-  EnableActionCommands(true);
   if (!actionDialog_) {
     actionDialog_ = new ActionDialog(0);
     actionDialog_->SetPic(bj::kActionDialogPicture);

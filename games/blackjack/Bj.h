@@ -53,7 +53,6 @@ class BjPlayer : public Gambler {
   ~BjPlayer() override;
   int32_t IsLeading() override;
   int32_t IsTrailing() override;
-  int32_t IsInFinalRounds() override;
 
   bj::Seat& Rules();
   GamblerBankroll& Bankroll() { return bankroll_; }
@@ -179,7 +178,6 @@ class Bj : public qorObject {
 
   // --- human actions --------------------------------------------------------
   void ChooseAction(int32_t action);
-  void EnableActionCommands(bool on);
   void ShowActionDialog();
   int32_t RecommendedAction(int32_t seat);
   bool CanAct(int32_t action) const;
@@ -249,7 +247,6 @@ class Bj : public qorObject {
   BjDoneDialog* doneDialog_ = nullptr;
   BjCardCountDialog* cardCountDialog_ = nullptr;
   BjOptions options_;
-  bool playAlone_ = false;
   int32_t roundsPlayed_ = 0;
   int64_t houseNet_ = 0;
   int64_t injected_ = 0;

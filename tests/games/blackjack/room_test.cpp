@@ -277,3 +277,22 @@ TEST_F(BjRoomTest, TwoPeopleAreDealtInSeatOrderAndAClickSkipsTheAnimation) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BjRoomTest, HandSignalsWithTheMouse) {
+  // A sideways left drag stands on 10+8 against a 7 over a 9; the dealer's 16
+  // draws a ten.
+  StartRound({C(10), C(9, 2), C(8, 1), C(7, 3), C(10, 1)});
+  ASSERT_TRUE(RunUntil([&] { return WaitingForAction(); }));
+  harness::SendMouse(*game_, MOUSE_DOWN, 100, 120, MOD_LEFT_BUTTON);
+  Frame();
+  harness::SendMouse(*game_, MOUSE_UP, 180, 125, MOD_LEFT_BUTTON);
+  Frame();
+  EXPECT_EQ(B()->GetTable().GetSeat(kSeat).GetAction(), bj::kActionStand);
+  Finish();
+  EXPECT_EQ(Hand().CardCount(), 2);
+  ExpectBank(kStart + kBet);
+}
+
+}  // namespace

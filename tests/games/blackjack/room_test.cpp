@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "framework/qorText.h"
+#include "games/blackjack/BlackjackResources.h"
 #include "platform/host/headless/ScriptDriver.h"
 #include "tests/games/blackjack/BjWorld.h"
 
@@ -293,6 +294,55 @@ TEST_F(BjRoomTest, HandSignalsWithTheMouse) {
   Finish();
   EXPECT_EQ(Hand().CardCount(), 2);
   ExpectBank(kStart + kBet);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BjRoomTest, FlatCardsWhenPerspectiveIsOff) {
+  Open(Options{});
+  game_->GetGameBlock(kRoomBlackjack, 0)->SetByte(Bj::kPerspectiveByte, 0);
+  Enter();
+  BetFive();
+  Stack({C(10), C(9, 2), C(8, 1), C(7, 3)});
+  ASSERT_TRUE(RunUntil([&] { return WaitingForAction(); }));
+  for (int32_t seat : {kSeat, bj::kDealerSeat}) {
+    ASSERT_EQ(B()->CardViews(seat).size(), 2u);
+    for (const auto& v : B()->CardViews(seat)) EXPECT_EQ(v->GetView(), bj::kFlatCardView) << seat;
+  }
+  Shot("bj_flat_cards");
+}
+
+TEST_F(BjRoomTest, ADamagedRulesBlockOpensTheTableWithSoundRules) {
+  Open(Options{});
+  GameBlock* block = game_->GetGameBlock(kRoomBlackjack, 0);
+  block->SetByte(1, 99);   // decks
+  block->SetByte(6, 200);  // split limit
+  block->SetByte(9, 77);   // double-down rule
+  Enter();
+  const bj::Rules& rules = B()->GetTable().GetRules();
+  EXPECT_TRUE(bj::IsDeckChoice(rules.decks));
+  EXPECT_TRUE(rules.splitLimit == 0 || rules.splitLimit == 1 || rules.splitLimit == 3);
+  EXPECT_GE(rules.doubleDownRule, 0);
+  EXPECT_LE(rules.doubleDownRule, 4);
+  BetFive();
+  EXPECT_EQ(BankCents(kSeat), kStart - kBet);
+}
+
+TEST_F(BjRoomTest, PracticeModeHintsBeforeTakingInsurance) {
+  Options o;
+  o.practice = true;
+  StartRound({C(10), C(13, 2), C(9, 1), C(1, 3)}, o);
+  ASSERT_TRUE(RunUntil([&] { return B()->GetInsuranceDialog() && B()->GetInsuranceDialog()->IsShown(); }));
+  BjInsuranceDialog* d = B()->GetInsuranceDialog();
+  ClickButton(d, d->GetYes());
+  EXPECT_EQ(B()->GetInsuranceDialog(), d) << "the first Yes only shows the hint";
+  EXPECT_TRUE(d->hintShown);
+  EXPECT_FALSE(B()->GetTable().GetSeat(kSeat).HasInsurance());
+  ClickButton(d, d->GetYes());
+  Finish();
+  ExpectBank(kStart);  // insured against the natural
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "casino/bets/BetAmountControls.h"
 #include "casino/bets/BetArt.h"
 #include "casino/characters/BoardCharacter.h"
+#include "casino/characters/Plaque.h"
 #include "casino/records/PlayerRecord.h"
 #include "framework/controls/MBDialog.h"
 #include "framework/qorEvent.h"
@@ -18,6 +19,11 @@
 #include "framework/qorSound.h"
 #include "framework/qorText.h"
 #include "framework/qorView.h"
+#include "platform/resources/Prf.h"
+#include "platform/resources/ResourceManager.h"
+#include "platform/resources/ResourceTypes.h"
+#include "platform/runtime/Application.h"
+#include "platform/system/Debug.h"
 #include "games/blackjack/BjDialogs.h"
 #include "games/blackjack/BjLayout.h"
 #include "games/blackjack/BjRoom.h"
@@ -44,6 +50,11 @@ constexpr int32_t kCutCardPriority = 10;
 constexpr int32_t kChipPriority = 20;
 constexpr int32_t kChipStep = -4;
 constexpr int32_t kTipFont = 37;
+// The chosen bet of the person whose turn it is, beside the chip buttons.
+constexpr int32_t kBetFont = 32;
+constexpr int32_t kBetPriority = 1001;
+constexpr int32_t kBetLabelX = 600, kBetLabelY = 445, kBetLabelWidth = 40;
+constexpr int32_t kBetX = 590, kBetY = 461, kBetWidth = 50, kBetHeight = 16;
 constexpr int32_t kTipPriority = 900;
 constexpr int32_t kComputerBetWait = 50;
 constexpr int32_t kSpeedTicks = 20;
@@ -86,6 +97,22 @@ T* MakeView(std::unique_ptr<T>& slot, int32_t view, int32_t priority) {
   slot->SetPriority(priority);
   slot->Hide();
   return slot.get();
+}
+
+/// Hides the views (a deleted view leaves its picture on the screen until
+/// something else redraws there), then deletes them.
+void ClearViews(std::vector<std::unique_ptr<qorView>>& views, size_t keep = 0) {
+  while (views.size() > keep) {
+    views.back()->Hide();
+    views.pop_back();
+  }
+}
+
+/// "$" and the amount, with sign and cents, as the plaques and the bet line show it.
+void MoneyLine(const Money& m, bool cents, char* out, size_t size) {
+  char digits[48] = "";
+  AppendMoneyText(digits, &m, true, cents);
+  std::snprintf(out, size, "$%s", digits);
 }
 
 }  // namespace
@@ -150,8 +177,6 @@ int32_t BjPlayer::IsTrailing() {
   return ExtremeBankSeat(false) == GetSeat() && TheBj()->GetRoundsPlayed() != 1;
 }
 
-int32_t BjPlayer::IsInFinalRounds() { return 0; }
-
 int32_t BjBetArea::CanBetNow(bool) {
   Bj* bj = TheBj();
   if (!bj || !bj->Script() || bj->Script()->GetState() != kStateBetting) return 0;
@@ -209,9 +234,27 @@ int32_t BjDealer::LineGroup(int32_t situation) {
   }
 }
 
+bool BjDealer::HasLines(int32_t group) {
+  qorProp* mouth = GetMouth();
+  ResourceManager* manager = mouth && mouth->GetResourceManager() ? mouth->GetResourceManager() : nullptr;
+  if (!manager) {
+    VApplication* app = GetApplication();
+    manager = app ? app->GetDefaultResourceManager() : nullptr;
+  }
+  if (!manager) return false;
+  const uint32_t tag = ResourceTag(kResSync);
+  for (int32_t i = 0; i < manager->GetArchiveCount(); ++i) {
+    PRF* archive = manager->GetArchive(i);
+    if (archive && archive->Has(tag, static_cast<uint32_t>(group))) return true;
+  }
+  return false;
+}
+
 void BjDealer::Announce(int32_t situation, qorScript* caller) {
   const int32_t group = LineGroup(situation);
-  if (group >= 0 && TheBj()->Options().dealerVoice) {
+  DebugPrint("\nDealer playing sync: %d\n", group);
+  // A line group that was never recorded leaves the dealer silent.
+  if (group >= 0 && TheBj()->Options().dealerVoice && HasLines(group)) {
     SayRandomLine(group, caller, 0);
   } else {
     Wake(caller);
@@ -237,8 +280,6 @@ void BjDealer::ReturnToRest(qorScript* caller) {
 Bj::Bj() {
   gBj = this;
   table_ = std::make_unique<bj::Table>(RulesFromRecord(), ApplicationRandom().Next());
-  Game* game = TheGame();
-  playAlone_ = game && !game->CharactersEnabled();
 }
 
 Bj::~Bj() {
@@ -258,6 +299,8 @@ Bj::~Bj() {
   for (auto& seat : markers_)
     for (auto& m : seat) m.reset();
   tipText_.reset();
+  betText_.reset();
+  betLabel_.reset();
   for (auto& p : players_) p.reset();
   for (auto& a : betAreas_) a.reset();
   gBj = nullptr;
@@ -291,11 +334,6 @@ void Bj::LoadRules() {
     table_->LoadRules(bj::TournamentRules(table_->GetRules().decks));
   } else {
     table_->LoadRules(RulesFromRecord());
-    const bool alone = game && !game->CharactersEnabled();
-    if (alone != playAlone_ && IsPhase(bj::kPhaseBetting)) {
-      // The seats are filled again at the next round with or without computers.
-      playAlone_ = alone;
-    }
   }
   if (block && !Online()) {
     options_.dealerVoice = block->GetByte(kDealerVoiceByte) != 0;
@@ -319,7 +357,7 @@ void Bj::OpenTable() {
   SetCurrentSeat(-1);
   if (!Online()) PlayRoomSound(kSoundShoeShuffle);
   if (options_.cardCount) ShowCardCount();
-  EnableActionCommands(false);
+  RefreshAll();
 }
 
 void Bj::FillSeats() {
@@ -389,6 +427,16 @@ void Bj::BuildTable() {
   if (!dealerBase_) MakeView(dealerBase_, bj::kDealerReadyBaseView, kDealerBasePriority);
   dealerReach_->Hide();
   dealerBase_->Hide();
+  if (!betLabel_) {
+    betLabel_ = std::make_unique<qorText>();
+    if (plane) betLabel_->SetPlane(plane);
+    betLabel_->InitWithText(kBetFont, "Bet:", kBetLabelWidth, kBetHeight, kBetLabelX, kBetLabelY, kBetPriority, 5);
+    betLabel_->Hide();
+    betText_ = std::make_unique<qorText>();
+    if (plane) betText_->SetPlane(plane);
+    betText_->InitWithText(kBetFont, "", kBetWidth, kBetHeight, kBetX, kBetY, kBetPriority, 5);
+    betText_->Hide();
+  }
   if (!tipText_) {
     tipText_ = std::make_unique<qorText>();
     if (plane) tipText_->SetPlane(plane);
@@ -526,7 +574,9 @@ void Bj::NextTurn() {
     }
   }
   BjPlayer* p = CurrentPlayer();
-  if (p && CurrentSeat() < bj::kPlayerSeats && room) room->UpdateBetDisplay(p);
+  const bool isPlayer = p && CurrentSeat() < bj::kPlayerSeats;
+  ShowTurn(isPlayer ? p : nullptr, IsPhase(bj::kPhaseBetting) || IsPhase(bj::kPhasePlayersTurns));
+  if (isPlayer && room) room->UpdateBetDisplay(p);
   switch (GetPhase()) {
     case bj::kPhaseBetting:
       if (p) p->ClearBankChips();
@@ -818,6 +868,10 @@ void Bj::PlayDealer() {
     script->SetSubScript(new BjHitScript(script));
     return;
   }
+  if (table_->DealerHand().IsBusted()) {
+    table_->DealerHand().SetOutcomeMarker(bj::kMarkerBust);
+    RefreshSeat(bj::kDealerSeat);
+  }
   SetCurrentSeat(-1);
   SetPhase(bj::kPhaseSettlement);
   script->GoTo(kStateNextTurn);
@@ -912,19 +966,12 @@ void Bj::ChooseAction(int32_t action) {
     }
   }
   if (!table_->ChooseAction(CurrentSeat(), action)) return;
-  EnableActionCommands(false);
   tipText_->Hide();
   if (actionDialog_) actionDialog_->Close();
   script->GoTo(kStateActionAnim);
 }
 
-void Bj::EnableActionCommands(bool) {
-  // The game-action commands of the menu bar follow the action buttons; the menu
-  // bar reads CanAct when it is shown.
-}
-
 void Bj::ShowActionDialog() {
-  EnableActionCommands(true);
   if (!actionDialog_) {
     actionDialog_ = new ActionDialog(0);
     actionDialog_->SetPic(bj::kActionDialogPicture);
@@ -1135,7 +1182,7 @@ void Bj::RefreshSeat(int32_t seat) {
   const bj::Shoe& shoe = table_->GetShoe();
   auto& views = cards_[seat];
   const int32_t n = hand.ListCount();
-  while (static_cast<int32_t>(views.size()) > n) views.pop_back();
+  ClearViews(views, static_cast<size_t>(n));
   const int32_t subs = hand.SubHandCount();
   const bool dim = subs > 1 && IsPhase(bj::kPhasePlayersTurns) && CurrentSeat() == seat;
   for (int32_t sub = 0; sub < subs; ++sub) {
@@ -1198,13 +1245,51 @@ void Bj::RefreshSeat(int32_t seat) {
       m->Hide();
     }
   }
-  if (seat < bj::kPlayerSeats) ShowChips(seat);
+  if (seat < bj::kPlayerSeats) {
+    ShowChips(seat);
+    ShowBank(seat);
+  }
+  if (options_.cardCount && cardCountDialog_) cardCountDialog_->Refresh();
+}
+
+void Bj::ShowBank(int32_t seat) {
+  BjPlayer* p = GetPlayer(seat);
+  auto* character = p ? dynamic_cast<BoardCharacter*>(p->GetCharacter()) : nullptr;
+  if (!character || !p->IsPresent() || !p->GetBank()) return;
+  char text[48];
+  MoneyLine(p->GetBank()->GetMoney(), true, text, sizeof text);
+  // A person at several seats plays from one bank: every one of them shows it.
+  for (int32_t s = 0; s < bj::kPlayerSeats; ++s) {
+    BjPlayer* other = GetPlayer(s);
+    auto* c = other ? dynamic_cast<BoardCharacter*>(other->GetCharacter()) : nullptr;
+    if (c && other->GetBank() == p->GetBank() && c->GetPlaqueObject()) c->GetPlaqueObject()->SetBankText(text);
+  }
+}
+
+void Bj::ShowTurn(BjPlayer* player, bool highlight) {
+  for (int32_t s = 0; s < bj::kPlayerSeats; ++s) {
+    BjPlayer* p = GetPlayer(s);
+    auto* c = p ? dynamic_cast<BoardCharacter*>(p->GetCharacter()) : nullptr;
+    if (c) c->SetHighlight(highlight && p == player ? 1 : 0);
+  }
+  if (!betText_) return;
+  if (player && player->IsHuman() && IsPhase(bj::kPhaseBetting)) {
+    char text[48];
+    Money bet = player->GetBet();
+    MoneyLine(bet, false, text, sizeof text);
+    betText_->SetText(text);
+    betText_->Show();
+    betLabel_->Show();
+  } else {
+    betText_->Hide();
+    betLabel_->Hide();
+  }
 }
 
 void Bj::ShowChips(int32_t seat) {
   qorPlane* plane = TablePlane();
   auto& chips = chips_[seat];
-  chips.clear();
+  ClearViews(chips);
   const bj::Seat& s = table_->GetSeat(seat);
   const int32_t subs = s.GetHand().SubHandCount();
   auto pile = [&](const Money& amount, int32_t x, int32_t y) {

@@ -53,7 +53,6 @@ class BjPlayer : public Gambler {
   ~BjPlayer() override;
   int32_t IsLeading() override;
   int32_t IsTrailing() override;
-  int32_t IsInFinalRounds() override;
 
   bj::Seat& Rules();
   GamblerBankroll& Bankroll() { return bankroll_; }
@@ -82,6 +81,8 @@ class BjDealer : public CasinoDealer {
  public:
   /// The line group of a situation 0..6, or -1.
   int32_t LineGroup(int32_t situation);
+  /// The dealer's recordings hold that line group.
+  bool HasLines(int32_t group);
   /// Says the situation's line; the caller is woken when it ends, or at once.
   void Announce(int32_t situation, qorScript* caller);
   void ReturnToRest(qorScript* caller);
@@ -177,7 +178,6 @@ class Bj : public qorObject {
 
   // --- human actions --------------------------------------------------------
   void ChooseAction(int32_t action);
-  void EnableActionCommands(bool on);
   void ShowActionDialog();
   int32_t RecommendedAction(int32_t seat);
   bool CanAct(int32_t action) const;
@@ -205,12 +205,19 @@ class Bj : public qorObject {
   /// Cards, totals, plaques and chips of a seat drawn from the rules' state.
   void RefreshSeat(int32_t seat);
   void RefreshAll();
+  /// The seat's bank on its plaque (and on every plaque of the same bank).
+  void ShowBank(int32_t seat);
+  /// The turn's highlight and, while a person bets, the chosen bet beside the chips.
+  void ShowTurn(BjPlayer* player, bool highlight);
+  qorText* GetBetText() const { return betText_.get(); }
   /// The money of every bank and on the table, and what the house won (for the
   /// checks of the tests).
   int64_t HouseNetCents() const { return houseNet_; }
   int64_t InjectedCents() const { return injected_; }
   /// The card views on the table (for the checks of the tests).
   const std::vector<std::unique_ptr<qorView>>& CardViews(int32_t seat) const { return cards_[seat]; }
+  /// The chips on a seat's spots (for the checks of the tests).
+  const std::vector<std::unique_ptr<qorView>>& ChipViews(int32_t seat) const { return chips_[seat]; }
   qorText* TotalText(int32_t seat, int32_t sub) const;
   qorView* MarkerIcon(int32_t seat, int32_t sub) const;
 
@@ -228,6 +235,8 @@ class Bj : public qorObject {
   std::unique_ptr<qorText> totals_[bj::kSeats][bj::Hand::kMaxSubHands];
   std::unique_ptr<qorView> markers_[bj::kSeats][bj::Hand::kMaxSubHands];
   std::unique_ptr<qorText> tipText_;
+  std::unique_ptr<qorText> betLabel_;
+  std::unique_ptr<qorText> betText_;
   std::unique_ptr<BjDealer> dealer_;
   std::unique_ptr<qorProp> dealerReach_;
   std::unique_ptr<qorProp> dealerBase_;
@@ -238,7 +247,6 @@ class Bj : public qorObject {
   BjDoneDialog* doneDialog_ = nullptr;
   BjCardCountDialog* cardCountDialog_ = nullptr;
   BjOptions options_;
-  bool playAlone_ = false;
   int32_t roundsPlayed_ = 0;
   int64_t houseNet_ = 0;
   int64_t injected_ = 0;

@@ -6,6 +6,8 @@
 #include "casino/GamblersBank.h"
 #include "framework/qorEvent.h"
 #include "framework/qorProp.h"
+#include "platform/runtime/Application.h"
+#include "platform/sound/Sounder.h"
 #include "games/blackjack/Bj.h"
 #include "games/blackjack/BjScripts.h"
 #include "games/blackjack/BlackjackResources.h"
@@ -36,6 +38,10 @@ BjRoom::~BjRoom() {
 
 void BjRoom::Init() {
   CasinoRoom::Init();
+  // One of the casino's songs plays at the table while background audio is on.
+  Game* game = dynamic_cast<Game*>(GetGame());
+  VApplication* app = GetApplication();
+  if (game && game->BackgroundAudioEnabled() && app && app->GetSounder()) app->GetSounder()->PlaySong(-1);
   if (!bj_) bj_ = std::make_unique<Bj>();
   SetScript(new BjRoomScript());
 }
@@ -57,6 +63,21 @@ int32_t BjRoom::HandleEvent(qorEvent* event) {
     return 1;
   }
   return 0;
+}
+
+void BjRoom::Step() {
+  CasinoRoom::Step();
+  if (!bj_) return;
+  BjPlayer* p = bj_->CurrentPlayer();
+  if (p && p->IsHuman() && bj_->IsPhase(bj::kPhaseBetting) && bj_->CurrentSeat() < bj::kPlayerSeats) {
+    const Money bet = p->GetBet();
+    if (MoneyToCents(bet) != shownBetCents_) {
+      shownBetCents_ = MoneyToCents(bet);
+      bj_->ShowTurn(p, true);
+    }
+  } else {
+    shownBetCents_ = -1;
+  }
 }
 
 int32_t BjRoom::CanLeaveNow() {

@@ -19,6 +19,8 @@ class BjRoom : public CasinoRoom {
 
   void Init() override;
   int32_t HandleEvent(qorEvent* event) override;
+  /// The room's step, then the chosen bet's line follows the chip buttons.
+  void Step() override;
   int32_t CanLeaveNow() override;
   Gambler* GetCurrentGambler() override;
   Gambler* GetGamblerOf(SeatedCharacter* character) override;
@@ -39,6 +41,7 @@ class BjRoom : public CasinoRoom {
 
  private:
   std::unique_ptr<Bj> bj_;
+  int64_t shownBetCents_ = -1;
 };
 
 /// The blackjack room, null when none exists.

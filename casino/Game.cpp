@@ -67,6 +67,10 @@ int32_t BlockOfGame(int32_t game) { return game >= kGameSpecialMachines ? kGameS
 
 Game* GetCasinoGame() { return dynamic_cast<Game*>(GetGame()); }
 
+bool Game::KeepsSongAcross(int32_t from, int32_t to) const {
+  return (from == kRoomCasinoFloor && to == kRoomKeno) || (from == kRoomKeno && to == kRoomCasinoFloor);
+}
+
 void OnWindowCommand(uintptr_t) {}
 
 void Game::SetRoomTable(const RoomTableEntry* entries, size_t count) {

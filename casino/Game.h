@@ -63,6 +63,8 @@ class Game : public qorGame {
   /// A room the table lists without a builder yet is an empty room, as is a
   /// first room the table lacks, so the window still answers.
   void BuildRoom(int32_t room) override;
+  /// Music goes on only between the casino floor and keno.
+  bool KeepsSongAcross(int32_t from, int32_t to) const override;
 
   /// The rooms that can be built; the table is not copied and must outlive the game.
   static void SetRoomTable(const RoomTableEntry* entries, size_t count);

@@ -131,7 +131,7 @@ void qorGame::SwitchRoom(int32_t room) {
   SetRoomBuilt(1);
 }
 
-void qorGame::BuildRoom(int32_t) {
+void qorGame::BuildRoom(int32_t room) {
   VApplication* app = GetApplication();
   Window* window = qorPlane::GetWindow();
   if (PixelBuffer* frame = window ? window->GetFrameBuffer() : nullptr) {
@@ -151,7 +151,7 @@ void qorGame::BuildRoom(int32_t) {
   if (room_) {
     if (Sounder* sounder = app ? app->GetSounder() : nullptr) {
       sounder->EndSound(-1, 1);
-      sounder->StopSong();
+      if (!KeepsSongAcross(previousRoom_, room)) sounder->StopSong();
     }
     // Nothing reached through the game during the teardown sees a room half gone.
     qorRoom* old = room_;

@@ -54,6 +54,9 @@ class qorGame : public qorObject {
   void SwitchRoom(int32_t room);
   /// The teardown of the current room; the game's subclass then builds the new one.
   virtual void BuildRoom(int32_t room);
+  /// Whether the song playing goes on when the game moves from room `from` to
+  /// room `to` (the teardown ends it otherwise). Never, in the framework.
+  virtual bool KeepsSongAcross(int32_t /*from*/, int32_t /*to*/) const { return false; }
 
   int32_t GetRequestedRoom() const { return pendingRoom_; }
   int32_t GetPreviousRoom() const { return previousRoom_; }

@@ -8,12 +8,14 @@
 #include <cstdint>
 
 #include "platform/resources/ResourceManager.h"
+#include "platform/sound/Songs.h"
 
 class SongResource : public Resource {
  public:
   static constexpr uint32_t kHeaderBytes = 44;
   /// Bytes of the payload that are not samples: the header and 2 at the end.
-  static constexpr uint32_t kTrimmedBytes = 46;
+  static constexpr uint32_t kTrimmedBytes = kHeaderBytes + kSongSpareSamples * kSongBytesPerSample;
+  static_assert(kTrimmedBytes == 46);
 
   /// Opens song `id` of `manager` (null: the application's default manager).
   /// A song found nowhere has no stream.

@@ -26,6 +26,7 @@
 #include <memory>
 
 #include "platform/host/AudioDevice.h"
+#include "platform/sound/Songs.h"
 #include "platform/system/Object.h"
 
 class Mixer;
@@ -102,9 +103,8 @@ class VSounder : public Object {
 /// The sound output of the run.
 class Sounder : public VSounder {
  public:
-  /// Song ids PlaySong(-1) chooses from.
-  static constexpr int32_t kSongIds[11] = {3503, 3504, 3505, 3508, 3509, 3510,
-                                           3506, 3513, 3512, 3511, 3500};
+  /// Song ids PlaySong(-1) chooses from (platform/sound/Songs.h).
+  static constexpr const int32_t (&kSongIds)[11] = kCasinoSongs;
   static constexpr int32_t kSongBuffers = 8;
   static constexpr uint32_t kSongBufferBytes = 65536;
   /// Ticks without sound or music after which the device is released.

@@ -95,6 +95,21 @@ TEST_F(RoomTest, TheTeardownShowsTheLoadingPictureOnABlackScreen) {
   EXPECT_EQ(Host().Screen()[240 * 640 + 320] & 0xffffff, 0x0000ffu);
 }
 
+TEST_F(RoomTest, TheSongGoesOnOnlyAcrossTheSwitchesTheGameKeepsItFor) {
+  const std::vector<uint8_t> wave = sound_test::MakeWave(sound_test::WaveSpec{});
+  std::ofstream(programFolder_ + "/data/78.WAV", std::ios::binary)
+      .write(reinterpret_cast<const char*>(wave.data()), static_cast<std::streamsize>(wave.size()));
+  App().StartSound();
+  Sounder* sounder = GetApplication()->GetSounder();
+  Game().keepsSong = [](int32_t from, int32_t to) { return from == 1 && to == 2; };
+  sounder->PlaySong(78);
+  ASSERT_NE(sounder->GetSong(), nullptr);
+  EnterRoom(2);
+  EXPECT_NE(sounder->GetSong(), nullptr);  // 1 -> 2 keeps it
+  EnterRoom(3);
+  EXPECT_EQ(sounder->GetSong(), nullptr);  // 2 -> 3 ends it
+}
+
 TEST_F(RoomTest, LeavingARoomEndsEverySoundAndTheSong) {
   const std::vector<uint8_t> wave = sound_test::MakeWave(sound_test::WaveSpec{});
   std::ofstream(programFolder_ + "/data/77.WAV", std::ios::binary)

@@ -42,7 +42,10 @@ class WorldGame : public qorGame {
   using Builder = std::function<qorRoom*()>;
   void Register(int32_t number, Builder builder) { builders_[number] = std::move(builder); }
   void BuildRoom(int32_t room) override;
+  bool KeepsSongAcross(int32_t from, int32_t to) const override { return keepsSong && keepsSong(from, to); }
   int32_t builds = 0;
+  /// When set, says which switches keep the song playing.
+  std::function<bool(int32_t from, int32_t to)> keepsSong;
 
  private:
   std::map<int32_t, Builder> builders_;

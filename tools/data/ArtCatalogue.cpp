@@ -1,8 +1,12 @@
 #include "tools/data/ArtCatalogue.h"
 
+#include <cmath>
+
 #include "platform/resources/ResourceTypes.h"
+#include "platform/sound/Songs.h"
 #include "tools/data/PaletteFile.h"
 #include "tools/data/PictureCodec.h"
+#include "tools/data/ScoreRenderer.h"
 
 void ArtPicture::Add(RgbaImage image, int32_t xOffset, int32_t yOffset) {
   if (loops.empty()) loops.emplace_back();
@@ -42,6 +46,36 @@ ArtEntry ArtSoundEntry(int32_t id, const char* what, PcmSound (*make)()) {
   ArtEntry e = BaseEntry(ArtKind::Sound, id, what);
   e.makeSound = make;
   return e;
+}
+
+ArtEntry ArtSoundEntry(int32_t id, const char* what, double seconds, PcmSound (*make)()) {
+  ArtEntry e = ArtSoundEntry(id, what, make);
+  e.seconds = seconds;
+  return e;
+}
+
+ArtEntry ArtLoopEntry(int32_t id, const char* what, double seconds, PcmSound (*make)()) {
+  ArtEntry e = ArtSoundEntry(id, what, seconds, make);
+  e.loops = true;
+  return e;
+}
+
+ArtEntry ArtSongEntry(int32_t id, const char* what, music::Score (*score)()) {
+  ArtEntry e = BaseEntry(ArtKind::Sound, id, what);
+  e.makeScore = score;
+  e.loops = true;
+  return e;
+}
+
+ArtEntry InArchive(ArtEntry entry, const char* archive) {
+  entry.archive = archive;
+  return entry;
+}
+
+uint32_t DeclaredSoundFrames(const ArtEntry& entry) {
+  if (entry.kind != ArtKind::Sound) return 0;
+  if (entry.makeScore) return LoopSamples(entry.makeScore()) + kSongSpareSamples;
+  return static_cast<uint32_t>(std::llround(entry.seconds * kSoundRateMid));
 }
 
 namespace {
@@ -143,14 +177,25 @@ bool MakeArtEntry(const ArtEntry& entry, std::vector<ArtResource>* out, std::str
       return true;
     }
     case ArtKind::Sound: {
-      if (!entry.makeSound) {
+      PcmSound sound;
+      music::SetFaultContext(DescribeArtEntry(entry));
+      if (entry.makeScore) {
+        if (!RenderSong(entry.makeScore(), &sound, error)) return false;
+      } else if (entry.makeSound) {
+        sound = entry.makeSound();
+      } else {
         *error = "no synthesis function";
         return false;
       }
-      const PcmSound sound = entry.makeSound();
       if (sound.format == kSoundFormatNone || sound.length == 0 ||
           sound.pcm.size() != size_t{sound.length} * SoundBlockAlign(sound.format)) {
         *error = "the synthesised sound is empty or inconsistent";
+        return false;
+      }
+      const uint32_t declared = DeclaredSoundFrames(entry);
+      if (declared != 0 && (sound.length != declared || sound.rate != kSoundRateMid)) {
+        *error = "made " + std::to_string(sound.length) + " sample frames at " + std::to_string(sound.rate) +
+                 " a second, the catalogue says " + std::to_string(declared) + " at 22050";
         return false;
       }
       add(kResWave, entry.id, EncodeWavFile(sound));

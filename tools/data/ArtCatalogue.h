@@ -14,6 +14,7 @@
 #include "platform/resources/TexWriter.h"
 #include "platform/sound/SoundData.h"
 #include "tools/data/GlyphFont.h"
+#include "tools/data/MusicScore.h"
 
 /// The archive every entry goes into unless it names another.
 inline constexpr const char* kArtMainArchive = "quarro4.prf";
@@ -65,6 +66,13 @@ struct ArtEntry {
   ArtPicture (*drawPicture)() = nullptr;
   ArtPalette (*makePalette)() = nullptr;
   PcmSound (*makeSound)() = nullptr;
+  /// Songs: the score the data build renders (ScoreRenderer.h) into a loop.
+  music::Score (*makeScore)() = nullptr;
+  /// Effects: the length the sound must have, in seconds (0: not checked).
+  double seconds = 0;
+  /// The sound is played looped (songs, and effects such as a ball circling the
+  /// wheel): its end must run on into its start.
+  bool loops = false;
   FontSpec font;
   const char* archive = kArtMainArchive;
 };
@@ -74,6 +82,20 @@ ArtEntry ArtPictureEntry(int32_t id, const char* what, ArtShape shape, ArtPictur
 ArtEntry ArtFontEntry(int32_t id, const char* what, const FontSpec& spec);
 ArtEntry ArtPaletteEntry(int32_t id, const char* what, ArtPalette (*make)());
 ArtEntry ArtSoundEntry(int32_t id, const char* what, PcmSound (*make)());
+/// An effect that must last `seconds` (to the sample, rounded).
+ArtEntry ArtSoundEntry(int32_t id, const char* what, double seconds, PcmSound (*make)());
+/// An effect played looped: its end runs on into its start.
+ArtEntry ArtLoopEntry(int32_t id, const char* what, double seconds, PcmSound (*make)());
+/// A song ("WAVE", streamed and looped by the sound output): the score's loop
+/// rendered as the sound output streams it (platform/sound/Songs.h).
+ArtEntry ArtSongEntry(int32_t id, const char* what, music::Score (*score)());
+
+/// The entry, made into the archive `archive` instead of the main one.
+ArtEntry InArchive(ArtEntry entry, const char* archive);
+
+/// Sound frames an entry promises: a song's loop plus its spare samples, an
+/// effect's declared length; 0 when the entry promises none.
+uint32_t DeclaredSoundFrames(const ArtEntry& entry);
 
 /// One resource made by an entry: what goes into the archive.
 struct ArtResource {

@@ -3,7 +3,9 @@
 // step. Any entry that fails to draw or encode fails the whole program, with a
 // message naming the entry, and leaves no partial archive behind.
 //
-//   art_<name> --out FILE.prf [--preview FOLDER [--zoom N]] [--list]
+//   art_<name> --out FILE.prf [--cache FOLDER] [--preview FOLDER [--zoom N]] [--list]
+//
+// --cache keeps rendered music between runs (ScoreRenderer.h).
 
 #include <algorithm>
 #include <cstdio>
@@ -14,9 +16,10 @@
 #include <vector>
 
 #include "tools/data/DataBuild.h"
+#include "tools/data/ScoreRenderer.h"
 
 namespace {
-void Usage() { std::fprintf(stderr, "usage: art_<catalogue> --out FILE.prf [--preview FOLDER [--zoom N]] [--list]\n"); }
+void Usage() { std::fprintf(stderr, "usage: art_<catalogue> --out FILE.prf [--cache FOLDER] [--preview FOLDER [--zoom N]] [--list]\n"); }
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -26,6 +29,8 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     if (!std::strcmp(argv[i], "--out") && i + 1 < argc) {
       out = argv[++i];
+    } else if (!std::strcmp(argv[i], "--cache") && i + 1 < argc) {
+      SetScoreCacheFolder(argv[++i]);
     } else if (!std::strcmp(argv[i], "--preview") && i + 1 < argc) {
       preview = argv[++i];
     } else if (!std::strcmp(argv[i], "--zoom") && i + 1 < argc) {
@@ -45,6 +50,7 @@ int main(int argc, char** argv) {
         if (e.kind == ArtKind::Picture)
           std::printf("\t%d loop(s) x %d cel(s), %d x %d", e.shape.loops, e.shape.celsPerLoop, e.shape.width,
                       e.shape.height);
+        if (const uint32_t frames = DeclaredSoundFrames(e)) std::printf("\t%u sample frames", frames);
         std::printf("\n");
       }
     }

@@ -25,6 +25,8 @@ class SoundSynth {
  public:
   /// A silent buffer of that length.
   SoundSynth(uint16_t rate, double seconds);
+  /// The same, with its own noise seed, so sounds of one family differ.
+  SoundSynth(uint16_t rate, double seconds, uint32_t seed);
 
   uint16_t Rate() const { return rate_; }
   size_t Length() const { return samples_.size(); }
@@ -37,11 +39,33 @@ class SoundSynth {
   /// Mixes in white noise through a one-pole low-pass filter at `cutoffHz`
   /// (0 for unfiltered).
   void Noise(double start, double duration, double amplitude, double cutoffHz, const Envelope& envelope);
+  /// Mixes in noise through a band-pass between `lowHz` and `highHz` (two
+  /// one-pole filters each side, so the band's edges fall off steeply enough for
+  /// felt, card and ball sounds).
+  void BandNoise(double start, double duration, double amplitude, double lowHz, double highHz,
+                 const Envelope& envelope);
+  /// Mixes in a struck object: damped sine partials at `hz`, each weaker than
+  /// the one before, ringing for `decay` seconds (to a thousandth); the strike
+  /// itself is a short burst of bright noise.
+  void Impact(double start, const std::vector<double>& hz, double decay, double amplitude);
   /// Scales the buffer so that its loudest sample reaches `peak` (0..1).
   void Normalise(double peak);
+  /// Fades the first `inSeconds` in and the last `outSeconds` out, so that the
+  /// sound starts and ends in silence.
+  void FadeEnds(double inSeconds, double outSeconds);
+  /// Makes the buffer loop without a seam: its last `fadeSeconds` are blended
+  /// into its start and cut off, so the end runs on into the beginning. The
+  /// buffer gets shorter by that much.
+  void MakeLoop(double fadeSeconds);
+  /// The next number of the buffer's noise generator, 0 <= r < 1 (for
+  /// randomness that is the same every build).
+  double Random();
 
   /// The buffer as 16-bit mono PCM, clipped to the sample range.
   PcmSound ToPcm16() const;
+  /// A finished effect: brought to `peak`, its ends faded (2 ms in, 15 ms out),
+  /// as 16-bit PCM.
+  PcmSound ToEffect(double peak);
 
  private:
   uint16_t rate_;

@@ -7,12 +7,14 @@ namespace tablesim {
 
 int RunBlackjack(int argc, char** argv);
 int RunCraps(int argc, char** argv);
+int RunRoulette(int argc, char** argv);
 
 inline constexpr Mode kModes[] = {
     {"blackjack", "--rounds N [--preset NAME] [--seed S]  (Custom also takes --decks --shuffle --h17 --surrender "
                   "--splits --das --rsa --double --insurance)",
      RunBlackjack},
     {"craps", "--rolls N [--seed S] [--unit D] [--odds M] [--working]", RunCraps},
+    {"roulette", "--spins N [--seed S]", RunRoulette},
 };
 
 }  // namespace tablesim

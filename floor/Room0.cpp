@@ -9,13 +9,13 @@
 #include "platform/sound/Sounder.h"
 #include "platform/system/Debug.h"
 #include "platform/system/Random.h"
+#include "players/LoginDialog.h"
+#include "players/LoginListBox.h"
 
 namespace {
 Room0* g_floor = nullptr;
 int32_t g_ambientOrder[floorres::kAmbientLineCount] = {};
 int32_t g_ambientIndex = 0;
-SignInOpener g_openSignIn = nullptr;
-SignInOpenQuery g_signInOpen = nullptr;
 
 Sounder* TheSounder() {
   VApplication* app = GetApplication();
@@ -29,11 +29,6 @@ bool BackgroundAudioOn() {
 }  // namespace
 
 Room0* CurrentFloorRoom() { return g_floor; }
-
-void SetSignInHooks(SignInOpener open, SignInOpenQuery isOpen) {
-  g_openSignIn = open;
-  g_signInOpen = isOpen;
-}
 
 qorRoom* BuildCasinoFloor() { return new Room0(); }
 
@@ -63,11 +58,19 @@ void Room0::Init() {
   VApplication* app = GetApplication();
   if (!ambient_) ambient_ = std::make_unique<qorSound>(app ? app->GetDefaultResourceManager() : nullptr);
   Game* g = GetCasinoGame();
-  const bool signInOpen = g_signInOpen != nullptr && g_signInOpen();
-  if (!signInOpen && g != nullptr && g->GetPlayerCharacter() == -1) {
+  if (players::GetLoginDialog() == nullptr && g != nullptr && g->GetPlayerCharacter() == -1) {
     ShuffleAmbientLines();
-    const bool autoSignIn = g->GetAutoReturnRoom() != 0;
-    if (g_openSignIn != nullptr && g_openSignIn(autoSignIn) && autoSignIn) g->RequestRoom(kRoomNetworkWaiting);
+    // Signing in welcomes the player to this floor.
+    players::LoginDialog* dialog = players::ShowSignInDialog(players::SignInMode::kSignIn, nullptr, [](PlayerRecord*) {
+      if (Room0* floor = CurrentFloorRoom()) floor->OnLoginClosed();
+    });
+    // Started for internet play: the listed player signs in at once and the
+    // network waiting room follows.
+    if (dialog != nullptr && g->GetAutoReturnRoom() != 0 && dialog->GetList() != nullptr &&
+        dialog->GetList()->GetCount() > 0) {
+      dialog->GetButton(players::LoginButton::kOk)->Activate();
+      g->RequestRoom(kRoomNetworkWaiting);
+    }
   }
   SetScript(new Room0Script());
   Sounder* sounder = TheSounder();

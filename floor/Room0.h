@@ -58,14 +58,5 @@ class Room0Script : public qorScript {
 /// The floor room last built (never cleared).
 Room0* CurrentFloorRoom();
 
-/// Opens the sign-in dialog over the floor (the players' code installs it).
-/// `autoSignIn`: the program was started for internet play, so the dialog
-/// signs in the listed player at once when it has one; it returns true then
-/// (the floor goes on to the network waiting room).
-using SignInOpener = bool (*)(bool autoSignIn);
-/// Whether a sign-in dialog exists already.
-using SignInOpenQuery = bool (*)();
-void SetSignInHooks(SignInOpener open, SignInOpenQuery isOpen);
-
 /// Builds room 9000 for the room table.
 qorRoom* BuildCasinoFloor();

@@ -1,0 +1,17 @@
+#pragma once
+// The room that stands for the casino floor until the floor is built: it
+// opens the sign-in dialog when nobody is signed in, as the floor does.
+
+#include "framework/qorRoom.h"
+
+namespace players {
+
+class SignInRoom : public qorRoom {
+ public:
+  void Init() override;
+};
+
+/// Builds the room (for the room table).
+qorRoom* BuildSignInRoom();
+
+}  // namespace players

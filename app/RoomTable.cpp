@@ -1,6 +1,7 @@
 #include "app/RoomTable.h"
 
 #include "floor/Room0.h"
+#include "floor/RoomChar.h"
 #include "floor/RoomIntro.h"
 #include "floor/SpecialRooms.h"
 #include "games/blackjack/BjRoom.h"
@@ -20,7 +21,7 @@ const RoomTableEntry kRoomTable[] = {
     {kRoomDizizAdizid, "Diziz Adizid", nullptr},
     {kRoomDoroVezad, "Doro Vezad", nullptr},
     {kRoomDovurOdeRova, "Dovur ode Rova", nullptr},
-    {kRoomSpeechTest, "character speech test", nullptr},
+    {kRoomSpeechTest, "character speech test", &BuildSpeechTestRoom},
     {kRoomCasinoFloor, "casino floor", &BuildCasinoFloor},
     {kRoomIntroMovie, "intro movie", &BuildIntroRoom},
     {kRoomEndScreen, "end screen", &BuildEndRoom},

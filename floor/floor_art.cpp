@@ -996,6 +996,39 @@ ArtPicture DrawBlack() {
   return p;
 }
 
+ArtPicture DrawSpeechTestRoom() {
+  Canvas c(kW, kH);
+  c.Rect(0, 0, kW, kH);
+  c.SetGradient(0, 0, 0, kH, {{0, 0x2a3040}, {1, 0x10141c}});
+  cairo_fill(c.cr());
+  c.Rect(0, 260, kW, 220);
+  Fill(c, 0x000000, 0.25);
+  house::DrawGildedText(c, house::kSerifBold, 22, kW / 2.0, 34, "Character Speech Test", true, 1.2);
+  Text(c, house::kSans, 12, 60, 446, "Group", 0xc0c8d8);
+  Text(c, house::kSans, 12, 150, 446, "Line", 0xc0c8d8);
+  ArtPicture p;
+  p.Add(c.ToImage());
+  return p;
+}
+
+/// A workbench button: normal, pressed, disabled, hover.
+ArtPicture DrawBenchButton(uint32_t colour) {
+  ArtPicture p;
+  constexpr int32_t kBw = 82, kBh = 22;
+  for (int32_t state = 0; state < 4; ++state) {
+    Canvas c(kBw, kBh);
+    const uint32_t face = state == 2 ? 0x808080 : state == 3 ? MixColour(colour, 0xffffff, 0.25) : colour;
+    c.FillPixels(0, 0, kBw, kBh, face);
+    if (state == 1) c.Bevel(0, 0, kBw, kBh, 2, house::kDark, house::kHighlight);
+    else c.Bevel(0, 0, kBw, kBh, 2, house::kHighlight, house::kDark);
+    p.Add(c.ToImage());
+  }
+  return p;
+}
+
+ArtPicture DrawBenchButtonGrey() { return DrawBenchButton(house::kFace); }
+ArtPicture DrawBenchButtonGold() { return DrawBenchButton(house::kGold); }
+
 // ---- the catalogue -----------------------------------------------------------------
 
 #define FLOOR_AREA(area, picture, spots, title)                                                   \
@@ -1061,6 +1094,10 @@ const ArtEntry kFloorArt[] = {
     ArtPictureEntry(floorres::kPicEndSplashFirst + 1, "End screen: wheel", {1, 1, kW, kH}, EndSplash<1>),
     ArtPictureEntry(floorres::kPicEndSplashFirst + 2, "End screen: dice", {1, 1, kW, kH}, EndSplash<2>),
     ArtPictureEntry(floorres::kPicIntroBlack, "Intro: black", {1, 1, kW, kH}, DrawBlack),
+    ArtPictureEntry(floorres::kPicSpeechTestRoom, "Speech test room", {1, 1, kW, kH}, DrawSpeechTestRoom),
+    ArtPictureEntry(floorres::kPicSpeechTestButton, "Speech test room: button", {1, 4, 82, 22}, DrawBenchButtonGrey),
+    ArtPictureEntry(floorres::kPicSpeechTestPlayButton, "Speech test room: Play button", {1, 4, 82, 22},
+                    DrawBenchButtonGold),
 };
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "floor/Map.h"
 #include "floor/Navigator.h"
 #include "floor/Room0.h"
+#include "floor/RoomChar.h"
 #include "floor/RoomIntro.h"
 #include "floor/SpecialRooms.h"
 #include "framework/qorEvent.h"
@@ -47,6 +48,7 @@ inline const RoomTableEntry kFloorRooms[] = {
     {kRoomDizizAdizid, "Diziz Adizid", nullptr},
     {kRoomDoroVezad, "Doro Vezad", nullptr},
     {kRoomDovurOdeRova, "Dovur ode Rova", nullptr},
+    {kRoomSpeechTest, "speech test", BuildSpeechTestRoom},
     {kRoomCasinoFloor, "casino floor", BuildCasinoFloor},
     {kRoomIntroMovie, "intro movie", BuildIntroRoom},
     {kRoomEndScreen, "end screen", BuildEndRoom},

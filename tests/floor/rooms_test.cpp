@@ -91,5 +91,32 @@ TEST_F(FloorWorld, TheCreditsClimbAPixelEveryFourTicksAndAClickGoesBackToTheFloo
   EXPECT_EQ(game_->GetCurrentRoom(), kRoomCasinoFloor);
 }
 
+TEST_F(FloorWorld, TheSpeechTestRoomStepsGroupsAndCharactersWithinTheirBounds) {
+  Enter(kRoomSpeechTest);
+  RoomChar* room = CurrentSpeechTestRoom();
+  ASSERT_NE(room, nullptr);
+  room->FindButton("SGD")->Activate();
+  EXPECT_EQ(room->GetGroup(), 0);
+  room->FindButton("SGU10000")->Activate();
+  room->FindButton("SGU10000")->Activate();
+  EXPECT_EQ(room->GetGroup(), 20000);
+  room->FindButton("SGD1000")->Activate();
+  EXPECT_EQ(room->GetGroup(), 19000);
+  EXPECT_EQ(room->GetLine(), 0);
+  room->GetCharacter()->SetType(0, 0);
+  room->FindButton("Char D")->Activate();
+  EXPECT_EQ(room->GetCharacter()->GetType(), 9);
+  room->FindButton("Char U")->Activate();
+  EXPECT_EQ(room->GetCharacter()->GetType(), 0);
+  // "SD" on line 0 stays on line 0; "SU" past a group's last line goes to the next group.
+  room->FindButton("SD")->Activate();
+  EXPECT_EQ(room->GetLine(), 0);
+  room->StepGroup(-room->GetGroup());
+  const int32_t lines = room->GetCharacter()->GetLineCount(0);
+  for (int32_t i = 0; i < lines; ++i) room->FindButton("SU")->Activate();
+  EXPECT_EQ(room->GetGroup(), 1);
+  EXPECT_EQ(room->GetLine(), 0);
+}
+
 }  // namespace
 }  // namespace floor_test

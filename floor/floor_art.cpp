@@ -476,11 +476,75 @@ void DrawHall(Canvas& c, const AreaLook& look) {
   house::DrawGildedText(c, house::kSerifBoldItalic, 22, kW / 2.0, 50, look.title, true, 1.5);
 }
 
+/// What furnishes an area beyond its hot spots: the race book's desks, the
+/// entrance's medallion and welcome stand, velvet ropes in the high-stakes room.
+void DrawFurnishings(Canvas& c, int32_t area) {
+  cairo_t* cr = c.cr();
+  if (area == 1202) {
+    for (int32_t row = 0; row < 3; ++row) {
+      const double s = 0.7 + row * 0.18, y = 250 + row * 70;
+      for (int32_t k = 0; k < 6; ++k) {
+        const double w = 80 * s, x = 40 + k * (560 / 6.0) + (560 / 6.0 - w) / 2;
+        c.RoundedRect(x, y, w, 26 * s, 3);
+        c.SetGradient(0, y, 0, y + 26 * s, {{0, 0x6a4420}, {1, 0x2a1808}});
+        cairo_fill(cr);
+        c.Rect(x + w * 0.3, y - 16 * s, w * 0.4, 16 * s);
+        Fill(c, 0x101018);
+        c.Rect(x + w * 0.32, y - 14 * s, w * 0.36, 12 * s);
+        Fill(c, 0x2a8a3a, 0.9);
+        Ellipse(cr, x + w / 2, y + 34 * s, 10 * s, 6 * s);
+        Fill(c, 0x8a1a28);
+      }
+    }
+  } else if (area == 1203) {
+    const double cx = 170, cy = 380;
+    Ellipse(cr, cx, cy, 150, 48);
+    c.SetRadial(cx, cy, 150, {{0, house::kGold, 0.45}, {0.7, house::kGoldDark, 0.35}, {1, house::kGoldDark, 0}});
+    cairo_fill(cr);
+    for (int32_t k = 0; k < 16; ++k) {
+      const double a = k * M_PI / 8;
+      cairo_move_to(cr, cx, cy);
+      cairo_line_to(cr, cx + std::cos(a) * 120, cy + std::sin(a) * 38);
+    }
+    c.SetColour(house::kGoldLight, 0.4);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    // The welcome stand on the medallion.
+    c.Rect(cx - 3, cy - 70, 6, 70);
+    Fill(c, house::kGoldDark);
+    c.RoundedRect(cx - 60, cy - 118, 120, 52, 6);
+    c.SetGradient(0, cy - 118, 0, cy - 66, {{0, 0x5b2d8e}, {1, 0x240a36}});
+    cairo_fill_preserve(cr);
+    c.SetColour(house::kGold);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    house::DrawGildedText(c, house::kSerifBoldItalic, 20, cx, cy - 86, "Welcome", true, 1);
+    Text(c, house::kSans, 9, cx, cy - 72, "Open all night", 0xf0e0ff);
+    for (int32_t k = 0; k < 3; ++k) house::DrawChip(c, 460 + k * 40, 400 - k * 4, 14, k == 1 ? 0x1d4fb8 : house::kChipRed);
+  } else if (area == 1204) {
+    for (int32_t k = 0; k < 7; ++k) {
+      const double x = 20 + k * 100;
+      c.Rect(x - 3, 200, 6, 34);
+      Fill(c, house::kGold);
+      Ellipse(cr, x, 200, 6, 4);
+      Fill(c, house::kGoldLight);
+      if (k < 6) {
+        cairo_move_to(cr, x + 3, 206);
+        cairo_curve_to(cr, x + 30, 222, x + 70, 222, x + 97, 206);
+        c.SetColour(0x8a0a1a);
+        cairo_set_line_width(cr, 4);
+        cairo_stroke(cr);
+      }
+    }
+  }
+}
+
 ArtPicture DrawArea(int32_t area) {
   const AreaRecord* a = AreaOf(area);
   Canvas c(kW, kH);
   const AreaLook& look = LookOf(area);
   DrawHall(c, look);
+  DrawFurnishings(c, area);
   const std::vector<Placed> placed = LayOut(*a);
   // Back to front: the wall, then the rows of the carpet.
   for (int32_t row = -1; row < 3; ++row)

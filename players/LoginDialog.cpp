@@ -22,6 +22,7 @@
 #include "players/LoginListBox.h"
 #include "players/LoginPictureScroll.h"
 #include "players/PlayerArt.h"
+#include "players/SignInRoom.h"
 
 namespace players {
 namespace {
@@ -141,6 +142,8 @@ LoginDialog::LoginDialog(int32_t signIn, int32_t reserved, int32_t modal)
 
 LoginDialog::~LoginDialog() {
   if (gLoginDialog == this) gLoginDialog = nullptr;
+  Game* game = GetCasinoGame();
+  if (auto* room = game ? dynamic_cast<SignInRoom*>(game->GetRoom()) : nullptr) room->OnLoginClosed();
 }
 
 void LoginDialog::CreateControls() {

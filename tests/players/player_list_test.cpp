@@ -7,6 +7,7 @@
 
 #include "casino/CasinoRoom.h"
 #include "casino/records/PlayerFile.h"
+#include "players/LoginEntry.h"
 #include "players/LoginListBox.h"
 #include "tests/players/PlayersWorld.h"
 
@@ -178,6 +179,28 @@ TEST_F(PlayerListTest, ChangePlayerLeavesOutSeatedPeopleByTheRoomsRules) {
     Frame();
     if (auto* room = GetCasinoRoom()) room->SetTournament(false, Money{});
   }
+}
+
+TEST_F(PlayerListTest, DuringATournamentAnEmptyListLeavesOnlyCancel) {
+  WritePlayer(0, "Low", 100);
+  Enter(5);
+  GetCasinoRoom()->SetTournament(true, MakeMoney(5000, 0));
+  PlayerRecord edit;
+  G().InitPlayer(1, &edit);
+  players::LoginDialog* d = Open(SignInMode::kChangePlayer, &edit);
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->GetList()->GetCount(), 0) << "a bank under the tournament's is not offered";
+  for (int32_t b : {LoginButton::kNew, LoginButton::kReset, LoginButton::kDelete, LoginButton::kOk}) {
+    EXPECT_FALSE(d->GetButton(b)->IsEnabled()) << b;
+  }
+  EXPECT_FALSE(d->GetNameBox()->HasFocus());
+  EXPECT_FALSE(d->GetBankRadio(1)->IsEnabled());
+  Type("Typed");
+  EXPECT_STREQ(d->GetNameBox()->GetText(), "") << "the boxes stay inert";
+  ClickButton(LoginButton::kCancel);
+  EXPECT_EQ(Dialog(), nullptr);
+  EXPECT_EQ(edit.kind, kRecordEmpty);
+  GetCasinoRoom()->SetTournament(false, Money{});
 }
 
 }  // namespace

@@ -31,6 +31,7 @@ TEST_F(PlayerListTest, OnlyWholeRecordsAreListedSortedIgnoringCaseAndNothingIsWr
   std::vector<uint8_t> noise(kPlayerRecordSize);
   for (size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<uint8_t>(i * 37 + 11);
   WriteBytes("user5.log", noise);
+  WritePlayer(6, "", 5);
   const auto shortBefore = ReadBytes("user2.log");
   const auto noiseBefore = ReadBytes("user5.log");
 
@@ -44,8 +45,9 @@ TEST_F(PlayerListTest, OnlyWholeRecordsAreListedSortedIgnoringCaseAndNothingIsWr
     if (r == "alice" || r == "Bob" || r == "carl" || r == "Dora") named.push_back(r);
   }
   EXPECT_EQ(named, (std::vector<std::string>{"alice", "Bob", "carl", "Dora"}));
-  EXPECT_EQ(rows.size(), 5u) << "the four players and the noisy file of a whole record's size";
-  EXPECT_EQ(d->CountPlayerFiles(), 5);
+  EXPECT_EQ(rows.size(), 5u) << "the four players and the noisy file of a whole record's size; not the nameless";
+  EXPECT_EQ(d->CountPlayerFiles(), 6) << "the nameless record still takes a file";
+  for (const std::string& r : rows) EXPECT_FALSE(r.empty());
   // The short file's name is taken: the next new player goes to file 1.
   ASSERT_TRUE(d->NextFreeFileName());
   EXPECT_STREQ(d->GetNewFileName(), "user1.log");

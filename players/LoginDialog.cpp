@@ -481,9 +481,9 @@ void LoginDialog::Commit() {
     *game->GetPlayerRecord(0) = working_;
     game->SaveSeat(0);
     if (qorRoom* room = game->GetRoom()) room->ApplyGamma(working_.gamma);
-    return;
+  } else if (target_) {
+    *target_ = working_;
   }
-  if (target_) *target_ = working_;
   if (commitAction_) commitAction_(target_);
 }
 

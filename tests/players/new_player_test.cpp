@@ -78,6 +78,19 @@ TEST_F(NewPlayerTest, FirstStartOffersNewPlayerEntryAndOkSignsTheNewPlayerIn) {
   EXPECT_EQ(LastLogin(), "Rebecca");
 }
 
+TEST_F(NewPlayerTest, SigningInTellsTheCallerAfterSeatZeroIsSaved) {
+  WritePlayer(0, "Ann", 10);
+  int32_t told = 0;
+  players::ShowSignInDialog(SignInMode::kSignIn, nullptr, [&](PlayerRecord* target) {
+    ++told;
+    EXPECT_EQ(target, nullptr);
+    EXPECT_STREQ(G().GetPlayerRecord(0)->name, "Ann");
+  });
+  Frame();
+  ClickButton(LoginButton::kOk);
+  EXPECT_EQ(told, 1);
+}
+
 TEST_F(NewPlayerTest, AFileStartsAtSeatMinusOneUntilItsPlayerSits) {
   Open();
   Type("Ida");

@@ -6,6 +6,7 @@
 
 #include "casino/CasinoRoom.h"
 #include "casino/Game.h"
+#include "casino/characters/BoardCharacter.h"
 #include "casino/dialogs/DialogArt.h"
 #include "casino/records/CasinoTables.h"
 #include "casino/money/Money.h"
@@ -22,12 +23,12 @@
 #include "players/LoginListBox.h"
 #include "players/LoginPictureScroll.h"
 #include "players/PlayerArt.h"
+#include "players/SignInRoom.h"
 
 namespace players {
 namespace {
 
 LoginDialog* gLoginDialog = nullptr;
-int32_t gHiddenFigureMode = 0;
 
 constexpr int32_t kTitleFont = 32;
 constexpr int32_t kLabelFont = 47;
@@ -89,28 +90,22 @@ qorView* NewView(qorDialogBox* dialog, int32_t view, int32_t x, int32_t y, int32
   return v;
 }
 
-/// Whether the current room lets that player change seats now: nothing of
-/// theirs may lie on the table (the floor and rooms without a table always let).
+/// Whether the current room lets that player change seats now (rooms without
+/// a table always let).
 int32_t CanChangePlayer(const char* name) {
   CasinoRoom* room = GetCasinoRoom();
-  Game* game = GetCasinoGame();
-  if (!room || !game) return 1;
-  const int32_t seat = game->FindSeatByName(name, 1);
-  if (seat < 0) return 1;
-  Money onTable;
-  room->GetAmountOnTable(seat, &onTable);
-  return MoneyToCents(onTable) == 0 ? 1 : 0;
+  return room ? room->CanChangePlayer(name) : 1;
 }
 
 }  // namespace
 
 LoginDialog* GetLoginDialog() { return gLoginDialog; }
-int32_t IsHiddenFigureMode() { return gHiddenFigureMode; }
+int32_t IsHiddenFigureMode() { return IsHiddenMode() ? 1 : 0; }
 
 // --- the buttons ---------------------------------------------------------------------
 
 int32_t LoginButton::HandleEvent(qorEvent* event) {
-  if (index_ == kOk && IsHiddenGesture(event) && Contains(event->x, event->y)) gHiddenFigureMode = 1;
+  if (index_ == kOk && IsHiddenGesture(event) && Contains(event->x, event->y)) SetHiddenMode();
   return qorButton::HandleEvent(event);
 }
 
@@ -141,6 +136,8 @@ LoginDialog::LoginDialog(int32_t signIn, int32_t reserved, int32_t modal)
 
 LoginDialog::~LoginDialog() {
   if (gLoginDialog == this) gLoginDialog = nullptr;
+  Game* game = GetCasinoGame();
+  if (auto* room = game ? dynamic_cast<SignInRoom*>(game->GetRoom()) : nullptr) room->OnLoginClosed();
 }
 
 void LoginDialog::CreateControls() {
@@ -484,9 +481,9 @@ void LoginDialog::Commit() {
     *game->GetPlayerRecord(0) = working_;
     game->SaveSeat(0);
     if (qorRoom* room = game->GetRoom()) room->ApplyGamma(working_.gamma);
-    return;
+  } else if (target_) {
+    *target_ = working_;
   }
-  if (target_) *target_ = working_;
   if (commitAction_) commitAction_(target_);
 }
 

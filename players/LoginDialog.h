@@ -51,8 +51,9 @@ class LoginButton : public qorButton {
 
 class LoginDialog : public qorDialogBox {
  public:
-  /// Applies a change-player commit to the seats (the room's seat edit, or the
-  /// game options dialog's working records); given the committed target.
+  /// Runs when the dialog commits a player, after the seats took it: signing
+  /// in (target null; seat 0 is saved), or changing a player (the caller applies
+  /// the committed target: the room's seat edit, the options' working records).
   using CommitAction = std::function<void(PlayerRecord* target)>;
 
   LoginDialog(int32_t signIn, int32_t reserved, int32_t modal);

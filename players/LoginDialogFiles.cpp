@@ -54,7 +54,12 @@ std::string Folder() {
 
 void LoginDialog::FillPlayerList() {
   list_->RemoveAllRows();
-  ForEachPlayerFile(Folder(), [this](int32_t, const PlayerRecord& record) {
+  ForEachPlayerFile(Folder(), [this](int32_t n, const PlayerRecord& record) {
+    // A record without a name (a damaged file) has nobody to sign in as.
+    if (!record.name[0]) {
+      DebugPrint("Player file %d holds no name; not listed\n", n);
+      return;
+    }
     if (!IsListExcluded(record.name, record.bank.dollars)) list_->AddPlayerRow(record);
   });
   list_->SortRows(CompareRowNames);

@@ -4,11 +4,18 @@
 
 #include "framework/qorRoom.h"
 
+class qorText;
+
 namespace players {
 
 class SignInRoom : public qorRoom {
  public:
   void Init() override;
+  /// The sign-in dialog is gone: the player signed in is greeted.
+  void OnLoginClosed();
+
+ private:
+  qorText* welcome_ = nullptr;
 };
 
 /// Builds the room (for the room table).

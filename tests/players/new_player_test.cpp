@@ -5,7 +5,10 @@
 #include <cstring>
 #include <filesystem>
 
+#include "casino/CasinoRoom.h"
+#include "casino/RoomNumbers.h"
 #include "casino/records/PlayerFile.h"
+#include "casino/room/RoomDialogs.h"
 #include "framework/controls/qorScrollBox.h"
 #include "framework/qorEvent.h"
 #include "platform/system/AtomicFile.h"
@@ -73,6 +76,19 @@ TEST_F(NewPlayerTest, FirstStartOffersNewPlayerEntryAndOkSignsTheNewPlayerIn) {
   EXPECT_EQ(seat0->kind, kRecordPerson);
   EXPECT_STREQ(seat0->fileName, "user0.log");
   EXPECT_EQ(LastLogin(), "Rebecca");
+}
+
+TEST_F(NewPlayerTest, SigningInTellsTheCallerAfterSeatZeroIsSaved) {
+  WritePlayer(0, "Ann", 10);
+  int32_t told = 0;
+  players::ShowSignInDialog(SignInMode::kSignIn, nullptr, [&](PlayerRecord* target) {
+    ++told;
+    EXPECT_EQ(target, nullptr);
+    EXPECT_STREQ(G().GetPlayerRecord(0)->name, "Ann");
+  });
+  Frame();
+  ClickButton(LoginButton::kOk);
+  EXPECT_EQ(told, 1);
 }
 
 TEST_F(NewPlayerTest, AFileStartsAtSeatMinusOneUntilItsPlayerSits) {
@@ -331,6 +347,28 @@ TEST_F(NewPlayerTest, ChangePlayerWritesTheTargetOnlyOnOk) {
   EXPECT_EQ(target.seat, 2) << "the seat stays the edited one";
   EXPECT_EQ(target.bank.dollars, 20);
   EXPECT_EQ(LastLogin(), "") << "only signing in writes LastLogin";
+}
+
+TEST_F(NewPlayerTest, RealPersonOnASeatMenuSeatsTheChosenPlayer) {
+  WritePlayer(0, "Ann", 10);
+  WritePlayer(1, "Ben", 20);
+  Enter(kRoomRoulette);
+  auto* room = GetCasinoRoom();
+  ASSERT_NE(room, nullptr);
+  G().InitPlayer(2, nullptr);
+  G().GetPlayerRecord(2)->seat = 2;
+  room->BeginSeatEdit(G().GetPlayerRecord(2));
+  EXPECT_FALSE(GetRoomDialogs().IsSignInDialogOpen());
+  GetRoomDialogs().OpenSignInForSeat(room, room->GetSeatEditBuffer());
+  Frame();
+  ASSERT_TRUE(GetRoomDialogs().IsSignInDialogOpen());
+  EXPECT_STREQ(Dialog()->GetTitle()->GetText(), "Change Player");
+  Dialog()->GetList()->SelectIndex(Dialog()->GetList()->IndexOfText("Ben", 0));
+  ClickButton(LoginButton::kOk);
+  EXPECT_FALSE(GetRoomDialogs().IsSignInDialogOpen());
+  EXPECT_STREQ(G().GetPlayerRecord(2)->name, "Ben");
+  EXPECT_EQ(G().GetPlayerRecord(2)->kind, kRecordPerson);
+  EXPECT_EQ(G().GetPlayerRecord(2)->bank.dollars, 20);
 }
 
 TEST_F(NewPlayerTest, QuitAnsweredNoKeepsTheDialog) {

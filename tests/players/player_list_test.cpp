@@ -7,6 +7,7 @@
 
 #include "casino/CasinoRoom.h"
 #include "casino/records/PlayerFile.h"
+#include "players/LoginEntry.h"
 #include "players/LoginListBox.h"
 #include "tests/players/PlayersWorld.h"
 
@@ -30,6 +31,7 @@ TEST_F(PlayerListTest, OnlyWholeRecordsAreListedSortedIgnoringCaseAndNothingIsWr
   std::vector<uint8_t> noise(kPlayerRecordSize);
   for (size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<uint8_t>(i * 37 + 11);
   WriteBytes("user5.log", noise);
+  WritePlayer(6, "", 5);
   const auto shortBefore = ReadBytes("user2.log");
   const auto noiseBefore = ReadBytes("user5.log");
 
@@ -43,8 +45,9 @@ TEST_F(PlayerListTest, OnlyWholeRecordsAreListedSortedIgnoringCaseAndNothingIsWr
     if (r == "alice" || r == "Bob" || r == "carl" || r == "Dora") named.push_back(r);
   }
   EXPECT_EQ(named, (std::vector<std::string>{"alice", "Bob", "carl", "Dora"}));
-  EXPECT_EQ(rows.size(), 5u) << "the four players and the noisy file of a whole record's size";
-  EXPECT_EQ(d->CountPlayerFiles(), 5);
+  EXPECT_EQ(rows.size(), 5u) << "the four players and the noisy file of a whole record's size; not the nameless";
+  EXPECT_EQ(d->CountPlayerFiles(), 6) << "the nameless record still takes a file";
+  for (const std::string& r : rows) EXPECT_FALSE(r.empty());
   // The short file's name is taken: the next new player goes to file 1.
   ASSERT_TRUE(d->NextFreeFileName());
   EXPECT_STREQ(d->GetNewFileName(), "user1.log");
@@ -178,6 +181,28 @@ TEST_F(PlayerListTest, ChangePlayerLeavesOutSeatedPeopleByTheRoomsRules) {
     Frame();
     if (auto* room = GetCasinoRoom()) room->SetTournament(false, Money{});
   }
+}
+
+TEST_F(PlayerListTest, DuringATournamentAnEmptyListLeavesOnlyCancel) {
+  WritePlayer(0, "Low", 100);
+  Enter(5);
+  GetCasinoRoom()->SetTournament(true, MakeMoney(5000, 0));
+  PlayerRecord edit;
+  G().InitPlayer(1, &edit);
+  players::LoginDialog* d = Open(SignInMode::kChangePlayer, &edit);
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->GetList()->GetCount(), 0) << "a bank under the tournament's is not offered";
+  for (int32_t b : {LoginButton::kNew, LoginButton::kReset, LoginButton::kDelete, LoginButton::kOk}) {
+    EXPECT_FALSE(d->GetButton(b)->IsEnabled()) << b;
+  }
+  EXPECT_FALSE(d->GetNameBox()->HasFocus());
+  EXPECT_FALSE(d->GetBankRadio(1)->IsEnabled());
+  Type("Typed");
+  EXPECT_STREQ(d->GetNameBox()->GetText(), "") << "the boxes stay inert";
+  ClickButton(LoginButton::kCancel);
+  EXPECT_EQ(Dialog(), nullptr);
+  EXPECT_EQ(edit.kind, kRecordEmpty);
+  GetCasinoRoom()->SetTournament(false, Money{});
 }
 
 }  // namespace

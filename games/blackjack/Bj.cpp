@@ -318,7 +318,7 @@ void Bj::LoadRules() {
     options_.showTotals = options_.showBetAmounts = options_.perspectiveCards = true;
     options_.cardCount = false;
   } else if (tournament) {
-    table_->LoadRules(bj::TournamentRules(table_->GetRules().decks));
+    table_->LoadRules(bj::TournamentRules(room->GetTournamentDecks()));
   } else {
     table_->LoadRules(RulesFromRecord());
   }
@@ -435,7 +435,54 @@ void Bj::ResetRound() {
   if (table_->ResetRound()) PlayRoomSound(kSoundShoeShuffle);
   cutCard_->Hide();
   RefreshAll();
+  CasinoRoom* room = Room();
+  if (room && room->IsTournamentRunning()) {
+    if (CountSeatsInRound() < 2) {
+      EndTournament();
+    } else {
+      NextTournamentRound();
+    }
+    // An ended tournament leaves the table.
+    if (!room->IsTournamentRunning()) return;
+  }
   if (BjRoomScript* script = Script()) script->GoTo(kStateGreeting);
+}
+
+void Bj::BeginTournament() {
+  CasinoRoom* room = Room();
+  if (roundsPlayed_ >= 1 || !room) return;
+  LoadRules();
+  table_->RebuildShoe();
+  NextTournamentRound();
+  if (room->IsTournamentRunning()) {
+    if (BjRoomScript* script = Script()) script->GoTo(kStateGreeting);
+  }
+}
+
+void Bj::NextTournamentRound() {
+  CasinoRoom* room = Room();
+  if (!room) return;
+  ++roundsPlayed_;
+  if (roundsPlayed_ > room->GetTournamentRounds() && TournamentLeader() != -1) {
+    EndTournament();
+  } else {
+    room->ShowTournStatus(roundsPlayed_);
+  }
+}
+
+void Bj::EndTournament() {
+  CasinoRoom* room = Room();
+  if (!room) return;
+  const int32_t canPlay = CountSeatsInRound();
+  int32_t winner = -1;
+  if (roundsPlayed_ > room->GetTournamentRounds() || canPlay == 1) {
+    if (canPlay == 0) {
+      CasinoRoom::ShowMessage("No winner.", "Tournament Over");
+    } else {
+      winner = TournamentLeader();
+    }
+  }
+  room->FinishTournament(winner);
 }
 
 void Bj::RemoveBetsOf(int32_t seat) {
@@ -504,8 +551,10 @@ void Bj::NextTurn() {
     BjPlayer* p = CurrentPlayer();
     if (room && p && p->IsPresent() && room->IsOutOfMoney(p)) {
       if (p->IsHuman()) {
-        // The out-of-money dialog resumes the turn when it is answered.
+        // The out-of-money dialog's answer resumes the turn; meanwhile the
+        // seat sits this betting out and the others play on.
         room->ShowOutOfMoneyDialog(p);
+        script->GoTo(kStateNextTurn);
         return;
       }
       ReplaceBrokeComputer(seat);
@@ -1113,7 +1162,8 @@ int32_t Bj::CountSeatsInRound() const {
 bool Bj::IsTournamentOver() const {
   CasinoRoom* room = Room();
   if (!room || !room->IsTournamentRunning()) return false;
-  return CountSeatsInRound() == 1;
+  if (CountSeatsInRound() == 1) return true;
+  return roundsPlayed_ >= room->GetTournamentRounds() && TournamentLeader() != -1;
 }
 
 // --- talk ------------------------------------------------------------------------------

@@ -203,6 +203,12 @@ class Bj : public qorObject {
   void HideCardCount();
   void SaveContinueOption(bool dontAsk);
   void SaveCardCountOff();
+  /// The first round of a tournament (after its set-up), once.
+  void BeginTournament();
+  /// Counts the round about to start; past the last one a sole leader wins.
+  void NextTournamentRound();
+  /// The winner shown and paid, or "No winner."; the table is left.
+  void EndTournament();
   int32_t GetLeaderBank() const;
   int32_t GetLeadMargin() const;
   int32_t TournamentLeader() const;

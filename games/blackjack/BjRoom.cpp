@@ -4,6 +4,7 @@
 
 #include "casino/Game.h"
 #include "casino/GamblersBank.h"
+#include "casino/characters/BoardCharacter.h"
 #include "framework/qorEvent.h"
 #include "framework/qorProp.h"
 #include "platform/runtime/Application.h"
@@ -207,3 +208,40 @@ bool BjRoom::DoGameAction(int32_t command) {
 int32_t BjRoom::GetLeaderBank() { return bj_ ? bj_->GetLeaderBank() : 0; }
 int32_t BjRoom::GetLeadMargin() { return bj_ ? bj_->GetLeadMargin() : 0; }
 int32_t BjRoom::GetRoundsPlayed() { return bj_ ? bj_->GetRoundsPlayed() : 0; }
+
+void BjRoom::StartTournament() {
+  if (!bj_) return;
+  // Open seats take random computer players; a person's later seats too.
+  for (int32_t s = 0; s < bj::kPlayerSeats; ++s) {
+    BjPlayer* p = bj_->GetPlayer(s);
+    auto* c = p ? dynamic_cast<BoardCharacter*>(p->GetCharacter()) : nullptr;
+    if (!c) continue;
+    if (c->GetType() == Character::kOpenSeat) {
+      c->SetType(Character::kAnyComputer, 0);
+      c->ApplyLook();
+      continue;
+    }
+    for (int32_t later = s + 1; later < bj::kPlayerSeats; ++later) {
+      BjPlayer* q = bj_->GetPlayer(later);
+      auto* d = q ? dynamic_cast<BoardCharacter*>(q->GetCharacter()) : nullptr;
+      if (d && d->GetType() == c->GetType() && std::strcmp(d->GetName(), c->GetName()) == 0) {
+        d->SetType(Character::kAnyComputer, 0);
+      }
+    }
+  }
+  SplitBanks();
+  for (int32_t s = 0; s < bj::kPlayerSeats; ++s) {
+    BjPlayer* p = bj_->GetPlayer(s);
+    if (!p || !p->GetBank()) continue;
+    p->GetBank()->Load();
+    p->SetBetAmount(GetMinimumBet(), 0);
+  }
+  bj_->FillSeats();
+  bj_->SetRoundsPlayed(0);
+  if (!OpenGameDialog(2, 1)) ResetTournament();
+}
+
+void BjRoom::ResetTournament() {
+  CasinoRoom::ResetTournament();
+  if (bj_) bj_->BeginTournament();
+}

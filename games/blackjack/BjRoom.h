@@ -36,6 +36,10 @@ class BjRoom : public CasinoRoom {
   using CasinoRoom::ShowHint;
   /// Hit, Stand, Double Down, Split and Surrender of the menu bar.
   bool DoGameAction(int32_t command) override;
+  /// After the set-up: every seat played, the tournament bankrolls, the
+  /// options dialog's Players tab; its closing starts round 1.
+  void StartTournament() override;
+  void ResetTournament() override;
   int32_t GetLeaderBank() override;
   int32_t GetLeadMargin() override;
   int32_t GetRoundsPlayed() override;

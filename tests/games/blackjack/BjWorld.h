@@ -57,6 +57,15 @@ struct Options {
   bj::Rules rules{};
 };
 
+/// Four computer players, nobody at the keyboard, the quickest play.
+inline Options ComputersOnly() {
+  Options o;
+  o.persons = 0;
+  o.computers = true;
+  o.speed = 0;
+  return o;
+}
+
 class BjWorld : public ::testing::Test {
  protected:
   BjWorld() : folder_("tavlo-blackjack-") {}

@@ -1,6 +1,7 @@
 #include "app/RoomTable.h"
 
 #include "games/blackjack/BjRoom.h"
+#include "players/SignInRoom.h"
 
 // The one list of rooms. A room whose builder is still null is not built yet:
 // an empty room stands in for it (see Game::BuildRoom).
@@ -18,7 +19,7 @@ const RoomTableEntry kRoomTable[] = {
     {kRoomDoroVezad, "Doro Vezad", nullptr},
     {kRoomDovurOdeRova, "Dovur ode Rova", nullptr},
     {kRoomSpeechTest, "character speech test", nullptr},
-    {kRoomCasinoFloor, "casino floor", nullptr},
+    {kRoomCasinoFloor, "casino floor", &players::BuildSignInRoom},  // until the floor is built
     {kRoomIntroMovie, "intro movie", nullptr},
     {kRoomEndScreen, "end screen", nullptr},
     {kRoomCredits, "credits", nullptr},

@@ -50,11 +50,6 @@ constexpr int32_t kCutCardPriority = 10;
 constexpr int32_t kChipPriority = 20;
 constexpr int32_t kChipStep = -4;
 constexpr int32_t kTipFont = 37;
-// The chosen bet of the person whose turn it is, beside the chip buttons.
-constexpr int32_t kBetFont = 32;
-constexpr int32_t kBetPriority = 1001;
-constexpr int32_t kBetLabelX = 600, kBetLabelY = 445, kBetLabelWidth = 40;
-constexpr int32_t kBetX = 590, kBetY = 461, kBetWidth = 50, kBetHeight = 16;
 constexpr int32_t kTipPriority = 900;
 constexpr int32_t kComputerBetWait = 50;
 constexpr int32_t kSpeedTicks = 20;
@@ -108,12 +103,6 @@ void ClearViews(std::vector<std::unique_ptr<qorView>>& views, size_t keep = 0) {
   }
 }
 
-/// "$" and the amount, with sign and cents, as the plaques and the bet line show it.
-void MoneyLine(const Money& m, bool cents, char* out, size_t size) {
-  char digits[48] = "";
-  AppendMoneyText(digits, &m, true, cents);
-  std::snprintf(out, size, "$%s", digits);
-}
 
 }  // namespace
 
@@ -299,8 +288,6 @@ Bj::~Bj() {
   for (auto& seat : markers_)
     for (auto& m : seat) m.reset();
   tipText_.reset();
-  betText_.reset();
-  betLabel_.reset();
   for (auto& p : players_) p.reset();
   for (auto& a : betAreas_) a.reset();
   gBj = nullptr;
@@ -331,7 +318,7 @@ void Bj::LoadRules() {
     options_.showTotals = options_.showBetAmounts = options_.perspectiveCards = true;
     options_.cardCount = false;
   } else if (tournament) {
-    table_->LoadRules(bj::TournamentRules(table_->GetRules().decks));
+    table_->LoadRules(bj::TournamentRules(room->GetTournamentDecks()));
   } else {
     table_->LoadRules(RulesFromRecord());
   }
@@ -357,6 +344,7 @@ void Bj::OpenTable() {
   SetCurrentSeat(-1);
   if (!Online()) PlayRoomSound(kSoundShoeShuffle);
   if (options_.cardCount) ShowCardCount();
+  EnableActionCommands(false);
   RefreshAll();
 }
 
@@ -427,16 +415,6 @@ void Bj::BuildTable() {
   if (!dealerBase_) MakeView(dealerBase_, bj::kDealerReadyBaseView, kDealerBasePriority);
   dealerReach_->Hide();
   dealerBase_->Hide();
-  if (!betLabel_) {
-    betLabel_ = std::make_unique<qorText>();
-    if (plane) betLabel_->SetPlane(plane);
-    betLabel_->InitWithText(kBetFont, "Bet:", kBetLabelWidth, kBetHeight, kBetLabelX, kBetLabelY, kBetPriority, 5);
-    betLabel_->Hide();
-    betText_ = std::make_unique<qorText>();
-    if (plane) betText_->SetPlane(plane);
-    betText_->InitWithText(kBetFont, "", kBetWidth, kBetHeight, kBetX, kBetY, kBetPriority, 5);
-    betText_->Hide();
-  }
   if (!tipText_) {
     tipText_ = std::make_unique<qorText>();
     if (plane) tipText_->SetPlane(plane);
@@ -457,7 +435,54 @@ void Bj::ResetRound() {
   if (table_->ResetRound()) PlayRoomSound(kSoundShoeShuffle);
   cutCard_->Hide();
   RefreshAll();
+  CasinoRoom* room = Room();
+  if (room && room->IsTournamentRunning()) {
+    if (CountSeatsInRound() < 2) {
+      EndTournament();
+    } else {
+      NextTournamentRound();
+    }
+    // An ended tournament leaves the table.
+    if (!room->IsTournamentRunning()) return;
+  }
   if (BjRoomScript* script = Script()) script->GoTo(kStateGreeting);
+}
+
+void Bj::BeginTournament() {
+  CasinoRoom* room = Room();
+  if (roundsPlayed_ >= 1 || !room) return;
+  LoadRules();
+  table_->RebuildShoe();
+  NextTournamentRound();
+  if (room->IsTournamentRunning()) {
+    if (BjRoomScript* script = Script()) script->GoTo(kStateGreeting);
+  }
+}
+
+void Bj::NextTournamentRound() {
+  CasinoRoom* room = Room();
+  if (!room) return;
+  ++roundsPlayed_;
+  if (roundsPlayed_ > room->GetTournamentRounds() && TournamentLeader() != -1) {
+    EndTournament();
+  } else {
+    room->ShowTournStatus(roundsPlayed_);
+  }
+}
+
+void Bj::EndTournament() {
+  CasinoRoom* room = Room();
+  if (!room) return;
+  const int32_t canPlay = CountSeatsInRound();
+  int32_t winner = -1;
+  if (roundsPlayed_ > room->GetTournamentRounds() || canPlay == 1) {
+    if (canPlay == 0) {
+      CasinoRoom::ShowMessage("No winner.", "Tournament Over");
+    } else {
+      winner = TournamentLeader();
+    }
+  }
+  room->FinishTournament(winner);
 }
 
 void Bj::RemoveBetsOf(int32_t seat) {
@@ -516,7 +541,7 @@ void Bj::NextTurn() {
   if (BjPlayer* p = CurrentPlayer(); p && CurrentSeat() < bj::kPlayerSeats) p->ClearChipPile();
   if (!AnyoneCanPlay()) {
     SetCurrentSeat(-1);
-    if (BetAmountControls* controls = room ? room->GetBetAmountControls() : nullptr) controls->Disable();
+    if (room) room->SetActiveGambler(nullptr, false);
     script->SetNextState(kStateNextTurn);
     script->WakeAfter(1);
     return;
@@ -524,19 +549,28 @@ void Bj::NextTurn() {
   if (!AdvanceSeat()) {
     const int32_t seat = CurrentSeat();
     BjPlayer* p = CurrentPlayer();
-    if (IsPhase(bj::kPhaseBetting) && p && p->IsPresent() && !p->IsHuman() && !p->CanCoverMinimum() &&
-        !table_->GetSeat(seat).HasBet() && !(room && room->IsTournamentRunning())) {
+    if (room && p && p->IsPresent() && room->IsOutOfMoney(p)) {
+      if (p->IsHuman()) {
+        // The out-of-money dialog's answer resumes the turn; meanwhile the
+        // seat sits this betting out and the others play on.
+        room->ShowOutOfMoneyDialog(p);
+        script->GoTo(kStateNextTurn);
+        return;
+      }
       ReplaceBrokeComputer(seat);
+      return;
     }
     script->GoTo(kStateNextTurn);
     return;
   }
   const int32_t seat = CurrentSeat();
   if (seat == bj::kDealerSeat) {
-    if (BetAmountControls* controls = room ? room->GetBetAmountControls() : nullptr) controls->Disable();
+    if (room) room->SetActiveGambler(nullptr, false);
     switch (GetPhase()) {
       case bj::kPhaseBetting:
+        if (room) room->CloseSeatMenu(false);
         SetPhase(bj::kPhaseDealing);
+        if (room && room->IsTournamentRunning()) room->RefreshAllChips();
         break;
       case bj::kPhaseDealing:
         SetPhase(bj::kPhaseDealt);
@@ -574,9 +608,9 @@ void Bj::NextTurn() {
     }
   }
   BjPlayer* p = CurrentPlayer();
-  const bool isPlayer = p && CurrentSeat() < bj::kPlayerSeats;
-  ShowTurn(isPlayer ? p : nullptr, IsPhase(bj::kPhaseBetting) || IsPhase(bj::kPhasePlayersTurns));
-  if (isPlayer && room) room->UpdateBetDisplay(p);
+  if (p && CurrentSeat() < bj::kPlayerSeats && room) {
+    room->SetActiveGambler(p, IsPhase(bj::kPhaseBetting) || IsPhase(bj::kPhasePlayersTurns));
+  }
   switch (GetPhase()) {
     case bj::kPhaseBetting:
       if (p) p->ClearBankChips();
@@ -641,14 +675,20 @@ void Bj::NextTurn() {
 
 void Bj::ReplaceBrokeComputer(int32_t seat) {
   BjPlayer* p = players_[seat].get();
-  GamblersBank* bank = p ? p->GetBank() : nullptr;
-  if (!bank) return;
-  // A fresh bankroll for the character who sits down in its place.
-  const Money before = bank->GetMoney();
-  bank->Load();
-  injected_ += MoneyToCents(bank->GetMoney()) - MoneyToCents(before);
   CasinoRoom* room = Room();
-  p->SetBetAmount(room ? room->GetMinimumBet() : 0, 0);
+  auto* character = p ? dynamic_cast<BoardCharacter*>(p->GetCharacter()) : nullptr;
+  if (!character || !room) return;
+  // A fresh character with a fresh bankroll sits down in its place; the turn is
+  // tried again. What the new bankroll brings is noted for the books.
+  const int64_t before = p->GetBank() ? MoneyToCents(p->GetBank()->GetMoney()) : 0;
+  room->ReplaceComputerPlayer(character);
+  BjPlayer* now = players_[seat].get();
+  const int64_t after = now && now->GetBank() ? MoneyToCents(now->GetBank()->GetMoney()) : 0;
+  injected_ += after - before;
+  if (now) {
+    table_->GetSeat(seat).SetPresent(now->IsPresent());
+    now->SetBetAmount(room->GetMinimumBet(), 0);
+  }
 }
 
 void Bj::BeginBetting() {
@@ -966,12 +1006,25 @@ void Bj::ChooseAction(int32_t action) {
     }
   }
   if (!table_->ChooseAction(CurrentSeat(), action)) return;
+  EnableActionCommands(false);
+  if (CasinoRoom* room = Room()) room->CloseAllPopUps();
   tipText_->Hide();
   if (actionDialog_) actionDialog_->Close();
   script->GoTo(kStateActionAnim);
 }
 
+void Bj::EnableActionCommands(bool on) {
+  CasinoRoom* room = Room();
+  if (!room) return;
+  room->EnableCommand(kCommandHit, on);
+  room->EnableCommand(kCommandStand, on);
+  room->EnableCommand(kCommandDouble, on && CanAct(bj::kActionDouble));
+  room->EnableCommand(kCommandSplit, on && CanAct(bj::kActionSplit));
+  room->EnableCommand(kCommandSurrender, on && CanAct(bj::kActionSurrender));
+}
+
 void Bj::ShowActionDialog() {
+  EnableActionCommands(true);
   if (!actionDialog_) {
     actionDialog_ = new ActionDialog(0);
     actionDialog_->SetPic(bj::kActionDialogPicture);
@@ -1109,7 +1162,8 @@ int32_t Bj::CountSeatsInRound() const {
 bool Bj::IsTournamentOver() const {
   CasinoRoom* room = Room();
   if (!room || !room->IsTournamentRunning()) return false;
-  return CountSeatsInRound() == 1;
+  if (CountSeatsInRound() == 1) return true;
+  return roundsPlayed_ >= room->GetTournamentRounds() && TournamentLeader() != -1;
 }
 
 // --- talk ------------------------------------------------------------------------------
@@ -1245,45 +1299,8 @@ void Bj::RefreshSeat(int32_t seat) {
       m->Hide();
     }
   }
-  if (seat < bj::kPlayerSeats) {
-    ShowChips(seat);
-    ShowBank(seat);
-  }
+  if (seat < bj::kPlayerSeats) ShowChips(seat);
   if (options_.cardCount && cardCountDialog_) cardCountDialog_->Refresh();
-}
-
-void Bj::ShowBank(int32_t seat) {
-  BjPlayer* p = GetPlayer(seat);
-  auto* character = p ? dynamic_cast<BoardCharacter*>(p->GetCharacter()) : nullptr;
-  if (!character || !p->IsPresent() || !p->GetBank()) return;
-  char text[48];
-  MoneyLine(p->GetBank()->GetMoney(), true, text, sizeof text);
-  // A person at several seats plays from one bank: every one of them shows it.
-  for (int32_t s = 0; s < bj::kPlayerSeats; ++s) {
-    BjPlayer* other = GetPlayer(s);
-    auto* c = other ? dynamic_cast<BoardCharacter*>(other->GetCharacter()) : nullptr;
-    if (c && other->GetBank() == p->GetBank() && c->GetPlaqueObject()) c->GetPlaqueObject()->SetBankText(text);
-  }
-}
-
-void Bj::ShowTurn(BjPlayer* player, bool highlight) {
-  for (int32_t s = 0; s < bj::kPlayerSeats; ++s) {
-    BjPlayer* p = GetPlayer(s);
-    auto* c = p ? dynamic_cast<BoardCharacter*>(p->GetCharacter()) : nullptr;
-    if (c) c->SetHighlight(highlight && p == player ? 1 : 0);
-  }
-  if (!betText_) return;
-  if (player && player->IsHuman() && IsPhase(bj::kPhaseBetting)) {
-    char text[48];
-    Money bet = player->GetBet();
-    MoneyLine(bet, false, text, sizeof text);
-    betText_->SetText(text);
-    betText_->Show();
-    betLabel_->Show();
-  } else {
-    betText_->Hide();
-    betLabel_->Hide();
-  }
 }
 
 void Bj::ShowChips(int32_t seat) {

@@ -100,6 +100,12 @@ struct BjOptions {
 
 class Bj : public qorObject {
  public:
+  /// The menu bar's game-action commands.
+  static constexpr int32_t kCommandHit = 425;
+  static constexpr int32_t kCommandStand = 426;
+  static constexpr int32_t kCommandDouble = 427;
+  static constexpr int32_t kCommandSplit = 428;
+  static constexpr int32_t kCommandSurrender = 429;
   /// Offsets of the display options in the blackjack block.
   static constexpr int32_t kDealerVoiceByte = 10;
   static constexpr int32_t kShowTotalsByte = 11;
@@ -178,6 +184,9 @@ class Bj : public qorObject {
 
   // --- human actions --------------------------------------------------------
   void ChooseAction(int32_t action);
+  /// The game-action commands of the menu bar: Hit and Stand on a person's
+  /// turn, Double, Split and Surrender when the hand allows them.
+  void EnableActionCommands(bool on);
   void ShowActionDialog();
   int32_t RecommendedAction(int32_t seat);
   bool CanAct(int32_t action) const;
@@ -194,6 +203,12 @@ class Bj : public qorObject {
   void HideCardCount();
   void SaveContinueOption(bool dontAsk);
   void SaveCardCountOff();
+  /// The first round of a tournament (after its set-up), once.
+  void BeginTournament();
+  /// Counts the round about to start; past the last one a sole leader wins.
+  void NextTournamentRound();
+  /// The winner shown and paid, or "No winner."; the table is left.
+  void EndTournament();
   int32_t GetLeaderBank() const;
   int32_t GetLeadMargin() const;
   int32_t TournamentLeader() const;
@@ -205,11 +220,6 @@ class Bj : public qorObject {
   /// Cards, totals, plaques and chips of a seat drawn from the rules' state.
   void RefreshSeat(int32_t seat);
   void RefreshAll();
-  /// The seat's bank on its plaque (and on every plaque of the same bank).
-  void ShowBank(int32_t seat);
-  /// The turn's highlight and, while a person bets, the chosen bet beside the chips.
-  void ShowTurn(BjPlayer* player, bool highlight);
-  qorText* GetBetText() const { return betText_.get(); }
   /// The money of every bank and on the table, and what the house won (for the
   /// checks of the tests).
   int64_t HouseNetCents() const { return houseNet_; }
@@ -235,8 +245,6 @@ class Bj : public qorObject {
   std::unique_ptr<qorText> totals_[bj::kSeats][bj::Hand::kMaxSubHands];
   std::unique_ptr<qorView> markers_[bj::kSeats][bj::Hand::kMaxSubHands];
   std::unique_ptr<qorText> tipText_;
-  std::unique_ptr<qorText> betLabel_;
-  std::unique_ptr<qorText> betText_;
   std::unique_ptr<BjDealer> dealer_;
   std::unique_ptr<qorProp> dealerReach_;
   std::unique_ptr<qorProp> dealerBase_;

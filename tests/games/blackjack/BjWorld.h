@@ -16,6 +16,7 @@
 #include "app/RoomTable.h"
 #include "casino/Game.h"
 #include "casino/GamblersBank.h"
+#include "casino/characters/BoardCharacter.h"
 #include "casino/characters/Character.h"
 #include "casino/characters/SpeechVolume.h"
 #include "casino/records/PlayerRecord.h"
@@ -56,6 +57,15 @@ struct Options {
   int32_t speed = 3;
   bj::Rules rules{};
 };
+
+/// Four computer players, nobody at the keyboard, the quickest play.
+inline Options ComputersOnly() {
+  Options o;
+  o.persons = 0;
+  o.computers = true;
+  o.speed = 0;
+  return o;
+}
 
 class BjWorld : public ::testing::Test {
  protected:

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "framework/qorText.h"
+#include "casino/tournament/TournamentDialogs.h"
 #include "games/blackjack/BlackjackResources.h"
 #include "platform/host/headless/ScriptDriver.h"
 #include "tests/games/blackjack/BjWorld.h"
@@ -343,6 +344,68 @@ TEST_F(BjRoomTest, PracticeModeHintsBeforeTakingInsurance) {
   ClickButton(d, d->GetYes());
   Finish();
   ExpectBank(kStart);  // insured against the natural
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BjRoomTest, ATournamentCountsItsRoundsOnTheTournamentBankroll) {
+  Open(bjworld::ComputersOnly());
+  game_->SetTournamentInProgress(1);
+  Enter();
+  auto* room = dynamic_cast<BjRoom*>(game_->GetRoom());
+  ASSERT_NE(room, nullptr);
+  ASSERT_TRUE(room->IsTournamentRunning());
+  // The set-up dialog waits; its OK (clicked through the room's planes) starts it.
+  TournDialog* setup = nullptr;
+  for (int32_t i = 0; i < room->GetPlanes().Size(); ++i) {
+    if (auto* d = dynamic_cast<TournDialog*>(room->GetPlanes().At(i))) setup = d;
+  }
+  ASSERT_NE(setup, nullptr);
+  Frames(30);
+  EXPECT_EQ(B()->GetTable().CardsOnTable(), 0) << "no round before the set-up";
+  ClickButton(setup, setup->GetButton(TournButton::kOk));
+  ASSERT_TRUE(room->IsTournamentRunning());
+  Money bankroll{};
+  room->GetTournamentBankroll(&bankroll);
+  for (int32_t s = 0; s < bj::kPlayerSeats; ++s) {
+    ASSERT_TRUE(B()->GetPlayer(s)->IsPresent());
+    EXPECT_EQ(MoneyToCents(Bank(s)), MoneyToCents(bankroll)) << s;
+  }
+  EXPECT_EQ(B()->GetRoundsPlayed(), 1);
+  EXPECT_EQ(B()->GetTable().GetRules().decks, room->GetTournamentDecks());
+  // Two rounds later the third is counted.
+  for (int32_t round = 2; round <= 3; ++round) {
+    ASSERT_TRUE(RunUntil([&] { return B()->GetRoundsPlayed() == round; }, 50000)) << round;
+  }
+  EXPECT_TRUE(room->IsTournamentRunning());
+  EXPECT_EQ(room->GetRoundsPlayed(), 3);
+  int64_t sum = 0;
+  for (int32_t s = 0; s < bj::kPlayerSeats; ++s) sum += MoneyToCents(Bank(s)) + MoneyToCents(B()->AmountOnTable(s));
+  EXPECT_EQ(sum + B()->HouseNetCents(), 4 * MoneyToCents(bankroll)) << "tournament money is kept too";
+  EXPECT_GT(room->GetLeaderBank(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BjRoomTest, ComputerPlayersTalkWithLipSync) {
+  Options o = bjworld::ComputersOnly();
+  Open(o);
+  game_->GetPlayerRecord(0)->attitude = 16;  // the chattiest table
+  Enter();
+  bool talked = false;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        for (int32_t s = 0; s < bj::kPlayerSeats && !talked; ++s) {
+          if (auto* c = dynamic_cast<BoardCharacter*>(B()->GetPlayer(s)->GetCharacter())) talked = c->IsTalking();
+        }
+        return talked;
+      },
+      30000));
+  Shot("bj_table_talk");
 }
 
 }  // namespace

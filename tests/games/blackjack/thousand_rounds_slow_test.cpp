@@ -26,11 +26,7 @@ int64_t TableMoney(Bj* bj) {
 }
 
 TEST_F(BjThousandRounds, MoneyAndObjectsAreKept) {
-  Options o;
-  o.persons = 0;
-  o.computers = true;
-  o.speed = 0;
-  Open(o);
+  Open(bjworld::ComputersOnly());
   game_->RequestRoom(kRoomCraps);  // an empty room first: the count before the table
   Frame();
   Frame();
@@ -60,7 +56,8 @@ TEST_F(BjThousandRounds, MoneyAndObjectsAreKept) {
   for (int32_t s = 0; s < bj::kPlayerSeats; ++s) {
     const PlayerRecord* r = game_->FindRecordByCharacter(
         dynamic_cast<const Character*>(B()->GetPlayer(s)->GetCharacter()->AsCharacter()));
-    if (r) EXPECT_EQ(MoneyToCents(r->bank), MoneyToCents(B()->GetPlayer(s)->GetBank()->GetMoney())) << s;
+    ASSERT_NE(r, nullptr) << s;
+    EXPECT_EQ(MoneyToCents(r->bank), MoneyToCents(B()->GetPlayer(s)->GetBank()->GetMoney())) << s;
   }
   game_->RequestRoom(kRoomCraps);
   Frame();

@@ -6,7 +6,10 @@
 // partial archive for the pack step: speech into "bchars.prf", "pchars.prf" and
 // "nchars.prf", the rest into the main archive.
 //
-//   tavlo-voices --lines FILE --cache FOLDER --out PARTIAL.prf [--jobs N]
+//   tavlo-voices --lines FILE [--dealers FILE] --cache FOLDER --out PARTIAL.prf [--jobs N]
+//
+// The dealers' file (casino/characters/voices/dealers.txt) gives the table
+// games' dealers their voices and the numbered line groups they ask for.
 //
 // Each line is spoken once and kept in the cache folder under a hash of its
 // text and voice; the speaking runs in worker processes (the synthesiser keeps
@@ -161,6 +164,53 @@ bool ParseScript(const std::string& path, Script& script) {
   return true;
 }
 
+/// A table game's dealer: his voice and his numbered line groups, among whose
+/// lines he picks (a group's record order is kept, a room may ask for line k).
+struct Dealer {
+  std::string name;
+  Voice voice;
+  std::vector<std::pair<int32_t, std::vector<std::string>>> groups;
+};
+
+/// Most lines a dealer's group may hold: the dealer remembers 30 per group.
+constexpr size_t kMaxDealerLines = 30;
+
+bool ParseDealers(const std::string& path, std::vector<Dealer>& dealers) {
+  std::ifstream in(path);
+  if (!in) return Fail(path, "cannot read");
+  std::set<int32_t> seen;
+  std::string line;
+  int number = 0;
+  while (std::getline(in, line)) {
+    ++number;
+    const std::string where = path + ":" + std::to_string(number);
+    line = Trim(line);
+    if (line.empty() || line[0] == '#') continue;
+    if (line.compare(0, 7, "dealer ") == 0) {
+      std::istringstream words(line.substr(7));
+      Dealer d;
+      words >> d.name >> d.voice.name >> d.voice.rate >> d.voice.pitch >> d.voice.range;
+      if (!words) return Fail(where, "bad dealer line");
+      dealers.push_back(std::move(d));
+      continue;
+    }
+    if (line[0] != '@') return Fail(where, "unknown line");
+    if (dealers.empty()) return Fail(where, "a group before the first dealer");
+    const size_t colon = line.find(':');
+    if (colon == std::string::npos) return Fail(where, "a group needs its lines after a colon");
+    char* end = nullptr;
+    const std::string which = Trim(line.substr(1, colon - 1));
+    const long group = std::strtol(which.c_str(), &end, 10);
+    if (which.empty() || *end != '\0' || group <= 0 || group >= 0x7FFFFFFF)
+      return Fail(where, "\"" + which + "\" is not a group number");
+    if (!seen.insert(static_cast<int32_t>(group)).second) return Fail(where, "group " + which + " twice");
+    std::vector<std::string> lines = SplitList(line.substr(colon + 1), '|');
+    if (lines.empty() || lines.size() > kMaxDealerLines) return Fail(where, "a group holds 1 to 30 lines");
+    dealers.back().groups.push_back({static_cast<int32_t>(group), std::move(lines)});
+  }
+  return true;
+}
+
 uint64_t Fnv(const std::string& s) {
   uint64_t h = 1469598103934665603ull;
   for (unsigned char c : s) {
@@ -172,7 +222,8 @@ uint64_t Fnv(const std::string& s) {
 
 /// One line to speak.
 struct LineJob {
-  int32_t type = 0;
+  Voice voice;
+  std::string who;  // the speaker, for messages and resource names
   std::string text;
   std::string key;  // cache file name
 };
@@ -309,16 +360,16 @@ bool ReadCache(const std::string& path, CachedLine& line) {
 }
 
 /// Speaks the jobs of one worker into the cache; the process's exit code.
-int SpeakJobs(const Script& script, const std::vector<const LineJob*>& jobs, const std::string& cache) {
+int SpeakJobs(const std::vector<const LineJob*>& jobs, const std::string& cache) {
   if (espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_PHONEME_EVENTS) != kSampleRate) {
     std::fprintf(stderr, "error: eSpeak NG did not start at %d samples per second\n", kSampleRate);
     return 1;
   }
   espeak_SetSynthCallback(SynthCallback);
   for (const LineJob* job : jobs) {
-    const Voice& v = script.voices[job->type];
+    const Voice& v = job->voice;
     if (espeak_SetVoiceByName(v.name.c_str()) != EE_OK) {
-      std::fprintf(stderr, "error: voice %s of %s is missing\n", v.name.c_str(), kCharacterNames[job->type]);
+      std::fprintf(stderr, "error: voice %s of %s is missing\n", v.name.c_str(), job->who.c_str());
       return 1;
     }
     espeak_SetParameter(espeakRATE, v.rate, 0);
@@ -329,7 +380,7 @@ int SpeakJobs(const Script& script, const std::vector<const LineJob*>& jobs, con
     espeak_Synchronize();
     TrimSilence(spoken);
     if (spoken.samples.empty()) {
-      std::fprintf(stderr, "error: %s said nothing for \"%s\"\n", kCharacterNames[job->type], job->text.c_str());
+      std::fprintf(stderr, "error: %s said nothing for \"%s\"\n", job->who.c_str(), job->text.c_str());
       return 1;
     }
     CachedLine line;
@@ -346,7 +397,7 @@ int SpeakJobs(const Script& script, const std::vector<const LineJob*>& jobs, con
 }
 
 /// Speaks every job missing from the cache, in `workers` processes.
-bool SpeakMissing(const Script& script, const std::vector<LineJob>& jobs, const std::string& cache, int workers) {
+bool SpeakMissing(const std::vector<LineJob>& jobs, const std::string& cache, int workers) {
   std::vector<const LineJob*> missing;
   std::set<std::string> seen;
   for (const LineJob& j : jobs) {
@@ -364,7 +415,7 @@ bool SpeakMissing(const Script& script, const std::vector<LineJob>& jobs, const 
     if (mine.empty()) continue;
     const pid_t pid = fork();
     if (pid < 0) return Fail("tavlo-voices", "cannot start a worker");
-    if (pid == 0) _exit(SpeakJobs(script, mine, cache));
+    if (pid == 0) _exit(SpeakJobs(mine, cache));
     children.push_back(pid);
   }
   bool ok = true;
@@ -458,7 +509,8 @@ void AddAnimationGroups(std::vector<ArtResource>& out) {
 // --- the speech groups ---------------------------------------------------------------
 
 struct Group {
-  int32_t type = 0;
+  std::string who;
+  std::string what;  // the group's name in the archive, after the speaker's
   int32_t situation = 0;
   int32_t sync = 0;
   const char* archive = "";
@@ -482,10 +534,24 @@ void PlanGroups(const Script& script, std::vector<Group>& groups, std::vector<Li
       const int32_t sync =
           SituationToSync(s, BoardSpeechBase(t), PokerSpeechBase(t), CommonSpeechBase(t));
       if (sync == 0 || !made.insert({ArchiveOf(s), sync}).second) continue;
-      Group g{t, s, sync, ArchiveOf(s), {}};
+      Group g{kCharacterNames[t], "situation " + std::to_string(s), s, sync, ArchiveOf(s), {}};
       for (const std::string& text : ComposeLines(script, t, s)) {
         g.jobs.push_back(jobs.size());
-        jobs.push_back({t, text, CacheKey(script.voices[t], text)});
+        jobs.push_back({script.voices[t], kCharacterNames[t], text, CacheKey(script.voices[t], text)});
+      }
+      groups.push_back(std::move(g));
+    }
+  }
+}
+
+/// The dealers' groups, all in the common speech archive that every room opens.
+void PlanDealerGroups(const std::vector<Dealer>& dealers, std::vector<Group>& groups, std::vector<LineJob>& jobs) {
+  for (const Dealer& d : dealers) {
+    for (const auto& [number, lines] : d.groups) {
+      Group g{d.name, "group " + std::to_string(number), number, number, kCommonSpeechArchive, {}};
+      for (const std::string& text : lines) {
+        g.jobs.push_back(jobs.size());
+        jobs.push_back({d.voice, d.name, text, CacheKey(d.voice, text)});
       }
       groups.push_back(std::move(g));
     }
@@ -516,15 +582,13 @@ bool Assemble(const std::vector<Group>& groups, const std::vector<LineJob>& jobs
       if (sound >= 0xFFFF || (g.archive == kCommonSpeechArchive && sound >= kFirstBoardSound) ||
           (g.archive == kBoardSpeechArchive && sound >= kFirstPokerSound))
         return Fail("tavlo-voices", "too many lines for the sound numbers");
-      const std::string what = std::string(kCharacterNames[g.type]) + ": " + jobs[j].text;
+      const std::string what = g.who + ": " + jobs[j].text;
       out.push_back({kResCompressed, sound, what.substr(0, 60), g.archive, std::move(line.cmp)});
       stored[{g.archive, jobs[j].key}] = {sound, line.frames};
       records.emplace_back();
       AppendSyncRecord(records.back(), static_cast<uint16_t>(sound), 0, line.frames);
     }
-    out.push_back({kResSync, g.sync,
-                   std::string(kCharacterNames[g.type]) + ": situation " + std::to_string(g.situation), g.archive,
-                   MakeSyncPayload(records)});
+    out.push_back({kResSync, g.sync, g.who + ": " + g.what, g.archive, MakeSyncPayload(records)});
   }
   return true;
 }
@@ -532,11 +596,13 @@ bool Assemble(const std::vector<Group>& groups, const std::vector<LineJob>& jobs
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string linesPath, cache, out;
+  std::string linesPath, dealersPath, cache, out;
   int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   for (int i = 1; i < argc; ++i) {
     if (!std::strcmp(argv[i], "--lines") && i + 1 < argc) {
       linesPath = argv[++i];
+    } else if (!std::strcmp(argv[i], "--dealers") && i + 1 < argc) {
+      dealersPath = argv[++i];
     } else if (!std::strcmp(argv[i], "--cache") && i + 1 < argc) {
       cache = argv[++i];
     } else if (!std::strcmp(argv[i], "--out") && i + 1 < argc) {
@@ -544,22 +610,25 @@ int main(int argc, char** argv) {
     } else if (!std::strcmp(argv[i], "--jobs") && i + 1 < argc) {
       jobs = std::clamp(std::atoi(argv[++i]), 1, 64);
     } else {
-      std::fprintf(stderr, "usage: tavlo-voices --lines FILE --cache FOLDER --out PARTIAL.prf [--jobs N]\n");
+      std::fprintf(stderr, "usage: tavlo-voices --lines FILE [--dealers FILE] --cache FOLDER --out PARTIAL.prf [--jobs N]\n");
       return 2;
     }
   }
   if (linesPath.empty() || cache.empty() || out.empty()) {
-    std::fprintf(stderr, "usage: tavlo-voices --lines FILE --cache FOLDER --out PARTIAL.prf [--jobs N]\n");
+    std::fprintf(stderr, "usage: tavlo-voices --lines FILE [--dealers FILE] --cache FOLDER --out PARTIAL.prf [--jobs N]\n");
     return 2;
   }
   Script script;
   if (!ParseScript(linesPath, script)) return 1;
+  std::vector<Dealer> dealers;
+  if (!dealersPath.empty() && !ParseDealers(dealersPath, dealers)) return 1;
   std::error_code ec;
   std::filesystem::create_directories(cache, ec);
   std::vector<Group> groups;
   std::vector<LineJob> lineJobs;
   PlanGroups(script, groups, lineJobs);
-  if (!SpeakMissing(script, lineJobs, cache, jobs)) return 1;
+  PlanDealerGroups(dealers, groups, lineJobs);
+  if (!SpeakMissing(lineJobs, cache, jobs)) return 1;
   std::vector<ArtResource> resources;
   AddAnimationGroups(resources);
   if (!Assemble(groups, lineJobs, cache, resources)) return 1;

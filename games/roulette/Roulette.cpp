@@ -11,7 +11,6 @@
 #include "casino/characters/BoardCharacter.h"
 #include "casino/bets/BetArt.h"
 #include "casino/records/PlayerRecord.h"
-#include "framework/controls/MBDialog.h"
 #include "framework/qorEvent.h"
 #include "casino/NetResultPlaque.h"
 #include "framework/qorCycle.h"
@@ -83,7 +82,6 @@ constexpr int32_t kSpeechBetsOpen = 50100;
 constexpr int32_t kSpeechNoMoreBets = 50125;
 constexpr int32_t kNoMoreBetsLine = 2;
 constexpr int32_t kNoMoreBetsLines = 10;
-constexpr uint32_t kRefusalFlags = 0x2000 | 0x30;  // task-modal, exclamation
 
 Game* TheGame() { return dynamic_cast<Game*>(GetGame()); }
 CasinoRoom* Room() { return GetCasinoRoom(); }
@@ -165,14 +163,14 @@ int32_t RoulettePlayer::GetBankDollars() const { return GetBank() ? GetBank()->G
 int32_t RoulettePlayer::IsTrailing() {
   Roulette* r = TheRoulette();
   if (!r) return 0;
-  r->PullSeat(GetSeat());
+  r->PullBanks();
   return r->Table().IsTrailing(GetSeat());
 }
 
 int32_t RoulettePlayer::IsLeading() {
   Roulette* r = TheRoulette();
   if (!r) return 0;
-  r->PullSeat(GetSeat());
+  r->PullBanks();
   return r->Table().IsLeading(GetSeat());
 }
 
@@ -283,6 +281,13 @@ void Roulette::PullSeat(int32_t seat) {
   s->skip = p->IsSkipping() != 0;
 }
 
+void Roulette::PullBanks() {
+  for (int32_t seat = 0; seat < roulette::kSeatCount; ++seat) {
+    RoulettePlayer* p = GetPlayer(seat);
+    if (p && p->GetBank()) table_.Seat(seat)->account.bank = p->GetBank()->GetMoney();
+  }
+}
+
 void Roulette::PushSeat(int32_t seat) {
   RoulettePlayer* p = GetPlayer(seat);
   RouletteSeat* s = table_.Seat(seat);
@@ -310,12 +315,16 @@ void Roulette::ApplyOptions() {
     }
   }
   if (dealer_) dealer_->SetTalkOn(options_.croupierVoice);
-  if (room) {
-    TableLimits limits;
-    limits.minimum = room->GetMinimumBet();
-    limits.maximum = room->GetMaximumBet();
-    table_.SetLimits(limits);
-  }
+  LoadLimits();
+}
+
+void Roulette::LoadLimits() {
+  CasinoRoom* room = Room();
+  if (!room) return;
+  TableLimits limits;
+  limits.minimum = room->GetMinimumBet();
+  limits.maximum = room->GetMaximumBet();
+  table_.SetLimits(limits);
 }
 
 void Roulette::SaveContinueOff() {
@@ -385,6 +394,8 @@ void Roulette::AdvanceTurn() {
   auto* script = static_cast<RouletteRoomScript*>(Script());
   CasinoRoom* room = Room();
   if (!script) return;
+  // The stakes follow the tournament's bankroll once it is chosen.
+  if (IsPhase(kPhaseBetting)) LoadLimits();
   for (int32_t s = 0; s < roulette::kSeatCount; ++s) PullSeat(s);
   if (RoulettePlayer* p = CurrentPlayer()) p->ClearChipPile();
   const int32_t phaseBefore = table_.GetPhase();
@@ -540,7 +551,7 @@ bool Roulette::PlaceHumanBet(int32_t spot, bool add) {
     if (out.refusal == PlaceRefusal::kNothingToTake || out.refusal == PlaceRefusal::kInvalid) return false;
     char text[96];
     std::snprintf(text, sizeof text, RefusalText(out.refusal), table_.Limits().minimum);
-    ShowMessageBox(nullptr, text, RefusalCaption(out.refusal), kRefusalFlags);
+    CasinoRoom::ShowMessage(text, RefusalCaption(out.refusal));
     return false;
   }
   PlayEffect(kChipSound);
@@ -570,7 +581,7 @@ void Roulette::PlaceLastBets() {
     if (r == PlaceRefusal::kMaxBet || r == PlaceRefusal::kBankExceeded || r == PlaceRefusal::kMinBet) {
       char text[96];
       std::snprintf(text, sizeof text, RefusalText(r), table_.Limits().minimum);
-      ShowMessageBox(nullptr, text, RefusalCaption(r), kRefusalFlags);
+      CasinoRoom::ShowMessage(text, RefusalCaption(r));
       break;
     }
   }
@@ -607,6 +618,7 @@ void Roulette::SpinWheel() {
   qorScript* script = Script();
   CasinoRoom* room = Room();
   table_.StartSpin();
+  spinning_ = true;
   if (!Animated()) {
     table_.Spin().RunToEnd();
     FinishSpin();
@@ -645,7 +657,8 @@ bool Roulette::StepSpin() {
 void Roulette::FinishSpin() {
   auto* script = static_cast<RouletteRoomScript*>(Script());
   CasinoRoom* room = Room();
-  if (table_.WinningNumber() >= 0 && !animating_ && table_.Spin().Finished() && IsPhase(kPhaseCheckBets)) return;
+  if (!spinning_) return;  // a late click on the close-up
+  spinning_ = false;
   table_.Spin().RunToEnd();
   if (animating_) {
     animating_ = false;
@@ -660,6 +673,7 @@ void Roulette::FinishSpin() {
     ShowAllChips(true);
   }
   const int32_t pocket = table_.FinishSpin();
+  ++spins_;
   if (script) script->SetSubScript(nullptr);
   if (dealer_ && options_.croupierVoice) {
     const DealerCall call = DealerCallFor(pocket);
@@ -726,6 +740,7 @@ void Roulette::CheckBets() {
   const Money net = table_.CheckBets(seat);
   PushSeat(seat);
   p->SetLastNet(&net);
+  houseNet_ -= MoneyToCents(net);
   const SpotPoint zero = kSpotChipPoints[0];
   const bool moving = Animated() && TheGame() && TheGame()->GetPlaySpeed() != 0;
   for (int32_t spot = 0; spot < kSpotCount; ++spot) {
@@ -829,7 +844,7 @@ void Roulette::NewGame() {
   for (int32_t s = 0; s < roulette::kSeatCount; ++s) PullSeat(s);
   const TournamentStep step = TournamentSpinOver(table_);
   if (step.ended) {
-    if (step.noWinnerMessage) ShowMessageBox(nullptr, "No winner.", "Tournament Over", kRefusalFlags);
+    if (step.noWinnerMessage) CasinoRoom::ShowMessage("No winner.", "Tournament Over");
     room->SetTournamentWinner(step.winner);
     Talk(kTalkTournamentOver, kStateAfterTournament);
     return;
@@ -888,7 +903,8 @@ void Roulette::StartFirstTournamentRound() {
     table_.Tournament().bankroll = bankroll.dollars;
   }
   const TournamentStep step = roulette::StartFirstTournamentRound(table_);
-  if (step.status[0] != 0) room->ShowTournStatus(table_.Tournament().roundCounter);
+  if (step.status[0] == 0) return;  // under way already
+  room->ShowTournStatus(table_.Tournament().roundCounter);
   if (auto* script = static_cast<RouletteRoomScript*>(Script())) script->GoTo(kStateAdvanceTurn);
 }
 

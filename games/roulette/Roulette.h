@@ -107,16 +107,24 @@ class Roulette : public qorObject {
   /// Dollars injected into the table by fresh computer players, and the house's
   /// win (for the checks of the tests).
   int64_t InjectedCents() const { return injected_; }
+  int64_t HouseNetCents() const { return houseNet_; }
+  /// Spins finished since the table was set up.
+  int32_t SpinsDone() const { return spins_; }
 
   // --- the rules' seats follow the gamblers --------------------------------
   /// The seat's character, name, bank and chosen bet into the rules' seat.
   void PullSeat(int32_t seat);
+  /// Only the banks of every seat (the standing tests ask for them while the
+  /// seats are pulled).
+  void PullBanks();
   /// The rules' bank back into the gambler's bank (shown and saved).
   void PushSeat(int32_t seat);
 
   // --- setup and options -----------------------------------------------------
   void SetupTable();
   void ApplyOptions();
+  /// The table's minimum and maximum from the room's stakes.
+  void LoadLimits();
   void SaveContinueOff();
 
   // --- the round ---------------------------------------------------------------
@@ -189,7 +197,10 @@ class Roulette : public qorObject {
   RoulContinueDialog* continueDialog_ = nullptr;
   bool playAlone_ = false;
   bool animating_ = false;
+  bool spinning_ = false;
   int64_t injected_ = 0;
+  int64_t houseNet_ = 0;
+  int32_t spins_ = 0;
 };
 
 /// The room's script: the round state by state.

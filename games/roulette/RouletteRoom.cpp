@@ -151,6 +151,9 @@ void RouletteRoom::StartTournament() {
   if (!roulette_) return;
   roulette_->StartTournament();
   OpenGameDialog(0, kPlayersTab, true);
+  // The first round starts now; a players' dialog that closes later finds it
+  // under way and changes nothing of the count.
+  ResetTournament();
 }
 
 void RouletteRoom::ResetTournament() {

@@ -27,6 +27,10 @@
 #include "games/roulette/rules/RouletteComputer.h"
 #include "games/roulette/rules/RouletteTalk.h"
 #include "games/roulette/rules/RouletteTournament.h"
+#include "platform/resources/Prf.h"
+#include "platform/resources/ResourceManager.h"
+#include "platform/resources/ResourceTypes.h"
+#include "platform/runtime/Application.h"
 #include "platform/system/Debug.h"
 #include "platform/system/Random.h"
 
@@ -207,6 +211,23 @@ void RouletteDealer::Init() {
   SetPriority(kDealerPriority);
 }
 
+bool RouletteDealer::ShouldTalk() { return CasinoDealer::ShouldTalk() && HasVoice(); }
+
+bool RouletteDealer::HasVoice() {
+  qorProp* mouth = GetMouth();
+  ResourceManager* manager = mouth ? mouth->GetResourceManager() : nullptr;
+  if (!manager) {
+    VApplication* app = GetApplication();
+    manager = app ? app->GetDefaultResourceManager() : nullptr;
+  }
+  if (!manager) return false;
+  for (int32_t i = 0; i < manager->GetArchiveCount(); ++i) {
+    const PRF* archive = manager->GetArchive(i);
+    if (archive && archive->Has(MakeTag("SYNC"), kSpeechBetsOpen)) return true;
+  }
+  return false;
+}
+
 // --- construction ---------------------------------------------------------------------
 
 Roulette::Roulette() {
@@ -248,6 +269,8 @@ qorText* Roulette::TagOf(int32_t spot, int32_t seat) const {
   if (!IsValidSpot(spot) || !IsValidSeat(seat)) return nullptr;
   return chips_[spot][seat].tag.get();
 }
+
+bool Roulette::CroupierSpeaks() const { return dealer_ && options_.croupierVoice && dealer_->HasVoice(); }
 
 bool Roulette::Animated() const {
   Game* game = TheGame();
@@ -357,6 +380,10 @@ void Roulette::SetupTable() {
     spots_[spot]->SetOpacity(0);
     spots_[spot]->SetPriority(kTablePriority + 1);
     spots_[spot]->Show();
+  }
+  for (int32_t spot = 0; spot < kSpotCount; ++spot) {
+    for (int32_t seat = 0; seat < roulette::kSeatCount; ++seat) EnsureChip(spot, seat);
+    if (!winGlow_[spot]) MakeView(winGlow_[spot], kWinningSpotMarkerPicture, kGlowPriority);
   }
   MakeView(tableView_, kTablePicture, kTablePriority)->Show();
   MakeView(historyBoard_, kHistoryBoardPicture, kHistoryBoardPriority);
@@ -513,7 +540,7 @@ void Roulette::ReplaceBrokeComputer(int32_t seat) {
 void Roulette::BeginBetting() {
   qorScript* script = Script();
   script->SetNextState(kStateAdvanceTurn);
-  if (dealer_ && options_.croupierVoice) {
+  if (CroupierSpeaks()) {
     dealer_->SayRandomLine(kSpeechBetsOpen, script, 0);
   } else {
     script->WakeAfter(0);
@@ -600,12 +627,12 @@ void Roulette::NoMoreBets() {
     dealer_->SetView(kDealerNoMoreBetsPicture);
     dealer_->SetCel(0);
     dealer_->cycleSpeed = kDealerCelTicks;
-    if (options_.croupierVoice) dealer_->Say(kSpeechNoMoreBets, kNoMoreBetsLine, nullptr, 0);
+    if (CroupierSpeaks()) dealer_->Say(kSpeechNoMoreBets, kNoMoreBetsLine, nullptr, 0);
     dealer_->SetCycle(new qorEndLoop(script));
     dealer_->Show();
     return;
   }
-  if (options_.croupierVoice) {
+  if (CroupierSpeaks()) {
     dealer_->Say(kSpeechNoMoreBets, kNoMoreBetsLine, script, 0);
   } else {
     script->WakeAfter(0);
@@ -627,7 +654,7 @@ void Roulette::SpinWheel() {
   if (room && room->GetMenuBar()) room->GetMenuBar()->DisableButtons();
   int32_t line = static_cast<int32_t>(RandomRange(kNoMoreBetsLines));
   if (line == kNoMoreBetsLine) line = 1;
-  if (dealer_ && options_.croupierVoice) dealer_->Say(kSpeechNoMoreBets, line, nullptr, 0);
+  if (CroupierSpeaks()) dealer_->Say(kSpeechNoMoreBets, line, nullptr, 0);
   ShowAllChips(false);
   for (auto& p : players_)
     if (BoardCharacter* c = p && p->IsPresent() ? BoardOf(p.get()) : nullptr) c->HideFigure(1);
@@ -675,7 +702,7 @@ void Roulette::FinishSpin() {
   const int32_t pocket = table_.FinishSpin();
   ++spins_;
   if (script) script->SetSubScript(nullptr);
-  if (dealer_ && options_.croupierVoice) {
+  if (CroupierSpeaks()) {
     const DealerCall call = DealerCallFor(pocket);
     if (call.line >= 0) dealer_->Say(call.group, call.line, nullptr, 0);
     else dealer_->SayRandomLine(call.group, nullptr, 0);
@@ -757,7 +784,6 @@ void Roulette::CheckBets() {
       }
     } else if (bet->result == kResultWin) {
       RedrawSpot(spot);
-      if (!winGlow_[spot]) MakeView(winGlow_[spot], kWinningSpotMarkerPicture, kGlowPriority);
       winGlow_[spot]->SetPosition(kSpotChipPoints[spot].x, kSpotChipPoints[spot].y);
       winGlow_[spot]->Show();
     }

@@ -66,6 +66,10 @@ class RouletteWheelBackground : public qorView {
 class RouletteDealer : public CasinoDealer {
  public:
   void Init() override;
+  /// The croupier speaks only when its lines are in the data: a build without
+  /// the croupier's voice keeps the table quiet instead of asking for them.
+  bool ShouldTalk() override;
+  bool HasVoice();
 };
 
 /// The chips the table shows: one chip of the seat's colour per stake, with its
@@ -177,6 +181,8 @@ class Roulette : public qorObject {
   void ReplaceBrokeComputer(int32_t seat);
   void EnsureChip(int32_t spot, int32_t seat);
   bool Animated() const;
+  /// The croupier's voice is on and installed.
+  bool CroupierSpeaks() const;
   void PlayEffect(int32_t sound, int32_t loops = 0);
 
   roulette::RouletteTable table_;

@@ -42,7 +42,7 @@ TEST_F(ComputerSpins, AThousandSpinsConserveMoneyAndObjects) {
   ASSERT_LT(frames, limit);
   EXPECT_EQ(worst, 0) << "money appeared or vanished";
   EXPECT_NE(R()->HouseNetCents(), 0);
-  EXPECT_LE(room->GetBottomPlane()->GetCast().Size(), castAfterTen + 4 * 2 * 8) << "chips pile up";
+  EXPECT_EQ(room->GetBottomPlane()->GetCast().Size(), castAfterTen) << "pictures pile up";
   EXPECT_LE(room->GetPlanes().Size(), planesAfterTen);
 }
 

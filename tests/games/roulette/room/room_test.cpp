@@ -222,13 +222,16 @@ TEST_F(RouletteTournament, TenSpinsToAWinnerThenTheFloor) {
   EXPECT_GT(bankroll.dollars, 0);
   EXPECT_EQ(R()->Table().Tournament().roundCounter, 1);
   int32_t maxRound = 0;
-  const int32_t limit = 400000;
+  const int32_t limit = 200000;
   const int32_t frames = RunUntil(
       [&] {
         if (game_->GetCurrentRoom() == kRoomCasinoFloor) return true;
         Roulette* r = R();
         if (!r) return false;
         maxRound = std::max(maxRound, r->Table().Tournament().roundCounter);
+        // The winner's dialog closes at the first mouse release it sees.
+        if (maxRound >= 10 && host_->Queue().Empty())
+          host_->PostMessage(host::WM_LBUTTONUP, 0, host::MakeLParam(300, 200));
         if (State() == kStatePlaceBets && r->CurrentPlayer() && r->CurrentPlayer()->IsHuman() &&
             r->GetDoneDialog()->IsShown()) {
           r->CurrentPlayer()->SetBetAmount(25, 0);

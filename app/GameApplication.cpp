@@ -3,9 +3,11 @@
 #include "app/RoomTable.h"
 #include "app/WindowProc.h"
 #include "casino/Game.h"
+#include "casino/help/HelpTopics.h"
 #include "platform/runtime/Window.h"
 #include "platform/sound/Sounder.h"
 #include "platform/system/Services.h"
+#include "players/PlayersRoomDialogs.h"
 
 void InstallShellHooks() {
   Game::SetRoomTable(kRoomTable, kRoomTableSize);
@@ -16,9 +18,12 @@ void InstallShellHooks() {
   hooks.fullScreenChanged = [](int32_t fullScreen) {
     if (Game* game = GetCasinoGame()) game->UpdateFillScreenCheck(fullScreen);
   };
+  hooks.helpPage = &HelpPageOfContext;
+  SetRoomDialogs(&players::GetPlayersRoomDialogs());
 }
 
 void RemoveShellHooks() {
+  SetRoomDialogs(nullptr);
   Hooks() = GameHooks{};
   Window::SetProcedure(nullptr);
   Game::SetRoomTable(nullptr, 0);

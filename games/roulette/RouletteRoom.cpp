@@ -15,6 +15,7 @@ namespace {
 RouletteRoom* gRoom = nullptr;
 constexpr uint8_t kSpace = ' ';
 constexpr int32_t kPlayersTab = 2;
+constexpr int32_t kPlaceLastBetsCommand = 531;
 
 }  // namespace
 
@@ -45,12 +46,23 @@ int32_t RouletteRoom::HandleEvent(qorEvent* event) {
   const int32_t claimed = CasinoRoom::HandleEvent(event);
   if (claimed || !roulette_) return claimed;
   if (event->type == KEY_CHAR && event->key == kSpace) {
-    // "Place Last Bets  Space"
     event->claimed = 1;
-    if (roulette_->Table().CanBetNow(false)) roulette_->PlaceLastBets();
+    DoGameAction(kPlaceLastBetsCommand);
     return 1;
   }
   return 0;
+}
+
+bool RouletteRoom::DoGameAction(int32_t command) {
+  if (!roulette_ || command != kPlaceLastBetsCommand) return false;
+  if (roulette_->Table().CanBetNow(false)) roulette_->PlaceLastBets();
+  return true;
+}
+
+void RouletteRoom::ApplyGameOptions() {
+  if (!roulette_) return;
+  roulette_->ApplyOptions();
+  roulette_->RedrawAllChips();
 }
 
 int32_t RouletteRoom::CanLeaveNow() {

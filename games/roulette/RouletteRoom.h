@@ -34,6 +34,9 @@ class RouletteRoom : public CasinoRoom {
   void SettleBeforeLeaving() override;
   void HighlightPlayerBets(SeatedCharacter* character) override;
   void RefreshAllChips() override;
+  void ApplyGameOptions() override;
+  /// "Place Last Bets  Space" of the game menu.
+  bool DoGameAction(int32_t command) override;
   void StartTournament() override;
   void ResetTournament() override;
 

@@ -19,6 +19,7 @@
 #include "games/craps/rules/BetTable.h"
 #include "games/craps/rules/CrapsLayout.h"
 #include "games/craps/rules/StickmanCalls.h"
+#include "games/roulette/rules/RouletteWheel.h"
 #include "platform/resources/Prf.h"
 #include "platform/resources/ResourceTypes.h"
 #include "platform/sound/SoundData.h"
@@ -125,7 +126,8 @@ std::map<int32_t, std::string> StickmanGroups() {
 std::map<int32_t, std::string> CroupierGroups() {
   std::map<int32_t, std::string> groups = {{50072, "zero and double zero"}, {50100, "place your bets"},
                                            {50125, "no more bets"}};
-  for (int32_t n = 1; n <= 36; ++n) groups[49998 + 2 * n] = "number " + std::to_string(n);
+  for (int32_t pocket = 0; pocket <= 37; ++pocket)
+    groups[roulette::DealerCallFor(pocket).group] = "pocket " + std::to_string(pocket);
   return groups;
 }
 

@@ -1,9 +1,11 @@
 #include "app/RoomTable.h"
 
+#include "games/blackjack/BjRoom.h"
+
 // The one list of rooms. A room whose builder is still null is not built yet:
 // an empty room stands in for it (see Game::BuildRoom).
 const RoomTableEntry kRoomTable[] = {
-    {kRoomBlackjack, "blackjack", nullptr},
+    {kRoomBlackjack, "blackjack", &BuildBlackjackRoom},
     {kRoomCraps, "craps", nullptr},
     {kRoomKeno, "keno", nullptr},
     {kRoomPaiGow, "pai gow poker", nullptr},

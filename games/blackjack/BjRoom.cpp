@@ -108,7 +108,7 @@ void BjRoom::OnBetPlaced() {
 
 int32_t BjRoom::AreBetTagsShown() { return bj_ ? bj_->Options().showBetAmounts : 1; }
 
-int32_t BjRoom::IsOutOfMoney() {
+int32_t BjRoom::IsOutOfMoney(Gambler*) {
   if (!bj_ || IsTournamentRunning() || !bj_->IsPhase(bj::kPhaseBetting)) return 0;
   BjPlayer* p = bj_->CurrentPlayer();
   if (!p || p->CanCoverMinimum() || (p->IsHuman() && p->IsSkipping())) return 0;

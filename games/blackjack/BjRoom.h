@@ -28,7 +28,7 @@ class BjRoom : public CasinoRoom {
   int32_t GetMinimumBet() override;
   void OnBetPlaced() override;
   int32_t AreBetTagsShown() override;
-  int32_t IsOutOfMoney() override;
+  int32_t IsOutOfMoney(Gambler* gambler = nullptr) override;
   void SettleBeforeLeaving() override;
   void ResumeTurn() override;
   void ClearAllBets() override;

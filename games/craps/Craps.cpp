@@ -984,7 +984,8 @@ void Craps::DoBeforeNextRound() {
   const int32_t decision = round_.ConcludeRoll();
   SetCurrentPlayer(table_.GetCurrentSeat());
   if (decision == craps::kDecisionSevenOut) {
-    SetShooter(-1);
+    // The dice go round to the next shooter; the mark waits for him.
+    if (shooterMarker_) shooterMarker_->Hide();
     CasinoRoom* room = Room();
     if (room && room->IsTournamentRunning()) {
       EndTournamentTurn();

@@ -550,7 +550,7 @@ void Craps::DoChooseRoller() {
     CrapsPlayer* p = GetPlayer(seat);
     char text[96];
     std::snprintf(text, sizeof text, "%s, would you like to roll the dice?", p ? p->GetName() : "");
-    const bool yes = ShowMessageBox(nullptr, text, "Picking Shooter", kQuestionFlags) == kAnswerYes;
+    const bool yes = CasinoRoom::ShowMessage(text, "Picking Shooter", kQuestionFlags) == kAnswerYes;
     offer = round_.AnswerOffer(seat, yes);
   }
   if (offer == craps::DiceOffer::kAccepted) {
@@ -650,7 +650,7 @@ void Craps::ClickArea(int32_t area, bool add) {
   if (const char* caption = craps::PlacementCaption(out.code)) {
     char text[96];
     craps::PlacementText(out.code, table_.Limits().minimum, text, sizeof text);
-    ShowMessageBox(nullptr, text, caption, kRefusalFlags);
+    CasinoRoom::ShowMessage(text, caption, kRefusalFlags);
   }
 }
 
@@ -1013,7 +1013,7 @@ void Craps::EndTournamentTurn() {
   if (round_.EndTournamentTurn(rounds > 0 ? rounds : kTournamentTurns)) {
     CrapsRoomScript* script = Script();
     if (round_.CountActivePlayers() == 0) {
-      ShowMessageBox(nullptr, "No winner.", "Tournament Over", 0);
+      CasinoRoom::ShowMessage("No winner.", "Tournament Over", 0);
       if (room) room->SetTournamentWinner(-1);
     } else if (room) {
       room->SetTournamentWinner(round_.DecideTournamentWinner());
@@ -1113,6 +1113,8 @@ bool Craps::SharesSpotWithPrevious(int32_t area) {
 void Craps::RedrawAllAreas() {
   for (int32_t a = 0; a < craps::kAreaCount; ++a) RedrawArea(a);
 }
+
+bool Craps::IsHighlightShown(int32_t area) const { return highlights_[area] && highlights_[area]->IsVisible(); }
 
 void Craps::HideAllHighlights() {
   for (auto& h : highlights_)

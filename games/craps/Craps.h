@@ -216,6 +216,7 @@ class Craps : public qorObject {
   /// replaced computers), for the conservation checks of the tests.
   int64_t InjectedCents() const { return injected_; }
   int32_t RollsPlayed() const { return rollsPlayed_; }
+  bool IsHighlightShown(int32_t area) const;
 
   void TableTalk(int32_t occasion, int32_t nextState, int32_t wait);
 

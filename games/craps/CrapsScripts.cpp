@@ -291,7 +291,7 @@ void CrapsHand::Step() {
   DebugPrint("Seconds until warning: %d\n", countdown_);
   if (countdown_ == 0) {
     warned_ = true;
-    ShowMessageBox(nullptr,
+    CasinoRoom::ShowMessage(
                    "Click on the hand to roll the dice.  Or click on the hand and hold down the mouse button to shake "
                    "the dice.  Then release the mouse button to roll.",
                    "Rolling", kWarningFlags);

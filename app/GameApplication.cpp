@@ -3,6 +3,7 @@
 #include "app/RoomTable.h"
 #include "app/WindowProc.h"
 #include "casino/Game.h"
+#include "casino/help/HelpTopics.h"
 #include "platform/runtime/Window.h"
 #include "platform/sound/Sounder.h"
 #include "platform/system/Services.h"
@@ -16,6 +17,7 @@ void InstallShellHooks() {
   hooks.fullScreenChanged = [](int32_t fullScreen) {
     if (Game* game = GetCasinoGame()) game->UpdateFillScreenCheck(fullScreen);
   };
+  hooks.helpPage = &HelpPageOfContext;
 }
 
 void RemoveShellHooks() {

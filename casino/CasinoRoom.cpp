@@ -21,6 +21,8 @@
 #include "casino/records/CasinoTables.h"
 #include "casino/records/PlayerRecord.h"
 #include "casino/room/CasinoMenuBarButton.h"
+#include "casino/room/MenuBarAdapter.h"
+#include "casino/room/RoomArt.h"
 #include "casino/room/RoomDialogs.h"
 #include "casino/room/RoomRules.h"
 #include "casino/room/SeatMenus.h"
@@ -139,8 +141,8 @@ void CasinoRoom::Init() {
   BoardRoom::Init();
   const int32_t room = GetRoomNumber();
   builtRoom_ = room;
-  if (!menuBar_ && g_menuBarFactory) {
-    menuBar_ = g_menuBarFactory(this);
+  if (!menuBar_) {
+    menuBar_ = g_menuBarFactory ? g_menuBarFactory(this) : MakeCasinoMenuBar(this);
     if (menuBar_) {
       menuBar_->SetBarView(GetMenuBarView());
       menuBar_->Init();
@@ -150,13 +152,17 @@ void CasinoRoom::Init() {
   }
   if (menuBar_ && !menuTab_) {
     menuTab_ = new Tethered<CasinoMenuBarButton>(&menuTab_);
-    menuTab_->SetView(kMenuTabView);
+    menuTab_->SetView(kMenuTabPicture);
     menuTab_->SetPriority(kMenuTabPriority);
     menuTab_->InitWithLabel(0, 0);
     menuTab_->SetPosition(GetMenuBarX(false), kMenuBarY);
     menuTab_->Show();
   }
   UpdateLoansCommand(false);
+  // Until the set-up dialog is confirmed the tournament plays for the first
+  // bankroll, the one the dialog offers first.
+  if (IsTournamentRunning() && tournLevel_ == 0)
+    SetTournamentSettings(roomrules::TournamentRounds(room), roomrules::kBankrolls[0], tournDecks_);
   if (IsTournamentRunning()) {
     EnableCommand(roomcommand::kHint, false);
     EnableCommand(roomcommand::kTutorialMode, false);
@@ -294,8 +300,9 @@ void CasinoRoom::CloseAllPopUps() {
   if (menuBar_) menuBar_->CloseMenus();
 }
 
-void CasinoRoom::ShowHint() {
+bool CasinoRoom::ShowHint() {
   if (!IsTournamentRunning()) ShowHint(0);
+  return true;
 }
 
 // ---- limits ---------------------------------------------------------------------------
@@ -342,7 +349,7 @@ void CasinoRoom::UpdateBankDisplay(Gambler* gambler, bool forceDisplay) {
   if (!gambler || !gambler->IsPresent() || !gambler->GetBank()) return;
   const int32_t room = GetRoomNumber();
   if (roomrules::IsMachineStyleRoom(room)) {
-    if (menuBar_) menuBar_->ShowPlayerName(gambler->GetName());
+    if (menuBar_) menuBar_->ShowPlayerName(gambler);
     if (betControls_) betControls_->UpdateForGambler(gambler);
   }
   const bool online = gamelink::IsInternetMode();
@@ -776,9 +783,12 @@ int32_t CasinoRoom::IsTournamentRunning() const {
 
 void CasinoRoom::SetTournament(bool running, const Money& bankroll) {
   tournamentRunning_ = running ? 1 : 0;
-  tournBankroll_ = bankroll;
-  tournLevel_ = bankroll.dollars;
-  if (running) tournFinished_ = false;
+  if (running) {
+    // The limits follow the level: only the five bankrolls have limits.
+    SetTournamentSettings(tournRounds_, bankroll.dollars, tournDecks_);
+  } else {
+    tournBankroll_ = bankroll;
+  }
   if (Game* game = GetCasinoGame()) game->SetTournamentInProgress(tournamentRunning_);
 }
 
@@ -864,26 +874,26 @@ int32_t CasinoRoom::IsBetHidden(int32_t seat) {
 
 bool CasinoRoom::IsGameDialogOpen() const { return gameDialogOpen_ || GetRoomDialogs().IsGameDialogOpen(); }
 
-void CasinoRoom::OpenGameDialog(int32_t, int32_t tab, bool allowDuringTournament) {
+bool CasinoRoom::OpenGameDialog(int32_t, int32_t tab, bool allowDuringTournament) {
   CloseGamblerStats();
   const int32_t room = GetRoomNumber();
   if (IsGameRoom(room) && !CanLeaveNow()) {
     if (room == kRoomHorseRacing) {
       ShowMessage(kRaceRefusal, kRaceCaption);
-      return;
+      return true;
     }
     if (tab == kPlayersTab) {
       ShowMessage(kRoundRefusal, kNoChangesCaption);
-      return;
+      return true;
     }
   }
   const Game* game = GetCasinoGame();
   const bool tournament = game ? game->IsTournamentInProgress() != 0 : IsTournamentRunning() != 0;
   if (tab == kPlayersTab && tournament && !allowDuringTournament) {
     ShowMessage(kTournamentRefusal, kNoChangesCaption);
-    return;
+    return true;
   }
-  GetRoomDialogs().OpenGameDialog(this, tab);
+  return GetRoomDialogs().OpenGameDialog(this, tab);
 }
 
 bool CasinoRoom::CanOfferLoan(const char* name) {
@@ -933,9 +943,9 @@ void CasinoRoom::ShowOutOfMoneyDialog(Gambler* gambler) {
   GetRoomDialogs().ShowOutOfMoney(this, gambler);
 }
 
-void CasinoRoom::ShowCashierDialog() { GetRoomDialogs().ShowCashier(this); }
+bool CasinoRoom::ShowCashierDialog() { return GetRoomDialogs().ShowCashier(this); }
 
-void CasinoRoom::ShowKenoTickets() {
+bool CasinoRoom::ShowKenoTickets() {
   const Game* game = GetCasinoGame();
   if (game && GetRoomNumber() != kRoomKeno) {
     for (int32_t seat = 0; seat < kSeatCount; ++seat) {
@@ -945,28 +955,30 @@ void CasinoRoom::ShowKenoTickets() {
       break;
     }
   }
-  GetRoomDialogs().OpenKenoTickets(this);
+  return GetRoomDialogs().OpenKenoTickets(this);
 }
 
 void CasinoRoom::ShowHallOfFame() { GetRoomDialogs().ShowHallOfFame(this); }
 
 void CasinoRoom::AddHallOfFameName(const char* name) { gamelink::AddHallOfFameName(name); }
 
-void CasinoRoom::UpdateTutorialMode() {
+bool CasinoRoom::UpdateTutorialMode() {
   const Game* game = GetCasinoGame();
   const int32_t room = GetRoomNumber();
-  if (!game || game->IsInternetMode() || !IsGameRoom(room) || room == kRoomKeno || room == kRoomHorseRacing) return;
+  if (!game || game->IsInternetMode() || !IsGameRoom(room) || room == kRoomKeno || room == kRoomHorseRacing) return true;
   const bool on = game->IsTutorialMode() != 0;
   if (menuBar_) menuBar_->SetCommandChecked(roomcommand::kTutorialMode, on);
   if (room == kRoomPoker) EnableCommand(roomcommand::kTutorialCharacter, on);
   int32_t x = 0, y = 0;
   GetTutorialPosition(&x, &y);
   GetRoomDialogs().UpdateTutorialPanel(this, on, x, y);
+  return true;
 }
 
 void CasinoRoom::ShowSaveFaceDialog(void* face) { GetRoomDialogs().ShowSaveFace(this, face); }
 void CasinoRoom::CloseSaveFaceDialog() { GetRoomDialogs().CloseSaveFace(); }
 void CasinoRoom::ShowFaceMakerDialog(void* face) { GetRoomDialogs().ShowFaceMaker(this, face); }
+bool CasinoRoom::ShowFaceMakerDialog() { return GetRoomDialogs().ShowFaceMaker(this, nullptr); }
 void CasinoRoom::CloseFaceMakerDialog() { GetRoomDialogs().CloseFaceMaker(); }
 
 void CasinoRoom::RoomTick() {

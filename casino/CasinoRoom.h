@@ -15,6 +15,7 @@
 
 #include "casino/CasinoRoomLink.h"
 #include "casino/characters/BoardRoom.h"
+#include "casino/menus/CasinoMenuHost.h"
 #include "casino/money/Money.h"
 #include "casino/records/PlayerRecord.h"
 
@@ -56,12 +57,13 @@ class CasinoMenuBar {
   virtual void SetButtonEnabled(int32_t button, bool enabled) = 0;
   virtual void SetCommandEnabled(int32_t command, bool enabled) = 0;
   virtual void SetCommandChecked(int32_t command, bool checked) = 0;
-  /// The machine rooms show the active gambler's name in the bar.
-  virtual void ShowPlayerName(const char* name) = 0;
+  /// The machine rooms show the active gambler's name and bank in the bar.
+  virtual void ShowPlayerName(Gambler* gambler) = 0;
   /// The indicator over the first button.
   virtual void ShowClock(bool on) = 0;
 };
-/// Makes the bar for the room (null: the room has no bar).
+/// Makes the bar for the room (null: the room has no bar). Rooms use the
+/// casino menus' bar (casino/room/MenuBarAdapter.h) until another is installed.
 using CasinoMenuBarFactory = std::unique_ptr<CasinoMenuBar> (*)(CasinoRoom* room);
 void SetCasinoMenuBarFactory(CasinoMenuBarFactory factory);
 
@@ -74,7 +76,7 @@ inline constexpr int32_t kLoans = 423;
 inline constexpr int32_t kFillScreen = 504;
 }  // namespace roomcommand
 
-class CasinoRoom : public BoardRoom, public CasinoRoomLink {
+class CasinoRoom : public BoardRoom, public CasinoRoomLink, public CasinoMenuHost {
  public:
   /// Sounds of the room's effects (chips, keys) and of its second channel.
   static constexpr int32_t kRoomSounds = 2;
@@ -83,7 +85,6 @@ class CasinoRoom : public BoardRoom, public CasinoRoomLink {
   /// Where the bar, its tab and the "Bet:" texts sit.
   static constexpr int32_t kMenuBarY = 450;
   static constexpr int32_t kMenuBarPriority = 1000;
-  static constexpr int32_t kMenuTabView = 1271;
   static constexpr int32_t kMenuTabPriority = 1001;
   static constexpr int32_t kMenuTabHiddenX = -234;
   static constexpr int32_t kMenuBarView = 1272;
@@ -110,13 +111,16 @@ class CasinoRoom : public BoardRoom, public CasinoRoomLink {
   void OnModalEnd() override;
 
   // --- virtual operations the games override ---------------------------------
-  /// ApplyGameOptions, CanLeaveNow and ResetTable come from the board room.
+  /// 1 when no round is in progress, so the room may be left or players
+  /// changed without asking (the board room's and the menu bar's question).
+  int32_t CanLeaveNow() override { return 1; }
+  /// ApplyGameOptions and ResetTable come from the board room.
   virtual void ApplyPlayers(PlayerRecord records[kSeatCount]);
   /// The gambler of the current seat or turn.
-  virtual Gambler* GetCurrentGambler() { return nullptr; }
+  Gambler* GetCurrentGambler() override { return nullptr; }
   virtual Gambler* GetGamblerOf(SeatedCharacter*) { return nullptr; }
   virtual Gambler* GetGamblerAt(int32_t) { return nullptr; }
-  virtual Gambler* GetGamblerByName(const char*) { return nullptr; }
+  Gambler* GetGamblerByName(const char*) override { return nullptr; }
   virtual void ResumeTurn() {}
   /// Machine rooms zero their meters after that gambler's statistics were reset.
   virtual void ResetMachineMeters(Gambler*) {}
@@ -134,7 +138,7 @@ class CasinoRoom : public BoardRoom, public CasinoRoomLink {
   /// A human player's bet changed.
   virtual void OnBetPlaced() {}
   /// What the seat has in bets on the table (the base leaves `out` alone).
-  virtual void GetAmountOnTable(int32_t, Money*) {}
+  void GetAmountOnTable(int32_t, Money*) override {}
   /// 1 when amount tags are shown over bets.
   virtual int32_t AreBetTagsShown() { return 1; }
   virtual int32_t UsesPerspectiveCards() { return 1; }
@@ -206,9 +210,9 @@ class CasinoRoom : public BoardRoom, public CasinoRoomLink {
   // --- pop-ups ------------------------------------------------------------------
   void ShowGamblerStats(BoardCharacter* character);
   void CloseGamblerStats();
-  void CloseAllPopUps();
+  void CloseAllPopUps() override;
   /// The hint, unless a tournament runs.
-  void ShowHint();
+  bool ShowHint() override;
 
   // --- limits -------------------------------------------------------------------
   int32_t GetMaximumBet();
@@ -270,7 +274,11 @@ class CasinoRoom : public BoardRoom, public CasinoRoomLink {
 
   // --- dialogs, loans, hall of fame ----------------------------------------------
   /// The game options on a tab, unless a round or a tournament refuses it.
-  void OpenGameDialog(int32_t ignored, int32_t tab, bool allowDuringTournament);
+  /// False when no options dialog can open at all (none in this build).
+  bool OpenGameDialog(int32_t ignored, int32_t tab, bool allowDuringTournament);
+  bool OpenGameDialog(int32_t tab, int32_t allowDuringTournament) override {
+    return OpenGameDialog(0, tab, allowDuringTournament != 0);
+  }
   bool CanOfferLoan(const char* name);
   bool CanRepayLoan(const char* name);
   /// Makes and runs the loan dialog (it blocks until "Agreed.").
@@ -279,15 +287,16 @@ class CasinoRoom : public BoardRoom, public CasinoRoomLink {
   void ShowCreditCardDialog(const char* name) override;
   void ShowCreditDialog();
   void ShowOutOfMoneyDialog(Gambler* gambler);
-  void ShowCashierDialog();
-  void ShowKenoTickets();
+  bool ShowCashierDialog() override;
+  bool ShowKenoTickets() override;
   void ShowHallOfFame();
   /// Writes the name into the first free place of the Hall of Fame.
   void AddHallOfFameName(const char* name);
-  void UpdateTutorialMode();
+  bool UpdateTutorialMode() override;
   void ShowSaveFaceDialog(void* face);
   void CloseSaveFaceDialog();
   void ShowFaceMakerDialog(void* face);
+  bool ShowFaceMakerDialog() override;
   void CloseFaceMakerDialog();
 
   BetAmountControls* GetBetAmountControls() const { return betControls_.get(); }

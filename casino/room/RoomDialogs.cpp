@@ -5,25 +5,28 @@
 namespace {
 RoomDialogs* g_installed = nullptr;
 
-void Refuse(const char* dialog) { DebugPrint("No %s dialog in this build; nothing opens\n", dialog); }
+bool Refuse(const char* dialog) {
+  DebugPrint("No %s dialog in this build; nothing opens\n", dialog);
+  return false;
+}
 }  // namespace
 
-void RoomDialogs::OpenGameDialog(CasinoRoom*, int32_t tab) {
+bool RoomDialogs::OpenGameDialog(CasinoRoom*, int32_t tab) {
   DebugPrint("Game options tab %d requested\n", tab);
-  Refuse("game options");
+  return Refuse("game options");
 }
 void RoomDialogs::OpenSignInForSeat(CasinoRoom*, PlayerRecord*) { Refuse("sign-in"); }
 void RoomDialogs::ShowOutOfMoney(CasinoRoom*, Gambler*) { Refuse("out-of-money"); }
-void RoomDialogs::ShowCashier(CasinoRoom*) { Refuse("cashier"); }
+bool RoomDialogs::ShowCashier(CasinoRoom*) { return Refuse("cashier"); }
 void RoomDialogs::ShowCredit(CasinoRoom*) { Refuse("credit"); }
-void RoomDialogs::OpenKenoTickets(CasinoRoom*) { Refuse("keno tickets"); }
+bool RoomDialogs::OpenKenoTickets(CasinoRoom*) { return Refuse("keno tickets"); }
 void RoomDialogs::ShowHallOfFame(CasinoRoom*) { Refuse("hall of fame"); }
 void RoomDialogs::ShowGamblerStats(CasinoRoom*, Gambler*, int32_t, int32_t) { Refuse("gambler statistics"); }
 void RoomDialogs::UpdateTutorialPanel(CasinoRoom*, bool shown, int32_t, int32_t) {
   if (shown) Refuse("tutorial");
 }
 void RoomDialogs::ShowSaveFace(CasinoRoom*, void*) { Refuse("save face"); }
-void RoomDialogs::ShowFaceMaker(CasinoRoom*, void*) { Refuse("face maker"); }
+bool RoomDialogs::ShowFaceMaker(CasinoRoom*, void*) { return Refuse("face maker"); }
 
 void SetRoomDialogs(RoomDialogs* dialogs) { g_installed = dialogs; }
 

@@ -16,18 +16,19 @@ class RoomDialogs {
  public:
   virtual ~RoomDialogs() = default;
 
+  // Each opening answers whether a dialog opened.
   /// The game options dialog on tab 0 Controls, 1 Setup, 2 Players, 3 Statistics.
-  virtual void OpenGameDialog(CasinoRoom* room, int32_t tab);
+  virtual bool OpenGameDialog(CasinoRoom* room, int32_t tab);
   virtual bool IsGameDialogOpen() { return false; }
   /// The sign-in dialog in change-player mode on the room's seat edit buffer;
   /// a choice there ends in the room's CommitSeatEdit.
   virtual void OpenSignInForSeat(CasinoRoom* room, PlayerRecord* seatEditBuffer);
   virtual bool IsSignInDialogOpen() { return false; }
   virtual void ShowOutOfMoney(CasinoRoom* room, Gambler* gambler);
-  virtual void ShowCashier(CasinoRoom* room);
+  virtual bool ShowCashier(CasinoRoom* room);
   /// The credits to put into a machine.
   virtual void ShowCredit(CasinoRoom* room);
-  virtual void OpenKenoTickets(CasinoRoom* room);
+  virtual bool OpenKenoTickets(CasinoRoom* room);
   /// The hall-of-fame window (it reads "gne.bin").
   virtual void ShowHallOfFame(CasinoRoom* room);
   /// The statistics pop-up of the gambler at (x, y); its closing.
@@ -43,7 +44,7 @@ class RoomDialogs {
   /// The face dialogs (the face is the face maker's own object).
   virtual void ShowSaveFace(CasinoRoom* room, void* face);
   virtual void CloseSaveFace() {}
-  virtual void ShowFaceMaker(CasinoRoom* room, void* face);
+  virtual bool ShowFaceMaker(CasinoRoom* room, void* face);
   virtual void CloseFaceMaker() {}
 };
 

@@ -88,7 +88,7 @@ CardSet& CardSet::operator-=(const CardSet& other) {
   return *this;
 }
 
-void CardSet::Add(CardCode card) {
+void CardSet::AddGrowing(CardCode card) {
   if (count_ >= kMaxCount) return;
   if (count_ % kGrowth == 0 && !(count_ == 0 && cards_ != nullptr)) {
     CardCode* grown = AllocateCards(count_ + kGrowth);

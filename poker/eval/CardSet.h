@@ -1,7 +1,7 @@
 #pragma once
 // An ordered, growable list of card codes: a hand, a board, the cards seen so far.
-// Every evaluation and analysis of poker hands is an operation of `CardSet`; none of
-// them changes the set it is called on.
+// The evaluations are operations of `CardSet` (the analyses of poker/analysis take
+// sets as arguments); none of them changes the set it is called on.
 
 #include <cstdint>
 #include <initializer_list>
@@ -44,7 +44,14 @@ class CardSet {
 
   /// Appends one card (duplicates allowed). When storage cannot be had, or the set
   /// already holds kMaxCount cards, the set is unchanged.
-  void Add(CardCode card);
+  void Add(CardCode card) {
+    // Storage grows only when a step of kGrowth is full (or was never allocated).
+    if (cards_ != nullptr && count_ % kGrowth != 0) {
+      cards_[count_++] = card;
+      return;
+    }
+    AddGrowing(card);
+  }
   /// Removes the first card equal to `card`: the last card moves into its place.
   void Remove(CardCode card);
   /// Count 0; the storage stays for reuse.
@@ -92,6 +99,8 @@ class CardSet {
 
  private:
   void CopyFrom(const CardSet& other);
+  /// Add for a set whose storage is full or missing.
+  void AddGrowing(CardCode card);
 
   CardCode* cards_ = nullptr;  // room for a multiple of kGrowth cards
   int16_t count_ = 0;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "poker/eval/CardSet.h"
+#include "poker/eval/HandKey.h"
 #include "poker/eval/HandTables.h"
 
 namespace poker {
@@ -101,7 +102,9 @@ HandValue LowestFive(const CardCode* cards, int count, const HandRules& rules) {
 
 HandValue EvaluateCards(const CardCode* cards, int count, const HandRules& rules) {
   // The short road: a natural hand of up to seven cards without a flush, under
-  // rules whose tables are built.
+  // rules whose tables are built, by the rank counts of its size (which also tell
+  // cards that are no natural cards and five of a rank). Callers that vouch for
+  // natural, distinct cards take the key road of NaturalEvaluator instead.
   if (static_cast<unsigned>(count - 1) < tables::kMaxTableCards && tables::HasTables(rules)) {
     const tables::RuleTables* t =
         tables::g_builtTables[rules.Bits()].load(std::memory_order_acquire);
@@ -113,6 +116,10 @@ HandValue EvaluateCards(const CardCode* cards, int count, const HandRules& rules
     }
   }
   return EvaluateCardsFully(cards, count, rules);
+}
+
+NaturalEvaluator::NaturalEvaluator(const HandRules& rules) {
+  if (tables::HasTables(rules)) t_ = &tables::TablesFor(rules).keys;
 }
 
 void PrepareTables(const HandRules& rules) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <memory>
 #include <mutex>
 
@@ -44,6 +45,16 @@ uint64_t SplitMix(uint64_t& state) {
 MultisetIndex::MultisetIndex(int cards) {
   CollectKeys(0, cards, 0, keys_);
   uint64_t state = 0x7461766C6F ^ static_cast<uint64_t>(cards);
+  while (!TryBuild(SplitMix(state) | 1)) {
+  }
+}
+
+MultisetIndex::MultisetIndex(std::vector<uint64_t> keys, uint64_t seed) : keys_(std::move(keys)) {
+  // Equal keys could never be told apart and the search below would not end.
+  std::vector<uint64_t> sorted = keys_;
+  std::sort(sorted.begin(), sorted.end());
+  if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end()) std::abort();
+  uint64_t state = seed;
   while (!TryBuild(SplitMix(state) | 1)) {
   }
 }
@@ -114,6 +125,62 @@ const MultisetIndex& IndexFor(int cards) {
   return indexes[cards];
 }
 
+uint64_t RankKeyOfCounts(uint64_t rankCounts, int cards) {
+  uint64_t key = static_cast<uint64_t>(cards) * HandKey::kCountUnit;
+  for (int rank = 0; rank < kRanks; ++rank) key += RankCount(rankCounts, rank) * uint64_t{kRankKeyConstants[rank]};
+  return key;
+}
+
+const MultisetIndex& KeyIndexFor(int cards) {
+  static const std::vector<MultisetIndex> indexes = [] {
+    std::vector<MultisetIndex> all;
+    for (int n = 0; n <= kMaxTableCards; ++n) {
+      std::vector<uint64_t> keys;
+      for (uint64_t counts : IndexFor(n).Keys()) keys.push_back(RankKeyOfCounts(counts, n));
+      all.emplace_back(std::move(keys), 0x68616E646B6579 ^ static_cast<uint64_t>(n));
+    }
+    return all;
+  }();
+  return indexes[cards];
+}
+
+namespace {
+
+/// Fills the hand-key road of tables whose per-size values and flushes are built.
+void BuildKeyTables(RuleTables& t) {
+  std::vector<uint32_t>& values = t.keyValues;
+  for (int n = 0; n <= kMaxTableCards; ++n) values.insert(values.end(), t.classValues[n].begin(), t.classValues[n].end());
+  for (uint32_t v : t.byFlushRanks)
+    if (v != 0) values.push_back(v);
+  std::sort(values.begin(), values.end());
+  values.erase(std::unique(values.begin(), values.end()), values.end());
+  auto number = [&values](uint32_t v) {
+    return static_cast<uint16_t>(std::lower_bound(values.begin(), values.end(), v) - values.begin());
+  };
+  for (int n = 0; n <= kMaxTableCards; ++n) {
+    const MultisetIndex& hash = KeyIndexFor(n);
+    t.keyRankNumbers[n].assign(hash.SlotCount(), 0);
+    for (uint64_t counts : IndexFor(n).Keys())
+      t.keyRankNumbers[n][hash.Slot(RankKeyOfCounts(counts, n))] = number(t.bySize[n].Value(counts));
+    t.keys.bySize[n] = KeyTables::SizeLookup{hash.Multiplier(),
+                                             static_cast<uint32_t>(hash.BucketShift()),
+                                             static_cast<uint32_t>(hash.PositionShift()),
+                                             hash.SlotMask(),
+                                             hash.Displacement(),
+                                             t.keyRankNumbers[n].data()};
+  }
+  if (!t.byFlushRanks.empty()) {
+    t.keyFlushNumbers.assign(t.byFlushRanks.size(), 0);
+    for (size_t ranks = 0; ranks < t.byFlushRanks.size(); ++ranks)
+      if (t.byFlushRanks[ranks] != 0) t.keyFlushNumbers[ranks] = number(t.byFlushRanks[ranks]);
+  }
+  t.keys.flushNumbers = t.keyFlushNumbers.empty() ? nullptr : t.keyFlushNumbers.data();
+  t.keys.flushCards = t.flushCards;
+  t.keys.values = values.data();
+}
+
+}  // namespace
+
 std::unique_ptr<RuleTables> BuildTables(const HandRules& rules, TableBuild build) {
   auto t = std::make_unique<RuleTables>();
   t->rules = rules;
@@ -171,6 +238,7 @@ std::unique_ptr<RuleTables> BuildTables(const HandRules& rules, TableBuild build
     t->flushValues = t->byFlushRanks.data();
     t->flushCards = most;
   }
+  BuildKeyTables(*t);
   return t;
 }
 

@@ -16,6 +16,7 @@
 
 #include "poker/eval/CardCode.h"
 #include "poker/eval/HandEvaluator.h"
+#include "poker/eval/HandKey.h"
 
 namespace poker::tables {
 
@@ -107,6 +108,9 @@ class MultisetIndex {
  public:
   /// Builds the map for every multiset of `cards` ranks (at most four of a rank).
   explicit MultisetIndex(int cards);
+  /// Builds the map for the given keys (all different), searching multipliers from
+  /// `seed`.
+  MultisetIndex(std::vector<uint64_t> keys, uint64_t seed);
 
   uint32_t Slot(uint64_t rankCounts) const {
     const uint64_t h = rankCounts * multiplier_;
@@ -123,6 +127,11 @@ class MultisetIndex {
   }
   /// The rank counts of every multiset of this size.
   const std::vector<uint64_t>& Keys() const { return keys_; }
+  uint64_t Multiplier() const { return multiplier_; }
+  int BucketShift() const { return bucketShift_; }
+  int PositionShift() const { return positionShift_; }
+  uint32_t SlotMask() const { return slotMask_; }
+  const uint16_t* Displacement() const { return displacement_.data(); }
 
  private:
   bool TryBuild(uint64_t multiplier);
@@ -137,6 +146,14 @@ class MultisetIndex {
 
 /// The shared maps, one per hand size 0 .. kMaxTableCards.
 const MultisetIndex& IndexFor(int cards);
+
+/// The hand key's rank part (rank sum and card count) of a multiset's rank counts.
+uint64_t RankKeyOfCounts(uint64_t rankCounts, int cards);
+
+/// The perfect hash of the hand keys' rank parts (rank sum and card count) of the
+/// multisets of `cards` ranks, one map a size 0 .. kMaxTableCards.
+const MultisetIndex& KeyIndexFor(int cards);
+
 
 /// Values of natural hands under one rule set.
 struct RuleTables {
@@ -154,6 +171,13 @@ struct RuleTables {
   const uint32_t* flushValues = nullptr;
   /// Most cards whose flush byFlushRanks holds (7 for high rules, 5 for low ones).
   int flushCards = 0;
+
+  /// The hand-key road: every value of the rule set numbered in ascending order,
+  /// the number of each rank multiset by hash slot, and of each flush by suit ranks.
+  std::vector<uint32_t> keyValues;
+  std::vector<uint16_t> keyRankNumbers[kMaxTableCards + 1];
+  std::vector<uint16_t> keyFlushNumbers;
+  KeyTables keys;
 };
 
 /// Whether natural hands under these rules can be looked up: always when straights

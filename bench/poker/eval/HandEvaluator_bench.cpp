@@ -9,6 +9,7 @@
 
 #include "poker/eval/CardSet.h"
 #include "poker/eval/HandEvaluator.h"
+#include "poker/eval/HandKey.h"
 #include "poker/eval/HandTables.h"
 
 namespace poker {
@@ -63,6 +64,89 @@ void EvaluateCodes(benchmark::State& state, int cards, const HandRules& rules, i
   const std::vector<CardCode> deals = RandomDeals(cards, 2, hands);
   OverHands(state, [&](size_t h) { return EvaluateCards(deals.data() + h * cards, cards, rules); },
             hands);
+}
+
+/// The unchecked road for natural, distinct cards, from card codes.
+void EvaluateNatural(benchmark::State& state, int cards, const HandRules& rules, int hands = kHands) {
+  const std::vector<CardCode> deals = RandomDeals(cards, 2, hands);
+  const NaturalEvaluator evaluator(rules);
+  OverHands(state, [&](size_t h) { return evaluator.Evaluate(deals.data() + h * cards, cards); }, hands);
+}
+
+// The loop alone: what every per-hand figure here includes besides the evaluation.
+void BM_LoopOverHands(benchmark::State& state) {
+  const std::vector<CardCode> deals = RandomDeals(7, 2);
+  OverHands(state, [&](size_t h) { return deals[h * 7].code; });
+}
+void BM_SevenCardNatural(benchmark::State& state) { EvaluateNatural(state, 7, kHighRules); }
+void BM_SevenCardNaturalManyHands(benchmark::State& state) {
+  EvaluateNatural(state, 7, kHighRules, 1 << 20);
+}
+void BM_FiveCardNatural(benchmark::State& state) { EvaluateNatural(state, 5, kHighRules); }
+void BM_SevenCardNaturalAceToFiveLow(benchmark::State& state) {
+  EvaluateNatural(state, 7, kAceToFiveLowRules);
+}
+// Only the ordering number, without the value it stands for.
+void BM_SevenCardNaturalNumber(benchmark::State& state) {
+  const std::vector<CardCode> deals = RandomDeals(7, 2);
+  const NaturalEvaluator evaluator(kHighRules);
+  OverHands(state, [&](size_t h) { return evaluator.Number(deals.data() + h * 7, 7); });
+}
+// Hands kept as keys, as a fixed board with the players' hole cards added is.
+void BM_SevenCardKeys(benchmark::State& state) {
+  const std::vector<CardCode> deals = RandomDeals(7, 2);
+  std::vector<HandKey> keys(kHands);
+  for (int h = 0; h < kHands; ++h) keys[h] = HandKey::Of(deals.data() + h * 7, 7);
+  const NaturalEvaluator evaluator(kHighRules);
+  OverHands(state, [&](size_t h) { return evaluator.Evaluate(keys[h]); });
+}
+
+// All 133,784,560 seven-card hands, each key made from the six cards above it
+// with one add; the values are tallied by number (in two tallies, so that equal
+// numbers in a row do not wait for each other) and read once at the end.
+void BM_EnumerateAllSevenCardHands(benchmark::State& state) {
+  const KeyTables keys = NaturalEvaluator(kHighRules).Tables();  // a local copy stays in registers
+  CardCode deck[52];
+  for (int i = 0; i < 52; ++i) deck[i] = CardCode(CardRank(static_cast<uint8_t>(i % 13)), kNaturalSuits[i / 13]);
+  for (auto _ : state) {
+    std::vector<uint32_t> tallies(2 << 16, 0);
+    uint32_t* const even = tallies.data();
+    uint32_t* const odd = even + (1 << 16);
+    HandKey k[7];
+    for (int a = 0; a < 46; ++a) {
+      k[1] = k[0].Plus(deck[a]);
+      for (int b = a + 1; b < 47; ++b) {
+        k[2] = k[1].Plus(deck[b]);
+        for (int c = b + 1; c < 48; ++c) {
+          k[3] = k[2].Plus(deck[c]);
+          for (int d = c + 1; d < 49; ++d) {
+            k[4] = k[3].Plus(deck[d]);
+            for (int e = d + 1; e < 50; ++e) {
+              k[5] = k[4].Plus(deck[e]);
+              for (int f = e + 1; f < 51; ++f) {
+                k[6] = k[5].Plus(deck[f]);
+                int g = f + 1;
+                for (; g + 1 < 52; g += 2) {
+                  ++even[keys.Number(k[6].Plus(deck[g]), 7)];
+                  ++odd[keys.Number(k[6].Plus(deck[g + 1]), 7)];
+                }
+                if (g < 52) ++even[keys.Number(k[6].Plus(deck[g]), 7)];
+              }
+            }
+          }
+        }
+      }
+    }
+    long hands = 0, straightFlushes = 0;
+    for (int n = 0; n < (1 << 16); ++n) {
+      const long count = even[n] + odd[n];
+      if (count == 0) continue;
+      hands += count;
+      if (HandValue::FromPacked(keys.values[n]).GetCategory() == kStraightFlush) straightFlushes += count;
+    }
+    if (hands != 133784560 || straightFlushes != 41584) state.SkipWithError("wrong counts");
+    benchmark::DoNotOptimize(hands);
+  }
 }
 
 void BM_SevenCardHigh(benchmark::State& state) { EvaluateSets(state, 7, kHighRules); }
@@ -133,6 +217,14 @@ void BM_BuildMultisetMaps(benchmark::State& state) {
     for (int n = 0; n <= tables::kMaxTableCards; ++n) benchmark::DoNotOptimize(tables::MultisetIndex(n));
 }
 
+BENCHMARK(BM_LoopOverHands);
+BENCHMARK(BM_SevenCardNatural);
+BENCHMARK(BM_SevenCardNaturalManyHands);
+BENCHMARK(BM_SevenCardNaturalNumber);
+BENCHMARK(BM_SevenCardKeys);
+BENCHMARK(BM_FiveCardNatural);
+BENCHMARK(BM_SevenCardNaturalAceToFiveLow);
+BENCHMARK(BM_EnumerateAllSevenCardHands)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SevenCardHigh);
 BENCHMARK(BM_SevenCardHighCodes);
 BENCHMARK(BM_SevenCardHighManyHands);

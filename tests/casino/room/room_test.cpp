@@ -33,7 +33,7 @@ class FakeBar : public CasinoMenuBar {
   void SetButtonEnabled(int32_t button, bool on) override { buttons[button] = on; }
   void SetCommandEnabled(int32_t command, bool on) override { enabled[command] = on; }
   void SetCommandChecked(int32_t command, bool on) override { checked[command] = on; }
-  void ShowPlayerName(const char* name) override { playerName = name; }
+  void ShowPlayerName(Gambler* gambler) override { playerName = gambler ? gambler->GetName() : ""; }
   void ShowClock(bool on) override { clock = on ? 1 : 0; }
   int32_t view = 0, inits = 0, x = -1, y = -1, refreshes = 0, closes = 0, clock = -1;
   bool shown = false, buttonsOn = true;
@@ -51,8 +51,14 @@ std::unique_ptr<CasinoMenuBar> MakeBar(CasinoRoom*) {
 /// Dialog hooks that note what opens.
 class FakeDialogs : public RoomDialogs {
  public:
-  void OpenGameDialog(CasinoRoom*, int32_t tab) override { log.push_back("options " + std::to_string(tab)); }
-  void OpenKenoTickets(CasinoRoom*) override { log.push_back("keno tickets"); }
+  bool OpenGameDialog(CasinoRoom*, int32_t tab) override {
+    log.push_back("options " + std::to_string(tab));
+    return true;
+  }
+  bool OpenKenoTickets(CasinoRoom*) override {
+    log.push_back("keno tickets");
+    return true;
+  }
   void ShowOutOfMoney(CasinoRoom*, Gambler* g) override { log.push_back(std::string("out of money ") + g->GetName()); }
   void ShowKenoClock(int32_t game, int32_t ticksLeft, bool newGame) override {
     lastTicksLeft = ticksLeft;

@@ -219,3 +219,38 @@ TEST_F(Seating, TheSeatMenuIsRefusedDuringARoundOrATournament) {
 
 }  // namespace
 }  // namespace room_test
+
+namespace room_test {
+namespace {
+
+TEST_F(Seating, ANewLookIsNoSeatChangeButRedressesTheFigure) {
+  Persons({{"Alice", 2000}, {"Bob", 700}});
+  TestTable* t = EnterTable();
+  auto records = Records();
+  records[1].look = 9;
+  t->ApplyPlayers(records.data());
+  EXPECT_EQ(t->Figure(1)->GetLook(), 9);
+  EXPECT_EQ(t->settled, 0) << "no seat changed";
+  EXPECT_EQ(t->vacated, 0);
+  EXPECT_EQ(Record(1)->look, 9);
+}
+
+TEST_F(Seating, ABrokeComputerMakesRoomForAnotherWithAFreshBank) {
+  Persons({{"Alice", 2000}});
+  TestTable* t = EnterTable();
+  t->FillOpenSeats();
+  const int32_t before = t->Figure(2)->GetType();
+  const Money broke = MakeMoney(3, 0);
+  t->gamblers[2]->GetBank()->SetMoney(&broke, false, false);
+  t->ReplaceComputerPlayer(t->Figure(2));
+  EXPECT_NE(t->Figure(2)->GetType(), before);
+  EXPECT_LT(t->Figure(2)->GetType(), 10);
+  for (int32_t seat : {1, 3}) EXPECT_NE(t->Figure(seat)->GetType(), t->Figure(2)->GetType()) << "no character twice";
+  EXPECT_EQ(t->gamblers[2]->GetBank()->GetDollars(), 5000);
+  // A person is never replaced.
+  t->ReplaceComputerPlayer(t->Figure(0));
+  EXPECT_TRUE(t->Figure(0)->IsHuman());
+}
+
+}  // namespace
+}  // namespace room_test

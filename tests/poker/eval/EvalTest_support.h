@@ -2,10 +2,14 @@
 // Helpers of the poker evaluation tests: cards written as text, values printed
 // readably, and an independent ranking of five-card hands to check against.
 
+#include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <vector>
 
 #include "poker/eval/CardSet.h"
 
@@ -22,6 +26,19 @@ std::string Text(const CardSet& set);
 std::string Describe(const HandValue& v);
 
 HandValue Value(HandCategory category, int top, int k1 = 0, int k2 = 0, int k3 = 0, int k4 = 0);
+
+/// Runs work(i) for i = 0 .. count-1 on a few threads.
+template <typename Work>
+void InParallel(int count, Work work) {
+  const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8);
+  std::atomic<int> next{0};
+  std::vector<std::thread> pool;
+  for (int t = 0; t < threads; ++t)
+    pool.emplace_back([&] {
+      for (int i; (i = next.fetch_add(1)) < count;) work(i);
+    });
+  for (auto& th : pool) th.join();
+}
 
 /// The 52 natural cards, deuce of clubs first.
 CardCode Deck(int i);

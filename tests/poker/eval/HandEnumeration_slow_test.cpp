@@ -15,24 +15,14 @@
 #include "poker/eval/CardCombination.h"
 #include "poker/eval/CardSet.h"
 #include "poker/eval/HandEvaluator.h"
+#include "poker/eval/HandKey.h"
 #include "poker/eval/HandTables.h"
 #include "tests/poker/eval/EvalTest_support.h"
 
 namespace poker {
 namespace {
 
-/// Runs work(i) for i = 0 .. count-1 on a few threads.
-template <typename Work>
-void InParallel(int count, Work work) {
-  const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8);
-  std::atomic<int> next{0};
-  std::vector<std::thread> pool;
-  for (int t = 0; t < threads; ++t)
-    pool.emplace_back([&] {
-      for (int i; (i = next.fetch_add(1)) < count;) work(i);
-    });
-  for (auto& th : pool) th.join();
-}
+using test::InParallel;
 
 /// Tallies of the seven-card hands whose lowest card is `first`.
 struct SevenCardTally {
@@ -91,6 +81,39 @@ TEST(HandEnumerationSlowTest, AllSevenCardHighHands) {
   EXPECT_EQ(values.size(), 4824u);
 }
 
+// The key road on every seven-card hand, each key built from the one of six
+// cards above it, against the evaluation steps themselves.
+TEST(HandEnumerationSlowTest, KeysAgreeWithTheStepsOnEverySevenCardHand) {
+  const NaturalEvaluator evaluator(kHighRules);
+  std::atomic<long> disagreements{0}, hands{0};
+  InParallel(46, [&](int first) {
+    CardCode c[7];
+    c[0] = test::Deck(first);
+    HandKey k[7];
+    k[0] = HandKey().Plus(c[0]);
+    long n = 0;
+    auto descend = [&](auto& self, int level, int from) -> void {
+      for (int card = from; card <= 52 - (7 - level); ++card) {
+        c[level] = test::Deck(card);
+        k[level] = k[level - 1].Plus(c[level]);
+        if (level < 6) {
+          self(self, level + 1, card + 1);
+          continue;
+        }
+        ++n;
+        const HandValue fast = evaluator.Evaluate(k[6]);
+        const HandValue steps = detail::EvaluateBySteps(c, 7, kHighRules);
+        if (fast != steps && disagreements.fetch_add(1) < 5)
+          ADD_FAILURE() << test::Describe(fast) << " against " << test::Describe(steps);
+      }
+    };
+    descend(descend, 1, first + 1);
+    hands += n;
+  });
+  EXPECT_EQ(hands.load(), 133784560);
+  EXPECT_EQ(disagreements.load(), 0);
+}
+
 /// Every rule set whose natural hands are looked up in tables.
 std::vector<HandRules> TableRuleSets() {
   std::vector<HandRules> all;
@@ -114,6 +137,7 @@ TEST(HandEnumerationSlowTest, TablesAgreeWithStepsOnEveryFiveCardHand) {
   std::atomic<long> disagreements{0};
   InParallel(48 * 4, [&](int job) {
     const HandRules& r = rules[job / 48];
+    const NaturalEvaluator natural(r);
     const int a = job % 48;
     CardCode five[5];
     five[0] = test::Deck(a);
@@ -124,10 +148,11 @@ TEST(HandEnumerationSlowTest, TablesAgreeWithStepsOnEveryFiveCardHand) {
             five[1] = test::Deck(b), five[2] = test::Deck(c), five[3] = test::Deck(d);
             five[4] = test::Deck(e);
             const HandValue fast = EvaluateCards(five, 5, r);
+            const HandValue keyed = natural.Evaluate(five, 5);
             const HandValue steps = detail::EvaluateBySteps(five, 5, r);
-            if (fast != steps && disagreements.fetch_add(1) < 5)
-              ADD_FAILURE() << RulesText(r) << " " << test::Describe(fast) << " against "
-                            << test::Describe(steps);
+            if ((fast != steps || keyed != steps) && disagreements.fetch_add(1) < 5)
+              ADD_FAILURE() << RulesText(r) << " " << test::Describe(fast) << " / "
+                            << test::Describe(keyed) << " against " << test::Describe(steps);
           }
   });
   EXPECT_EQ(disagreements.load(), 0);

@@ -1,0 +1,188 @@
+// Stud outcome counts against plain enumerations written here.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <numeric>
+
+#include "poker/analysis/LowballClasses.h"
+#include "poker/analysis/StudOutcomes.h"
+#include "tests/poker/analysis/AnalysisTest_support.h"
+
+namespace poker {
+namespace {
+
+using test::Cards;
+
+/// Count index (0 five of a kind .. 9 high card) of a StandardRank category.
+int CountOfStandard(int category) { return 9 - category; }
+
+int Sum(const int16_t* c, int n) { return std::accumulate(c, c + n, 0); }
+
+TEST(StudOutcomesTest, SevenStudCountsEveryPairOfUnseenCards) {
+  const CardSet hand = Cards("As Ks 7h 7d 2c");
+  const CardSet seen = Cards("Qs Js 3d");  // other players' upcards
+  int16_t counts[10];
+  CountSevenStudOutcomes(hand, test::MaskWithout({&hand, &seen}), counts);
+  std::array<int, 10> expected{};
+  const std::vector<CardCode> base(hand.Cards(), hand.Cards() + 5);
+  test::ForEachSubset(test::DeckWithout({&hand, &seen}), 2, [&](const std::vector<CardCode>& two) {
+    std::vector<CardCode> seven = base;
+    seven.insert(seven.end(), two.begin(), two.end());
+    ++expected[CountOfStandard(test::StandardCategory(test::StandardBest(seven)))];
+  });
+  EXPECT_EQ(std::vector<int>(counts, counts + 10), std::vector<int>(expected.begin(), expected.end()));
+  EXPECT_EQ(Sum(counts, 10), test::Binomial(44, 2));
+}
+
+TEST(StudOutcomesTest, DepthFollowsTheCardsHeld) {
+  const struct {
+    const char* hand;
+    bool fiveStud;
+    int outcomes;
+  } kCases[] = {{"As Ks Qs Js Ts 9s 8s", false, 1}, {"As Ks Qs Js Ts 9s", false, 46},
+                {"As Ks Qs Js Ts", false, 1081},  {"As Ks", true, 19600},
+                {"As", true, 20825},               {"As Ks Qs Js", true, 48},
+                {"As Ks Qs Js Ts", true, 1}};
+  for (const auto& c : kCases) {
+    const CardSet hand = Cards(c.hand);
+    int16_t counts[10];
+    (c.fiveStud ? CountFiveStudOutcomes : CountSevenStudOutcomes)(hand, test::MaskWithout({&hand}), counts);
+    EXPECT_EQ(Sum(counts, 10), c.outcomes) << c.hand;
+  }
+  // A royal flush counts with the straight flushes; one card held adds only three.
+  const CardSet royal = Cards("As Ks Qs Js Ts");
+  int16_t counts[10];
+  CountFiveStudOutcomes(royal, CardMask(), counts);
+  EXPECT_EQ(counts[1], 1);
+  const CardSet ace = Cards("As");
+  CountFiveStudOutcomes(ace, test::MaskWithout({&ace}), counts);
+  EXPECT_EQ(counts[2], 1);  // four cards only: four aces, but no straight, flush or full house
+  EXPECT_EQ(counts[1] + counts[3] + counts[4] + counts[5], 0);
+  // An empty mask with cards to come counts nothing.
+  CountSevenStudOutcomes(Cards("As Ks"), CardMask(), counts);
+  EXPECT_EQ(Sum(counts, 10), 0);
+}
+
+TEST(StudOutcomesTest, FiveStudAgainstAPlainCount) {
+  const CardSet hand = Cards("9h 9c");
+  int16_t counts[10];
+  CountFiveStudOutcomes(hand, test::MaskWithout({&hand}), counts);
+  std::array<int, 10> expected{};
+  test::ForEachSubset(test::DeckWithout({&hand}), 3, [&](const std::vector<CardCode>& three) {
+    CardCode five[5] = {hand.GetCard(0), hand.GetCard(1), three[0], three[1], three[2]};
+    ++expected[CountOfStandard(test::StandardCategory(test::StandardRank(five)))];
+  });
+  EXPECT_EQ(std::vector<int>(counts, counts + 10), std::vector<int>(expected.begin(), expected.end()));
+}
+
+TEST(StudOutcomesTest, BestWithOneMoreCard) {
+  const CardSet hand = Cards("As Ks Qs Js 2d 3c");
+  EXPECT_EQ(BestWithOneMoreCard(hand, test::MaskWithout({&hand})), test::Value(kStraightFlush, 14));
+  CardMask noTen = test::MaskWithout({&hand});
+  noTen.Remove(test::Card("Ts"));
+  EXPECT_EQ(BestWithOneMoreCard(hand, noTen).GetCategory(), kFlush);
+  EXPECT_EQ(BestWithOneMoreCard(hand, CardMask()), test::Value(kHighCard, 0));
+}
+
+TEST(StudOutcomesTest, Improvements) {
+  // This hand is the whole hand; S the showing cards, the hidden ones counted unseen.
+  const CardSet hand = Cards("Kd Kc 8s 8h 2c"), showing = Cards("8s 8h 2c");
+  const CardMask unseen = test::MaskWithout({&showing});
+  for (int16_t n : {0, 1, 2, 3, 4}) {
+    int32_t better = -1, equal = -1, worse = -1;
+    CountStudImprovements(hand, unseen, showing, n, better, equal, worse);
+    const int depth = n < 1 ? 0 : n <= 3 ? n : 2;
+    EXPECT_EQ(better + equal + worse, test::Binomial(49, depth)) << n;
+    int expected[3] = {};
+    const std::vector<CardCode> full(hand.Cards(), hand.Cards() + 5);
+    const uint32_t reference = test::StandardRank(full.data());
+    test::ForEachSubset(test::DeckWithout({&showing}), depth, [&](const std::vector<CardCode>& more) {
+      std::vector<CardCode> cards(showing.Cards(), showing.Cards() + 3);
+      cards.insert(cards.end(), more.begin(), more.end());
+      // With fewer than five cards the standard ranking is asked about the pattern
+      // of the cards alone; those hands are only tallied here.
+      if (cards.size() < 5) return;
+      const uint32_t v = test::StandardBest(cards);
+      ++expected[v > reference ? 0 : v == reference ? 1 : 2];
+    });
+    if (depth >= 2) {
+      EXPECT_EQ(better, expected[0]) << n;
+      EXPECT_EQ(equal, expected[1]) << n;
+      EXPECT_EQ(worse, expected[2]) << n;
+    }
+  }
+}
+
+TEST(StudOutcomesTest, LowOutcomes) {
+  const CardSet hand = Cards("As 2h 3d 9c Kd");
+  int16_t counts[10], unseenCounts[10];
+  CountLowOutcomes(hand, test::MaskWithout({&hand}), counts);
+  CountLowOutcomesUnseen(hand, unseenCounts);
+  EXPECT_EQ(std::vector<int16_t>(counts, counts + 10), std::vector<int16_t>(unseenCounts, unseenCounts + 10));
+  EXPECT_EQ(Sum(counts, 10), test::Binomial(47, 2));
+  std::array<int, 10> expected{};
+  test::ForEachSubset(test::DeckWithout({&hand}), 2, [&](const std::vector<CardCode>& two) {
+    bool present[14] = {};
+    for (int i = 0; i < 5; ++i) present[hand.GetCard(i).GetRank().LowValue().value] = true;
+    for (CardCode c : two) present[c.GetRank().LowValue().value] = true;
+    int found = 0, fifth = 0;
+    for (int r = 1; r <= 13 && found < 5; ++r)
+      if (present[r]) ++found, fifth = r;
+    ++expected[found < 5 ? 9 : fifth - 5];
+  });
+  EXPECT_EQ(std::vector<int>(counts, counts + 10), std::vector<int>(expected.begin(), expected.end()));
+  // Seven-high lows land in count 3 (index 2), pairs without five low cards in 10.
+  CountLowOutcomes(Cards("As 2h 3d 4c 7d 7s 7h"), CardMask(), counts);
+  EXPECT_EQ(counts[2], 1);
+  CountLowOutcomes(Cards("As Ah 3d 3c Kd Ks Kh"), CardMask(), counts);
+  EXPECT_EQ(counts[9], 1);
+}
+
+TEST(StudOutcomesTest, FutureOutcomeGrids) {
+  const CardSet hand = Cards("As Ad 3d 9c Kh"), s = hand;
+  const CardMask unseen = test::MaskWithout({&hand});
+  int32_t grid[9];
+  CountFutureOutcomes(hand, unseen, s, 1, grid);
+  EXPECT_EQ(std::accumulate(grid, grid + 9, 0), 47);
+  // A card of a rank held improves the high hand and leaves the low a pair of aces;
+  // any other rank makes a five-card low.
+  int pairing = 0;
+  for (CardCode c : test::DeckWithout({&hand})) {
+    const CardRank r = c.GetRank();
+    pairing += r == kRankAce || r == kRankThree || r == kRankNine || r == kRankKing;
+  }
+  EXPECT_EQ(pairing, 11);
+  EXPECT_EQ(grid[3], pairing);
+  EXPECT_EQ(grid[0] + grid[1] + grid[2], 47 - pairing);
+  // In the spade variants the same outcome counts in the first cell.
+  CountFutureOutcomesSpadeQueen(hand, unseen, s, 1, grid);
+  EXPECT_EQ(grid[3], 0);
+  EXPECT_EQ(std::accumulate(grid, grid + 9, 0), 47);
+  CountFutureOutcomesHighSpade(hand, unseen, s, 1, grid);
+  EXPECT_EQ(grid[3], 0);
+
+  // The hole spade is judged by the added cards alone: no spade added and none in
+  // the hole is equal; a spade in the hole no added card beats is worse.
+  const CardSet noSpades = Cards("2h 3d"), spadeKing = Cards("Ks 3d");
+  CardMask hearts;
+  hearts.hearts = 0x0F00;  // the jack, queen, king and ace of hearts
+  CountFutureOutcomesHoleSpade(noSpades, hearts, noSpades, noSpades, 1, grid);
+  EXPECT_EQ(grid[0], 4);  // better high, equal spade: the first cell
+  CountFutureOutcomesHoleSpade(spadeKing, hearts, spadeKing, spadeKing, 1, grid);
+  EXPECT_EQ(grid[6] + grid[7] + grid[8], 4);
+  CardMask aceOfSpades;
+  aceOfSpades.spades = 0x1000;
+  CountFutureOutcomesHoleSpade(spadeKing, aceOfSpades, spadeKing, spadeKing, 1, grid);
+  EXPECT_EQ(grid[0] + grid[1] + grid[2], 1);
+
+  // With the wild card counting as the queen of spades, a king of spades beats it.
+  const CardSet wild = Cards("W 2h");
+  CardMask kingOfSpades;
+  kingOfSpades.spades = 0x0800;
+  CountFutureOutcomesHighSpade(wild, kingOfSpades, wild, 1, grid);
+  EXPECT_EQ(grid[0] + grid[1] + grid[2], 1);
+}
+
+}  // namespace
+}  // namespace poker

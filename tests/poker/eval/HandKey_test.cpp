@@ -1,0 +1,104 @@
+// Hand keys: the rank constants keep every multiset apart, and the key road gives
+// what the evaluation steps give, however the key was built.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <random>
+#include <vector>
+
+#include "poker/eval/HandKey.h"
+#include "tests/poker/eval/EvalTest_support.h"
+
+namespace poker {
+namespace {
+
+TEST(HandKeyTest, RankSumsKeepEveryMultisetOfASizeApart) {
+  for (int n = 0; n <= 7; ++n) {
+    std::vector<uint64_t> ofN;  // the sums of the multisets of exactly n cards
+    auto collectExact = [&](auto& self, int rank, int left, uint64_t sum) -> void {
+      if (rank == 13) {
+        if (left == 0) ofN.push_back(sum);
+        return;
+      }
+      for (int c = 0; c <= std::min(4, left); ++c)
+        self(self, rank + 1, left - c, sum + c * uint64_t{kRankKeyConstants[rank]});
+    };
+    collectExact(collectExact, 0, n, 0);
+    std::vector<uint64_t> sorted = ofN;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end()) << n << " cards";
+    EXPECT_LT(sorted.back(), HandKey::kCountUnit) << n << " cards";
+  }
+}
+
+TEST(HandKeyTest, KeysCountCardsAndFindTheFlushSuit) {
+  HandKey k;
+  EXPECT_EQ(k.Count(), 0);
+  EXPECT_EQ(k.FlushSuit(), -1);
+  for (const char* c : {"2h", "5h", "9h", "Jh"}) k.Add(test::Card(c));
+  EXPECT_EQ(k.FlushSuit(), -1);
+  const HandKey flush = k.Plus(test::Card("Ah"));
+  EXPECT_EQ(flush.Count(), 5);
+  EXPECT_EQ(flush.FlushSuit(), 2);  // hearts: clubs 0, diamonds 1, hearts 2, spades 3
+  EXPECT_EQ(flush.SuitRanks(2), 0x1000u | 1u << 9 | 1u << 7 | 1u << 3 | 1u);
+  const CardSet cards = test::Cards("2h 5h 9h Jh Ah");
+  EXPECT_EQ(HandKey::Of(cards.Cards(), 5).key, flush.key);
+  EXPECT_EQ(HandKey::Of(cards.Cards(), 5).mask, flush.mask);
+}
+
+// Every rule set with tables, hands of one to seven natural cards, pushed towards
+// flushes now and then: the unchecked road, from cards and from keys built card by
+// card, gives the steps' value, and its numbers order as the values do.
+TEST(HandKeyTest, NaturalRoadAgreesWithTheSteps) {
+  std::mt19937 random(4);
+  std::array<CardCode, 52> deck;
+  for (int i = 0; i < 52; ++i) deck[i] = test::Deck(i);
+  // The rules whose tables HandEvaluatorTest.TablesCanBePreparedAhead builds itself.
+  const HandRules keptUnbuilt(1, 0, 1, 0, 0, 1, 0);
+  for (int bits = 0; bits < HandRules::kCombinations; ++bits) {
+    const HandRules rules = HandRules::FromBits(bits);
+    if (rules == keptUnbuilt) continue;
+    const NaturalEvaluator evaluator(rules);
+    const bool hasTables = !rules.StraightsFlushes() || !(rules.FourFlush() || rules.Tiger() || rules.Dog());
+    ASSERT_EQ(evaluator.Usable(), hasTables) << bits;
+    if (!hasTables) continue;
+    HandValue previous;
+    uint16_t previousNumber = 0;
+    for (int trial = 0; trial < 1500; ++trial) {
+      std::shuffle(deck.begin(), deck.end(), random);
+      if (trial % 3 == 0)
+        std::stable_partition(deck.begin(), deck.begin() + 20, [](CardCode c) { return c.GetSuit() == kSuitSpades; });
+      const int n = 1 + trial % 7;
+      HandKey k;
+      for (int i = 0; i < n; ++i) k = k.Plus(deck[i]);
+      if (!evaluator.Takes(k)) {
+        EXPECT_TRUE(!rules.High() && rules.StraightsFlushes() && n > 5) << bits;
+        continue;
+      }
+      const HandValue steps = detail::EvaluateBySteps(deck.data(), n, rules);
+      ASSERT_EQ(evaluator.Evaluate(k), steps) << bits << " " << n;
+      ASSERT_EQ(evaluator.Evaluate(deck.data(), n), steps) << bits << " " << n;
+      const uint16_t number = evaluator.Number(k);
+      ASSERT_EQ(number, evaluator.Number(deck.data(), n));
+      if (trial > 0) {
+        ASSERT_EQ(number < previousNumber, steps < previous) << bits;
+      }
+      previous = steps;
+      previousNumber = number;
+    }
+  }
+}
+
+TEST(HandKeyTest, CheckedRoadRefusesWhatTheKeyCannotTell) {
+  // A card twice, a wild card, five of a rank: the steps decide.
+  for (const char* text : {"As As Ks Qs Js", "As Ah W Kd Qc", "As As As Ah Ad Ac Kd", "2h 2h 5h 9h Jh Ah 3c"}) {
+    const CardSet cards = test::Cards(text);
+    EXPECT_EQ(cards.EvaluateHand(kHighRules), detail::EvaluateBySteps(cards.Cards(), cards.GetCount(), kHighRules))
+        << text;
+  }
+}
+
+}  // namespace
+}  // namespace poker

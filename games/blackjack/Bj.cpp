@@ -10,6 +10,7 @@
 #include "casino/bets/BetAmountControls.h"
 #include "casino/bets/BetArt.h"
 #include "casino/characters/BoardCharacter.h"
+#include "casino/characters/Plaque.h"
 #include "casino/records/PlayerRecord.h"
 #include "framework/controls/MBDialog.h"
 #include "framework/qorEvent.h"
@@ -18,6 +19,11 @@
 #include "framework/qorSound.h"
 #include "framework/qorText.h"
 #include "framework/qorView.h"
+#include "platform/resources/Prf.h"
+#include "platform/resources/ResourceManager.h"
+#include "platform/resources/ResourceTypes.h"
+#include "platform/runtime/Application.h"
+#include "platform/system/Debug.h"
 #include "games/blackjack/BjDialogs.h"
 #include "games/blackjack/BjLayout.h"
 #include "games/blackjack/BjRoom.h"
@@ -88,6 +94,16 @@ T* MakeView(std::unique_ptr<T>& slot, int32_t view, int32_t priority) {
   return slot.get();
 }
 
+/// Hides the views (a deleted view leaves its picture on the screen until
+/// something else redraws there), then deletes them.
+void ClearViews(std::vector<std::unique_ptr<qorView>>& views, size_t keep = 0) {
+  while (views.size() > keep) {
+    views.back()->Hide();
+    views.pop_back();
+  }
+}
+
+
 }  // namespace
 
 Bj* TheBj() { return gBj; }
@@ -150,8 +166,6 @@ int32_t BjPlayer::IsTrailing() {
   return ExtremeBankSeat(false) == GetSeat() && TheBj()->GetRoundsPlayed() != 1;
 }
 
-int32_t BjPlayer::IsInFinalRounds() { return 0; }
-
 int32_t BjBetArea::CanBetNow(bool) {
   Bj* bj = TheBj();
   if (!bj || !bj->Script() || bj->Script()->GetState() != kStateBetting) return 0;
@@ -209,9 +223,27 @@ int32_t BjDealer::LineGroup(int32_t situation) {
   }
 }
 
+bool BjDealer::HasLines(int32_t group) {
+  qorProp* mouth = GetMouth();
+  ResourceManager* manager = mouth && mouth->GetResourceManager() ? mouth->GetResourceManager() : nullptr;
+  if (!manager) {
+    VApplication* app = GetApplication();
+    manager = app ? app->GetDefaultResourceManager() : nullptr;
+  }
+  if (!manager) return false;
+  const uint32_t tag = ResourceTag(kResSync);
+  for (int32_t i = 0; i < manager->GetArchiveCount(); ++i) {
+    PRF* archive = manager->GetArchive(i);
+    if (archive && archive->Has(tag, static_cast<uint32_t>(group))) return true;
+  }
+  return false;
+}
+
 void BjDealer::Announce(int32_t situation, qorScript* caller) {
   const int32_t group = LineGroup(situation);
-  if (group >= 0 && TheBj()->Options().dealerVoice) {
+  DebugPrint("\nDealer playing sync: %d\n", group);
+  // A line group that was never recorded leaves the dealer silent.
+  if (group >= 0 && TheBj()->Options().dealerVoice && HasLines(group)) {
     SayRandomLine(group, caller, 0);
   } else {
     Wake(caller);
@@ -237,8 +269,6 @@ void BjDealer::ReturnToRest(qorScript* caller) {
 Bj::Bj() {
   gBj = this;
   table_ = std::make_unique<bj::Table>(RulesFromRecord(), ApplicationRandom().Next());
-  Game* game = TheGame();
-  playAlone_ = game && !game->CharactersEnabled();
 }
 
 Bj::~Bj() {
@@ -288,14 +318,9 @@ void Bj::LoadRules() {
     options_.showTotals = options_.showBetAmounts = options_.perspectiveCards = true;
     options_.cardCount = false;
   } else if (tournament) {
-    table_->LoadRules(bj::TournamentRules(table_->GetRules().decks));
+    table_->LoadRules(bj::TournamentRules(room->GetTournamentDecks()));
   } else {
     table_->LoadRules(RulesFromRecord());
-    const bool alone = game && !game->CharactersEnabled();
-    if (alone != playAlone_ && IsPhase(bj::kPhaseBetting)) {
-      // The seats are filled again at the next round with or without computers.
-      playAlone_ = alone;
-    }
   }
   if (block && !Online()) {
     options_.dealerVoice = block->GetByte(kDealerVoiceByte) != 0;
@@ -320,6 +345,7 @@ void Bj::OpenTable() {
   if (!Online()) PlayRoomSound(kSoundShoeShuffle);
   if (options_.cardCount) ShowCardCount();
   EnableActionCommands(false);
+  RefreshAll();
 }
 
 void Bj::FillSeats() {
@@ -409,7 +435,54 @@ void Bj::ResetRound() {
   if (table_->ResetRound()) PlayRoomSound(kSoundShoeShuffle);
   cutCard_->Hide();
   RefreshAll();
+  CasinoRoom* room = Room();
+  if (room && room->IsTournamentRunning()) {
+    if (CountSeatsInRound() < 2) {
+      EndTournament();
+    } else {
+      NextTournamentRound();
+    }
+    // An ended tournament leaves the table.
+    if (!room->IsTournamentRunning()) return;
+  }
   if (BjRoomScript* script = Script()) script->GoTo(kStateGreeting);
+}
+
+void Bj::BeginTournament() {
+  CasinoRoom* room = Room();
+  if (roundsPlayed_ >= 1 || !room) return;
+  LoadRules();
+  table_->RebuildShoe();
+  NextTournamentRound();
+  if (room->IsTournamentRunning()) {
+    if (BjRoomScript* script = Script()) script->GoTo(kStateGreeting);
+  }
+}
+
+void Bj::NextTournamentRound() {
+  CasinoRoom* room = Room();
+  if (!room) return;
+  ++roundsPlayed_;
+  if (roundsPlayed_ > room->GetTournamentRounds() && TournamentLeader() != -1) {
+    EndTournament();
+  } else {
+    room->ShowTournStatus(roundsPlayed_);
+  }
+}
+
+void Bj::EndTournament() {
+  CasinoRoom* room = Room();
+  if (!room) return;
+  const int32_t canPlay = CountSeatsInRound();
+  int32_t winner = -1;
+  if (roundsPlayed_ > room->GetTournamentRounds() || canPlay == 1) {
+    if (canPlay == 0) {
+      CasinoRoom::ShowMessage("No winner.", "Tournament Over");
+    } else {
+      winner = TournamentLeader();
+    }
+  }
+  room->FinishTournament(winner);
 }
 
 void Bj::RemoveBetsOf(int32_t seat) {
@@ -468,7 +541,7 @@ void Bj::NextTurn() {
   if (BjPlayer* p = CurrentPlayer(); p && CurrentSeat() < bj::kPlayerSeats) p->ClearChipPile();
   if (!AnyoneCanPlay()) {
     SetCurrentSeat(-1);
-    if (BetAmountControls* controls = room ? room->GetBetAmountControls() : nullptr) controls->Disable();
+    if (room) room->SetActiveGambler(nullptr, false);
     script->SetNextState(kStateNextTurn);
     script->WakeAfter(1);
     return;
@@ -476,19 +549,28 @@ void Bj::NextTurn() {
   if (!AdvanceSeat()) {
     const int32_t seat = CurrentSeat();
     BjPlayer* p = CurrentPlayer();
-    if (IsPhase(bj::kPhaseBetting) && p && p->IsPresent() && !p->IsHuman() && !p->CanCoverMinimum() &&
-        !table_->GetSeat(seat).HasBet() && !(room && room->IsTournamentRunning())) {
+    if (room && p && p->IsPresent() && room->IsOutOfMoney(p)) {
+      if (p->IsHuman()) {
+        // The out-of-money dialog's answer resumes the turn; meanwhile the
+        // seat sits this betting out and the others play on.
+        room->ShowOutOfMoneyDialog(p);
+        script->GoTo(kStateNextTurn);
+        return;
+      }
       ReplaceBrokeComputer(seat);
+      return;
     }
     script->GoTo(kStateNextTurn);
     return;
   }
   const int32_t seat = CurrentSeat();
   if (seat == bj::kDealerSeat) {
-    if (BetAmountControls* controls = room ? room->GetBetAmountControls() : nullptr) controls->Disable();
+    if (room) room->SetActiveGambler(nullptr, false);
     switch (GetPhase()) {
       case bj::kPhaseBetting:
+        if (room) room->CloseSeatMenu(false);
         SetPhase(bj::kPhaseDealing);
+        if (room && room->IsTournamentRunning()) room->RefreshAllChips();
         break;
       case bj::kPhaseDealing:
         SetPhase(bj::kPhaseDealt);
@@ -526,7 +608,9 @@ void Bj::NextTurn() {
     }
   }
   BjPlayer* p = CurrentPlayer();
-  if (p && CurrentSeat() < bj::kPlayerSeats && room) room->UpdateBetDisplay(p);
+  if (p && CurrentSeat() < bj::kPlayerSeats && room) {
+    room->SetActiveGambler(p, IsPhase(bj::kPhaseBetting) || IsPhase(bj::kPhasePlayersTurns));
+  }
   switch (GetPhase()) {
     case bj::kPhaseBetting:
       if (p) p->ClearBankChips();
@@ -591,14 +675,20 @@ void Bj::NextTurn() {
 
 void Bj::ReplaceBrokeComputer(int32_t seat) {
   BjPlayer* p = players_[seat].get();
-  GamblersBank* bank = p ? p->GetBank() : nullptr;
-  if (!bank) return;
-  // A fresh bankroll for the character who sits down in its place.
-  const Money before = bank->GetMoney();
-  bank->Load();
-  injected_ += MoneyToCents(bank->GetMoney()) - MoneyToCents(before);
   CasinoRoom* room = Room();
-  p->SetBetAmount(room ? room->GetMinimumBet() : 0, 0);
+  auto* character = p ? dynamic_cast<BoardCharacter*>(p->GetCharacter()) : nullptr;
+  if (!character || !room) return;
+  // A fresh character with a fresh bankroll sits down in its place; the turn is
+  // tried again. What the new bankroll brings is noted for the books.
+  const int64_t before = p->GetBank() ? MoneyToCents(p->GetBank()->GetMoney()) : 0;
+  room->ReplaceComputerPlayer(character);
+  BjPlayer* now = players_[seat].get();
+  const int64_t after = now && now->GetBank() ? MoneyToCents(now->GetBank()->GetMoney()) : 0;
+  injected_ += after - before;
+  if (now) {
+    table_->GetSeat(seat).SetPresent(now->IsPresent());
+    now->SetBetAmount(room->GetMinimumBet(), 0);
+  }
 }
 
 void Bj::BeginBetting() {
@@ -818,6 +908,10 @@ void Bj::PlayDealer() {
     script->SetSubScript(new BjHitScript(script));
     return;
   }
+  if (table_->DealerHand().IsBusted()) {
+    table_->DealerHand().SetOutcomeMarker(bj::kMarkerBust);
+    RefreshSeat(bj::kDealerSeat);
+  }
   SetCurrentSeat(-1);
   SetPhase(bj::kPhaseSettlement);
   script->GoTo(kStateNextTurn);
@@ -913,14 +1007,20 @@ void Bj::ChooseAction(int32_t action) {
   }
   if (!table_->ChooseAction(CurrentSeat(), action)) return;
   EnableActionCommands(false);
+  if (CasinoRoom* room = Room()) room->CloseAllPopUps();
   tipText_->Hide();
   if (actionDialog_) actionDialog_->Close();
   script->GoTo(kStateActionAnim);
 }
 
-void Bj::EnableActionCommands(bool) {
-  // The game-action commands of the menu bar follow the action buttons; the menu
-  // bar reads CanAct when it is shown.
+void Bj::EnableActionCommands(bool on) {
+  CasinoRoom* room = Room();
+  if (!room) return;
+  room->EnableCommand(kCommandHit, on);
+  room->EnableCommand(kCommandStand, on);
+  room->EnableCommand(kCommandDouble, on && CanAct(bj::kActionDouble));
+  room->EnableCommand(kCommandSplit, on && CanAct(bj::kActionSplit));
+  room->EnableCommand(kCommandSurrender, on && CanAct(bj::kActionSurrender));
 }
 
 void Bj::ShowActionDialog() {
@@ -1062,7 +1162,8 @@ int32_t Bj::CountSeatsInRound() const {
 bool Bj::IsTournamentOver() const {
   CasinoRoom* room = Room();
   if (!room || !room->IsTournamentRunning()) return false;
-  return CountSeatsInRound() == 1;
+  if (CountSeatsInRound() == 1) return true;
+  return roundsPlayed_ >= room->GetTournamentRounds() && TournamentLeader() != -1;
 }
 
 // --- talk ------------------------------------------------------------------------------
@@ -1135,7 +1236,7 @@ void Bj::RefreshSeat(int32_t seat) {
   const bj::Shoe& shoe = table_->GetShoe();
   auto& views = cards_[seat];
   const int32_t n = hand.ListCount();
-  while (static_cast<int32_t>(views.size()) > n) views.pop_back();
+  ClearViews(views, static_cast<size_t>(n));
   const int32_t subs = hand.SubHandCount();
   const bool dim = subs > 1 && IsPhase(bj::kPhasePlayersTurns) && CurrentSeat() == seat;
   for (int32_t sub = 0; sub < subs; ++sub) {
@@ -1199,12 +1300,13 @@ void Bj::RefreshSeat(int32_t seat) {
     }
   }
   if (seat < bj::kPlayerSeats) ShowChips(seat);
+  if (options_.cardCount && cardCountDialog_) cardCountDialog_->Refresh();
 }
 
 void Bj::ShowChips(int32_t seat) {
   qorPlane* plane = TablePlane();
   auto& chips = chips_[seat];
-  chips.clear();
+  ClearViews(chips);
   const bj::Seat& s = table_->GetSeat(seat);
   const int32_t subs = s.GetHand().SubHandCount();
   auto pile = [&](const Money& amount, int32_t x, int32_t y) {

@@ -53,7 +53,6 @@ class BjPlayer : public Gambler {
   ~BjPlayer() override;
   int32_t IsLeading() override;
   int32_t IsTrailing() override;
-  int32_t IsInFinalRounds() override;
 
   bj::Seat& Rules();
   GamblerBankroll& Bankroll() { return bankroll_; }
@@ -82,6 +81,8 @@ class BjDealer : public CasinoDealer {
  public:
   /// The line group of a situation 0..6, or -1.
   int32_t LineGroup(int32_t situation);
+  /// The dealer's recordings hold that line group.
+  bool HasLines(int32_t group);
   /// Says the situation's line; the caller is woken when it ends, or at once.
   void Announce(int32_t situation, qorScript* caller);
   void ReturnToRest(qorScript* caller);
@@ -99,6 +100,12 @@ struct BjOptions {
 
 class Bj : public qorObject {
  public:
+  /// The menu bar's game-action commands.
+  static constexpr int32_t kCommandHit = 425;
+  static constexpr int32_t kCommandStand = 426;
+  static constexpr int32_t kCommandDouble = 427;
+  static constexpr int32_t kCommandSplit = 428;
+  static constexpr int32_t kCommandSurrender = 429;
   /// Offsets of the display options in the blackjack block.
   static constexpr int32_t kDealerVoiceByte = 10;
   static constexpr int32_t kShowTotalsByte = 11;
@@ -177,6 +184,8 @@ class Bj : public qorObject {
 
   // --- human actions --------------------------------------------------------
   void ChooseAction(int32_t action);
+  /// The game-action commands of the menu bar: Hit and Stand on a person's
+  /// turn, Double, Split and Surrender when the hand allows them.
   void EnableActionCommands(bool on);
   void ShowActionDialog();
   int32_t RecommendedAction(int32_t seat);
@@ -194,6 +203,12 @@ class Bj : public qorObject {
   void HideCardCount();
   void SaveContinueOption(bool dontAsk);
   void SaveCardCountOff();
+  /// The first round of a tournament (after its set-up), once.
+  void BeginTournament();
+  /// Counts the round about to start; past the last one a sole leader wins.
+  void NextTournamentRound();
+  /// The winner shown and paid, or "No winner."; the table is left.
+  void EndTournament();
   int32_t GetLeaderBank() const;
   int32_t GetLeadMargin() const;
   int32_t TournamentLeader() const;
@@ -211,6 +226,8 @@ class Bj : public qorObject {
   int64_t InjectedCents() const { return injected_; }
   /// The card views on the table (for the checks of the tests).
   const std::vector<std::unique_ptr<qorView>>& CardViews(int32_t seat) const { return cards_[seat]; }
+  /// The chips on a seat's spots (for the checks of the tests).
+  const std::vector<std::unique_ptr<qorView>>& ChipViews(int32_t seat) const { return chips_[seat]; }
   qorText* TotalText(int32_t seat, int32_t sub) const;
   qorView* MarkerIcon(int32_t seat, int32_t sub) const;
 
@@ -238,7 +255,6 @@ class Bj : public qorObject {
   BjDoneDialog* doneDialog_ = nullptr;
   BjCardCountDialog* cardCountDialog_ = nullptr;
   BjOptions options_;
-  bool playAlone_ = false;
   int32_t roundsPlayed_ = 0;
   int64_t houseNet_ = 0;
   int64_t injected_ = 0;

@@ -23,6 +23,8 @@ constexpr int32_t kQuestionFont = 47;
 constexpr int32_t kRowFont = 37;
 constexpr uint8_t kEnter = 13;
 constexpr uint8_t kEscape = 27;
+/// The casino menu bar's top edge: gestures never start on it.
+constexpr int32_t kMenuBarTop = 450;
 
 struct ButtonPlace {
   const char* label;
@@ -159,7 +161,7 @@ int32_t FlickPad::GestureAction(int32_t mask, int32_t startX, int32_t startY, in
 
 int32_t FlickPad::HandleEvent(qorEvent* event) {
   if (event->claimed) return 0;
-  if (event->y >= 450) return 0;  // the menu bar
+  if (event->y >= kMenuBarTop) return 0;
   Bj* bj = TheBj();
   if (!bj || !bj->IsPhase(bj::kPhasePlayersTurns)) return 0;
   if (event->type == MOUSE_DOWN && !tracking_ && (event->modifiers & (MOD_LEFT_BUTTON | MOD_RIGHT_BUTTON))) {

@@ -4,9 +4,13 @@
 
 #include "casino/Game.h"
 #include "casino/GamblersBank.h"
+#include "casino/characters/BoardCharacter.h"
 #include "framework/qorEvent.h"
 #include "framework/qorProp.h"
+#include "platform/runtime/Application.h"
+#include "platform/sound/Sounder.h"
 #include "games/blackjack/Bj.h"
+#include "games/blackjack/BjDialogs.h"
 #include "games/blackjack/BjScripts.h"
 #include "games/blackjack/BlackjackResources.h"
 
@@ -36,6 +40,10 @@ BjRoom::~BjRoom() {
 
 void BjRoom::Init() {
   CasinoRoom::Init();
+  // One of the casino's songs plays at the table while background audio is on.
+  Game* game = dynamic_cast<Game*>(GetGame());
+  VApplication* app = GetApplication();
+  if (game && game->BackgroundAudioEnabled() && app && app->GetSounder()) app->GetSounder()->PlaySong(-1);
   if (!bj_) bj_ = std::make_unique<Bj>();
   SetScript(new BjRoomScript());
 }
@@ -108,9 +116,9 @@ void BjRoom::OnBetPlaced() {
 
 int32_t BjRoom::AreBetTagsShown() { return bj_ ? bj_->Options().showBetAmounts : 1; }
 
-int32_t BjRoom::IsOutOfMoney(Gambler*) {
+int32_t BjRoom::IsOutOfMoney(Gambler* gambler) {
   if (!bj_ || IsTournamentRunning() || !bj_->IsPhase(bj::kPhaseBetting)) return 0;
-  BjPlayer* p = bj_->CurrentPlayer();
+  Gambler* p = gambler ? gambler : bj_->CurrentPlayer();
   if (!p || p->CanCoverMinimum() || (p->IsHuman() && p->IsSkipping())) return 0;
   for (int32_t s = 0; s < bj::kPlayerSeats; ++s) {
     BjPlayer* other = bj_->GetPlayer(s);
@@ -159,4 +167,81 @@ void BjRoom::RefreshAllChips() {
     if (BjPlayer* p = bj_->GetPlayer(s)) UpdateBankDisplay(p, false);
     bj_->RefreshSeat(s);
   }
+}
+
+void BjRoom::ResetTable() {
+  if (bj_) bj_->ResetRound();
+}
+
+void BjRoom::ApplyGameOptions() {
+  if (!bj_) return;
+  bj_->LoadRules();
+  if (bj_->Options().cardCount) bj_->ShowCardCount();
+}
+
+int32_t BjRoom::UsesPerspectiveCards() { return bj_ ? bj_->Options().perspectiveCards : 1; }
+
+void BjRoom::ShowHint(int32_t) {
+  Game* game = dynamic_cast<Game*>(GetGame());
+  if (!bj_ || !game || !game->IsTutorialMode() || IsTournamentRunning()) return;
+  if (ActionDialog* d = bj_->GetActionDialog(); d && d->IsShown()) {
+    if (ActionButton* b = d->GetButton(bj_->RecommendedAction(bj_->CurrentSeat()))) b->ShowHighlight();
+  }
+  if (BjInsuranceDialog* d = bj_->GetInsuranceDialog(); d && d->IsShown()) d->ShowHint();
+}
+
+bool BjRoom::DoGameAction(int32_t command) {
+  static constexpr int32_t kActions[][2] = {{Bj::kCommandHit, bj::kActionHit},
+                                            {Bj::kCommandStand, bj::kActionStand},
+                                            {Bj::kCommandDouble, bj::kActionDouble},
+                                            {Bj::kCommandSplit, bj::kActionSplit},
+                                            {Bj::kCommandSurrender, bj::kActionSurrender}};
+  if (!bj_) return false;
+  for (const auto& a : kActions) {
+    if (a[0] != command) continue;
+    if (bj_->CanAct(a[1])) bj_->ChooseAction(a[1]);
+    return true;
+  }
+  return false;
+}
+
+int32_t BjRoom::GetLeaderBank() { return bj_ ? bj_->GetLeaderBank() : 0; }
+int32_t BjRoom::GetLeadMargin() { return bj_ ? bj_->GetLeadMargin() : 0; }
+int32_t BjRoom::GetRoundsPlayed() { return bj_ ? bj_->GetRoundsPlayed() : 0; }
+
+void BjRoom::StartTournament() {
+  if (!bj_) return;
+  // Open seats take random computer players; a person's later seats too.
+  for (int32_t s = 0; s < bj::kPlayerSeats; ++s) {
+    BjPlayer* p = bj_->GetPlayer(s);
+    auto* c = p ? dynamic_cast<BoardCharacter*>(p->GetCharacter()) : nullptr;
+    if (!c) continue;
+    if (c->GetType() == Character::kOpenSeat) {
+      c->SetType(Character::kAnyComputer, 0);
+      c->ApplyLook();
+      continue;
+    }
+    for (int32_t later = s + 1; later < bj::kPlayerSeats; ++later) {
+      BjPlayer* q = bj_->GetPlayer(later);
+      auto* d = q ? dynamic_cast<BoardCharacter*>(q->GetCharacter()) : nullptr;
+      if (d && d->GetType() == c->GetType() && std::strcmp(d->GetName(), c->GetName()) == 0) {
+        d->SetType(Character::kAnyComputer, 0);
+      }
+    }
+  }
+  SplitBanks();
+  for (int32_t s = 0; s < bj::kPlayerSeats; ++s) {
+    BjPlayer* p = bj_->GetPlayer(s);
+    if (!p || !p->GetBank()) continue;
+    p->GetBank()->Load();
+    p->SetBetAmount(GetMinimumBet(), 0);
+  }
+  bj_->FillSeats();
+  bj_->SetRoundsPlayed(0);
+  if (!OpenGameDialog(2, 1)) ResetTournament();
+}
+
+void BjRoom::ResetTournament() {
+  CasinoRoom::ResetTournament();
+  if (bj_) bj_->BeginTournament();
 }

@@ -29,6 +29,20 @@ class BjRoom : public CasinoRoom {
   void OnBetPlaced() override;
   int32_t AreBetTagsShown() override;
   int32_t IsOutOfMoney(Gambler* gambler = nullptr) override;
+  void ResetTable() override;
+  void ApplyGameOptions() override;
+  int32_t UsesPerspectiveCards() override;
+  void ShowHint(int32_t ignored) override;
+  using CasinoRoom::ShowHint;
+  /// Hit, Stand, Double Down, Split and Surrender of the menu bar.
+  bool DoGameAction(int32_t command) override;
+  /// After the set-up: every seat played, the tournament bankrolls, the
+  /// options dialog's Players tab; its closing starts round 1.
+  void StartTournament() override;
+  void ResetTournament() override;
+  int32_t GetLeaderBank() override;
+  int32_t GetLeadMargin() override;
+  int32_t GetRoundsPlayed() override;
   void SettleBeforeLeaving() override;
   void ResumeTurn() override;
   void ClearAllBets() override;

@@ -100,10 +100,17 @@ void BjRoomScript::EnterState(int32_t state) {
   if (!bj) return;
   DebugPrint("Setting next state to: %s [%d]\n", "BjRoomScript", state);
   switch (state) {
-    case kStateOpenTable:
+    case kStateOpenTable: {
       bj->OpenTable();
-      GoTo(kStateGreeting);
+      // A tournament table waits for its set-up; its first round starts it.
+      CasinoRoom* room = GetCasinoRoom();
+      if (room && room->IsTournamentRunning()) {
+        room->ShowTournDialog();
+      } else {
+        GoTo(kStateGreeting);
+      }
       break;
+    }
     case kStateGreeting:
       SetNextState(kStateNextTurn);
       bj->GetDealer()->Announce(0, this);

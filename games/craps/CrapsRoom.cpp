@@ -232,3 +232,9 @@ void CrapsRoom::ResetTournament() {
   CasinoRoom::ResetTournament();
   if (craps_) craps_->StartTournamentTurns();
 }
+
+bool CrapsRoom::DoGameAction(int32_t command) {
+  if (!craps_ || command != Craps::kRollCommand) return false;
+  if (CrapsHand* hand = craps_->GetHand()) hand->Roll();
+  return true;
+}

@@ -42,6 +42,8 @@ class CrapsRoom : public CasinoRoom {
   int32_t IsBetHidden(int32_t seat) override;
   void StartTournament() override;
   void ResetTournament() override;
+  /// "Roll": the shooter's hand throws.
+  bool DoGameAction(int32_t command) override;
 
   Craps* GetCraps() const { return craps_.get(); }
 

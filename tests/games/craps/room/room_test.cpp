@@ -228,3 +228,39 @@ TEST_F(CrapsWorld, ComputersFillTheTableAndTheFirstOfferGoesToSeatTwo) {
 
 }  // namespace
 }  // namespace craps_test
+
+namespace craps_test {
+namespace {
+
+TEST_F(AliceAlone, TheRollCommandThrowsOnlyWhileTheHandWaits) {
+  auto* room = TheCrapsRoom();
+  EXPECT_TRUE(room->DoGameAction(Craps::kRollCommand));
+  EXPECT_EQ(c->RollsPlayed(), 0) << "no hand, no throw";
+  EXPECT_FALSE(room->DoGameAction(Craps::kRollCommand + 1));
+  FinishBetting();
+  room->DoGameAction(Craps::kRollCommand);
+  ASSERT_LT(RunUntil([&] { return c->RollsPlayed() == 1; }, 600), 600);
+}
+
+TEST_F(CrapsWorld, TheDiceDialogTakesTwoDiceAndCanBeSwitchedOff) {
+  Seat(1, false);
+  game_->GetGameBlock(kRoomCraps, 0)->SetByte(Craps::kDiceSelectionByte, 1);
+  Craps* c = Enter();
+  ASSERT_NE(c, nullptr);
+  ASSERT_GT(RunUntil([&] { return c->Table().IsBettingOpen(); }, 3000), 0);
+  c->GetBettingDialog()->GetButton()->Activate();
+  ASSERT_LT(RunUntil([&] { return c->GetDiceDialog() != nullptr; }, 600), 600);
+  CrapsDiceDialog* dialog = c->GetDiceDialog();
+  EXPECT_TRUE(dialog->IsShown());
+  Frames(60);
+  EXPECT_FALSE(c->GetHand()->IsVisible()) << "the roll waits for the dice";
+  c->DiceChosen(false);
+  EXPECT_EQ(c->GetDiceDialog(), dialog) << "one die is not a pair";
+  c->DiceChosen(true);
+  EXPECT_EQ(c->GetDiceDialog(), nullptr);
+  EXPECT_EQ(game_->GetGameBlock(kRoomCraps, 0)->GetByte(Craps::kDiceSelectionByte), 0);
+  ASSERT_LT(RunUntil([&] { return c->GetHand()->IsVisible(); }, 600), 600);
+}
+
+}  // namespace
+}  // namespace craps_test

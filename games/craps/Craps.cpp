@@ -50,7 +50,6 @@ constexpr int32_t kContinueDialogX = 14, kContinueDialogY = 350;
 constexpr int32_t kGreetingGroup = 2275;
 constexpr int32_t kOddsReturnedGroup = 3500;
 constexpr int32_t kTournamentTurns = 4;
-constexpr int32_t kNoWinnerRoom = 9000;
 constexpr uint32_t kRefusalFlags = 0x2000 | 0x30;  // task-modal, exclamation
 constexpr uint32_t kQuestionFlags = 0x2000 | 0x20 | 0x4;  // task-modal, question, Yes/No
 constexpr int32_t kAnswerYes = 6;
@@ -1026,17 +1025,9 @@ void Craps::EndTournamentTurn() {
 }
 
 void Craps::DoAfterTournament() {
-  CasinoRoom* room = Room();
-  if (!room) return;
-  const int32_t winner = room->GetTournamentWinner();
-  if (winner >= 0) {
-    CrapsPlayer* p = GetPlayer(winner);
-    Money bankroll{};
-    room->GetTournamentBankroll(&bankroll);
-    if (p) room->ShowTournWinner(p->GetName(), &bankroll);
-  }
-  room->FinishTournament(winner);
-  if (qorGame* game = GetGame()) game->RequestRoom(kNoWinnerRoom);
+  // The winner's dialog, the prize into his own bank and the way back to the
+  // casino floor are the room's end of every tournament.
+  if (CasinoRoom* room = Room()) room->FinishTournament(room->GetTournamentWinner());
 }
 
 // --- presentation ------------------------------------------------------------------------

@@ -14,8 +14,6 @@
 namespace {
 
 CrapsRoom* gRoom = nullptr;
-constexpr int32_t kOpenSeat = 101;
-constexpr int32_t kRandomComputer = 102;
 constexpr int32_t kPlayersTab = 2;
 
 void GoTo(Craps* c, int32_t state) {
@@ -204,19 +202,20 @@ void CrapsRoom::StartTournament() {
     CrapsPlayer* p = craps_->GetPlayer(s);
     auto* c = p ? dynamic_cast<BoardCharacter*>(p->GetCharacter()) : nullptr;
     if (!c) continue;
-    if (c->GetType() == kOpenSeat) {
-      c->SetType(kRandomComputer, 0);
+    if (c->GetType() == Character::kOpenSeat) {
+      c->SetType(Character::kAnyComputer, 0);
       c->ApplyLook();
       continue;
     }
     for (int32_t later = s + 1; later < craps::kSeatCount; ++later) {
       CrapsPlayer* q = craps_->GetPlayer(later);
       auto* d = q ? dynamic_cast<BoardCharacter*>(q->GetCharacter()) : nullptr;
-      if (d && d->GetType() == c->GetType() && std::strcmp(q->GetName(), p->GetName()) == 0) {
-        d->SetType(kRandomComputer, 0);
+      if (d && d->GetType() == c->GetType() && std::strcmp(d->GetName(), c->GetName()) == 0) {
+        d->SetType(Character::kAnyComputer, 0);
       }
     }
   }
+  SplitBanks();
   for (int32_t s = 0; s < craps::kSeatCount; ++s) {
     CrapsPlayer* p = craps_->GetPlayer(s);
     if (!p) continue;
@@ -225,7 +224,8 @@ void CrapsRoom::StartTournament() {
   }
   craps_->Round().SetTournamentTurns(0);
   craps_->SyncSeats();
-  OpenGameDialog(0, kPlayersTab, true);
+  // The players are confirmed in the options dialog; without one the turns begin.
+  if (!OpenGameDialog(kPlayersTab, 1)) ResetTournament();
 }
 
 void CrapsRoom::ResetTournament() {

@@ -7,6 +7,7 @@
 #include "casino/GamblersBank.h"
 #include "framework/qorEvent.h"
 #include "framework/qorView.h"
+#include "casino/tournament/TournamentDialogs.h"
 #include "games/craps/CrapsDialogs.h"
 #include "games/craps/CrapsResources.h"
 #include "tests/games/craps/room/CrapsWorld.h"
@@ -260,6 +261,45 @@ TEST_F(CrapsWorld, TheDiceDialogTakesTwoDiceAndCanBeSwitchedOff) {
   EXPECT_EQ(c->GetDiceDialog(), nullptr);
   EXPECT_EQ(game_->GetGameBlock(kRoomCraps, 0)->GetByte(Craps::kDiceSelectionByte), 0);
   ASSERT_LT(RunUntil([&] { return c->GetHand()->IsVisible(); }, 600), 600);
+}
+
+}  // namespace
+}  // namespace craps_test
+
+namespace craps_test {
+namespace {
+
+TEST_F(CrapsWorld, ATournamentPlaysItsShootersHandsAndEndsOnTheFloor) {
+  Seat(1, true);
+  game_->SetTournamentInProgress(1);
+  Craps* c = Enter();
+  ASSERT_NE(c, nullptr);
+  auto* room = TheCrapsRoom();
+  ASSERT_TRUE(room->IsTournamentRunning());
+  Frames(3);
+  ASSERT_NE(room->GetTournDialog(), nullptr) << "the set-up dialog comes first";
+  room->GetTournDialog()->GetButton(TournButton::kOk)->Activate();
+  Frame();
+  EXPECT_EQ(c->Round().GetTournamentTurns(), 1);
+  for (int32_t s = 0; s < craps::kSeatCount; ++s) {
+    EXPECT_TRUE(c->GetPlayer(s)->IsPresent()) << s;
+    EXPECT_EQ(c->GetPlayer(s)->GetBetDollars(), room->GetMinimumBet()) << s;
+  }
+  // Alice finishes betting whenever it is her turn and throws when she
+  // shoots; the computers play on until the last shooter's seven-out.
+  const int32_t frames = RunUntil(
+      [&] {
+        if (c->Table().IsBettingOpen()) c->FinishBetting();
+        if (c->GetHand()->IsVisible()) c->GetHand()->Roll();
+        return State() == CRAPS_AFTER_TOURNAMENT - 1;
+      },
+      60000);
+  ASSERT_LT(frames, 60000) << "the tournament ends; turns " << c->Round().GetTournamentTurns();
+  EXPECT_GT(c->Round().GetTournamentTurns(), 2) << "two turns, then past the last";
+  EXPECT_EQ(room->GetTournamentWinner(), c->Round().DecideTournamentWinner());
+  EXPECT_TRUE(c->Round().HasSingleLeader());
+  // The winner's dialog would wait for its click: the test ends here.
+  game_->Quit(1);
 }
 
 }  // namespace

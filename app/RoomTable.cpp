@@ -1,5 +1,9 @@
 #include "app/RoomTable.h"
 
+#include "floor/Room0.h"
+#include "floor/RoomChar.h"
+#include "floor/RoomIntro.h"
+#include "floor/SpecialRooms.h"
 #include "games/blackjack/BjRoom.h"
 #include "games/craps/CrapsRoom.h"
 
@@ -18,13 +22,13 @@ const RoomTableEntry kRoomTable[] = {
     {kRoomDizizAdizid, "Diziz Adizid", nullptr},
     {kRoomDoroVezad, "Doro Vezad", nullptr},
     {kRoomDovurOdeRova, "Dovur ode Rova", nullptr},
-    {kRoomSpeechTest, "character speech test", nullptr},
-    {kRoomCasinoFloor, "casino floor", nullptr},
-    {kRoomIntroMovie, "intro movie", nullptr},
-    {kRoomEndScreen, "end screen", nullptr},
-    {kRoomCredits, "credits", nullptr},
+    {kRoomSpeechTest, "character speech test", &BuildSpeechTestRoom},
+    {kRoomCasinoFloor, "casino floor", &BuildCasinoFloor},
+    {kRoomIntroMovie, "intro movie", &BuildIntroRoom},
+    {kRoomEndScreen, "end screen", &BuildEndRoom},
+    {kRoomCredits, "credits", &BuildCreditsRoom},
     {kRoomNetworkWaiting, "network waiting room", nullptr},
-    {kRoomFirstChoice, "first choice", nullptr},
+    {kRoomFirstChoice, "first choice", &BuildFirstChoiceRoom},
 };
 
 const size_t kRoomTableSize = sizeof kRoomTable / sizeof kRoomTable[0];

@@ -16,6 +16,7 @@
 #include "app/RoomTable.h"
 #include "casino/Game.h"
 #include "casino/GamblersBank.h"
+#include "casino/characters/BoardCharacter.h"
 #include "casino/characters/Character.h"
 #include "casino/characters/SpeechVolume.h"
 #include "casino/records/PlayerRecord.h"

@@ -388,3 +388,24 @@ TEST_F(BjRoomTest, ATournamentCountsItsRoundsOnTheTournamentBankroll) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BjRoomTest, ComputerPlayersTalkWithLipSync) {
+  Options o = bjworld::ComputersOnly();
+  Open(o);
+  game_->GetPlayerRecord(0)->attitude = 16;  // the chattiest table
+  Enter();
+  bool talked = false;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        for (int32_t s = 0; s < bj::kPlayerSeats && !talked; ++s) {
+          if (auto* c = dynamic_cast<BoardCharacter*>(B()->GetPlayer(s)->GetCharacter())) talked = c->IsTalking();
+        }
+        return talked;
+      },
+      30000));
+  Shot("bj_table_talk");
+}
+
+}  // namespace

@@ -56,6 +56,7 @@ TEST_F(AliceAlone, ThePersonSitsAtSeatThreeAndShootsWithoutBeingAsked) {
 TEST_F(AliceAlone, APassLineBetLeavesTheBankAndLiesInChipsOnItsArea) {
   c->ClickArea(craps::kAreaPassLine, true);
   EXPECT_EQ(Bank(), MakeMoney(995, 0));
+  EXPECT_EQ(game_->GetPlayerRecord(0)->bank, MakeMoney(995, 0)) << "the person's record follows the bank";
   EXPECT_EQ(c->Table().StakeOf(craps::kAreaPassLine, 3), MakeMoney(5, 0));
   ASSERT_EQ(c->ChipsOf(craps::kAreaPassLine, 3).size(), 1u);
   qorView* chip = c->ChipsOf(craps::kAreaPassLine, 3)[0].get();

@@ -106,8 +106,10 @@ void RollCallText(const craps::BetTable& t, char* out, size_t size) {
   else if (roll.IsPointMade()) tail = roll.IsHardRoll() ? " the hard way, winner!" : ", the point, winner!";
   else if (roll.IsNewPoint()) tail = roll.IsHardRoll() ? " the hard way, the point is " : ", the point is ";
   else if (roll.IsHardRoll() && craps::FamilySlot(total) >= 0) tail = " the hard way!";
+  static const char* const kLower[13] = {"",      "",      "two",  "three", "four",   "five", "six",
+                                         "seven", "eight", "nine", "ten",   "eleven", "twelve"};
   if (roll.IsNewPoint()) {
-    std::snprintf(out, size, "%s%s%s.", kNames[total], tail, kNames[total]);
+    std::snprintf(out, size, "%s%s%s.", kNames[total], tail, kLower[total]);
   } else {
     std::snprintf(out, size, "%s%s", kNames[total], *tail ? tail : ".");
   }

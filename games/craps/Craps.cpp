@@ -910,7 +910,7 @@ void Craps::DoEndSweepLosingBets() {
     script->WakeAfter(AnimationsOn() ? 0 : 15);
     return;
   }
-  script->SetSubScript(new ChipSweepScript());
+  script->SetSubScript(new CrapsChipSweepScript());
 }
 
 void Craps::DoSweepWinningBets() {

@@ -166,7 +166,7 @@ void RollingDiceScript::EnterState(int32_t state) {
   }
 }
 
-void ChipSweepScript::EnterState(int32_t state) {
+void CrapsChipSweepScript::EnterState(int32_t state) {
   qorScript::EnterState(state);
   Craps* c = TheCraps();
   qorProp* sweep = c ? c->GetSweep() : nullptr;

@@ -60,7 +60,7 @@ class RollingDiceScript : public qorScript {
 
 /// The stickman's hook draws the losing chips off; at the clearing cel the
 /// lost areas empty.
-class ChipSweepScript : public qorScript {
+class CrapsChipSweepScript : public qorScript {
  public:
   static constexpr int32_t kTicksPerCel = 5;
   void EnterState(int32_t state) override;

@@ -5,13 +5,14 @@
 #include "floor/RoomIntro.h"
 #include "floor/SpecialRooms.h"
 #include "games/blackjack/BjRoom.h"
+#include "games/craps/CrapsRoom.h"
 #include "games/roulette/RouletteRoom.h"
 
 // The one list of rooms. A room whose builder is still null is not built yet:
 // an empty room stands in for it (see Game::BuildRoom).
 const RoomTableEntry kRoomTable[] = {
     {kRoomBlackjack, "blackjack", &BuildBlackjackRoom},
-    {kRoomCraps, "craps", nullptr},
+    {kRoomCraps, "craps", &BuildCrapsRoom},
     {kRoomKeno, "keno", nullptr},
     {kRoomPaiGow, "pai gow poker", nullptr},
     {kRoomPoker, "poker", nullptr},

@@ -106,7 +106,10 @@ bool IsMachineRoom(int32_t room) { return roomrules::IsMachineStyleRoom(room); }
 void CasinoRoom::SetMessageBoxHook(MessageBoxHook hook) { g_messageBox = hook; }
 
 int32_t CasinoRoom::ShowMessage(const char* text, const char* caption) {
-  const uint32_t flags = host::MB_OK | host::MB_TASKMODAL;
+  return ShowMessage(text, caption, host::MB_OK | host::MB_TASKMODAL);
+}
+
+int32_t CasinoRoom::ShowMessage(const char* text, const char* caption, uint32_t flags) {
   return g_messageBox ? g_messageBox(text, caption, flags) : ShowMessageBox(nullptr, text, caption, flags);
 }
 

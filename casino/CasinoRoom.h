@@ -321,6 +321,8 @@ class CasinoRoom : public BoardRoom, public CasinoRoomLink, public CasinoMenuHos
   /// Installs the message box the room shows its notices in (null: the game's).
   static void SetMessageBoxHook(MessageBoxHook hook);
   static int32_t ShowMessage(const char* text, const char* caption);
+  /// The same with the box's buttons and icon (a question answers Yes or No).
+  static int32_t ShowMessage(const char* text, const char* caption, uint32_t flags);
 
  private:
   /// "Loans..." greyed or enabled for this room and turn.

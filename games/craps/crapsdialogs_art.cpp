@@ -55,8 +55,11 @@ ArtPicture DrawBettingDialog() {
   return p;
 }
 
+// Wide enough for its whole title in the dialogs' title font.
+constexpr int32_t kReviewDialogW = 172;
+
 ArtPicture DrawReviewDialog() {
-  Canvas c(140, 92);
+  Canvas c(kReviewDialogW, 92);
   DrawDialogPanel(c, true, kTitleHeight);
   FeltInset(c, 30, 31, 78, 31);
   CornerDice(c, 8, 36);
@@ -143,7 +146,7 @@ const ArtEntry kCrapsDialogsArt[] = {
     InArchive(ArtPictureEntry(craps::kBettingDialogPicture, "Craps betting dialog background ('Finished Betting')",
                               {1, 1, 138, 76}, DrawBettingDialog)),
     InArchive(ArtPictureEntry(craps::kReviewDialogPicture, "Craps review dialog background ('Finished Reviewing')",
-                              {1, 1, 140, 92}, DrawReviewDialog)),
+                              {1, 1, kReviewDialogW, 92}, DrawReviewDialog)),
     InArchive(ArtPictureEntry(craps::kDiceDialogPicture, "Craps dice dialog background: a felt tray for six dice",
                               {1, 1, kDiceDialogW, kDiceDialogH}, DrawDiceDialog)),
     InArchive(ArtPictureEntry(craps::kDialogDiceView, "Craps dice dialog: six red dice, each at its place on the tray",

@@ -206,8 +206,9 @@ ArtPicture DrawTumbling1() { return DrawTumbling(1); }
 
 // --- the close-up ---------------------------------------------------------------
 
-// The close-up lies under the table's bottom-right rail.
-constexpr int32_t kCloseX = 424, kCloseY = 378, kCloseW = 108, kCloseH = 66;
+// The close-up stands in the corner above the table's right end, clear of the
+// seats and their plaques.
+constexpr int32_t kCloseX = 528, kCloseY = 6, kCloseW = 108, kCloseH = 66;
 constexpr int32_t kBigDie = 44;
 constexpr int32_t kShiftY = -craps::kCloseUpViewY;
 

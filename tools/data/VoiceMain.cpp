@@ -6,10 +6,14 @@
 // partial archive for the pack step: speech into "bchars.prf", "pchars.prf" and
 // "nchars.prf", the rest into the main archive.
 //
-//   tavlo-voices --lines FILE [--dealers FILE] --cache FOLDER --out PARTIAL.prf [--jobs N]
+//   tavlo-voices --lines FILE --cache FOLDER --out PARTIAL.prf [--jobs N] [--dealer FILE]...
 //
-// The dealers' file (casino/characters/voices/dealers.txt) gives the table
-// games' dealers their voices and the numbered line groups they ask for.
+// Each --dealer file holds the lines of a table's dealer (the craps stickman):
+//
+//   voice VOICE WORDS-PER-MINUTE PITCH RANGE    the dealer's voice
+//   archive NAME                               where its lines go
+//   base N                                     its SYNC groups are N + GROUP
+//   @GROUP: line | line ...                    the lines of one speech group
 //
 // Each line is spoken once and kept in the cache folder under a hash of its
 // text and voice; the speaking runs in worker processes (the synthesiser keeps
@@ -69,8 +73,23 @@ struct Situation {
   std::map<int32_t, std::vector<std::string>> own;  // by character type
 };
 
+/// The lines of one dealer, spoken in the voice slot after the characters'.
+struct Dealer {
+  std::string path;
+  std::string archive;
+  int32_t base = 0;
+  int32_t voice = 0;  // index into Script::voices
+  std::map<int32_t, std::vector<std::string>> groups;
+};
+
+/// The voices of the ten characters, then one per dealer file.
+inline constexpr int32_t kMaxDealers = 4;
+/// The dealers' lines are numbered after every character's (poker's are last).
+inline constexpr int32_t kFirstDealerSound = 60000;
+
 struct Script {
-  Voice voices[kComputerCharacterCount];
+  Voice voices[kComputerCharacterCount + kMaxDealers];
+  std::vector<Dealer> dealers;
   std::map<std::string, Style> styles[kComputerCharacterCount];
   std::map<int32_t, Situation> situations;
   std::vector<std::string> chat;
@@ -164,21 +183,16 @@ bool ParseScript(const std::string& path, Script& script) {
   return true;
 }
 
-/// A table game's dealer: his voice and his numbered line groups, among whose
-/// lines he picks (a group's record order is kept, a room may ask for line k).
-struct Dealer {
-  std::string name;
-  Voice voice;
-  std::vector<std::pair<int32_t, std::vector<std::string>>> groups;
-};
-
-/// Most lines a dealer's group may hold: the dealer remembers 30 per group.
-constexpr size_t kMaxDealerLines = 30;
-
-bool ParseDealers(const std::string& path, std::vector<Dealer>& dealers) {
+/// Reads a dealer's lines file into a new dealer of the script.
+bool ParseDealer(const std::string& path, Script& script) {
+  if (script.dealers.size() >= static_cast<size_t>(kMaxDealers)) return Fail(path, "too many dealers");
   std::ifstream in(path);
   if (!in) return Fail(path, "cannot read");
-  std::set<int32_t> seen;
+  Dealer d;
+  d.path = path;
+  d.voice = kComputerCharacterCount + static_cast<int32_t>(script.dealers.size());
+  Voice& voice = script.voices[d.voice];
+  bool voiced = false;
   std::string line;
   int number = 0;
   while (std::getline(in, line)) {
@@ -186,29 +200,45 @@ bool ParseDealers(const std::string& path, std::vector<Dealer>& dealers) {
     const std::string where = path + ":" + std::to_string(number);
     line = Trim(line);
     if (line.empty() || line[0] == '#') continue;
-    if (line.compare(0, 7, "dealer ") == 0) {
-      std::istringstream words(line.substr(7));
-      Dealer d;
-      words >> d.name >> d.voice.name >> d.voice.rate >> d.voice.pitch >> d.voice.range;
-      if (!words) return Fail(where, "bad dealer line");
-      dealers.push_back(std::move(d));
-      continue;
+    std::istringstream words(line);
+    std::string head;
+    words >> head;
+    if (head == "voice") {
+      words >> voice.name >> voice.rate >> voice.pitch >> voice.range;
+      if (!words) return Fail(where, "bad voice line");
+      voiced = true;
+    } else if (head == "archive") {
+      words >> d.archive;
+      if (!words) return Fail(where, "bad archive line");
+    } else if (head == "base") {
+      words >> d.base;
+      if (!words || d.base <= 0) return Fail(where, "bad base line");
+    } else if (head[0] == '@') {
+      const size_t colon = line.find(':');
+      if (colon == std::string::npos) return Fail(where, "a group needs its lines after a colon");
+      char* end = nullptr;
+      const std::string which = Trim(line.substr(1, colon - 1));
+      const long group = std::strtol(which.c_str(), &end, 10);
+      if (which.empty() || *end != '\0' || group < 0) return Fail(where, "\"" + which + "\" is not a group number");
+      std::vector<std::string> lines = SplitList(line.substr(colon + 1), '|');
+      if (lines.empty()) return Fail(where, "no lines");
+      if (!d.groups.emplace(static_cast<int32_t>(group), std::move(lines)).second)
+        return Fail(where, "group " + which + " given twice");
+    } else {
+      return Fail(where, "unknown line \"" + head + "\"");
     }
-    if (line[0] != '@') return Fail(where, "unknown line");
-    if (dealers.empty()) return Fail(where, "a group before the first dealer");
-    const size_t colon = line.find(':');
-    if (colon == std::string::npos) return Fail(where, "a group needs its lines after a colon");
-    char* end = nullptr;
-    const std::string which = Trim(line.substr(1, colon - 1));
-    const long group = std::strtol(which.c_str(), &end, 10);
-    if (which.empty() || *end != '\0' || group <= 0 || group >= 0x7FFFFFFF)
-      return Fail(where, "\"" + which + "\" is not a group number");
-    if (!seen.insert(static_cast<int32_t>(group)).second) return Fail(where, "group " + which + " twice");
-    std::vector<std::string> lines = SplitList(line.substr(colon + 1), '|');
-    if (lines.empty() || lines.size() > kMaxDealerLines) return Fail(where, "a group holds 1 to 30 lines");
-    dealers.back().groups.push_back({static_cast<int32_t>(group), std::move(lines)});
   }
+  if (!voiced || d.archive.empty() || d.base == 0 || d.groups.empty())
+    return Fail(path, "a dealer needs a voice, an archive, a base and groups");
+  script.dealers.push_back(std::move(d));
   return true;
+}
+
+/// Who speaks in voice slot `type`, for messages.
+std::string SpeakerName(const Script& script, int32_t type) {
+  if (type < kComputerCharacterCount) return kCharacterNames[type];
+  const size_t d = static_cast<size_t>(type - kComputerCharacterCount);
+  return d < script.dealers.size() ? "the dealer of " + script.dealers[d].path : "a dealer";
 }
 
 uint64_t Fnv(const std::string& s) {
@@ -222,8 +252,7 @@ uint64_t Fnv(const std::string& s) {
 
 /// One line to speak.
 struct LineJob {
-  Voice voice;
-  std::string who;  // the speaker, for messages and resource names
+  int32_t type = 0;
   std::string text;
   std::string key;  // cache file name
 };
@@ -360,16 +389,17 @@ bool ReadCache(const std::string& path, CachedLine& line) {
 }
 
 /// Speaks the jobs of one worker into the cache; the process's exit code.
-int SpeakJobs(const std::vector<const LineJob*>& jobs, const std::string& cache) {
+int SpeakJobs(const Script& script, const std::vector<const LineJob*>& jobs, const std::string& cache) {
   if (espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_PHONEME_EVENTS) != kSampleRate) {
     std::fprintf(stderr, "error: eSpeak NG did not start at %d samples per second\n", kSampleRate);
     return 1;
   }
   espeak_SetSynthCallback(SynthCallback);
   for (const LineJob* job : jobs) {
-    const Voice& v = job->voice;
+    const Voice& v = script.voices[job->type];
     if (espeak_SetVoiceByName(v.name.c_str()) != EE_OK) {
-      std::fprintf(stderr, "error: voice %s of %s is missing\n", v.name.c_str(), job->who.c_str());
+      std::fprintf(stderr, "error: voice %s of %s is missing\n", v.name.c_str(),
+                   SpeakerName(script, job->type).c_str());
       return 1;
     }
     espeak_SetParameter(espeakRATE, v.rate, 0);
@@ -380,7 +410,8 @@ int SpeakJobs(const std::vector<const LineJob*>& jobs, const std::string& cache)
     espeak_Synchronize();
     TrimSilence(spoken);
     if (spoken.samples.empty()) {
-      std::fprintf(stderr, "error: %s said nothing for \"%s\"\n", job->who.c_str(), job->text.c_str());
+      std::fprintf(stderr, "error: %s said nothing for \"%s\"\n", SpeakerName(script, job->type).c_str(),
+                   job->text.c_str());
       return 1;
     }
     CachedLine line;
@@ -397,7 +428,7 @@ int SpeakJobs(const std::vector<const LineJob*>& jobs, const std::string& cache)
 }
 
 /// Speaks every job missing from the cache, in `workers` processes.
-bool SpeakMissing(const std::vector<LineJob>& jobs, const std::string& cache, int workers) {
+bool SpeakMissing(const Script& script, const std::vector<LineJob>& jobs, const std::string& cache, int workers) {
   std::vector<const LineJob*> missing;
   std::set<std::string> seen;
   for (const LineJob& j : jobs) {
@@ -415,7 +446,7 @@ bool SpeakMissing(const std::vector<LineJob>& jobs, const std::string& cache, in
     if (mine.empty()) continue;
     const pid_t pid = fork();
     if (pid < 0) return Fail("tavlo-voices", "cannot start a worker");
-    if (pid == 0) _exit(SpeakJobs(mine, cache));
+    if (pid == 0) _exit(SpeakJobs(script, mine, cache));
     children.push_back(pid);
   }
   bool ok = true;
@@ -509,8 +540,7 @@ void AddAnimationGroups(std::vector<ArtResource>& out) {
 // --- the speech groups ---------------------------------------------------------------
 
 struct Group {
-  std::string who;
-  std::string what;  // the group's name in the archive, after the speaker's
+  int32_t type = 0;
   int32_t situation = 0;
   int32_t sync = 0;
   const char* archive = "";
@@ -534,28 +564,56 @@ void PlanGroups(const Script& script, std::vector<Group>& groups, std::vector<Li
       const int32_t sync =
           SituationToSync(s, BoardSpeechBase(t), PokerSpeechBase(t), CommonSpeechBase(t));
       if (sync == 0 || !made.insert({ArchiveOf(s), sync}).second) continue;
-      Group g{kCharacterNames[t], "situation " + std::to_string(s), s, sync, ArchiveOf(s), {}};
+      Group g{t, s, sync, ArchiveOf(s), {}};
       for (const std::string& text : ComposeLines(script, t, s)) {
         g.jobs.push_back(jobs.size());
-        jobs.push_back({script.voices[t], kCharacterNames[t], text, CacheKey(script.voices[t], text)});
+        jobs.push_back({t, text, CacheKey(script.voices[t], text)});
       }
       groups.push_back(std::move(g));
     }
   }
 }
 
-/// The dealers' groups, all in the common speech archive that every room opens.
-void PlanDealerGroups(const std::vector<Dealer>& dealers, std::vector<Group>& groups, std::vector<LineJob>& jobs) {
-  for (const Dealer& d : dealers) {
-    for (const auto& [number, lines] : d.groups) {
-      Group g{d.name, "group " + std::to_string(number), number, number, kCommonSpeechArchive, {}};
+/// The dealers' groups: every line of a group is spoken once in the dealer's voice.
+struct DealerGroup {
+  const Dealer* dealer;
+  int32_t sync;
+  std::vector<size_t> jobs;
+};
+
+void PlanDealerGroups(const Script& script, std::vector<DealerGroup>& groups, std::vector<LineJob>& jobs) {
+  for (const Dealer& d : script.dealers) {
+    for (const auto& [group, lines] : d.groups) {
+      DealerGroup g{&d, d.base + group, {}};
       for (const std::string& text : lines) {
         g.jobs.push_back(jobs.size());
-        jobs.push_back({d.voice, d.name, text, CacheKey(d.voice, text)});
+        jobs.push_back({d.voice, text, CacheKey(script.voices[d.voice], text)});
       }
       groups.push_back(std::move(g));
     }
   }
+}
+
+bool AssembleDealers(const std::vector<DealerGroup>& groups, const std::vector<LineJob>& jobs,
+                     const std::string& cache, std::vector<ArtResource>& out) {
+  int32_t next = kFirstDealerSound;
+  for (const DealerGroup& g : groups) {
+    std::vector<std::vector<uint8_t>> records;
+    for (size_t j : g.jobs) {
+      CachedLine line;
+      if (!ReadCache(cache + "/" + jobs[j].key, line))
+        return Fail(cache + "/" + jobs[j].key, "damaged cache entry of \"" + jobs[j].text + "\"");
+      const int32_t sound = next++;
+      if (sound >= 0xFFFF) return Fail("tavlo-voices", "too many dealer lines for the sound numbers");
+      out.push_back({kResCompressed, sound, ("Dealer: " + jobs[j].text).substr(0, 60), g.dealer->archive,
+                     std::move(line.cmp)});
+      records.emplace_back();
+      AppendSyncRecord(records.back(), static_cast<uint16_t>(sound), 0, line.frames);
+    }
+    out.push_back({kResSync, g.sync, "Dealer: group " + std::to_string(g.sync), g.dealer->archive,
+                   MakeSyncPayload(records)});
+  }
+  return true;
 }
 
 bool Assemble(const std::vector<Group>& groups, const std::vector<LineJob>& jobs, const std::string& cache,
@@ -579,16 +637,18 @@ bool Assemble(const std::vector<Group>& groups, const std::vector<LineJob>& jobs
                       : g.archive == kBoardSpeechArchive ? nextBoard
                                                          : nextPoker;
       const int32_t sound = next++;
-      if (sound >= 0xFFFF || (g.archive == kCommonSpeechArchive && sound >= kFirstBoardSound) ||
+      if (sound >= kFirstDealerSound || (g.archive == kCommonSpeechArchive && sound >= kFirstBoardSound) ||
           (g.archive == kBoardSpeechArchive && sound >= kFirstPokerSound))
         return Fail("tavlo-voices", "too many lines for the sound numbers");
-      const std::string what = g.who + ": " + jobs[j].text;
+      const std::string what = std::string(kCharacterNames[g.type]) + ": " + jobs[j].text;
       out.push_back({kResCompressed, sound, what.substr(0, 60), g.archive, std::move(line.cmp)});
       stored[{g.archive, jobs[j].key}] = {sound, line.frames};
       records.emplace_back();
       AppendSyncRecord(records.back(), static_cast<uint16_t>(sound), 0, line.frames);
     }
-    out.push_back({kResSync, g.sync, g.who + ": " + g.what, g.archive, MakeSyncPayload(records)});
+    out.push_back({kResSync, g.sync,
+                   std::string(kCharacterNames[g.type]) + ": situation " + std::to_string(g.situation), g.archive,
+                   MakeSyncPayload(records)});
   }
   return true;
 }
@@ -596,42 +656,46 @@ bool Assemble(const std::vector<Group>& groups, const std::vector<LineJob>& jobs
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string linesPath, dealersPath, cache, out;
+  std::string linesPath, cache, out;
+  std::vector<std::string> dealerPaths;
   int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   for (int i = 1; i < argc; ++i) {
     if (!std::strcmp(argv[i], "--lines") && i + 1 < argc) {
       linesPath = argv[++i];
-    } else if (!std::strcmp(argv[i], "--dealers") && i + 1 < argc) {
-      dealersPath = argv[++i];
     } else if (!std::strcmp(argv[i], "--cache") && i + 1 < argc) {
       cache = argv[++i];
     } else if (!std::strcmp(argv[i], "--out") && i + 1 < argc) {
       out = argv[++i];
+    } else if (!std::strcmp(argv[i], "--dealer") && i + 1 < argc) {
+      dealerPaths.push_back(argv[++i]);
     } else if (!std::strcmp(argv[i], "--jobs") && i + 1 < argc) {
       jobs = std::clamp(std::atoi(argv[++i]), 1, 64);
     } else {
-      std::fprintf(stderr, "usage: tavlo-voices --lines FILE [--dealers FILE] --cache FOLDER --out PARTIAL.prf [--jobs N]\n");
+      std::fprintf(stderr, "usage: tavlo-voices --lines FILE --cache FOLDER --out PARTIAL.prf [--jobs N] [--dealer FILE]...\n");
       return 2;
     }
   }
   if (linesPath.empty() || cache.empty() || out.empty()) {
-    std::fprintf(stderr, "usage: tavlo-voices --lines FILE [--dealers FILE] --cache FOLDER --out PARTIAL.prf [--jobs N]\n");
+    std::fprintf(stderr, "usage: tavlo-voices --lines FILE --cache FOLDER --out PARTIAL.prf [--jobs N] [--dealer FILE]...\n");
     return 2;
   }
   Script script;
   if (!ParseScript(linesPath, script)) return 1;
-  std::vector<Dealer> dealers;
-  if (!dealersPath.empty() && !ParseDealers(dealersPath, dealers)) return 1;
+  for (const std::string& path : dealerPaths) {
+    if (!ParseDealer(path, script)) return 1;
+  }
   std::error_code ec;
   std::filesystem::create_directories(cache, ec);
   std::vector<Group> groups;
   std::vector<LineJob> lineJobs;
   PlanGroups(script, groups, lineJobs);
-  PlanDealerGroups(dealers, groups, lineJobs);
-  if (!SpeakMissing(lineJobs, cache, jobs)) return 1;
+  std::vector<DealerGroup> dealerGroups;
+  PlanDealerGroups(script, dealerGroups, lineJobs);
+  if (!SpeakMissing(script, lineJobs, cache, jobs)) return 1;
   std::vector<ArtResource> resources;
   AddAnimationGroups(resources);
   if (!Assemble(groups, lineJobs, cache, resources)) return 1;
+  if (!AssembleDealers(dealerGroups, lineJobs, cache, resources)) return 1;
   // The partial archive holds one resource per type and number, whatever its
   // target archive: two with one number would silently become one.
   std::set<std::pair<int32_t, int32_t>> numbers;

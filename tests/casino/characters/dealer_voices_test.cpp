@@ -31,11 +31,16 @@ using namespace characters;
 
 constexpr int32_t kStickmanBase = 51000;
 
+/// The archives the dealers' lines go to; every room's manager opens both.
+constexpr const char* kDealerArchives[] = {kCommonSpeechArchive, "bjcraps.prf"};
+
 std::vector<uint8_t> Read(int32_t type, int32_t id) {
-  PRF prf;
-  prf.Open((std::string(TAVLO_DATA_DIR) + "/" + kCommonSpeechArchive).c_str(), "rb");
   std::vector<uint8_t> out;
-  if (prf.IsOpen()) prf.ReadBytes(ResourceTag(type), static_cast<uint32_t>(id), &out);
+  for (const char* archive : kDealerArchives) {
+    PRF prf;
+    prf.Open((std::string(TAVLO_DATA_DIR) + "/" + archive).c_str(), "rb");
+    if (prf.IsOpen() && prf.ReadBytes(ResourceTag(type), static_cast<uint32_t>(id), &out) && !out.empty()) break;
+  }
   return out;
 }
 
@@ -235,15 +240,20 @@ TEST(DealerLines, EveryWrittenGroupIsOneADealerAsksFor) {
   std::set<int32_t> asked;
   for (auto* groups : {BlackjackGroups, StickmanGroups, CroupierGroups})
     for (const auto& entry : groups()) asked.insert(entry.first);
-  std::ifstream in(std::string(TAVLO_SOURCE_DIR) + "/casino/characters/voices/dealers.txt");
-  ASSERT_TRUE(in);
-  std::string line;
   int32_t written = 0;
-  while (std::getline(in, line)) {
-    if (line.empty() || line[0] != '@') continue;
-    const int32_t group = std::atoi(line.c_str() + 1);
-    ++written;
-    EXPECT_TRUE(asked.count(group)) << "group " << group << " is never asked for";
+  for (const char* file : {"games/blackjack/voices/dealer.txt", "games/craps/voices/stickman.txt",
+                           "games/roulette/voices/croupier.txt"}) {
+    std::ifstream in(std::string(TAVLO_SOURCE_DIR) + "/" + file);
+    ASSERT_TRUE(in) << file;
+    std::string line;
+    int32_t base = 0;
+    while (std::getline(in, line)) {
+      if (line.compare(0, 5, "base ") == 0) base = std::atoi(line.c_str() + 5);
+      if (line.empty() || line[0] != '@') continue;
+      const int32_t group = base + std::atoi(line.c_str() + 1);
+      ++written;
+      EXPECT_TRUE(asked.count(group)) << file << ": group " << group << " is never asked for";
+    }
   }
   EXPECT_EQ(static_cast<size_t>(written), asked.size());
 }

@@ -1,0 +1,260 @@
+#pragma once
+// The craps table's controller: one per craps room, reached through TheCraps()
+// while the room exists. It wraps the rules' table (the 84 areas with their
+// stakes, the dice, the point) and round (shooter, turns, decisions) and shows
+// them: the seated players and their banks, the chips on the areas, the puck,
+// the shooter's mark, the dice and the big dice, the stickman and the three
+// dialogs. The room script runs its steps one state at a time.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "casino/CasinoDealer.h"
+#include "casino/Gambler.h"
+#include "casino/bets/BetArea.h"
+#include "casino/money/Money.h"
+#include "framework/qorObject.h"
+#include "games/craps/rules/BetTable.h"
+#include "games/craps/rules/RandomSource.h"
+#include "games/craps/rules/RoundState.h"
+#include "games/craps/rules/TableTalk.h"
+
+class CrapsContinueDialog;
+class CrapsDiceDialog;
+class CrapsDoneDialog;
+class CrapsHand;
+class CrapsRoomScript;
+class qorProp;
+class qorScript;
+class qorText;
+class qorView;
+
+/// The rules' wallet of a seat backed by the gambler's bank: every change goes
+/// through the bank, which shows and saves it.
+class GamblerWallet : public craps::Wallet {
+ public:
+  explicit GamblerWallet(Gambler* gambler) : gambler_(gambler) {}
+  Money GetMoney() const override;
+  void AddMoney(Money delta) override;
+
+ private:
+  Gambler* gambler_;
+};
+
+/// One seat at the table with its character and bank.
+class CrapsPlayer : public Gambler {
+ public:
+  /// Where the four figures sit; the person's own seat is 3.
+  static constexpr int32_t kSeatX[craps::kSeatCount] = {527, 527, 386, 229};
+  static constexpr int32_t kSeatY[craps::kSeatCount] = {80, 242, 306, 331};
+
+  explicit CrapsPlayer(int32_t seat);
+  int32_t IsTrailing() override;
+  int32_t IsLeading() override;
+  int32_t IsInFinalRounds() override;
+  /// Loads the bank and clears the turn flags.
+  void Init();
+  GamblerWallet& Wallet() { return wallet_; }
+  /// The figure's type for the rules: 0..9 computer, 100 person, 101 open.
+  int32_t RulesCharacter() const;
+
+ private:
+  GamblerWallet wallet_;
+};
+
+/// One bet area: an invisible click area over its spot of the layout. A left
+/// click puts the chosen bet on it, a right click (or shift) takes it down.
+class CrapsBetArea : public BetArea {
+ public:
+  explicit CrapsBetArea(int32_t index) { SetAreaId(index); }
+  int32_t HandleEvent(qorEvent* event) override;
+  int32_t CanBetNow(bool adding) override;
+};
+
+/// The stickman: his prompts, his calls of the dice and of the winners.
+class CrapsStickMan : public CasinoDealer {
+ public:
+  static constexpr int32_t kSyncBase = 51000;
+  void Init() override;
+  bool ShouldTalk() override;
+  /// Says a line of the group (or nothing for -1); the caller wakes at its end.
+  void SayGroup(int32_t group, qorScript* caller);
+  void PromptBets(qorScript* caller);
+  void CallDiceOut(qorScript* caller);
+  void CallRoll(qorScript* caller);
+};
+
+/// The table's options from the craps block (bytes 0..8).
+struct CrapsOptions {
+  int32_t freeOddsMultiple = 2;
+  bool takeMaxOdds = true;
+  bool showBigDice = true;
+  bool stickmanVoice = true;
+  bool showBetAmounts = true;
+  bool automaticRoll = false;
+  bool diceSelection = false;
+  bool continueButton = true;
+  bool allBetsWorking = false;
+};
+
+class Craps : public qorObject {
+ public:
+  /// Offsets of the options in the craps block.
+  enum OptionByte : int32_t {
+    kOddsByte = 0, kTakeMaxByte = 1, kBigDiceByte = 2, kVoiceByte = 3, kAmountsByte = 4,
+    kAutoRollByte = 5, kDiceSelectionByte = 6, kContinueByte = 7, kWorkingByte = 8,
+  };
+  /// The "Roll  R" menu command.
+  static constexpr int32_t kRollCommand = 536;
+
+  Craps();
+  ~Craps() override;
+
+  craps::BetTable& Table() { return table_; }
+  craps::RoundState& Round() { return round_; }
+  const CrapsOptions& Options() const { return options_; }
+  CrapsPlayer* GetPlayer(int32_t seat) const {
+    return seat >= 0 && seat < craps::kSeatCount ? players_[seat].get() : nullptr;
+  }
+  CrapsPlayer* GetCurrentPlayer() const { return GetPlayer(table_.GetCurrentSeat()); }
+  int32_t GetCurrentSeat() const { return table_.GetCurrentSeat(); }
+  CrapsRoomScript* Script() const;
+  CrapsStickMan* GetStickMan() const { return stickman_.get(); }
+  CrapsHand* GetHand() const { return hand_.get(); }
+  CrapsDoneDialog* GetBettingDialog() const { return bettingDialog_; }
+  CrapsContinueDialog* GetContinueDialog() const { return continueDialog_; }
+  void ForgetContinueDialog() { continueDialog_ = nullptr; }
+  CrapsDiceDialog* GetDiceDialog() const { return diceDialog_; }
+  void ForgetDiceDialog() { diceDialog_ = nullptr; }
+  qorProp* GetDieProp(int32_t i) const { return diceProps_[i].get(); }
+  qorView* GetCloseUp() const { return closeUp_.get(); }
+  qorView* GetDiceFace(int32_t i) const { return diceFaces_[i].get(); }
+  qorView* GetPuck() const { return puck_.get(); }
+  qorView* GetShooterMarker() const { return shooterMarker_.get(); }
+  qorProp* GetSweep() const { return sweep_.get(); }
+  CrapsBetArea* GetArea(int32_t index) const { return areas_[index].get(); }
+
+  bool rollInProgress = false;
+  bool tutorialWarned = false;
+  int32_t pickedDice = 0;
+
+  // --- set-up ----------------------------------------------------------------
+  void SetUpTable();
+  void CreatePlayers();
+  void CreateTableViews();
+  void ApplyOptions(bool force);
+  /// The seats' wallets, characters and chosen bets into the rules' table.
+  void SyncSeats();
+  void ResetRound();
+  void SaveOptionOff(int32_t offset);
+
+  // --- turn and seats ----------------------------------------------------------
+  void SetCurrentPlayer(int32_t seat);
+  int32_t AdvanceCurrentPlayer();
+  void SetShooter(int32_t seat);
+  void SeatVacated(Gambler* gambler);
+  bool CanLeaveNow() const { return round_.CanLeaveNow(); }
+  void RemoveBetsOf(int32_t seat);
+  Money GetSeatTotal(int32_t seat) const;
+  int32_t GetMaxOddsBet() const;
+  void ShowPuck(int32_t number);
+
+  // --- the steps of the room script ---------------------------------------------
+  void StartTable();
+  void DoChooseRoller();
+  void DoBanter();
+  void DoPlaceBets();
+  void DoChooseDice();
+  void DoDiceOut();
+  void DoRollDice();
+  /// The dice script's end: the round goes on to the stickman's call.
+  void RollFinished();
+  void DoCallRoll();
+  void DoOddsReturned();
+  void DoCallWinners();
+  void DoCheckBets();
+  void DoAfterPayout();
+  void DoSweepLosingBets();
+  void DoEndSweepLosingBets();
+  void DoSweepWinningBets();
+  void DoEndSweepWinningBets();
+  void DoSweepComeBets();
+  void DoEndSweepComeBets();
+  void DoFlipPlaques();
+  void DoBeforeNextRound();
+  void DoAfterTournament();
+  void StartTournamentTurns();
+  void EndTournamentTurn();
+  void DiceChosen(bool dontAskAgain);
+  /// The human's Done: true when betting ended (false: the advice was shown first).
+  bool FinishBetting();
+
+  // --- human bets ----------------------------------------------------------------
+  /// A click on an area by the current human: adds (or takes down) the chosen
+  /// bet; a refusal is shown in its message box.
+  void ClickArea(int32_t area, bool add);
+
+  // --- presentation -------------------------------------------------------------
+  /// Chips, markers and tags of one area redrawn from the rules.
+  void RedrawArea(int32_t area);
+  void RedrawAllAreas();
+  /// Every area takes clicks exactly while the rules open it to the current player.
+  void RefreshBetAreas();
+  /// Odds areas lie on the spot of the bet they back (the same picture cel).
+  static bool SharesSpotWithPrevious(int32_t area);
+  void HideAllHighlights();
+  void ShowWinningHighlights();
+  void FlashAreasOfKind(int32_t kind);
+  void HighlightPlayerBets(Gambler* gambler);
+  bool AreChipsMoving() const;
+  bool AnimationsOn() const;
+  int32_t Speed() const;
+  /// The chip views of a seat's stake on an area (for the tests).
+  const std::vector<std::unique_ptr<qorView>>& ChipsOf(int32_t area, int32_t row) const { return chips_[area][row]; }
+  /// What has come into the banks from outside the table (fresh bankrolls of
+  /// replaced computers), for the conservation checks of the tests.
+  int64_t InjectedCents() const { return injected_; }
+  int32_t RollsPlayed() const { return rollsPlayed_; }
+  bool IsHighlightShown(int32_t area) const;
+
+  void TableTalk(int32_t occasion, int32_t nextState, int32_t wait);
+
+ private:
+  void ReplaceBrokeComputer(CrapsPlayer* p);
+  /// Moves every chip of the areas with that result toward a target.
+  void MoveChips(int32_t result, bool winners);
+  void ChipTo(qorView* chip, int32_t x, int32_t y);
+  void PlaceComputerBets();
+
+  craps::BetTable table_;
+  craps::RoundState round_{table_};
+  craps::ApplicationSource random_;
+  CrapsOptions options_;
+  std::unique_ptr<CrapsPlayer> players_[craps::kSeatCount];
+  std::unique_ptr<CrapsBetArea> areas_[craps::kAreaCount];
+  std::vector<std::unique_ptr<qorView>> chips_[craps::kAreaCount][craps::kSeatCount];
+  std::unique_ptr<qorView> markers_[craps::kAreaCount][craps::kSeatCount];
+  std::unique_ptr<qorView> highlights_[craps::kAreaCount];
+  std::unique_ptr<qorView> tableView_;
+  std::unique_ptr<qorProp> diceProps_[2];
+  std::unique_ptr<qorView> diceFaces_[2];
+  std::unique_ptr<qorView> closeUp_;
+  std::unique_ptr<qorView> puck_;
+  std::unique_ptr<qorView> shooterMarker_;
+  std::unique_ptr<qorProp> sweep_;
+  std::unique_ptr<CrapsHand> hand_;
+  std::unique_ptr<CrapsStickMan> stickman_;
+  std::unique_ptr<qorText> callText_;
+  CrapsDoneDialog* bettingDialog_ = nullptr;  // the room's plane stack owns the dialogs
+  CrapsContinueDialog* continueDialog_ = nullptr;
+  CrapsDiceDialog* diceDialog_ = nullptr;
+  bool noComputers_ = false;
+  int64_t injected_ = 0;
+  int32_t rollsPlayed_ = 0;
+  bool newPoint_ = false;
+  bool tournamentOver_ = false;
+};
+
+/// The controller of the craps room, null when none exists.
+Craps* TheCraps();

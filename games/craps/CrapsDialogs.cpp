@@ -1,0 +1,172 @@
+#include "games/craps/CrapsDialogs.h"
+
+#include "casino/Game.h"
+#include "framework/qorEvent.h"
+#include "games/craps/Craps.h"
+#include "games/craps/CrapsResources.h"
+#include "games/craps/CrapsScripts.h"
+
+namespace {
+
+constexpr int32_t kTitleFont = 32;
+constexpr int32_t kDragBar = 20;
+constexpr int32_t kCheckFont = 37;
+constexpr int32_t kCheckBoxPicture = 1001;
+constexpr int32_t kButtonX = 38, kButtonY = 37;
+constexpr int32_t kCheckX = 15, kCheckY = 69;
+constexpr int32_t kOkX = 170, kOkY = 215;
+constexpr int32_t kDiceCheckX = 15, kDiceCheckY = 215;
+constexpr uint8_t kEnter = 13;
+
+bool Online() {
+  Game* game = dynamic_cast<Game*>(GetGame());
+  return game && game->IsInternetMode();
+}
+
+void AddDialogButton(qorDialogBox* dialog, qorButton* button, int32_t x, int32_t y, const char* label) {
+  dialog->AddButton(button, qorDialogBox::kButtonView, x, y, 1, label, qorDialogBox::kButtonFont,
+                    qorDialogBox::kButtonHighlightFont, qorDialogBox::kButtonDisabledFont);
+  button->SetCels(4, 5, 6, 7);
+  button->SetHotkey(static_cast<char>(kEnter));
+}
+
+qorCheckBox* AddDontAsk(qorDialogBox* dialog, int32_t x, int32_t y) {
+  auto* box = new qorCheckBox(0);
+  dialog->AddCheckBox(box, kCheckBoxPicture, x, y, 1, "Don't ask me again", kCheckFont, kCheckFont, kCheckFont, 0, 1);
+  return box;
+}
+
+}  // namespace
+
+// --- "Finished Betting" ------------------------------------------------------------
+
+void CrapsDonePlaying::Activate() {
+  SetState(0);
+  Craps* c = TheCraps();
+  if (c) c->FinishBetting();
+  if (c && !c->Table().IsBettingOpen()) {
+    if (qorPlane* plane = GetPlane()) plane->Hide();
+  }
+}
+
+CrapsDoneDialog::~CrapsDoneDialog() { delete done_; }
+
+void CrapsDoneDialog::Build() {
+  SetDragHeight(kDragBar);
+  SetTitle("Finished Betting", kTitleFont);
+  if (!done_) {
+    done_ = new CrapsDonePlaying();
+    AddDialogButton(this, done_, kButtonX, kButtonY, "Done");
+  }
+}
+
+void CrapsDoneDialog::Open() {
+  Show();
+  if (done_) {
+    done_->SetLabel("Done");
+    done_->SetPosition(kButtonX, kButtonY);
+    done_->Show();
+  }
+}
+
+// --- "Finished Reviewing" ------------------------------------------------------------
+
+void CrapsContinueButton::Activate() {
+  SetState(0);
+  Craps* c = TheCraps();
+  auto* dialog = dynamic_cast<CrapsContinueDialog*>(GetPlane());
+  if (!c || !dialog) return;
+  dialog->Hide();
+  if (!Online() && dialog->DontAskAgain()) c->SaveOptionOff(Craps::kContinueByte);
+  dialog->Dispose();
+  c->ForgetContinueDialog();
+  if (CrapsRoomScript* script = c->Script()) script->WakeAfter(0);
+}
+
+CrapsContinueDialog::~CrapsContinueDialog() {
+  delete continue_;
+  delete dontAsk_;
+}
+
+void CrapsContinueDialog::Build() {
+  SetDragHeight(kDragBar);
+  SetTitle("Finished Reviewing", kTitleFont);
+  if (!continue_) {
+    continue_ = new CrapsContinueButton();
+    AddDialogButton(this, continue_, kButtonX, kButtonY, "Continue");
+  }
+  if (!dontAsk_ && !Online()) dontAsk_ = AddDontAsk(this, kCheckX, kCheckY);
+}
+
+void CrapsContinueDialog::Open() {
+  Show();
+  if (continue_) continue_->Show();
+  if (dontAsk_) {
+    dontAsk_->Uncheck();
+    dontAsk_->Show();
+  }
+}
+
+// --- "Select a pair of dice" -------------------------------------------------------------
+
+void CrapsDiceButton::Activate() {
+  SetState(0);
+  Craps* c = TheCraps();
+  auto* dialog = dynamic_cast<CrapsDiceDialog*>(GetPlane());
+  if (!c || !dialog) return;
+  if (dialog->DontAskAgain()) c->SaveOptionOff(Craps::kDiceSelectionByte);
+  dialog->Hide();
+  dialog->Dispose();
+  c->ForgetDiceDialog();
+  if (CrapsRoomScript* script = c->Script()) script->WakeAfter(0);
+}
+
+int32_t CrapsDialogDice::HandleEvent(qorEvent* event) {
+  if (event->claimed || event->type != MOUSE_DOWN || !IsVisible() || !Contains(event->x, event->y)) return 0;
+  Hide();
+  auto* dialog = dynamic_cast<CrapsDiceDialog*>(GetPlane());
+  if (Craps* c = TheCraps()) c->DiceChosen(dialog && dialog->DontAskAgain());
+  return 0;
+}
+
+CrapsDiceDialog::CrapsDiceDialog() : qorDialogBox(0, 0) {
+  if (Craps* c = TheCraps()) c->pickedDice = 0;
+}
+
+CrapsDiceDialog::~CrapsDiceDialog() {
+  delete ok_;
+  for (CrapsDialogDice* d : dice_) delete d;
+  delete dontAsk_;
+}
+
+void CrapsDiceDialog::Build() {
+  SetDragHeight(kDragBar);
+  SetTitle("Select a pair of dice", kTitleFont);
+  if (!ok_) {
+    ok_ = new CrapsDiceButton();
+    AddDialogButton(this, ok_, kOkX, kOkY, "Ok");
+  }
+  for (int32_t i = 0; i < kDice; ++i) {
+    if (dice_[i]) continue;
+    dice_[i] = new CrapsDialogDice();
+    dice_[i]->SetPlane(this);
+    dice_[i]->SetView(craps::kDialogDiceView);
+    dice_[i]->SetCel(i);
+    dice_[i]->Init();
+    dice_[i]->SetPriority(1);
+    dice_[i]->SetPosition(0, 0);
+  }
+  if (!dontAsk_ && !Online()) dontAsk_ = AddDontAsk(this, kDiceCheckX, kDiceCheckY);
+}
+
+void CrapsDiceDialog::Open() {
+  Show();
+  if (ok_) ok_->Show();
+  for (CrapsDialogDice* d : dice_) {
+    if (d) d->Show();
+  }
+  if (dontAsk_) {
+    dontAsk_->Uncheck();
+    dontAsk_->Show();
+  }
+}

@@ -1,0 +1,88 @@
+// A thousand rolls of computer players at the real craps room: every dollar
+// stays in a bank, on the table or with the house (as the bet tallies count
+// it), and the table's pictures stay as many as its stakes need.
+
+#include <gtest/gtest.h>
+
+#include "casino/GamblersBank.h"
+#include "framework/qorView.h"
+#include "tests/games/craps/room/CrapsWorld.h"
+
+namespace craps_test {
+namespace {
+
+int64_t BanksCents(Craps* c) {
+  int64_t cents = 0;
+  for (int32_t s = 0; s < craps::kSeatCount; ++s) {
+    CrapsPlayer* p = c->GetPlayer(s);
+    if (p && p->IsPresent() && p->GetBank()) cents += MoneyToCents(p->GetBank()->GetMoney());
+  }
+  return cents;
+}
+
+/// Stakes and Buy/Lay commissions still riding on the table.
+int64_t TableCents(const craps::BetTable& t) {
+  int64_t cents = MoneyToCents(t.UndecidedTotal());
+  for (int32_t a = 0; a < craps::kAreaCount; ++a) {
+    for (const craps::SeatBet& bet : t.Area(a).rows) {
+      const bool decided = bet.result == craps::kResultWin || bet.result == craps::kResultLose ||
+                           bet.result == craps::kResultReturn;
+      if (bet.bettor >= 0 && !decided) cents += int64_t{bet.commission} * 100;
+    }
+  }
+  return cents;
+}
+
+int64_t HouseCents(const craps::BetTable& t) {
+  int64_t cents = 0;
+  for (int32_t k = 0; k < craps::kKindCount; ++k) cents += t.Tally(k).staked - t.Tally(k).returned;
+  return cents;
+}
+
+int32_t ChipsNeeded(int32_t dollars) {
+  int32_t counts[kChipDenominationCount];
+  return dollars > 0 ? CutChips(dollars, counts) : 0;
+}
+
+TEST_F(CrapsWorld, AThousandComputerRollsKeepEveryDollarAndNoStrayPictures) {
+  Seat(0, true);
+  Craps* c = Enter();
+  ASSERT_NE(c, nullptr);
+  ASSERT_TRUE(RunToState(CRAPS_PLACE_BETS));
+  int32_t present = 0;
+  for (int32_t s = 0; s < craps::kSeatCount; ++s) present += c->GetPlayer(s)->IsPresent() ? 1 : 0;
+  ASSERT_GE(present, 2) << "computers fill the table";
+  c->Table().ClearTallies();
+  const int64_t start = BanksCents(c) + TableCents(c->Table());
+  const int32_t planes = game_->GetRoom()->GetPlanes().Size();
+  int32_t sevenOuts = 0, pointsMade = 0, lastRolls = 0;
+  while (c->RollsPlayed() < 1000) {
+    // A roll is over when the script has left its last state for the next
+    // betting turn or the choice of a new shooter.
+    const int32_t frames = RunUntil(
+        [&] { return c->RollsPlayed() > lastRolls && Script()->GetState() < CRAPS_BANTER && !c->rollInProgress; },
+        5000);
+    ASSERT_LT(frames, 5000) << "stuck in " << Script()->CurrentStateName() << " after " << c->RollsPlayed()
+                            << " rolls";
+    lastRolls = c->RollsPlayed();
+    sevenOuts += c->Round().GetLastDecision() == craps::kDecisionSevenOut ? 1 : 0;
+    pointsMade += c->Round().GetLastDecision() == craps::kDecisionPointMade ? 1 : 0;
+    const int64_t now = BanksCents(c) + TableCents(c->Table()) + HouseCents(c->Table());
+    ASSERT_EQ(now, start + c->InjectedCents()) << "after roll " << c->RollsPlayed();
+    for (int32_t a = 0; a < craps::kAreaCount; ++a) {
+      for (int32_t row = 0; row < craps::kSeatCount; ++row) {
+        const craps::SeatBet& bet = c->Table().Area(a).rows[row];
+        ASSERT_EQ(static_cast<int32_t>(c->ChipsOf(a, row).size()), ChipsNeeded(bet.stake.dollars))
+            << "area " << a << " row " << row;
+      }
+    }
+  }
+  EXPECT_EQ(game_->GetRoom()->GetPlanes().Size(), planes) << "every dialog of a roll is gone again";
+  EXPECT_GT(c->Table().Tally(craps::kPassLine).decisions + c->Table().Tally(craps::kDontPass).decisions, 100);
+  EXPECT_GT(HouseCents(c->Table()), 0) << "the house keeps its edge over a thousand rolls";
+  EXPECT_GT(sevenOuts, 50) << "the dice go round the table";
+  EXPECT_GT(pointsMade, 50);
+}
+
+}  // namespace
+}  // namespace craps_test

@@ -34,6 +34,8 @@ int32_t GameApplication::Run() {
   StartServices(true);
   auto* game = new Game();
   window_->Create();
+  // The game came first: it learns now whether the window opened full screen.
+  game->UpdateFillScreenCheck(window_->IsFullScreen() ? 1 : 0);
   game->Play();
   sounder_.reset();
   delete game;

@@ -1,46 +1,132 @@
 #pragma once
-// The base of the casino floor and of every game room: the room's gamblers,
-// bets and tables are reached through its virtual operations, which the games
-// override; the base answers as a room without a table. It owns the chip
-// buttons, the two sounds of the room's effects and the open credit-card and
-// loan dialogs, and knows whether a tournament is played here.
+// The base of the casino floor and of every game room. On top of the board
+// room's seated characters it keeps the menu bar along the bottom of the screen
+// and its tab, the chip buttons and the "Bet:" display of the chip tables, the
+// bank text on every seat's plaque, the seat menu and seat editing with the
+// banks that one person's seats share, the tournament state with its set-up,
+// status and winner dialogs, the launchers of the house dialogs with the loan
+// decisions, the Hall of Fame file and the background keno clock.
+//
+// The games override the virtual operations below; the base answers as a room
+// without a table.
 
 #include <cstdint>
 #include <memory>
 
 #include "casino/CasinoRoomLink.h"
+#include "casino/characters/BoardRoom.h"
+#include "casino/menus/CasinoMenuHost.h"
 #include "casino/money/Money.h"
-#include "framework/qorRoom.h"
+#include "casino/records/PlayerRecord.h"
 
 class BetAmountControls;
+class BoardCharacter;
 class CasinoBet;
+class CasinoMenuBarButton;
+class CasinoRoom;
 class CreditCardDialog;
 class Gambler;
+class PlayersPopUpMenu;
 class RepayLoanDialog;
 class SeatedCharacter;
+class TournDialog;
+class TournStatusDialog;
+class TournWinnerDialog;
 class qorSound;
+class qorText;
 
-class CasinoRoom : public qorRoom, public CasinoRoomLink {
+/// What the room needs of its menu bar (the casino menus build it and install
+/// the factory below). Commands and buttons the bar does not have are ignored.
+class CasinoMenuBar {
+ public:
+  virtual ~CasinoMenuBar() = default;
+  /// Picture of the bar (1272, or 1273 in the machine rooms), then Init.
+  virtual void SetBarView(int32_t view) = 0;
+  virtual void Init() = 0;
+  virtual void MoveTo(int32_t x, int32_t y) = 0;
+  virtual void Show() = 0;
+  virtual void Hide() = 0;
+  virtual bool IsShown() const = 0;
+  /// Its buttons and the current gambler's name again.
+  virtual void Refresh() = 0;
+  virtual void CloseMenus() = 0;
+  /// All five bar buttons off, or on again.
+  virtual void DisableButtons() = 0;
+  virtual void EnableButtons() = 0;
+  /// One bar button (0 = the Exit/Leave menu) on or off.
+  virtual void SetButtonEnabled(int32_t button, bool enabled) = 0;
+  virtual void SetCommandEnabled(int32_t command, bool enabled) = 0;
+  virtual void SetCommandChecked(int32_t command, bool checked) = 0;
+  /// The machine rooms show the active gambler's name and bank in the bar.
+  virtual void ShowPlayerName(Gambler* gambler) = 0;
+  /// The indicator over the first button.
+  virtual void ShowClock(bool on) = 0;
+};
+/// Makes the bar for the room (null: the room has no bar). Rooms use the
+/// casino menus' bar (casino/room/MenuBarAdapter.h) until another is installed.
+using CasinoMenuBarFactory = std::unique_ptr<CasinoMenuBar> (*)(CasinoRoom* room);
+void SetCasinoMenuBarFactory(CasinoMenuBarFactory factory);
+
+/// Menu commands the room itself greys, checks or enables.
+namespace roomcommand {
+inline constexpr int32_t kTutorialMode = 108;
+inline constexpr int32_t kHint = 109;
+inline constexpr int32_t kTutorialCharacter = 136;
+inline constexpr int32_t kLoans = 423;
+inline constexpr int32_t kFillScreen = 504;
+}  // namespace roomcommand
+
+class CasinoRoom : public BoardRoom, public CasinoRoomLink, public CasinoMenuHost {
  public:
   /// Sounds of the room's effects (chips, keys) and of its second channel.
   static constexpr int32_t kRoomSounds = 2;
+  /// The tournament winner's fanfare.
+  static constexpr int32_t kFanfareSound = 101019;
+  /// Where the bar, its tab and the "Bet:" texts sit.
+  static constexpr int32_t kMenuBarY = 450;
+  static constexpr int32_t kMenuBarPriority = 1000;
+  static constexpr int32_t kMenuTabPriority = 1001;
+  static constexpr int32_t kMenuTabHiddenX = -234;
+  static constexpr int32_t kMenuBarView = 1272;
+  static constexpr int32_t kMachineMenuBarView = 1273;
+  static constexpr int32_t kBetLabelX = 600, kBetLabelY = 445;
+  static constexpr int32_t kBetFont = 32;
+  static constexpr int32_t kBetPriority = 1001;
+  /// Messages shown by the room.
+  using MessageBoxHook = int32_t (*)(const char* text, const char* caption, uint32_t flags);
 
   CasinoRoom();
+  /// Deletes the bar, the seat menu, the chip controls, the texts and the open
+  /// tournament dialogs; when a game room is left the seats' records lose their
+  /// characters and the computer seats become empty seats.
   ~CasinoRoom() override;
 
-  /// The base plane, then the chip buttons (made and built once).
+  /// The board room, the bar and its tab, the "Loans..." and tournament
+  /// greying, the chip controls and "Bet:" in the chip tables, the end of a
+  /// tournament outside game rooms, the tutorial panel, the bar shown.
   void Init() override;
+  /// A press or a key first releases a tutorial panel held open.
+  int32_t HandleEvent(qorEvent* event) override;
+  void OnModalStart() override;
+  void OnModalEnd() override;
 
   // --- virtual operations the games override ---------------------------------
-  /// 1 when no round is in progress, so that the room can be left without asking.
-  virtual int32_t CanLeaveNow() { return 1; }
+  /// 1 when no round is in progress, so the room may be left or players
+  /// changed without asking (the board room's and the menu bar's question).
+  int32_t CanLeaveNow() override { return 1; }
+  /// ApplyGameOptions and ResetTable come from the board room.
+  virtual void ApplyPlayers(PlayerRecord records[kSeatCount]);
   /// The gambler of the current seat or turn.
-  virtual Gambler* GetCurrentGambler() { return nullptr; }
+  Gambler* GetCurrentGambler() override { return nullptr; }
   virtual Gambler* GetGamblerOf(SeatedCharacter*) { return nullptr; }
   virtual Gambler* GetGamblerAt(int32_t) { return nullptr; }
-  virtual Gambler* GetGamblerByName(const char*) { return nullptr; }
-  /// What the seat has in bets on the table.
-  virtual void GetAmountOnTable(int32_t, Money* out) { *out = Money{}; }
+  Gambler* GetGamblerByName(const char*) override { return nullptr; }
+  virtual void ResumeTurn() {}
+  /// Machine rooms zero their meters after that gambler's statistics were reset.
+  virtual void ResetMachineMeters(Gambler*) {}
+  /// 1 when that player is not seated or has nothing on the table.
+  virtual int32_t CanChangePlayer(const char*) { return 1; }
+  virtual void ClearAllBets() {}
   /// The table minimum in dollars.
   virtual int32_t GetMinimumBet();
   /// The largest craps odds bet in dollars.
@@ -51,56 +137,167 @@ class CasinoRoom : public qorRoom, public CasinoRoomLink {
   virtual int32_t CanSeatBetNow(int32_t) { return 0; }
   /// A human player's bet changed.
   virtual void OnBetPlaced() {}
+  /// What the seat has in bets on the table (the base leaves `out` alone).
+  void GetAmountOnTable(int32_t, Money*) override {}
   /// 1 when amount tags are shown over bets.
   virtual int32_t AreBetTagsShown() { return 1; }
+  virtual int32_t UsesPerspectiveCards() { return 1; }
+  virtual void BuyCredits(int32_t) {}
+  virtual void OnLoanGranted() {}
+  /// The occupant of the gambler's seat changed.
+  virtual void SeatVacated(Gambler*) {}
+  virtual void RestartRound() {}
+  /// The gambler (null: the current one) cannot cover the minimum.
+  virtual int32_t IsOutOfMoney(Gambler* = nullptr) { return 0; }
+  void SettleBeforeLeaving() override {}
+  virtual int32_t GetTableSeatCount() { return 4; }
+  virtual void HighlightPlayerBets(SeatedCharacter*) {}
+  /// Where the tutorial panel goes.
+  virtual void GetTutorialPosition(int32_t* x, int32_t* y) { *x = 0, *y = 0; }
+  /// The strategy hint for the current human.
+  virtual void ShowHint(int32_t) {}
+  virtual void RefreshAllChips() {}
   /// 1 when the seat's chips are kept from view: during a tournament, between
   /// rounds, for a computer player or when several persons share the table.
   virtual int32_t IsBetHidden(int32_t seat);
-  virtual int32_t IsOptionB() { return 1; }
-  virtual int32_t GetTableSeatCount() { return 4; }
-  virtual int32_t IsOutOfMoney() { return 0; }
-  virtual void HighlightPlayerBets(SeatedCharacter*) {}
-  void SettleBeforeLeaving() override {}
-  virtual void ResumeTurn() {}
-  virtual void ClearAllBets() {}
-  virtual void OnLoanGranted() {}
-  virtual void RestartRound() {}
-  virtual void RefreshAllChips() {}
+  /// The game seats the tournament's players.
   virtual void StartTournament() {}
+  /// No winner yet; the games then begin their first round.
+  virtual void ResetTournament() { tournWinnerSeat_ = -1; }
+  virtual int32_t GetLeaderBank() { return 0; }
+  virtual int32_t GetLeadMargin() { return 0; }
+  virtual int32_t GetRoundsPlayed() { return 0; }
+  /// The keno room is drawing a game of its own (the clock then waits).
+  virtual bool IsRunningKenoDrawing() { return false; }
+  virtual int32_t IsOptionB() { return 1; }
+  /// Pai gow poker: a person holds the bank (no player changes then).
+  virtual bool IsHumanBanker() { return false; }
 
   // --- what the game object asks of the room --------------------------------
-  /// The gambler seated as that figure takes the bank (no statistics: the
-  /// record holds it already); `clearSkip` also ends its sitting out.
+  void RoomTick() override;
+  void SetFillScreenCheck(int32_t on) override;
   void SetGamblerBank(Character* character, const Money& bank, bool clearSkip) override;
   void ClearGamblerNets(Character* character) override;
-  /// After a reset: the gambler of that name takes the bank and plays again.
   void ResetGamblerByName(const char* name, const Money& bank) override;
-  /// The running tournament's bankroll in dollars, 0 without one.
-  int32_t GetTournamentLevel() const override { return tournamentRunning_ ? tournamentBankroll_.dollars : 0; }
+  /// The running tournament's bankroll choice in dollars, 0 without one.
+  int32_t GetTournamentLevel() const override { return IsTournamentRunning() ? tournLevel_ : 0; }
+  bool IsKenoTicketsDialogOpen() const override { return kenoTicketsOpen_; }
 
-  // --- operations of every casino room -----------------------------------------
-  /// 1 while this room plays a tournament.
-  int32_t IsTournamentRunning() const { return tournamentRunning_; }
-  /// Starts or ends the tournament state with its starting bankroll.
-  void SetTournament(bool running, const Money& bankroll);
-  void GetTournamentBankroll(Money* out) const { *out = tournamentBankroll_; }
-  /// Refreshes the bank shown for that person (during a tournament round only
-  /// when forced) and, in machine rooms, the chip buttons.
+  // --- turn, bank and bet displays --------------------------------------------
+  /// The turn passes to the gambler (null: nobody).
+  void SetActiveGambler(Gambler* gambler, bool highlight);
+  /// Refreshes the bank text on the plaques of every seat of that person
+  /// (between tournament rounds only when forced) and, in machine rooms, the
+  /// bar's name and the chip buttons.
   void UpdateBankDisplay(Gambler* gambler, bool forceDisplay);
   /// Refreshes the "Bet:" amount of that gambler (null: the current one).
   void UpdateBetDisplay(Gambler* gambler);
-  /// The table maximum in dollars.
+  qorText* GetBetLabel() const { return betLabel_; }
+  qorText* GetBetAmountText() const { return betAmount_; }
+
+  // --- menu bar -----------------------------------------------------------------
+  int32_t GetMenuBarView() const;
+  int32_t GetMenuBarX(bool menuShown) const;
+  void ToggleMenuBar(int32_t ignored = 0);
+  /// View 0 keeps the bar's picture.
+  void ShowMenuBar(int32_t view);
+  void HideMenuBar();
+  CasinoMenuBar* GetMenuBar() const { return menuBar_.get(); }
+  CasinoMenuBarButton* GetMenuTab() const { return menuTab_; }
+  /// Greys or enables a command of the bar (nothing without a bar).
+  void EnableCommand(int32_t command, bool enabled);
+
+  // --- pop-ups ------------------------------------------------------------------
+  void ShowGamblerStats(BoardCharacter* character);
+  void CloseGamblerStats();
+  void CloseAllPopUps() override;
+  /// The hint, unless a tournament runs.
+  bool ShowHint() override;
+
+  // --- limits -------------------------------------------------------------------
   int32_t GetMaximumBet();
-  /// {table maximum, 0}.
+  Money GetTableMinimum();
   Money GetTableMaximum();
+
+  // --- seating, player changes and shared banks ---------------------------------
+  bool PlayersChanged(const PlayerRecord records[kSeatCount]) const;
+  void ReseatPlayers(PlayerRecord records[kSeatCount]);
+  /// Every seated gambler gets a bank of its own with the same money.
+  void SplitBanks();
+  /// Later seats of one person take the bank of that person's first seat.
+  void ShareBanks();
+  void ShowSeatMenu(Gambler* gambler, int32_t x, int32_t y);
+  void CloseSeatMenu(bool clearEdit);
+  PlayersPopUpMenu* GetSeatMenu() const { return seatMenu_; }
+  /// The seat menu's choice (after it checked that no round runs).
+  void HandleSeatChoice(int32_t command);
+  void BeginSeatEdit(PlayerRecord* record);
+  void CommitSeatEdit();
+  void HandleSeatMenuCommand(int32_t command);
+  void ClearSeat();
+  static void GetCharacterName(int32_t type, char* out);
+  void FillOpenSeats();
+  void RemoveComputers();
+  void ReplaceComputerPlayer(BoardCharacter* character);
+  PlayerRecord* GetSeatEditRecord() const { return seatEditRecord_; }
+  PlayerRecord* GetSeatEditBuffer() { return &seatEditBuffer_; }
+  /// The gambler sitting for that record (by its figure), or null.
+  Gambler* GamblerOfRecord(const PlayerRecord& record);
+
+  // --- tournaments ----------------------------------------------------------------
+  /// 1 while this room plays a tournament.
+  int32_t IsTournamentRunning() const;
+  /// Starts or ends the tournament state with its starting bankroll (the
+  /// bankroll is also the level the limits follow).
+  void SetTournament(bool running, const Money& bankroll);
+  /// The set-up dialog's choice: rounds, bankroll and level, blackjack decks.
+  void SetTournamentSettings(int32_t rounds, int32_t bankrollDollars, int32_t decks);
+  void ShowTournDialog();
+  void ShowTournStatus(int32_t round);
+  /// Fanfare and the winner dialog, which blocks until the player closes it.
+  void ShowTournWinner(const char* name, const Money* amount);
+  int32_t GetTournamentRounds() const { return tournRounds_; }
+  void GetTournamentBankroll(Money* out) const { *out = tournBankroll_; }
+  int32_t GetTournamentDecks() const { return tournDecks_; }
+  void SetTournamentWinner(int32_t seat) { tournWinnerSeat_ = seat >= 0 && seat < kSeatCount ? seat : -1; }
+  int32_t GetTournamentWinner() const { return tournWinnerSeat_; }
+  int32_t ArePlayersConfirmed() const { return tournPlayersConfirmed_; }
+  void SetPlayersConfirmed() { tournPlayersConfirmed_ = 1; }
+  /// Ends the tournament once: the bets come off the table without refund, the
+  /// winner (a seat, or -1) is paid the bankroll into the real bank, the flag
+  /// is cleared and every seat's bank is its real bank again. Returns whether
+  /// this call paid (a second call pays nothing).
+  bool FinishTournament(int32_t winnerSeat);
+  TournDialog* GetTournDialog() const { return tournDialog_; }
+  TournStatusDialog* GetTournStatusDialog() const { return tournStatusDialog_; }
+  TournWinnerDialog* GetTournWinnerDialog() const { return tournWinnerDialog_; }
+
+  // --- dialogs, loans, hall of fame ----------------------------------------------
+  /// The game options on a tab, unless a round or a tournament refuses it.
+  /// False when no options dialog can open at all (none in this build).
+  bool OpenGameDialog(int32_t ignored, int32_t tab, bool allowDuringTournament);
+  bool OpenGameDialog(int32_t tab, int32_t allowDuringTournament) override {
+    return OpenGameDialog(0, tab, allowDuringTournament != 0);
+  }
+  bool CanOfferLoan(const char* name);
+  bool CanRepayLoan(const char* name);
   /// Makes and runs the loan dialog (it blocks until "Agreed.").
   void ShowRepayLoanDialog(const char* name) override;
   /// Makes and runs the credit-card dialog unless one (or the options) is open.
   void ShowCreditCardDialog(const char* name) override;
+  void ShowCreditDialog();
+  void ShowOutOfMoneyDialog(Gambler* gambler);
+  bool ShowCashierDialog() override;
+  bool ShowKenoTickets() override;
+  void ShowHallOfFame();
   /// Writes the name into the first free place of the Hall of Fame.
   void AddHallOfFameName(const char* name);
-  /// Opens the Hall of Fame; the base has no dialog for it (rooms that show it override).
-  virtual void ShowHallOfFame() {}
+  bool UpdateTutorialMode() override;
+  void ShowSaveFaceDialog(void* face);
+  void CloseSaveFaceDialog();
+  void ShowFaceMakerDialog(void* face);
+  bool ShowFaceMakerDialog() override;
+  void CloseFaceMakerDialog();
 
   BetAmountControls* GetBetAmountControls() const { return betControls_.get(); }
   /// The room's effect sounds (0 chips and keys, 1 the second channel).
@@ -111,10 +308,9 @@ class CasinoRoom : public qorRoom, public CasinoRoomLink {
   void ForgetRepayLoanDialog() { repayLoanDialog_ = nullptr; }
   /// The keno tickets dialog is open (bank changes are booked to keno).
   bool IsKenoTicketDialogOpen() const { return kenoTicketsOpen_; }
-  bool IsKenoTicketsDialogOpen() const override { return kenoTicketsOpen_; }
   void SetKenoTicketDialogOpen(bool open) { kenoTicketsOpen_ = open; }
   /// The game options dialog is open (no credit card is shown over it).
-  bool IsGameDialogOpen() const { return gameDialogOpen_; }
+  bool IsGameDialogOpen() const;
   void SetGameDialogOpen(bool open) { gameDialogOpen_ = open; }
 
   /// The room number of the game (the current room's number by default).
@@ -122,17 +318,56 @@ class CasinoRoom : public qorRoom, public CasinoRoomLink {
   /// The gambler seated as the figure the records know, among the table's seats.
   Gambler* FindGamblerOfCharacter(const Character* character);
 
+  /// Installs the message box the room shows its notices in (null: the game's).
+  static void SetMessageBoxHook(MessageBoxHook hook);
+  static int32_t ShowMessage(const char* text, const char* caption);
+
  private:
+  /// "Loans..." greyed or enabled for this room and turn.
+  void UpdateLoansCommand(bool humanTurn);
+  /// Writes the bank text on one figure's plaque.
+  static void SetPlaqueBank(SeatedCharacter* character, const char* text);
+  /// What a seat's gambler had before the players changed.
+  struct SeatNets {
+    bool present = false;
+    Money session{};
+    int32_t skipping = 0;
+  };
+  /// A changed seat takes the session net and skip flag its occupant had at
+  /// another seat, or starts at zero.
+  void CarryOverStatistics(const PlayerRecord records[kSeatCount], const SeatNets before[kSeatCount], int32_t seat);
+  void RedressSeat(const PlayerRecord& record, int32_t seat);
+
+  std::unique_ptr<CasinoMenuBar> menuBar_;
+  CasinoMenuBarButton* menuTab_ = nullptr;  // tethered: also in the plane's cast
+  PlayersPopUpMenu* seatMenu_ = nullptr;    // tethered plane
   std::unique_ptr<BetAmountControls> betControls_;
-  std::unique_ptr<qorSound> sounds_[kRoomSounds];
+  qorText* betAmount_ = nullptr;  // tethered
+  qorText* betLabel_ = nullptr;   // tethered
+  TournWinnerDialog* tournWinnerDialog_ = nullptr;  // tethered planes
+  TournDialog* tournDialog_ = nullptr;
+  TournStatusDialog* tournStatusDialog_ = nullptr;
+  PlayerRecord* seatEditRecord_ = nullptr;
+  PlayerRecord seatEditBuffer_{};
+  int32_t tournRounds_ = 0;
+  Money tournBankroll_{};
+  int32_t tournLevel_ = 0;
+  int32_t tournDecks_ = 1;
+  int32_t tournPlayersConfirmed_ = 0;
+  int32_t tournWinnerSeat_ = -1;
+  /// The tournament of this room has been settled.
+  bool tournFinished_ = false;
+  /// The room number this room was built for (the room being left when it goes).
+  int32_t builtRoom_ = -1;
+  /// Without the casino's game object (tools, tests) the room keeps the flag.
+  int32_t tournamentRunning_ = 0;
+
   CreditCardDialog* creditCardDialog_ = nullptr;
   RepayLoanDialog* repayLoanDialog_ = nullptr;
   bool kenoTicketsOpen_ = false;
   bool gameDialogOpen_ = false;
   /// The seats a table can have (the records' eight).
-  static constexpr int32_t kMaxSeats = 8;
-  int32_t tournamentRunning_ = 0;
-  Money tournamentBankroll_{};
+  static constexpr int32_t kMaxSeats = kSeatCount;
 };
 
 /// The current room when it is a casino room, else null.

@@ -28,6 +28,9 @@ class GamblersBank : public qorObject {
   /// the room's display, the player's record or file, and, for a person
   /// outside a tournament, the loan and credit checks.
   void SetMoney(const Money* amount, bool forceDisplay, bool noStatistics);
+  /// Takes the amount as it is, without showing, storing or checking it (a
+  /// seat's bank carried over when the players change, a tournament's end).
+  void Assign(const Money& amount) { money_ = amount; }
   /// SetMoney (money + delta); a sum at or above the cap becomes {cap, 0}.
   void AddMoney(const Money* delta);
   void GetMoney(Money* out) const { *out = money_; }

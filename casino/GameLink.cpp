@@ -2,7 +2,9 @@
 
 #include <cstring>
 
+#include "casino/CasinoRoom.h"
 #include "casino/Game.h"
+#include "casino/HallOfFame.h"
 #include "casino/SeatedCharacter.h"
 #include "casino/records/PlayerRecord.h"
 #include "platform/system/Debug.h"
@@ -72,9 +74,16 @@ class GameServices : public CasinoServices {
     out->creditLevel = record->creditLevel;
     return true;
   }
-  /// The Hall of Fame file is kept by the casino's dialogs; until they hook
-  /// in, the name is only traced.
-  void AddHallOfFameName(const char* name) override { DebugPrint("Hall of Fame: %s\n", name); }
+  /// The name goes into "gne.bin" of the casino's folder; a file that cannot
+  /// be written is told to the player and left as it was.
+  void AddHallOfFameName(const char* name) override {
+    const Game* game = GetCasinoGame();
+    const std::string path = game ? game->FilePath(halloffame::kFileName) : halloffame::kFileName;
+    std::string error;
+    if (halloffame::AddName(path, name, &error)) return;
+    DebugPrint("Hall of Fame not saved to %s: %s\n", path.c_str(), error.c_str());
+    CasinoRoom::ShowMessage(halloffame::kSaveFailedText, halloffame::kSaveFailedCaption);
+  }
   void ResetPlayer(const char* name) override {
     if (Game* game = GetCasinoGame()) game->ResetPlayer(name, 1);
   }

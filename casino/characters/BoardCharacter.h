@@ -125,6 +125,7 @@ class BoardCharacter : public Character, public SeatedCharacter {
   using Character::GetType;
   int32_t GetType() override { return type_; }
   const char* GetName() override { return GetNameText(); }
+  const Character* AsCharacter() override { return this; }
   int32_t IsHuman() const { return type_ == kHuman; }
   int32_t IsLeftHalf() const { return (seatFlags_ & kRightHalf) == 0; }
   uint32_t GetSeatFlags() const { return seatFlags_; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <strings.h>
 
 #include <vector>
@@ -17,6 +18,7 @@
 #include "platform/system/Debug.h"
 #include "platform/system/IniFile.h"
 #include "platform/system/Services.h"
+#include "platform/system/Utilities.h"
 #include "platform/sound/Sounder.h"
 
 namespace {
@@ -217,6 +219,20 @@ void Window::GoWindowed(int32_t writeSetting) {
   InvalidateAll();
 }
 
+std::string HelpTopicUrl(int32_t context) {
+  const char* page = Hooks().helpPage ? Hooks().helpPage(context) : nullptr;
+  if (page == nullptr || *page == '\0') page = kHelpIndexPage;
+  std::string folder = Startup().dataFolder;
+  if (!folder.empty() && folder.back() != '/') folder += '/';
+  if (folder.empty() || folder[0] != '/') {
+    // A relative folder is taken from the working folder.
+    std::error_code error;
+    const std::string here = std::filesystem::current_path(error).string();
+    if (!error) folder = here + "/" + folder;
+  }
+  return "file://" + folder + kHelpFolder + page;
+}
+
 void ShowHelpTopic(int32_t context) {
   VApplication* app = GetApplication();
   Window* window = app ? app->GetWindow() : nullptr;
@@ -224,7 +240,13 @@ void ShowHelpTopic(int32_t context) {
     window->GoWindowed(0);
     if (Hooks().fullScreenChanged) Hooks().fullScreenChanged(0);
   }
-  DebugPrint("Help topic %d of %s\n", context, Startup().helpPath.c_str());
+  const std::string url = HelpTopicUrl(context);
+  host::Host* h = host::Host::Get();
+  if (h == nullptr || h->IsHeadless()) {
+    DebugPrint("Help topic %d: %s\n", context, url.c_str());
+    return;
+  }
+  if (!ShellOpen(url.c_str())) DebugPrint("Help topic %d: the browser did not start for %s\n", context, url.c_str());
 }
 
 // --- messages -----------------------------------------------------------------

@@ -92,5 +92,12 @@ class Window : public VWindow {
   JoystickState joystickPrevious_[kJoysticks];
 };
 
-/// Opens the help at a context number (leaving full screen first).
+/// The help pages' folder inside the data folder, and the page of a context
+/// without one of its own.
+inline constexpr const char* kHelpFolder = "help/";
+inline constexpr const char* kHelpIndexPage = "index.html";
+/// The file URL of a context's page (with its anchor), through the help hook.
+std::string HelpTopicUrl(int32_t context);
+/// Leaves full screen, then opens the context's help page in the desktop's
+/// browser; headless runs trace the topic instead.
 void ShowHelpTopic(int32_t context);

@@ -30,6 +30,9 @@ struct GameHooks {
   int32_t (*gameTime)() = nullptr;
   /// The window went full screen (1) or back to a window (0).
   void (*fullScreenChanged)(int32_t fullScreen) = nullptr;
+  /// The help page of a context number, with its "#anchor", relative to the
+  /// help folder (the data folder's "help/"); null when the context has none.
+  const char* (*helpPage)(int32_t context) = nullptr;
 };
 
 GameHooks& Hooks();

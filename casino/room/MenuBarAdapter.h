@@ -1,0 +1,12 @@
+#pragma once
+// The casino menus' bar as the room's menu bar: the factory every casino room
+// uses unless another is installed. Without the casino's game object (tools,
+// plain test worlds) a room has no bar.
+
+#include <memory>
+
+#include "casino/CasinoRoom.h"
+
+/// A bar of the casino menus for the room, in its bottom plane; null without a
+/// casino game object.
+std::unique_ptr<CasinoMenuBar> MakeCasinoMenuBar(CasinoRoom* room);

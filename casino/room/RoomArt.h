@@ -1,0 +1,13 @@
+#pragma once
+// Resource numbers of the casino room's own pictures, shared by the room and
+// its art catalogue.
+
+#include <cstdint>
+
+/// The tab that shows and hides the menu bar: four cels (normal, pressed,
+/// disabled, pointer over), each drawn kMenuTabGripX to the right of the
+/// tab's position, so that at x -234 only the grip stays on the screen.
+inline constexpr int32_t kMenuTabPicture = 1271;
+inline constexpr int32_t kMenuTabGripX = 234;
+inline constexpr int32_t kMenuTabGripWidth = 16;
+inline constexpr int32_t kMenuTabHeight = 30;

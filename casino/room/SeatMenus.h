@@ -1,0 +1,42 @@
+#pragma once
+// The seat pop-up menu of a casino table: the five menu records (generated
+// from the design text into SeatMenu_tables.cpp), their command numbers, and
+// the menu itself, which hands a choice to its room.
+
+#include <cstdint>
+
+#include "framework/controls/MenuDefinition.h"
+#include "framework/controls/qorPopUpMenu.h"
+
+class CasinoRoom;
+
+/// The five seat menus, ended by a record of id kMenuTableEnd.
+extern const MenuDefinition kSeatMenus[];
+
+namespace seatmenu {
+/// Menu ids of the variants: occupied seat, host seat, open seat, and the
+/// poker table's occupied and open seats.
+inline constexpr int32_t kOccupied = 323;
+inline constexpr int32_t kHost = 313;
+inline constexpr int32_t kOpen = 300;
+inline constexpr int32_t kPokerOccupied = 324;
+inline constexpr int32_t kPokerOpen = 325;
+/// Commands.
+inline constexpr int32_t kPlayers = 320;
+inline constexpr int32_t kRealPerson = 321;
+inline constexpr int32_t kClear = 322;
+inline constexpr int32_t kFirstCharacter = 301;
+inline constexpr int32_t kLastCharacter = 310;
+}  // namespace seatmenu
+
+/// The seat menu: a pop-up menu whose choice goes to the room that opened it.
+class PlayersPopUpMenu : public qorPopUpMenu {
+ public:
+  explicit PlayersPopUpMenu(CasinoRoom* room) : qorPopUpMenu(0, 0), room_(room) {}
+  /// During a round only closes the menu (keeping the edit); otherwise the
+  /// command goes to the room.
+  void ItemChosen(int32_t command) override;
+
+ private:
+  CasinoRoom* room_;
+};

@@ -3,6 +3,7 @@
 #include "app/RoomTable.h"
 #include "app/WindowProc.h"
 #include "casino/Game.h"
+#include "casino/dialogs/HouseDialogs.h"
 #include "platform/runtime/Window.h"
 #include "platform/sound/Sounder.h"
 #include "platform/system/Services.h"
@@ -10,6 +11,7 @@
 void InstallShellHooks() {
   Game::SetRoomTable(kRoomTable, kRoomTableSize);
   InstallGameWindowProc();
+  InstallHouseDialogs();
   GameHooks& hooks = Hooks();
   hooks.currentRoom = [] { return GetGame() ? GetGame()->GetCurrentRoom() : -1; };
   hooks.gameTime = [] { return GetGame() ? GetGame()->GetTime() : qorGame::ReadClock(); };
@@ -20,6 +22,7 @@ void InstallShellHooks() {
 
 void RemoveShellHooks() {
   Hooks() = GameHooks{};
+  SetRoomDialogs(nullptr);
   Window::SetProcedure(nullptr);
   Game::SetRoomTable(nullptr, 0);
 }

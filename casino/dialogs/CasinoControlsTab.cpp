@@ -92,6 +92,9 @@ CasinoControlsTab::~CasinoControlsTab() {
 
 void CasinoControlsTab::Init() {
   qorTab::Init();
+  // A new view initialises the tab again (the look changes with the
+  // selection): the page is built once.
+  if (background_) return;
   qorPlane* plane = GetPlane();
   auto page = [this](auto* feature) {
     AddPageItem(feature);

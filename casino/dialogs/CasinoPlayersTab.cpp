@@ -95,7 +95,7 @@ CasinoPlayerBox::CasinoPlayerBox(qorTab* tab, int32_t index, int32_t x, int32_t 
     : tab_(tab), index_(index), x_(x), y_(y) {}
 
 CasinoPlayerBox::~CasinoPlayerBox() {
-  delete list_;
+  DeleteTethered(list_);
   delete drop_;
   delete clear_;
   delete portrait_;
@@ -123,7 +123,7 @@ void CasinoPlayerBox::SetRecord(PlayerRecord* record) {
     drop_->SetPriority(kPartPriority);
     drop_->SetPosition(x_ + 120, y_ + 8);
     drop_->Hide();
-    list_ = new PlayerDropList(this);
+    list_ = new PlayerDropList(&list_, this);
     list_->SetOwnerButton(drop_);
     list_->Build(FindMenuDefinition(kPlayerDropLists, room == kRoomPoker ? kPokerList : kList));
     list_->SetItemFonts(kBodyFont, kDisabledBodyFont, kHighlightedItemFont);
@@ -200,7 +200,7 @@ void CasinoPlayerBox::SetRecord(PlayerRecord* record) {
 void CasinoPlayerBox::ChooseCharacter(int32_t type, const char* name) {
   if (!record_) return;
   if (record_->kind == kRecordComputer && record_->figureType == type) {
-    list_->ClearSelection();
+    GetDropList()->ClearSelection();
     SetRecord(record_);
     Show();
     return;
@@ -212,7 +212,7 @@ void CasinoPlayerBox::ChooseCharacter(int32_t type, const char* name) {
     char text[96];
     std::snprintf(text, sizeof text, kAlreadySeated, name ? name : "");
     CasinoRoom::ShowMessage(text, "Players");
-    list_->ClearSelection();
+    GetDropList()->ClearSelection();
     SetRecord(record_);
     Show();
     return;
@@ -234,7 +234,7 @@ void CasinoPlayerBox::ClearSeat() {
   record_->look = kNoLook;
   record_->faceName[0] = '\0';
   record_->bank = MakeMoney(5000, 0);
-  if (list_) list_->ClearSelection();
+  if (list_) GetDropList()->ClearSelection();
   SetRecord(record_);
   Show();
 }
@@ -296,6 +296,9 @@ CasinoPlayersTab::~CasinoPlayersTab() {
 
 void CasinoPlayersTab::Init() {
   qorTab::Init();
+  // A new view initialises the tab again (the look changes with the
+  // selection): the page is built once.
+  if (background_) return;
   qorPlane* plane = GetPlane();
   background_ = new qorView();
   AddPageItem(background_);
@@ -346,15 +349,20 @@ void CasinoPlayersTab::Show() {
   SetView(selected ? kSelectedTabPicture : kTabPicture);
   SetPosition(selected ? kTabX - 1 : kTabX, kTabY);
   qorTab::Show();
-  // The boxes decide themselves which of their parts show.
+  if (selected) RefreshBoxes();
+}
+
+void CasinoPlayersTab::Check() {
+  qorTab::Check();
+  RefreshBoxes();
+}
+
+void CasinoPlayersTab::RefreshBoxes() {
+  const bool selected = IsChecked();
   for (CasinoPlayerBox* box : boxes_) {
     if (!box) continue;
-    if (selected) {
-      box->Hide();
-      box->Show();
-    } else {
-      box->Hide();
-    }
+    box->Hide();
+    if (selected) box->Show();
   }
   if (marker_) {
     const bool onPage = markerSeat_ >= firstSeat_ && markerSeat_ < firstSeat_ + kBoxes;

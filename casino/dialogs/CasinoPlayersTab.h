@@ -10,6 +10,7 @@
 #include "framework/controls/qorDropList.h"
 #include "framework/controls/qorPopUpMenu.h"
 #include "framework/controls/qorTab.h"
+#include "casino/Tethered.h"
 
 class CasinoPlayerBox;
 class qorText;
@@ -25,9 +26,9 @@ class PlayerDropButton : public qorPopUpButton {
   CasinoPlayerBox* box_;
 };
 
-class PlayerDropList : public qorDropList {
+class PlayerDropList : public Tethered<qorDropList> {
  public:
-  explicit PlayerDropList(CasinoPlayerBox* box) : qorDropList(1, 1), box_(box) {}
+  PlayerDropList(qorDropList** slot, CasinoPlayerBox* box) : Tethered<qorDropList>(slot, 1, 1), box_(box) {}
   void ItemChosen(int32_t command) override;
   void ClearSelection() { selection_ = -1; }
 
@@ -70,7 +71,7 @@ class CasinoPlayerBox {
   void CloseList();
   PlayerRecord* GetRecord() const { return record_; }
   PlayerDropButton* GetDropButton() const { return drop_; }
-  PlayerDropList* GetDropList() const { return list_; }
+  PlayerDropList* GetDropList() const { return static_cast<PlayerDropList*>(list_); }
   ClearPlayerButton* GetClearButton() const { return clear_; }
   qorText* GetNameText() const { return name_; }
   qorText* GetBankText() const { return bank_; }
@@ -81,7 +82,7 @@ class CasinoPlayerBox {
   int32_t index_;
   int32_t x_, y_;
   PlayerRecord* record_ = nullptr;
-  PlayerDropList* list_ = nullptr;
+  qorDropList* list_ = nullptr;
   PlayerDropButton* drop_ = nullptr;
   ClearPlayerButton* clear_ = nullptr;
   qorView* portrait_ = nullptr;
@@ -98,6 +99,8 @@ class CasinoPlayersTab : public qorTab {
   ~CasinoPlayersTab() override;
   void Init() override;
   void Show() override;
+  /// Selecting shows the page; each box then decides which of its parts show.
+  void Check() override;
   /// 1: seats 0..3; 0: seats 4..7.
   void ShowSeats(int32_t firstFour);
   /// The boxes show the working records of their page again.
@@ -108,6 +111,8 @@ class CasinoPlayersTab : public qorTab {
   int32_t GetFirstSeat() const { return firstSeat_; }
 
  private:
+  void RefreshBoxes();
+
   qorView* background_ = nullptr;
   CasinoPlayerBox* boxes_[kBoxes] = {};
   PlayerSwapButton* swap_[2] = {};

@@ -158,7 +158,7 @@ void SetupTabDropList::ClearSelection() {
 CasinoSetupTab::~CasinoSetupTab() {
   delete background_;
   for (SetupTabCheckBox*& box : boxes_) delete box;
-  for (SetupTabDropList*& list : lists_) delete list;
+  for (qorDropList*& list : lists_) DeleteTethered(list);
   for (SetupTabDropButton*& button : buttons_) delete button;
   delete shuffle_;
   for (qorText*& text : texts_) delete text;
@@ -166,6 +166,9 @@ CasinoSetupTab::~CasinoSetupTab() {
 
 void CasinoSetupTab::Init() {
   qorTab::Init();
+  // A new view initialises the tab again (the look changes with the
+  // selection): the page is built once.
+  if (background_) return;
   const int32_t room = CurrentRoom();
   switch (room) {
     case kRoomBlackjack: BuildBlackjackPage(); break;
@@ -196,7 +199,7 @@ void CasinoSetupTab::Show() {
 }
 
 void CasinoSetupTab::CloseLists(qorPopUpMenu* except) {
-  for (SetupTabDropList* list : lists_)
+  for (qorDropList* list : lists_)
     if (list && list != except && list->IsShown()) list->Close();
 }
 
@@ -221,7 +224,7 @@ void CasinoSetupTab::AddList(int32_t index, const char* caption, int32_t x, int3
   button->SetPosition(x, y);
   button->SetCaption(caption, kBodyFont);
   button->Hide();
-  auto* list = new SetupTabDropList();
+  auto* list = new SetupTabDropList(&lists_[index]);
   lists_[index] = list;
   list->SetOwnerButton(button);
   list->Build(list->GetDefinition());
@@ -251,7 +254,7 @@ int32_t CasinoSetupTab::Selection(int32_t list) const { return lists_[list] ? li
 
 void CasinoSetupTab::Select(int32_t list, int32_t value) {
   if (!lists_[list]) return;
-  if (value < 0) lists_[list]->ClearSelection();
+  if (value < 0) GetDropList(list)->ClearSelection();
   else lists_[list]->SetSelection(value);
 }
 

@@ -12,6 +12,7 @@
 #include "framework/controls/qorDropList.h"
 #include "framework/controls/qorPopUpMenu.h"
 #include "framework/controls/qorTab.h"
+#include "casino/Tethered.h"
 
 class qorSlider;
 class qorText;
@@ -36,9 +37,11 @@ class SetupTabDropButton : public qorPopUpButton {
   void Activate() override;
 };
 
-class SetupTabDropList : public qorDropList {
+/// A list is a plane of the room, which may delete it before the tab when
+/// the room goes with the dialog up: it then clears the tab's pointer to it.
+class SetupTabDropList : public Tethered<qorDropList> {
  public:
-  SetupTabDropList() : qorDropList(1, 1) {}
+  explicit SetupTabDropList(qorDropList** slot) : Tethered<qorDropList>(slot, 1, 1) {}
   void ItemChosen(int32_t value) override;
   const MenuDefinition* GetSubmenuDefinition(int32_t id) override;
   /// The list of the owner button's place in the current room.
@@ -84,7 +87,9 @@ class CasinoSetupTab : public qorTab {
 
   SetupTabCheckBox* GetCheckBox(int32_t i) const { return i >= 0 && i < kBoxes ? boxes_[i] : nullptr; }
   SetupTabDropButton* GetDropButton(int32_t i) const { return i >= 0 && i < kLists ? buttons_[i] : nullptr; }
-  SetupTabDropList* GetDropList(int32_t i) const { return i >= 0 && i < kLists ? lists_[i] : nullptr; }
+  SetupTabDropList* GetDropList(int32_t i) const {
+    return i >= 0 && i < kLists ? static_cast<SetupTabDropList*>(lists_[i]) : nullptr;
+  }
   qorSlider* GetShuffleSlider() const { return shuffle_; }
 
  private:
@@ -101,7 +106,7 @@ class CasinoSetupTab : public qorTab {
 
   qorView* background_ = nullptr;
   SetupTabCheckBox* boxes_[kBoxes] = {};
-  SetupTabDropList* lists_[kLists] = {};
+  qorDropList* lists_[kLists] = {};
   SetupTabDropButton* buttons_[kLists] = {};
   qorSlider* shuffle_ = nullptr;
   qorText* texts_[kTexts] = {};

@@ -94,13 +94,16 @@ CasinoStatsTab::~CasinoStatsTab() {
   delete footnote_;
   for (qorText*& line : lines_) delete line;
   delete list_;
-  delete games_;
+  DeleteTethered(games_);
   delete gamesButton_;
   delete winners_;
 }
 
 void CasinoStatsTab::Init() {
   qorTab::Init();
+  // A new view initialises the tab again (the look changes with the
+  // selection): the page is built once.
+  if (background_) return;
   qorPlane* plane = GetPlane();
   background_ = new qorView();
   AddPageItem(background_);
@@ -130,7 +133,7 @@ void CasinoStatsTab::Init() {
   gamesButton_->SetCaption("Specific Game:", kHeadingFont);
   if (qorText* caption = gamesButton_->GetCaption()) caption->SetPosition(caption->GetX(), caption->GetY() - kCaptionRaise);
   gamesButton_->Hide();
-  games_ = new GamesDropList();
+  games_ = new GamesDropList(&games_);
   games_->SetOwnerButton(gamesButton_);
   games_->Build(FindMenuDefinition(kStatsGamesList, setuplist::kStatsGames));
   games_->SetItemFonts(kBodyFont, kDisabledBodyFont, kHighlightedItemFont);

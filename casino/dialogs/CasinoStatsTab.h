@@ -13,6 +13,7 @@
 #include "framework/controls/qorDropList.h"
 #include "framework/controls/qorListBox.h"
 #include "framework/controls/qorTab.h"
+#include "casino/Tethered.h"
 
 class qorText;
 class qorView;
@@ -25,9 +26,9 @@ class PlayerListBox : public qorListBox {
 
 class PlayerListText : public qorListText {};
 
-class GamesDropList : public qorDropList {
+class GamesDropList : public Tethered<qorDropList> {
  public:
-  GamesDropList() : qorDropList(1, 1) {}
+  explicit GamesDropList(qorDropList** slot) : Tethered<qorDropList>(slot, 1, 1) {}
   void ItemChosen(int32_t value) override;
 };
 
@@ -64,7 +65,7 @@ class CasinoStatsTab : public qorTab {
   int32_t GetChosenGame() const;
 
   PlayerListBox* GetPlayerList() const { return list_; }
-  GamesDropList* GetGamesList() const { return games_; }
+  qorDropList* GetGamesList() const { return games_; }
   qorPopUpButton* GetGamesButton() const { return gamesButton_; }
   HOFButton* GetWinnersButton() const { return winners_; }
   qorText* GetLine(int32_t i) const { return i >= 0 && i < kLines ? lines_[i] : nullptr; }
@@ -76,6 +77,6 @@ class CasinoStatsTab : public qorTab {
   qorText* lines_[kLines] = {};
   PlayerListBox* list_ = nullptr;
   qorPopUpButton* gamesButton_ = nullptr;
-  GamesDropList* games_ = nullptr;
+  qorDropList* games_ = nullptr;
   HOFButton* winners_ = nullptr;
 };

@@ -103,27 +103,17 @@ void CasinoControlsTab::Init() {
   background_ = new qorView();
   page(background_)->SetPlane(plane);
   background_->InitWithView(kControlsPagePicture, kPageX, kPageY, kPagePriority);
-  for (int32_t i = 0; i < kHeadings; ++i) {
-    headings_[i] = new qorText();
-    page(headings_[i]);
-    headings_[i]->SetPlane(plane);
-    headings_[i]->InitWithText(kHeadingFont, ::kHeadings[i].text, 0, 0, ::kHeadings[i].x, ::kHeadings[i].y,
-                               kTextPriority, 0x11);
-  }
-  for (int32_t i = 0; i < kSliderLabels; ++i) {
-    sliderLabels_[i] = new qorText();
-    page(sliderLabels_[i]);
-    sliderLabels_[i]->SetPlane(plane);
-    sliderLabels_[i]->InitWithText(kHeadingFont, ::kSliderLabels[i].text, 0, 0, ::kSliderLabels[i].x,
-                                   ::kSliderLabels[i].y, kTextPriority, 0x11);
-  }
-  for (int32_t i = 0; i < kEndLabels; ++i) {
-    endLabels_[i] = new qorText();
-    page(endLabels_[i]);
-    endLabels_[i]->SetPlane(plane);
-    endLabels_[i]->InitWithText(kBodyFont, ::kEndLabels[i].text, 0, 0, ::kEndLabels[i].x, ::kEndLabels[i].y,
-                                kTextPriority, 0x11);
-  }
+  auto texts = [&](qorText** out, const Placed* placed, int32_t count, int32_t font) {
+    for (int32_t i = 0; i < count; ++i) {
+      out[i] = page(new qorText());
+      out[i]->SetPlane(plane);
+      InitFittedText(out[i], font, placed[i].text, placed[i].x, placed[i].y, kTextPriority);
+      out[i]->Hide();
+    }
+  };
+  texts(headings_, ::kHeadings, kHeadings, kHeadingFont);
+  texts(sliderLabels_, ::kSliderLabels, kSliderLabels, kHeadingFont);
+  texts(endLabels_, ::kEndLabels, kEndLabels, kBodyFont);
   brightness_ = new GammaSlider();
   MakeSlider(this, brightness_, kBrightnessTravel);
   speed_ = new qorSlider(1);

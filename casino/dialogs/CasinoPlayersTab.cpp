@@ -27,7 +27,7 @@ constexpr int32_t kTabX = 80, kTabY = 39;
 constexpr int32_t kBoxX[CasinoPlayersTab::kBoxes] = {14, 231, 14, 231};
 constexpr int32_t kBoxY[CasinoPlayersTab::kBoxes] = {59, 59, 179, 179};
 constexpr int32_t kPartPriority = 4, kClearPriority = 5;
-constexpr int32_t kNameFont = kHeadingFont, kNameWidth = 190;
+constexpr int32_t kNameFont = kHeadingFont, kNameWidth = 190, kBankWidth = 96, kTextHeight = 16;
 constexpr int32_t kSwapX[2] = {23, 56}, kSwapY = 310;
 constexpr int32_t kOthersX = 96, kOthersY = 316;
 constexpr int32_t kMarkerOffset = 2;
@@ -150,7 +150,7 @@ void CasinoPlayerBox::SetRecord(PlayerRecord* record) {
     name_ = new qorText();
     tab_->AddPageItem(name_);
     name_->SetPlane(plane);
-    name_->InitWithText(kNameFont, "", kNameWidth, 0, x_ + 12, y_ + 99, kPartPriority, 0x11);
+    name_->InitWithText(kNameFont, "", kNameWidth, kTextHeight, x_ + 12, y_ + 99, kPartPriority, 0x11);
     name_->Hide();
   }
   char name[kNameSize + 1] = {};
@@ -160,7 +160,7 @@ void CasinoPlayerBox::SetRecord(PlayerRecord* record) {
     bank_ = new qorText();
     tab_->AddPageItem(bank_);
     bank_->SetPlane(plane);
-    bank_->InitWithText(kNameFont, "", 0, 0, x_ + 120, y_ + 85, kPartPriority, 0x11);
+    bank_->InitWithText(kNameFont, "", kBankWidth, kTextHeight, x_ + 120, y_ + 85, kPartPriority, 0x11);
     bank_->Hide();
   }
   char bank[32] = "";
@@ -322,7 +322,7 @@ void CasinoPlayersTab::Init() {
     others_ = new qorText();
     AddPageItem(others_);
     others_->SetPlane(plane);
-    others_->InitWithText(kBodyFont, "Other players...", 0, 0, kOthersX, kOthersY, kPartPriority, 0x11);
+    InitFittedText(others_, kBodyFont, "Other players...", kOthersX, kOthersY, kPartPriority);
     others_->Hide();
   }
   CasinoRoom* room = GetCasinoRoom();

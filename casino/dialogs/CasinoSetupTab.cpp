@@ -295,7 +295,7 @@ void CasinoSetupTab::BuildBlackjackPage() {
     texts_[i] = new qorText();
     AddPageItem(texts_[i]);
     texts_[i]->SetPlane(GetPlane());
-    texts_[i]->InitWithText(kBodyFont, kBjTexts[i].text, 0, 0, kBjTexts[i].x, kBjTexts[i].y, kControlPriority, 0x11);
+    InitFittedText(texts_[i], kBodyFont, kBjTexts[i].text, kBjTexts[i].x, kBjTexts[i].y, kControlPriority);
     texts_[i]->Hide();
   }
   if (!shuffle_) {

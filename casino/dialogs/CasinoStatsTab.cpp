@@ -113,12 +113,12 @@ void CasinoStatsTab::Init() {
   heading_ = new qorText();
   AddPageItem(heading_);
   heading_->SetPlane(plane);
-  heading_->InitWithText(kHeadingFont, "Overall", 0, 0, kHeadingX, kHeadingY, kTextPriority, 0x11);
+  InitFittedText(heading_, kHeadingFont, "Overall", kHeadingX, kHeadingY, kTextPriority);
   heading_->Hide();
   footnote_ = new qorText();
   AddPageItem(footnote_);
   footnote_->SetPlane(plane);
-  footnote_->InitWithText(kBodyFont, kFootnote, kFootnoteWidth, 0, kFootnoteX, kFootnoteY, kTextPriority, 0x11);
+  footnote_->InitWithText(kBodyFont, kFootnote, kFootnoteWidth, kLineHeight, kFootnoteX, kFootnoteY, kTextPriority, 0x11);
   footnote_->Hide();
 
   gamesButton_ = new qorPopUpButton(0);

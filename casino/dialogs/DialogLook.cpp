@@ -12,16 +12,22 @@ namespace dialoglook {
 
 namespace {
 constexpr int32_t kCheckLabelOffset = 20;
+constexpr int32_t kLeftTop = 0x11;
+constexpr int32_t kFitMargin = 2;
 }  // namespace
 
 qorText* MakeText(qorPlane* plane, const char* string, int32_t font, int32_t x, int32_t y, int32_t priority) {
   auto* text = new qorText();
   text->SetPlane(plane);
-  text->SetFont(font);
-  text->SetText(string);
-  text->InitAt(x, y, priority);
+  InitFittedText(text, font, string, x, y, priority);
   text->Hide();
   return text;
+}
+
+void InitFittedText(qorText* text, int32_t font, const char* string, int32_t x, int32_t y, int32_t priority) {
+  text->InitWithText(font, string, qorText::kDefaultWidth, 0, x, y, priority, kLeftTop);
+  text->SetWidth(text->GetRawTextWidth() + kFitMargin);
+  text->SetHeight(text->GetLineHeight() + kFitMargin);
 }
 
 qorView* MakeView(qorPlane* plane, int32_t view, int32_t x, int32_t y, int32_t priority) {

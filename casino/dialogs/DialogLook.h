@@ -29,6 +29,9 @@ inline constexpr char kEnter = 13;
 /// A text in the plane at (x, y) with that font and priority, sized to its
 /// string on one line, hidden.
 qorText* MakeText(qorPlane* plane, const char* string, int32_t font, int32_t x, int32_t y, int32_t priority);
+/// Initialises the text at (x, y), left and top aligned, its box fitted to
+/// the string on one line.
+void InitFittedText(qorText* text, int32_t font, const char* string, int32_t x, int32_t y, int32_t priority);
 /// A picture in the plane, hidden.
 qorView* MakeView(qorPlane* plane, int32_t view, int32_t x, int32_t y, int32_t priority);
 /// A dialog button of view 1003 in the three label fonts, sized by its

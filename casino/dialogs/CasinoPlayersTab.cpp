@@ -150,7 +150,7 @@ void CasinoPlayerBox::SetRecord(PlayerRecord* record) {
     name_ = new qorText();
     tab_->AddPageItem(name_);
     name_->SetPlane(plane);
-    name_->InitWithText(kNameFont, "", kNameWidth, kTextHeight, x_ + 12, y_ + 99, kPartPriority, 0x11);
+    name_->InitWithText(kNameFont, "", kNameWidth, kTextHeight, x_ + 12, y_ + 99, kPartPriority, qorText::kJustifyLeft | qorText::kJustifyTop);
     name_->Hide();
   }
   char name[kNameSize + 1] = {};
@@ -160,7 +160,7 @@ void CasinoPlayerBox::SetRecord(PlayerRecord* record) {
     bank_ = new qorText();
     tab_->AddPageItem(bank_);
     bank_->SetPlane(plane);
-    bank_->InitWithText(kNameFont, "", kBankWidth, kTextHeight, x_ + 120, y_ + 85, kPartPriority, 0x11);
+    bank_->InitWithText(kNameFont, "", kBankWidth, kTextHeight, x_ + 120, y_ + 85, kPartPriority, qorText::kJustifyLeft | qorText::kJustifyTop);
     bank_->Hide();
   }
   char bank[32] = "";

@@ -162,7 +162,7 @@ void CasinoStatsTab::Init() {
     AddPageItem(lines_[i]);
     lines_[i]->SetPlane(plane);
     const int32_t y = i < 5 ? kLineY0 + kLineDy * i : kGameLineY0 + kLineDy * (i - 5);
-    lines_[i]->InitWithText(kBodyFont, "", kLineWidth, kLineHeight, kLineX, y, kControlPriority, 0x11);
+    lines_[i]->InitWithText(kBodyFont, "", kLineWidth, kLineHeight, kLineX, y, kControlPriority, qorText::kJustifyLeft | qorText::kJustifyTop);
     lines_[i]->Hide();
   }
   CasinoGameDialog* dialog = GetCasinoGameDialog();

@@ -12,7 +12,7 @@ namespace dialoglook {
 
 namespace {
 constexpr int32_t kCheckLabelOffset = 20;
-constexpr int32_t kLeftTop = 0x11;
+constexpr int32_t kLeftTop = qorText::kJustifyLeft | qorText::kJustifyTop;
 constexpr int32_t kFitMargin = 2;
 }  // namespace
 

@@ -16,7 +16,7 @@ constexpr int32_t kNameFont = 59;
 constexpr int32_t kNameWidth = 102, kNameHeight = 34;
 constexpr int32_t kColumnX[3] = {69, 196, 324};
 constexpr int32_t kRowY[5] = {104, 146, 189, 231, 274};
-constexpr int32_t kCentred = 0x22;
+constexpr int32_t kCentred = qorText::kJustifyCentre | qorText::kJustifyMiddle;
 constexpr int32_t kHallSound = 101026, kHallSoundOverOptions = 101020;
 constexpr uint8_t kEscape = 27;
 constexpr int32_t kLoopForever = -1;

@@ -38,6 +38,7 @@ constexpr int32_t kCashierHeadingY = 50, kCashierHeadingWidth = 150;
 constexpr int32_t kCashierMessageY = 74, kCashierMessageWidth = 245, kCashierMessageHeight = 400;
 constexpr int32_t kCashierLineHeight = 14;
 constexpr int32_t kCashierPriority = 3;
+constexpr int32_t kLeftTop = qorText::kJustifyLeft | qorText::kJustifyTop;
 constexpr int32_t kAcceptX = 311, kCancelX = 379, kCashierButtonY = 289;
 constexpr const char* kNotAvailableHeading = "Loan Not Available";
 constexpr const char* kNotAvailable =
@@ -203,6 +204,7 @@ void CashierDialog::Build() {
   message_->SetLineHeight(kCashierLineHeight);
   message_->SetWidth(kCashierMessageWidth);
   message_->SetHeight(kCashierMessageHeight);
+  message_->SetJustify(kLeftTop);
   if (offer_ || repay_) {
     buttons_[0] = new CashierButton(CashierButton::kAccept);
     InitDialogButton(this, buttons_[0], "I Accept", kAcceptX, kCashierButtonY, 1, false);

@@ -4,6 +4,7 @@
 #include "casino/Game.h"
 #include "casino/HallOfFame.h"
 #include "casino/dialogs/CasinoGameDialog.h"
+#include "casino/dialogs/HouseDialogArt.h"
 #include "casino/dialogs/HouseDialogs.h"
 #include "casino/dialogs/ModalLoop.h"
 #include "framework/qorEvent.h"
@@ -17,7 +18,7 @@ constexpr int32_t kNameWidth = 102, kNameHeight = 34;
 constexpr int32_t kColumnX[3] = {69, 196, 324};
 constexpr int32_t kRowY[5] = {104, 146, 189, 231, 274};
 constexpr int32_t kCentred = qorText::kJustifyCentre | qorText::kJustifyMiddle;
-constexpr int32_t kHallSound = 101026, kHallSoundOverOptions = 101020;
+constexpr int32_t kHallSound = kHallOfFameSound, kHallSoundOverOptions = kHallOfFameOverOptionsSound;
 constexpr uint8_t kEscape = 27;
 constexpr int32_t kLoopForever = -1;
 constexpr int32_t kFullVolume = 127, kCentrePan = 64;

@@ -27,3 +27,7 @@ inline constexpr int32_t kSwapSecondPicture = 1126;
 inline constexpr int32_t kSeatMarkerPicture = 1326;
 inline constexpr int32_t kSmallCreditCardPicture = 1053;
 inline constexpr int32_t kSmallCreditCardCels = 8;
+/// The hall of fame's music, looped while it is shown: the processional, and
+/// its quieter strings when the game options dialog lies under it.
+inline constexpr int32_t kHallOfFameSound = 101026;
+inline constexpr int32_t kHallOfFameOverOptionsSound = 101020;

@@ -4,25 +4,31 @@
 #include "app/WindowProc.h"
 #include "casino/Game.h"
 #include "casino/dialogs/HouseDialogs.h"
+#include "casino/help/HelpTopics.h"
 #include "platform/runtime/Window.h"
 #include "platform/sound/Sounder.h"
 #include "platform/system/Services.h"
+#include "players/PlayersRoomDialogs.h"
 
 void InstallShellHooks() {
   Game::SetRoomTable(kRoomTable, kRoomTableSize);
   InstallGameWindowProc();
-  InstallHouseDialogs();
   GameHooks& hooks = Hooks();
   hooks.currentRoom = [] { return GetGame() ? GetGame()->GetCurrentRoom() : -1; };
   hooks.gameTime = [] { return GetGame() ? GetGame()->GetTime() : qorGame::ReadClock(); };
   hooks.fullScreenChanged = [](int32_t fullScreen) {
     if (Game* game = GetCasinoGame()) game->UpdateFillScreenCheck(fullScreen);
   };
+  hooks.helpPage = &HelpPageOfContext;
+  // The house dialogs answer the room; signing a person in is the players'.
+  GetHouseDialogs().SetSignInDialogs(&players::GetPlayersRoomDialogs());
+  InstallHouseDialogs();
 }
 
 void RemoveShellHooks() {
-  Hooks() = GameHooks{};
   SetRoomDialogs(nullptr);
+  GetHouseDialogs().SetSignInDialogs(nullptr);
+  Hooks() = GameHooks{};
   Window::SetProcedure(nullptr);
   Game::SetRoomTable(nullptr, 0);
 }

@@ -156,6 +156,10 @@ void CasinoRoom::Init() {
     menuTab_->Show();
   }
   UpdateLoansCommand(false);
+  // Until the set-up dialog is confirmed the tournament plays for the first
+  // bankroll, the one the dialog offers first.
+  if (IsTournamentRunning() && tournLevel_ == 0)
+    SetTournamentSettings(roomrules::TournamentRounds(room), roomrules::kBankrolls[0], tournDecks_);
   if (IsTournamentRunning()) {
     EnableCommand(roomcommand::kHint, false);
     EnableCommand(roomcommand::kTutorialMode, false);

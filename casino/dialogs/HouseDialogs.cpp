@@ -70,9 +70,11 @@ void HouseDialogs::ShowHallOfFame(CasinoRoom*) {
 }
 
 void HouseDialogs::OpenSignInForSeat(CasinoRoom* room, PlayerRecord* record) {
-  if (signIn_) signIn_(room, record);
+  if (signIn_) signIn_->OpenSignInForSeat(room, record);
   else RoomDialogs::OpenSignInForSeat(room, record);
 }
+
+bool HouseDialogs::IsSignInDialogOpen() { return signIn_ && signIn_->IsSignInDialogOpen(); }
 
 void SetBackgroundAudioHook(BackgroundAudioHook hook) { g_backgroundAudio = hook; }
 

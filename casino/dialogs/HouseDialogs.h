@@ -24,8 +24,9 @@ class HouseDialogs : public RoomDialogs {
   /// "Real Person" in the Players tab: the sign-in dialog in change-player
   /// mode on the working record (installed by the players' code).
   void OpenSignInForSeat(CasinoRoom* room, PlayerRecord* record) override;
-  using SignInOpener = void (*)(CasinoRoom* room, PlayerRecord* record);
-  void SetSignInOpener(SignInOpener opener) { signIn_ = opener; }
+  bool IsSignInDialogOpen() override;
+  /// The dialogs of the players' code that sign persons in (null: none).
+  void SetSignInDialogs(RoomDialogs* dialogs) { signIn_ = dialogs; }
   HOFDialog* GetHallOfFameDialog() const { return hallOfFame_; }
 
   OutOfMoneyDialog* GetOutOfMoneyDialog() const { return outOfMoney_; }
@@ -62,7 +63,7 @@ class HouseDialogs : public RoomDialogs {
   CreditDialog* credit_ = nullptr;
   CasinoGameDialog* gameDialog_ = nullptr;
   HOFDialog* hallOfFame_ = nullptr;
-  SignInOpener signIn_ = nullptr;
+  RoomDialogs* signIn_ = nullptr;
   CasinoRoom* seatsLockedRoom_ = nullptr;
 };
 

@@ -57,9 +57,10 @@ ArtPicture DrawSetup() {
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
   }
-  DrawChip(c, 60, 236, 17, kChipRed);
-  DrawChip(c, 96, 246, 17, 0x1d3f9a);
-  DrawChip(c, 132, 236, 17, 0x101010);
+  // A short stack of chips at the bottom left, clear of the deck choices.
+  DrawChip(c, 34, 298, 13, kChipRed);
+  DrawChip(c, 62, 302, 13, 0x1d3f9a);
+  DrawChip(c, 90, 298, 13, 0x101010);
   ArtPicture p;
   p.Add(c.ToImage());
   return p;

@@ -8,7 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "casino/help/HelpTopics.h"
 #include "casino/menus/CasinoMenuCommands.h"
+#include "platform/runtime/Window.h"
+#include "platform/system/Services.h"
+#include "platform/system/StartupValues.h"
 #include "tests/casino/menus/MenuTestSupport.h"
 
 namespace {
@@ -326,6 +330,28 @@ TEST_F(MenuCommands, CreditsAreARoom) {
   Choose(kMenuKindHelp, 107);
   Settle();
   EXPECT_EQ(G().GetCurrentRoom(), kRoomCredits);
+}
+
+TEST(HelpTopics, EveryContextTheProgramOpensHasAPage) {
+  std::vector<int32_t> contexts = {1, 8};  // F1 and the face maker's help
+  for (const HelpCommand& h : kHelpCommands) contexts.push_back(h.context);
+  for (int32_t context : contexts) {
+    const char* page = HelpPageOfContext(context);
+    ASSERT_NE(page, nullptr) << context;
+    EXPECT_NE(std::string(page).find(".html#"), std::string::npos) << page;
+  }
+  EXPECT_EQ(HelpPageOfContext(9), nullptr);
+}
+
+TEST(HelpTopics, TheUrlNamesThePageInTheDataFolder) {
+  const std::string saved = Startup().dataFolder;
+  Startup().dataFolder = "/opt/tavlo/data";
+  Hooks().helpPage = &HelpPageOfContext;
+  EXPECT_EQ(HelpTopicUrl(3), "file:///opt/tavlo/data/help/craps.html#about");
+  // A context without a page opens the index.
+  EXPECT_EQ(HelpTopicUrl(99), "file:///opt/tavlo/data/help/index.html");
+  Hooks().helpPage = nullptr;
+  Startup().dataFolder = saved;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "casino/room/RoomArt.h"
 #include "casino/room/SeatMenus.h"
 #include "casino/tournament/TournamentDialogs.h"
+#include "framework/controls/qorCheckBox.h"
 #include "framework/qorText.h"
 #include "platform/host/WinMessages.h"
 #include "platform/runtime/Window.h"
@@ -91,6 +92,28 @@ TEST_F(Scene, ATableWithSharedBanksAndItsSeatMenu) {
   Click(t->GetSeatMenu()->GetLeft() + item->GetX() + 10, t->GetSeatMenu()->GetTop() + item->GetY() + 5);
   EXPECT_EQ(t->Figure(3)->GetType(), roomrules::CharacterOfCommand(command));
   EXPECT_EQ(t->gamblers[3]->GetBank()->GetDollars(), 5000);
+}
+
+}  // namespace
+}  // namespace room_test
+
+namespace room_test {
+namespace {
+
+TEST_F(Scene, TheTournamentSetUpDialog) {
+  Persons({{"Alice", 30000}});
+  game_->SetTableStakes(kStakesTournament);
+  game_->SetTournamentInProgress(1);
+  TestTable* t = EnterTable(kRoomBlackjack);
+  t->ShowTournDialog();
+  ASSERT_NE(t->GetTournDialog(), nullptr);
+  Frames(3);
+  Draw();
+  const std::string shot = std::filesystem::current_path().string() + "/casino_room_tournament.png";
+  ASSERT_TRUE(host_->SaveScreenshot(shot)) << shot;
+  EXPECT_EQ(t->GetModalPlane(), t->GetTournDialog()) << "the set-up holds the room";
+  EXPECT_TRUE(t->GetTournDialog()->GetBankrollRadio(2)->IsEnabled());
+  EXPECT_FALSE(t->GetTournDialog()->GetBankrollRadio(3)->IsEnabled());
 }
 
 }  // namespace

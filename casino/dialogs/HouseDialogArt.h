@@ -6,7 +6,8 @@
 #include <cstdint>
 
 /// "Can't cover the minimum!" and "Enter number of credits" backgrounds, and
-/// the sunken field behind the credit count.
+/// the sunken field behind the credit count (the entry frame the sign-in
+/// dialog's catalogue draws).
 inline constexpr int32_t kOutOfMoneyPicture = 1127;
 inline constexpr int32_t kCreditPicture = 1285;
 inline constexpr int32_t kCreditFieldPicture = 1064;

@@ -44,7 +44,6 @@ constexpr int32_t kOptionsW = 460, kOptionsH = 345;
 constexpr int32_t kCashierW = 460, kCashierH = 325;
 constexpr int32_t kOutOfMoneyW = 320, kOutOfMoneyH = 228;
 constexpr int32_t kCreditW = 250, kCreditH = 125;
-constexpr int32_t kFieldW = 212, kFieldH = 23;
 
 /// The game options dialog: the panel and the raised plate the pages lie on.
 ArtPicture DrawOptions() {
@@ -101,12 +100,6 @@ ArtPicture DrawCredit() {
   Canvas c(kCreditW, kCreditH);
   DrawDialogPanel(c, true, kTitleHeight);
   DrawChip(c, 214, 100, 18, kChipRed);
-  return One(c);
-}
-
-ArtPicture DrawCreditField() {
-  Canvas c(kFieldW, kFieldH);
-  Field(c, 0, 0, kFieldW, kFieldH);
   return One(c);
 }
 
@@ -253,8 +246,6 @@ const ArtEntry kHouseDialogArt[] = {
     ArtPictureEntry(kOutOfMoneyPicture, "Out-of-money dialog: panel with the options' frame and an empty chip tray",
                     {1, 1, kOutOfMoneyW, kOutOfMoneyH}, DrawOutOfMoney),
     ArtPictureEntry(kCreditPicture, "Credit dialog: panel", {1, 1, kCreditW, kCreditH}, DrawCredit),
-    ArtPictureEntry(kCreditFieldPicture, "Credit dialog: the sunken field of the count", {1, 1, kFieldW, kFieldH},
-                    DrawCreditField),
     ArtPictureEntry(kControlsPagePicture, "Game options, Controls page: four group frames", {1, 1, kPageW, kPageH},
                     DrawControlsPage),
     ArtPictureEntry(kBlackjackSetupPagePicture, "Game options, blackjack Setup page", {1, 1, kPageW, kPageH},

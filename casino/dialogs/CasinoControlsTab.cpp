@@ -129,11 +129,7 @@ void CasinoControlsTab::Init() {
 }
 
 void CasinoControlsTab::Show() {
-  const bool selected = IsChecked();
-  SetLabelTextOffset(0, selected ? -1 : 1);
-  SetPriority(selected ? 3 : 1);
-  SetView(selected ? kSelectedTabPicture : kTabPicture);
-  SetPosition(selected ? kTabX - 1 : kTabX, kTabY);
+  ApplyTabLook(this, kTabX, kTabY);
   if (CasinoGameDialog* dialog = GetCasinoGameDialog()) {
     if (dialog->GetHelpText()) dialog->GetHelpText()->SetPosition(kHelpX, kHelpY);
   }

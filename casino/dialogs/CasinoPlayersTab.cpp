@@ -343,13 +343,9 @@ void CasinoPlayersTab::Init() {
 }
 
 void CasinoPlayersTab::Show() {
-  const bool selected = IsChecked();
-  SetLabelTextOffset(0, selected ? -1 : 1);
-  SetPriority(selected ? 3 : 1);
-  SetView(selected ? kSelectedTabPicture : kTabPicture);
-  SetPosition(selected ? kTabX - 1 : kTabX, kTabY);
+  ApplyTabLook(this, kTabX, kTabY);
   qorTab::Show();
-  if (selected) RefreshBoxes();
+  if (IsChecked()) RefreshBoxes();
 }
 
 void CasinoPlayersTab::Check() {

@@ -189,11 +189,7 @@ void CasinoSetupTab::Init() {
 }
 
 void CasinoSetupTab::Show() {
-  const bool selected = IsChecked();
-  SetLabelTextOffset(0, selected ? -1 : 1);
-  SetPriority(selected ? 3 : 1);
-  SetView(selected ? kSelectedTabPicture : kTabPicture);
-  SetPosition(selected ? kTabX - 1 : kTabX, kTabY);
+  ApplyTabLook(this, kTabX, kTabY);
   qorTab::Show();
   CloseLists();
 }

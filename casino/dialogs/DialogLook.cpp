@@ -5,6 +5,7 @@
 #include "framework/controls/qorButton.h"
 #include "framework/controls/qorCheckBox.h"
 #include "framework/controls/qorDialogBox.h"
+#include "framework/controls/qorTab.h"
 #include "framework/qorText.h"
 #include "framework/qorView.h"
 
@@ -65,6 +66,14 @@ void InitCheckBox(qorPlane* plane, qorCheckBox* box, const char* label, int32_t 
   box->SetPosition(x, y);
   box->SetPriority(priority);
   box->Hide();
+}
+
+void ApplyTabLook(qorTab* tab, int32_t x, int32_t y) {
+  const bool selected = tab->IsChecked();
+  tab->SetLabelTextOffset(0, selected ? -1 : 1);
+  tab->SetPriority(selected ? 3 : 1);
+  tab->SetView(selected ? kSelectedTabPicture : kTabPicture);
+  tab->SetPosition(selected ? x - 1 : x, y);
 }
 
 void CopyName(char* out, size_t size, const char* name) {

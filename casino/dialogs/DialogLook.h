@@ -12,6 +12,7 @@ class qorButton;
 class qorCheckBox;
 class qorDialogBox;
 class qorPlane;
+class qorTab;
 class qorText;
 class qorView;
 
@@ -40,6 +41,9 @@ void InitDialogButton(qorPlane* plane, qorButton* button, const char* label, int
                       int32_t priority, bool isDefault);
 /// A check box in view 1001 with its label 20 pixels right, fonts 37/37/48. Hidden.
 void InitCheckBox(qorPlane* plane, qorCheckBox* box, const char* label, int32_t x, int32_t y, int32_t priority);
+/// The look of an options tab at (x, y): the selected one a pixel to the
+/// left, raised and in the selected picture.
+void ApplyTabLook(qorTab* tab, int32_t x, int32_t y);
 /// Copies at most size - 1 characters and a terminator.
 void CopyName(char* out, size_t size, const char* name);
 

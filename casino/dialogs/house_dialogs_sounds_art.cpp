@@ -1,10 +1,11 @@
 // Sound catalogue of the house dialogs: the hall of fame's processional, a
-// four-bar loop of brass over strings and timpani, and its quieter strings-
+// four-bar phrase of brass over strings and timpani, and its quieter strings-
 // and-celesta version for a hall of fame opened from the game options dialog.
 
 #include "casino/dialogs/HouseDialogArt.h"
 #include "tools/data/ArtCatalogue.h"
 #include "tools/data/MusicScore.h"
+#include "tools/data/ScoreRenderer.h"
 
 using namespace music;
 
@@ -37,13 +38,16 @@ Score Hall(bool quiet) {
   return s;
 }
 
-Score Processional() { return Hall(false); }
-Score QuietProcessional() { return Hall(true); }
+/// Four bars and the reverb's tail: the dialog plays it again and again.
+constexpr double kSeconds = 12.0;
+PcmSound Processional() { return Jingle(Hall(false), kSeconds); }
+PcmSound QuietProcessional() { return Jingle(Hall(true), kSeconds); }
 
 const ArtEntry kHouseDialogSounds[] = {
-    ArtSongEntry(kHallOfFameSound, "Loop: the hall of fame's processional (brass, strings, timpani)", Processional),
-    ArtSongEntry(kHallOfFameOverOptionsSound, "Loop: the hall of fame's processional, strings and celesta",
-                 QuietProcessional),
+    ArtSoundEntry(kHallOfFameSound, "The hall of fame's processional (brass, strings, timpani)", kSeconds,
+                  Processional),
+    ArtSoundEntry(kHallOfFameOverOptionsSound, "The hall of fame's processional, strings and celesta", kSeconds,
+                  QuietProcessional),
 };
 
 }  // namespace

@@ -23,7 +23,7 @@ constexpr int32_t kPageX = 11, kPageY = 54, kPagePriority = 2;
 constexpr int32_t kTabX = 207, kTabY = 39;
 constexpr int32_t kHeadingX = 197, kHeadingY = 64, kTextPriority = 3;
 constexpr const char* kFootnote = "* Total net minus tournament prize money";
-constexpr int32_t kFootnoteX = 196, kFootnoteY = 275, kFootnoteWidth = 200;
+constexpr int32_t kFootnoteX = 196, kFootnoteY = 275, kFootnoteWidth = 240;  // one line in the body font
 constexpr int32_t kGamesX = 196, kGamesY = 161, kControlPriority = 4;
 constexpr int32_t kCaptionRaise = 2;
 constexpr int32_t kWinnersX = 20, kWinnersY = 311, kWinnersPriority = 5;

@@ -177,7 +177,9 @@ ArtPicture DrawSeatMarker() {
   return One(c);
 }
 
-/// A small credit card per credit level, in the colours of the big cards.
+/// A small credit card per credit level, in the colours of the big cards; it
+/// sits above the bank line.
+constexpr int32_t kSmallCardW = 30, kSmallCardH = 18;
 ArtPicture DrawSmallCards() {
   static const uint32_t kTop[kSmallCreditCardCels] = {0x3c6fd0, 0xd08a4a, 0xe4e7ec, 0xf6d56a,
                                                        0xdfe4ea, 0x3a3a40, 0xbfe8ff, 0x5b2d8e};
@@ -185,18 +187,18 @@ ArtPicture DrawSmallCards() {
                                                           0x7c8796, 0x0a0a0c, 0x4f8fc8, 0x1c0636};
   ArtPicture p;
   for (int32_t level = 0; level < kSmallCreditCardCels; ++level) {
-    Canvas c(48, 30);
+    Canvas c(kSmallCardW, kSmallCardH);
     cairo_t* cr = c.cr();
-    c.RoundedRect(0.5, 0.5, 47, 29, 3);
-    c.SetGradient(0, 0, 48, 30, {{0, kTop[level]}, {1, kBottom[level]}});
+    c.RoundedRect(0.5, 0.5, kSmallCardW - 1, kSmallCardH - 1, 2.5);
+    c.SetGradient(0, 0, kSmallCardW, kSmallCardH, {{0, kTop[level]}, {1, kBottom[level]}});
     cairo_fill_preserve(cr);
     c.SetColour(0x000000, 0.45);
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
-    c.RoundedRect(6, 9, 9, 7, 1.5);
-    c.SetGradient(6, 9, 15, 16, {{0, kGoldLight}, {1, kGoldDark}});
+    c.RoundedRect(4, 5, 6, 5, 1);
+    c.SetGradient(4, 5, 10, 10, {{0, kGoldLight}, {1, kGoldDark}});
     cairo_fill(cr);
-    c.FillPixels(6, 21, 30, 2, 0xffffff, 0.7);
+    c.FillPixels(4, 13, 20, 1, 0xffffff, 0.7);
     p.Add(c.ToImage());
   }
   return p;
@@ -261,7 +263,7 @@ const ArtEntry kHouseDialogArt[] = {
     ArtPictureEntry(kSeatMarkerPicture, "Players page: gold frame of the chosen seat", {1, 1, 213, 116},
                     DrawSeatMarker),
     ArtPictureEntry(kSmallCreditCardPicture, "Players page: small credit card, one per credit level",
-                    {1, kSmallCreditCardCels, 48, 30}, DrawSmallCards),
+                    {1, kSmallCreditCardCels, kSmallCardW, kSmallCardH}, DrawSmallCards),
     ArtPictureEntry(kHallOfFamePicture, "Hall of fame: velvet wall with fifteen brass name plates",
                     {1, 1, kHallW, kHallH}, DrawHallOfFame),
 };

@@ -5,6 +5,7 @@
 #include "floor/RoomIntro.h"
 #include "floor/SpecialRooms.h"
 #include "games/blackjack/BjRoom.h"
+#include "games/roulette/RouletteRoom.h"
 
 // The one list of rooms. A room whose builder is still null is not built yet:
 // an empty room stands in for it (see Game::BuildRoom).
@@ -14,7 +15,7 @@ const RoomTableEntry kRoomTable[] = {
     {kRoomKeno, "keno", nullptr},
     {kRoomPaiGow, "pai gow poker", nullptr},
     {kRoomPoker, "poker", nullptr},
-    {kRoomRoulette, "roulette", nullptr},
+    {kRoomRoulette, "roulette", &BuildRouletteRoom},
     {kRoomSlots, "slot machines", nullptr},
     {kRoomVideoPoker, "video poker", nullptr},
     {kRoomHorseRacing, "horse racing", nullptr},

@@ -131,17 +131,51 @@ uint64_t RankKeyOfCounts(uint64_t rankCounts, int cards) {
   return key;
 }
 
-const MultisetIndex& KeyIndexFor(int cards) {
-  static const std::vector<MultisetIndex> indexes = [] {
-    std::vector<MultisetIndex> all;
-    for (int n = 0; n <= kMaxTableCards; ++n) {
-      std::vector<uint64_t> keys;
-      for (uint64_t counts : IndexFor(n).Keys()) keys.push_back(RankKeyOfCounts(counts, n));
-      all.emplace_back(std::move(keys), 0x68616E646B6579 ^ static_cast<uint64_t>(n));
+uint32_t KeySlotCount() {
+  static const uint32_t slots = [] {
+    // The low words of every key, grouped by row; rows with more keys placed first,
+    // each at the lowest start whose slots are all free.
+    std::vector<std::vector<uint32_t>> columns(kKeyRows);
+    for (int n = 0; n <= kMaxTableCards; ++n)
+      for (uint64_t counts : IndexFor(n).Keys()) {
+        const uint32_t low = static_cast<uint32_t>(RankKeyOfCounts(counts, n));
+        columns[low >> kKeyRowShift].push_back(low & ((1u << kKeyRowShift) - 1));
+      }
+    std::vector<int> rows(kKeyRows);
+    for (int r = 0; r < kKeyRows; ++r) {
+      rows[r] = r;
+      std::sort(columns[r].begin(), columns[r].end());
     }
-    return all;
+    std::stable_sort(rows.begin(), rows.end(),
+                     [&](int a, int b) { return columns[a].size() > columns[b].size(); });
+    std::vector<bool> taken;
+    uint32_t firstFree = 0, end = 0;
+    for (int r : rows) {
+      const std::vector<uint32_t>& cols = columns[r];
+      uint32_t start = 0;
+      if (!cols.empty()) {
+        while (firstFree < taken.size() && taken[firstFree]) ++firstFree;
+        start = firstFree > cols[0] ? firstFree - cols[0] : 0;
+        for (;; ++start) {
+          bool fits = true;
+          for (uint32_t c : cols)
+            if (start + c < taken.size() && taken[start + c]) {
+              fits = false;
+              break;
+            }
+          if (fits) break;
+        }
+        for (uint32_t c : cols) {
+          if (start + c >= taken.size()) taken.resize(start + c + 1, false);
+          taken[start + c] = true;
+        }
+        end = std::max<uint32_t>(end, start + cols.back() + 1);
+      }
+      g_keyRowOffsets[r] = start - (static_cast<uint32_t>(r) << kKeyRowShift);
+    }
+    return end;
   }();
-  return indexes[cards];
+  return slots;
 }
 
 namespace {
@@ -157,24 +191,18 @@ void BuildKeyTables(RuleTables& t) {
   auto number = [&values](uint32_t v) {
     return static_cast<uint16_t>(std::lower_bound(values.begin(), values.end(), v) - values.begin());
   };
-  for (int n = 0; n <= kMaxTableCards; ++n) {
-    const MultisetIndex& hash = KeyIndexFor(n);
-    t.keyRankNumbers[n].assign(hash.SlotCount(), 0);
+  t.keyRankNumbers.assign(KeySlotCount(), 0);
+  for (int n = 0; n <= kMaxTableCards; ++n)
     for (uint64_t counts : IndexFor(n).Keys())
-      t.keyRankNumbers[n][hash.Slot(RankKeyOfCounts(counts, n))] = number(t.bySize[n].Value(counts));
-    t.keys.bySize[n] = KeyTables::SizeLookup{hash.Multiplier(),
-                                             static_cast<uint32_t>(hash.BucketShift()),
-                                             static_cast<uint32_t>(hash.PositionShift()),
-                                             hash.SlotMask(),
-                                             hash.Displacement(),
-                                             t.keyRankNumbers[n].data()};
-  }
+      t.keyRankNumbers[KeySlot(RankKeyOfCounts(counts, n))] = number(t.bySize[n].Value(counts));
+  t.keys.rankNumbers = t.keyRankNumbers.data();
   if (!t.byFlushRanks.empty()) {
     t.keyFlushNumbers.assign(t.byFlushRanks.size(), 0);
     for (size_t ranks = 0; ranks < t.byFlushRanks.size(); ++ranks)
       if (t.byFlushRanks[ranks] != 0) t.keyFlushNumbers[ranks] = number(t.byFlushRanks[ranks]);
   }
   t.keys.flushNumbers = t.keyFlushNumbers.empty() ? nullptr : t.keyFlushNumbers.data();
+  t.keys.flushBits = t.keyFlushNumbers.empty() ? 0 : HandKey::kFlushBits;
   t.keys.flushCards = t.flushCards;
   t.keys.values = values.data();
 }

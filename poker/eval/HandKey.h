@@ -67,10 +67,8 @@ struct HandKey {
   static const std::array<uint64_t, 256> kCardKeys;
 
   /// This key with one more card; the card must be natural and not in the key.
-  constexpr HandKey Plus(CardCode card) const {
-    const Card& c = kCards[card.code];
-    return HandKey{key + c.key, mask | c.mask};
-  }
+  constexpr HandKey Plus(CardCode card) const { return Plus(kCards[card.code]); }
+  constexpr HandKey Plus(const Card& c) const { return HandKey{key + c.key, mask | c.mask}; }
   constexpr HandKey& Add(CardCode card) { return *this = Plus(card); }
   /// The key of `count` (at most seven) natural, distinct cards.
   static constexpr HandKey Of(const CardCode* cards, int count) {
@@ -114,7 +112,7 @@ struct KeyTables {
   const uint16_t* flushNumbers = nullptr;  // by suit ranks; null when flushes do not count
   uint64_t flushBits = 0;                  // HandKey::kFlushBits when flushes count, else 0
   int flushCards = 0;                      // most cards whose flush flushNumbers holds
-  const uint32_t* values = nullptr;        // by value number, as HandValue::Packed, ascending
+  const HandValue* values = nullptr;       // by value number, ascending
 
   /// False for a hand these tables cannot value: six or seven cards with a flush
   /// suit under low rules that count flushes (its five-card subsets must be searched).
@@ -132,7 +130,7 @@ struct KeyTables {
   }
   /// The same for a key known to hold `cards` cards (kept for callers that know it).
   uint16_t Number(const HandKey& k, int /*cards*/) const { return Number(k); }
-  HandValue ValueOf(const HandKey& k) const { return HandValue::FromPacked(values[Number(k)]); }
+  HandValue ValueOf(const HandKey& k) const { return values[Number(k)]; }
 
   /// Number() of `count` (at most seven) natural, distinct cards: the key word
   /// summed first, the mask made only for a flush.
@@ -160,25 +158,31 @@ struct KeyTables {
 class NaturalEvaluator {
  public:
   /// Builds the rule set's tables when they are not built yet. Usable() is false
-  /// for rules without tables.
-  explicit NaturalEvaluator(const HandRules& rules);
+  /// for rules without tables. The evaluator holds its own copy of the lookups: a
+  /// local evaluator keeps them in registers through a loop.
+  explicit NaturalEvaluator(const HandRules& rules) {
+    if (const KeyTables* t = TablesOf(rules)) t_ = *t;
+  }
 
-  bool Usable() const { return t_ != nullptr; }
-  bool Takes(const HandKey& k) const { return t_->Takes(k); }
-  uint16_t Number(const HandKey& k) const { return t_->Number(k); }
-  uint16_t Number(const HandKey& k, int cards) const { return t_->Number(k, cards); }
-  uint16_t Number(const CardCode* cards, int count) const { return t_->NumberOfCards(cards, count); }
-  HandValue ValueOfNumber(uint16_t number) const { return HandValue::FromPacked(t_->values[number]); }
-  HandValue Evaluate(const HandKey& k) const { return t_->ValueOf(k); }
+  bool Usable() const { return t_.values != nullptr; }
+  bool Takes(const HandKey& k) const { return t_.Takes(k); }
+  uint16_t Number(const HandKey& k) const { return t_.Number(k); }
+  uint16_t Number(const HandKey& k, int cards) const { return t_.Number(k, cards); }
+  uint16_t Number(const CardCode* cards, int count) const { return t_.NumberOfCards(cards, count); }
+  HandValue ValueOfNumber(uint16_t number) const { return t_.values[number]; }
+  HandValue Evaluate(const HandKey& k) const { return t_.ValueOf(k); }
   HandValue Evaluate(const CardCode* cards, int count) const {
-    return ValueOfNumber(t_->NumberOfCards(cards, count));
+    return ValueOfNumber(t_.NumberOfCards(cards, count));
   }
 
   /// The tables themselves (Usable() must hold).
-  const KeyTables& Tables() const { return *t_; }
+  const KeyTables& Tables() const { return t_; }
 
  private:
-  const KeyTables* t_ = nullptr;
+  /// The rule set's lookups, built on first use; null for rules without tables.
+  static const KeyTables* TablesOf(const HandRules& rules);
+
+  KeyTables t_;
 };
 
 }  // namespace poker

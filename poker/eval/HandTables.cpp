@@ -204,7 +204,8 @@ void BuildKeyTables(RuleTables& t) {
   t.keys.flushNumbers = t.keyFlushNumbers.empty() ? nullptr : t.keyFlushNumbers.data();
   t.keys.flushBits = t.keyFlushNumbers.empty() ? 0 : HandKey::kFlushBits;
   t.keys.flushCards = t.flushCards;
-  t.keys.values = values.data();
+  for (uint32_t v : values) t.keyHandValues.push_back(HandValue::FromPacked(v));
+  t.keys.values = t.keyHandValues.data();
 }
 
 }  // namespace

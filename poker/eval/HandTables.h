@@ -174,6 +174,7 @@ struct RuleTables {
   /// The hand-key road: every value of the rule set numbered in ascending order,
   /// the number of each rank multiset by hash slot, and of each flush by suit ranks.
   std::vector<uint32_t> keyValues;
+  std::vector<HandValue> keyHandValues;  // the same as values, loaded whole
   std::vector<uint16_t> keyRankNumbers;
   std::vector<uint16_t> keyFlushNumbers;
   KeyTables keys;

@@ -148,28 +148,26 @@ uint32_t KeySlotCount() {
     }
     std::stable_sort(rows.begin(), rows.end(),
                      [&](int a, int b) { return columns[a].size() > columns[b].size(); });
+    // A row's first key goes on a free slot; the rest must find theirs free too.
     std::vector<bool> taken;
     uint32_t firstFree = 0, end = 0;
+    auto isTaken = [&taken](uint32_t slot) { return slot < taken.size() && taken[slot]; };
     for (int r : rows) {
       const std::vector<uint32_t>& cols = columns[r];
-      uint32_t start = 0;
+      uint32_t start = 0;  // the slot of column 0 (modulo 2^32: only keys' slots count)
       if (!cols.empty()) {
-        while (firstFree < taken.size() && taken[firstFree]) ++firstFree;
-        start = firstFree > cols[0] ? firstFree - cols[0] : 0;
-        for (;; ++start) {
+        while (isTaken(firstFree)) ++firstFree;
+        for (uint32_t f = firstFree;; ++f) {
+          if (isTaken(f)) continue;
+          start = f - cols[0];
           bool fits = true;
-          for (uint32_t c : cols)
-            if (start + c < taken.size() && taken[start + c]) {
-              fits = false;
-              break;
-            }
+          for (size_t i = 1; i < cols.size() && fits; ++i) fits = !isTaken(start + cols[i]);
           if (fits) break;
         }
-        for (uint32_t c : cols) {
-          if (start + c >= taken.size()) taken.resize(start + c + 1, false);
-          taken[start + c] = true;
-        }
-        end = std::max<uint32_t>(end, start + cols.back() + 1);
+        const uint32_t last = start + cols.back();
+        if (last >= taken.size()) taken.resize(last + 1, false);
+        for (uint32_t c : cols) taken[start + c] = true;
+        end = std::max(end, last + 1);
       }
       g_keyRowOffsets[r] = start - (static_cast<uint32_t>(r) << kKeyRowShift);
     }

@@ -7,6 +7,7 @@
 #include "platform/runtime/Window.h"
 #include "platform/sound/Sounder.h"
 #include "platform/system/Services.h"
+#include "players/PlayersRoomDialogs.h"
 
 void InstallShellHooks() {
   Game::SetRoomTable(kRoomTable, kRoomTableSize);
@@ -18,9 +19,11 @@ void InstallShellHooks() {
     if (Game* game = GetCasinoGame()) game->UpdateFillScreenCheck(fullScreen);
   };
   hooks.helpPage = &HelpPageOfContext;
+  SetRoomDialogs(&players::GetPlayersRoomDialogs());
 }
 
 void RemoveShellHooks() {
+  SetRoomDialogs(nullptr);
   Hooks() = GameHooks{};
   Window::SetProcedure(nullptr);
   Game::SetRoomTable(nullptr, 0);

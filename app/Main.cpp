@@ -6,7 +6,11 @@
 #include <memory>
 #include <string>
 
+#include "casino/Game.h"
+#include "casino/characters/Character.h"
+#include "casino/records/PlayerRecord.h"
 #include "framework/qorGame.h"
+#include "platform/system/Random.h"
 #include "app/InstanceLock.h"
 #include "app/Startup.h"
 #include "platform/host/Host.h"
@@ -26,6 +30,27 @@ void PrintUsage(std::FILE* to) {
                "  -startNetGame    start on the casino floor for internet play\n"
                "  --version        print the version and exit\n"
                "  --help           print this text and exit\n");
+}
+
+}  // namespace
+
+namespace {
+
+/// The script's "player NAME DOLLARS": the person at the keyboard, as the
+/// sign-in seats one, with that bank; the record is saved.
+bool SeatScriptedPlayer(const std::string& name, int dollars) {
+  auto* game = dynamic_cast<Game*>(GetGame());
+  if (!game || name.empty() || name.size() >= sizeof(PlayerRecord{}.name)) return false;
+  PlayerRecord* r = game->GetPlayerRecord(0);
+  if (!r) return false;
+  game->InitPlayer(0, nullptr);
+  r->kind = kRecordPerson;
+  std::snprintf(r->name, sizeof r->name, "%s", name.c_str());
+  r->figureType = Character::kHuman;
+  r->look = 1;
+  r->bank = MakeMoney(dollars, 0);
+  game->SaveSeat(0);
+  return true;
 }
 
 }  // namespace
@@ -77,7 +102,12 @@ int main(int argc, char** argv) {
           [] { return GetGame() ? GetGame()->GetCurrentRoom() : -1; },
           [] {
             if (GetGame()) GetGame()->Quit(1);
-          }});
+          },
+          [](int room) {
+            if (GetGame()) GetGame()->RequestRoom(room);
+          },
+          [](const std::string& name, int dollars) { return SeatScriptedPlayer(name, dollars); },
+          [](uint32_t seed) { ApplicationRandom().Seed(seed); }});
     }
     headlessHost = h.get();
     host::Host::Install(std::move(h));

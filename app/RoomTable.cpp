@@ -1,27 +1,34 @@
 #include "app/RoomTable.h"
 
+#include "floor/Room0.h"
+#include "floor/RoomChar.h"
+#include "floor/RoomIntro.h"
+#include "floor/SpecialRooms.h"
+#include "games/blackjack/BjRoom.h"
+#include "games/roulette/RouletteRoom.h"
+
 // The one list of rooms. A room whose builder is still null is not built yet:
 // an empty room stands in for it (see Game::BuildRoom).
 const RoomTableEntry kRoomTable[] = {
-    {kRoomBlackjack, "blackjack", nullptr},
+    {kRoomBlackjack, "blackjack", &BuildBlackjackRoom},
     {kRoomCraps, "craps", nullptr},
     {kRoomKeno, "keno", nullptr},
     {kRoomPaiGow, "pai gow poker", nullptr},
     {kRoomPoker, "poker", nullptr},
-    {kRoomRoulette, "roulette", nullptr},
+    {kRoomRoulette, "roulette", &BuildRouletteRoom},
     {kRoomSlots, "slot machines", nullptr},
     {kRoomVideoPoker, "video poker", nullptr},
     {kRoomHorseRacing, "horse racing", nullptr},
     {kRoomDizizAdizid, "Diziz Adizid", nullptr},
     {kRoomDoroVezad, "Doro Vezad", nullptr},
     {kRoomDovurOdeRova, "Dovur ode Rova", nullptr},
-    {kRoomSpeechTest, "character speech test", nullptr},
-    {kRoomCasinoFloor, "casino floor", nullptr},
-    {kRoomIntroMovie, "intro movie", nullptr},
-    {kRoomEndScreen, "end screen", nullptr},
-    {kRoomCredits, "credits", nullptr},
+    {kRoomSpeechTest, "character speech test", &BuildSpeechTestRoom},
+    {kRoomCasinoFloor, "casino floor", &BuildCasinoFloor},
+    {kRoomIntroMovie, "intro movie", &BuildIntroRoom},
+    {kRoomEndScreen, "end screen", &BuildEndRoom},
+    {kRoomCredits, "credits", &BuildCreditsRoom},
     {kRoomNetworkWaiting, "network waiting room", nullptr},
-    {kRoomFirstChoice, "first choice", nullptr},
+    {kRoomFirstChoice, "first choice", &BuildFirstChoiceRoom},
 };
 
 const size_t kRoomTableSize = sizeof kRoomTable / sizeof kRoomTable[0];

@@ -31,11 +31,15 @@ constexpr uint32_t kDisabledInk = 0xb3adbc;
 
 // --- the bar ---------------------------------------------------------------------
 
-/// The bar's body: a deep purple band with a gilt rail along its top and a
-/// faint diamond lattice, and the casino's name in gilt at the right.
-void DrawBarBody(Canvas& c) {
+/// The bar's body: a deep purple band `w` pixels long with a gilt rail along
+/// its top and a faint diamond lattice, and the casino's name in gilt at its
+/// right end. Beyond `w` the picture stays clear.
+void DrawBarBody(Canvas& c, double w) {
   cairo_t* cr = c.cr();
-  const double w = c.Width(), h = c.Height();
+  const double h = c.Height();
+  cairo_save(cr);
+  c.Rect(0, 0, w, h);
+  cairo_clip(cr);
   c.Rect(0, 0, w, h);
   c.SetGradient(0, 0, 0, h, {{0.0, kBarTop}, {0.45, kBarMiddle}, {1.0, kBarBottom}});
   cairo_fill(cr);
@@ -55,14 +59,25 @@ void DrawBarBody(Canvas& c) {
   c.Rect(0, 0, w, 3);
   c.SetGradient(0, 0, 0, 3, {{0.0, kGoldLight}, {0.5, kGold}, {1.0, kGoldDark}});
   cairo_fill(cr);
-  c.FillPixels(0, 3, c.Width(), 1, 0x0a0014);
-  c.FillPixels(0, c.Height() - 1, c.Width(), 1, 0x07000f);
+  c.FillPixels(0, 3, static_cast<int32_t>(w), 1, 0x0a0014);
+  c.FillPixels(0, c.Height() - 1, static_cast<int32_t>(w), 1, 0x07000f);
   DrawGildedText(c, kSerifBoldItalic, 17, w - 88, h - 8, "Tavlo Casino", true, 1.0);
+  cairo_restore(cr);
+  if (w < c.Width()) {
+    // A gilt end post where a short bar stops.
+    c.Rect(w - 3, 0, 3, h);
+    c.SetGradient(w - 3, 0, w, 0, {{0.0, kGoldLight}, {0.5, kGold}, {1.0, kGoldDark}});
+    cairo_fill(cr);
+  }
 }
+
+/// In the table rooms the bar stops short of the chip buttons and the "Bet:"
+/// display, which sit on the felt at the right of the bottom edge.
+constexpr double kTableBarLength = 400;
 
 ArtPicture DrawTableBar() {
   Canvas c(kBarWidth, kBarHeight);
-  DrawBarBody(c);
+  DrawBarBody(c, kTableBarLength);
   ArtPicture p;
   p.Add(c.ToImage());
   return p;
@@ -71,7 +86,7 @@ ArtPicture DrawTableBar() {
 /// The machine rooms' bar: the cream plate that holds the name and the bank.
 ArtPicture DrawMachineBar() {
   Canvas c(kBarWidth, kBarHeight);
-  DrawBarBody(c);
+  DrawBarBody(c, kBarWidth);
   cairo_t* cr = c.cr();
   const double x = kNamePanelX, y = 1.5, w = kNamePanelWidth, h = kBarHeight - 3;
   c.RoundedRect(x - 1, y - 1, w + 2, h + 2, 3);

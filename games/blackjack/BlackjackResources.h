@@ -65,6 +65,37 @@ inline constexpr int32_t kOutcomeMarkerView = 5042;
 /// The marker laid on a strategy chart's cell; the charts are BjAdvice.h's.
 inline constexpr int32_t kChartMarkerView = 5019;
 
+// --- the dealer's arm and the table's dialogs ----------------------------------
+/// The dealer's arm reaching to the shoe (kind 1: from rest, kind 0: between
+/// cards), carrying a card to seat s (reach 5031 + s over the base 5030), the
+/// cut card set aside, and back to rest; the reach view is drawn over the base.
+inline constexpr int32_t kDealerReadyBaseView = 5026;
+inline constexpr int32_t kDealerReadyReachView = 5027;
+inline constexpr int32_t kDealerNextBaseView = 5028;
+inline constexpr int32_t kDealerNextReachView = 5029;
+inline constexpr int32_t kDealerDealBaseView = 5030;
+inline constexpr int32_t kDealerDealReachView = 5031;  // + seat 0..4
+inline constexpr int32_t kDealerRestBaseView = 5036;
+inline constexpr int32_t kDealerRestReachView = 5037;
+inline constexpr int32_t kDealerCutBaseView = 5038;
+inline constexpr int32_t kDealerCutReachView = 5039;
+/// Ticks the arm takes back to rest.
+inline constexpr int32_t kDealerRestTicks = 12;
+/// The pause after a card the dealer does not announce.
+inline constexpr int32_t kQuietCardTicks = 10;
+/// The end-of-hand dialog ("Next Hand") and the card-count dialog.
+inline constexpr int32_t kDoneDialogPicture = 5050;
+inline constexpr int32_t kDoneDialogWidth = 180;
+inline constexpr int32_t kDoneDialogHeight = 100;
+inline constexpr int32_t kCardCountPicture = 5024;
+inline constexpr int32_t kCardCountWidth = 130;
+inline constexpr int32_t kCardCountHeight = 86;
+/// The small close button of the card-count dialog: cels 4-7 normal, pressed,
+/// disabled, hover.
+inline constexpr int32_t kCloseButtonView = 6001;
+/// The insurance question's hint frame over "No".
+inline constexpr int32_t kInsuranceHintView = 5015;
+
 /// The view and cel of a card for a seat, as the table shows it.
 constexpr int32_t CardViewFor(int32_t seat, bool perspective, bool doubled) {
   if (doubled) return kDoubledCardView;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/host/MovieDevice.h"
 #include "platform/host/WinMessages.h"
 
 namespace host {
@@ -121,6 +122,13 @@ class Host {
   // --- boxes ----------------------------------------------------------------
   /// The system message box: Windows style flags (MB_*), Windows answer ids (ID*).
   virtual int MessageBox(const std::string& text, const std::string& caption, uint32_t flags) = 0;
+
+  // --- movies -----------------------------------------------------------------
+  /// Whether the host can play movies at all.
+  virtual bool HasMovieDevice() const { return false; }
+  /// Opens the movie file in the window (not yet playing); null when there is no
+  /// movie device or the file cannot be opened or decoded.
+  virtual std::unique_ptr<MoviePlayer> OpenMovie(const std::string& /*path*/) { return nullptr; }
 };
 
 /// The first reading of the host clock.

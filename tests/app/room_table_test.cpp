@@ -56,14 +56,16 @@ TEST_F(RoomTableTest, EveryBuiltRoomReachesItsFirstFrame) {
     if (kRoomTable[i].build == nullptr) continue;
     SCOPED_TRACE(kRoomTable[i].name);
     game_->RequestRoom(kRoomTable[i].number);
-    RunTicks(3);
+    // One tick: the intro, with no movie device here, moves on by itself after it.
+    RunTicks(1);
     EXPECT_EQ(game_->GetCurrentRoom(), kRoomTable[i].number);
     ASSERT_NE(game_->GetRoom(), nullptr);
   }
 }
 
 TEST_F(RoomTableTest, ARoomTheTableLacksChangesNothing) {
-  RunTicks(2);
+  // Past the intro (no movie device here) to the first-choice screen, which stays.
+  RunTicks(10);
   const int32_t first = game_->GetCurrentRoom();
   qorRoom* room = game_->GetRoom();
   ASSERT_NE(room, nullptr);

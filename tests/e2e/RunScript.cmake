@@ -15,6 +15,15 @@ execute_process(COMMAND ${EXE} --headless --script ${SCRIPT}
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "${SCRIPT}: the program exited with ${rc}")
 endif()
+# A script may go on after a restart: NAME.restart runs next in the same folder,
+# so what the first run saved is what the second finds.
+if(EXISTS ${dir}/${name}.restart)
+  execute_process(COMMAND ${EXE} --headless --script ${dir}/${name}.restart
+                  WORKING_DIRECTORY ${WORK} RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${dir}/${name}.restart: the program exited with ${rc}")
+  endif()
+endif()
 file(GLOB shots ${WORK}/*.png)
 foreach(shot ${shots})
   file(READ ${shot} header LIMIT 24 HEX)

@@ -213,7 +213,7 @@ bool ScriptDriver::Load(const std::string& text, const std::string& fileName, st
       return true;
     };
     bool buttonOk = true;
-    if (c.verb == "wait" || c.verb == "expect-room") {
+    if (c.verb == "wait" || c.verb == "expect-room" || c.verb == "room" || c.verb == "seed") {
       if (c.args.size() != 1 || !ints(0, 1)) return bad("expected one number");
     } else if (c.verb == "move") {
       if (c.args.size() != 2 || !points(0, 2)) return bad("expected X Y");
@@ -236,6 +236,8 @@ bool ScriptDriver::Load(const std::string& text, const std::string& fileName, st
       if (a != "ok" && a != "cancel" && a != "yes" && a != "no") return bad("expected ok, cancel, yes or no");
     } else if (c.verb == "screenshot") {
       if (c.args.size() != 1) return bad("expected a file name");
+    } else if (c.verb == "player") {
+      if (c.args.size() != 2 || !ints(1, 1) || IntOf(c.args[1]) < 0) return bad("expected NAME DOLLARS");
     } else if (c.verb == "quit" || c.verb == "close") {
       if (!c.args.empty()) return bad(c.verb + " takes nothing");
     } else {
@@ -303,6 +305,16 @@ void ScriptDriver::Execute(const Command& c, uint64_t nowMs, MessageQueue& queue
   } else if (c.verb == "expect-room") {
     const int room = hooks_.currentRoom ? hooks_.currentRoom() : -1;
     if (room != num(0)) Fail(c, "the current room is " + std::to_string(room));
+  } else if (c.verb == "room") {
+    if (!hooks_.requestRoom) {
+      Fail(c, "no game to request a room of");
+    } else {
+      hooks_.requestRoom(num(0));
+    }
+  } else if (c.verb == "player") {
+    if (!hooks_.seatPlayer || !hooks_.seatPlayer(c.args[0], num(1))) Fail(c, "cannot seat " + c.args[0]);
+  } else if (c.verb == "seed") {
+    if (hooks_.seedRandom) hooks_.seedRandom(static_cast<uint32_t>(num(0)));
   } else if (c.verb == "expect-message") {
     if (lastMessage_.find(c.rest) == std::string::npos) {
       Fail(c, "the last message box said \"" + lastMessage_ + "\"");

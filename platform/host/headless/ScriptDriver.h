@@ -16,6 +16,9 @@
 //   screenshot FILE             save the screen as a PNG (relative to the working folder)
 //   expect-room N               fail unless room N is the current room
 //   expect-message TEXT         fail unless the last message box shown contained TEXT
+//   room N                      request room N, as a menu command would
+//   player NAME DOLLARS         seat a player of that name and bank, as the sign-in would
+//   seed N                      seed the program's random numbers (fixed card orders)
 //   close                       close the window (as its close button does)
 //   quit                        end the program (the end of the script does too)
 //
@@ -40,6 +43,13 @@ struct ScriptHooks {
   std::function<int()> currentRoom;
   /// Ends the program without asking.
   std::function<void()> forceQuit;
+  /// Requests a room by number, as a menu command would.
+  std::function<void(int)> requestRoom;
+  /// Seats a player of that name and bank in dollars, as the sign-in would;
+  /// false when it cannot.
+  std::function<bool(const std::string&, int)> seatPlayer;
+  /// Seeds the program's random numbers.
+  std::function<void(uint32_t)> seedRandom;
 };
 
 class ScriptDriver {

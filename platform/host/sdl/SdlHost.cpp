@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "platform/host/PngWriter.h"
+#include "platform/host/sdl/SdlMovie.h"
 #include "platform/system/Debug.h"
 
 namespace host {
@@ -255,12 +256,24 @@ void SdlHost::Present() {
   }
 }
 
+std::unique_ptr<MoviePlayer> SdlHost::OpenMovie(const std::string& path) {
+  auto movie = std::make_unique<SdlMovie>(this);
+  if (!movie->Open(path)) return nullptr;
+  return movie;
+}
+
+void SdlHost::SetActiveMovie(SdlMovie* playing, SdlMovie* leaving) {
+  if (playing) movie_ = playing;
+  else if (movie_ == leaving) movie_ = nullptr;
+}
+
 bool SdlHost::SaveScreenshot(const std::string& path) {
   return WritePngBgrx(path, reinterpret_cast<const uint8_t*>(screen_.data()), kPictureWidth, kPictureHeight,
                       kPictureWidth * 4);
 }
 
 bool SdlHost::PeekMessage(Message& out) {
+  if (movie_) movie_->Service();
   Present();
   PumpEvents();
   return queue_.Take(out);

@@ -13,6 +13,8 @@
 
 namespace host {
 
+class SdlMovie;
+
 class SdlHost : public Host {
  public:
   SdlHost();
@@ -52,6 +54,12 @@ class SdlHost : public Host {
 
   int MessageBox(const std::string& text, const std::string& caption, uint32_t flags) override;
 
+  bool HasMovieDevice() const override { return true; }
+  std::unique_ptr<MoviePlayer> OpenMovie(const std::string& path) override;
+  /// The movie being played (the host lets it show its pictures once a frame);
+  /// `leaving` is a movie that goes away, forgotten when it is the one playing.
+  void SetActiveMovie(SdlMovie* playing, SdlMovie* leaving);
+
   static constexpr int kPictureWidth = 640;
   static constexpr int kPictureHeight = 480;
   static constexpr int kJoysticks = 2;
@@ -68,6 +76,7 @@ class SdlHost : public Host {
   void SetDrawnIcon();
 
   std::chrono::steady_clock::time_point start_;
+  SdlMovie* movie_ = nullptr;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;

@@ -1,0 +1,241 @@
+#pragma once
+// The roulette table's controller: one per roulette room, reached through
+// TheRoulette() while the room exists. It wraps the rules' table (seats, bets on
+// the 158 spots, the spin, the settlement, the tournament counters) and shows
+// it: the four seated players with their banks, the chips on the layout, the
+// croupier's gestures, the wheel close-up, the dolly on the winning number, the
+// board of the last numbers and the two dialogs. The room script runs its steps
+// one state at a time; every bank change goes through the players' banks,
+// which show and save it.
+
+#include <cstdint>
+#include <memory>
+
+#include "casino/CasinoDealer.h"
+#include "casino/Gambler.h"
+#include "framework/qorObject.h"
+#include "framework/qorScript.h"
+#include "framework/qorView.h"
+#include "games/roulette/rules/RouletteTable.h"
+
+class qorActor;
+class qorProp;
+class qorText;
+class RoulDoneDialog;
+class RoulContinueDialog;
+
+/// One seat at the table: the gambler with its character, its bank and its
+/// chip colour beside the plaque.
+class RoulettePlayer : public Gambler {
+ public:
+  explicit RoulettePlayer(int32_t seat);
+  ~RoulettePlayer() override;
+  /// The seat's decorations: the bank loaded, the chip colour and the done
+  /// badge beside the plaque, the net plaque.
+  void Setup();
+  int32_t IsTrailing() override;
+  int32_t IsLeading() override;
+  int32_t IsInFinalRounds() override;
+  int32_t GetBankDollars() const;
+
+ private:
+  std::unique_ptr<qorView> colourChip_;
+  std::unique_ptr<qorView> doneIndicator_;
+};
+
+/// One spot of the layout: an invisible click area of the spot's shape. A left
+/// click puts the current human's chosen chip on it, a right click takes it off.
+class RouletteBetArea : public qorView {
+ public:
+  explicit RouletteBetArea(int32_t spot) : spot_(spot) {}
+  int32_t HandleEvent(qorEvent* event) override;
+  int32_t GetSpot() const { return spot_; }
+
+ private:
+  int32_t spot_;
+};
+
+/// The close-up of the wheel shown while the ball runs; a click or a key ends
+/// the spin at once with the same pocket.
+class RouletteWheelBackground : public qorView {
+ public:
+  int32_t HandleEvent(qorEvent* event) override;
+};
+
+/// The croupier: the lines of the table and the two arm gestures.
+class RouletteDealer : public CasinoDealer {
+ public:
+  void Init() override;
+  /// The croupier speaks only when its lines are in the data: a build without
+  /// the croupier's voice keeps the table quiet instead of asking for them.
+  bool ShouldTalk() override;
+  bool HasVoice();
+};
+
+/// The chips the table shows: one chip of the seat's colour per stake, with its
+/// amount tag.
+struct ChipSlot {
+  std::unique_ptr<qorActor> chip;
+  std::unique_ptr<qorText> tag;
+};
+
+class Roulette : public qorObject {
+ public:
+  /// The three options, bytes 0..2 of player 0's roulette block.
+  static constexpr int32_t kContinueButtonByte = 2;
+
+  Roulette();
+  ~Roulette() override;
+
+  roulette::RouletteTable& Table() { return table_; }
+  const roulette::RouletteOptions& Options() const { return options_; }
+  RoulettePlayer* GetPlayer(int32_t seat) const {
+    return roulette::IsValidSeat(seat) ? players_[seat].get() : nullptr;
+  }
+  RoulettePlayer* CurrentPlayer() const { return GetPlayer(table_.GetCurrentSeat()); }
+  int32_t GetCurrentSeat() const { return table_.GetCurrentSeat(); }
+  void SetCurrentSeat(int32_t seat) { table_.SetCurrentSeat(seat); }
+  bool IsPhase(int32_t phase) const { return table_.IsPhase(phase); }
+  qorScript* Script() const;
+  RouletteDealer* GetDealer() const { return dealer_.get(); }
+  RoulDoneDialog* GetDoneDialog() const { return doneDialog_; }
+  RoulContinueDialog* GetContinueDialog() const { return continueDialog_; }
+  void ForgetContinueDialog() { continueDialog_ = nullptr; }
+  RouletteWheelBackground* WheelBackground() const { return wheelBackground_.get(); }
+  qorActor* Marker() const { return marker_.get(); }
+  qorView* HistoryView(int32_t i) const;
+  qorView* TableView() const { return tableView_.get(); }
+  /// The chip view of the seat's stake on the spot (null when none is shown).
+  qorActor* ChipOf(int32_t spot, int32_t seat) const;
+  qorText* TagOf(int32_t spot, int32_t seat) const;
+  /// Dollars injected into the table by fresh computer players, and the house's
+  /// win (for the checks of the tests).
+  int64_t InjectedCents() const { return injected_; }
+  int64_t HouseNetCents() const { return houseNet_; }
+  /// Spins finished since the table was set up.
+  int32_t SpinsDone() const { return spins_; }
+
+  // --- the rules' seats follow the gamblers --------------------------------
+  /// The seat's character, name, bank and chosen bet into the rules' seat.
+  void PullSeat(int32_t seat);
+  /// Only the banks of every seat (the standing tests ask for them while the
+  /// seats are pulled).
+  void PullBanks();
+  /// The rules' bank back into the gambler's bank (shown and saved).
+  void PushSeat(int32_t seat);
+
+  // --- setup and options -----------------------------------------------------
+  void SetupTable();
+  void ApplyOptions();
+  /// The table's minimum and maximum from the room's stakes.
+  void LoadLimits();
+  void SaveContinueOff();
+
+  // --- the round ---------------------------------------------------------------
+  void AdvanceTurn();
+  void BeginBetting();
+  void PlaceBets();
+  /// The person's chip on the spot (add) or off it; refusals are shown.
+  bool PlaceHumanBet(int32_t spot, bool add);
+  /// The current human's betting turn is over (the betting dialog's button).
+  void DoneBetting();
+  void PlaceLastBets();
+  void NoMoreBets();
+  void SpinWheel();
+  /// One step of the spin animation; true when the spin has ended.
+  bool StepSpin();
+  void FinishSpin();
+  void PlaceMarker();
+  void UpdateHistory();
+  void CheckBets();
+  void EndSweepBets();
+  void SweepBets();
+  /// The croupier's rake passes over the layout: the losers vanish.
+  void RakePasses();
+  void SweepWinningBets();
+  void EndSweepWinningBets();
+  void NewGame();
+  void ReviewDone(bool dontAskAgain);
+
+  // --- tournament --------------------------------------------------------------
+  void StartTournament();
+  void StartFirstTournamentRound();
+  void AfterTournament();
+
+  // --- table talk ------------------------------------------------------------------
+  /// A computer character may remark on event; the script goes to `next`.
+  void Talk(int32_t event, int32_t next);
+
+  // --- presentation ----------------------------------------------------------------
+  /// The chips of one spot drawn from the rules' bets.
+  void RedrawSpot(int32_t spot);
+  void RedrawAllChips();
+  void ShowAllChips(bool shown);
+  /// Only the gambler's chips shown (all with null).
+  void ShowBetsOf(Gambler* gambler);
+  /// Any chip still on its way somewhere.
+  bool AnyChipMoving() const;
+  void SetAnimating(bool on) { animating_ = on; }
+
+ private:
+  void ReplaceBrokeComputer(int32_t seat);
+  void EnsureChip(int32_t spot, int32_t seat);
+  bool Animated() const;
+  /// The croupier's voice is on and installed.
+  bool CroupierSpeaks() const;
+  void PlayEffect(int32_t sound, int32_t loops = 0);
+
+  roulette::RouletteTable table_;
+  roulette::RouletteOptions options_;
+  std::unique_ptr<RoulettePlayer> players_[roulette::kSeatCount];
+  std::unique_ptr<RouletteBetArea> spots_[roulette::kSpotCount];
+  ChipSlot chips_[roulette::kSpotCount][roulette::kSeatCount];
+  std::unique_ptr<qorView> winGlow_[roulette::kSpotCount];
+  std::unique_ptr<RouletteDealer> dealer_;
+  std::unique_ptr<qorActor> marker_;
+  std::unique_ptr<qorProp> historyBoard_;
+  std::unique_ptr<qorView> historyViews_[roulette::SpinHistory::kEntries];
+  std::unique_ptr<qorView> tableView_;
+  std::unique_ptr<RouletteWheelBackground> wheelBackground_;
+  std::unique_ptr<qorProp> ball_;
+  std::unique_ptr<qorProp> wheel_;
+  RoulDoneDialog* doneDialog_ = nullptr;  // the room's plane stack shows them; we delete them
+  RoulContinueDialog* continueDialog_ = nullptr;
+  bool playAlone_ = false;
+  bool animating_ = false;
+  bool spinning_ = false;
+  int64_t injected_ = 0;
+  int64_t houseNet_ = 0;
+  int32_t spins_ = 0;
+};
+
+/// The room's script: the round state by state.
+class RouletteRoomScript : public qorScript {
+ public:
+  void EnterState(int32_t state) override;
+  void SetNextState(int32_t state) override;
+  void WakeAfter(int32_t ticks) override;
+  /// SetNextState, then wake at once.
+  void GoTo(int32_t state);
+};
+
+/// The spin close-up: the wheel head turns and the ball runs, one step per
+/// four ticks, until the ball lies in the drawn pocket.
+class SpinWheelScript : public qorScript {
+ public:
+  void EnterState(int32_t state) override;
+};
+
+/// The croupier's rake: the sweep gesture to its end; the losers vanish in
+/// the frame where the rake passes over the layout.
+class ChipSweepScript : public qorScript {
+ public:
+  explicit ChipSweepScript(qorScript* caller) : qorScript(caller) {}
+  void EnterState(int32_t state) override;
+
+ private:
+  int32_t cel_ = 0;
+};
+
+/// The controller of the roulette room, null when none exists.
+Roulette* TheRoulette();

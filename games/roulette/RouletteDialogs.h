@@ -1,0 +1,49 @@
+#pragma once
+// The two small dialogs of the roulette table: "Finished Betting", up during a
+// person's betting turn, whose button ends the turn ("Spin" for the last person
+// in the turn order, "Done" for any other); and "Finished Reviewing", which holds
+// the table after the check of the bets until its button is pressed.
+
+#include <cstdint>
+
+#include "framework/controls/qorButton.h"
+#include "framework/controls/qorCheckBox.h"
+#include "framework/controls/qorDialogBox.h"
+
+class RoulDonePlaying : public qorButton {
+ public:
+  void Activate() override;
+};
+
+class RoulDoneDialog : public qorDialogBox {
+ public:
+  explicit RoulDoneDialog(int32_t modal = 0) : qorDialogBox(0, modal) {}
+  ~RoulDoneDialog() override;
+  void Build();
+  /// Shows the dialog with the button's label for the current seat.
+  void Open();
+  void Close();
+  RoulDonePlaying* GetButton() const { return button_; }
+
+ private:
+  RoulDonePlaying* button_ = nullptr;
+};
+
+class RoulContinueButton : public qorButton {
+ public:
+  void Activate() override;
+};
+
+class RoulContinueDialog : public qorDialogBox {
+ public:
+  explicit RoulContinueDialog(int32_t modal = 0) : qorDialogBox(0, modal) {}
+  ~RoulContinueDialog() override;
+  void Build();
+  void Open();
+  RoulContinueButton* GetButton() const { return button_; }
+  qorCheckBox* GetCheckBox() const { return dontAsk_; }
+
+ private:
+  RoulContinueButton* button_ = nullptr;
+  qorCheckBox* dontAsk_ = nullptr;
+};

@@ -1,0 +1,221 @@
+#include "players/LoginPictureScroll.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "casino/CasinoRoom.h"
+#include "casino/characters/CharacterResources.h"
+#include "casino/records/PlayerRecord.h"
+#include "framework/qorEvent.h"
+#include "platform/system/Debug.h"
+#include "platform/system/Random.h"
+#include "players/LoginDialog.h"
+#include "players/LoginEntry.h"
+#include "players/LoginListBox.h"
+
+namespace players {
+namespace {
+
+SavedFaceLister gFaceLister = nullptr;
+
+// The chooser under the picture, and the picture inside its frame (the
+// portraits are 64 wide, centred in the 104-wide frame).
+constexpr int32_t kChooserX = 19, kChooserY = 134, kChooserWidth = 104, kChooserHeight = 15;
+constexpr int32_t kChooserPriority = 3;
+constexpr int32_t kPictureX = 39, kPictureY = 50;
+constexpr int32_t kPicturePriorityAbove = 2;
+constexpr int32_t kCardNumberFirstGroup = 7777;
+constexpr uint32_t kCardGroupRange = 10000;
+
+}  // namespace
+
+void SetSavedFaceLister(SavedFaceLister lister) { gFaceLister = lister; }
+std::vector<std::string> ListSavedFaces() { return gFaceLister ? gFaceLister() : std::vector<std::string>(); }
+
+// --- the chooser -------------------------------------------------------------------------
+
+LoginPictureScroll::LoginPictureScroll(LoginDialog* dialog)
+    : qorScrollBox(1), dialog_(dialog), faces_(ListSavedFaces()) {}
+
+void LoginPictureScroll::Init() {
+  qorScrollBox::Init();
+  EnableScroll();
+}
+
+void LoginPictureScroll::Hide() {
+  qorScrollBox::Hide();
+  if (picture_) picture_->Hide();
+}
+
+void LoginPictureScroll::Show() {
+  qorScrollBox::Show();
+  if (picture_ && dialog_->IsStandardPicture()) picture_->Show();
+}
+
+void LoginPictureScroll::Scroll(int32_t direction, int32_t n) {
+  const int32_t next = direction == kTowardsStart ? index_ - n : index_ + n;
+  SetIndex(std::clamp(next, 0, std::max(0, count_ - 1)));
+}
+
+void LoginPictureScroll::SetTop(int32_t index) {
+  index = std::clamp(index, 0, std::max(0, count_ - 1));
+  index_ = index;
+  qorScrollBox::SetTop(index);
+  PlayerRecord& working = dialog_->Working();
+  if (LoginListText* row = dialog_->SelectedRow()) {
+    if (!row->faceName[0]) row->picture = static_cast<int8_t>(index);
+    else if (index < static_cast<int32_t>(faces_.size())) CopyRecordText(row->faceName, kFaceNameSize, faces_[index].c_str());
+  }
+  if (!dialog_->IsStandardPicture()) {
+    if (index < static_cast<int32_t>(faces_.size())) CopyRecordText(working.faceName, kFaceNameSize, faces_[index].c_str());
+    dialog_->NoteLastFace(index);
+    return;
+  }
+  working.look = static_cast<uint8_t>(index);
+  working.faceName[0] = 0;
+  dialog_->NoteLastStandard(index);
+  if (picture_) picture_->SetCel(characters::kPortraitFirstLook + index);
+}
+
+void LoginPictureScroll::SetIndex(int32_t index) {
+  index_ = index;
+  SetTop(index);
+}
+
+void LoginPictureScroll::ShowStandardPicture(int32_t picture) {
+  count_ = kStandardCount;
+  if (!picture_) {
+    picture_ = new qorView();
+    picture_->SetPlane(GetPlane());
+    picture_->InitWithView(characters::kPortraitView, kPictureX, kPictureY, GetPriority() + kPicturePriorityAbove);
+  }
+  SetIndex(std::clamp(picture, 0, kStandardCount - 1));
+  if (GetPlane() && GetPlane()->IsShown()) picture_->Show();
+}
+
+void LoginPictureScroll::ShowFace(const std::string& faceName) {
+  if (picture_) {
+    picture_->Hide();
+    delete picture_;
+    picture_ = nullptr;
+  }
+  count_ = static_cast<int32_t>(faces_.size());
+  // The face figure comes with the face files; until then a saved face is
+  // chosen by name and shown by its place in the list.
+  DebugPrint("Saved face %s chosen\n", faceName.c_str());
+  SetIndex(std::max(0, IndexOfFace(faceName)));
+}
+
+bool LoginPictureScroll::HasFace(const std::string& name) const { return IndexOfFace(name) >= 0; }
+
+int32_t LoginPictureScroll::IndexOfFace(const std::string& name) const {
+  auto it = std::find(faces_.begin(), faces_.end(), name);
+  return it == faces_.end() ? -1 : static_cast<int32_t>(it - faces_.begin());
+}
+
+void LoginPictureScroll::AddFace(const std::string& name) {
+  if (!HasFace(name)) faces_.push_back(name);
+}
+
+int32_t LoginPictureScroll::RemoveFace(const std::string& name) {
+  const int32_t index = IndexOfFace(name);
+  if (index < 0) return -1;
+  faces_.erase(faces_.begin() + index);
+  if (!dialog_->IsStandardPicture()) count_ = static_cast<int32_t>(faces_.size());
+  return index;
+}
+
+// --- the picture-type radios -----------------------------------------------------------
+
+void PictureTypeRadioButton::Activate() {
+  qorButtonGroup* group = dialog_->GetPictureGroup();
+  if (group && group->GetCheckedValue() == GetValue()) return;
+  LoginPictureScroll* chooser = dialog_->GetChooser();
+  if (chooser && chooser->SavedFaces().empty()) {
+    DebugPrint("No saved faces to show\n");
+    return;
+  }
+  if (GetValue() == 0) dialog_->SetPicture(dialog_->LastStandard(), "", 0);
+  else if (chooser) dialog_->SetPicture(0, chooser->SavedFaces()[std::min<size_t>(dialog_->LastFace(), chooser->SavedFaces().size() - 1)].c_str(), 0);
+}
+
+// --- the credit card ------------------------------------------------------------------------
+
+int32_t CreditCard::HandleEvent(qorEvent* event) {
+  const int32_t hidden = IsHiddenGesture(event);
+  const int32_t result = qorView::HandleEvent(event);
+  if (IsTournamentRunning() || event->type != MOUSE_DOWN || !Contains(event->x, event->y)) return result;
+  if (!dialog_->SelectedRow()) dialog_->FocusNameBox();
+  if (hidden) {
+    SetCel(kTopLevel);
+    dialog_->SetTopLevel();
+  }
+  return result;
+}
+
+// --- the dialog's picture operations ----------------------------------------------------
+
+void LoginDialog::SetPicture(int32_t picture, const char* faceName, int32_t selectRadio) {
+  if (!chooser_) {
+    chooser_ = new LoginPictureScroll(this);
+    chooser_->SetPlane(this);
+    chooser_->SetViews(qorScrollBox::kLeftView, qorScrollBox::kRightView, qorScrollBox::kHorizontalThumbView);
+    chooser_->Init();
+    chooser_->SetPosition(kChooserX, kChooserY);
+    chooser_->SetSize(kChooserWidth, kChooserHeight);
+    chooser_->SetPriority(kChooserPriority);
+    if (IsShown()) chooser_->Show();
+  }
+  std::string face = faceName ? faceName : "";
+  if (!face.empty() && !chooser_->HasFace(face)) face.clear();
+  if (LoginListText* row = SelectedRow()) CopyRecordText(row->faceName, kFaceNameSize, face.c_str());
+  if (face.empty()) {
+    standardPicture_ = 1;
+    if (selectRadio) {
+      pictureRadios_[1]->Uncheck();
+      pictureRadios_[0]->Check();
+    }
+    chooser_->ShowStandardPicture(picture);
+  } else {
+    standardPicture_ = 0;
+    if (selectRadio) {
+      pictureRadios_[0]->Uncheck();
+      pictureRadios_[1]->Check();
+    }
+    chooser_->ShowFace(face);
+  }
+  ShowPictureTypes();
+}
+
+void LoginDialog::AddSavedFace(const char* faceName) {
+  if (!faceName || !*faceName) return;
+  if (!chooser_) SetPicture(0, "", 1);
+  chooser_->AddFace(faceName);
+  SetPicture(0, faceName, 1);
+}
+
+void LoginDialog::RemoveSavedFace(const char* faceName) {
+  if (!chooser_ || !faceName) return;
+  const int32_t removed = chooser_->RemoveFace(faceName);
+  if (removed < 0) return;
+  const auto& faces = chooser_->SavedFaces();
+  if (faces.empty()) {
+    SetPicture(0, "", 1);
+    return;
+  }
+  if (removed <= lastFace_) {
+    lastFace_ = static_cast<int8_t>(std::max(0, lastFace_ - 1));
+    SetPicture(0, faces[std::min<size_t>(lastFace_, faces.size() - 1)].c_str(), 1);
+  }
+}
+
+void LoginDialog::NewCardNumber() {
+  std::snprintf(cardNumber_, sizeof cardNumber_, "%04d  %04d  %04d  %04d", kCardNumberFirstGroup,
+                static_cast<int>(RandomRange(kCardGroupRange)), static_cast<int>(RandomRange(kCardGroupRange)),
+                static_cast<int>(RandomRange(kCardGroupRange)));
+  if (cardNumberText_) cardNumberText_->SetText(cardNumber_);
+}
+
+void LoginDialog::SetTopLevel() { topLevel_ = 1; }
+
+}  // namespace players

@@ -1,0 +1,82 @@
+#pragma once
+// The picture chooser under the sign-in dialog's picture (a horizontal scroll
+// bar stepping through the 17 standard pictures or the saved faces), the
+// picture-type radios and the credit card with its hidden gesture.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "framework/controls/qorCheckBox.h"
+#include "framework/controls/qorScrollBox.h"
+#include "framework/qorView.h"
+
+namespace players {
+
+class LoginDialog;
+
+/// Where the saved faces come from: a list of face file names ("name.fac").
+/// The face files install their lister; without one there are none.
+using SavedFaceLister = std::vector<std::string> (*)();
+void SetSavedFaceLister(SavedFaceLister lister);
+std::vector<std::string> ListSavedFaces();
+
+class LoginPictureScroll : public qorScrollBox {
+ public:
+  static constexpr int32_t kStandardCount = 17;
+  explicit LoginPictureScroll(LoginDialog* dialog);
+
+  void Init() override;
+  void Hide() override;
+  void Show() override;
+  int32_t GetCount() override { return count_; }
+  int32_t GetVisible() override { return 1; }
+  /// One item a step: scrolling goes through SetTop.
+  void Scroll(int32_t direction, int32_t n) override;
+  /// The item shown: the selected row and the working record take it.
+  void SetTop(int32_t index) override;
+
+  void ShowStandardPicture(int32_t picture);
+  void ShowFace(const std::string& faceName);
+  void SetIndex(int32_t index);
+  int32_t GetIndex() const { return index_; }
+  qorView* GetPictureView() const { return picture_; }
+
+  const std::vector<std::string>& SavedFaces() const { return faces_; }
+  bool HasFace(const std::string& name) const;
+  int32_t IndexOfFace(const std::string& name) const;
+  /// Adds a face (a face of the same name is kept once).
+  void AddFace(const std::string& name);
+  /// Removes a face; returns its index, or -1 when it was not listed.
+  int32_t RemoveFace(const std::string& name);
+
+ private:
+  LoginDialog* dialog_;
+  int32_t index_ = 0;
+  qorView* picture_ = nullptr;
+  std::vector<std::string> faces_;
+  int32_t count_ = kStandardCount;
+};
+
+/// "Standard" (value 0) or "FaceMaker" (value 1).
+class PictureTypeRadioButton : public qorRadioButton {
+ public:
+  PictureTypeRadioButton(LoginDialog* dialog, int32_t value) : qorRadioButton(value, 0), dialog_(dialog) {}
+  void Activate() override;
+
+ private:
+  LoginDialog* dialog_;
+};
+
+/// The credit card: its cel is the credit level.
+class CreditCard : public qorView {
+ public:
+  static constexpr int32_t kTopLevel = 7;
+  explicit CreditCard(LoginDialog* dialog) : dialog_(dialog) {}
+  int32_t HandleEvent(qorEvent* event) override;
+
+ private:
+  LoginDialog* dialog_;
+};
+
+}  // namespace players

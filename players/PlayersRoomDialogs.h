@@ -1,0 +1,19 @@
+#pragma once
+// The casino rooms' way into the sign-in dialog: "Real Person" on a seat's
+// menu opens it in change-player mode on the room's seat edit buffer, and the
+// choice ends in the room's CommitSeatEdit.
+
+#include "casino/room/RoomDialogs.h"
+
+namespace players {
+
+class PlayersRoomDialogs : public RoomDialogs {
+ public:
+  void OpenSignInForSeat(CasinoRoom* room, PlayerRecord* seatEditBuffer) override;
+  bool IsSignInDialogOpen() override;
+};
+
+/// The one instance the shell installs.
+PlayersRoomDialogs& GetPlayersRoomDialogs();
+
+}  // namespace players

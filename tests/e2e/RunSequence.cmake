@@ -1,0 +1,22 @@
+# Runs several end-to-end scripts one after another in one work folder, as
+# separate starts of the program on the same files (SCRIPTS: a list, in order);
+# every screenshot must be a 640x480 PNG.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/home)
+set(ENV{TAVLO_HOME} ${WORK}/home)
+set(ENV{TAVLO_DATA} ${DATA})
+string(REPLACE "|" ";" scripts "${SCRIPTS}")
+foreach(script ${scripts})
+  execute_process(COMMAND ${EXE} --headless --script ${script} WORKING_DIRECTORY ${WORK} RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${script}: the program exited with ${rc}")
+  endif()
+endforeach()
+file(GLOB shots ${WORK}/*.png)
+foreach(shot ${shots})
+  file(READ ${shot} header LIMIT 24 HEX)
+  string(SUBSTRING "${header}" 32 16 size)
+  if(NOT size STREQUAL "00000280000001e0")
+    message(FATAL_ERROR "${shot} is not 640x480 (IHDR size ${size})")
+  endif()
+endforeach()

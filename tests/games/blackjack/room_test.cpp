@@ -1,0 +1,411 @@
+// Rounds at the blackjack room played through real clicks at the table's
+// places, each with the cards it needs stacked in the shoe: hit and stand with
+// a dealer bust, a double down, splits and a resplit, surrender, insurance
+// taken and declined, a natural, a push, and practice mode refusing a wrong
+// choice with the advisor's tip. Each case saves a picture of the table
+// (bj_<case>.png in the tests' build folder) and checks the bank in the
+// person's saved record.
+
+#include <cstring>
+
+#include "framework/qorText.h"
+#include "casino/tournament/TournamentDialogs.h"
+#include "games/blackjack/BlackjackResources.h"
+#include "platform/host/headless/ScriptDriver.h"
+#include "tests/games/blackjack/BjWorld.h"
+
+namespace {
+
+using bjworld::BjWorld;
+using bjworld::C;
+using bjworld::Options;
+
+constexpr int32_t kSeat = 1;      // the person's seat (the host seat)
+constexpr int64_t kStart = 100000;  // $1,000 in cents
+constexpr int64_t kBet = 500;
+
+class BjRoomTest : public BjWorld {
+ protected:
+  void StartRound(std::vector<uint8_t> cards, const Options& o = Options{}) {
+    Open(o);
+    Enter();
+    ASSERT_NE(B(), nullptr);
+    ASSERT_TRUE(B()->GetPlayer(kSeat)->IsHuman());
+    BetFive();
+    ASSERT_EQ(BankCents(kSeat), kStart - kBet);
+    Stack(std::move(cards));
+  }
+  bool RoundOver() { return B()->IsPhase(bj::kPhaseRoundOver); }
+  void Finish() { ASSERT_TRUE(RunUntil([&] { return RoundOver(); })); }
+  void ExpectBank(int64_t cents) {
+    EXPECT_EQ(BankCents(kSeat), cents);
+    EXPECT_EQ(MoneyToCents(SavedBank()), cents) << "the record on disk";
+  }
+  const bj::Hand& Hand() { return B()->GetTable().GetSeat(kSeat).GetHand(); }
+};
+
+TEST_F(BjRoomTest, HitThenStandAndTheDealerBusts) {
+  // Alice 10+3, dealer 9 in the hole and 7 up; Alice hits a 2, stands on 15;
+  // the dealer's 16 draws a king.
+  StartRound({C(10), C(9, 2), C(3, 1), C(7, 3), C(2, 2), C(13, 1)});
+  ASSERT_TRUE(RunUntil([&] { return WaitingForAction(); }));
+  ActionDialog* d = B()->GetActionDialog();
+  EXPECT_TRUE(d->GetButton(bj::kActionHit)->IsEnabled());
+  EXPECT_TRUE(d->GetButton(bj::kActionStand)->IsEnabled());
+  EXPECT_TRUE(d->GetButton(bj::kActionDouble)->IsEnabled());
+  EXPECT_FALSE(d->GetButton(bj::kActionSplit)->IsEnabled());
+  EXPECT_TRUE(d->GetButton(bj::kActionSurrender)->IsEnabled());
+  ClickAction(bj::kActionHit);
+  ASSERT_TRUE(RunUntil([&] { return WaitingForAction(); }));
+  EXPECT_EQ(Hand().CardCount(), 3);
+  EXPECT_FALSE(d->GetButton(bj::kActionSurrender)->IsEnabled()) << "surrender only on the first two cards";
+  EXPECT_FALSE(d->GetButton(bj::kActionDouble)->IsEnabled()) << "no double on three cards";
+  ClickAction(bj::kActionStand);
+  Finish();
+  Shot("bj_dealer_bust");
+  EXPECT_TRUE(B()->GetTable().DealerHand().IsBusted());
+  EXPECT_EQ(Hand().MarkerOf(0), bj::kMarkerWin);
+  ExpectBank(kStart + kBet);
+}
+
+TEST_F(BjRoomTest, DoubleDownTakesOneCardForTwiceTheStake) {
+  // Alice 6+5 against a 6 (a ten in the hole); the double's card is a 9; the
+  // dealer's 16 draws a ten and busts.
+  StartRound({C(6), C(10, 2), C(5, 1), C(6, 3), C(9, 2), C(10, 1)});
+  ASSERT_TRUE(RunUntil([&] { return WaitingForAction(); }));
+  ClickAction(bj::kActionDouble);
+  Finish();
+  Shot("bj_double");
+  EXPECT_EQ(Hand().CardCount(), 3);
+  EXPECT_TRUE(B()->GetTable().GetShoe().GetCard(Hand().CardAt(2)).doubled);
+  ExpectBank(kStart + 2 * kBet);
+}
+
+TEST_F(BjRoomTest, SplitAndResplitPlayEachHand) {
+  // 8+8 against a 6 (ten in the hole): split, the new hand draws an 8 and is
+  // split again; the hands end 8+2, 8+3, 8+9, all standing; the dealer busts.
+  StartRound({C(8), C(10, 2), C(8, 1), C(6, 3), C(8, 2), C(2), C(3, 1), C(9, 3), C(10, 1)});
+  for (int32_t decisions = 0; decisions < 8 && !RoundOver(); ++decisions) {
+    ASSERT_TRUE(RunUntil([&] { return WaitingForAction() || RoundOver(); }));
+    if (RoundOver()) break;
+    ActionDialog* d = B()->GetActionDialog();
+    if (d->GetButton(bj::kActionSplit)->IsEnabled()) {
+      ClickAction(bj::kActionSplit);
+    } else {
+      if (Hand().SubHandCount() == 3 && Hand().CurrentSubHand() == 2 && decisions == 2) {
+        Shot("bj_split");
+        EXPECT_EQ(B()->ChipViews(kSeat).size(), 3u) << "one $5 chip on each split hand's spot";
+      }
+      ClickAction(bj::kActionStand);
+    }
+  }
+  Finish();
+  EXPECT_EQ(Hand().SubHandCount(), 3);
+  for (int32_t sub = 0; sub < 3; ++sub) EXPECT_EQ(Hand().MarkerOf(sub), bj::kMarkerWin) << sub;
+  ExpectBank(kStart + 3 * kBet);
+}
+
+TEST_F(BjRoomTest, SurrenderGivesBackHalf) {
+  StartRound({C(10), C(9, 2), C(6, 1), C(10, 3)});
+  ASSERT_TRUE(RunUntil([&] { return WaitingForAction(); }));
+  ClickAction(bj::kActionSurrender);
+  Finish();
+  Shot("bj_surrender");
+  EXPECT_EQ(Hand().MarkerOf(0), bj::kMarkerSurrender);
+  ExpectBank(kStart - kBet / 2);
+}
+
+TEST_F(BjRoomTest, InsuranceTakenAgainstADealerNatural) {
+  // Alice 10+9, the dealer a king in the hole and an ace up: insured, the main
+  // bet loses and the insurance pays 2:1, so Alice is even.
+  StartRound({C(10), C(13, 2), C(9, 1), C(1, 3)});
+  ASSERT_TRUE(RunUntil([&] { return B()->GetInsuranceDialog() && B()->GetInsuranceDialog()->IsShown(); }));
+  Shot("bj_insurance_offer");
+  BjInsuranceDialog* d = B()->GetInsuranceDialog();
+  ClickButton(d, d->GetYes());
+  Finish();
+  Shot("bj_insurance_taken");
+  EXPECT_EQ(Hand().MarkerOf(0), bj::kMarkerLose);
+  ExpectBank(kStart);
+}
+
+TEST_F(BjRoomTest, InsuranceDeclinedAndTheRoundGoesOn) {
+  // The dealer shows an ace over a 5: declined with the "n" key, Alice stands
+  // on 19, the dealer's soft 16 draws a 4 to 20 and wins.
+  StartRound({C(10), C(5, 2), C(9, 1), C(1, 3), C(4, 2)});
+  ASSERT_TRUE(RunUntil([&] { return B()->GetInsuranceDialog() && B()->GetInsuranceDialog()->IsShown(); }));
+  harness::SendKey(*game_, KEY_CHAR, 'n', 0);
+  Frame();
+  EXPECT_EQ(B()->GetInsuranceDialog(), nullptr);
+  ASSERT_TRUE(RunUntil([&] { return WaitingForAction(); }));
+  ClickAction(bj::kActionStand);
+  Finish();
+  Shot("bj_insurance_declined");
+  EXPECT_FALSE(B()->GetTable().GetSeat(kSeat).HasInsurance());
+  EXPECT_EQ(Hand().MarkerOf(0), bj::kMarkerLose);
+  ExpectBank(kStart - kBet);
+}
+
+TEST_F(BjRoomTest, ANaturalPaysThreeToTwo) {
+  StartRound({C(1), C(9, 2), C(13, 1), C(7, 3)});
+  Finish();
+  Shot("bj_blackjack");
+  EXPECT_EQ(Hand().MarkerOf(0), bj::kMarkerBlackjack);
+  ExpectBank(kStart + kBet * 3 / 2);
+}
+
+TEST_F(BjRoomTest, EqualTotalsPush) {
+  StartRound({C(10), C(10, 2), C(8, 1), C(8, 3)});
+  ASSERT_TRUE(RunUntil([&] { return WaitingForAction(); }));
+  ClickAction(bj::kActionStand);
+  Finish();
+  Shot("bj_push");
+  EXPECT_EQ(Hand().MarkerOf(0), bj::kMarkerPush);
+  ExpectBank(kStart);
+}
+
+TEST_F(BjRoomTest, PracticeModeRefusesAWrongChoiceOnceWithTheTip) {
+  // 10+3 against a 7: basic strategy hits. Standing is refused once with the
+  // tip and the hint frame on "Hit"; standing again is carried out.
+  Options o;
+  o.practice = true;
+  StartRound({C(10), C(9, 2), C(3, 1), C(7, 3), C(10, 1)}, o);
+  ASSERT_TRUE(RunUntil([&] { return WaitingForAction(); }));
+  ClickAction(bj::kActionStand);
+  Frames(5);
+  Shot("bj_practice_tip");
+  EXPECT_TRUE(WaitingForAction()) << "the wrong choice is not taken";
+  EXPECT_EQ(B()->GetTable().GetSeat(kSeat).GetAction(), bj::kActionNone);
+  EXPECT_NE(std::strstr(B()->GetTip(), "Hit"), nullptr) << B()->GetTip();
+  EXPECT_TRUE(B()->GetActionDialog()->GetButton(bj::kActionHit)->GetHighlight()->IsVisible());
+  ClickAction(bj::kActionStand);
+  Finish();
+  EXPECT_EQ(Hand().CardCount(), 2);
+}
+
+TEST_F(BjRoomTest, TheEndOfHandDialogHoldsTheRoundUntilContinue) {
+  Options o;
+  o.continueButton = true;
+  StartRound({C(1), C(9, 2), C(13, 1), C(7, 3)}, o);
+  ASSERT_TRUE(RunUntil([&] { return B()->GetDoneDialog() && B()->GetDoneDialog()->IsShown(); }));
+  Frames(300);
+  EXPECT_TRUE(RoundOver()) << "the round waits for Continue";
+  Shot("bj_next_hand");
+  BjDoneDialog* d = B()->GetDoneDialog();
+  ClickButton(d, d->GetCheckBox());
+  ClickButton(d, d->GetContinue());
+  ASSERT_TRUE(RunUntil([&] { return WaitingForBet(); }));
+  EXPECT_EQ(game_->GetGameBlock(kRoomBlackjack, 0)->GetByte(Bj::kContinueByte), 0) << "Don't ask me again";
+}
+
+TEST_F(BjRoomTest, ARefusedBetSaysWhyAndTakesNothing) {
+  Open(Options{});
+  Enter();
+  ASSERT_TRUE(RunUntil([&] { return WaitingForBet(); }));
+  // The refusal's box is answered by a script, as in the end-to-end runs.
+  std::string error;
+  ASSERT_TRUE(host_->Script().Load("answer ok\nwait 1000000\n", "answers.tvs", error)) << error;
+  host_->Script().Run(host_->Milliseconds(), host_->Queue(), *host_);
+  Click(363, 310);  // no chips chosen: below the minimum
+  EXPECT_NE(host_->Script().LastMessage().find("The minimum bet is $5."), std::string::npos)
+      << host_->Script().LastMessage();
+  EXPECT_TRUE(WaitingForBet());
+  EXPECT_EQ(BankCents(kSeat), kStart);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BjRoomTest, TheSpaceBarPlacesTheChosenBet) {
+  Open(Options{});
+  Enter();
+  ASSERT_TRUE(RunUntil([&] { return WaitingForBet(); }));
+  Click(500, 452);  // $5 chosen
+  harness::SendKey(*game_, KEY_CHAR, ' ', 0);
+  Frame();
+  EXPECT_EQ(BankCents(kSeat), kStart - kBet);
+  EXPECT_FALSE(WaitingForBet());
+}
+
+TEST_F(BjRoomTest, TheCardCountDialogFollowsTheCardsAndClosingItSwitchesItOff) {
+  Options o;
+  Open(o);
+  game_->GetGameBlock(kRoomBlackjack, 0)->SetByte(Bj::kCardCountByte, 1);
+  Enter();
+  BetFive();
+  Stack({C(5), C(9, 2), C(3, 1), C(2, 3)});  // 5, 3 and 2 seen: +3 (the hole card is down)
+  ASSERT_TRUE(RunUntil([&] { return WaitingForAction(); }));
+  BjCardCountDialog* d = B()->GetCardCountDialog();
+  ASSERT_NE(d, nullptr);
+  EXPECT_TRUE(d->IsShown());
+  EXPECT_STREQ(d->GetRow(0)->GetText(), "Running Count: 3");
+  Shot("bj_card_count");
+  harness::SendKey(*game_, KEY_CHAR, 13, 0);  // the close button's Enter
+  Frame();
+  EXPECT_FALSE(d->IsShown());
+  EXPECT_EQ(game_->GetGameBlock(kRoomBlackjack, 0)->GetByte(Bj::kCardCountByte), 0);
+}
+
+TEST_F(BjRoomTest, TwoPeopleAreDealtInSeatOrderAndAClickSkipsTheAnimation) {
+  Options o;
+  o.persons = 2;
+  o.animations = true;
+  o.speed = 5;
+  Open(o);
+  Enter();
+  ASSERT_TRUE(B()->GetPlayer(1)->IsHuman());
+  ASSERT_TRUE(B()->GetPlayer(2)->IsHuman());
+  BetFive(1);
+  BetFive(2);
+  // Seat 1, seat 2, the dealer, and again.
+  Stack({C(2), C(3), C(4), C(5), C(6), C(7)});
+  ASSERT_TRUE(RunUntil([&] { return B()->DealerReach()->IsVisible(); }, 600));
+  Shot("bj_dealing");
+  ASSERT_TRUE(RunUntil([&] { return B()->GetTable().CardsOnTable() >= 1; }, 600));
+  Click(320, 120);  // a click in the room: the rest of the deal without the arm
+  ASSERT_TRUE(RunUntil([&] { return B()->GetTable().DealerHand().ListCount() == 2; }, 100))
+      << "the cards come at once after the click";
+  const bj::Shoe& shoe = B()->GetTable().GetShoe();
+  auto rank = [&](int32_t seat, int32_t k) { return shoe.GetCard(B()->GetTable().GetSeat(seat).GetHand().CardAt(k)).rank; };
+  EXPECT_EQ(rank(1, 0), 2);
+  EXPECT_EQ(rank(2, 0), 3);
+  EXPECT_EQ(rank(4, 0), 4);
+  EXPECT_EQ(rank(1, 1), 5);
+  EXPECT_EQ(rank(2, 1), 6);
+  EXPECT_EQ(rank(4, 1), 7);
+  ASSERT_TRUE(RunUntil([&] { return WaitingForAction(); }));
+  EXPECT_FALSE(B()->fastDeal) << "cleared at the end of the deal";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BjRoomTest, HandSignalsWithTheMouse) {
+  // A sideways left drag stands on 10+8 against a 7 over a 9; the dealer's 16
+  // draws a ten.
+  StartRound({C(10), C(9, 2), C(8, 1), C(7, 3), C(10, 1)});
+  ASSERT_TRUE(RunUntil([&] { return WaitingForAction(); }));
+  harness::SendMouse(*game_, MOUSE_DOWN, 100, 120, MOD_LEFT_BUTTON);
+  Frame();
+  harness::SendMouse(*game_, MOUSE_UP, 180, 125, MOD_LEFT_BUTTON);
+  Frame();
+  EXPECT_EQ(B()->GetTable().GetSeat(kSeat).GetAction(), bj::kActionStand);
+  Finish();
+  EXPECT_EQ(Hand().CardCount(), 2);
+  ExpectBank(kStart + kBet);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BjRoomTest, FlatCardsWhenPerspectiveIsOff) {
+  Open(Options{});
+  game_->GetGameBlock(kRoomBlackjack, 0)->SetByte(Bj::kPerspectiveByte, 0);
+  Enter();
+  BetFive();
+  Stack({C(10), C(9, 2), C(8, 1), C(7, 3)});
+  ASSERT_TRUE(RunUntil([&] { return WaitingForAction(); }));
+  for (int32_t seat : {kSeat, bj::kDealerSeat}) {
+    ASSERT_EQ(B()->CardViews(seat).size(), 2u);
+    for (const auto& v : B()->CardViews(seat)) EXPECT_EQ(v->GetView(), bj::kFlatCardView) << seat;
+  }
+  Shot("bj_flat_cards");
+}
+
+TEST_F(BjRoomTest, ADamagedRulesBlockOpensTheTableWithSoundRules) {
+  Open(Options{});
+  GameBlock* block = game_->GetGameBlock(kRoomBlackjack, 0);
+  block->SetByte(1, 99);   // decks
+  block->SetByte(6, 200);  // split limit
+  block->SetByte(9, 77);   // double-down rule
+  Enter();
+  const bj::Rules& rules = B()->GetTable().GetRules();
+  EXPECT_TRUE(bj::IsDeckChoice(rules.decks));
+  EXPECT_TRUE(rules.splitLimit == 0 || rules.splitLimit == 1 || rules.splitLimit == 3);
+  EXPECT_GE(rules.doubleDownRule, 0);
+  EXPECT_LE(rules.doubleDownRule, 4);
+  BetFive();
+  EXPECT_EQ(BankCents(kSeat), kStart - kBet);
+}
+
+TEST_F(BjRoomTest, PracticeModeHintsBeforeTakingInsurance) {
+  Options o;
+  o.practice = true;
+  StartRound({C(10), C(13, 2), C(9, 1), C(1, 3)}, o);
+  ASSERT_TRUE(RunUntil([&] { return B()->GetInsuranceDialog() && B()->GetInsuranceDialog()->IsShown(); }));
+  BjInsuranceDialog* d = B()->GetInsuranceDialog();
+  ClickButton(d, d->GetYes());
+  EXPECT_EQ(B()->GetInsuranceDialog(), d) << "the first Yes only shows the hint";
+  EXPECT_TRUE(d->hintShown);
+  EXPECT_FALSE(B()->GetTable().GetSeat(kSeat).HasInsurance());
+  ClickButton(d, d->GetYes());
+  Finish();
+  ExpectBank(kStart);  // insured against the natural
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BjRoomTest, ATournamentCountsItsRoundsOnTheTournamentBankroll) {
+  Open(bjworld::ComputersOnly());
+  game_->SetTournamentInProgress(1);
+  Enter();
+  auto* room = dynamic_cast<BjRoom*>(game_->GetRoom());
+  ASSERT_NE(room, nullptr);
+  ASSERT_TRUE(room->IsTournamentRunning());
+  // The set-up dialog waits; its OK (clicked through the room's planes) starts it.
+  TournDialog* setup = nullptr;
+  for (int32_t i = 0; i < room->GetPlanes().Size(); ++i) {
+    if (auto* d = dynamic_cast<TournDialog*>(room->GetPlanes().At(i))) setup = d;
+  }
+  ASSERT_NE(setup, nullptr);
+  Frames(30);
+  EXPECT_EQ(B()->GetTable().CardsOnTable(), 0) << "no round before the set-up";
+  ClickButton(setup, setup->GetButton(TournButton::kOk));
+  ASSERT_TRUE(room->IsTournamentRunning());
+  Money bankroll{};
+  room->GetTournamentBankroll(&bankroll);
+  for (int32_t s = 0; s < bj::kPlayerSeats; ++s) {
+    ASSERT_TRUE(B()->GetPlayer(s)->IsPresent());
+    EXPECT_EQ(MoneyToCents(Bank(s)), MoneyToCents(bankroll)) << s;
+  }
+  EXPECT_EQ(B()->GetRoundsPlayed(), 1);
+  EXPECT_EQ(B()->GetTable().GetRules().decks, room->GetTournamentDecks());
+  // Two rounds later the third is counted.
+  for (int32_t round = 2; round <= 3; ++round) {
+    ASSERT_TRUE(RunUntil([&] { return B()->GetRoundsPlayed() == round; }, 50000)) << round;
+  }
+  EXPECT_TRUE(room->IsTournamentRunning());
+  EXPECT_EQ(room->GetRoundsPlayed(), 3);
+  int64_t sum = 0;
+  for (int32_t s = 0; s < bj::kPlayerSeats; ++s) sum += MoneyToCents(Bank(s)) + MoneyToCents(B()->AmountOnTable(s));
+  EXPECT_EQ(sum + B()->HouseNetCents(), 4 * MoneyToCents(bankroll)) << "tournament money is kept too";
+  EXPECT_GT(room->GetLeaderBank(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BjRoomTest, ComputerPlayersTalkWithLipSync) {
+  Options o = bjworld::ComputersOnly();
+  Open(o);
+  game_->GetPlayerRecord(0)->attitude = 16;  // the chattiest table
+  Enter();
+  bool talked = false;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        for (int32_t s = 0; s < bj::kPlayerSeats && !talked; ++s) {
+          if (auto* c = dynamic_cast<BoardCharacter*>(B()->GetPlayer(s)->GetCharacter())) talked = c->IsTalking();
+        }
+        return talked;
+      },
+      30000));
+  Shot("bj_table_talk");
+}
+
+}  // namespace

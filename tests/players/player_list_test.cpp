@@ -1,0 +1,209 @@
+// The player list of the sign-in dialog over real player files: which files are
+// players, the order, "LastLogin", the count and free names, and the players a
+// change of seat leaves out.
+
+#include <cstring>
+#include <filesystem>
+
+#include "casino/CasinoRoom.h"
+#include "casino/records/PlayerFile.h"
+#include "players/LoginEntry.h"
+#include "players/LoginListBox.h"
+#include "tests/players/PlayersWorld.h"
+
+namespace playerstest {
+namespace {
+
+using players::LoginButton;
+using players::SignInMode;
+
+class PlayerListTest : public PlayersWorld {};
+
+TEST_F(PlayerListTest, OnlyWholeRecordsAreListedSortedIgnoringCaseAndNothingIsWritten) {
+  WritePlayer(9, "carl", 100);
+  WritePlayer(0, "Bob", 200);
+  WritePlayer(4, "alice", 300);
+  WritePlayer(12, "Dora", 400);
+  // A short file, a longer one and a file of the right size full of noise.
+  WriteBytes("user2.log", std::vector<uint8_t>(100, 7));
+  std::vector<uint8_t> longer(kPlayerRecordSize + 1, 0);
+  WriteBytes("user3.log", longer);
+  std::vector<uint8_t> noise(kPlayerRecordSize);
+  for (size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<uint8_t>(i * 37 + 11);
+  WriteBytes("user5.log", noise);
+  WritePlayer(6, "", 5);
+  const auto shortBefore = ReadBytes("user2.log");
+  const auto noiseBefore = ReadBytes("user5.log");
+
+  players::LoginDialog* d = Open();
+  ASSERT_NE(d, nullptr);
+  std::vector<std::string> rows = Rows();
+  // The noise decodes into some record (its fields mended in memory): it is
+  // listed under whatever name it holds, and never crashes the list.
+  std::vector<std::string> named;
+  for (const std::string& r : rows) {
+    if (r == "alice" || r == "Bob" || r == "carl" || r == "Dora") named.push_back(r);
+  }
+  EXPECT_EQ(named, (std::vector<std::string>{"alice", "Bob", "carl", "Dora"}));
+  EXPECT_EQ(rows.size(), 5u) << "the four players and the noisy file of a whole record's size; not the nameless";
+  EXPECT_EQ(d->CountPlayerFiles(), 6) << "the nameless record still takes a file";
+  for (const std::string& r : rows) EXPECT_FALSE(r.empty());
+  // The short file's name is taken: the next new player goes to file 1.
+  ASSERT_TRUE(d->NextFreeFileName());
+  EXPECT_STREQ(d->GetNewFileName(), "user1.log");
+  // Sign in as the first row and leave: no file the list read is written.
+  d->GetList()->SelectIndex(d->GetList()->IndexOfText("Bob", 0));
+  ClickButton(LoginButton::kOk);
+  EXPECT_EQ(Dialog(), nullptr);
+  EXPECT_EQ(ReadBytes("user2.log"), shortBefore);
+  EXPECT_EQ(ReadBytes("user3.log"), longer);
+  EXPECT_EQ(ReadBytes("user5.log"), noiseBefore);
+  EXPECT_STREQ(G().GetPlayerRecord(0)->name, "Bob");
+}
+
+TEST_F(PlayerListTest, LastLoginChoosesTheFirstRowIgnoringCaseElseTheFirstInOrder) {
+  WritePlayer(0, "Zed", 1);
+  WritePlayer(1, "Mia", 2);
+  WritePlayer(2, "adam", 3);
+  struct Case {
+    const char* lastLogin;
+    const char* selected;
+  };
+  const Case cases[] = {{"mia", "Mia"}, {"Nobody", "adam"}, {"", "adam"}, {"ZED", "Zed"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lastLogin);
+    SetLastLogin(c.lastLogin);
+    players::LoginDialog* d = Open();
+    ASSERT_NE(d, nullptr);
+    EXPECT_STREQ(d->GetList()->GetSelectedText(), c.selected);
+    EXPECT_STREQ(d->Working().name, c.selected);
+    EXPECT_STREQ(d->GetButton(LoginButton::kNew)->GetLabel(), "New");
+    d->Dispose();
+    Frame();
+    ASSERT_EQ(Dialog(), nullptr);
+  }
+}
+
+TEST_F(PlayerListTest, AHundredPlayerFilesLeaveNoRoomForAnother) {
+  for (int32_t n = 0; n < kPlayerFileCount; ++n) WritePlayer(n, ("P" + std::to_string(n)).c_str(), n);
+  players::LoginDialog* d = Open();
+  EXPECT_EQ(d->CountPlayerFiles(), 100);
+  EXPECT_EQ(d->GetList()->GetCount(), 100);
+  EXPECT_FALSE(d->NextFreeFileName());
+  ClickButton(LoginButton::kNew);  // with a row selected: new-player entry
+  Type("Newcomer");
+  ClickButton(LoginButton::kNew);
+  EXPECT_NE(LastMessage().find("There are too many players to create another."), std::string::npos) << LastMessage();
+  EXPECT_EQ(d->GetList()->GetCount(), 100);
+  EXPECT_EQ(LoadPlayer(0).name, std::string("P0"));
+}
+
+TEST_F(PlayerListTest, ANewPlayerFillsTheFirstGap) {
+  for (int32_t n = 0; n < 10; ++n) WritePlayer(n, ("P" + std::to_string(n)).c_str(), n);
+  std::filesystem::remove(FilePath(3));
+  Open();
+  ClickButton(LoginButton::kNew);
+  Type("Gap");
+  ClickButton(LoginButton::kNew);
+  EXPECT_STREQ(LoadPlayer(3).name, "Gap");
+  EXPECT_EQ(Rows().size(), 10u);
+}
+
+TEST_F(PlayerListTest, DeletingThePlayerLastSignedInForgetsLastLogin) {
+  WritePlayer(0, "Ann", 10);
+  WritePlayer(1, "Ben", 20);
+  struct Case {
+    const char* lastLogin;
+    const char* deleted;
+    const char* lastLoginAfter;
+  };
+  const Case cases[] = {{"Ben", "Ann", "Ben"}, {"Ben", "Ben", ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.deleted);
+    WritePlayer(0, "Ann", 10);
+    WritePlayer(1, "Ben", 20);
+    SetLastLogin(c.lastLogin);
+    players::LoginDialog* d = Open();
+    d->GetList()->SelectIndex(d->GetList()->IndexOfText(c.deleted, 0));
+    Answers("yes");
+    ClickButton(LoginButton::kDelete);
+    EXPECT_NE(LastMessage().find("Are you sure you want to delete this player"), std::string::npos);
+    EXPECT_EQ(LastLogin(), c.lastLoginAfter);
+    EXPECT_EQ(d->GetList()->IndexOfText(c.deleted, 0), -1);
+    EXPECT_EQ(d->GetList()->GetSelectedIndex(), 0) << "row 0 is selected after a delete";
+    d->Dispose();
+    Frame();
+  }
+}
+
+/// Change player: who is left out, by room and tournament.
+TEST_F(PlayerListTest, ChangePlayerLeavesOutSeatedPeopleByTheRoomsRules) {
+  WritePlayer(0, "Ann", 10);
+  WritePlayer(1, "Ben", 20000);
+  WritePlayer(2, "Cat", 30000);
+  auto seat = [this](int32_t s, const char* name) {
+    PlayerRecord* r = G().GetPlayerRecord(s);
+    G().InitPlayer(s, nullptr);
+    r->kind = kRecordPerson;
+    r->figureType = kFigureHuman;
+    CopyRecordText(r->name, kNameSize, name);
+  };
+  struct Case {
+    const char* what;
+    int32_t room;
+    bool tournament;
+    std::vector<std::string> rows;
+  };
+  // Ann sits in seats 0 and 1, Ben in seat 2; seat 1's edit is the change.
+  const Case cases[] = {
+      {"roulette: seated people are left out except the edited seat's", 5, false, {"Ann", "Cat"}},
+      {"blackjack: seated people stay", 0, false, {"Ann", "Ben", "Cat"}},
+      {"pai gow: a person seated twice drops out", 3, false, {"Ben", "Cat"}},
+      {"tournament: seated people and banks under the level drop out", 5, true, {"Cat"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Enter(c.room);
+    seat(0, "Ann");
+    seat(1, "Ann");
+    seat(2, "Ben");
+    if (auto* room = GetCasinoRoom()) room->SetTournament(c.tournament, MakeMoney(25000, 0));
+    PlayerRecord edit = *G().GetPlayerRecord(c.room == 3 ? 3 : 1);
+    if (c.room == 3) {
+      // At pai gow the edited seat is an empty one: Ann, seated twice, is not offered.
+      G().InitPlayer(3, &edit);
+      edit.seat = 3;
+    }
+    players::LoginDialog* d = Open(SignInMode::kChangePlayer, &edit);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(Rows(), c.rows);
+    d->Dispose();
+    Frame();
+    if (auto* room = GetCasinoRoom()) room->SetTournament(false, Money{});
+  }
+}
+
+TEST_F(PlayerListTest, DuringATournamentAnEmptyListLeavesOnlyCancel) {
+  WritePlayer(0, "Low", 100);
+  Enter(5);
+  GetCasinoRoom()->SetTournament(true, MakeMoney(5000, 0));
+  PlayerRecord edit;
+  G().InitPlayer(1, &edit);
+  players::LoginDialog* d = Open(SignInMode::kChangePlayer, &edit);
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->GetList()->GetCount(), 0) << "a bank under the tournament's is not offered";
+  for (int32_t b : {LoginButton::kNew, LoginButton::kReset, LoginButton::kDelete, LoginButton::kOk}) {
+    EXPECT_FALSE(d->GetButton(b)->IsEnabled()) << b;
+  }
+  EXPECT_FALSE(d->GetNameBox()->HasFocus());
+  EXPECT_FALSE(d->GetBankRadio(1)->IsEnabled());
+  Type("Typed");
+  EXPECT_STREQ(d->GetNameBox()->GetText(), "") << "the boxes stay inert";
+  ClickButton(LoginButton::kCancel);
+  EXPECT_EQ(Dialog(), nullptr);
+  EXPECT_EQ(edit.kind, kRecordEmpty);
+  GetCasinoRoom()->SetTournament(false, Money{});
+}
+
+}  // namespace
+}  // namespace playerstest

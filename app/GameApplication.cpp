@@ -3,6 +3,7 @@
 #include "app/RoomTable.h"
 #include "app/WindowProc.h"
 #include "casino/Game.h"
+#include "casino/dialogs/HouseDialogs.h"
 #include "casino/help/HelpTopics.h"
 #include "platform/runtime/Window.h"
 #include "platform/sound/Sounder.h"
@@ -19,11 +20,14 @@ void InstallShellHooks() {
     if (Game* game = GetCasinoGame()) game->UpdateFillScreenCheck(fullScreen);
   };
   hooks.helpPage = &HelpPageOfContext;
-  SetRoomDialogs(&players::GetPlayersRoomDialogs());
+  // The house dialogs answer the room; signing a person in is the players'.
+  GetHouseDialogs().SetSignInDialogs(&players::GetPlayersRoomDialogs());
+  InstallHouseDialogs();
 }
 
 void RemoveShellHooks() {
   SetRoomDialogs(nullptr);
+  GetHouseDialogs().SetSignInDialogs(nullptr);
   Hooks() = GameHooks{};
   Window::SetProcedure(nullptr);
   Game::SetRoomTable(nullptr, 0);
@@ -34,6 +38,8 @@ int32_t GameApplication::Run() {
   StartServices(true);
   auto* game = new Game();
   window_->Create();
+  // The game came first: it learns now whether the window opened full screen.
+  game->UpdateFillScreenCheck(window_->IsFullScreen() ? 1 : 0);
   game->Play();
   sounder_.reset();
   delete game;

@@ -24,6 +24,7 @@
 #include "platform/system/Random.h"
 #include "platform/system/StartupValues.h"
 #include "platform/runtime/Application.h"
+#include "platform/runtime/Window.h"
 
 namespace {
 
@@ -96,6 +97,10 @@ Game::Game() {
   const bool skip = strcasecmp(skipMovie, "Yes") == 0 || std::atoi(skipMovie) != 0;
   RequestRoom(skip || autoReturnRoom_ != 0 ? kRoomCasinoFloor : kRoomIntroMovie);
   showFirstChoice_ = SettingInt("ShowRoom0Minus1", 1);
+  // The window opened before the game: a full-screen start checks "Fill Screen".
+  if (VApplication* app = GetApplication()) {
+    if (const Window* window = app->GetWindow()) fillScreen_ = window->IsFullScreen() ? 1 : 0;
+  }
   megaHabits_ = SettingInt("MegaHabits", 0);
   megaBlinks_ = SettingInt("MegaBlinks", 0);
   noHabits_ = Startup().dataOnHardDisk ? 1 : SettingInt("NoHabits", 0);

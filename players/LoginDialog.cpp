@@ -41,7 +41,11 @@ constexpr uint8_t kEnterKey = 13;
 constexpr int32_t kOkCels[4] = {4, 5, 6, 7};
 constexpr int32_t kLeftTop = qorText::kJustifyLeft | qorText::kJustifyTop;
 constexpr int32_t kLeftMiddle = qorText::kJustifyLeft | qorText::kJustifyMiddle;
-constexpr int32_t kBankTextX = kCardLeft + 44, kBankTextY = kCardTop + 34, kBankTextWidth = 168;
+// The bank's line sits beside the card's chip; the box holds two lines, centred
+// on that line, so a bank of a billion (wider than the card) wraps whole.
+constexpr int32_t kBankLineHeight = 15, kBankTextHeight = 2 * kBankLineHeight;
+constexpr int32_t kBankTextX = kCardLeft + 44, kBankTextWidth = 168;
+constexpr int32_t kBankTextY = kCardTop + 34 - (kBankTextHeight - kBankLineHeight) / 2;
 
 struct ButtonSpot {
   const char* label;
@@ -194,7 +198,7 @@ void LoginDialog::CreateControls() {
     card_->SetPriority(1);
   }
   // The bank is embossed on the card, beside its chip.
-  if (!bankText_) bankText_ = NewText(this, "", kCardFont, kBankTextWidth, 15, kBankTextX, kBankTextY, 2, kLeftMiddle);
+  if (!bankText_) bankText_ = NewText(this, "", kCardFont, kBankTextWidth, kBankTextHeight, kBankTextX, kBankTextY, 2, kLeftMiddle);
   if (!bankFrame_) bankFrame_ = NewView(this, kEntryFramePicture, 237, 262, 2);
   if (!bankBox_) {
     bankBox_ = new BankEditBox(this);

@@ -222,15 +222,10 @@ ArtPicture DrawKenoTickets() {
   return p;
 }
 
-constexpr int32_t kOptionsW = 372, kOptionsH = 236;
-constexpr int32_t kCashierW = 360, kCashierH = 260;
 constexpr int32_t kWizardW = 460, kWizardH = 340;
 constexpr int32_t kNetControlsW = 320, kNetControlsH = 240;
 
 const ArtEntry kCreditArt[] = {
-    ArtPictureEntry(kGameOptionsPicture, "Game options dialog: panel under the tabbed pages", {1, 1, kOptionsW, kOptionsH},
-                    DrawPanel<kOptionsW, kOptionsH>),
-    ArtPictureEntry(kCashierPicture, "Cashier dialog: panel", {1, 1, kCashierW, kCashierH}, DrawPanel<kCashierW, kCashierH>),
     ArtPictureEntry(kKenoTicketsPicture, "Keno tickets dialog: panel with the ticket's number field", {1, 1, 600, 420},
                     DrawKenoTickets),
     ArtPictureEntry(kWizardPicture, "Setup wizard dialog: panel", {1, 1, kWizardW, kWizardH}, DrawPanel<kWizardW, kWizardH>),

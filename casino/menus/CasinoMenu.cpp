@@ -93,7 +93,11 @@ int32_t CasinoMenuIdForButton(int32_t kind, int32_t room) {
 
 // --- CasinoPopUpButton ------------------------------------------------------------
 
-CasinoPopUpButton::CasinoPopUpButton(int32_t kind, CasinoMenu* bar) : qorPopUpButton(kind), bar_(bar) {}
+// The offline buttons' pictures all start at the bar's left end and overlap, so
+// a button answers only where its picture is drawn.
+CasinoPopUpButton::CasinoPopUpButton(int32_t kind, CasinoMenu* bar) : qorPopUpButton(kind), bar_(bar) {
+  SetPixelHit(1);
+}
 
 void CasinoPopUpButton::Activate() {
   if (bar_) {

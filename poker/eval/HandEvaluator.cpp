@@ -118,8 +118,8 @@ HandValue EvaluateCards(const CardCode* cards, int count, const HandRules& rules
   return EvaluateCardsFully(cards, count, rules);
 }
 
-NaturalEvaluator::NaturalEvaluator(const HandRules& rules) {
-  if (tables::HasTables(rules)) t_ = &tables::TablesFor(rules).keys;
+const KeyTables* NaturalEvaluator::TablesOf(const HandRules& rules) {
+  return tables::HasTables(rules) ? &tables::TablesFor(rules).keys : nullptr;
 }
 
 void PrepareTables(const HandRules& rules) {

@@ -9,7 +9,7 @@
 // so that five cards of a suit set the counter's top bit; the mask holds one bit
 // per card (16 bits a suit, clubs first), so that a flush suit's ranks are one
 // shift away. The rank sums of two different rank multisets of the same size never
-// agree; a displacement table (a perfect hash) of each hand size maps it to a 16-bit
+// agree; one offset table (a perfect hash of the key's low word) maps it to a 16-bit
 // value number.
 
 #include <array>
@@ -35,7 +35,6 @@ struct HandKey {
   /// Every suit counter starts at 3: a fifth card of the suit sets its bit 3.
   static constexpr uint64_t kEmpty = uint64_t{0x3333} << kSuitShift;
   static constexpr uint64_t kFlushBits = uint64_t{0x8888} << kSuitShift;
-  static constexpr uint64_t kHashBits = (uint64_t{1} << 26) - 1;
 
   uint64_t key = kEmpty;
   uint64_t mask = 0;
@@ -68,10 +67,8 @@ struct HandKey {
   static const std::array<uint64_t, 256> kCardKeys;
 
   /// This key with one more card; the card must be natural and not in the key.
-  constexpr HandKey Plus(CardCode card) const {
-    const Card& c = kCards[card.code];
-    return HandKey{key + c.key, mask | c.mask};
-  }
+  constexpr HandKey Plus(CardCode card) const { return Plus(kCards[card.code]); }
+  constexpr HandKey Plus(const Card& c) const { return HandKey{key + c.key, mask | c.mask}; }
   constexpr HandKey& Add(CardCode card) { return *this = Plus(card); }
   /// The key of `count` (at most seven) natural, distinct cards.
   static constexpr HandKey Of(const CardCode* cards, int count) {
@@ -94,60 +91,64 @@ struct HandKey {
 inline constexpr std::array<HandKey::Card, 256> HandKey::kCards = HandKey::MakeCards();
 inline constexpr std::array<uint64_t, 256> HandKey::kCardKeys = HandKey::MakeCardKeys();
 
+/// The perfect hash of the rank part of every key: its low word (rank sum and card
+/// count, which keeps hands of different sizes apart) is below 2^26. The word's top
+/// bits pick a row; the row's offset added to the word gives the key's slot, every
+/// key of the row moved by the same offset onto free slots. Rule-independent, built
+/// once with the first rule set's tables; each rule set keeps a number per slot.
+inline constexpr int kKeyRowShift = 12;
+inline constexpr int kKeyRows = 1 << (26 - kKeyRowShift);
+alignas(64) inline uint32_t g_keyRowOffsets[kKeyRows];
+
+/// The slot of a key's rank part.
+inline uint32_t KeySlot(uint64_t key) {
+  const uint32_t low = static_cast<uint32_t>(key);
+  return low + g_keyRowOffsets[low >> kKeyRowShift];
+}
+
 /// The lookups of one rule set for hand keys (built with the rule set's tables).
 struct KeyTables {
-  /// The perfect hash of the rank parts of the hands of one size: a multiplication
-  /// spreads them over buckets and slots, and each bucket's displacement moves all
-  /// its keys onto free slots. One map a size keeps the small hands' slots close
-  /// together (the five-card ones in 16 KB).
-  struct SizeLookup {
-    uint64_t multiplier = 0;
-    uint32_t bucketShift = 63;
-    uint32_t positionShift = 63;
-    uint32_t slotMask = 0;
-    const uint16_t* displacement = nullptr;
-    const uint16_t* numbers = nullptr;  // by slot: the value number of a rank multiset
-  };
-  static constexpr int kSizes = 8;  // hands of 0 .. 7 cards
-
-  SizeLookup bySize[kSizes];
+  const uint16_t* rankNumbers = nullptr;   // by slot: the value number of a rank multiset
   const uint16_t* flushNumbers = nullptr;  // by suit ranks; null when flushes do not count
+  uint64_t flushBits = 0;                  // HandKey::kFlushBits when flushes count, else 0
   int flushCards = 0;                      // most cards whose flush flushNumbers holds
-  const uint32_t* values = nullptr;        // by value number, as HandValue::Packed, ascending
+  const HandValue* values = nullptr;       // by value number, ascending
 
   /// False for a hand these tables cannot value: six or seven cards with a flush
   /// suit under low rules that count flushes (its five-card subsets must be searched).
   bool Takes(const HandKey& k) const {
-    return flushNumbers == nullptr || (k.key & HandKey::kFlushBits) == 0 || k.Count() <= flushCards;
+    return (k.key & flushBits) == 0 || k.Count() <= flushCards;
   }
   /// The number of the hand's ranks alone: its value when it holds no flush.
-  uint16_t RankNumber(uint64_t key) const { return RankNumber(key, static_cast<int>(key >> 23)); }
-  /// The same for a key of `cards` cards: the size's map is found without waiting
-  /// for the key.
-  uint16_t RankNumber(uint64_t key, int cards) const {
-    const SizeLookup& s = bySize[cards & (kSizes - 1)];
-    const uint64_t h = (key & HandKey::kHashBits) * s.multiplier;
-    const uint32_t position = static_cast<uint32_t>(h >> s.positionShift) & s.slotMask;
-    return s.numbers[position ^ s.displacement[h >> s.bucketShift]];
-  }
+  uint16_t RankNumber(uint64_t key) const { return rankNumbers[KeySlot(key)]; }
+  uint16_t RankNumber(uint64_t key, int /*cards*/) const { return RankNumber(key); }
   /// A number that orders as the values do (greater is a better high hand).
-  uint16_t Number(const HandKey& k) const { return Number(k, k.Count()); }
-  /// The same for a key known to hold `cards` cards (an enumeration's innermost level).
-  uint16_t Number(const HandKey& k, int cards) const {
-    if (flushNumbers != nullptr && (k.key & HandKey::kFlushBits)) [[unlikely]]
+  uint16_t Number(const HandKey& k) const {
+    if (k.key & flushBits) [[unlikely]]
       return flushNumbers[k.SuitRanks(k.FlushSuit())];
-    return RankNumber(k.key, cards);
+    return RankNumber(k.key);
   }
-  HandValue ValueOf(const HandKey& k) const { return HandValue::FromPacked(values[Number(k)]); }
+  /// The same for a key known to hold `cards` cards (kept for callers that know it).
+  uint16_t Number(const HandKey& k, int /*cards*/) const { return Number(k); }
+  HandValue ValueOf(const HandKey& k) const { return values[Number(k)]; }
 
-  /// Number() of `count` natural, distinct cards: the key word summed first, the
-  /// mask made only for a flush.
+  /// Number() of `count` (at most seven) natural, distinct cards: the key word
+  /// summed first, the mask made only for a flush.
   uint16_t NumberOfCards(const CardCode* cards, int count) const {
     uint64_t key = HandKey::kEmpty;
-    for (int i = 0; i < count; ++i) key += HandKey::kCardKeys[cards[i].code];
-    if (flushNumbers != nullptr && (key & HandKey::kFlushBits)) [[unlikely]]
+    switch (count) {  // unrolled: the sum is most of the work
+      case 7: key += HandKey::kCardKeys[cards[6].code]; [[fallthrough]];
+      case 6: key += HandKey::kCardKeys[cards[5].code]; [[fallthrough]];
+      case 5: key += HandKey::kCardKeys[cards[4].code]; [[fallthrough]];
+      case 4: key += HandKey::kCardKeys[cards[3].code]; [[fallthrough]];
+      case 3: key += HandKey::kCardKeys[cards[2].code]; [[fallthrough]];
+      case 2: key += HandKey::kCardKeys[cards[1].code]; [[fallthrough]];
+      case 1: key += HandKey::kCardKeys[cards[0].code]; [[fallthrough]];
+      default: break;
+    }
+    if (key & flushBits) [[unlikely]]
       return Number(HandKey::Of(cards, count));
-    return RankNumber(key, count);
+    return RankNumber(key);
   }
 };
 
@@ -157,25 +158,31 @@ struct KeyTables {
 class NaturalEvaluator {
  public:
   /// Builds the rule set's tables when they are not built yet. Usable() is false
-  /// for rules without tables.
-  explicit NaturalEvaluator(const HandRules& rules);
+  /// for rules without tables. The evaluator holds its own copy of the lookups: a
+  /// local evaluator keeps them in registers through a loop.
+  explicit NaturalEvaluator(const HandRules& rules) {
+    if (const KeyTables* t = TablesOf(rules)) t_ = *t;
+  }
 
-  bool Usable() const { return t_ != nullptr; }
-  bool Takes(const HandKey& k) const { return t_->Takes(k); }
-  uint16_t Number(const HandKey& k) const { return t_->Number(k); }
-  uint16_t Number(const HandKey& k, int cards) const { return t_->Number(k, cards); }
-  uint16_t Number(const CardCode* cards, int count) const { return t_->NumberOfCards(cards, count); }
-  HandValue ValueOfNumber(uint16_t number) const { return HandValue::FromPacked(t_->values[number]); }
-  HandValue Evaluate(const HandKey& k) const { return t_->ValueOf(k); }
+  bool Usable() const { return t_.values != nullptr; }
+  bool Takes(const HandKey& k) const { return t_.Takes(k); }
+  uint16_t Number(const HandKey& k) const { return t_.Number(k); }
+  uint16_t Number(const HandKey& k, int cards) const { return t_.Number(k, cards); }
+  uint16_t Number(const CardCode* cards, int count) const { return t_.NumberOfCards(cards, count); }
+  HandValue ValueOfNumber(uint16_t number) const { return t_.values[number]; }
+  HandValue Evaluate(const HandKey& k) const { return t_.ValueOf(k); }
   HandValue Evaluate(const CardCode* cards, int count) const {
-    return ValueOfNumber(t_->NumberOfCards(cards, count));
+    return ValueOfNumber(t_.NumberOfCards(cards, count));
   }
 
   /// The tables themselves (Usable() must hold).
-  const KeyTables& Tables() const { return *t_; }
+  const KeyTables& Tables() const { return t_; }
 
  private:
-  const KeyTables* t_ = nullptr;
+  /// The rule set's lookups, built on first use; null for rules without tables.
+  static const KeyTables* TablesOf(const HandRules& rules);
+
+  KeyTables t_;
 };
 
 }  // namespace poker

@@ -131,17 +131,49 @@ uint64_t RankKeyOfCounts(uint64_t rankCounts, int cards) {
   return key;
 }
 
-const MultisetIndex& KeyIndexFor(int cards) {
-  static const std::vector<MultisetIndex> indexes = [] {
-    std::vector<MultisetIndex> all;
-    for (int n = 0; n <= kMaxTableCards; ++n) {
-      std::vector<uint64_t> keys;
-      for (uint64_t counts : IndexFor(n).Keys()) keys.push_back(RankKeyOfCounts(counts, n));
-      all.emplace_back(std::move(keys), 0x68616E646B6579 ^ static_cast<uint64_t>(n));
+uint32_t KeySlotCount() {
+  static const uint32_t slots = [] {
+    // The low words of every key, grouped by row; rows with more keys placed first,
+    // each at the lowest start whose slots are all free.
+    std::vector<std::vector<uint32_t>> columns(kKeyRows);
+    for (int n = 0; n <= kMaxTableCards; ++n)
+      for (uint64_t counts : IndexFor(n).Keys()) {
+        const uint32_t low = static_cast<uint32_t>(RankKeyOfCounts(counts, n));
+        columns[low >> kKeyRowShift].push_back(low & ((1u << kKeyRowShift) - 1));
+      }
+    std::vector<int> rows(kKeyRows);
+    for (int r = 0; r < kKeyRows; ++r) {
+      rows[r] = r;
+      std::sort(columns[r].begin(), columns[r].end());
     }
-    return all;
+    std::stable_sort(rows.begin(), rows.end(),
+                     [&](int a, int b) { return columns[a].size() > columns[b].size(); });
+    // A row's first key goes on a free slot; the rest must find theirs free too.
+    std::vector<bool> taken;
+    uint32_t firstFree = 0, end = 0;
+    auto isTaken = [&taken](uint32_t slot) { return slot < taken.size() && taken[slot]; };
+    for (int r : rows) {
+      const std::vector<uint32_t>& cols = columns[r];
+      uint32_t start = 0;  // the slot of column 0 (modulo 2^32: only keys' slots count)
+      if (!cols.empty()) {
+        while (isTaken(firstFree)) ++firstFree;
+        for (uint32_t f = firstFree;; ++f) {
+          if (isTaken(f)) continue;
+          start = f - cols[0];
+          bool fits = true;
+          for (size_t i = 1; i < cols.size() && fits; ++i) fits = !isTaken(start + cols[i]);
+          if (fits) break;
+        }
+        const uint32_t last = start + cols.back();
+        if (last >= taken.size()) taken.resize(last + 1, false);
+        for (uint32_t c : cols) taken[start + c] = true;
+        end = std::max(end, last + 1);
+      }
+      g_keyRowOffsets[r] = start - (static_cast<uint32_t>(r) << kKeyRowShift);
+    }
+    return end;
   }();
-  return indexes[cards];
+  return slots;
 }
 
 namespace {
@@ -157,26 +189,21 @@ void BuildKeyTables(RuleTables& t) {
   auto number = [&values](uint32_t v) {
     return static_cast<uint16_t>(std::lower_bound(values.begin(), values.end(), v) - values.begin());
   };
-  for (int n = 0; n <= kMaxTableCards; ++n) {
-    const MultisetIndex& hash = KeyIndexFor(n);
-    t.keyRankNumbers[n].assign(hash.SlotCount(), 0);
+  t.keyRankNumbers.assign(KeySlotCount(), 0);
+  for (int n = 0; n <= kMaxTableCards; ++n)
     for (uint64_t counts : IndexFor(n).Keys())
-      t.keyRankNumbers[n][hash.Slot(RankKeyOfCounts(counts, n))] = number(t.bySize[n].Value(counts));
-    t.keys.bySize[n] = KeyTables::SizeLookup{hash.Multiplier(),
-                                             static_cast<uint32_t>(hash.BucketShift()),
-                                             static_cast<uint32_t>(hash.PositionShift()),
-                                             hash.SlotMask(),
-                                             hash.Displacement(),
-                                             t.keyRankNumbers[n].data()};
-  }
+      t.keyRankNumbers[KeySlot(RankKeyOfCounts(counts, n))] = number(t.bySize[n].Value(counts));
+  t.keys.rankNumbers = t.keyRankNumbers.data();
   if (!t.byFlushRanks.empty()) {
     t.keyFlushNumbers.assign(t.byFlushRanks.size(), 0);
     for (size_t ranks = 0; ranks < t.byFlushRanks.size(); ++ranks)
       if (t.byFlushRanks[ranks] != 0) t.keyFlushNumbers[ranks] = number(t.byFlushRanks[ranks]);
   }
   t.keys.flushNumbers = t.keyFlushNumbers.empty() ? nullptr : t.keyFlushNumbers.data();
+  t.keys.flushBits = t.keyFlushNumbers.empty() ? 0 : HandKey::kFlushBits;
   t.keys.flushCards = t.flushCards;
-  t.keys.values = values.data();
+  for (uint32_t v : values) t.keyHandValues.push_back(HandValue::FromPacked(v));
+  t.keys.values = t.keyHandValues.data();
 }
 
 }  // namespace

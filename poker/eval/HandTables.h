@@ -150,9 +150,8 @@ const MultisetIndex& IndexFor(int cards);
 /// The hand key's rank part (rank sum and card count) of a multiset's rank counts.
 uint64_t RankKeyOfCounts(uint64_t rankCounts, int cards);
 
-/// The perfect hash of the hand keys' rank parts (rank sum and card count) of the
-/// multisets of `cards` ranks, one map a size 0 .. kMaxTableCards.
-const MultisetIndex& KeyIndexFor(int cards);
+/// Fills g_keyRowOffsets (once) and gives the number of slots its hash uses.
+uint32_t KeySlotCount();
 
 
 /// Values of natural hands under one rule set.
@@ -175,7 +174,8 @@ struct RuleTables {
   /// The hand-key road: every value of the rule set numbered in ascending order,
   /// the number of each rank multiset by hash slot, and of each flush by suit ranks.
   std::vector<uint32_t> keyValues;
-  std::vector<uint16_t> keyRankNumbers[kMaxTableCards + 1];
+  std::vector<HandValue> keyHandValues;  // the same as values, loaded whole
+  std::vector<uint16_t> keyRankNumbers;
   std::vector<uint16_t> keyFlushNumbers;
   KeyTables keys;
 };

@@ -46,6 +46,7 @@ inline constexpr uint8_t kRoyalFlushByte = 0xCE;
 /// Result of evaluating a hand, ordered category, top rank, then k1..k4.
 struct HandValue {
   uint8_t categoryAndTop = 0;
+  uint8_t unused = 0;  // named, so that a copy moves the four bytes as one word
   uint16_t kickers = 0;
 
   constexpr HandValue() = default;

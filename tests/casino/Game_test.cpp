@@ -5,6 +5,7 @@
 
 #include "casino/records/CasinoTables.h"
 #include "platform/runtime/Application.h"
+#include "platform/runtime/Window.h"
 #include "platform/system/IniFile.h"
 #include "platform/system/Random.h"
 #include "platform/system/StartupValues.h"
@@ -41,6 +42,22 @@ TEST_F(GameObjectTest, RoomNames) {
   EXPECT_EQ(G().WasInGameRoom(), 0);
   Enter(kRoomCasinoFloor);
   EXPECT_EQ(G().WasInGameRoom(), 1);
+}
+
+// A program that starts full screen opens its window before the game object
+// exists: the game takes the window's state, so the first room's "Fill Screen"
+// item is checked from the start.
+TEST_F(GameObjectTest, TheFillScreenCheckStartsFromTheWindow) {
+  Window* window = GetApplication()->GetWindow();
+  ASSERT_NE(window, nullptr);
+  for (int32_t full : {1, 0}) {
+    SCOPED_TRACE(full);
+    if (full) window->GoFullScreen();
+    else window->GoWindowed(0);
+    ASSERT_EQ(window->IsFullScreen() != 0, full != 0);
+    Rebuild();
+    EXPECT_EQ(G().GetFillScreenCheck(), full);
+  }
 }
 
 TEST_F(GameObjectTest, RoomRequestsAndBuilding) {

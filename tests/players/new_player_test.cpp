@@ -273,6 +273,23 @@ TEST_F(NewPlayerTest, ResetAsksAndThenRestoresTheStartingBank) {
   EXPECT_EQ(d->GetCard()->GetCel(), 0);
 }
 
+// The bank embossed on the card stays whole up to the largest bank the casino
+// keeps: a text wider than the card wraps onto a second line inside its box.
+TEST_F(NewPlayerTest, TheLargestBankFitsOnTheCard) {
+  for (int32_t dollars : {5000, 1000000000}) {
+    SCOPED_TRACE(dollars);
+    WritePlayer(0, "Max", dollars);
+    players::LoginDialog* d = Open();
+    ASSERT_NE(d, nullptr);
+    qorText* bank = d->GetBankText();
+    ASSERT_GT(bank->GetTextHeight(), 0) << "the card font is loaded";
+    EXPECT_LE(bank->GetTextWidth(), bank->GetBoxWidth());
+    EXPECT_LE(bank->GetTextHeight(), bank->GetBoxHeight()) << bank->GetText();
+    d->Dispose();
+    Frame();
+  }
+}
+
 TEST_F(NewPlayerTest, DeletingTheLastPlayerReturnsToNewPlayerEntry) {
   WritePlayer(0, "Solo", 50);
   Open();

@@ -4,7 +4,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstdlib>
 #include <random>
+#include <type_traits>
 #include <vector>
 
 #include "poker/eval/CardSet.h"
@@ -44,12 +48,26 @@ std::vector<CardSet> RandomSets(int cards, unsigned seed, int hands = kHands) {
   return sets;
 }
 
+/// Keeps a result from being optimised away. A small one is only demanded in a
+/// register: DoNotOptimize's memory clobber would make every loop reload the
+/// evaluator's table pointers, which a real loop keeps in registers.
+template <typename T>
+inline void Keep(const T& value) {
+  if constexpr (std::is_trivially_copyable_v<T> && (sizeof(T) == 2 || sizeof(T) == 4 || sizeof(T) == 8)) {
+    using Bits = std::conditional_t<sizeof(T) == 2, uint16_t, std::conditional_t<sizeof(T) == 4, uint32_t, uint64_t>>;
+    const Bits bits = std::bit_cast<Bits>(value);
+    asm volatile("" : : "r"(bits));
+  } else {
+    benchmark::DoNotOptimize(value);
+  }
+}
+
 /// Times work(h) on the hands h = 0, 1, ... hands - 1, 0, 1 ... (hands a power of two).
 template <typename Work>
 void OverHands(benchmark::State& state, Work work, int hands = kHands) {
   size_t h = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(work(h));
+    Keep(work(h));
     h = (h + 1) & (hands - 1);
   }
   state.SetItemsProcessed(state.iterations());
@@ -66,11 +84,13 @@ void EvaluateCodes(benchmark::State& state, int cards, const HandRules& rules, i
             hands);
 }
 
-/// The unchecked road for natural, distinct cards, from card codes.
-void EvaluateNatural(benchmark::State& state, int cards, const HandRules& rules, int hands = kHands) {
-  const std::vector<CardCode> deals = RandomDeals(cards, 2, hands);
+/// The unchecked road for natural, distinct cards, from card codes (the hand size
+/// known to the compiler, as it is to an analysis loop).
+template <int Cards>
+void EvaluateNatural(benchmark::State& state, const HandRules& rules, int hands = kHands) {
+  const std::vector<CardCode> deals = RandomDeals(Cards, 2, hands);
   const NaturalEvaluator evaluator(rules);
-  OverHands(state, [&](size_t h) { return evaluator.Evaluate(deals.data() + h * cards, cards); }, hands);
+  OverHands(state, [&](size_t h) { return evaluator.Evaluate(deals.data() + h * Cards, Cards); }, hands);
 }
 
 // The loop alone: what every per-hand figure here includes besides the evaluation.
@@ -78,13 +98,13 @@ void BM_LoopOverHands(benchmark::State& state) {
   const std::vector<CardCode> deals = RandomDeals(7, 2);
   OverHands(state, [&](size_t h) { return deals[h * 7].code; });
 }
-void BM_SevenCardNatural(benchmark::State& state) { EvaluateNatural(state, 7, kHighRules); }
+void BM_SevenCardNatural(benchmark::State& state) { EvaluateNatural<7>(state, kHighRules); }
 void BM_SevenCardNaturalManyHands(benchmark::State& state) {
-  EvaluateNatural(state, 7, kHighRules, 1 << 20);
+  EvaluateNatural<7>(state, kHighRules, 1 << 20);
 }
-void BM_FiveCardNatural(benchmark::State& state) { EvaluateNatural(state, 5, kHighRules); }
+void BM_FiveCardNatural(benchmark::State& state) { EvaluateNatural<5>(state, kHighRules); }
 void BM_SevenCardNaturalAceToFiveLow(benchmark::State& state) {
-  EvaluateNatural(state, 7, kAceToFiveLowRules);
+  EvaluateNatural<7>(state, kAceToFiveLowRules);
 }
 // Only the ordering number, without the value it stands for.
 void BM_SevenCardNaturalNumber(benchmark::State& state) {
@@ -106,8 +126,9 @@ void BM_SevenCardKeys(benchmark::State& state) {
 // numbers in a row do not wait for each other) and read once at the end.
 void BM_EnumerateAllSevenCardHands(benchmark::State& state) {
   const KeyTables keys = NaturalEvaluator(kHighRules).Tables();  // a local copy stays in registers
-  CardCode deck[52];
-  for (int i = 0; i < 52; ++i) deck[i] = CardCode(CardRank(static_cast<uint8_t>(i % 13)), kNaturalSuits[i / 13]);
+  HandKey::Card deck[52];  // what each card adds, by deck position
+  for (int i = 0; i < 52; ++i)
+    deck[i] = HandKey::kCards[CardCode(CardRank(static_cast<uint8_t>(i % 13)), kNaturalSuits[i / 13]).code];
   for (auto _ : state) {
     std::vector<uint32_t> tallies(2 << 16, 0);
     uint32_t* const even = tallies.data();
@@ -127,10 +148,10 @@ void BM_EnumerateAllSevenCardHands(benchmark::State& state) {
                 k[6] = k[5].Plus(deck[f]);
                 int g = f + 1;
                 for (; g + 1 < 52; g += 2) {
-                  ++even[keys.Number(k[6].Plus(deck[g]), 7)];
-                  ++odd[keys.Number(k[6].Plus(deck[g + 1]), 7)];
+                  ++even[keys.Number(k[6].Plus(deck[g]))];
+                  ++odd[keys.Number(k[6].Plus(deck[g + 1]))];
                 }
-                if (g < 52) ++even[keys.Number(k[6].Plus(deck[g]), 7)];
+                if (g < 52) ++even[keys.Number(k[6].Plus(deck[g]))];
               }
             }
           }
@@ -142,7 +163,7 @@ void BM_EnumerateAllSevenCardHands(benchmark::State& state) {
       const long count = even[n] + odd[n];
       if (count == 0) continue;
       hands += count;
-      if (HandValue::FromPacked(keys.values[n]).GetCategory() == kStraightFlush) straightFlushes += count;
+      if (keys.values[n].GetCategory() == kStraightFlush) straightFlushes += count;
     }
     if (hands != 133784560 || straightFlushes != 41584) state.SkipWithError("wrong counts");
     benchmark::DoNotOptimize(hands);
@@ -217,31 +238,37 @@ void BM_BuildMultisetMaps(benchmark::State& state) {
     for (int n = 0; n <= tables::kMaxTableCards; ++n) benchmark::DoNotOptimize(tables::MultisetIndex(n));
 }
 
-BENCHMARK(BM_LoopOverHands);
-BENCHMARK(BM_SevenCardNatural);
-BENCHMARK(BM_SevenCardNaturalManyHands);
-BENCHMARK(BM_SevenCardNaturalNumber);
-BENCHMARK(BM_SevenCardKeys);
-BENCHMARK(BM_FiveCardNatural);
-BENCHMARK(BM_SevenCardNaturalAceToFiveLow);
-BENCHMARK(BM_EnumerateAllSevenCardHands)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SevenCardHigh);
-BENCHMARK(BM_SevenCardHighCodes);
-BENCHMARK(BM_SevenCardHighManyHands);
-BENCHMARK(BM_SevenCardHighCodesManyHands);
-BENCHMARK(BM_FiveCardHigh);
-BENCHMARK(BM_FiveCardHighCodes);
-BENCHMARK(BM_SevenCardAceToFiveLow);
-BENCHMARK(BM_SevenCardLowStraightsCount);
-BENCHMARK(BM_OmahaHigh);
-BENCHMARK(BM_OmahaAceToFiveLow);
-BENCHMARK(BM_SevenCardBestFive);
-BENCHMARK(BM_SevenCardHighBySteps);
-BENCHMARK(BM_SevenCardWithWild);
-BENCHMARK(BM_BuildHighTables)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BuildAceToFiveTables)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BuildMultisetMaps)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BuildAllGameTables)->Unit(benchmark::kMillisecond);
+// POKER_BENCH_ITERATIONS=N runs every benchmark exactly N times: two runs under
+// callgrind with different N give the instructions of one iteration.
+void Counted(benchmark::internal::Benchmark* b) {
+  if (const char* n = std::getenv("POKER_BENCH_ITERATIONS")) b->Iterations(std::atol(n));
+}
+
+BENCHMARK(BM_LoopOverHands)->Apply(Counted);
+BENCHMARK(BM_SevenCardNatural)->Apply(Counted);
+BENCHMARK(BM_SevenCardNaturalManyHands)->Apply(Counted);
+BENCHMARK(BM_SevenCardNaturalNumber)->Apply(Counted);
+BENCHMARK(BM_SevenCardKeys)->Apply(Counted);
+BENCHMARK(BM_FiveCardNatural)->Apply(Counted);
+BENCHMARK(BM_SevenCardNaturalAceToFiveLow)->Apply(Counted);
+BENCHMARK(BM_EnumerateAllSevenCardHands)->Unit(benchmark::kMillisecond)->Apply(Counted);
+BENCHMARK(BM_SevenCardHigh)->Apply(Counted);
+BENCHMARK(BM_SevenCardHighCodes)->Apply(Counted);
+BENCHMARK(BM_SevenCardHighManyHands)->Apply(Counted);
+BENCHMARK(BM_SevenCardHighCodesManyHands)->Apply(Counted);
+BENCHMARK(BM_FiveCardHigh)->Apply(Counted);
+BENCHMARK(BM_FiveCardHighCodes)->Apply(Counted);
+BENCHMARK(BM_SevenCardAceToFiveLow)->Apply(Counted);
+BENCHMARK(BM_SevenCardLowStraightsCount)->Apply(Counted);
+BENCHMARK(BM_OmahaHigh)->Apply(Counted);
+BENCHMARK(BM_OmahaAceToFiveLow)->Apply(Counted);
+BENCHMARK(BM_SevenCardBestFive)->Apply(Counted);
+BENCHMARK(BM_SevenCardHighBySteps)->Apply(Counted);
+BENCHMARK(BM_SevenCardWithWild)->Apply(Counted);
+BENCHMARK(BM_BuildHighTables)->Unit(benchmark::kMillisecond)->Apply(Counted);
+BENCHMARK(BM_BuildAceToFiveTables)->Unit(benchmark::kMillisecond)->Apply(Counted);
+BENCHMARK(BM_BuildMultisetMaps)->Unit(benchmark::kMillisecond)->Apply(Counted);
+BENCHMARK(BM_BuildAllGameTables)->Unit(benchmark::kMillisecond)->Apply(Counted);
 
 }  // namespace
 }  // namespace poker

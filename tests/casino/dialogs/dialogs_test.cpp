@@ -81,7 +81,8 @@ TEST_F(DialogTest, TheBillionDollarCardCrownsThePlayer) {
   std::string error;
   ASSERT_TRUE(Host().Script().Load("\n\n", "answers.tvs", error)) << error;
   EnterRoom(kRoomKeno);
-  Keys({"enter"});
+  // Enter closes the card; Esc then closes the Hall of Fame that follows.
+  Keys({"enter", "esc"});
   Table().ShowCreditCardDialog("Sophie");
   EXPECT_EQ(Host().Script().LastMessage(),
             "You have won a billion dollars in Tavlo Casino. You are now in the Hall of Fame. All of your stats will "

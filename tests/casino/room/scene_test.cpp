@@ -9,6 +9,8 @@
 #include "casino/room/CasinoMenuBarButton.h"
 #include "casino/room/RoomArt.h"
 #include "casino/room/SeatMenus.h"
+#include "casino/menus/CasinoMenu.h"
+#include "casino/menus/MenuArt.h"
 #include "casino/tournament/TournamentDialogs.h"
 #include "framework/controls/qorCheckBox.h"
 #include "framework/qorText.h"
@@ -92,6 +94,34 @@ TEST_F(Scene, ATableWithSharedBanksAndItsSeatMenu) {
   Click(t->GetSeatMenu()->GetLeft() + item->GetX() + 10, t->GetSeatMenu()->GetTop() + item->GetY() + 5);
   EXPECT_EQ(t->Figure(3)->GetType(), roomrules::CharacterOfCommand(command));
   EXPECT_EQ(t->gamblers[3]->GetBank()->GetDollars(), 5000);
+}
+
+
+// The five bar buttons' pictures all start at the bar's left end and overlap:
+// a click opens the menu of the button drawn under the pointer, not the menu of
+// whichever picture lies on top; a second click closes it.
+TEST_F(Scene, AClickOnTheBarOpensTheMenuOfTheButtonUnderThePointer) {
+  Persons({{"Alice", 1200}});
+  TestTable* t = EnterTable(kRoomBlackjack);
+  ASSERT_NE(t, nullptr);
+  // The kinds of the bar menus shown now (offline the button of slot i is of kind i).
+  auto shownKinds = [&] {
+    std::vector<int32_t> kinds;
+    const qorListOf<qorPlane>& planes = t->GetPlanes();
+    for (int32_t i = 0; i < planes.Size(); ++i) {
+      auto* menu = dynamic_cast<CasinoPopUpMenu*>(planes.At(i));
+      if (menu && menu->IsShown() && menu->GetOwnerButton()) kinds.push_back(menu->GetOwnerButton()->GetTag());
+    }
+    return kinds;
+  };
+  const int32_t y = 449 + kBarButtonHeight / 2;
+  for (int32_t slot = 0; slot < 5; ++slot) {
+    const BarButtonPlace& place = kBarButtonPlaces[slot];
+    Click(place.x + place.width / 2, y);
+    EXPECT_EQ(shownKinds(), std::vector<int32_t>{slot}) << "a click on " << place.label;
+    Click(place.x + place.width / 2, y);
+    EXPECT_TRUE(shownKinds().empty()) << "a second click on " << place.label;
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <cstring>
 
+#include "casino/dialogs/CasinoGameDialog.h"
 #include "framework/qorText.h"
 #include "casino/tournament/TournamentDialogs.h"
 #include "games/blackjack/BlackjackResources.h"
@@ -366,6 +367,12 @@ TEST_F(BjRoomTest, ATournamentCountsItsRoundsOnTheTournamentBankroll) {
   Frames(30);
   EXPECT_EQ(B()->GetTable().CardsOnTable(), 0) << "no round before the set-up";
   ClickButton(setup, setup->GetButton(TournButton::kOk));
+  // The game options dialog opens on its Players tab, where the line-up may
+  // still change; its OK begins the first round.
+  CasinoGameDialog* options = GetCasinoGameDialog();
+  ASSERT_NE(options, nullptr);
+  EXPECT_EQ(options->GetSelectedTab(), CasinoGameDialog::kPlayersTab);
+  ClickButton(options, options->GetButton(GameDlgButton::kOk));
   ASSERT_TRUE(room->IsTournamentRunning());
   Money bankroll{};
   room->GetTournamentBankroll(&bankroll);

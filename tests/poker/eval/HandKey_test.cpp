@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "poker/eval/HandKey.h"
+#include "poker/eval/HandTables.h"
 #include "tests/poker/eval/EvalTest_support.h"
 
 namespace poker {
@@ -31,6 +32,25 @@ TEST(HandKeyTest, RankSumsKeepEveryMultisetOfASizeApart) {
     EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end()) << n << " cards";
     EXPECT_LT(sorted.back(), HandKey::kCountUnit) << n << " cards";
   }
+}
+
+// The one offset table sends the rank part of every key of 0..7 cards to its own
+// slot, within the slots the rule sets' number tables hold (some 240,000 of them:
+// a number table is under half a megabyte).
+TEST(HandKeyTest, RowOffsetsGiveEveryRankMultisetItsOwnSlot) {
+  const uint32_t slots = tables::KeySlotCount();
+  std::vector<bool> taken(slots, false);
+  size_t keys = 0;
+  for (int n = 0; n <= 7; ++n)
+    for (uint64_t counts : tables::IndexFor(n).Keys()) {
+      const uint32_t slot = KeySlot(tables::RankKeyOfCounts(counts, n));
+      ASSERT_LT(slot, slots) << n << " cards";
+      ASSERT_FALSE(taken[slot]) << n << " cards";
+      taken[slot] = true;
+      ++keys;
+    }
+  EXPECT_EQ(keys, 76155u);  // 1 + 13 + 91 + 455 + 1820 + 6175 + 18395 + 49205
+  EXPECT_LT(slots, 250000u);
 }
 
 TEST(HandKeyTest, KeysCountCardsAndFindTheFlushSuit) {

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <set>
 
+#include "casino/dialogs/CasinoGameDialog.h"
 #include "casino/CasinoRoom.h"
 #include "casino/tournament/TournamentDialogs.h"
 #include "framework/controls/qorCheckBox.h"
@@ -229,6 +230,8 @@ TEST_F(RouletteTournament, TenSpinsToAWinnerThenTheFloor) {
         Roulette* r = R();
         if (!r) return false;
         maxRound = std::max(maxRound, r->Table().Tournament().roundCounter);
+        // The game options dialog the tournament opens on its Players tab: OK.
+        if (CasinoGameDialog* options = GetCasinoGameDialog()) options->GetButton(GameDlgButton::kOk)->Activate();
         // The winner's dialog closes at the first mouse release it sees.
         if (maxRound >= 10 && host_->Queue().Empty())
           host_->PostMessage(host::WM_LBUTTONUP, 0, host::MakeLParam(300, 200));

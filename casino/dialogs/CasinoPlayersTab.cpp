@@ -1,0 +1,396 @@
+#include "casino/dialogs/CasinoPlayersTab.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "casino/CasinoRoom.h"
+#include "casino/Game.h"
+#include "casino/characters/CharacterResources.h"
+#include "casino/dialogs/CasinoGameDialog.h"
+#include "casino/dialogs/DialogLook.h"
+#include "casino/dialogs/HouseDialogArt.h"
+#include "casino/dialogs/HouseDialogs.h"
+#include "casino/dialogs/OptionLists.h"
+#include "framework/qorText.h"
+#include "framework/qorView.h"
+
+using namespace dialoglook;
+using namespace playerlist;
+using characters::kPortraitCels;
+using characters::kPortraitFirstLook;
+using characters::kPortraitView;
+
+namespace {
+
+constexpr int32_t kPageX = 11, kPageY = 54, kPagePriority = 2;
+constexpr int32_t kTabX = 80, kTabY = 39;
+constexpr int32_t kBoxX[CasinoPlayersTab::kBoxes] = {14, 231, 14, 231};
+constexpr int32_t kBoxY[CasinoPlayersTab::kBoxes] = {59, 59, 179, 179};
+constexpr int32_t kPartPriority = 4, kClearPriority = 5;
+constexpr int32_t kNameFont = kHeadingFont, kNameWidth = 190, kBankWidth = 96, kTextHeight = 16;
+constexpr int32_t kSwapX[2] = {23, 56}, kSwapY = 310;
+constexpr int32_t kOthersX = 96, kOthersY = 316;
+constexpr int32_t kMarkerOffset = 2;
+constexpr int32_t kPokerSeats = 8;
+/// The portrait cel of computer characters 0..9.
+constexpr int32_t kPortraitCel[10] = {1, 3, 4, 7, 5, 8, 9, 0, 6, 2};
+constexpr const char* kAlreadySeated = "%s is already sitting at the table.";
+
+int32_t CurrentRoom() {
+  const CasinoRoom* room = GetCasinoRoom();
+  return room ? room->GetRoomNumber() : -1;
+}
+
+bool TournamentRunning() {
+  const CasinoRoom* room = GetCasinoRoom();
+  return room && room->IsTournamentRunning();
+}
+
+/// The slot machine, video poker, horse racing and special machine rooms show only box 0.
+bool SingleSeatRoom(int32_t room) { return room >= kRoomSlots && room <= kRoomDovurOdeRova; }
+
+CasinoPlayersTab* OpenPlayersTab() {
+  CasinoGameDialog* dialog = GetCasinoGameDialog();
+  return dialog ? dialog->GetPlayersTab() : nullptr;
+}
+
+}  // namespace
+
+// ---- controls -----------------------------------------------------------------------------
+
+void PlayerDropButton::Activate() {
+  const int32_t room = CurrentRoom();
+  const bool personInBox0 = box_->GetIndex() == 0 && box_->GetRecord() && box_->GetRecord()->kind == kRecordPerson;
+  if (!personInBox0 && IsGameRoom(room) && room != kRoomKeno) {
+    if (CasinoPlayersTab* tab = OpenPlayersTab()) tab->CloseLists();
+    qorPopUpButton::Activate();
+    return;
+  }
+  box_->ChooseRealPerson();
+}
+
+void PlayerDropList::ItemChosen(int32_t command) {
+  if (command >= kFirstCharacter && command <= kLastCharacter) {
+    qorPopUpButton* button = GetOwnerButton();
+    box_->ChooseCharacter(kPlayerListCharacterTypes[command - kFirstCharacter], button ? button->GetLabel() : "");
+    return;
+  }
+  if (command == kRealPerson) {
+    ClearSelection();
+    Close();
+    box_->ChooseRealPerson();
+  }
+}
+
+void ClearPlayerButton::Activate() { box_->ClearSeat(); }
+
+void PlayerSwapButton::Activate() {
+  if (CurrentRoom() != kRoomPoker) return;
+  if (CasinoPlayersTab* tab = OpenPlayersTab()) tab->ShowSeats(index_);
+}
+
+// ---- one seat -----------------------------------------------------------------------------
+
+CasinoPlayerBox::CasinoPlayerBox(qorTab* tab, int32_t index, int32_t x, int32_t y)
+    : tab_(tab), index_(index), x_(x), y_(y) {}
+
+CasinoPlayerBox::~CasinoPlayerBox() {
+  DeleteTethered(list_);
+  delete drop_;
+  delete clear_;
+  delete portrait_;
+  delete card_;
+  delete name_;
+  delete bank_;
+  if (TournamentRunning()) {
+    if (CasinoRoom* room = GetCasinoRoom()) GetHouseDialogs().LockTournamentSeats(room);
+  }
+}
+
+void CasinoPlayerBox::SetRecord(PlayerRecord* record) {
+  qorPlane* plane = tab_->GetPlane();
+  record_ = record;
+  if (!record) return;
+  const int32_t room = CurrentRoom();
+  if (!drop_) {
+    drop_ = new PlayerDropButton(this);
+    tab_->AddPageItem(drop_);
+    drop_->SetPlane(plane);
+    drop_->SetLabelFonts(kBodyFont, -1, kDisabledBodyFont);
+    drop_->SetLabel("");
+    drop_->SetView(kNarrowDropButtonPicture);
+    drop_->InitWithLabel(0, 0);
+    drop_->SetPriority(kPartPriority);
+    drop_->SetPosition(x_ + 120, y_ + 8);
+    drop_->Hide();
+    list_ = new PlayerDropList(&list_, this);
+    list_->SetOwnerButton(drop_);
+    list_->Build(FindMenuDefinition(kPlayerDropLists, room == kRoomPoker ? kPokerList : kList));
+    list_->SetItemFonts(kBodyFont, kDisabledBodyFont, kHighlightedItemFont);
+  }
+  const bool empty = record->kind == kRecordEmpty;
+  drop_->SetLabel(empty ? "Add" : "Replace");
+  if (!clear_) {
+    clear_ = new ClearPlayerButton(this);
+    tab_->AddPageItem(clear_);
+    InitDialogButton(plane, clear_, "Clear", x_ + 120, y_ + 32, kClearPriority, false);
+  }
+  if (!portrait_) {
+    portrait_ = new qorView();
+    tab_->AddPageItem(portrait_);
+    portrait_->SetPlane(plane);
+    portrait_->InitWithView(kPortraitView, x_ + 19, y_ + 15, kPartPriority);
+    portrait_->Hide();
+  }
+  if (record->kind == kRecordComputer && record->figureType >= 0 && record->figureType <= kFigureComputerLast)
+    portrait_->SetCel(kPortraitCel[record->figureType]);
+  else if (record->kind == kRecordPerson && record->look != kNoLook && record->look < kPortraitCels - kPortraitFirstLook)
+    portrait_->SetCel(record->look + kPortraitFirstLook);
+  if (!name_) {
+    name_ = new qorText();
+    tab_->AddPageItem(name_);
+    name_->SetPlane(plane);
+    name_->InitWithText(kNameFont, "", kNameWidth, kTextHeight, x_ + 12, y_ + 99, kPartPriority, qorText::kJustifyLeft | qorText::kJustifyTop);
+    name_->Hide();
+  }
+  char name[kNameSize + 1] = {};
+  if (!empty) CopyName(name, sizeof name, record->name);
+  name_->SetTextFitted(name);
+  if (!bank_) {
+    bank_ = new qorText();
+    tab_->AddPageItem(bank_);
+    bank_->SetPlane(plane);
+    bank_->InitWithText(kNameFont, "", kBankWidth, kTextHeight, x_ + 120, y_ + 85, kPartPriority, qorText::kJustifyLeft | qorText::kJustifyTop);
+    bank_->Hide();
+  }
+  char bank[32] = "";
+  if (record->kind == kRecordPerson) {
+    std::snprintf(bank, sizeof bank, "$");
+    AppendMoneyText(bank, &record->bank, true, true);
+  }
+  bank_->SetText(bank);
+  if (!card_) {
+    card_ = new qorView();
+    tab_->AddPageItem(card_);
+    card_->SetPlane(plane);
+    card_->InitWithView(kSmallCreditCardPicture, x_ + 120, y_ + 66, kPartPriority);
+    card_->Hide();
+  }
+  if (record->kind == kRecordPerson) card_->SetCel(record->creditLevel >= 0 && record->creditLevel < kSmallCreditCardCels ? record->creditLevel : 0);
+
+  drop_->Enable();
+  clear_->Enable();
+  CasinoRoom* casinoRoom = GetCasinoRoom();
+  const bool inGame = casinoRoom && !casinoRoom->CanLeaveNow();
+  if (room == kRoomPaiGow && !inGame && casinoRoom && casinoRoom->IsHumanBanker()) {
+    drop_->SetLabel("Disabled");
+    drop_->Disable();
+    clear_->Disable();
+  } else if (IsGameRoom(room) && (inGame || TournamentRunning())) {
+    if (TournamentRunning() && !GetHouseDialogs().AreTournamentSeatsLocked(casinoRoom)) {
+      clear_->Disable();
+    } else {
+      drop_->SetLabel("Disabled");
+      drop_->Disable();
+      clear_->Disable();
+    }
+  }
+}
+
+void CasinoPlayerBox::ChooseCharacter(int32_t type, const char* name) {
+  if (!record_) return;
+  if (record_->kind == kRecordComputer && record_->figureType == type) {
+    GetDropList()->ClearSelection();
+    SetRecord(record_);
+    Show();
+    return;
+  }
+  CasinoGameDialog* dialog = GetCasinoGameDialog();
+  for (int32_t seat = 0; dialog && seat < kSeatCount; ++seat) {
+    const PlayerRecord* other = dialog->GetPlayerRecord(seat);
+    if (other->kind != kRecordComputer || other->figureType != type) continue;
+    char text[96];
+    std::snprintf(text, sizeof text, kAlreadySeated, name ? name : "");
+    CasinoRoom::ShowMessage(text, "Players");
+    GetDropList()->ClearSelection();
+    SetRecord(record_);
+    Show();
+    return;
+  }
+  CopyName(record_->name, sizeof record_->name, name);
+  record_->kind = kRecordComputer;
+  record_->figureType = type;
+  record_->look = kNoLook;
+  record_->faceName[0] = '\0';
+  SetRecord(record_);
+  Show();
+}
+
+void CasinoPlayerBox::ClearSeat() {
+  if (!record_) return;
+  record_->name[0] = '\0';
+  record_->kind = kRecordEmpty;
+  record_->figureType = kFigureOpenSeat;
+  record_->look = kNoLook;
+  record_->faceName[0] = '\0';
+  record_->bank = MakeMoney(5000, 0);
+  if (list_) GetDropList()->ClearSelection();
+  SetRecord(record_);
+  Show();
+}
+
+void CasinoPlayerBox::ChooseRealPerson() {
+  if (!record_) return;
+  CloseList();
+  GetRoomDialogs().OpenSignInForSeat(GetCasinoRoom(), record_);
+}
+
+void CasinoPlayerBox::Show() {
+  if (!record_ || !drop_) return;
+  if (index_ != 0 && SingleSeatRoom(CurrentRoom())) return;
+  drop_->Show();
+  const bool empty = record_->kind == kRecordEmpty;
+  const bool person = record_->kind == kRecordPerson;
+  if (empty) {
+    portrait_->Hide();
+    clear_->Hide();
+    name_->Hide();
+    bank_->Hide();
+    card_->Hide();
+    return;
+  }
+  portrait_->Show();
+  name_->Show();
+  if (TournamentRunning() || (index_ == 0 && person)) clear_->Hide();
+  else clear_->Show();
+  if (person) {
+    card_->Show();
+    bank_->Show();
+  } else {
+    card_->Hide();
+    bank_->Hide();
+  }
+}
+
+void CasinoPlayerBox::Hide() {
+  for (qorFeature* part : {static_cast<qorFeature*>(drop_), static_cast<qorFeature*>(clear_),
+                           static_cast<qorFeature*>(portrait_), static_cast<qorFeature*>(card_),
+                           static_cast<qorFeature*>(name_), static_cast<qorFeature*>(bank_)})
+    if (part) part->Hide();
+  CloseList();
+}
+
+void CasinoPlayerBox::CloseList() {
+  if (list_ && list_->IsShown()) list_->Close();
+}
+
+// ---- the tab --------------------------------------------------------------------------
+
+CasinoPlayersTab::~CasinoPlayersTab() {
+  for (CasinoPlayerBox*& box : boxes_) delete box;
+  delete background_;
+  for (PlayerSwapButton*& button : swap_) delete button;
+  delete others_;
+  delete marker_;
+}
+
+void CasinoPlayersTab::Init() {
+  qorTab::Init();
+  // A new view initialises the tab again (the look changes with the
+  // selection): the page is built once.
+  if (background_) return;
+  qorPlane* plane = GetPlane();
+  background_ = new qorView();
+  AddPageItem(background_);
+  background_->SetPlane(plane);
+  background_->InitWithView(kPlayersPagePicture, kPageX, kPageY, kPagePriority);
+  background_->Hide();
+  CasinoGameDialog* dialog = GetCasinoGameDialog();
+  for (int32_t i = 0; i < kBoxes; ++i) {
+    boxes_[i] = new CasinoPlayerBox(this, i, kBoxX[i], kBoxY[i]);
+    boxes_[i]->SetRecord(dialog ? dialog->GetPlayerRecord(i) : nullptr);
+  }
+  if (CurrentRoom() == kRoomPoker) {
+    for (int32_t i = 0; i < 2; ++i) {
+      swap_[i] = new PlayerSwapButton(i);
+      AddPageItem(swap_[i]);
+      swap_[i]->SetPlane(plane);
+      swap_[i]->InitWithView(i == 0 ? kSwapFirstPicture : kSwapSecondPicture, kSwapX[i], kSwapY, kPartPriority);
+      swap_[i]->Hide();
+    }
+    swap_[1]->Disable();
+    others_ = new qorText();
+    AddPageItem(others_);
+    others_->SetPlane(plane);
+    InitFittedText(others_, kBodyFont, "Other players...", kOthersX, kOthersY, kPartPriority);
+    others_->Hide();
+  }
+  CasinoRoom* room = GetCasinoRoom();
+  const PlayerRecord* editing = room ? room->GetSeatEditRecord() : nullptr;
+  if (editing && dialog) {
+    int32_t seat = editing->seat;
+    if (seat >= 0 && seat < kSeatCount) {
+      markerSeat_ = seat;
+      marker_ = new qorView();
+      AddPageItem(marker_);
+      marker_->SetPlane(plane);
+      const int32_t box = seat % kBoxes;
+      marker_->InitWithView(kSeatMarkerPicture, kBoxX[box] + kMarkerOffset, kBoxY[box] + kMarkerOffset, kPagePriority);
+      marker_->Hide();
+      if (seat >= kBoxes && CurrentRoom() == kRoomPoker) ShowSeats(0);
+    }
+  }
+}
+
+void CasinoPlayersTab::Show() {
+  ApplyTabLook(this, kTabX, kTabY);
+  qorTab::Show();
+  if (IsChecked()) RefreshBoxes();
+}
+
+void CasinoPlayersTab::Check() {
+  qorTab::Check();
+  RefreshBoxes();
+}
+
+void CasinoPlayersTab::RefreshBoxes() {
+  const bool selected = IsChecked();
+  for (CasinoPlayerBox* box : boxes_) {
+    if (!box) continue;
+    box->Hide();
+    if (selected) box->Show();
+  }
+  if (marker_) {
+    const bool onPage = markerSeat_ >= firstSeat_ && markerSeat_ < firstSeat_ + kBoxes;
+    if (selected && onPage) marker_->Show();
+    else marker_->Hide();
+  }
+}
+
+void CasinoPlayersTab::ShowSeats(int32_t firstFour) {
+  CasinoGameDialog* dialog = GetCasinoGameDialog();
+  if (!dialog) return;
+  firstSeat_ = firstFour ? 0 : kBoxes;
+  for (int32_t i = 0; i < kBoxes; ++i) {
+    boxes_[i]->Hide();
+    boxes_[i]->SetRecord(dialog->GetPlayerRecord(firstSeat_ + i));
+    if (IsChecked()) boxes_[i]->Show();
+  }
+  for (int32_t i = 0; i < 2; ++i) {
+    if (!swap_[i]) continue;
+    if (i == firstFour) swap_[i]->Disable();
+    else swap_[i]->Enable();
+  }
+  if (marker_) {
+    const bool onPage = markerSeat_ >= firstSeat_ && markerSeat_ < firstSeat_ + kBoxes;
+    if (IsChecked() && onPage) marker_->Show();
+    else marker_->Hide();
+  }
+}
+
+void CasinoPlayersTab::Reload() { ShowSeats(firstSeat_ == 0 ? 1 : 0); }
+
+void CasinoPlayersTab::CloseLists() {
+  for (CasinoPlayerBox* box : boxes_)
+    if (box) box->CloseList();
+}

@@ -1,0 +1,84 @@
+#include "casino/dialogs/HallOfFameDialog.h"
+
+#include "casino/CasinoRoom.h"
+#include "casino/Game.h"
+#include "casino/HallOfFame.h"
+#include "casino/dialogs/CasinoGameDialog.h"
+#include "casino/dialogs/HouseDialogArt.h"
+#include "casino/dialogs/HouseDialogs.h"
+#include "casino/dialogs/ModalLoop.h"
+#include "framework/qorEvent.h"
+#include "framework/qorSound.h"
+#include "framework/qorText.h"
+
+namespace {
+
+constexpr int32_t kNameFont = 59;
+constexpr int32_t kNameWidth = 102, kNameHeight = 34;
+constexpr int32_t kColumnX[3] = {69, 196, 324};
+constexpr int32_t kRowY[5] = {104, 146, 189, 231, 274};
+constexpr int32_t kCentred = qorText::kJustifyCentre | qorText::kJustifyMiddle;
+constexpr int32_t kHallSound = kHallOfFameSound, kHallSoundOverOptions = kHallOfFameOverOptionsSound;
+constexpr uint8_t kEscape = 27;
+constexpr int32_t kLoopForever = -1;
+constexpr int32_t kFullVolume = 127, kCentrePan = 64;
+
+qorSound* HallSound() {
+  CasinoRoom* room = GetCasinoRoom();
+  return room ? room->GetSound(0) : nullptr;
+}
+
+}  // namespace
+
+HOFDialog::~HOFDialog() {
+  GetHouseDialogs().Forget(this);
+  for (qorText*& name : names_) delete name;
+}
+
+void HOFDialog::Build() {
+  const Game* game = GetCasinoGame();
+  const std::string path = game ? game->FilePath(halloffame::kFileName) : halloffame::kFileName;
+  halloffame::Image image;
+  halloffame::ReadImage(path, &image);
+  for (int32_t i = 0; i < kNames; ++i) {
+    if (names_[i]) continue;
+    names_[i] = new qorText();
+    names_[i]->SetPlane(this);
+    names_[i]->InitWithText(kNameFont, "", kNameWidth, kNameHeight, kColumnX[i / 5], kRowY[i % 5], 1, kCentred);
+    names_[i]->SetTextFitted(halloffame::SlotName(image, i).c_str());
+    names_[i]->Hide();
+  }
+}
+
+void HOFDialog::Show() {
+  qorPlane::Show();
+  for (qorText* name : names_)
+    if (name) name->Show();
+  if (qorSound* sound = HallSound()) {
+    sound->SetLoop(kLoopForever);
+    sound->Play(GetCasinoGameDialog() ? kHallSoundOverOptions : kHallSound, kFullVolume, nullptr, kCentrePan);
+  }
+  if (!RunModalLoop(closed_) && !closed_) {
+    qorEvent esc;
+    esc.type = KEY_CHAR;
+    esc.key = kEscape;
+    HandleEvent(&esc);
+  }
+}
+
+int32_t HOFDialog::HandleEvent(qorEvent* event) {
+  if (IsShown() && !event->claimed && !closed_) {
+    if ((event->type == KEY_CHAR && event->key == kEscape) || event->type == MOUSE_DOWN) {
+      closed_ = 1;
+      if (qorSound* sound = HallSound()) {
+        sound->SetLoop(0);
+        sound->Stop();
+      }
+      event->claimed = 1;
+      Hide();
+      Dispose();
+      GetHouseDialogs().Forget(this);
+    }
+  }
+  return qorDialogBox::HandleEvent(event);
+}

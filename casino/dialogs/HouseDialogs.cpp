@@ -1,0 +1,94 @@
+#include "casino/dialogs/HouseDialogs.h"
+
+#include "casino/CasinoRoom.h"
+#include "casino/dialogs/CasinoGameDialog.h"
+#include "casino/dialogs/DialogArt.h"
+#include "casino/dialogs/HallOfFameDialog.h"
+#include "casino/dialogs/HouseDialogArt.h"
+#include "casino/dialogs/MoneyDialogs.h"
+#include "platform/system/Debug.h"
+
+namespace {
+BackgroundAudioHook g_backgroundAudio = nullptr;
+}  // namespace
+
+HouseDialogs& GetHouseDialogs() {
+  static HouseDialogs dialogs;
+  return dialogs;
+}
+
+void InstallHouseDialogs() { SetRoomDialogs(&GetHouseDialogs()); }
+
+bool HouseDialogs::OpenGameDialog(CasinoRoom*, int32_t tab) {
+  if (tab < 0 || tab >= CasinoGameDialog::kTabCount) return false;
+  if (!gameDialog_) {
+    gameDialog_ = new CasinoGameDialog(0, 1);
+    gameDialog_->SetPic(kGameOptionsPicture);
+    gameDialog_->Build();
+    gameDialog_->Center(0, 0);
+  }
+  gameDialog_->Show(tab);
+  return true;
+}
+
+void HouseDialogs::ShowOutOfMoney(CasinoRoom*, Gambler* gambler) {
+  if (outOfMoney_ || !gambler) return;
+  outOfMoney_ = new OutOfMoneyDialog(0, 1);
+  outOfMoney_->SetPic(kOutOfMoneyPicture);
+  outOfMoney_->Build(gambler);
+  outOfMoney_->Center(0, 0);
+  outOfMoney_->Show();
+}
+
+bool HouseDialogs::ShowCashier(CasinoRoom*) {
+  if (cashier_) return false;
+  cashier_ = new CashierDialog(0, 1);
+  cashier_->SetPic(kCashierPicture);
+  cashier_->Build();
+  cashier_->Center(0, 0);
+  cashier_->Show();
+  return true;
+}
+
+void HouseDialogs::ShowCredit(CasinoRoom*) {
+  if (!credit_) {
+    credit_ = new CreditDialog(0, 1);
+    credit_->SetPic(kCreditPicture);
+  }
+  credit_->Build();
+  credit_->Center(0, 0);
+  credit_->Show();
+}
+
+void HouseDialogs::ShowHallOfFame(CasinoRoom*) {
+  if (hallOfFame_) return;
+  hallOfFame_ = new HOFDialog(0, 1);
+  hallOfFame_->SetPic(kHallOfFamePicture);
+  hallOfFame_->Build();
+  hallOfFame_->Center(0, 0);
+  hallOfFame_->Show();
+}
+
+void HouseDialogs::OpenSignInForSeat(CasinoRoom* room, PlayerRecord* record) {
+  if (signIn_) signIn_->OpenSignInForSeat(room, record);
+  else RoomDialogs::OpenSignInForSeat(room, record);
+}
+
+bool HouseDialogs::IsSignInDialogOpen() { return signIn_ && signIn_->IsSignInDialogOpen(); }
+
+void SetBackgroundAudioHook(BackgroundAudioHook hook) { g_backgroundAudio = hook; }
+
+void NotifyBackgroundAudio(CasinoRoom* room, bool on) {
+  if (g_backgroundAudio) g_backgroundAudio(room, on);
+}
+
+bool ShowGameOptionsDialog(int32_t tab) {
+  CasinoRoom* room = GetCasinoRoom();
+  if (!room) return false;
+  return room->OpenGameDialog(tab, 0);
+}
+
+bool ShowCashier() {
+  CasinoRoom* room = GetCasinoRoom();
+  return room && room->ShowCashierDialog();
+}

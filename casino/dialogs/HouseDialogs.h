@@ -1,0 +1,86 @@
+#pragma once
+// The house dialogs as the casino room opens them: this installs itself as the
+// room's dialog hooks and keeps one pointer per dialog kind, set while that
+// dialog is up. The entry points below are what menus and rooms call.
+
+#include <cstdint>
+
+#include "casino/room/RoomDialogs.h"
+
+class CashierDialog;
+class CasinoGameDialog;
+class CreditDialog;
+class HOFDialog;
+class OutOfMoneyDialog;
+
+class HouseDialogs : public RoomDialogs {
+ public:
+  bool OpenGameDialog(CasinoRoom* room, int32_t tab) override;
+  bool IsGameDialogOpen() override { return gameDialog_ != nullptr; }
+  void ShowOutOfMoney(CasinoRoom* room, Gambler* gambler) override;
+  bool ShowCashier(CasinoRoom* room) override;
+  void ShowCredit(CasinoRoom* room) override;
+  void ShowHallOfFame(CasinoRoom* room) override;
+  /// "Real Person" in the Players tab: the sign-in dialog in change-player
+  /// mode on the working record (installed by the players' code).
+  void OpenSignInForSeat(CasinoRoom* room, PlayerRecord* record) override;
+  bool IsSignInDialogOpen() override;
+  /// The dialogs of the players' code that sign persons in (null: none).
+  void SetSignInDialogs(RoomDialogs* dialogs) { signIn_ = dialogs; }
+  HOFDialog* GetHallOfFameDialog() const { return hallOfFame_; }
+
+  OutOfMoneyDialog* GetOutOfMoneyDialog() const { return outOfMoney_; }
+  CashierDialog* GetCashierDialog() const { return cashier_; }
+  CreditDialog* GetCreditDialog() const { return credit_; }
+  CasinoGameDialog* GetGameDialog() const { return gameDialog_; }
+  /// The dialogs' buttons clear their pointer as they dispose the dialog.
+  /// (Also run by the dialogs' destructors, so a room that goes with a
+  /// dialog up leaves no pointer behind.)
+  void Forget(const OutOfMoneyDialog* dialog) {
+    if (outOfMoney_ == dialog) outOfMoney_ = nullptr;
+  }
+  void Forget(const CashierDialog* dialog) {
+    if (cashier_ == dialog) cashier_ = nullptr;
+  }
+  void Forget(const CreditDialog* dialog) {
+    if (credit_ == dialog) credit_ = nullptr;
+  }
+  void Forget(const HOFDialog* dialog) {
+    if (hallOfFame_ == dialog) hallOfFame_ = nullptr;
+  }
+  void Forget(const CasinoGameDialog* dialog) {
+    if (gameDialog_ == dialog) gameDialog_ = nullptr;
+  }
+  /// The tournament-seats flag: set when the Players tab's seats were edited
+  /// during a tournament of that room; a room built later has it clear.
+  void LockTournamentSeats(CasinoRoom* room) { seatsLockedRoom_ = room; }
+  bool AreTournamentSeatsLocked(const CasinoRoom* room) const { return room && seatsLockedRoom_ == room; }
+
+ private:
+
+  OutOfMoneyDialog* outOfMoney_ = nullptr;
+  CashierDialog* cashier_ = nullptr;
+  CreditDialog* credit_ = nullptr;
+  CasinoGameDialog* gameDialog_ = nullptr;
+  HOFDialog* hallOfFame_ = nullptr;
+  RoomDialogs* signIn_ = nullptr;
+  CasinoRoom* seatsLockedRoom_ = nullptr;
+};
+
+/// The program's one set of house dialogs; installed as the room's hooks by
+/// InstallHouseDialogs (the application does it at start).
+HouseDialogs& GetHouseDialogs();
+void InstallHouseDialogs();
+
+/// Entry points for the menus: the game options dialog on a tab (0 Controls,
+/// 1 Setup, 2 Players, 3 Stats) through the current room's checks; the
+/// current room's cashier; the hall of fame. Each answers whether it opened.
+bool ShowGameOptionsDialog(int32_t tab);
+bool ShowCashier();
+
+/// Rooms with ambient sounds of their own (the casino floor, the special
+/// machines) stop or restart them when background audio is switched by the
+/// Controls tab's Apply; the room installs the hook, null removes it.
+using BackgroundAudioHook = void (*)(CasinoRoom* room, bool on);
+void SetBackgroundAudioHook(BackgroundAudioHook hook);
+void NotifyBackgroundAudio(CasinoRoom* room, bool on);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "casino/dialogs/CasinoGameDialog.h"
 #include "casino/GamblersBank.h"
 #include "framework/qorEvent.h"
 #include "framework/qorView.h"
@@ -281,6 +282,11 @@ TEST_F(CrapsWorld, ATournamentPlaysItsShootersHandsAndEndsOnTheFloor) {
   ASSERT_NE(room->GetTournDialog(), nullptr) << "the set-up dialog comes first";
   room->GetTournDialog()->GetButton(TournButton::kOk)->Activate();
   Frame();
+  // The game options dialog opens on its Players tab; its OK begins the play.
+  if (CasinoGameDialog* options = GetCasinoGameDialog()) {
+    options->GetButton(GameDlgButton::kOk)->Activate();
+    Frame();
+  }
   EXPECT_EQ(c->Round().GetTournamentTurns(), 1);
   for (int32_t s = 0; s < craps::kSeatCount; ++s) {
     EXPECT_TRUE(c->GetPlayer(s)->IsPresent()) << s;

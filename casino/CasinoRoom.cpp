@@ -1003,3 +1003,21 @@ void CasinoRoom::RoomTick() {
   }
   if (menuBar_) menuBar_->ShowClock(false);
 }
+
+void CasinoRoom::PrepareTournamentSeats(BoardCharacter* const* figures, int32_t count) {
+  for (int32_t s = 0; s < count; ++s) {
+    BoardCharacter* c = figures[s];
+    if (!c) continue;
+    if (c->GetType() == Character::kOpenSeat) {
+      c->SetType(Character::kAnyComputer, 0);
+      c->ApplyLook();
+      continue;
+    }
+    for (int32_t later = s + 1; later < count; ++later) {
+      BoardCharacter* d = figures[later];
+      if (d && d->GetType() == c->GetType() && std::strcmp(d->GetName(), c->GetName()) == 0) {
+        d->SetType(Character::kAnyComputer, 0);
+      }
+    }
+  }
+}

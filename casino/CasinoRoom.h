@@ -162,6 +162,11 @@ class CasinoRoom : public BoardRoom, public CasinoRoomLink, public CasinoMenuHos
   virtual int32_t IsBetHidden(int32_t seat);
   /// The game seats the tournament's players.
   virtual void StartTournament() {}
+  /// Before a tournament: an open seat takes a random computer player, and a
+  /// person sitting at several seats keeps only the first (the later ones
+  /// become computers). `figures` are the seats' figures in seat order, null
+  /// where a seat has none.
+  static void PrepareTournamentSeats(BoardCharacter* const* figures, int32_t count);
   /// No winner yet; the games then begin their first round.
   virtual void ResetTournament() { tournWinnerSeat_ = -1; }
   virtual int32_t GetLeaderBank() { return 0; }

@@ -212,23 +212,12 @@ int32_t BjRoom::GetRoundsPlayed() { return bj_ ? bj_->GetRoundsPlayed() : 0; }
 void BjRoom::StartTournament() {
   if (!bj_) return;
   // Open seats take random computer players; a person's later seats too.
+  BoardCharacter* figures[bj::kPlayerSeats] = {};
   for (int32_t s = 0; s < bj::kPlayerSeats; ++s) {
     BjPlayer* p = bj_->GetPlayer(s);
-    auto* c = p ? dynamic_cast<BoardCharacter*>(p->GetCharacter()) : nullptr;
-    if (!c) continue;
-    if (c->GetType() == Character::kOpenSeat) {
-      c->SetType(Character::kAnyComputer, 0);
-      c->ApplyLook();
-      continue;
-    }
-    for (int32_t later = s + 1; later < bj::kPlayerSeats; ++later) {
-      BjPlayer* q = bj_->GetPlayer(later);
-      auto* d = q ? dynamic_cast<BoardCharacter*>(q->GetCharacter()) : nullptr;
-      if (d && d->GetType() == c->GetType() && std::strcmp(d->GetName(), c->GetName()) == 0) {
-        d->SetType(Character::kAnyComputer, 0);
-      }
-    }
+    figures[s] = p ? dynamic_cast<BoardCharacter*>(p->GetCharacter()) : nullptr;
   }
+  PrepareTournamentSeats(figures, bj::kPlayerSeats);
   SplitBanks();
   for (int32_t s = 0; s < bj::kPlayerSeats; ++s) {
     BjPlayer* p = bj_->GetPlayer(s);

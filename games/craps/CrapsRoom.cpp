@@ -198,23 +198,12 @@ int32_t CrapsRoom::IsBetHidden(int32_t seat) {
 
 void CrapsRoom::StartTournament() {
   if (!craps_) return;
+  BoardCharacter* figures[craps::kSeatCount] = {};
   for (int32_t s = 0; s < craps::kSeatCount; ++s) {
     CrapsPlayer* p = craps_->GetPlayer(s);
-    auto* c = p ? dynamic_cast<BoardCharacter*>(p->GetCharacter()) : nullptr;
-    if (!c) continue;
-    if (c->GetType() == Character::kOpenSeat) {
-      c->SetType(Character::kAnyComputer, 0);
-      c->ApplyLook();
-      continue;
-    }
-    for (int32_t later = s + 1; later < craps::kSeatCount; ++later) {
-      CrapsPlayer* q = craps_->GetPlayer(later);
-      auto* d = q ? dynamic_cast<BoardCharacter*>(q->GetCharacter()) : nullptr;
-      if (d && d->GetType() == c->GetType() && std::strcmp(d->GetName(), c->GetName()) == 0) {
-        d->SetType(Character::kAnyComputer, 0);
-      }
-    }
+    figures[s] = p ? dynamic_cast<BoardCharacter*>(p->GetCharacter()) : nullptr;
   }
+  PrepareTournamentSeats(figures, craps::kSeatCount);
   SplitBanks();
   for (int32_t s = 0; s < craps::kSeatCount; ++s) {
     CrapsPlayer* p = craps_->GetPlayer(s);

@@ -892,21 +892,9 @@ void Roulette::StartTournament() {
   if (!room) return;
   Money bankroll;
   room->GetTournamentBankroll(&bankroll);
-  for (int32_t s = 0; s < roulette::kSeatCount; ++s) {
-    RoulettePlayer* p = GetPlayer(s);
-    BoardCharacter* c = BoardOf(p);
-    if (!p || !c) continue;
-    if (c->GetType() == Character::kOpenSeat) {
-      c->SetType(Character::kAnyComputer, 0);
-      c->ApplyLook();
-    } else {
-      for (int32_t t = s + 1; t < roulette::kSeatCount; ++t) {
-        BoardCharacter* other = BoardOf(GetPlayer(t));
-        if (other && other->GetType() == c->GetType() && std::strcmp(other->GetName(), c->GetName()) == 0)
-          other->SetType(Character::kAnyComputer, 0);
-      }
-    }
-  }
+  BoardCharacter* figures[roulette::kSeatCount] = {};
+  for (int32_t s = 0; s < roulette::kSeatCount; ++s) figures[s] = BoardOf(GetPlayer(s));
+  CasinoRoom::PrepareTournamentSeats(figures, roulette::kSeatCount);
   for (int32_t s = 0; s < roulette::kSeatCount; ++s) {
     RoulettePlayer* p = GetPlayer(s);
     if (!p) continue;

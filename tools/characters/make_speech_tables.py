@@ -31,9 +31,18 @@ def offsets(block, first, last):
     return values
 
 
+def chapter(text, title):
+    """The chapter of the design notes headed '...: <title>', up to the next top heading."""
+    m = re.search(r'^# [^\n]*: ' + re.escape(title) + r'\n', text, re.M)
+    if not m:
+        sys.exit(f'no chapter "{title}"')
+    end = text.find('\n# ', m.end())
+    return text[m.end():end if end >= 0 else len(text)]
+
+
 def main():
     text = open(sys.argv[1], encoding='utf-8').read()
-    part = section(text, '# Part 3.122:', '# Part 3.123:')
+    part = chapter(text, 'Character speech')
     b = offsets(section(part, '| b-table situations |', '| p-table situations |'), 0, 117)
     p = offsets(section(part, '| p-table situations |', '| n-table situations |'), 200, 241)
     n = offsets(section(part, '| n-table situations |', 'Gesture choice'), 300, 341)

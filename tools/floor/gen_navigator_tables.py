@@ -66,9 +66,10 @@ def parse(text):
 
 def main():
     text = open(sys.argv[1], encoding="utf-8").read()
-    start = text.index("# Part 17.102")
-    end = text.index("# Part 17.103")
-    order, areas, props, pictures_of = parse(text[start:end])
+    # The navigator's chapter: from its heading to the next top heading.
+    heading = re.search(r"^# [^\n]*: Navigator\n", text, re.M)
+    end = text.find("\n# ", heading.end())
+    order, areas, props, pictures_of = parse(text[heading.end():end])
     assert len(order) == 8 and sum(len(a) for a in areas.values()) == 120, (order, [len(a) for a in areas.values()])
     out = []
     w = out.append

@@ -62,6 +62,7 @@ constexpr uint32_t kLabelHighlight = 0x4a1480;
 /// The menus' items are a narrow bold: "Start Chat Line   [Enter]" fills the
 /// 105 pixels a 115-pixel item leaves beside its text offset.
 constexpr double kMenuScale = 0.8;
+constexpr double kBodyScale = 0.9;
 
 /// "Loading..." on a velvet plaque, shown centred on the black screen while the
 /// next room is built.
@@ -106,10 +107,14 @@ const ArtEntry kFrameworkArt[] = {
     ArtFontEntry(35, "Button labels", Plain(35, kSansBold, 11, kInk)),
     ArtFontEntry(36, "Button labels, highlighted (pointer over or pressed)", Plain(36, kSansBold, 11, kLabelHighlight)),
     ArtFontEntry(51, "Button labels, disabled (etched grey)", Shadowed(51, kSansBold, 11, kDisabled, kDisabled, kWhite)),
-    ArtFontEntry(37, "Body text, check-box and radio labels, list rows", Plain(37, kSans, 11, kInk)),
-    ArtFontEntry(48, "Body text, disabled (etched grey)", Shadowed(48, kSans, 11, kDisabled, kDisabled, kWhite)),
-    ArtFontEntry(49, "List rows, selected (white on the selection blue)", Plain(49, kSans, 11, kWhite)),
-    ArtFontEntry(50, "Drop-list items, highlighted (white on the menu purple)", Plain(50, kSans, 11, kWhite)),
+    // Body text is narrowed a little: the dialogs' labels sit close together
+    // (a check box's label must end before the next column's box).
+    ArtFontEntry(37, "Body text, check-box and radio labels, list rows", Condensed(Plain(37, kSans, 11, kInk), kBodyScale)),
+    ArtFontEntry(48, "Body text, disabled (etched grey)",
+                 Condensed(Shadowed(48, kSans, 11, kDisabled, kDisabled, kWhite), kBodyScale)),
+    ArtFontEntry(49, "List rows, selected (white on the selection blue)", Condensed(Plain(49, kSans, 11, kWhite), kBodyScale)),
+    ArtFontEntry(50, "Drop-list items, highlighted (white on the menu purple)",
+                 Condensed(Plain(50, kSans, 11, kWhite), kBodyScale)),
     ArtFontEntry(47, "Headings, message-box text and menu items", Condensed(Plain(47, kSansBold, 11, kInk), kMenuScale)),
     ArtFontEntry(58, "Menu items, highlighted (white on the menu purple)", Condensed(Plain(58, kSansBold, 11, kWhite), kMenuScale)),
     ArtFontEntry(64, "Menu items and labels, disabled (etched grey)", Condensed(Shadowed(64, kSansBold, 11, kDisabled, kDisabled, kWhite), kMenuScale)),

@@ -4,17 +4,28 @@
 // loads. An enumeration or a fixed board adds only the new cards to a key kept from
 // the level above.
 //
-// The key word holds the sum of per-rank constants (bits 0..22), the card count
-// (bits 23..26) and one counter per suit starting at 3 (bits 32..47, clubs first),
-// so that five cards of a suit set the counter's top bit; the mask holds one bit
-// per card (16 bits a suit, clubs first), so that a flush suit's ranks are one
-// shift away. The rank sums of two different rank multisets of the same size never
-// agree; one offset table (a perfect hash of the key's low word) maps it to a 16-bit
-// value number.
+// The key word:
+//   bits  0..25  the rank part: (rank sum + cards * 2^23) * kRankMixer, modulo 2^26
+//   bits 26..28  carries of that sum, ignored (RankPart() masks them off)
+//   bits 32..47  one counter per suit starting at 3 (clubs first), so that five
+//                cards of a suit set the counter's top bit
+//   bits 48..51  the card count
+// The rank sum adds one constant per card (kRankKeyConstants); two different rank
+// multisets of the same size never have the same sum, and the count keeps hands
+// of different sizes apart, so the rank part tells every rank multiset of up to
+// seven cards. Multiplying by the odd kRankMixer permutes the numbers below 2^26;
+// it is linear, so each card's constant carries it and summing keys still works.
+// The mixing spreads the rank parts evenly, which lets one offset table (a perfect
+// hash, see KeySlot) pack all 76,155 of them into some 80,000 slots, whose 32-bit
+// values stay in the processor's second-level cache.
+// The mask holds one bit per card (16 bits a suit, clubs first), so that a flush
+// suit's ranks are one shift away.
 
 #include <array>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "poker/eval/CardCode.h"
 #include "poker/eval/HandEvaluator.h"
@@ -30,14 +41,25 @@ inline constexpr uint32_t kRankKeyConstants[13] = {
     1, 2, 6, 23, 99, 454, 2032, 8699, 22855, 83662, 262350, 636346, 1479182};
 
 struct HandKey {
+  /// In the rank sum, before mixing: one card's share of the card count.
   static constexpr uint64_t kCountUnit = uint64_t{1} << 23;
+  static constexpr int kRankBits = 26;
+  static constexpr uint32_t kRankMask = (uint32_t{1} << kRankBits) - 1;
+  /// Odd, so that multiplying by it modulo 2^26 loses nothing.
+  static constexpr uint32_t kRankMixer = 0x2C9277B5;
   static constexpr int kSuitShift = 32;
+  static constexpr int kCountShift = 48;
   /// Every suit counter starts at 3: a fifth card of the suit sets its bit 3.
   static constexpr uint64_t kEmpty = uint64_t{0x3333} << kSuitShift;
   static constexpr uint64_t kFlushBits = uint64_t{0x8888} << kSuitShift;
 
   uint64_t key = kEmpty;
   uint64_t mask = 0;
+
+  /// The mixed rank part of a rank sum that already holds its cards' count units.
+  static constexpr uint32_t MixedRankPart(uint64_t rankSum) {
+    return static_cast<uint32_t>(rankSum * kRankMixer) & kRankMask;
+  }
 
   /// What one natural card adds.
   struct Card {
@@ -51,7 +73,8 @@ struct HandKey {
       if (!card.IsNatural()) continue;
       const int suit = (code >> 4) - 1;  // clubs 0 .. spades 3
       const int rank = code & 0x0F;
-      cards[code].key = kRankKeyConstants[rank] + kCountUnit + (uint64_t{1} << (kSuitShift + 4 * suit));
+      cards[code].key = MixedRankPart(kRankKeyConstants[rank] + kCountUnit) +
+                        (uint64_t{1} << (kSuitShift + 4 * suit)) + (uint64_t{1} << kCountShift);
       cards[code].mask = uint64_t{1} << (16 * suit + rank);
     }
     return cards;
@@ -66,6 +89,48 @@ struct HandKey {
   }
   static const std::array<uint64_t, 256> kCardKeys;
 
+  /// Two cards side by side as one 16-bit word (the first card in the low byte);
+  /// kPairKeys holds the key words of every two natural cards by that word, less
+  /// the word of two deuces of clubs. One load then adds two cards: a table of 15,421
+  /// words, of which the natural pairs touch some 33 KiB.
+  static constexpr uint32_t kFirstPairWord = 0x1010;
+  static constexpr uint32_t kPairWords = 0x4C4C - kFirstPairWord + 1;
+  static constexpr uint32_t PairWord(const CardCode* cards) {
+    return cards[0].code | uint32_t{cards[1].code} << 8;
+  }
+  static constexpr std::array<uint64_t, kPairWords> MakePairKeys() {
+    std::array<uint64_t, kPairWords> pairs{};
+    const std::array<uint64_t, 256> keys = MakeCardKeys();
+    for (uint32_t w = 0; w < kPairWords; ++w) {
+      const uint32_t word = w + kFirstPairWord;
+      const CardCode first = CardCode::FromByte(static_cast<uint8_t>(word & 0xFF));
+      const CardCode second = CardCode::FromByte(static_cast<uint8_t>(word >> 8));
+      if (first.IsNatural() && second.IsNatural()) pairs[w] = keys[first.code] + keys[second.code];
+    }
+    return pairs;
+  }
+  static const std::array<uint64_t, kPairWords> kPairKeys;
+  /// The key word of the two natural cards at `cards`.
+  static uint64_t PairKey(const CardCode* cards) {
+    // Subtracted as a size_t, so that the compiler folds it into the address.
+    return kPairKeys[std::size_t{PairWord(cards)} - kFirstPairWord];
+  }
+
+  /// The key word of `count` (at most seven) natural, distinct cards, summed a
+  /// pair at a time; what kEmpty adds is left out for the caller to add.
+  static uint64_t SumOfCards(const CardCode* c, int count) {
+    switch (count) {  // spelt out: the sum is most of the work of a lookup
+      case 7: return (PairKey(c) + PairKey(c + 2)) + (PairKey(c + 4) + kCardKeys[c[6].code]);
+      case 6: return (PairKey(c) + PairKey(c + 2)) + PairKey(c + 4);
+      case 5: return (PairKey(c) + PairKey(c + 2)) + kCardKeys[c[4].code];
+      case 4: return PairKey(c) + PairKey(c + 2);
+      case 3: return PairKey(c) + kCardKeys[c[2].code];
+      case 2: return PairKey(c);
+      case 1: return kCardKeys[c[0].code];
+      default: return 0;
+    }
+  }
+
   /// This key with one more card; the card must be natural and not in the key.
   constexpr HandKey Plus(CardCode card) const { return Plus(kCards[card.code]); }
   constexpr HandKey Plus(const Card& c) const { return HandKey{key + c.key, mask | c.mask}; }
@@ -77,7 +142,8 @@ struct HandKey {
     return k;
   }
 
-  constexpr int Count() const { return static_cast<int>(key >> 23 & 0xF); }
+  constexpr uint32_t RankPart() const { return static_cast<uint32_t>(key) & kRankMask; }
+  constexpr int Count() const { return static_cast<int>(key >> kCountShift & 0xF); }
   /// Clubs 0 .. spades 3 holding five or more cards, or -1.
   constexpr int FlushSuit() const {
     const uint64_t f = key & kFlushBits;
@@ -90,28 +156,33 @@ struct HandKey {
 
 inline constexpr std::array<HandKey::Card, 256> HandKey::kCards = HandKey::MakeCards();
 inline constexpr std::array<uint64_t, 256> HandKey::kCardKeys = HandKey::MakeCardKeys();
+alignas(64) inline constexpr std::array<uint64_t, HandKey::kPairWords> HandKey::kPairKeys =
+    HandKey::MakePairKeys();
 
-/// The perfect hash of the rank part of every key: its low word (rank sum and card
-/// count, which keeps hands of different sizes apart) is below 2^26. The word's top
-/// bits pick a row; the row's offset added to the word gives the key's slot, every
-/// key of the row moved by the same offset onto free slots. Rule-independent, built
-/// once with the first rule set's tables; each rule set keeps a number per slot.
+/// The perfect hash of the rank part of every key (below 2^26): its top bits pick a
+/// row; the row's offset added to the rank part gives the key's slot, every key of
+/// the row moved by the same offset onto free slots. The mixed rank parts fill the
+/// rows evenly (at most some 15 keys in a row of 4,096), so the rows pack almost
+/// without gaps. Rule-independent, built once with the first rule set's tables;
+/// each rule set keeps a value and a number per slot.
 inline constexpr int kKeyRowShift = 12;
-inline constexpr int kKeyRows = 1 << (26 - kKeyRowShift);
+inline constexpr int kKeyRows = 1 << (HandKey::kRankBits - kKeyRowShift);
 alignas(64) inline uint32_t g_keyRowOffsets[kKeyRows];
 
 /// The slot of a key's rank part.
 inline uint32_t KeySlot(uint64_t key) {
-  const uint32_t low = static_cast<uint32_t>(key);
-  return low + g_keyRowOffsets[low >> kKeyRowShift];
+  const uint32_t part = static_cast<uint32_t>(key) & HandKey::kRankMask;
+  return part + g_keyRowOffsets[part >> kKeyRowShift];
 }
 
 /// The lookups of one rule set for hand keys (built with the rule set's tables).
 struct KeyTables {
-  const uint16_t* rankNumbers = nullptr;   // by slot: the value number of a rank multiset
-  const uint16_t* flushNumbers = nullptr;  // by suit ranks; null when flushes do not count
+  const HandValue* rankValues = nullptr;   // by slot: the value of a rank multiset
+  const uint16_t* rankNumbers = nullptr;   // by slot: the number of that value
+  const HandValue* flushValues = nullptr;  // by suit ranks; null when flushes do not count
+  const uint16_t* flushNumbers = nullptr;  // by suit ranks, likewise
   uint64_t flushBits = 0;                  // HandKey::kFlushBits when flushes count, else 0
-  int flushCards = 0;                      // most cards whose flush flushNumbers holds
+  int flushCards = 0;                      // most cards whose flush flushValues holds
   const HandValue* values = nullptr;       // by value number, ascending
 
   /// False for a hand these tables cannot value: six or seven cards with a flush
@@ -119,7 +190,16 @@ struct KeyTables {
   bool Takes(const HandKey& k) const {
     return (k.key & flushBits) == 0 || k.Count() <= flushCards;
   }
-  /// The number of the hand's ranks alone: its value when it holds no flush.
+  /// The value of the hand's ranks alone: its value when it holds no flush.
+  HandValue RankValue(uint64_t key) const { return rankValues[KeySlot(key)]; }
+  /// Where the value of a hand is: the choice is made on addresses, so that the
+  /// value is loaded once, as one word.
+  const HandValue* ValueAt(const HandKey& k) const {
+    if (k.key & flushBits) [[unlikely]]
+      return &flushValues[k.SuitRanks(k.FlushSuit())];
+    return &rankValues[KeySlot(k.key)];
+  }
+  /// The number of the hand's ranks alone.
   uint16_t RankNumber(uint64_t key) const { return rankNumbers[KeySlot(key)]; }
   uint16_t RankNumber(uint64_t key, int /*cards*/) const { return RankNumber(key); }
   /// A number that orders as the values do (greater is a better high hand).
@@ -130,25 +210,33 @@ struct KeyTables {
   }
   /// The same for a key known to hold `cards` cards (kept for callers that know it).
   uint16_t Number(const HandKey& k, int /*cards*/) const { return Number(k); }
-  HandValue ValueOf(const HandKey& k) const { return values[Number(k)]; }
+  HandValue ValueOf(const HandKey& k) const { return *ValueAt(k); }
+  /// A table's value as the 32-bit word it is: a value chosen from two loads of
+  /// words stays one register, where one chosen between two HandValues is taken
+  /// apart into its fields.
+  static uint32_t WordAt(const HandValue* at) {
+    uint32_t word;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+  }
 
   /// Number() of `count` (at most seven) natural, distinct cards: the key word
-  /// summed first, the mask made only for a flush.
+  /// summed a pair of cards at a time, the mask made only for a flush.
   uint16_t NumberOfCards(const CardCode* cards, int count) const {
-    uint64_t key = HandKey::kEmpty;
-    switch (count) {  // unrolled: the sum is most of the work
-      case 7: key += HandKey::kCardKeys[cards[6].code]; [[fallthrough]];
-      case 6: key += HandKey::kCardKeys[cards[5].code]; [[fallthrough]];
-      case 5: key += HandKey::kCardKeys[cards[4].code]; [[fallthrough]];
-      case 4: key += HandKey::kCardKeys[cards[3].code]; [[fallthrough]];
-      case 3: key += HandKey::kCardKeys[cards[2].code]; [[fallthrough]];
-      case 2: key += HandKey::kCardKeys[cards[1].code]; [[fallthrough]];
-      case 1: key += HandKey::kCardKeys[cards[0].code]; [[fallthrough]];
-      default: break;
-    }
+    const uint64_t key = HandKey::kEmpty + HandKey::SumOfCards(cards, count);
     if (key & flushBits) [[unlikely]]
       return Number(HandKey::Of(cards, count));
     return RankNumber(key);
+  }
+  /// ValueOf() of `count` (at most seven) natural, distinct cards, likewise.
+  HandValue ValueOfCards(const CardCode* cards, int count) const {
+    const uint64_t key = HandKey::kEmpty + HandKey::SumOfCards(cards, count);
+    uint32_t word;
+    if (key & flushBits) [[unlikely]]
+      word = WordAt(ValueAt(HandKey::Of(cards, count)));
+    else
+      word = WordAt(rankValues + KeySlot(key));
+    return std::bit_cast<HandValue>(word);
   }
 };
 
@@ -171,9 +259,7 @@ class NaturalEvaluator {
   uint16_t Number(const CardCode* cards, int count) const { return t_.NumberOfCards(cards, count); }
   HandValue ValueOfNumber(uint16_t number) const { return t_.values[number]; }
   HandValue Evaluate(const HandKey& k) const { return t_.ValueOf(k); }
-  HandValue Evaluate(const CardCode* cards, int count) const {
-    return ValueOfNumber(t_.NumberOfCards(cards, count));
-  }
+  HandValue Evaluate(const CardCode* cards, int count) const { return t_.ValueOfCards(cards, count); }
 
   /// The tables themselves (Usable() must hold).
   const KeyTables& Tables() const { return t_; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cstdlib>
 #include <memory>
 #include <mutex>
@@ -126,50 +127,64 @@ const MultisetIndex& IndexFor(int cards) {
 }
 
 uint64_t RankKeyOfCounts(uint64_t rankCounts, int cards) {
-  uint64_t key = static_cast<uint64_t>(cards) * HandKey::kCountUnit;
-  for (int rank = 0; rank < kRanks; ++rank) key += RankCount(rankCounts, rank) * uint64_t{kRankKeyConstants[rank]};
-  return key;
+  uint64_t sum = static_cast<uint64_t>(cards) * HandKey::kCountUnit;
+  for (int rank = 0; rank < kRanks; ++rank) sum += RankCount(rankCounts, rank) * uint64_t{kRankKeyConstants[rank]};
+  return HandKey::MixedRankPart(sum);
 }
 
 uint32_t KeySlotCount() {
   static const uint32_t slots = [] {
-    // The low words of every key, grouped by row; rows with more keys placed first,
-    // each at the lowest start whose slots are all free.
-    std::vector<std::vector<uint32_t>> columns(kKeyRows);
+    // The rank parts of every key, grouped by row (counting sort) as their column
+    // within the row, ascending.
+    constexpr uint32_t kColumnMask = (1u << kKeyRowShift) - 1;
+    std::vector<uint32_t> parts;
     for (int n = 0; n <= kMaxTableCards; ++n)
-      for (uint64_t counts : IndexFor(n).Keys()) {
-        const uint32_t low = static_cast<uint32_t>(RankKeyOfCounts(counts, n));
-        columns[low >> kKeyRowShift].push_back(low & ((1u << kKeyRowShift) - 1));
-      }
+      for (uint64_t counts : IndexFor(n).Keys()) parts.push_back(static_cast<uint32_t>(RankKeyOfCounts(counts, n)));
+    std::sort(parts.begin(), parts.end());
+    std::vector<uint32_t> start(kKeyRows + 1, 0);
+    for (uint32_t part : parts) ++start[(part >> kKeyRowShift) + 1];
+    for (int r = 0; r < kKeyRows; ++r) start[r + 1] += start[r];
+    // Rows with more keys are placed first, each at the lowest start whose slots
+    // are all free (first fit): with some five keys a row that leaves few gaps.
     std::vector<int> rows(kKeyRows);
-    for (int r = 0; r < kKeyRows; ++r) {
-      rows[r] = r;
-      std::sort(columns[r].begin(), columns[r].end());
-    }
-    std::stable_sort(rows.begin(), rows.end(),
-                     [&](int a, int b) { return columns[a].size() > columns[b].size(); });
-    // A row's first key goes on a free slot; the rest must find theirs free too.
-    std::vector<bool> taken;
+    for (int r = 0; r < kKeyRows; ++r) rows[r] = r;
+    std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) {
+      return start[a + 1] - start[a] > start[b + 1] - start[b];
+    });
+    // The taken slots as bits, so that 64 starts are tried at once: bit i of
+    // FreeStarts(base) is set when base + i leaves every key of the row on a free slot.
+    std::vector<uint64_t> taken(2 * (parts.size() + kColumnMask) / 64 + 2, 0);
+    auto bitsFrom = [&taken](uint32_t slot) {  // taken[slot .. slot + 63]
+      const uint32_t word = slot / 64, shift = slot % 64;
+      const uint64_t low = word < taken.size() ? taken[word] >> shift : 0;
+      const uint64_t high = shift != 0 && word + 1 < taken.size() ? taken[word + 1] << (64 - shift) : 0;
+      return low | high;
+    };
     uint32_t firstFree = 0, end = 0;
-    auto isTaken = [&taken](uint32_t slot) { return slot < taken.size() && taken[slot]; };
     for (int r : rows) {
-      const std::vector<uint32_t>& cols = columns[r];
-      uint32_t start = 0;  // the slot of column 0 (modulo 2^32: only keys' slots count)
-      if (!cols.empty()) {
-        while (isTaken(firstFree)) ++firstFree;
-        for (uint32_t f = firstFree;; ++f) {
-          if (isTaken(f)) continue;
-          start = f - cols[0];
-          bool fits = true;
-          for (size_t i = 1; i < cols.size() && fits; ++i) fits = !isTaken(start + cols[i]);
-          if (fits) break;
+      const uint32_t* cols = parts.data() + start[r];
+      const uint32_t n = start[r + 1] - start[r];
+      uint32_t base = 0;  // the slot of column 0
+      if (n > 0) {
+        while (taken[firstFree / 64] >> (firstFree % 64) & 1) ++firstFree;
+        const uint32_t first = cols[0] & kColumnMask;
+        for (base = firstFree > first ? firstFree - first : 0;; base += 64) {
+          uint64_t freeStarts = ~uint64_t{0};
+          for (uint32_t i = 0; i < n && freeStarts != 0; ++i) freeStarts &= ~bitsFrom(base + (cols[i] & kColumnMask));
+          if (freeStarts != 0) {
+            base += static_cast<uint32_t>(std::countr_zero(freeStarts));
+            break;
+          }
         }
-        const uint32_t last = start + cols.back();
-        if (last >= taken.size()) taken.resize(last + 1, false);
-        for (uint32_t c : cols) taken[start + c] = true;
+        const uint32_t last = base + (cols[n - 1] & kColumnMask);
+        if (last / 64 + 2 > taken.size()) taken.resize(last / 64 + 2, 0);
+        for (uint32_t i = 0; i < n; ++i) {
+          const uint32_t slot = base + (cols[i] & kColumnMask);
+          taken[slot / 64] |= uint64_t{1} << (slot % 64);
+        }
         end = std::max(end, last + 1);
       }
-      g_keyRowOffsets[r] = start - (static_cast<uint32_t>(r) << kKeyRowShift);
+      g_keyRowOffsets[r] = base - (static_cast<uint32_t>(r) << kKeyRowShift);
     }
     return end;
   }();
@@ -189,17 +204,29 @@ void BuildKeyTables(RuleTables& t) {
   auto number = [&values](uint32_t v) {
     return static_cast<uint16_t>(std::lower_bound(values.begin(), values.end(), v) - values.begin());
   };
-  t.keyRankNumbers.assign(KeySlotCount(), 0);
+  const uint32_t slots = KeySlotCount();
+  t.keyRankNumbers.assign(slots, 0);
+  t.keyRankValues.assign(slots, HandValue());
   for (int n = 0; n <= kMaxTableCards; ++n)
-    for (uint64_t counts : IndexFor(n).Keys())
-      t.keyRankNumbers[KeySlot(RankKeyOfCounts(counts, n))] = number(t.bySize[n].Value(counts));
+    for (uint64_t counts : IndexFor(n).Keys()) {
+      const uint32_t slot = KeySlot(RankKeyOfCounts(counts, n));
+      const uint32_t value = t.bySize[n].Value(counts);
+      t.keyRankNumbers[slot] = number(value);
+      t.keyRankValues[slot] = HandValue::FromPacked(value);
+    }
   t.keys.rankNumbers = t.keyRankNumbers.data();
+  t.keys.rankValues = t.keyRankValues.data();
   if (!t.byFlushRanks.empty()) {
     t.keyFlushNumbers.assign(t.byFlushRanks.size(), 0);
+    t.keyFlushValues.assign(t.byFlushRanks.size(), HandValue());
     for (size_t ranks = 0; ranks < t.byFlushRanks.size(); ++ranks)
-      if (t.byFlushRanks[ranks] != 0) t.keyFlushNumbers[ranks] = number(t.byFlushRanks[ranks]);
+      if (t.byFlushRanks[ranks] != 0) {
+        t.keyFlushNumbers[ranks] = number(t.byFlushRanks[ranks]);
+        t.keyFlushValues[ranks] = HandValue::FromPacked(t.byFlushRanks[ranks]);
+      }
   }
   t.keys.flushNumbers = t.keyFlushNumbers.empty() ? nullptr : t.keyFlushNumbers.data();
+  t.keys.flushValues = t.keyFlushValues.empty() ? nullptr : t.keyFlushValues.data();
   t.keys.flushBits = t.keyFlushNumbers.empty() ? 0 : HandKey::kFlushBits;
   t.keys.flushCards = t.flushCards;
   for (uint32_t v : values) t.keyHandValues.push_back(HandValue::FromPacked(v));

@@ -147,7 +147,7 @@ class MultisetIndex {
 /// The shared maps, one per hand size 0 .. kMaxTableCards.
 const MultisetIndex& IndexFor(int cards);
 
-/// The hand key's rank part (rank sum and card count) of a multiset's rank counts.
+/// The hand key's mixed rank part (rank sum and card count) of a multiset's rank counts.
 uint64_t RankKeyOfCounts(uint64_t rankCounts, int cards);
 
 /// Fills g_keyRowOffsets (once) and gives the number of slots its hash uses.
@@ -172,11 +172,14 @@ struct RuleTables {
   int flushCards = 0;
 
   /// The hand-key road: every value of the rule set numbered in ascending order,
-  /// the number of each rank multiset by hash slot, and of each flush by suit ranks.
+  /// the value and number of each rank multiset by hash slot, and of each flush by
+  /// suit ranks.
   std::vector<uint32_t> keyValues;
   std::vector<HandValue> keyHandValues;  // the same as values, loaded whole
   std::vector<uint16_t> keyRankNumbers;
+  std::vector<HandValue> keyRankValues;
   std::vector<uint16_t> keyFlushNumbers;
+  std::vector<HandValue> keyFlushValues;
   KeyTables keys;
 };
 

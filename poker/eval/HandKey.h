@@ -116,18 +116,27 @@ struct HandKey {
     return kPairKeys[std::size_t{PairWord(cards)} - kFirstPairWord];
   }
 
+  /// The card key words with kEmpty added: the last card of an odd number of
+  /// cards comes from here, which saves the add of kEmpty.
+  static constexpr std::array<uint64_t, 256> MakeLastCardKeys() {
+    std::array<uint64_t, 256> keys = MakeCardKeys();
+    for (uint64_t& key : keys) key += kEmpty;
+    return keys;
+  }
+  static const std::array<uint64_t, 256> kLastCardKeys;
+
   /// The key word of `count` (at most seven) natural, distinct cards, summed a
-  /// pair at a time; what kEmpty adds is left out for the caller to add.
-  static uint64_t SumOfCards(const CardCode* c, int count) {
+  /// pair at a time.
+  static uint64_t KeyOfCards(const CardCode* c, int count) {
     switch (count) {  // spelt out: the sum is most of the work of a lookup
-      case 7: return (PairKey(c) + PairKey(c + 2)) + (PairKey(c + 4) + kCardKeys[c[6].code]);
-      case 6: return (PairKey(c) + PairKey(c + 2)) + PairKey(c + 4);
-      case 5: return (PairKey(c) + PairKey(c + 2)) + kCardKeys[c[4].code];
-      case 4: return PairKey(c) + PairKey(c + 2);
-      case 3: return PairKey(c) + kCardKeys[c[2].code];
-      case 2: return PairKey(c);
-      case 1: return kCardKeys[c[0].code];
-      default: return 0;
+      case 7: return (PairKey(c) + PairKey(c + 2)) + (PairKey(c + 4) + kLastCardKeys[c[6].code]);
+      case 6: return (PairKey(c) + PairKey(c + 2)) + (PairKey(c + 4) + kEmpty);
+      case 5: return (PairKey(c) + PairKey(c + 2)) + kLastCardKeys[c[4].code];
+      case 4: return (PairKey(c) + PairKey(c + 2)) + kEmpty;
+      case 3: return PairKey(c) + kLastCardKeys[c[2].code];
+      case 2: return PairKey(c) + kEmpty;
+      case 1: return kLastCardKeys[c[0].code];
+      default: return kEmpty;
     }
   }
 
@@ -156,6 +165,7 @@ struct HandKey {
 
 inline constexpr std::array<HandKey::Card, 256> HandKey::kCards = HandKey::MakeCards();
 inline constexpr std::array<uint64_t, 256> HandKey::kCardKeys = HandKey::MakeCardKeys();
+inline constexpr std::array<uint64_t, 256> HandKey::kLastCardKeys = HandKey::MakeLastCardKeys();
 alignas(64) inline constexpr std::array<uint64_t, HandKey::kPairWords> HandKey::kPairKeys =
     HandKey::MakePairKeys();
 
@@ -165,7 +175,7 @@ alignas(64) inline constexpr std::array<uint64_t, HandKey::kPairWords> HandKey::
 /// rows evenly (at most some 15 keys in a row of 4,096), so the rows pack almost
 /// without gaps. Rule-independent, built once with the first rule set's tables;
 /// each rule set keeps a value and a number per slot.
-inline constexpr int kKeyRowShift = 12;
+inline constexpr int kKeyRowShift = 13;
 inline constexpr int kKeyRows = 1 << (HandKey::kRankBits - kKeyRowShift);
 alignas(64) inline uint32_t g_keyRowOffsets[kKeyRows];
 
@@ -223,14 +233,14 @@ struct KeyTables {
   /// Number() of `count` (at most seven) natural, distinct cards: the key word
   /// summed a pair of cards at a time, the mask made only for a flush.
   uint16_t NumberOfCards(const CardCode* cards, int count) const {
-    const uint64_t key = HandKey::kEmpty + HandKey::SumOfCards(cards, count);
+    const uint64_t key = HandKey::KeyOfCards(cards, count);
     if (key & flushBits) [[unlikely]]
       return Number(HandKey::Of(cards, count));
     return RankNumber(key);
   }
   /// ValueOf() of `count` (at most seven) natural, distinct cards, likewise.
   HandValue ValueOfCards(const CardCode* cards, int count) const {
-    const uint64_t key = HandKey::kEmpty + HandKey::SumOfCards(cards, count);
+    const uint64_t key = HandKey::KeyOfCards(cards, count);
     uint32_t word;
     if (key & flushBits) [[unlikely]]
       word = WordAt(ValueAt(HandKey::Of(cards, count)));

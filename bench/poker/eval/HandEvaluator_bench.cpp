@@ -93,6 +93,50 @@ void EvaluateNatural(benchmark::State& state, const HandRules& rules, int hands 
   OverHands(state, [&](size_t h) { return evaluator.Evaluate(deals.data() + h * Cards, Cards); }, hands);
 }
 
+// The speed targets are measured on 10 million random hands dealt in advance (70 MB
+// of cards for seven, far more than the caches hold, read in order as a caller's
+// array of hands would be), walked with a pointer: each hand is independent of
+// the one before, so the processor overlaps them as it would in any caller's loop.
+constexpr int kManyHands = 10'000'000;
+
+/// The 10 million deals of `Cards` cards, made once.
+template <int Cards>
+const std::vector<CardCode>& ManyDeals() {
+  static const std::vector<CardCode> deals = RandomDeals(Cards, 7, kManyHands);
+  return deals;
+}
+
+/// Times work(cards) on every deal of ManyDeals, in order, starting over at the end.
+template <int Cards, typename Work>
+void OverManyHands(benchmark::State& state, Work work) {
+  const std::vector<CardCode>& deals = ManyDeals<Cards>();
+  const CardCode* hand = deals.data();
+  const CardCode* const end = hand + deals.size();
+  for (auto _ : state) {
+    Keep(work(hand));
+    hand += Cards;
+    if (hand == end) [[unlikely]] hand = deals.data();
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+
+template <int Cards>
+void EvaluateManyNatural(benchmark::State& state, const HandRules& rules) {
+  const NaturalEvaluator evaluator(rules);
+  OverManyHands<Cards>(state, [&](const CardCode* hand) { return evaluator.Evaluate(hand, Cards); });
+}
+
+void BM_SevenCardNatural10M(benchmark::State& state) { EvaluateManyNatural<7>(state, kHighRules); }
+void BM_FiveCardNatural10M(benchmark::State& state) { EvaluateManyNatural<5>(state, kHighRules); }
+void BM_SevenCardNaturalNumber10M(benchmark::State& state) {
+  const NaturalEvaluator evaluator(kHighRules);
+  OverManyHands<7>(state, [&](const CardCode* hand) { return evaluator.Number(hand, 7); });
+}
+// The walk alone: what the figures above include besides the evaluation.
+void BM_LoopOverManyHands(benchmark::State& state) {
+  OverManyHands<7>(state, [](const CardCode* hand) { return hand[6].code; });
+}
+
 // The loop alone: what every per-hand figure here includes besides the evaluation.
 void BM_LoopOverHands(benchmark::State& state) {
   const std::vector<CardCode> deals = RandomDeals(7, 2);
@@ -123,17 +167,29 @@ void BM_SevenCardKeys(benchmark::State& state) {
 
 // All 133,784,560 seven-card hands, each key made from the six cards above it
 // with one add; the values are tallied by number (in two tallies, so that equal
-// numbers in a row do not wait for each other) and read once at the end.
+// numbers in a row do not wait for each other) and read once at the end. The
+// last card's mask is read only for a flush.
 void BM_EnumerateAllSevenCardHands(benchmark::State& state) {
   const KeyTables keys = NaturalEvaluator(kHighRules).Tables();  // a local copy stays in registers
   HandKey::Card deck[52];  // what each card adds, by deck position
-  for (int i = 0; i < 52; ++i)
+  uint64_t deckKeys[52], deckMasks[52];
+  for (int i = 0; i < 52; ++i) {
     deck[i] = HandKey::kCards[CardCode(CardRank(static_cast<uint8_t>(i % 13)), kNaturalSuits[i / 13]).code];
+    deckKeys[i] = deck[i].key;
+    deckMasks[i] = deck[i].mask;
+  }
   for (auto _ : state) {
     std::vector<uint32_t> tallies(2 << 16, 0);
     uint32_t* const even = tallies.data();
     uint32_t* const odd = even + (1 << 16);
     HandKey k[7];
+    auto tally = [&](uint32_t* counts, int last) {
+      const uint64_t key = k[6].key + deckKeys[last];
+      if (key & keys.flushBits) [[unlikely]]
+        ++counts[keys.Number(HandKey{key, k[6].mask | deckMasks[last]})];
+      else
+        ++counts[keys.RankNumber(key)];
+    };
     for (int a = 0; a < 46; ++a) {
       k[1] = k[0].Plus(deck[a]);
       for (int b = a + 1; b < 47; ++b) {
@@ -148,10 +204,10 @@ void BM_EnumerateAllSevenCardHands(benchmark::State& state) {
                 k[6] = k[5].Plus(deck[f]);
                 int g = f + 1;
                 for (; g + 1 < 52; g += 2) {
-                  ++even[keys.Number(k[6].Plus(deck[g]))];
-                  ++odd[keys.Number(k[6].Plus(deck[g + 1]))];
+                  tally(even, g);
+                  tally(odd, g + 1);
                 }
-                if (g < 52) ++even[keys.Number(k[6].Plus(deck[g]))];
+                if (g < 52) tally(even, g);
               }
             }
           }
@@ -164,6 +220,64 @@ void BM_EnumerateAllSevenCardHands(benchmark::State& state) {
       if (count == 0) continue;
       hands += count;
       if (keys.values[n].GetCategory() == kStraightFlush) straightFlushes += count;
+    }
+    if (hands != 133784560 || straightFlushes != 41584) state.SkipWithError("wrong counts");
+    benchmark::DoNotOptimize(hands);
+  }
+}
+
+// The same, the hands without a flush tallied by key slot and the flushes by suit
+// ranks, the slots' values read once at the end.
+void BM_EnumerateAllSevenCardHandsBySlot(benchmark::State& state) {
+  const KeyTables keys = NaturalEvaluator(kHighRules).Tables();
+  HandKey::Card deck[52];
+  uint64_t deckKeys[52], deckMasks[52];
+  for (int i = 0; i < 52; ++i) {
+    deck[i] = HandKey::kCards[CardCode(CardRank(static_cast<uint8_t>(i % 13)), kNaturalSuits[i / 13]).code];
+    deckKeys[i] = deck[i].key;
+    deckMasks[i] = deck[i].mask;
+  }
+  const uint32_t slots = tables::KeySlotCount();
+  for (auto _ : state) {
+    std::vector<uint32_t> bySlot(slots, 0), byFlush(1 << 13, 0);
+    uint32_t* const counts = bySlot.data();
+    HandKey k[7];
+    auto tally = [&](int last) {
+      const uint64_t key = k[6].key + deckKeys[last];
+      if (key & keys.flushBits) [[unlikely]] {
+        const HandKey hand{key, k[6].mask | deckMasks[last]};
+        ++byFlush[hand.SuitRanks(hand.FlushSuit())];
+      } else {
+        ++counts[KeySlot(key)];
+      }
+    };
+    for (int a = 0; a < 46; ++a) {
+      k[1] = k[0].Plus(deck[a]);
+      for (int b = a + 1; b < 47; ++b) {
+        k[2] = k[1].Plus(deck[b]);
+        for (int c = b + 1; c < 48; ++c) {
+          k[3] = k[2].Plus(deck[c]);
+          for (int d = c + 1; d < 49; ++d) {
+            k[4] = k[3].Plus(deck[d]);
+            for (int e = d + 1; e < 50; ++e) {
+              k[5] = k[4].Plus(deck[e]);
+              for (int f = e + 1; f < 51; ++f) {
+                k[6] = k[5].Plus(deck[f]);
+                for (int g = f + 1; g < 52; ++g) tally(g);
+              }
+            }
+          }
+        }
+      }
+    }
+    long hands = 0, straightFlushes = 0;
+    for (uint32_t slot = 0; slot < slots; ++slot) {
+      hands += counts[slot];
+      if (keys.rankValues[slot].GetCategory() == kStraightFlush) straightFlushes += counts[slot];
+    }
+    for (uint32_t ranks = 0; ranks < byFlush.size(); ++ranks) {
+      hands += byFlush[ranks];
+      if (byFlush[ranks] != 0 && keys.flushValues[ranks].GetCategory() == kStraightFlush) straightFlushes += byFlush[ranks];
     }
     if (hands != 133784560 || straightFlushes != 41584) state.SkipWithError("wrong counts");
     benchmark::DoNotOptimize(hands);
@@ -244,6 +358,10 @@ void Counted(benchmark::internal::Benchmark* b) {
   if (const char* n = std::getenv("POKER_BENCH_ITERATIONS")) b->Iterations(std::atol(n));
 }
 
+BENCHMARK(BM_SevenCardNatural10M)->Apply(Counted);
+BENCHMARK(BM_FiveCardNatural10M)->Apply(Counted);
+BENCHMARK(BM_SevenCardNaturalNumber10M)->Apply(Counted);
+BENCHMARK(BM_LoopOverManyHands)->Apply(Counted);
 BENCHMARK(BM_LoopOverHands)->Apply(Counted);
 BENCHMARK(BM_SevenCardNatural)->Apply(Counted);
 BENCHMARK(BM_SevenCardNaturalManyHands)->Apply(Counted);
@@ -252,6 +370,7 @@ BENCHMARK(BM_SevenCardKeys)->Apply(Counted);
 BENCHMARK(BM_FiveCardNatural)->Apply(Counted);
 BENCHMARK(BM_SevenCardNaturalAceToFiveLow)->Apply(Counted);
 BENCHMARK(BM_EnumerateAllSevenCardHands)->Unit(benchmark::kMillisecond)->Apply(Counted);
+BENCHMARK(BM_EnumerateAllSevenCardHandsBySlot)->Unit(benchmark::kMillisecond)->Apply(Counted);
 BENCHMARK(BM_SevenCardHigh)->Apply(Counted);
 BENCHMARK(BM_SevenCardHighCodes)->Apply(Counted);
 BENCHMARK(BM_SevenCardHighManyHands)->Apply(Counted);

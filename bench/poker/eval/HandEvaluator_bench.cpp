@@ -165,55 +165,70 @@ void BM_SevenCardKeys(benchmark::State& state) {
   OverHands(state, [&](size_t h) { return evaluator.Evaluate(keys[h]); });
 }
 
-// All 133,784,560 seven-card hands, each key made from the six cards above it
-// with one add; the values are tallied by number (in two tallies, so that equal
-// numbers in a row do not wait for each other) and read once at the end. The
-// last card's mask is read only for a flush.
-void BM_EnumerateAllSevenCardHands(benchmark::State& state) {
-  const KeyTables keys = NaturalEvaluator(kHighRules).Tables();  // a local copy stays in registers
-  HandKey::Card deck[52];  // what each card adds, by deck position
-  uint64_t deckKeys[52], deckMasks[52];
-  for (int i = 0; i < 52; ++i) {
-    deck[i] = HandKey::kCards[CardCode(CardRank(static_cast<uint8_t>(i % 13)), kNaturalSuits[i / 13]).code];
-    deckKeys[i] = deck[i].key;
-    deckMasks[i] = deck[i].mask;
+/// What each card adds, by deck position: the 52 natural cards, clubs first.
+struct DeckKeys {
+  HandKey::Card cards[52];
+  uint64_t keys[52];   // the key words alone
+  uint64_t masks[52];  // the masks alone, read only for a flush
+  DeckKeys() {
+    for (int i = 0; i < 52; ++i) {
+      cards[i] = HandKey::kCards[CardCode(CardRank(static_cast<uint8_t>(i % 13)), kNaturalSuits[i / 13]).code];
+      keys[i] = cards[i].key;
+      masks[i] = cards[i].mask;
+    }
   }
-  for (auto _ : state) {
-    std::vector<uint32_t> tallies(2 << 16, 0);
-    uint32_t* const even = tallies.data();
-    uint32_t* const odd = even + (1 << 16);
-    HandKey k[7];
-    auto tally = [&](uint32_t* counts, int last) {
-      const uint64_t key = k[6].key + deckKeys[last];
-      if (key & keys.flushBits) [[unlikely]]
-        ++counts[keys.Number(HandKey{key, k[6].mask | deckMasks[last]})];
-      else
-        ++counts[keys.RankNumber(key)];
-    };
-    for (int a = 0; a < 46; ++a) {
-      k[1] = k[0].Plus(deck[a]);
-      for (int b = a + 1; b < 47; ++b) {
-        k[2] = k[1].Plus(deck[b]);
-        for (int c = b + 1; c < 48; ++c) {
-          k[3] = k[2].Plus(deck[c]);
-          for (int d = c + 1; d < 49; ++d) {
-            k[4] = k[3].Plus(deck[d]);
-            for (int e = d + 1; e < 50; ++e) {
-              k[5] = k[4].Plus(deck[e]);
-              for (int f = e + 1; f < 51; ++f) {
-                k[6] = k[5].Plus(deck[f]);
-                int g = f + 1;
-                for (; g + 1 < 52; g += 2) {
-                  tally(even, g);
-                  tally(odd, g + 1);
-                }
-                if (g < 52) tally(even, g);
+};
+
+/// Calls visit(six, last, parity) for all 133,784,560 seven-card hands: `six` the
+/// key of the first six cards (deck positions ascending), each made from the five
+/// above it with one add, `last` the deck position of the seventh card and
+/// `parity` 0 and 1 by turns (a constant in each call, the loop being unrolled).
+template <typename Visit>
+void ForEverySevenCardHand(const DeckKeys& deck, Visit visit) {
+  HandKey k[6];
+  for (int a = 0; a < 46; ++a) {
+    k[1] = k[0].Plus(deck.cards[a]);
+    for (int b = a + 1; b < 47; ++b) {
+      k[2] = k[1].Plus(deck.cards[b]);
+      for (int c = b + 1; c < 48; ++c) {
+        k[3] = k[2].Plus(deck.cards[c]);
+        for (int d = c + 1; d < 49; ++d) {
+          k[4] = k[3].Plus(deck.cards[d]);
+          for (int e = d + 1; e < 50; ++e) {
+            k[5] = k[4].Plus(deck.cards[e]);
+            for (int f = e + 1; f < 51; ++f) {
+              const HandKey six = k[5].Plus(deck.cards[f]);
+              int g = f + 1;
+              for (; g + 1 < 52; g += 2) {
+                visit(six, g, 0);
+                visit(six, g + 1, 1);
               }
+              if (g < 52) visit(six, g, 0);
             }
           }
         }
       }
     }
+  }
+}
+
+// Every seven-card hand's value number, tallied (in two tallies by turns, so that
+// equal numbers in a row do not wait for each other) and read once at the end.
+void BM_EnumerateAllSevenCardHands(benchmark::State& state) {
+  const KeyTables keys = NaturalEvaluator(kHighRules).Tables();  // a local copy stays in registers
+  const DeckKeys deck;
+  for (auto _ : state) {
+    std::vector<uint32_t> tallies(2 << 16, 0);
+    uint32_t* const even = tallies.data();
+    uint32_t* const odd = even + (1 << 16);
+    ForEverySevenCardHand(deck, [&](const HandKey& six, int last, int parity) {
+      uint32_t* const counts = parity ? odd : even;
+      const uint64_t key = six.key + deck.keys[last];
+      if (key & keys.flushBits) [[unlikely]]
+        ++counts[keys.Number(HandKey{key, six.mask | deck.masks[last]})];
+      else
+        ++counts[keys.RankNumber(key)];
+    });
     long hands = 0, straightFlushes = 0;
     for (int n = 0; n < (1 << 16); ++n) {
       const long count = even[n] + odd[n];
@@ -226,50 +241,25 @@ void BM_EnumerateAllSevenCardHands(benchmark::State& state) {
   }
 }
 
-// The same, the hands without a flush tallied by key slot and the flushes by suit
-// ranks, the slots' values read once at the end.
+// The same with the hands without a flush tallied by their key's slot (which
+// stands for the value of their rank multiset) and the flushes by suit ranks, the
+// values read once at the end: one load a hand fewer.
 void BM_EnumerateAllSevenCardHandsBySlot(benchmark::State& state) {
   const KeyTables keys = NaturalEvaluator(kHighRules).Tables();
-  HandKey::Card deck[52];
-  uint64_t deckKeys[52], deckMasks[52];
-  for (int i = 0; i < 52; ++i) {
-    deck[i] = HandKey::kCards[CardCode(CardRank(static_cast<uint8_t>(i % 13)), kNaturalSuits[i / 13]).code];
-    deckKeys[i] = deck[i].key;
-    deckMasks[i] = deck[i].mask;
-  }
+  const DeckKeys deck;
   const uint32_t slots = tables::KeySlotCount();
   for (auto _ : state) {
     std::vector<uint32_t> bySlot(slots, 0), byFlush(1 << 13, 0);
     uint32_t* const counts = bySlot.data();
-    HandKey k[7];
-    auto tally = [&](int last) {
-      const uint64_t key = k[6].key + deckKeys[last];
+    ForEverySevenCardHand(deck, [&](const HandKey& six, int last, int /*parity*/) {
+      const uint64_t key = six.key + deck.keys[last];
       if (key & keys.flushBits) [[unlikely]] {
-        const HandKey hand{key, k[6].mask | deckMasks[last]};
+        const HandKey hand{key, six.mask | deck.masks[last]};
         ++byFlush[hand.SuitRanks(hand.FlushSuit())];
       } else {
         ++counts[KeySlot(key)];
       }
-    };
-    for (int a = 0; a < 46; ++a) {
-      k[1] = k[0].Plus(deck[a]);
-      for (int b = a + 1; b < 47; ++b) {
-        k[2] = k[1].Plus(deck[b]);
-        for (int c = b + 1; c < 48; ++c) {
-          k[3] = k[2].Plus(deck[c]);
-          for (int d = c + 1; d < 49; ++d) {
-            k[4] = k[3].Plus(deck[d]);
-            for (int e = d + 1; e < 50; ++e) {
-              k[5] = k[4].Plus(deck[e]);
-              for (int f = e + 1; f < 51; ++f) {
-                k[6] = k[5].Plus(deck[f]);
-                for (int g = f + 1; g < 52; ++g) tally(g);
-              }
-            }
-          }
-        }
-      }
-    }
+    });
     long hands = 0, straightFlushes = 0;
     for (uint32_t slot = 0; slot < slots; ++slot) {
       hands += counts[slot];
@@ -277,7 +267,8 @@ void BM_EnumerateAllSevenCardHandsBySlot(benchmark::State& state) {
     }
     for (uint32_t ranks = 0; ranks < byFlush.size(); ++ranks) {
       hands += byFlush[ranks];
-      if (byFlush[ranks] != 0 && keys.flushValues[ranks].GetCategory() == kStraightFlush) straightFlushes += byFlush[ranks];
+      if (byFlush[ranks] != 0 && keys.flushValues[ranks].GetCategory() == kStraightFlush)
+        straightFlushes += byFlush[ranks];
     }
     if (hands != 133784560 || straightFlushes != 41584) state.SkipWithError("wrong counts");
     benchmark::DoNotOptimize(hands);

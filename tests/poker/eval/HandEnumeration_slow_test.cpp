@@ -82,7 +82,8 @@ TEST(HandEnumerationSlowTest, AllSevenCardHighHands) {
 }
 
 // The key road on every seven-card hand, each key built from the one of six
-// cards above it, against the evaluation steps themselves.
+// cards above it and each hand's cards summed afresh, against the evaluation
+// steps themselves.
 TEST(HandEnumerationSlowTest, KeysAgreeWithTheStepsOnEverySevenCardHand) {
   const NaturalEvaluator evaluator(kHighRules);
   std::atomic<long> disagreements{0}, hands{0};
@@ -102,9 +103,11 @@ TEST(HandEnumerationSlowTest, KeysAgreeWithTheStepsOnEverySevenCardHand) {
         }
         ++n;
         const HandValue fast = evaluator.Evaluate(k[6]);
+        const HandValue fromCards = evaluator.Evaluate(c, 7);  // summed a pair at a time
         const HandValue steps = detail::EvaluateBySteps(c, 7, kHighRules);
-        if (fast != steps && disagreements.fetch_add(1) < 5)
-          ADD_FAILURE() << test::Describe(fast) << " against " << test::Describe(steps);
+        if ((fast != steps || fromCards != steps) && disagreements.fetch_add(1) < 5)
+          ADD_FAILURE() << test::Describe(fast) << " / " << test::Describe(fromCards) << " against "
+                        << test::Describe(steps);
       }
     };
     descend(descend, 1, first + 1);

@@ -35,8 +35,9 @@ TEST(HandKeyTest, RankSumsKeepEveryMultisetOfASizeApart) {
 }
 
 // The one offset table sends the rank part of every key of 0..7 cards to its own
-// slot, within the slots the rule sets' number tables hold (some 240,000 of them:
-// a number table is under half a megabyte).
+// slot, within the slots the rule sets' tables hold. The slots stay few (some
+// 87,000 for the 76,155 keys): a rule set's 32-bit values by slot then take well
+// under half of the processor's second-level cache.
 TEST(HandKeyTest, RowOffsetsGiveEveryRankMultisetItsOwnSlot) {
   const uint32_t slots = tables::KeySlotCount();
   std::vector<bool> taken(slots, false);
@@ -50,7 +51,7 @@ TEST(HandKeyTest, RowOffsetsGiveEveryRankMultisetItsOwnSlot) {
       ++keys;
     }
   EXPECT_EQ(keys, 76155u);  // 1 + 13 + 91 + 455 + 1820 + 6175 + 18395 + 49205
-  EXPECT_LT(slots, 250000u);
+  EXPECT_LT(slots, 100000u);
 }
 
 TEST(HandKeyTest, KeysCountCardsAndFindTheFlushSuit) {
@@ -66,6 +67,43 @@ TEST(HandKeyTest, KeysCountCardsAndFindTheFlushSuit) {
   const CardSet cards = test::Cards("2h 5h 9h Jh Ah");
   EXPECT_EQ(HandKey::Of(cards.Cards(), 5).key, flush.key);
   EXPECT_EQ(HandKey::Of(cards.Cards(), 5).mask, flush.mask);
+}
+
+// Seven cards of a suit keep its counter below the next suit's; the count has its
+// own field, whatever the rank part carries.
+TEST(HandKeyTest, SuitCountersAndCountHoldSevenCards) {
+  struct Case {
+    const char* cards;
+    int flushSuit;
+  } cases[] = {
+      {"As Ks Qs Js Ts 9s 8s", 3}, {"Ac Kc Qc Jc Tc 9c 8c", 0}, {"Ad Kd Qd Jd Td Ah Kh", 1},
+      {"2h 3h 4h 5h 6h 2c 3c", 2}, {"Ah Kh Qh Jh As Ks Qs", -1}, {"Ac Ad Ah As Kc Kd Kh", -1}};
+  for (const Case& c : cases) {
+    const CardSet set = test::Cards(c.cards);
+    const HandKey k = HandKey::Of(set.Cards(), 7);
+    EXPECT_EQ(k.FlushSuit(), c.flushSuit) << c.cards;
+    EXPECT_EQ(k.Count(), 7) << c.cards;
+    EXPECT_EQ(HandKey::KeyOfCards(set.Cards(), 7), k.key) << c.cards;
+  }
+}
+
+// Summing a pair of cards at a time gives the key word of the cards added one by
+// one: every ordered pair of natural cards, and random hands of every size.
+TEST(HandKeyTest, PairSumsGiveTheKeyOfTheCardsAddedOneByOne) {
+  for (int a = 0; a < 52; ++a)
+    for (int b = 0; b < 52; ++b) {
+      if (a == b) continue;
+      const CardCode pair[2] = {test::Deck(a), test::Deck(b)};
+      ASSERT_EQ(HandKey::KeyOfCards(pair, 2), HandKey::Of(pair, 2).key) << a << " " << b;
+    }
+  std::mt19937 random(11);
+  std::array<CardCode, 52> deck;
+  for (int i = 0; i < 52; ++i) deck[i] = test::Deck(i);
+  for (int trial = 0; trial < 4000; ++trial) {
+    std::shuffle(deck.begin(), deck.end(), random);
+    const int n = trial % 8;
+    ASSERT_EQ(HandKey::KeyOfCards(deck.data(), n), HandKey::Of(deck.data(), n).key) << n << " cards";
+  }
 }
 
 // Every rule set with tables, hands of one to seven natural cards, pushed towards

@@ -16,8 +16,10 @@
 // seven cards. Multiplying by the odd kRankMixer permutes the numbers below 2^26;
 // it is linear, so each card's constant carries it and summing keys still works.
 // The mixing spreads the rank parts evenly, which lets one offset table (a perfect
-// hash, see KeySlot) pack all 76,155 of them into some 80,000 slots, whose 32-bit
-// values stay in the processor's second-level cache.
+// hash, see KeySlot) pack all 76,155 of them into some 87,000 slots, whose 32-bit
+// values (348 KB a rule set) stay in the processor's second-level cache. Without
+// it the sums crowd at the low end (a row of 4,096 sums held up to 1,115 keys)
+// and the same packing needed 244,000 slots. poker/eval/README.md has the figures.
 // The mask holds one bit per card (16 bits a suit, clubs first), so that a flush
 // suit's ranks are one shift away.
 
@@ -172,9 +174,11 @@ alignas(64) inline constexpr std::array<uint64_t, HandKey::kPairWords> HandKey::
 /// The perfect hash of the rank part of every key (below 2^26): its top bits pick a
 /// row; the row's offset added to the rank part gives the key's slot, every key of
 /// the row moved by the same offset onto free slots. The mixed rank parts fill the
-/// rows evenly (at most some 15 keys in a row of 4,096), so the rows pack almost
-/// without gaps. Rule-independent, built once with the first rule set's tables;
-/// each rule set keeps a value and a number per slot.
+/// rows evenly (at most 22 keys in a row of 8,192), so the rows pack with few
+/// gaps. 8,192 rows keep the offsets at 32 KB (rows of 4,096 pack a tenth tighter
+/// but double the offsets, which every hand reads). Rule-independent, built once
+/// with the first rule set's tables; each rule set keeps a value and a number per
+/// slot.
 inline constexpr int kKeyRowShift = 13;
 inline constexpr int kKeyRows = 1 << (HandKey::kRankBits - kKeyRowShift);
 alignas(64) inline uint32_t g_keyRowOffsets[kKeyRows];

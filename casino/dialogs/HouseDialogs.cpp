@@ -77,6 +77,8 @@ void HouseDialogs::UpdateTutorialPanel(CasinoRoom*, bool shown, int32_t x, int32
     panel->Build();
     panel->MoveTo(x, y);
     SetTutorialDialog(panel);
+    // The new panel holds the empty record: the "Hint" command follows it.
+    panel->SelectTutorial(tutorial::kNone);
   }
   if (shown) {
     panel->Show();

@@ -25,6 +25,8 @@ constexpr int32_t kTipsListTop = 141;
 constexpr int32_t kGrooveY = 123;
 constexpr int32_t kTipFirstRow = 143, kTipRow = 15;
 constexpr uint32_t kListFace = 0xe9e6ee;
+constexpr int32_t kCloseBoxX = 100, kCloseBoxY = 10, kCloseBoxSize = 14;
+constexpr double kChipX = 111, kChipY = 53, kChipRadius = 9;
 
 /// A soft shadow of the body: rounded rectangles of falling opacity.
 void Shadow(Canvas& c, int32_t bodyW, int32_t bodyH) {
@@ -62,10 +64,21 @@ void Diamond(Canvas& c, double cx, double cy) {
   cairo_stroke(cr);
 }
 
+/// The face of the close box, which shows through the button's picture.
+void CloseBoxFace(Canvas& c) {
+  c.FillPixels(kCloseBoxX + 1, kCloseBoxY + 1, kCloseBoxSize - 2, kCloseBoxSize - 2, kFace);
+  c.SetGradient(0, kCloseBoxY, 0, kCloseBoxY + kCloseBoxSize, {{0.0, 0xffffff, 0.35}, {1.0, 0x000000, 0.08}});
+  c.Rect(kCloseBoxX + 1, kCloseBoxY + 1, kCloseBoxSize - 2, kCloseBoxSize - 2);
+  cairo_fill(c.cr());
+}
+
 /// The body of cel `cel`, drawn into its own canvas.
 void DrawBody(Canvas& body, int32_t cel) {
   DrawDialogPanel(body, true, kTitleStripHeight);
+  CloseBoxFace(body);
   if (cel == 0) return;
+  // A chip beside the Hint button's place.
+  DrawChip(body, kChipX, kChipY, kChipRadius, kChipRed);
   ListField(body, kListLeft, kMainListTop, kBodyWidth - 2 * kListLeft, kMainListBottom - kMainListTop);
   if (cel == 1) return;
   const int32_t tips = cel - 1;

@@ -6,6 +6,7 @@
 #include "casino/dialogs/HallOfFameDialog.h"
 #include "casino/dialogs/HouseDialogArt.h"
 #include "casino/dialogs/MoneyDialogs.h"
+#include "casino/dialogs/TutorialDialog.h"
 #include "platform/system/Debug.h"
 
 namespace {
@@ -67,6 +68,29 @@ void HouseDialogs::ShowHallOfFame(CasinoRoom*) {
   hallOfFame_->Build();
   hallOfFame_->Center(0, 0);
   hallOfFame_->Show();
+}
+
+void HouseDialogs::UpdateTutorialPanel(CasinoRoom*, bool shown, int32_t x, int32_t y) {
+  TutorialDialog* panel = GetTutorialDialog();
+  if (!panel) {
+    panel = new TutorialDialog(0, 0);
+    panel->Build();
+    panel->MoveTo(x, y);
+    SetTutorialDialog(panel);
+    // The new panel holds the empty record: the "Hint" command follows it.
+    panel->SelectTutorial(tutorial::kNone);
+  }
+  if (shown) {
+    panel->Show();
+    panel->Refresh();
+  } else {
+    panel->Hide();
+  }
+}
+
+void HouseDialogs::ReleaseTutorialHold() {
+  TutorialDialog* panel = GetTutorialDialog();
+  if (panel && panel->IsHeld()) panel->ReleaseHold();
 }
 
 void HouseDialogs::OpenSignInForSeat(CasinoRoom* room, PlayerRecord* record) {

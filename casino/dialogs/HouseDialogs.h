@@ -28,6 +28,11 @@ class HouseDialogs : public RoomDialogs {
   /// The dialogs of the players' code that sign persons in (null: none).
   void SetSignInDialogs(RoomDialogs* dialogs) { signIn_ = dialogs; }
   HOFDialog* GetHallOfFameDialog() const { return hallOfFame_; }
+  /// The room's tutorial panel (the global one), made and built the first
+  /// time at (x, y); shown and laid out, or hidden.
+  void UpdateTutorialPanel(CasinoRoom* room, bool shown, int32_t x, int32_t y) override;
+  /// A panel held open by a hint lets go.
+  void ReleaseTutorialHold() override;
 
   OutOfMoneyDialog* GetOutOfMoneyDialog() const { return outOfMoney_; }
   CashierDialog* GetCashierDialog() const { return cashier_; }

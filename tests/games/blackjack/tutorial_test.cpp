@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -179,6 +180,8 @@ struct TurnCase {
   bool split;
   int32_t up;
 };
+
+void PrintTo(const TurnCase& c, std::ostream* os) { *os << c.name; }
 
 class BjTurnAdvice : public BjTutorialTest, public ::testing::WithParamInterface<TurnCase> {};
 

@@ -1,14 +1,16 @@
 // The craps table talking through the tutorial panel: the betting record with
 // the "Betting" and "Strategy" advice on the come-out and with a point on, the
 // record cleared once the bets are down, practice mode holding back the first
-// "Done" without the recommended bets (the Strategy page held open and the
-// line bets flashing), and a table without tutorial mode.
+// "Done" without the recommended bets (the advice rewritten, the Strategy page
+// held open and the recommended areas flashing), and a table without tutorial
+// mode.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "casino/dialogs/TutorialDialog.h"
+#include "framework/qorEvent.h"
 #include "games/craps/CrapsDialogs.h"
 #include "games/craps/rules/StrategyAdvice.h"
 #include "tests/games/craps/room/CrapsWorld.h"
@@ -34,7 +36,18 @@ class CrapsTutorial : public CrapsWorld {
   bool WaitForTurn() {
     return RunUntil([&] { return c->Table().IsBettingOpen() && c->GetBettingDialog()->IsShown(); }, 5000) < 5000;
   }
-  bool Done() { return c->FinishBetting(); }
+  /// A click on the betting dialog's "Done"; true when it ended the turn.
+  bool Done() {
+    CrapsDoneDialog* d = c->GetBettingDialog();
+    const qorRECT& r = d->GetButton()->GetCelRect();
+    const int32_t x = d->GetLeft() + (r.left + r.right) / 2;
+    const int32_t y = d->GetTop() + (r.top + r.bottom) / 2;
+    harness::SendMouse(*game_, MOUSE_DOWN, x, y, MOD_LEFT_BUTTON);
+    Frame();
+    harness::SendMouse(*game_, MOUSE_UP, x, y, MOD_LEFT_BUTTON);
+    Frame();
+    return !c->Table().IsBettingOpen() && !d->IsShown();
+  }
   std::string Title(int32_t page) { return GetTutorialDialog()->GetCurrentRecord().pages[page].title; }
   std::string Text(int32_t page) { return GetTutorialDialog()->GetCurrentRecord().pages[page].text; }
   int32_t Lit() {
@@ -60,7 +73,7 @@ TEST_F(CrapsTutorial, TheComeOutTurnAdvisesTheLineAndTheRecordClearsWhenBetsAreD
 }
 
 TEST_F(CrapsTutorial, WithAPointOnTheAdviceTurnsToOddsAndComeBets) {
-  Sit(true, false, true);
+  Sit(true, true, true);
   // Pass line bets until a come-out roll sets a point.
   for (int32_t roll = 0; roll < 40 && c->Table().GetPoint() == 0; ++roll) {
     if (!c->Table().PlayerHasBetOfKind(3, craps::kPassLine)) c->ClickArea(craps::kAreaPassLine, true);
@@ -73,6 +86,15 @@ TEST_F(CrapsTutorial, WithAPointOnTheAdviceTurnsToOddsAndComeBets) {
   EXPECT_EQ(Text(0), craps::kAdviceB2);
   EXPECT_EQ(Text(tutorial::kStrategyPage), std::string(craps::kAdviceS2) + craps::kAdviceS3)
       << "the turn opens: odds, and a Come bet as none stands";
+  // The odds behind the line, but no Come bet: Done shows the advice once,
+  // now without the odds.
+  c->ClickArea(craps::kAreaPassLineOdds, true);
+  ASSERT_TRUE(c->Table().PlayerHasBetOfKind(3, craps::kPassLineOdds)) << (Messages().empty() ? "" : Messages().back());
+  EXPECT_FALSE(Done());
+  EXPECT_TRUE(tutorial::IsHeld());
+  EXPECT_EQ(Text(tutorial::kStrategyPage), craps::kAdviceS3);
+  EXPECT_TRUE(c->IsHighlightShown(craps::kAreaCome));
+  EXPECT_TRUE(Done());
 }
 
 TEST_F(CrapsTutorial, PracticeHoldsBackTheFirstDoneWithoutALineBet) {

@@ -211,6 +211,19 @@ TEST_P(BjTurnAdvice, ThePlayAndStrategyPagesDescribeTheHand) {
   EXPECT_EQ(strategy.view2, bj::kChartMarkerView);
   EXPECT_EQ(strategy.view2dx, bj::kChartMarkerX + (c.up - 2) * bj::kChartCellWidth);
   EXPECT_EQ(strategy.view2dy, bj::kChartMarkerY + c.row * bj::kChartCellHeight);
+  // The Hint opens the same advice, held, with the recommended button framed.
+  tutorial::ShowHint();
+  Frames(2);
+  Shot(std::string("bj_tutorial_") + c.name);
+  EXPECT_TRUE(tutorial::IsHeld());
+  EXPECT_EQ(Text(tutorial::kStrategyPage), expected);
+  const int32_t recommended = B()->RecommendedAction(kSeat);
+  for (int32_t a = 0; a < ActionDialog::kButtons; ++a) {
+    EXPECT_EQ(B()->GetActionDialog()->GetButton(a)->GetHighlight() &&
+                  B()->GetActionDialog()->GetButton(a)->GetHighlight()->IsVisible(),
+              a == recommended)
+        << "button " << a;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -38,7 +38,9 @@ constexpr Placed kBoxes[WizardDialog::kBoxes] = {
     {"Character speech", 228, 186}, {"Play alone", 228, 160}, {"Blackjack", 203, 147}, {"Craps", 203, 168},
     {"Keno", 203, 189},             {"Pai Gow Poker", 203, 210}, {"Poker", 310, 147},  {"Roulette", 310, 168},
     {"Slots", 310, 189},            {"Video Poker", 310, 210}};
-constexpr Placed kAnimationsBox = {"Animations", 209, 113};
+// The box stands in the blank lines of its page's text: the text's first
+// paragraph takes four lines in the house's body type.
+constexpr Placed kAnimationsBox = {"Animations", 209, 131};
 /// "Slow", "Fast", "Speed" and "Serious", "Talkative", "Attitude": the ends in
 /// body type, the names in headings.
 constexpr Placed kSpeedLabels[WizardDialog::kSliderLabels] = {{"Slow", 216, 176}, {"Fast", 372, 176}, {"Speed", 285, 170}};
@@ -239,7 +241,8 @@ void WizardDialog::Build(PlayerRecord* record) {
                           qorText::kJustifyLeft | qorText::kJustifyTop);
   pageText_->Hide();
   pagePicture_ = MakeView(this, kWizardCharactersPicture, kWizardPictureX, kWizardPictureY, kControlPriority);
-  closingPicture_ = MakeView(this, kWizardClosingPicture, kWizardClosingX, kWizardClosingY, kControlPriority);
+  // Over the last page's picture.
+  closingPicture_ = MakeView(this, kWizardClosingPicture, kWizardClosingX, kWizardClosingY, kControlPriority + 1);
 
   tutorialButton_ = new WizTutorialButton();
   InitDialogButton(this, tutorialButton_, kTutorialButton.text, kTutorialButton.x, kTutorialButton.y,

@@ -154,19 +154,21 @@ TEST_F(Wizard, AnUntouchedDoneWritesTheRecordBackByteForByte) {
     int32_t attitudeKnob, speedKnob;
     std::array<uint8_t, kTutorialGames> tutorials;
     const char* tutorialLabel;
+    uint8_t on;  // what the set flags hold: any nonzero byte means on
   };
   const Case cases[] = {
-      {"the defaults", 4, 3, 47, 119, {1, 1, 1, 1, 1, 1, 1, 1}, "All Off"},
-      {"quiet and slowest", 0, 10, 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}, "All On"},
-      {"talkative and fastest", 16, 0, 171, 170, {0, 1, 0, 0, 0, 0, 0, 1}, "All Off"},
-      {"between", 9, 6, 100, 68, {1, 0, 1, 0, 1, 0, 1, 0}, "All Off"},
+      {"the defaults", 4, 3, 47, 119, {1, 1, 1, 1, 1, 1, 1, 1}, "All Off", 1},
+      {"quiet and slowest", 0, 10, 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}, "All On", 1},
+      {"talkative and fastest", 16, 0, 171, 170, {0, 1, 0, 0, 0, 0, 0, 1}, "All Off", 1},
+      {"between", 9, 6, 100, 68, {1, 0, 1, 0, 1, 0, 1, 0}, "All Off", 1},
+      {"flags of another writer", 5, 1, 58, 153, {2, 0, 255, 0, 7, 0, 1, 0}, "All Off", 2},
   };
   for (const Case& c : cases) {
     PlayerRecord* r = Record(0);
     r->attitude = c.attitude;
     r->speed = c.speed;
-    r->animations = c.speed % 2;
-    r->speech = c.attitude % 2;
+    r->animations = c.speed % 2 ? c.on : 0;
+    r->speech = c.attitude % 2 ? c.on : 0;
     r->charactersOn = c.speed < 5 ? 1 : 0;
     for (int32_t g = 0; g < kTutorialGames; ++g) r->tutorialOn[g] = c.tutorials[g];
     const std::vector<uint8_t> before = Image(*r);

@@ -30,6 +30,11 @@ class TutorialAtTheTables : public HouseDialogsWorld {
     MoveTo(400, 300);
     Frames(2);
   }
+  /// Frames until the table has chosen its record for the person's betting
+  /// turn, so that the table itself selects nothing while the test does.
+  void WaitForTheTablesRecord() {
+    for (int32_t i = 0; i < 3000 && tutorial::CurrentKey() == kNone; ++i) Frame();
+  }
   TutorialDialog* Panel() { return GetTutorialDialog(); }
   void Rest(qorFeature* feature) {
     HoverOn(feature);
@@ -88,6 +93,7 @@ TEST_F(TutorialAudit, EveryRecordTopicAndPageFindsItsArtAtEveryTable) {
     Enter(room);
     ASSERT_NE(Panel(), nullptr);
     ASSERT_TRUE(Panel()->IsShown());
+    WaitForTheTablesRecord();
     int32_t pagesOpened = 0;
     for (int32_t key = kNone; key < kRecordCount; ++key) {
       SelectTutorial(key);

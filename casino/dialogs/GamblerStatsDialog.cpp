@@ -15,6 +15,7 @@
 #include "casino/dialogs/HouseDialogArt.h"
 #include "casino/money/Money.h"
 #include "casino/records/PlayerRecord.h"
+#include "framework/qorRoom.h"
 #include "framework/qorText.h"
 #include "framework/qorView.h"
 
@@ -140,6 +141,14 @@ void GamblerStatsDialog::Show(Gambler* gambler) {
   } else {
     creditCard_->Hide();
   }
+}
+
+void GamblerStatsDialog::Step() {
+  qorDialogBox::Step();
+  qorRoom* room = GetRoom();
+  if (!IsShown() || !room || room->GetPlanes().Last() == this) return;
+  Raise();
+  InvalidateAll();
 }
 
 void ShowGamblerStatsPopUp(CasinoRoom* room, Gambler* gambler, int32_t x, int32_t y) {

@@ -27,6 +27,10 @@ class GamblerStatsDialog : public qorDialogBox {
   /// Shows the plane with the gambler's figures; the room is asked for what
   /// the gambler has on the table and whether a tournament hides it.
   void Show(Gambler* gambler);
+  /// Keeps the pop-up above the table's other planes while it is up: the
+  /// press that opened it raises its own plane after it, and the tables show
+  /// their betting panels again as the play goes on.
+  void Step() override;
 
   qorText* GetLabel(int32_t row) const { return row >= 0 && row < kRows ? labels_[row] : nullptr; }
   qorText* GetValue(int32_t row) const { return row >= 0 && row < kRows ? values_[row] : nullptr; }

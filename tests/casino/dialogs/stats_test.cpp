@@ -87,6 +87,12 @@ TEST_F(Stats, APressOnAFigureOpensItsPopUpBesideItAndTheReleaseClosesIt) {
     EXPECT_EQ(d->GetWidth(), kGamblerStatsWidth) << "sized by its picture";
     EXPECT_EQ(d->GetHeight(), kGamblerStatsHeight);
     EXPECT_EQ(Text(d->GetNameText()), c.name);
+    // A panel the table shows while the button is held stays under it.
+    auto* panel = new qorPlane(0, 0, 640, 480);
+    panel->Show();
+    Frames(1);
+    EXPECT_EQ(t->GetPlanes().Last(), d) << c.name << ": the pop-up stays on top";
+    panel->Dispose();
     // The pointer wanders onto the pop-up before the button comes up: it
     // closes all the same.
     Release(d->GetLeft() + 40, d->GetTop() + 40);

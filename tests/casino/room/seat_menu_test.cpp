@@ -149,6 +149,17 @@ TEST_F(SeatMenu, EachSeatGetsItsMenuAndTheOpenSeatsSpellRebbecca) {
   EXPECT_STREQ(t->Figure(3)->GetName(), "Rebecca");
   EXPECT_EQ(t->GetSeatMenu(), nullptr) << "the chosen menu is gone by the next frame";
   EXPECT_EQ(t->GetSeatEditRecord(), nullptr);
+  // "Clear" makes her seat an open seat again, with the house's $5,000 in the record.
+  ClickPlaque(t, 3);
+  ASSERT_NE(t->GetSeatMenu(), nullptr);
+  EXPECT_EQ(t->GetSeatMenu()->GetMenuId(), seatmenu::kOccupied);
+  ClickItem(t, seatmenu::kClear);
+  EXPECT_EQ(Record(3)->kind, kRecordEmpty);
+  EXPECT_EQ(Record(3)->figureType, kFigureOpenSeat);
+  EXPECT_STREQ(Record(3)->name, "");
+  EXPECT_EQ(Record(3)->bank.dollars, 5000);
+  EXPECT_EQ(t->Figure(3)->GetType(), Character::kOpenSeat);
+  EXPECT_EQ(Text(t->Figure(3)->GetPlaqueObject()->GetNameLine()), "Open");
 }
 
 TEST_F(SeatMenu, ACharacterSeatedElsewhereIsRefusedByNameAndNothingChanges) {

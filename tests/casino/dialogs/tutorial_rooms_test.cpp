@@ -97,7 +97,11 @@ TEST_F(TutorialAudit, EveryRecordTopicAndPageFindsItsArtAtEveryTable) {
       for (qorFeature* item : items) {
         if (!item->IsVisible()) continue;
         Rest(item);
-        EXPECT_GE(Panel()->GetInfoBox()->GetPageShown(), 0) << "key " << key;
+        TutorialInfoBox* info = Panel()->GetInfoBox();
+        EXPECT_GE(info->GetPageShown(), 0) << "key " << key;
+        // Every page can be read whole where it opens.
+        EXPECT_LE(info->GetRight(), qorPlane::kScreenWidth) << "key " << key;
+        EXPECT_LE(info->GetBottom(), CasinoRoom::kMenuBarY) << "key " << key << " page " << info->GetPageShown();
         ++pagesOpened;
       }
       MoveTo(400, 300);

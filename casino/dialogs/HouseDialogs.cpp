@@ -7,6 +7,8 @@
 #include "casino/dialogs/HouseDialogArt.h"
 #include "casino/dialogs/MoneyDialogs.h"
 #include "casino/dialogs/TutorialDialog.h"
+#include "casino/dialogs/WizardDialog.h"
+#include "casino/menus/CasinoMenuCommands.h"
 #include "platform/system/Debug.h"
 
 namespace {
@@ -18,7 +20,10 @@ HouseDialogs& GetHouseDialogs() {
   return dialogs;
 }
 
-void InstallHouseDialogs() { SetRoomDialogs(&GetHouseDialogs()); }
+void InstallHouseDialogs() {
+  SetRoomDialogs(&GetHouseDialogs());
+  MenuServices().showWizard = &ShowWizardForHuman;
+}
 
 bool HouseDialogs::OpenGameDialog(CasinoRoom*, int32_t tab) {
   if (tab < 0 || tab >= CasinoGameDialog::kTabCount) return false;

@@ -70,6 +70,23 @@ TEST_F(TutorialAtTheTables, PicturesAtTheBlackjackTable) {
   Shot("tutorial_hint_held");
 }
 
+TEST_F(TutorialAtTheTables, PicturesAtTheCrapsAndRouletteTables) {
+  struct Case {
+    int32_t room, key, page;
+    const char* name;
+  };
+  for (const Case& c : {Case{kRoomCraps, kCrapsBet, 5, "tutorial_craps_free_odds"},
+                        Case{kRoomRoulette, kRoulette, kStrategyPage, "tutorial_roulette_strategy"}}) {
+    Enter(c.room);
+    ASSERT_NE(Panel(), nullptr) << c.name;
+    SelectTutorial(c.key);
+    Unfold();
+    Rest(Panel()->GetTopicTitle(c.page));
+    ASSERT_EQ(Panel()->GetInfoBox()->GetPageShown(), c.page) << c.name;
+    Shot(c.name);
+  }
+}
+
 class TutorialAudit : public TutorialAtTheTables {
  protected:
   TutorialAudit() {

@@ -261,7 +261,7 @@ constexpr TutorialRecord kRecords[kRecordCount + 1] = {
         {"Strategy",
          "Bet within the table's limits, and pick a bet you can repeat for many hands: pai gow "
          "poker is a slow game with many pushes, and a steady bet lets your bank ride out the "
-         "swings.\n\nRemember that every winning hand pays a 5% commission to the house.",
+         "swings.\n\nRemember that the house takes a 5% commission from every win.",
          400, kFitHeight, 0, 0, 0, 0},
         {"Deal Animation",
          "Click anywhere while the cards are being dealt to stop the animation: every place gets "

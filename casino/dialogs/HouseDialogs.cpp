@@ -3,6 +3,7 @@
 #include "casino/CasinoRoom.h"
 #include "casino/dialogs/CasinoGameDialog.h"
 #include "casino/dialogs/DialogArt.h"
+#include "casino/dialogs/GamblerStatsDialog.h"
 #include "casino/dialogs/HallOfFameDialog.h"
 #include "casino/dialogs/HouseDialogArt.h"
 #include "casino/dialogs/MoneyDialogs.h"
@@ -97,6 +98,12 @@ void HouseDialogs::ReleaseTutorialHold() {
   TutorialDialog* panel = GetTutorialDialog();
   if (panel && panel->IsHeld()) panel->ReleaseHold();
 }
+
+void HouseDialogs::ShowGamblerStats(CasinoRoom* room, Gambler* gambler, int32_t x, int32_t y) {
+  ShowGamblerStatsPopUp(room, gambler, x, y);
+}
+
+void HouseDialogs::CloseGamblerStats() { CloseGamblerStatsPopUp(); }
 
 void HouseDialogs::OpenSignInForSeat(CasinoRoom* room, PlayerRecord* record) {
   if (signIn_) signIn_->OpenSignInForSeat(room, record);

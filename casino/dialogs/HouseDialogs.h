@@ -21,6 +21,8 @@ class HouseDialogs : public RoomDialogs {
   bool ShowCashier(CasinoRoom* room) override;
   void ShowCredit(CasinoRoom* room) override;
   void ShowHallOfFame(CasinoRoom* room) override;
+  void ShowGamblerStats(CasinoRoom* room, Gambler* gambler, int32_t x, int32_t y) override;
+  void CloseGamblerStats() override;
   /// "Real Person" in the Players tab: the sign-in dialog in change-player
   /// mode on the working record (installed by the players' code).
   void OpenSignInForSeat(CasinoRoom* room, PlayerRecord* record) override;

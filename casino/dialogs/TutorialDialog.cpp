@@ -236,9 +236,28 @@ void TutorialDialog::OpenPageBeside(int32_t page, qorFeature* item) {
   // the practice box use title 0's.
   qorFeature* title = item;
   if (item == hintButton_ || item == practiceBox_) title = titles_[0];
-  infoBox_->MoveTo(GetLeft() + title->GetX() + title->GetWidth(), GetTop() + item->GetY() + kPageDy);
+  const int32_t x = GetLeft() + title->GetX() + title->GetWidth();
+  infoBox_->MoveTo(x, GetTop() + item->GetY() + kPageDy);
   infoBox_->ShowPage(page);
+  KeepPageOnScreen(x - GetLeft());
   Refresh();
+}
+
+void TutorialDialog::KeepPageOnScreen(int32_t besideX) {
+  // A panel dragged near the right edge opens its pages on its left side, as
+  // far over its left edge as they reach over its right one, so that they can
+  // be read; near the bottom of the screen they are lifted.
+  int32_t x = infoBox_->GetLeft(), y = infoBox_->GetTop();
+  const int32_t w = infoBox_->GetWidth(), h = infoBox_->GetHeight();
+  if (x + w > kScreenWidth) {
+    const int32_t reach = GetWidth() - tutorial::kShadowMargin - besideX;
+    const int32_t mirrored = GetLeft() + reach - w;
+    x = mirrored >= 0 ? mirrored : kScreenWidth - w;
+  }
+  if (y + h > kScreenHeight) y = kScreenHeight - h;
+  x = std::max(x, 0);
+  y = std::max(y, 0);
+  if (x != infoBox_->GetLeft() || y != infoBox_->GetTop()) infoBox_->MoveTo(x, y);
 }
 
 void TutorialDialog::Step() {

@@ -81,6 +81,8 @@ class TutorialDialog : public qorDialogBox {
   }
 
  private:
+  /// Moves an open page that would leave the screen back onto it.
+  void KeepPageOnScreen(int32_t besideX);
   /// A press in the title strip (the drag bar, the close box on it).
   bool IsInTitleStrip(int32_t x, int32_t y) const;
   /// The practice box is shown in this room (never at the slots, roulette

@@ -42,7 +42,8 @@ constexpr TutorialRecord kRecords[kRecordCount + 1] = {
          475, kFitHeight, 0, 0, 0, 0},
         {"Adjust Bet",
          "Left-click a chip button to raise your bet by its value, right-click it to lower the bet, "
-         "or click the eraser button to clear the bet and start again.",
+         "or click the Erase Bet button, the red cross beside the chips, to clear the bet and start "
+         "again. The arrows beside the chips bring larger or smaller chips.",
          475, kFitHeight, 0, 0, 0, 0},
         {"Card Counting",
          "Turn counting on with the Card count box of the blackjack Setup tab (Options, then "
@@ -58,8 +59,9 @@ constexpr TutorialRecord kRecords[kRecordCount + 1] = {
          "mouse button down on a player's picture to see that player's statistics for this session.",
          475, kFitHeight, 0, 0, 0, 0},
         {"Change Game",
-         "Click Options on the menu bar to change the rules and options of this game on its Setup "
-         "tab.\n\nClick Goto to sit down at a table with other limits, or to go to another game.",
+         "Click Options on the menu bar and choose Setup to change the rules and options of this "
+         "game.\n\nClick Games on the menu bar to sit down at a table with other limits, or to go to "
+         "another game.",
          475, kFitHeight, 0, 0, 0, 0},
         {"Statistics",
          "Hold the left mouse button down on your picture to see your statistics for this "
@@ -108,8 +110,9 @@ constexpr TutorialRecord kRecords[kRecordCount + 1] = {
          "mouse button down on a player's picture to see that player's statistics for this session.",
          475, kFitHeight, 0, 0, 0, 0},
         {"Change Game",
-         "Click Options on the menu bar to change the rules and options of this game on its Setup "
-         "tab.\n\nClick Goto to sit down at a table with other limits, or to go to another game.",
+         "Click Options on the menu bar and choose Setup to change the rules and options of this "
+         "game.\n\nClick Games on the menu bar to sit down at a table with other limits, or to go to "
+         "another game.",
          475, kFitHeight, 0, 0, 0, 0},
         {"Statistics",
          "Hold the left mouse button down on your picture to see your statistics for this "
@@ -158,8 +161,9 @@ constexpr TutorialRecord kRecords[kRecordCount + 1] = {
          "mouse button down on a player's picture to see that player's statistics for this session.",
          475, kFitHeight, 0, 0, 0, 0},
         {"Change Game",
-         "Click Options on the menu bar to change the rules and options of this game on its Setup "
-         "tab.\n\nClick Goto to sit down at a table with other limits, or to go to another game.",
+         "Click Options on the menu bar and choose Setup to change the rules and options of this "
+         "game.\n\nClick Games on the menu bar to sit down at a table with other limits, or to go to "
+         "another game.",
          475, kFitHeight, 0, 0, 0, 0},
         {"Statistics",
          "Hold the left mouse button down on your picture to see your statistics for this "
@@ -191,8 +195,9 @@ constexpr TutorialRecord kRecords[kRecordCount + 1] = {
          "mouse button down on a player's picture to see that player's statistics for this session.",
          475, kFitHeight, 0, 0, 0, 0},
         {"Change Game",
-         "Click Options on the menu bar to change the rules and options of this game on its Setup "
-         "tab.\n\nClick Goto to choose another poker game or other stakes, or to go to another game.",
+         "Click Games on the menu bar to choose another poker game or other stakes, or to go to "
+         "another game.\n\nClick Options on the menu bar and choose Controls to change the sounds, "
+         "the speed and the other options.",
          475, kFitHeight, 0, 0, 0, 0},
         {"Statistics",
          "Hold the left mouse button down on your picture to see your statistics for this "
@@ -226,8 +231,9 @@ constexpr TutorialRecord kRecords[kRecordCount + 1] = {
          "mouse button down on a player's picture to see that player's statistics for this session.",
          475, kFitHeight, 0, 0, 0, 0},
         {"Change Game",
-         "Click Options on the menu bar to change the rules and options of this game on its Setup "
-         "tab.\n\nClick Goto to choose another poker game or other stakes, or to go to another game.",
+         "Click Games on the menu bar to choose another poker game or other stakes, or to go to "
+         "another game.\n\nClick Options on the menu bar and choose Controls to change the sounds, "
+         "the speed and the other options.",
          475, kFitHeight, 0, 0, 0, 0},
         {"Statistics",
          "Hold the left mouse button down on your picture to see your statistics for this "
@@ -255,7 +261,7 @@ constexpr TutorialRecord kRecords[kRecordCount + 1] = {
         {"Strategy",
          "Bet within the table's limits, and pick a bet you can repeat for many hands: pai gow "
          "poker is a slow game with many pushes, and a steady bet lets your bank ride out the "
-         "swings.\n\nRemember that every winning hand pays a 5% commission to the house.",
+         "swings.\n\nRemember that the house takes a 5% commission from every win.",
          400, kFitHeight, 0, 0, 0, 0},
         {"Deal Animation",
          "Click anywhere while the cards are being dealt to stop the animation: every place gets "
@@ -264,7 +270,8 @@ constexpr TutorialRecord kRecords[kRecordCount + 1] = {
          475, kFitHeight, 0, 0, 0, 0},
         {"Adjust Bet",
          "Left-click a chip button to raise your bet by its value, right-click it to lower the bet, "
-         "or click the eraser button to clear the bet and start again.",
+         "or click the Erase Bet button, the red cross beside the chips, to clear the bet and start "
+         "again. The arrows beside the chips bring larger or smaller chips.",
          475, kFitHeight, 0, 0, 0, 0},
         {"Banker",
          "You can take turns as the banker yourself: check the Allow player bankers box on the pai "
@@ -277,8 +284,9 @@ constexpr TutorialRecord kRecords[kRecordCount + 1] = {
          "mouse button down on a player's picture to see that player's statistics for this session.",
          475, kFitHeight, 0, 0, 0, 0},
         {"Change Game",
-         "Click Options on the menu bar to change the rules and options of this game on its Setup "
-         "tab.\n\nClick Goto to sit down at a table with other limits, or to go to another game.",
+         "Click Options on the menu bar and choose Setup to change the rules and options of this "
+         "game.\n\nClick Games on the menu bar to sit down at a table with other limits, or to go to "
+         "another game.",
          475, kFitHeight, 0, 0, 0, 0},
         {"Statistics",
          "Hold the left mouse button down on your picture to see your statistics for this "
@@ -321,8 +329,9 @@ constexpr TutorialRecord kRecords[kRecordCount + 1] = {
          "mouse button down on a player's picture to see that player's statistics for this session.",
          475, kFitHeight, 0, 0, 0, 0},
         {"Change Game",
-         "Click Options on the menu bar to change the rules and options of this game on its Setup "
-         "tab.\n\nClick Goto to sit down at a table with other limits, or to go to another game.",
+         "Click Options on the menu bar and choose Setup to change the rules and options of this "
+         "game.\n\nClick Games on the menu bar to sit down at a table with other limits, or to go to "
+         "another game.",
          475, kFitHeight, 0, 0, 0, 0},
         {"Statistics",
          "Hold the left mouse button down on your picture to see your statistics for this "
@@ -355,8 +364,9 @@ constexpr TutorialRecord kRecords[kRecordCount + 1] = {
          "Click Cash Out to retrieve your money from the machine.",
          400, kFitHeight, 0, 0, 0, 0},
         {"Change Game",
-         "Click Options on the menu bar to change the sounds and other options.\n\nClick Goto to play "
-         "another machine or another denomination, or to go to another game.",
+         "Click Options on the menu bar and choose Controls to change the sounds, the speed and the "
+         "other options.\n\nClick Games on the menu bar to play another machine or another "
+         "denomination, or to go to another game.",
          475, kFitHeight, 0, 0, 0, 0},
         {"Statistics",
          "Hold the left mouse button down on your picture to see your statistics for this "
@@ -387,8 +397,9 @@ constexpr TutorialRecord kRecords[kRecordCount + 1] = {
          "Click Cash Out to retrieve your money from the machine.",
          400, kFitHeight, 0, 0, 0, 0},
         {"Change Game",
-         "Click Options on the menu bar to change the sounds and other options.\n\nClick Goto to play "
-         "another machine or another denomination, or to go to another game.",
+         "Click Options on the menu bar and choose Controls to change the sounds, the speed and the "
+         "other options.\n\nClick Games on the menu bar to play another machine or another "
+         "denomination, or to go to another game.",
          475, kFitHeight, 0, 0, 0, 0},
         {"Statistics",
          "Hold the left mouse button down on your picture to see your statistics for this "
@@ -417,8 +428,9 @@ constexpr TutorialRecord kRecords[kRecordCount + 1] = {
          475, kFitHeight, 0, 0, 0, 0},
         {"Adjust Bet",
          "Left-click a chip button to raise the amount you bet, right-click it to lower the amount, "
-         "or click the eraser button to clear it.\n\nOn the table, left-click a bet to add your "
-         "amount to it and right-click it to take chips off again.",
+         "or click the Erase Bet button, the red cross beside the chips, to clear it.\n\nOn the "
+         "table, left-click a bet to add your amount to it and right-click it to take chips off "
+         "again.",
          475, kFitHeight, 0, 0, 0, 0},
         {"Pass Bets",
          "A Pass Line bet is made before the come-out roll. It wins even money on a 7 or 11 and "
@@ -445,8 +457,9 @@ constexpr TutorialRecord kRecords[kRecordCount + 1] = {
          "or hold the right button down there to show only that player's bets on the table.",
          475, kFitHeight, 0, 0, 0, 0},
         {"Change Game",
-         "Click Options on the menu bar to change the rules and options of this game on its Setup "
-         "tab.\n\nClick Goto to sit down at a table with other limits, or to go to another game.",
+         "Click Options on the menu bar and choose Setup to change the rules and options of this "
+         "game.\n\nClick Games on the menu bar to sit down at a table with other limits, or to go to "
+         "another game.",
          475, kFitHeight, 0, 0, 0, 0},
         {"Statistics",
          "Hold the left mouse button down on your picture to see your statistics for this "
@@ -483,9 +496,9 @@ constexpr TutorialRecord kRecords[kRecordCount + 1] = {
          475, kFitHeight, 0, 0, 0, 0},
         {"Adjust Bet",
          "Left-click a chip button to raise the amount you bet, right-click it to lower the amount, "
-         "or click the eraser button to clear it.\n\nOn the table, left-click one of your bets to add "
-         "to it and right-click it to take chips off. Press the space bar to put out the same bets "
-         "as in the last spin.",
+         "or click the Erase Bet button, the red cross beside the chips, to clear it.\n\nOn the "
+         "table, left-click one of your bets to add to it and right-click it to take chips off. "
+         "Press the space bar to put out the same bets as in the last spin.",
          475, kFitHeight, 0, 0, 0, 0},
         {"Players",
          "Click a player's nameplate to change the player or to leave the seat open.\n\nHold the left "
@@ -493,8 +506,9 @@ constexpr TutorialRecord kRecords[kRecordCount + 1] = {
          "or hold the right button down there to show only that player's bets on the table.",
          475, kFitHeight, 0, 0, 0, 0},
         {"Change Game",
-         "Click Options on the menu bar to change the rules and options of this game on its Setup "
-         "tab.\n\nClick Goto to sit down at a table with other limits, or to go to another game.",
+         "Click Options on the menu bar and choose Setup to change the rules and options of this "
+         "game.\n\nClick Games on the menu bar to sit down at a table with other limits, or to go to "
+         "another game.",
          475, kFitHeight, 0, 0, 0, 0},
         {"Statistics",
          "Hold the left mouse button down on your picture to see your statistics for this "
@@ -522,8 +536,9 @@ constexpr TutorialRecord kRecords[kRecordCount + 1] = {
          "Click Cash Out to retrieve your money from the machine.",
          400, kFitHeight, 0, 0, 0, 0},
         {"Change Game",
-         "Click Options on the menu bar to change the sounds and other options.\n\nClick Goto to play "
-         "another machine or another denomination, or to go to another game.",
+         "Click Options on the menu bar and choose Controls to change the sounds, the speed and the "
+         "other options.\n\nClick Games on the menu bar to play another machine or another "
+         "denomination, or to go to another game.",
          475, kFitHeight, 0, 0, 0, 0},
         {"Statistics",
          "Hold the left mouse button down on your picture to see your statistics for this "

@@ -75,6 +75,23 @@ TEST_F(TutorialAtTheTables, PicturesAtTheBlackjackTable) {
   Shot("tutorial_hint_held");
 }
 
+TEST_F(TutorialAtTheTables, PicturesAtTheCrapsAndRouletteTables) {
+  struct Case {
+    int32_t room, key, page;
+    const char* name;
+  };
+  for (const Case& c : {Case{kRoomCraps, kCrapsBet, 5, "tutorial_craps_free_odds"},
+                        Case{kRoomRoulette, kRoulette, kStrategyPage, "tutorial_roulette_strategy"}}) {
+    Enter(c.room);
+    ASSERT_NE(Panel(), nullptr) << c.name;
+    SelectTutorial(c.key);
+    Unfold();
+    Rest(Panel()->GetTopicTitle(c.page));
+    ASSERT_EQ(Panel()->GetInfoBox()->GetPageShown(), c.page) << c.name;
+    Shot(c.name);
+  }
+}
+
 class TutorialAudit : public TutorialAtTheTables {
  protected:
   TutorialAudit() {
@@ -103,7 +120,11 @@ TEST_F(TutorialAudit, EveryRecordTopicAndPageFindsItsArtAtEveryTable) {
       for (qorFeature* item : items) {
         if (!item->IsVisible()) continue;
         Rest(item);
-        EXPECT_GE(Panel()->GetInfoBox()->GetPageShown(), 0) << "key " << key;
+        TutorialInfoBox* info = Panel()->GetInfoBox();
+        EXPECT_GE(info->GetPageShown(), 0) << "key " << key;
+        // Every page can be read whole where it opens.
+        EXPECT_LE(info->GetRight(), qorPlane::kScreenWidth) << "key " << key;
+        EXPECT_LE(info->GetBottom(), CasinoRoom::kMenuBarY) << "key " << key << " page " << info->GetPageShown();
         ++pagesOpened;
       }
       MoveTo(400, 300);

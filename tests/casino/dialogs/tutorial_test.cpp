@@ -446,5 +446,34 @@ TEST_F(TutorialTest, APageWithPicturesGrowsToHoldThem) {
   }
 }
 
+TEST_F(TutorialTest, ThePanelDragsByItsTitleAndItsPagesStayOnTheScreen) {
+  Enter(kRoomBlackjack);
+  SelectTutorial(kBlackjackBet);
+  Unfold();
+  // A drag by the title bar, the way the window procedure sends it.
+  host_->PostMessage(host::WM_LBUTTONDOWN, 1, host::MakeLParam(40, 12));
+  for (int32_t x = 80; x <= 480; x += 40) host_->PostMessage(host::WM_MOUSEMOVE, 1, host::MakeLParam(x, 12 + x / 4));
+  host_->PostMessage(host::WM_LBUTTONUP, 0, host::MakeLParam(480, 132));
+  Pump();
+  Frames(2);
+  EXPECT_EQ(Panel()->GetLeft(), 440);
+  EXPECT_EQ(Panel()->GetTop(), 120);
+  Unfold();
+  ASSERT_TRUE(Panel()->IsExpanded());
+  for (int32_t page : {0, 4, 7}) {
+    SCOPED_TRACE(page);
+    Rest(Title(page));
+    ASSERT_EQ(Info()->GetPageShown(), page);
+    EXPECT_LE(Info()->GetRight(), 640) << page;
+    EXPECT_GE(Info()->GetLeft(), 0) << page;
+    EXPECT_LE(Info()->GetBottom(), 480) << page;
+    // Mirrored, over the panel's left edge by as much as it reaches over the
+    // right one; a page too wide for that stays at the screen's right edge.
+    if (Info()->GetWidth() <= Panel()->GetLeft() + 15) EXPECT_EQ(Info()->GetRight(), Panel()->GetLeft() + 15) << page;
+    else EXPECT_EQ(Info()->GetRight(), 640) << page;
+    EXPECT_TRUE(Panel()->IsExpanded()) << "the pointer still rests on the title";
+  }
+}
+
 }  // namespace
 }  // namespace dialogs_test

@@ -18,6 +18,7 @@
 #include "casino/dialogs/CreditCardDialog.h"
 #include "casino/dialogs/DialogArt.h"
 #include "casino/dialogs/RepayLoanDialog.h"
+#include "casino/dialogs/TutorialDialog.h"
 #include "casino/records/CasinoTables.h"
 #include "casino/records/PlayerRecord.h"
 #include "casino/room/CasinoMenuBarButton.h"
@@ -118,6 +119,8 @@ int32_t CasinoRoom::ShowMessage(const char* text, const char* caption, uint32_t 
 CasinoRoom::CasinoRoom() {
   static RoomSeatHooks hooks;
   SetSeatMenuHooks(&hooks);
+  // The panel of the room before went with it.
+  SetTutorialDialog(nullptr);
   const qorGame* game = GetGame();
   builtRoom_ = game ? game->GetCurrentRoom() : -1;
 }
@@ -133,6 +136,8 @@ CasinoRoom::~CasinoRoom() {
   DeleteTethered(tournDialog_);
   DeleteTethered(tournStatusDialog_);
   DeleteTethered(tournWinnerDialog_);
+  delete GetTutorialDialog();  // its destructor clears the pointer
+  SetTutorialDialog(nullptr);
   // Leaving a table: the records lose their figures and computers their seats.
   if (Game* game = GetCasinoGame(); game && IsGameRoom(builtRoom_)) game->ResetSeats();
 }

@@ -8,6 +8,7 @@
 #include "casino/Game.h"
 #include "casino/characters/BoardCharacter.h"
 #include "casino/dialogs/DialogArt.h"
+#include "casino/dialogs/WizardDialog.h"
 #include "casino/records/CasinoTables.h"
 #include "casino/money/Money.h"
 #include "framework/controls/MBDialog.h"
@@ -469,9 +470,19 @@ void LoginDialog::HandleCancel() {
 
 void LoginDialog::Close() {
   Hide();
+  // A new player's setup wizard is still up: signing in waits for its Done.
+  if (committed_ && signIn_ && GetWizardDialog()) return;
+  Finish();
+}
+
+void LoginDialog::Finish() {
   Commit();
   Dispose();
   if (gLoginDialog == this) gLoginDialog = nullptr;
+}
+
+void LoginDialog::FinishAfterWizard() {
+  if (LoginDialog* dialog = gLoginDialog; dialog && dialog->IsHidden()) dialog->Finish();
 }
 
 void LoginDialog::Commit() {

@@ -80,8 +80,14 @@ class LoginDialog : public qorDialogBox {
   /// "OK": 1 when the player may be committed.
   int32_t ValidateOk();
   void HandleCancel();
-  /// Hides, commits, disposes and forgets the dialog.
+  /// Hides, commits, disposes and forgets the dialog; a sign-in whose new
+  /// player is still in the setup wizard stays hidden until the wizard's Done.
   void Close();
+  /// Commits, disposes and forgets the dialog.
+  void Finish();
+  /// The setup wizard's Done: the open sign-in dialog, when it is hidden
+  /// (waiting for the wizard), signs its player in and closes.
+  static void FinishAfterWizard();
 
   // --- player files and the list --------------------------------------------------
   void FillPlayerList();

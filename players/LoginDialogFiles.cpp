@@ -10,6 +10,7 @@
 #include "casino/CasinoRoom.h"
 #include "casino/Game.h"
 #include "casino/records/CasinoTables.h"
+#include "casino/dialogs/WizardDialog.h"
 #include "casino/records/PlayerFile.h"
 #include "framework/controls/MBDialog.h"
 #include "platform/host/WinMessages.h"
@@ -153,8 +154,8 @@ int32_t LoginDialog::CreatePlayer() {
   working_ = record;
   working_.seat = seat;
   working_.character = link;
-  if (signIn_) DebugPrint("New player %s: the setup wizard is not there yet; signing in goes straight on\n",
-                          record.name);
+  // A new player is walked through the setup wizard on the working copy.
+  if (signIn_ && !GetWizardDialog()) ShowWizardDialog(&working_, &LoginDialog::FinishAfterWizard);
   return 1;
 }
 

@@ -3,9 +3,13 @@
 #include "casino/CasinoRoom.h"
 #include "casino/dialogs/CasinoGameDialog.h"
 #include "casino/dialogs/DialogArt.h"
+#include "casino/dialogs/GamblerStatsDialog.h"
 #include "casino/dialogs/HallOfFameDialog.h"
 #include "casino/dialogs/HouseDialogArt.h"
 #include "casino/dialogs/MoneyDialogs.h"
+#include "casino/dialogs/TutorialDialog.h"
+#include "casino/dialogs/WizardDialog.h"
+#include "casino/menus/CasinoMenuCommands.h"
 #include "platform/system/Debug.h"
 
 namespace {
@@ -17,7 +21,10 @@ HouseDialogs& GetHouseDialogs() {
   return dialogs;
 }
 
-void InstallHouseDialogs() { SetRoomDialogs(&GetHouseDialogs()); }
+void InstallHouseDialogs() {
+  SetRoomDialogs(&GetHouseDialogs());
+  MenuServices().showWizard = &ShowWizardForHuman;
+}
 
 bool HouseDialogs::OpenGameDialog(CasinoRoom*, int32_t tab) {
   if (tab < 0 || tab >= CasinoGameDialog::kTabCount) return false;
@@ -68,6 +75,35 @@ void HouseDialogs::ShowHallOfFame(CasinoRoom*) {
   hallOfFame_->Center(0, 0);
   hallOfFame_->Show();
 }
+
+void HouseDialogs::UpdateTutorialPanel(CasinoRoom*, bool shown, int32_t x, int32_t y) {
+  TutorialDialog* panel = GetTutorialDialog();
+  if (!panel) {
+    panel = new TutorialDialog(0, 0);
+    panel->Build();
+    panel->MoveTo(x, y);
+    SetTutorialDialog(panel);
+    // The new panel holds the empty record: the "Hint" command follows it.
+    panel->SelectTutorial(tutorial::kNone);
+  }
+  if (shown) {
+    panel->Show();
+    panel->Refresh();
+  } else {
+    panel->Hide();
+  }
+}
+
+void HouseDialogs::ReleaseTutorialHold() {
+  TutorialDialog* panel = GetTutorialDialog();
+  if (panel && panel->IsHeld()) panel->ReleaseHold();
+}
+
+void HouseDialogs::ShowGamblerStats(CasinoRoom* room, Gambler* gambler, int32_t x, int32_t y) {
+  ShowGamblerStatsPopUp(room, gambler, x, y);
+}
+
+void HouseDialogs::CloseGamblerStats() { CloseGamblerStatsPopUp(); }
 
 void HouseDialogs::OpenSignInForSeat(CasinoRoom* room, PlayerRecord* record) {
   if (signIn_) signIn_->OpenSignInForSeat(room, record);

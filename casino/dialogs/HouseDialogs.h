@@ -21,6 +21,8 @@ class HouseDialogs : public RoomDialogs {
   bool ShowCashier(CasinoRoom* room) override;
   void ShowCredit(CasinoRoom* room) override;
   void ShowHallOfFame(CasinoRoom* room) override;
+  void ShowGamblerStats(CasinoRoom* room, Gambler* gambler, int32_t x, int32_t y) override;
+  void CloseGamblerStats() override;
   /// "Real Person" in the Players tab: the sign-in dialog in change-player
   /// mode on the working record (installed by the players' code).
   void OpenSignInForSeat(CasinoRoom* room, PlayerRecord* record) override;
@@ -28,6 +30,11 @@ class HouseDialogs : public RoomDialogs {
   /// The dialogs of the players' code that sign persons in (null: none).
   void SetSignInDialogs(RoomDialogs* dialogs) { signIn_ = dialogs; }
   HOFDialog* GetHallOfFameDialog() const { return hallOfFame_; }
+  /// The room's tutorial panel (the global one), made and built the first
+  /// time at (x, y); shown and laid out, or hidden.
+  void UpdateTutorialPanel(CasinoRoom* room, bool shown, int32_t x, int32_t y) override;
+  /// A panel held open by a hint lets go.
+  void ReleaseTutorialHold() override;
 
   OutOfMoneyDialog* GetOutOfMoneyDialog() const { return outOfMoney_; }
   CashierDialog* GetCashierDialog() const { return cashier_; }

@@ -16,19 +16,26 @@ class TutorialHintButton;
 class TutorialInfoBox;
 class TutorialPracticeModeCheckBox;
 class TutorialTitle;
+class qorFeature;
 class qorText;
 
 class TutorialDialog : public qorDialogBox {
  public:
   static constexpr int32_t kTitles = 9;  // pages 0..8 are listed
+  static constexpr int32_t kPriority = 501;
 
   TutorialDialog(int32_t unused, int32_t modal);
+  /// Deletes its controls and the info window; clears the global pointer
+  /// when it points here.
   ~TutorialDialog() override;
 
+  /// The picture, title and controls, once.
   void Build();
   /// Lays the panel out for its state (collapsed, expanded or held).
   void Refresh();
+  /// Raised and shown.
   void Show();
+  /// Hidden with its controls; the info window closes.
   void Hide();
   int32_t HandleEvent(qorEvent* event) override;
   void Step() override;
@@ -49,6 +56,18 @@ class TutorialDialog : public qorDialogBox {
   int32_t GetCurrentKey() const { return record_.key; }
   bool IsHeld() const { return held_; }
   bool IsExpanded() const { return expanded_; }
+  /// Unfolded: expanded or held.
+  bool IsOpen() const { return expanded_ || held_; }
+  /// A press on the info window lets go of the hold.
+  void ClearHeld() { held_ = false; }
+  /// The picture cel the current state takes: 0 folded, else 1 + the number
+  /// of titled tips from page 2 on (at most 7).
+  int32_t GetPanelCel() const;
+  /// The last pointer position lies inside the panel (its shadow left out).
+  bool IsPointerInside() const;
+  /// Opens page `page` in the info window beside `item` (a title, the Hint
+  /// button or the practice box).
+  void OpenPageBeside(int32_t page, qorFeature* item);
   const tutorial::TutorialRecord& GetCurrentRecord() const { return record_; }
   TutorialInfoBox* GetInfoBox() const { return infoBox_; }
   TutorialHintButton* GetHintButton() const { return hintButton_; }
@@ -56,8 +75,20 @@ class TutorialDialog : public qorDialogBox {
   TutorialCloseBox* GetCloseBox() const { return closeBox_; }
   TutorialTitle* GetTopicTitle(int32_t i) const { return i >= 0 && i < kTitles ? titles_[i] : nullptr; }
   qorText* GetHeader() const { return header_; }
+  /// The info window is going: forget it.
+  void ForgetInfoBox(const TutorialInfoBox* box) {
+    if (infoBox_ == box) infoBox_ = nullptr;
+  }
 
  private:
+  /// Moves an open page that would leave the screen back onto it.
+  void KeepPageOnScreen(int32_t besideX);
+  /// A press in the title strip (the drag bar, the close box on it).
+  bool IsInTitleStrip(int32_t x, int32_t y) const;
+  /// The practice box is shown in this room (never at the slots, roulette
+  /// and poker tables).
+  static bool RoomHasPracticeBox(int32_t room);
+
   tutorial::TutorialRecord record_{};
   bool expanded_ = false;
   bool held_ = false;

@@ -33,7 +33,10 @@ inline constexpr int32_t kLastCharacter = 310;
 class PlayersPopUpMenu : public qorPopUpMenu {
  public:
   explicit PlayersPopUpMenu(CasinoRoom* room) : qorPopUpMenu(0, 0), room_(room) {}
-  /// During a round only closes the menu (keeping the edit); otherwise the
+  /// Closes (and disposes) the menu first, so that nothing the choice opens
+  /// finds it still up; then the choice as the base makes it.
+  void ChooseItem(qorPopUpMenuItem* item) override;
+  /// During a round only closes the menu and drops the edit; otherwise the
   /// command goes to the room.
   void ItemChosen(int32_t command) override;
 

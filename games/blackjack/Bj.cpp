@@ -11,6 +11,7 @@
 #include "casino/bets/BetArt.h"
 #include "casino/characters/BoardCharacter.h"
 #include "casino/characters/Plaque.h"
+#include "casino/dialogs/TutorialDialog.h"
 #include "casino/records/PlayerRecord.h"
 #include "framework/controls/MBDialog.h"
 #include "framework/qorEvent.h"
@@ -32,6 +33,7 @@
 #include "games/blackjack/BlackjackResources.h"
 #include "casino/media/CasinoSounds.h"
 #include "games/blackjack/BlackjackSounds.h"
+#include "games/blackjack/rules/BjAdvice.h"
 #include "games/blackjack/rules/BjBetting.h"
 
 namespace {
@@ -49,8 +51,6 @@ constexpr int32_t kDealerBasePriority = 50;
 constexpr int32_t kCutCardPriority = 10;
 constexpr int32_t kChipPriority = 20;
 constexpr int32_t kChipStep = -4;
-constexpr int32_t kTipFont = 37;
-constexpr int32_t kTipPriority = 900;
 constexpr int32_t kComputerBetWait = 50;
 constexpr int32_t kSpeedTicks = 20;
 constexpr int32_t kRoundPause = 150;
@@ -59,6 +59,10 @@ constexpr int32_t kDialogDrop = 170;
 constexpr int32_t kCardCountX = 380;
 constexpr int32_t kCardCountY = 5;
 constexpr uint32_t kRefusalFlags = 0x2000 | 0x30;  // task-modal, exclamation
+/// The tutorial pages the table writes: the actions and the strategy advice.
+constexpr int16_t kPlayPage = 0;
+constexpr const char* kPlayTitle = "Play";
+constexpr const char* kStrategyTitle = "Strategy";
 
 Game* TheGame() { return dynamic_cast<Game*>(GetGame()); }
 CasinoRoom* Room() { return GetCasinoRoom(); }
@@ -71,6 +75,12 @@ qorPlane* TablePlane() {
 bool Online() {
   Game* game = TheGame();
   return game && game->IsInternetMode();
+}
+
+/// The tutorial explains the table to the person at the keyboard.
+bool TutorialOn() {
+  Game* game = TheGame();
+  return game && game->IsTutorialMode();
 }
 
 void PlayRoomSound(int32_t sound) {
@@ -287,7 +297,6 @@ Bj::~Bj() {
     for (auto& t : seat) t.reset();
   for (auto& seat : markers_)
     for (auto& m : seat) m.reset();
-  tipText_.reset();
   for (auto& p : players_) p.reset();
   for (auto& a : betAreas_) a.reset();
   gBj = nullptr;
@@ -415,14 +424,6 @@ void Bj::BuildTable() {
   if (!dealerBase_) MakeView(dealerBase_, bj::kDealerReadyBaseView, kDealerBasePriority);
   dealerReach_->Hide();
   dealerBase_->Hide();
-  if (!tipText_) {
-    tipText_ = std::make_unique<qorText>();
-    if (plane) tipText_->SetPlane(plane);
-    tipText_->InitWithText(kTipFont, "", bjlayout::kTipWidth, bjlayout::kTipHeight, bjlayout::kTipX,
-                           bjlayout::kTipY, kTipPriority, 0x11);
-    tipText_->SetBackColour(255, 255, 204);
-    tipText_->Hide();
-  }
   fastDeal = false;
 }
 
@@ -628,6 +629,8 @@ void Bj::NextTurn() {
       }
       break;
     case bj::kPhaseDealing:
+      // Nobody bets or acts while the cards go out, nor while the dealer plays.
+      tutorial::SelectTutorial(tutorial::kNone);
       script->GoTo(kStateDeal);
       break;
     case bj::kPhaseDealt:
@@ -661,6 +664,7 @@ void Bj::NextTurn() {
       script->GoTo(kStateBeginTurn);
       break;
     case bj::kPhaseDealersTurn:
+      tutorial::SelectTutorial(tutorial::kNone);
       script->GoTo(kStateRevealDealer);
       break;
     case bj::kPhaseSettlement:
@@ -703,6 +707,12 @@ void Bj::BeginBetting() {
     return;
   }
   // The person's bet: the script waits for a click on the bet spot or the space bar.
+  if (TutorialOn()) {
+    tutorial::SelectTutorial(tutorial::kBlackjackBet);
+    ShowBettingAdvice(static_cast<int16_t>(table_->GetCount().RoundStartCount()));
+  } else {
+    tutorial::SelectTutorial(tutorial::kNone);
+  }
 }
 
 void Bj::PlaceComputerBet() {
@@ -783,6 +793,7 @@ void Bj::OfferInsurance() {
     insuranceDialog_->Build();
     insuranceDialog_->Center(0, 0);
     insuranceDialog_->Open();
+    tutorial::SelectTutorial(tutorial::kBlackjackInsurance);
     return;
   }
   SeatedCharacter* c = p->GetCharacter();
@@ -800,6 +811,7 @@ void Bj::OfferInsurance() {
 
 void Bj::InsuranceAnswered(bool yes) {
   BjRoomScript* script = Script();
+  tutorial::SelectTutorial(tutorial::kNone);
   script->SetNextState(kStateNextTurn);
   if (yes && table_->TakeInsurance(CurrentSeat())) {
     PlayRoomSound(kChipSound);
@@ -839,11 +851,17 @@ void Bj::BeginTurn() {
   }
   if (p->IsHuman()) {
     hintShown = false;
-    tip_[0] = 0;
-    tipText_->Hide();
+    if (TutorialOn()) {
+      tutorial::SelectTutorial(tutorial::kBlackjackPlay);
+      ShowActionChoices();
+      ShowPlayAdvice();
+    } else {
+      tutorial::SelectTutorial(tutorial::kNone);
+    }
     ShowActionDialog();
     return;
   }
+  tutorial::SelectTutorial(tutorial::kNone);
   int32_t action = RecommendedAction(seat);
   if (!table_->ChooseAction(seat, action)) table_->ChooseAction(seat, bj::kActionStand);
   script->GoTo(kStateActionAnim);
@@ -976,17 +994,39 @@ bool Bj::CanAct(int32_t action) const { return table_->IsActionOpen(CurrentSeat(
 
 int32_t Bj::RecommendedAction(int32_t seat) { return table_->RecommendedAction(seat); }
 
-void Bj::UpdateTip(int32_t recommended) {
-  static const char* const kNames[] = {"Stand", "Hit", "Double Down", "Split", "Surrender"};
-  const bj::Hand& hand = table_->GetSeat(CurrentSeat()).GetHand();
-  const int32_t up = table_->DealerHand().UpCardValue();
-  char total[16];
-  hand.TotalText(total, sizeof total);
-  std::snprintf(tip_, sizeof tip_, "Tip: with %s against the dealer's %s, basic strategy says %s.", total,
-                up == 11 ? "ace" : std::to_string(up).c_str(),
-                recommended >= 0 && recommended < 5 ? kNames[recommended] : "Stand");
-  tipText_->SetText(tip_);
-  tipText_->Show();
+// --- tutorial --------------------------------------------------------------------------
+
+void Bj::ShowBettingAdvice(int16_t trueCount) {
+  char text[bj::kAdviceTextSize];
+  bj::BettingAdviceText(trueCount, text, sizeof text);
+  tutorial::SetPageText(tutorial::kStrategyPage, kStrategyTitle, text);
+}
+
+void Bj::ShowActionChoices() {
+  if (!CurrentPlayer()) return;
+  char text[bj::kAdviceTextSize];
+  bj::ActionChoicesText(CanAct(bj::kActionDouble), CanAct(bj::kActionSplit), CanAct(bj::kActionSurrender), text,
+                        sizeof text);
+  tutorial::SetPageText(kPlayPage, kPlayTitle, text);
+}
+
+void Bj::ShowPlayAdvice() {
+  const int32_t seat = CurrentSeat();
+  if (!CurrentPlayer() || seat >= bj::kPlayerSeats) return;
+  const bj::Hand& hand = table_->GetSeat(seat).GetHand();
+  bj::AdviceQuestion q;
+  q.best = hand.BestTotal();
+  q.hard = hand.HardTotal();
+  q.upCard = table_->DealerHand().UpCardValue();
+  q.action = RecommendedAction(seat);
+  q.canSplit = CanAct(bj::kActionSplit);
+  q.canDouble = CanAct(bj::kActionDouble);
+  q.canSurrender = CanAct(bj::kActionSurrender);
+  bj::PlayAdvice advice;
+  bj::MakePlayAdvice(q, &advice);
+  tutorial::SetPageText(tutorial::kStrategyPage, kStrategyTitle, advice.text);
+  tutorial::SetPageViews(tutorial::kStrategyPage, advice.chart, bj::kChartMarkerView, advice.markerX,
+                         advice.markerY);
 }
 
 void Bj::ChooseAction(int32_t action) {
@@ -998,17 +1038,17 @@ void Bj::ChooseAction(int32_t action) {
   if (game && game->IsTutorialOptionOn() && !hintShown) {
     const int32_t recommended = RecommendedAction(CurrentSeat());
     if (action != recommended) {
+      // The first move against the advice is held back: the Strategy page
+      // opens instead (the room's hint marks the recommended button).
       hintShown = true;
       ShowActionDialog();
-      if (ActionButton* b = actionDialog_->GetButton(recommended)) b->ShowHighlight();
-      UpdateTip(recommended);
+      tutorial::ShowHint();
       return;
     }
   }
   if (!table_->ChooseAction(CurrentSeat(), action)) return;
   EnableActionCommands(false);
   if (CasinoRoom* room = Room()) room->CloseAllPopUps();
-  tipText_->Hide();
   if (actionDialog_) actionDialog_->Close();
   script->GoTo(kStateActionAnim);
 }
@@ -1288,7 +1328,7 @@ void Bj::RefreshSeat(int32_t seat) {
     } else {
       t->Hide();
     }
-    const int32_t marker = inUse ? hand.MarkerOf(sub) : bj::kMarkerNone;
+    const int32_t marker = inUse ? static_cast<int32_t>(hand.MarkerOf(sub)) : static_cast<int32_t>(bj::kMarkerNone);
     if (marker >= 0 && marker < bjlayout::kMarkerCels && cards >= 1) {
       const bjlayout::Point first = bjlayout::CardPosition(seat, sub, 0, subs, false);
       const bjlayout::Point last = bjlayout::CardPosition(seat, sub, cards - 1, subs, false);

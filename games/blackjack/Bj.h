@@ -190,8 +190,15 @@ class Bj : public qorObject {
   void ShowActionDialog();
   int32_t RecommendedAction(int32_t seat);
   bool CanAct(int32_t action) const;
-  /// The tip shown when practice mode refuses a choice ("" when none).
-  const char* GetTip() const { return tip_; }
+
+  // --- tutorial ---------------------------------------------------------------
+  /// The "Strategy" page of the betting record: how to bet for the true count.
+  void ShowBettingAdvice(int16_t trueCount);
+  /// The "Play" page of the turn record: the actions open to the current hand.
+  void ShowActionChoices();
+  /// The "Strategy" page of the turn record: the hand, the recommendation with
+  /// its reason, and the strategy chart with its cell marked.
+  void ShowPlayAdvice();
 
   // --- dealing --------------------------------------------------------------
   void DealCardToSeat(int32_t seat);
@@ -235,7 +242,6 @@ class Bj : public qorObject {
   void ShowChips(int32_t seat);
   void ReplaceBrokeComputer(int32_t seat);
   bj::Rules RulesFromRecord() const;
-  void UpdateTip(int32_t recommended);
 
   std::unique_ptr<bj::Table> table_;
   std::unique_ptr<BjPlayer> players_[bj::kSeats];
@@ -244,7 +250,6 @@ class Bj : public qorObject {
   std::vector<std::unique_ptr<qorView>> chips_[bj::kPlayerSeats];
   std::unique_ptr<qorText> totals_[bj::kSeats][bj::Hand::kMaxSubHands];
   std::unique_ptr<qorView> markers_[bj::kSeats][bj::Hand::kMaxSubHands];
-  std::unique_ptr<qorText> tipText_;
   std::unique_ptr<BjDealer> dealer_;
   std::unique_ptr<qorProp> dealerReach_;
   std::unique_ptr<qorProp> dealerBase_;
@@ -258,7 +263,6 @@ class Bj : public qorObject {
   int32_t roundsPlayed_ = 0;
   int64_t houseNet_ = 0;
   int64_t injected_ = 0;
-  char tip_[160] = "";
 };
 
 /// The controller of the blackjack room, null when none exists.

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "casino/Game.h"
+#include "casino/dialogs/TutorialDialog.h"
 #include "framework/qorEvent.h"
 #include "framework/qorPlane.h"
 #include "framework/qorText.h"
@@ -196,8 +197,10 @@ void BjInsuranceButton::Activate() {
   const bool yes = code_ == 0;
   Game* game = dynamic_cast<Game*>(GetGame());
   if (yes && game && game->IsTutorialOptionOn() && !dialog->hintShown) {
+    // Insurance is a bad bet: the first "Yes" opens the Strategy page instead,
+    // and the room's hint marks "No"; a second "Yes" takes it.
     dialog->hintShown = true;
-    dialog->ShowHint();
+    tutorial::ShowHint();
     return;
   }
   SetState(0);

@@ -47,11 +47,6 @@ inline constexpr int32_t kMarkerCels = 6;
 inline constexpr int32_t kMarkerCel[kMarkerCels] = {2, 5, 1, 0, 3, 4};
 inline constexpr int32_t kMarkerDx = -12;
 inline constexpr int32_t kMarkerDy = 14;
-/// The practice tip's box.
-inline constexpr int32_t kTipX = 170;
-inline constexpr int32_t kTipY = 372;
-inline constexpr int32_t kTipWidth = 300;
-inline constexpr int32_t kTipHeight = 30;
 
 /// The place of sub-hand `sub` of `subs`: slot = sub, one more when there are
 /// four sub-hands and sub is 2, or when sub is 3.

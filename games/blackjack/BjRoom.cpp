@@ -186,6 +186,7 @@ void BjRoom::ShowHint(int32_t) {
   if (!bj_ || !game || !game->IsTutorialMode() || IsTournamentRunning()) return;
   if (ActionDialog* d = bj_->GetActionDialog(); d && d->IsShown()) {
     if (ActionButton* b = d->GetButton(bj_->RecommendedAction(bj_->CurrentSeat()))) b->ShowHighlight();
+    bj_->ShowPlayAdvice();
   }
   if (BjInsuranceDialog* d = bj_->GetInsuranceDialog(); d && d->IsShown()) d->ShowHint();
 }

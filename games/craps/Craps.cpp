@@ -9,6 +9,7 @@
 #include "casino/bets/BetAmountControls.h"
 #include "casino/bets/BetArt.h"
 #include "casino/characters/BoardCharacter.h"
+#include "casino/dialogs/TutorialDialog.h"
 #include "casino/media/CasinoSounds.h"
 #include "framework/controls/MBDialog.h"
 #include "framework/qorEvent.h"
@@ -34,6 +35,7 @@ namespace {
 Craps* gCraps = nullptr;
 
 constexpr int32_t kChipPriority = 20;
+constexpr int16_t kBettingPage = 0;  // the tutorial's "Betting" page
 constexpr int32_t kChipStep = -3;
 constexpr int32_t kCrapsChipFaces = 3;
 constexpr int32_t kChipMoveStep = 18;
@@ -240,6 +242,7 @@ Craps::Craps() {
   gCraps = this;
   Game* game = TheGame();
   noComputers_ = game && !game->CharactersEnabled();
+  tutorial::SelectTutorial(tutorial::kNone);
 }
 
 Craps::~Craps() {
@@ -583,6 +586,7 @@ void Craps::DoPlaceBets() {
       if (BetAmountControls* controls = room->GetBetAmountControls()) controls->Disable();
     }
     if (round_.GetShooterSeat() >= 0) SetCurrentPlayer(round_.GetShooterSeat());
+    tutorial::SelectTutorial(tutorial::kNone);
     if (room && room->IsTournamentRunning()) room->RefreshAllChips();
     RedrawAllAreas();
     TableTalk(craps::kTalkBetsDown, CRAPS_CHOOSE_DICE, 0);
@@ -600,10 +604,16 @@ void Craps::DoPlaceBets() {
     p->ShowChipPile(&bet, false);
     if (room && room->IsOutOfMoney(p)) room->ShowOutOfMoneyDialog(p);
     RefreshBetAreas();
-    if (bettingDialog_ && !bettingDialog_->IsShown()) bettingDialog_->Open();
+    if (bettingDialog_ && !bettingDialog_->IsShown()) {
+      // The turn opens: its record and the advice for the moment.
+      bettingDialog_->Open();
+      tutorial::SelectTutorial(tutorial::kCrapsBet);
+      UpdateAdvice(true);
+    }
     script->WakeAfter(Speed() * 6 + 60);
     return;
   }
+  tutorial::SelectTutorial(tutorial::kNone);
   if (room && room->IsOutOfMoney(p) && !room->IsTournamentRunning()) ReplaceBrokeComputer(p);
   PlaceComputerBets();
   TableTalk(craps::kTalkComputerBet, CRAPS_BANTER, Speed() * 12);
@@ -655,14 +665,24 @@ void Craps::ClickArea(int32_t area, bool add) {
   }
 }
 
+void Craps::UpdateAdvice(bool beforeBetting) {
+  const int32_t seat = GetCurrentSeat();
+  if (!GetPlayer(seat)) return;
+  const craps::AdvicePages pages = craps::BuildAdvice(table_, seat, beforeBetting);
+  tutorial::SetPageText(kBettingPage, craps::kBettingPageTitle, pages.betting.c_str());
+  tutorial::SetPageText(tutorial::kStrategyPage, craps::kStrategyPageTitle, pages.strategy.c_str());
+}
+
 bool Craps::FinishBetting() {
   CrapsPlayer* p = GetCurrentPlayer();
   if (!p || !p->IsHuman()) return false;
   Game* game = TheGame();
   if (game && game->IsTutorialOptionOn() && !tutorialWarned &&
       craps::IsMissingRecommendedBet(table_, GetCurrentSeat())) {
+    // The turn ends only after the advice was seen once.
     tutorialWarned = true;
-    if (CasinoRoom* room = Room()) room->ShowHint(0);
+    UpdateAdvice(false);
+    tutorial::ShowHint();
     return false;
   }
   if (options_.stickmanVoice && stickman_) stickman_->StopSpeech();

@@ -189,6 +189,9 @@ class Craps : public qorObject {
   void DiceChosen(bool dontAskAgain);
   /// The human's Done: true when betting ended (false: the advice was shown first).
   bool FinishBetting();
+  /// The tutorial's "Betting" and "Strategy" pages for the current player:
+  /// `beforeBetting` when the turn opens, false when Done found a bet missing.
+  void UpdateAdvice(bool beforeBetting);
 
   // --- human bets ----------------------------------------------------------------
   /// A click on an area by the current human: adds (or takes down) the chosen

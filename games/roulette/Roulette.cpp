@@ -5,6 +5,7 @@
 
 #include "casino/CasinoRoom.h"
 #include "casino/Game.h"
+#include "casino/dialogs/TutorialDialog.h"
 #include "casino/GamblersBank.h"
 #include "casino/RoomNumbers.h"
 #include "casino/bets/BetAmountControls.h"
@@ -234,6 +235,8 @@ Roulette::Roulette() {
   gRoulette = this;
   Game* game = TheGame();
   playAlone_ = game && !game->CharactersEnabled();
+  // One record serves the whole game: betting, the spin and the players.
+  tutorial::SelectTutorial(tutorial::kRoulette);
 }
 
 Roulette::~Roulette() {

@@ -57,6 +57,9 @@ class PlayersWorld : public ::testing::Test {
   std::vector<std::string> Rows();
 
   std::vector<std::string> fileErrors_;
+  /// Setup wizards that ClickButton finished (one per player created in
+  /// sign-in mode).
+  int32_t wizardsFinished_ = 0;
 
  private:
   TempFolder folder_;

@@ -61,7 +61,8 @@ TEST_F(NewPlayerTest, FirstStartOffersNewPlayerEntryAndOkSignsTheNewPlayerIn) {
   EXPECT_STREQ(d->GetCardHolderText()->GetText(), "Rebecca");
   const std::string card = d->GetCardNumber();
   ClickButton(LoginButton::kOk);
-  EXPECT_EQ(Dialog(), nullptr) << "OK closes the dialog";
+  EXPECT_EQ(wizardsFinished_, 1) << "a new player is walked through the setup wizard";
+  EXPECT_EQ(Dialog(), nullptr) << "OK closes the dialog (after the wizard)";
   Frame();
   const PlayerRecord file = LoadPlayer(0);
   EXPECT_STREQ(file.name, "Rebecca");

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "casino/CasinoRoom.h"
+#include "casino/dialogs/WizardDialog.h"
 #include "casino/records/PlayerFile.h"
 #include "framework/qorEvent.h"
 #include "platform/host/Host.h"
@@ -134,6 +135,17 @@ void PlayersWorld::ClickButton(int32_t index) {
   qorButton* b = d->GetButton(index);
   const qorRECT& r = b->GetRect();
   Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+  // A player created in sign-in mode is walked through the setup wizard (its
+  // own tests drive it): here it is finished at once with its Done button.
+  if (WizardDialog* wizard = GetWizardDialog()) {
+    qorButton* done = wizard->GetButton(WizButton::kDone);
+    const qorRECT& d = done->GetRect();
+    const int32_t sx = wizard->GetLeft() + (d.left + d.right) / 2, sy = wizard->GetTop() + (d.top + d.bottom) / 2;
+    harness::SendMouse(*game_, MOUSE_DOWN, sx, sy, MOD_LEFT_BUTTON);
+    harness::SendMouse(*game_, MOUSE_UP, sx, sy, MOD_LEFT_BUTTON);
+    Frame();
+    ++wizardsFinished_;
+  }
 }
 
 void PlayersWorld::Type(const std::string& text) {

@@ -52,7 +52,8 @@ struct Options {
   int32_t bank = 1000;
   bool computers = false;       // computer characters in the other seats
   bool animations = false;
-  bool practice = false;
+  bool practice = false;         // practice mode (and so tutorial mode) on
+  bool tutorial = false;         // tutorial mode on
   bool continueButton = false;
   int32_t speed = 3;
   bj::Rules rules{};
@@ -104,7 +105,7 @@ class BjWorld : public ::testing::Test {
     me->speed = static_cast<uint8_t>(o.speed);
     me->attitude = 0;
     me->practiceOn[kRoomBlackjack] = o.practice ? 1 : 0;
-    me->tutorialOn[kRoomBlackjack] = o.practice ? 1 : 0;
+    me->tutorialOn[kRoomBlackjack] = o.practice || o.tutorial ? 1 : 0;
     GameBlock* block = game_->GetGameBlock(kRoomBlackjack, 0);
     bj::RulesToBlock(o.rules, block->bytes);
     block->SetByte(Bj::kDealerVoiceByte, 0);

@@ -2,13 +2,14 @@
 // places, each with the cards it needs stacked in the shoe: hit and stand with
 // a dealer bust, a double down, splits and a resplit, surrender, insurance
 // taken and declined, a natural, a push, and practice mode refusing a wrong
-// choice with the advisor's tip. Each case saves a picture of the table
+// choice with the advisor's Strategy page. Each case saves a picture of the table
 // (bj_<case>.png in the tests' build folder) and checks the bank in the
 // person's saved record.
 
 #include <cstring>
 
 #include "casino/dialogs/CasinoGameDialog.h"
+#include "casino/dialogs/TutorialDialog.h"
 #include "framework/qorText.h"
 #include "casino/tournament/TournamentDialogs.h"
 #include "games/blackjack/BlackjackResources.h"
@@ -167,7 +168,8 @@ TEST_F(BjRoomTest, EqualTotalsPush) {
 
 TEST_F(BjRoomTest, PracticeModeRefusesAWrongChoiceOnceWithTheTip) {
   // 10+3 against a 7: basic strategy hits. Standing is refused once with the
-  // tip and the hint frame on "Hit"; standing again is carried out.
+  // tutorial's Strategy page and the hint frame on "Hit"; standing again is
+  // carried out.
   Options o;
   o.practice = true;
   StartRound({C(10), C(9, 2), C(3, 1), C(7, 3), C(10, 1)}, o);
@@ -177,7 +179,10 @@ TEST_F(BjRoomTest, PracticeModeRefusesAWrongChoiceOnceWithTheTip) {
   Shot("bj_practice_tip");
   EXPECT_TRUE(WaitingForAction()) << "the wrong choice is not taken";
   EXPECT_EQ(B()->GetTable().GetSeat(kSeat).GetAction(), bj::kActionNone);
-  EXPECT_NE(std::strstr(B()->GetTip(), "Hit"), nullptr) << B()->GetTip();
+  ASSERT_NE(GetTutorialDialog(), nullptr);
+  const char* advice = GetTutorialDialog()->GetCurrentRecord().pages[tutorial::kStrategyPage].text;
+  EXPECT_NE(std::strstr(advice, "Recommendation: Hit\n"), nullptr) << advice;
+  EXPECT_TRUE(tutorial::IsHeld());
   EXPECT_TRUE(B()->GetActionDialog()->GetButton(bj::kActionHit)->GetHighlight()->IsVisible());
   ClickAction(bj::kActionStand);
   Finish();

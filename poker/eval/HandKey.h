@@ -6,7 +6,7 @@
 //
 // The key word:
 //   bits  0..25  the rank part: (rank sum + cards * 2^23) * kRankMixer, modulo 2^26
-//   bits 26..28  carries of that sum, ignored (RankPart() masks them off)
+//   bits 26..28  carries of that sum, ignored (KeySlot masks them off)
 //   bits 32..47  one counter per suit starting at 3 (clubs first), so that five
 //                cards of a suit set the counter's top bit
 //   bits 48..51  the card count
@@ -153,7 +153,6 @@ struct HandKey {
     return k;
   }
 
-  constexpr uint32_t RankPart() const { return static_cast<uint32_t>(key) & kRankMask; }
   constexpr int Count() const { return static_cast<int>(key >> kCountShift & 0xF); }
   /// Clubs 0 .. spades 3 holding five or more cards, or -1.
   constexpr int FlushSuit() const {

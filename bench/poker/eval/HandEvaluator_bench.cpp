@@ -179,12 +179,12 @@ struct DeckKeys {
   }
 };
 
-/// Calls visit(six, last, parity) for all 133,784,560 seven-card hands: `six` the
-/// key of the first six cards (deck positions ascending), each made from the five
-/// above it with one add, `last` the deck position of the seventh card and
-/// `parity` 0 and 1 by turns (a constant in each call, the loop being unrolled).
+/// Calls visit(six, from) for every six cards of the deck (positions ascending)
+/// that a seventh can follow: `six` their key, each made from the five above it
+/// with one add, and `from` the first deck position the seventh card can take
+/// (it takes every one from there to 51: 133,784,560 hands in all).
 template <typename Visit>
-void ForEverySevenCardHand(const DeckKeys& deck, Visit visit) {
+void ForEverySixCards(const DeckKeys& deck, Visit visit) {
   HandKey k[6];
   for (int a = 0; a < 46; ++a) {
     k[1] = k[0].Plus(deck.cards[a]);
@@ -196,15 +196,7 @@ void ForEverySevenCardHand(const DeckKeys& deck, Visit visit) {
           k[4] = k[3].Plus(deck.cards[d]);
           for (int e = d + 1; e < 50; ++e) {
             k[5] = k[4].Plus(deck.cards[e]);
-            for (int f = e + 1; f < 51; ++f) {
-              const HandKey six = k[5].Plus(deck.cards[f]);
-              int g = f + 1;
-              for (; g + 1 < 52; g += 2) {
-                visit(six, g, 0);
-                visit(six, g + 1, 1);
-              }
-              if (g < 52) visit(six, g, 0);
-            }
+            for (int f = e + 1; f < 51; ++f) visit(k[5].Plus(deck.cards[f]), f + 1);
           }
         }
       }
@@ -221,13 +213,21 @@ void BM_EnumerateAllSevenCardHands(benchmark::State& state) {
     std::vector<uint32_t> tallies(2 << 16, 0);
     uint32_t* const even = tallies.data();
     uint32_t* const odd = even + (1 << 16);
-    ForEverySevenCardHand(deck, [&](const HandKey& six, int last, int parity) {
-      uint32_t* const counts = parity ? odd : even;
-      const uint64_t key = six.key + deck.keys[last];
-      if (key & keys.flushBits) [[unlikely]]
-        ++counts[keys.Number(HandKey{key, six.mask | deck.masks[last]})];
-      else
-        ++counts[keys.RankNumber(key)];
+    // The tables and tallies are copied into the walk, where they stay in registers.
+    ForEverySixCards(deck, [keys, even, odd, lastKeys = deck.keys, lastMasks = deck.masks](const HandKey six, int from) {
+      auto tally = [&](uint32_t* counts, int last) {
+        const uint64_t key = six.key + lastKeys[last];
+        if (key & keys.flushBits) [[unlikely]]
+          ++counts[keys.Number(HandKey{key, six.mask | lastMasks[last]})];
+        else
+          ++counts[keys.RankNumber(key)];
+      };
+      int g = from;
+      for (; g + 1 < 52; g += 2) {
+        tally(even, g);
+        tally(odd, g + 1);
+      }
+      if (g < 52) tally(even, g);
     });
     long hands = 0, straightFlushes = 0;
     for (int n = 0; n < (1 << 16); ++n) {
@@ -251,13 +251,17 @@ void BM_EnumerateAllSevenCardHandsBySlot(benchmark::State& state) {
   for (auto _ : state) {
     std::vector<uint32_t> bySlot(slots, 0), byFlush(1 << 13, 0);
     uint32_t* const counts = bySlot.data();
-    ForEverySevenCardHand(deck, [&](const HandKey& six, int last, int /*parity*/) {
-      const uint64_t key = six.key + deck.keys[last];
-      if (key & keys.flushBits) [[unlikely]] {
-        const HandKey hand{key, six.mask | deck.masks[last]};
-        ++byFlush[hand.SuitRanks(hand.FlushSuit())];
-      } else {
-        ++counts[KeySlot(key)];
+    uint32_t* const flushCounts = byFlush.data();
+    ForEverySixCards(deck, [flushBits = keys.flushBits, counts, flushCounts, lastKeys = deck.keys,
+                            lastMasks = deck.masks](const HandKey six, int from) {
+      for (int last = from; last < 52; ++last) {
+        const uint64_t key = six.key + lastKeys[last];
+        if (key & flushBits) [[unlikely]] {
+          const HandKey hand{key, six.mask | lastMasks[last]};
+          ++flushCounts[hand.SuitRanks(hand.FlushSuit())];
+        } else {
+          ++counts[KeySlot(key)];
+        }
       }
     });
     long hands = 0, straightFlushes = 0;

@@ -70,7 +70,7 @@ inline constexpr HandRules kLowStraightsFlushesCountRules{0, 1, 1, 1, 0, 0, 0};
 HandValue EvaluateCards(const CardCode* cards, int count, const HandRules& rules);
 
 /// Builds now the tables that evaluations under these rules would otherwise build
-/// on their first use (some twenty milliseconds, and a hundred more for the
+/// on their first use (some twenty milliseconds, and eighty more for the
 /// hash that all rule sets share the first time); nothing when they exist or the
 /// rules have none. A poker room may call it while it loads.
 void PrepareTables(const HandRules& rules);

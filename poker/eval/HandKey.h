@@ -4,24 +4,14 @@
 // loads. An enumeration or a fixed board adds only the new cards to a key kept from
 // the level above.
 //
-// The key word:
-//   bits  0..25  the rank part: (rank sum + cards * 2^23) * kRankMixer, modulo 2^26
-//   bits 26..28  carries of that sum, ignored (KeySlot masks them off)
-//   bits 32..47  one counter per suit starting at 3 (clubs first), so that five
-//                cards of a suit set the counter's top bit
-//   bits 48..51  the card count
-// The rank sum adds one constant per card (kRankKeyConstants); two different rank
-// multisets of the same size never have the same sum, and the count keeps hands
-// of different sizes apart, so the rank part tells every rank multiset of up to
-// seven cards. Multiplying by the odd kRankMixer permutes the numbers below 2^26;
-// it is linear, so each card's constant carries it and summing keys still works.
-// The mixing spreads the rank parts evenly, which lets one offset table (a perfect
-// hash, see KeySlot) pack all 76,155 of them into some 87,000 slots, whose 32-bit
-// values (348 KB a rule set) stay in the processor's second-level cache. Without
-// it the sums crowd at the low end (a row of 4,096 sums held up to 1,115 keys)
-// and the same packing needed 244,000 slots. poker/eval/README.md has the figures.
-// The mask holds one bit per card (16 bits a suit, clubs first), so that a flush
-// suit's ranks are one shift away.
+// The key word holds the sum of per-rank constants (bits 0..22), the card count
+// (bits 23..26) and one counter per suit starting at 3 (bits 32..47, clubs first),
+// so that five cards of a suit set the counter's top bit; the mask holds one bit
+// per card (16 bits a suit, clubs first), so that a flush suit's ranks are one
+// shift away. The rank sums of two different rank multisets of the same size never
+// agree; one offset table (a perfect hash of the key's low word) maps it to a slot
+// that holds the value. Cards are summed two at a time (kPairKeys). Layout choices
+// and their measurements: poker/eval/README.md.
 
 #include <array>
 #include <bit>
@@ -43,25 +33,14 @@ inline constexpr uint32_t kRankKeyConstants[13] = {
     1, 2, 6, 23, 99, 454, 2032, 8699, 22855, 83662, 262350, 636346, 1479182};
 
 struct HandKey {
-  /// In the rank sum, before mixing: one card's share of the card count.
   static constexpr uint64_t kCountUnit = uint64_t{1} << 23;
-  static constexpr int kRankBits = 26;
-  static constexpr uint32_t kRankMask = (uint32_t{1} << kRankBits) - 1;
-  /// Odd, so that multiplying by it modulo 2^26 loses nothing.
-  static constexpr uint32_t kRankMixer = 0x2C9277B5;
   static constexpr int kSuitShift = 32;
-  static constexpr int kCountShift = 48;
   /// Every suit counter starts at 3: a fifth card of the suit sets its bit 3.
   static constexpr uint64_t kEmpty = uint64_t{0x3333} << kSuitShift;
   static constexpr uint64_t kFlushBits = uint64_t{0x8888} << kSuitShift;
 
   uint64_t key = kEmpty;
   uint64_t mask = 0;
-
-  /// The mixed rank part of a rank sum that already holds its cards' count units.
-  static constexpr uint32_t MixedRankPart(uint64_t rankSum) {
-    return static_cast<uint32_t>(rankSum * kRankMixer) & kRankMask;
-  }
 
   /// What one natural card adds.
   struct Card {
@@ -75,8 +54,7 @@ struct HandKey {
       if (!card.IsNatural()) continue;
       const int suit = (code >> 4) - 1;  // clubs 0 .. spades 3
       const int rank = code & 0x0F;
-      cards[code].key = MixedRankPart(kRankKeyConstants[rank] + kCountUnit) +
-                        (uint64_t{1} << (kSuitShift + 4 * suit)) + (uint64_t{1} << kCountShift);
+      cards[code].key = kRankKeyConstants[rank] + kCountUnit + (uint64_t{1} << (kSuitShift + 4 * suit));
       cards[code].mask = uint64_t{1} << (16 * suit + rank);
     }
     return cards;
@@ -153,7 +131,7 @@ struct HandKey {
     return k;
   }
 
-  constexpr int Count() const { return static_cast<int>(key >> kCountShift & 0xF); }
+  constexpr int Count() const { return static_cast<int>(key >> 23 & 0xF); }
   /// Clubs 0 .. spades 3 holding five or more cards, or -1.
   constexpr int FlushSuit() const {
     const uint64_t f = key & kFlushBits;
@@ -170,22 +148,21 @@ inline constexpr std::array<uint64_t, 256> HandKey::kLastCardKeys = HandKey::Mak
 alignas(64) inline constexpr std::array<uint64_t, HandKey::kPairWords> HandKey::kPairKeys =
     HandKey::MakePairKeys();
 
-/// The perfect hash of the rank part of every key (below 2^26): its top bits pick a
-/// row; the row's offset added to the rank part gives the key's slot, every key of
-/// the row moved by the same offset onto free slots. The mixed rank parts fill the
-/// rows evenly (at most 22 keys in a row of 8,192), so the rows pack with few
-/// gaps. 8,192 rows keep the offsets at 32 KB (rows of 4,096 pack a tenth tighter
-/// but double the offsets, which every hand reads). Rule-independent, built once
-/// with the first rule set's tables; each rule set keeps a value and a number per
-/// slot.
-inline constexpr int kKeyRowShift = 13;
-inline constexpr int kKeyRows = 1 << (HandKey::kRankBits - kKeyRowShift);
+/// The perfect hash of the rank part of every key: its low word (rank sum and card
+/// count, which keeps hands of different sizes apart) is below 2^26. The word's top
+/// bits pick a row; the row's offset added to the word gives the key's slot, every
+/// key of the row moved by the same offset onto free slots. Rule-independent, built
+/// once with the first rule set's tables; each rule set keeps a value and a number
+/// per slot. A row is a range of sums, so the keys of hands that differ in a low
+/// card lie close together, which an enumeration's neighbouring hands use.
+inline constexpr int kKeyRowShift = 12;
+inline constexpr int kKeyRows = 1 << (26 - kKeyRowShift);
 alignas(64) inline uint32_t g_keyRowOffsets[kKeyRows];
 
 /// The slot of a key's rank part.
 inline uint32_t KeySlot(uint64_t key) {
-  const uint32_t part = static_cast<uint32_t>(key) & HandKey::kRankMask;
-  return part + g_keyRowOffsets[part >> kKeyRowShift];
+  const uint32_t low = static_cast<uint32_t>(key);
+  return low + g_keyRowOffsets[low >> kKeyRowShift];
 }
 
 /// The lookups of one rule set for hand keys (built with the rule set's tables).

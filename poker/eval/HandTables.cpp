@@ -127,9 +127,9 @@ const MultisetIndex& IndexFor(int cards) {
 }
 
 uint64_t RankKeyOfCounts(uint64_t rankCounts, int cards) {
-  uint64_t sum = static_cast<uint64_t>(cards) * HandKey::kCountUnit;
-  for (int rank = 0; rank < kRanks; ++rank) sum += RankCount(rankCounts, rank) * uint64_t{kRankKeyConstants[rank]};
-  return HandKey::MixedRankPart(sum);
+  uint64_t key = static_cast<uint64_t>(cards) * HandKey::kCountUnit;
+  for (int rank = 0; rank < kRanks; ++rank) key += RankCount(rankCounts, rank) * uint64_t{kRankKeyConstants[rank]};
+  return key;
 }
 
 uint32_t KeySlotCount() {
@@ -145,7 +145,7 @@ uint32_t KeySlotCount() {
     for (uint32_t part : parts) ++start[(part >> kKeyRowShift) + 1];
     for (int r = 0; r < kKeyRows; ++r) start[r + 1] += start[r];
     // Rows with more keys are placed first, each at the lowest start whose slots
-    // are all free (first fit): with some five keys a row that leaves few gaps.
+    // are all free (first fit).
     std::vector<int> rows(kKeyRows);
     for (int r = 0; r < kKeyRows; ++r) rows[r] = r;
     std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) {

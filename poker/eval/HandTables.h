@@ -147,7 +147,7 @@ class MultisetIndex {
 /// The shared maps, one per hand size 0 .. kMaxTableCards.
 const MultisetIndex& IndexFor(int cards);
 
-/// The hand key's mixed rank part (rank sum and card count) of a multiset's rank counts.
+/// The hand key's rank part (rank sum and card count) of a multiset's rank counts.
 uint64_t RankKeyOfCounts(uint64_t rankCounts, int cards);
 
 /// Fills g_keyRowOffsets (once) and gives the number of slots its hash uses.

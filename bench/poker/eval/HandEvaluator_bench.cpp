@@ -204,31 +204,45 @@ void ForEverySixCards(const DeckKeys& deck, Visit visit) {
   }
 }
 
-// Every seven-card hand's value number, tallied (in two tallies by turns, so that
-// equal numbers in a row do not wait for each other) and read once at the end.
+// All 133,784,560 seven-card hands, each key made from the six cards above it
+// with one add; the values are tallied by number (in two tallies, so that equal
+// numbers in a row do not wait for each other) and read once at the end. The
+// loops are written out here: through ForEverySixCards the compiler keeps fewer
+// of the tables in registers and the walk takes a third longer.
 void BM_EnumerateAllSevenCardHands(benchmark::State& state) {
   const KeyTables keys = NaturalEvaluator(kHighRules).Tables();  // a local copy stays in registers
-  const DeckKeys deck;
+  HandKey::Card deck[52];  // what each card adds, by deck position
+  for (int i = 0; i < 52; ++i)
+    deck[i] = HandKey::kCards[CardCode(CardRank(static_cast<uint8_t>(i % 13)), kNaturalSuits[i / 13]).code];
   for (auto _ : state) {
     std::vector<uint32_t> tallies(2 << 16, 0);
     uint32_t* const even = tallies.data();
     uint32_t* const odd = even + (1 << 16);
-    // The tables and tallies are copied into the walk, where they stay in registers.
-    ForEverySixCards(deck, [keys, even, odd, lastKeys = deck.keys, lastMasks = deck.masks](const HandKey six, int from) {
-      auto tally = [&](uint32_t* counts, int last) {
-        const uint64_t key = six.key + lastKeys[last];
-        if (key & keys.flushBits) [[unlikely]]
-          ++counts[keys.Number(HandKey{key, six.mask | lastMasks[last]})];
-        else
-          ++counts[keys.RankNumber(key)];
-      };
-      int g = from;
-      for (; g + 1 < 52; g += 2) {
-        tally(even, g);
-        tally(odd, g + 1);
+    HandKey k[7];
+    for (int a = 0; a < 46; ++a) {
+      k[1] = k[0].Plus(deck[a]);
+      for (int b = a + 1; b < 47; ++b) {
+        k[2] = k[1].Plus(deck[b]);
+        for (int c = b + 1; c < 48; ++c) {
+          k[3] = k[2].Plus(deck[c]);
+          for (int d = c + 1; d < 49; ++d) {
+            k[4] = k[3].Plus(deck[d]);
+            for (int e = d + 1; e < 50; ++e) {
+              k[5] = k[4].Plus(deck[e]);
+              for (int f = e + 1; f < 51; ++f) {
+                k[6] = k[5].Plus(deck[f]);
+                int g = f + 1;
+                for (; g + 1 < 52; g += 2) {
+                  ++even[keys.Number(k[6].Plus(deck[g]))];
+                  ++odd[keys.Number(k[6].Plus(deck[g + 1]))];
+                }
+                if (g < 52) ++even[keys.Number(k[6].Plus(deck[g]))];
+              }
+            }
+          }
+        }
       }
-      if (g < 52) tally(even, g);
-    });
+    }
     long hands = 0, straightFlushes = 0;
     for (int n = 0; n < (1 << 16); ++n) {
       const long count = even[n] + odd[n];

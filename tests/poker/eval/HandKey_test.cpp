@@ -35,9 +35,8 @@ TEST(HandKeyTest, RankSumsKeepEveryMultisetOfASizeApart) {
 }
 
 // The one offset table sends the rank part of every key of 0..7 cards to its own
-// slot, within the slots the rule sets' tables hold. The slots stay few (some
-// 87,000 for the 76,155 keys): a rule set's 32-bit values by slot then take well
-// under half of the processor's second-level cache.
+// slot, within the slots the rule sets' tables hold (some 244,000 of them: a rule
+// set's 32-bit values by slot stay under a megabyte, the second-level cache).
 TEST(HandKeyTest, RowOffsetsGiveEveryRankMultisetItsOwnSlot) {
   const uint32_t slots = tables::KeySlotCount();
   std::vector<bool> taken(slots, false);
@@ -51,7 +50,7 @@ TEST(HandKeyTest, RowOffsetsGiveEveryRankMultisetItsOwnSlot) {
       ++keys;
     }
   EXPECT_EQ(keys, 76155u);  // 1 + 13 + 91 + 455 + 1820 + 6175 + 18395 + 49205
-  EXPECT_LT(slots, 100000u);
+  EXPECT_LT(slots, 250000u);
 }
 
 TEST(HandKeyTest, KeysCountCardsAndFindTheFlushSuit) {
@@ -69,8 +68,8 @@ TEST(HandKeyTest, KeysCountCardsAndFindTheFlushSuit) {
   EXPECT_EQ(HandKey::Of(cards.Cards(), 5).mask, flush.mask);
 }
 
-// Seven cards of a suit keep its counter below the next suit's; the count has its
-// own field, whatever the rank part carries.
+// Seven cards of a suit keep its counter below the next suit's, and the count
+// above the highest rank sums.
 TEST(HandKeyTest, SuitCountersAndCountHoldSevenCards) {
   struct Case {
     const char* cards;

@@ -6,6 +6,7 @@
 
 #include <cairo.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -828,20 +829,43 @@ ArtPicture DrawChoiceButtons() {
       cairo_t* cr = c.cr();
       const double d = pressed ? 2 : 0;
       c.RoundedRect(4 + d, 4 + d, kChoiceW - 8, kChoiceH - 8, 14);
-      c.SetGradient(0, 0, 0, kChoiceH, {{0, pressed ? 0x3a1a4a : 0x5b2d8e}, {1, pressed ? 0x12061a : 0x240a36}});
+      c.SetGradient(0, 0, 0, kChoiceH, {{0, pressed ? 0x3a1a4au : 0x5b2d8eu}, {1, pressed ? 0x12061au : 0x240a36u}});
       cairo_fill_preserve(cr);
       cairo_set_line_width(cr, 3);
       c.SetColour(pressed ? house::kGoldLight : house::kGold);
       cairo_stroke(cr);
       if (choice == 0) {
-        // Cards and chips: the casino floor.
+        // Cards and chips: the casino floor. Three cards fanned from a
+        // point below them, each showing its corner index and a large pip.
+        static constexpr struct {
+          const char* rank;
+          int suit;
+          uint32_t colour;
+        } kFan[3] = {{"Q", house::kSuitDiamonds, 0xc01010}, {"K", house::kSuitClubs, 0x101010},
+                     {"A", house::kSuitSpades, 0x101010}};
         for (int32_t k = 0; k < 3; ++k) {
           cairo_save(cr);
-          cairo_translate(cr, 90 + k * 20 + d, 70 + d);
-          cairo_rotate(cr, (k - 1) * 0.25);
-          c.RoundedRect(-18, -26, 36, 52, 4);
-          Fill(c, 0xffffff);
-          Text(c, house::kSerifBold, 16, 0, 6, k == 2 ? "A" : k == 1 ? "K" : "Q", k == 1 ? 0x101010 : 0xc01010);
+          cairo_translate(cr, kChoiceW / 2.0 + d, 122 + d);
+          cairo_rotate(cr, (k - 1) * 0.32);
+          cairo_translate(cr, 0, -50);
+          c.RoundedRect(-21, -29, 42, 58, 4);
+          c.SetColour(0x000000, 0.35);
+          cairo_set_line_width(cr, 2.5);
+          cairo_stroke_preserve(cr);
+          Fill(c, 0xfbf8f0);
+          c.RoundedRect(-21, -29, 42, 58, 4);
+          cairo_set_line_width(cr, 0.8);
+          c.SetColour(0x8a8070);
+          cairo_stroke(cr);
+          Text(c, house::kSerifBold, 13, -14.5, -15, kFan[k].rank, kFan[k].colour);
+          for (const auto& [x, y, size] : {std::array<double, 3>{-14.5, -5, 8}, std::array<double, 3>{3, 8, 22}}) {
+            cairo_save(cr);
+            cairo_translate(cr, x, y);
+            cairo_new_path(cr);
+            house::SuitPath(cr, kFan[k].suit, size);
+            Fill(c, kFan[k].colour);
+            cairo_restore(cr);
+          }
           cairo_restore(cr);
         }
         house::DrawChip(c, 60 + d, 110 + d, 16, house::kChipRed);

@@ -35,75 +35,18 @@ constexpr uint32_t kCourtSkin = 0xf8dcb8;
 constexpr uint32_t kBackRed = 0xa3172a;
 constexpr uint32_t kBackRedLight = 0xd8455a;
 
-enum Suit { kClubs = 0, kDiamonds = 1, kHearts = 2, kSpades = 3 };
+enum Suit { kClubs = house::kSuitClubs, kDiamonds = house::kSuitDiamonds, kHearts = house::kSuitHearts, kSpades = house::kSuitSpades };
 
 bool IsRedSuit(int suit) { return suit == kDiamonds || suit == kHearts; }
 
 // --- suit symbols -------------------------------------------------------------
-
-/// Appends the path of a suit symbol of height `s` centred at the origin.
-void SuitPath(cairo_t* cr, int suit, double s) {
-  auto C = [&](double a, double b, double c2, double d, double e, double f) {
-    cairo_curve_to(cr, a * s, b * s, c2 * s, d * s, e * s, f * s);
-  };
-  switch (suit) {
-    case kHearts:
-      cairo_move_to(cr, 0, 0.46 * s);
-      C(-0.10, 0.32, -0.52, 0.08, -0.52, -0.17);
-      C(-0.52, -0.40, -0.32, -0.50, -0.20, -0.50);
-      C(-0.09, -0.50, -0.02, -0.43, 0.0, -0.33);
-      C(0.02, -0.43, 0.09, -0.50, 0.20, -0.50);
-      C(0.32, -0.50, 0.52, -0.40, 0.52, -0.17);
-      C(0.52, 0.08, 0.10, 0.32, 0.0, 0.46);
-      cairo_close_path(cr);
-      break;
-    case kDiamonds:
-      cairo_move_to(cr, 0, -0.50 * s);
-      C(0.10, -0.33, 0.24, -0.15, 0.38, 0.0);
-      C(0.24, 0.15, 0.10, 0.33, 0.0, 0.50);
-      C(-0.10, 0.33, -0.24, 0.15, -0.38, 0.0);
-      C(-0.24, -0.15, -0.10, -0.33, 0.0, -0.50);
-      cairo_close_path(cr);
-      break;
-    case kSpades:
-      cairo_move_to(cr, 0, -0.50 * s);
-      C(0.10, -0.34, 0.50, -0.12, 0.50, 0.10);
-      C(0.50, 0.30, 0.34, 0.38, 0.22, 0.38);
-      C(0.12, 0.38, 0.05, 0.33, 0.03, 0.27);
-      C(0.05, 0.40, 0.12, 0.47, 0.22, 0.50);
-      cairo_line_to(cr, -0.22 * s, 0.50 * s);
-      C(-0.12, 0.47, -0.05, 0.40, -0.03, 0.27);
-      C(-0.05, 0.33, -0.12, 0.38, -0.22, 0.38);
-      C(-0.34, 0.38, -0.50, 0.30, -0.50, 0.10);
-      C(-0.50, -0.12, -0.10, -0.34, 0.0, -0.50);
-      cairo_close_path(cr);
-      break;
-    default: {  // clubs: three leaves and a flared stem
-      const double r = 0.205 * s;
-      cairo_new_sub_path(cr);
-      cairo_arc(cr, 0, -0.26 * s, r, 0, 2 * kPi);
-      cairo_new_sub_path(cr);
-      cairo_arc(cr, -0.25 * s, 0.06 * s, r, 0, 2 * kPi);
-      cairo_new_sub_path(cr);
-      cairo_arc(cr, 0.25 * s, 0.06 * s, r, 0, 2 * kPi);
-      cairo_new_sub_path(cr);
-      cairo_arc(cr, 0, 0.0, 0.12 * s, 0, 2 * kPi);
-      cairo_move_to(cr, -0.045 * s, 0.02 * s);
-      C(-0.05, 0.30, -0.12, 0.44, -0.22, 0.50);
-      cairo_line_to(cr, 0.22 * s, 0.50 * s);
-      C(0.12, 0.44, 0.05, 0.30, 0.045, 0.02);
-      cairo_close_path(cr);
-      break;
-    }
-  }
-}
 
 void FillSuit(cairo_t* cr, int suit, double cx, double cy, double s, bool upsideDown) {
   cairo_save(cr);
   cairo_translate(cr, cx, cy);
   if (upsideDown) cairo_rotate(cr, kPi);
   cairo_new_path(cr);
-  SuitPath(cr, suit, s);
+  house::SuitPath(cr, suit, s);
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
   cairo_fill(cr);
   cairo_restore(cr);

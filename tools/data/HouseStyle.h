@@ -55,4 +55,11 @@ void DrawDialogPanel(Canvas& canvas, bool titleBar, int32_t titleHeight);
 void DrawGildedText(Canvas& canvas, const std::string& face, double size, double x, double baseline,
                     const std::string& text, bool centred, double outline);
 
+/// Suits in card order.
+enum CardSuit { kSuitClubs = 0, kSuitDiamonds = 1, kSuitHearts = 2, kSuitSpades = 3 };
+
+/// Appends the path of a suit symbol of height `s` centred at the origin (fill
+/// it with the winding rule).
+void SuitPath(cairo_t* cr, int suit, double s);
+
 }  // namespace house

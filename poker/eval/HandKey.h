@@ -180,8 +180,6 @@ struct KeyTables {
   bool Takes(const HandKey& k) const {
     return (k.key & flushBits) == 0 || k.Count() <= flushCards;
   }
-  /// The value of the hand's ranks alone: its value when it holds no flush.
-  HandValue RankValue(uint64_t key) const { return rankValues[KeySlot(key)]; }
   /// Where the value of a hand is: the choice is made on addresses, so that the
   /// value is loaded once, as one word.
   const HandValue* ValueAt(const HandKey& k) const {

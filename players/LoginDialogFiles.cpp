@@ -51,6 +51,19 @@ std::string Folder() {
   return game ? game->GetFileFolder() : std::string();
 }
 
+/// A name the sign-in could have made: it starts with a letter or digit and holds
+/// no control characters. A file of the right size holding anything else is
+/// damaged; it is left as it is and offered to nobody.
+bool IsReadableName(const char* name) {
+  const auto first = static_cast<unsigned char>(name[0]);
+  if (!first || !std::isalnum(first)) return false;
+  for (const char* c = name; *c; ++c) {
+    const auto byte = static_cast<unsigned char>(*c);
+    if (byte < 0x20 || byte == 0x7f) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void LoginDialog::FillPlayerList() {
@@ -59,6 +72,10 @@ void LoginDialog::FillPlayerList() {
     // A record without a name (a damaged file) has nobody to sign in as.
     if (!record.name[0]) {
       DebugPrint("Player file %d holds no name; not listed\n", n);
+      return;
+    }
+    if (!IsReadableName(record.name)) {
+      DebugPrint("Player file %d holds no readable name (a damaged file); not listed\n", n);
       return;
     }
     if (!IsListExcluded(record.name, record.bank.dollars)) list_->AddPlayerRow(record);

@@ -2,6 +2,7 @@
 // players, the order, "LastLogin", the count and free names, and the players a
 // change of seat leaves out.
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 
@@ -38,14 +39,15 @@ TEST_F(PlayerListTest, OnlyWholeRecordsAreListedSortedIgnoringCaseAndNothingIsWr
   players::LoginDialog* d = Open();
   ASSERT_NE(d, nullptr);
   std::vector<std::string> rows = Rows();
-  // The noise decodes into some record (its fields mended in memory): it is
-  // listed under whatever name it holds, and never crashes the list.
+  // The noise decodes into some record (its fields mended in memory), but its
+  // name is no name the sign-in could have made: it is not offered, and it
+  // never crashes the list.
   std::vector<std::string> named;
   for (const std::string& r : rows) {
     if (r == "alice" || r == "Bob" || r == "carl" || r == "Dora") named.push_back(r);
   }
   EXPECT_EQ(named, (std::vector<std::string>{"alice", "Bob", "carl", "Dora"}));
-  EXPECT_EQ(rows.size(), 5u) << "the four players and the noisy file of a whole record's size; not the nameless";
+  EXPECT_EQ(rows.size(), 4u) << "the four players; not the noisy file nor the nameless";
   EXPECT_EQ(d->CountPlayerFiles(), 6) << "the nameless record still takes a file";
   for (const std::string& r : rows) EXPECT_FALSE(r.empty());
   // The short file's name is taken: the next new player goes to file 1.
@@ -59,6 +61,30 @@ TEST_F(PlayerListTest, OnlyWholeRecordsAreListedSortedIgnoringCaseAndNothingIsWr
   EXPECT_EQ(ReadBytes("user3.log"), longer);
   EXPECT_EQ(ReadBytes("user5.log"), noiseBefore);
   EXPECT_STREQ(G().GetPlayerRecord(0)->name, "Bob");
+}
+
+TEST_F(PlayerListTest, OnlyNamesTheSignInCouldHaveMadeAreOffered) {
+  struct Case {
+    const char* name;
+    bool listed;
+  };
+  const Case cases[] = {{"Ann", true},         {"9 Lives", true},   {"Zo\xeb", true},  {" Ann", false},
+                        {"-Ann", false},       {"\x01" "Bob", false}, {"Bo\tb", false}, {"Bob\x7f", false},
+                        {"\xe9lise", false}};
+  int32_t n = 0;
+  for (const Case& c : cases) WritePlayer(n++, c.name, 100);
+  const std::vector<uint8_t> damaged = ReadBytes("user3.log");
+  players::LoginDialog* d = Open();
+  ASSERT_NE(d, nullptr);
+  const std::vector<std::string> rows = Rows();
+  for (const Case& c : cases) {
+    const bool found = std::find(rows.begin(), rows.end(), std::string(c.name)) != rows.end();
+    EXPECT_EQ(found, c.listed) << '"' << c.name << '"';
+  }
+  // A new player takes a free file: the damaged ones stay as they were.
+  ASSERT_TRUE(d->NextFreeFileName());
+  EXPECT_STREQ(d->GetNewFileName(), "user9.log");
+  EXPECT_EQ(ReadBytes("user3.log"), damaged);
 }
 
 TEST_F(PlayerListTest, LastLoginChoosesTheFirstRowIgnoringCaseElseTheFirstInOrder) {

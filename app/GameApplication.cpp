@@ -20,6 +20,9 @@ void InstallShellHooks() {
     if (Game* game = GetCasinoGame()) game->UpdateFillScreenCheck(fullScreen);
   };
   hooks.helpPage = &HelpPageOfContext;
+  hooks.settingsSaved = [](const char* path, bool saved, const char* reason) {
+    if (Game* game = GetCasinoGame()) game->ReportSettingsSave(path, saved, reason);
+  };
   // The house dialogs answer the room; signing a person in is the players'.
   GetHouseDialogs().SetSignInDialogs(&players::GetPlayersRoomDialogs());
   InstallHouseDialogs();

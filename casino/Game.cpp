@@ -276,6 +276,24 @@ void Game::ReportSaveFailure(const std::string& path, const std::string& reason)
   ShowMessageBox(nullptr, text.c_str(), kFileErrorCaption, host::MB_TASKMODAL);
 }
 
+void Game::ReportSettingsSave(const char* path, bool saved, const char* reason) {
+  if (saved) {
+    settingsFailureShown_ = false;
+    return;
+  }
+  if (settingsFailureShown_) return;
+  settingsFailureShown_ = true;
+  const std::string file = path ? path : "";
+  const std::string why = reason ? reason : "";
+  if (fileErrorReporter_) {
+    fileErrorReporter_(file, why);
+    return;
+  }
+  const std::string text = "Your settings could not be saved: the file " + file + " could not be written (" + why +
+                           ").\nPlay goes on with the settings you chose.";
+  ShowMessageBox(nullptr, text.c_str(), kFileErrorCaption, host::MB_TASKMODAL);
+}
+
 int32_t Game::SavePlayer(const PlayerRecord* record, const char* path) {
   if (internet_) return 1;
   if (!record || PlayerFileNumber(path) < 0) {

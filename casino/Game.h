@@ -100,6 +100,9 @@ class Game : public qorGame {
   int32_t IsInternetMode() const { return internet_; }
   static void SetCharacterTypeQuery(CharacterTypeQuery query);
   void SetFileErrorReporter(FileErrorReporter reporter) { fileErrorReporter_ = std::move(reporter); }
+  /// The settings file was saved or not: a failure is told once, until a
+  /// save works again; play goes on with the settings chosen.
+  void ReportSettingsSave(const char* path, bool saved, const char* reason);
   /// The folder of the casino's files (player files, keno history, chat
   /// settings), ending in '/'.
   const std::string& GetFileFolder() const { return fileFolder_; }
@@ -296,6 +299,7 @@ class Game : public qorGame {
   std::string fileFolder_;
   FileErrorReporter fileErrorReporter_;
   bool saveFailureShown_ = false;
+  bool settingsFailureShown_ = false;
 };
 
 /// The casino's game object while it exists, else null.

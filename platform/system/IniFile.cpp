@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/system/Debug.h"
+#include "platform/system/Services.h"
 
 namespace {
 
@@ -141,9 +142,10 @@ bool Save(const std::string& fileName, const Document& doc) {
     out += line.eol;
   }
   std::string error;
-  if (WriteFileAtomically(fileName, out.data(), out.size(), &error)) return true;
-  DebugPrint("Cannot write settings file %s: %s\n", fileName.c_str(), error.c_str());
-  return false;
+  const bool saved = WriteFileAtomically(fileName, out.data(), out.size(), &error);
+  if (!saved) DebugPrint("Cannot write settings file %s: %s\n", fileName.c_str(), error.c_str());
+  if (Hooks().settingsSaved) Hooks().settingsSaved(fileName.c_str(), saved, error.c_str());
+  return saved;
 }
 
 /// Line breaks inside a name or value would make new lines of the file.

@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "casino/dialogs/CasinoControlsTab.h"
 #include "casino/dialogs/CasinoPlayersTab.h"
 #include "casino/dialogs/CasinoSetupTab.h"
@@ -134,6 +138,36 @@ TEST_F(Options, ControlsReachTheRecordAndTheIniOnApply) {
   EXPECT_EQ(Record(0)->soundEffects, 0);
   Frames(2);
   EXPECT_EQ(table_->GetModalPlane(), nullptr);
+}
+
+TEST_F(Options, SettingsThatCannotBeSavedAreToldOnceUntilASaveWorks) {
+  std::vector<std::string> told;
+  game_->SetFileErrorReporter([&told](const std::string& path, const std::string&) { told.push_back(path); });
+  const std::string ini = app_->GetSettings()->GetFileName();
+  ASSERT_FALSE(ini.empty());
+  // The settings file's place is taken by a folder: nothing can be written there.
+  std::filesystem::remove(ini);
+  std::filesystem::create_directory(ini);
+  ASSERT_NE(OpenOptions(CasinoGameDialog::kControlsTab), nullptr);
+  ClickOn(Controls()->GetCheckBox(CasinoControlsTab::kSoundEffects));
+  Press(GameDlgButton::kApply);
+  ASSERT_EQ(told.size(), 1u) << "the failed save is told";
+  EXPECT_EQ(told[0], ini);
+  EXPECT_EQ(Record(0)->soundEffects, 0) << "play goes on with the settings chosen";
+  ClickOn(Controls()->GetCheckBox(CasinoControlsTab::kSoundEffects));
+  Press(GameDlgButton::kApply);
+  EXPECT_EQ(told.size(), 1u) << "told once, not at every save";
+  // Once a save works again, the next failure is told again.
+  std::filesystem::remove(ini);
+  Press(GameDlgButton::kApply);
+  EXPECT_TRUE(std::filesystem::is_regular_file(ini));
+  std::filesystem::remove(ini);
+  std::filesystem::create_directory(ini);
+  ClickOn(Controls()->GetCheckBox(CasinoControlsTab::kSoundEffects));
+  Press(GameDlgButton::kApply);
+  EXPECT_EQ(told.size(), 2u);
+  Press(GameDlgButton::kCancel);
+  std::filesystem::remove(ini);
 }
 
 TEST_F(Options, CancelChangesNothingAndOkUntouchedStoresTheSame) {

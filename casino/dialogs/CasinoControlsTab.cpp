@@ -67,11 +67,6 @@ void MakeSlider(qorTab* tab, qorSlider* slider, const Travel& travel) {
   slider->Hide();
 }
 
-void SetChecked(qorCheckBox* box, bool on) {
-  if (on) box->Check();
-  else box->Uncheck();
-}
-
 }  // namespace
 
 void GammaSlider::OnSlide(int32_t offset, int32_t position) {

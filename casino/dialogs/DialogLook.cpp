@@ -68,6 +68,11 @@ void InitCheckBox(qorPlane* plane, qorCheckBox* box, const char* label, int32_t 
   box->Hide();
 }
 
+void SetChecked(qorCheckBox* box, bool on) {
+  if (on) box->Check();
+  else box->Uncheck();
+}
+
 void ApplyTabLook(qorTab* tab, int32_t x, int32_t y) {
   const bool selected = tab->IsChecked();
   tab->SetLabelTextOffset(0, selected ? -1 : 1);

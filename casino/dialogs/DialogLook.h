@@ -41,6 +41,8 @@ void InitDialogButton(qorPlane* plane, qorButton* button, const char* label, int
                       int32_t priority, bool isDefault);
 /// A check box in view 1001 with its label 20 pixels right, fonts 37/37/48. Hidden.
 void InitCheckBox(qorPlane* plane, qorCheckBox* box, const char* label, int32_t x, int32_t y, int32_t priority);
+/// Checks or unchecks the box.
+void SetChecked(qorCheckBox* box, bool on);
 /// The look of an options tab at (x, y): the selected one a pixel to the
 /// left, raised and in the selected picture.
 void ApplyTabLook(qorTab* tab, int32_t x, int32_t y);

@@ -43,13 +43,14 @@ inline int32_t SliderToSpeed(int32_t value) {
   return std::clamp(kSpeedSlowest - std::clamp(value, 0, kSpeedTravel) / kSpeedStep, 0, kSpeedSlowest);
 }
 
-inline int32_t AttitudeToSlider(int32_t attitude) {
+/// `travel` is the slider's: the options' own unless another slider asks.
+inline int32_t AttitudeToSlider(int32_t attitude, int32_t travel = kAttitudeTravel) {
   const int32_t a = std::clamp(attitude, 0, kAttitudeMost);
   if (a == 0) return 0;
-  return std::min(static_cast<int32_t>((a + 0.5) * kAttitudeStep), kAttitudeTravel);
+  return std::min(static_cast<int32_t>((a + 0.5) * kAttitudeStep), travel);
 }
-inline int32_t SliderToAttitude(int32_t value) {
-  return std::clamp(static_cast<int32_t>(std::clamp(value, 0, kAttitudeTravel) / kAttitudeStep), 0, kAttitudeMost);
+inline int32_t SliderToAttitude(int32_t value, int32_t travel = kAttitudeTravel) {
+  return std::clamp(static_cast<int32_t>(std::clamp(value, 0, travel) / kAttitudeStep), 0, kAttitudeMost);
 }
 
 inline int32_t ShuffleToSlider(int32_t percent) {

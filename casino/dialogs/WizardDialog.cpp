@@ -96,16 +96,6 @@ enum { kWelcomePage, kCharactersPage, kSpeedPage, kTutorialsPage, kDonePage };
 
 bool OnHardDisk() { return Startup().dataOnHardDisk != 0; }
 
-bool TournamentRunning() {
-  const CasinoRoom* room = GetCasinoRoom();
-  return room && room->IsTournamentRunning();
-}
-
-void SetChecked(qorCheckBox* box, bool on) {
-  if (on) box->Check();
-  else box->Uncheck();
-}
-
 /// A flag byte from its box: an unchanged truth keeps the stored byte, so an
 /// untouched wizard writes the record back as it was.
 uint8_t FlagFrom(const qorCheckBox* box, uint8_t stored) {
@@ -138,17 +128,11 @@ void ShowAll(qorText* const (&texts)[WizardDialog::kSliderLabels]) {
 namespace wizardscale {
 
 int32_t SpeedToSlider(int32_t speed) { return optionsliders::SpeedToSlider(speed); }
-int32_t SliderToSpeed(int32_t value) { return optionsliders::SliderToSpeed(std::clamp(value, 0, kSpeedTravel)); }
+int32_t SliderToSpeed(int32_t value) { return optionsliders::SliderToSpeed(value); }
+int32_t AttitudeToSlider(int32_t attitude) { return optionsliders::AttitudeToSlider(attitude, kAttitudeTravel); }
+int32_t SliderToAttitude(int32_t value) { return optionsliders::SliderToAttitude(value, kAttitudeTravel); }
 
-int32_t AttitudeToSlider(int32_t attitude) {
-  const int32_t a = std::clamp(attitude, 0, optionsliders::kAttitudeMost);
-  if (a == 0) return 0;
-  return std::min(static_cast<int32_t>((a + 0.5) * optionsliders::kAttitudeStep), kAttitudeTravel);
-}
-int32_t SliderToAttitude(int32_t value) {
-  const int32_t v = std::clamp(value, 0, kAttitudeTravel);
-  return std::clamp(static_cast<int32_t>(v / optionsliders::kAttitudeStep), 0, optionsliders::kAttitudeMost);
-}
+static_assert(kSpeedTravel == optionsliders::kSpeedTravel, "the wizard's speed slider travels as the options' one");
 
 }  // namespace wizardscale
 
@@ -210,7 +194,7 @@ void WizardDialog::Build(PlayerRecord* record) {
     InitDialogButton(this, buttons_[i], ::kButtons[i].text, ::kButtons[i].x, ::kButtons[i].y, kControlPriority,
                      i == WizButton::kNext);
   }
-  const bool tournament = TournamentRunning();
+  const bool tournament = IsTournamentRunning() != 0;
   for (int32_t i = 0; i < kBoxes; ++i) {
     boxes_[i] = new qorCheckBox(0);
     InitCheckBox(this, boxes_[i], ::kBoxes[i].text, ::kBoxes[i].x, ::kBoxes[i].y, kControlPriority);
@@ -260,7 +244,7 @@ void WizardDialog::LoadRecord() {
   SetChecked(boxes_[kSpeechBox], r.speech != 0);
   SetChecked(boxes_[kPlayAloneBox], r.charactersOn == 0);
   SetChecked(animations_, r.animations != 0);
-  const bool tournament = TournamentRunning();
+  const bool tournament = IsTournamentRunning() != 0;
   bool anyTutorial = false;
   for (int32_t game = 0; game < kGameBoxes; ++game) {
     qorCheckBox* box = GetGameBox(game);

@@ -42,8 +42,6 @@ constexpr int32_t kCardGap = 3;
 constexpr int32_t kLabelJustify = qorText::kJustifyRight | qorText::kJustifyMiddle;
 constexpr int32_t kLeftJustify = qorText::kJustifyLeft | qorText::kJustifyMiddle;
 
-constexpr int32_t kScreenWidth = 640, kScreenHeight = 480;
-
 GamblerStatsDialog* g_popUp = nullptr;
 
 /// `prefix` and the amount as money text with cents ("$1,234.50"); the sign
@@ -161,8 +159,8 @@ void ShowGamblerStatsPopUp(CasinoRoom* room, Gambler* gambler, int32_t x, int32_
   }
   g_popUp->Build();
   // Kept on the screen whatever place the room gives it.
-  x = std::clamp(x, 0, kScreenWidth - g_popUp->GetWidth());
-  y = std::clamp(y, 0, kScreenHeight - g_popUp->GetHeight());
+  x = std::clamp(x, 0, qorPlane::kScreenWidth - g_popUp->GetWidth());
+  y = std::clamp(y, 0, qorPlane::kScreenHeight - g_popUp->GetHeight());
   g_popUp->MoveTo(x, y);
   g_popUp->Show(gambler);
 }

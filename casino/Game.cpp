@@ -267,13 +267,7 @@ void Game::ReportSaveFailure(const std::string& path, const std::string& reason)
   DebugPrint("Player file %s not saved: %s\n", path.c_str(), reason.c_str());
   if (saveFailureShown_) return;
   saveFailureShown_ = true;
-  if (fileErrorReporter_) {
-    fileErrorReporter_(path, reason);
-    return;
-  }
-  const std::string text = "Your progress could not be saved: the file " + path + " could not be written (" +
-                           reason + ").\nPlay goes on, and your last saved progress is kept.";
-  ShowMessageBox(nullptr, text.c_str(), kFileErrorCaption, host::MB_TASKMODAL);
+  ShowFileError(path, reason, "Your progress", "Play goes on, and your last saved progress is kept.");
 }
 
 void Game::ReportSettingsSave(const char* path, bool saved, const char* reason) {
@@ -283,14 +277,17 @@ void Game::ReportSettingsSave(const char* path, bool saved, const char* reason) 
   }
   if (settingsFailureShown_) return;
   settingsFailureShown_ = true;
-  const std::string file = path ? path : "";
-  const std::string why = reason ? reason : "";
+  ShowFileError(path ? path : "", reason ? reason : "", "Your settings", "Play goes on with the settings you chose.");
+}
+
+void Game::ShowFileError(const std::string& path, const std::string& reason, const char* what,
+                         const char* outcome) {
   if (fileErrorReporter_) {
-    fileErrorReporter_(file, why);
+    fileErrorReporter_(path, reason);
     return;
   }
-  const std::string text = "Your settings could not be saved: the file " + file + " could not be written (" + why +
-                           ").\nPlay goes on with the settings you chose.";
+  const std::string text = std::string(what) + " could not be saved: the file " + path + " could not be written (" +
+                           reason + ").\n" + outcome;
   ShowMessageBox(nullptr, text.c_str(), kFileErrorCaption, host::MB_TASKMODAL);
 }
 

@@ -9,8 +9,8 @@
 
 #include "casino/CasinoRoom.h"
 #include "casino/Game.h"
-#include "casino/records/CasinoTables.h"
 #include "casino/dialogs/WizardDialog.h"
+#include "casino/records/CasinoTables.h"
 #include "casino/records/PlayerFile.h"
 #include "framework/controls/MBDialog.h"
 #include "platform/host/WinMessages.h"

@@ -28,8 +28,7 @@
 #include "platform/runtime/Timer.h"
 #include "platform/runtime/Window.h"
 #include "tests/casino/CasinoWorld.h"
-#include "tests/platform/system/TempFolder.h"
-#include "tests/support/Harness.h"
+#include "tests/tools/DataFolderShots.h"
 
 namespace {
 
@@ -43,36 +42,19 @@ class TableGame : public qorGame {
   }
 };
 
-class BetAreaShowcase : public ::testing::Test {
+class BetAreaShowcase : public DataFolderShots {
  protected:
-  BetAreaShowcase() : folder_("tavlo-bets-") {
-    Startup().programFolder = folder_.Path() + "/";
-    Startup().dataFolder = TAVLO_DATA_DIR "/";
-    Startup().cdDriveLetter = 0;
-    Startup().dataOnHardDisk = 1;
-    GetFrameClock() = FrameClock{};
-    auto headless = std::make_unique<host::HeadlessHost>();
-    host_ = headless.get();
-    host::Host::Install(std::move(headless));
-    resource_audit::Clear();
-    resource_audit::Enable(true);
+  BetAreaShowcase() : DataFolderShots("tavlo-bets-") {
     delete casino_test::Services();
     casino_test::Services() = new casino_test::FakeServices();
     gamelink::InstallServices(casino_test::Services());
-    app_ = std::make_unique<harness::HarnessApplication>(false);
-    SetProgramGamma(1.5);
-    app_->GetWindow()->GetPalette()->SetGamma(1.5);
     game_ = std::make_unique<TableGame>();
     game_->RequestRoom(0);
     Frame();
   }
   ~BetAreaShowcase() override {
     game_.reset();
-    app_.reset();
-    host::Host::Uninstall();
     gamelink::InstallServices(nullptr);
-    resource_audit::Enable(false);
-    resource_audit::Clear();
   }
   void Frame() {
     Timer::SleepUntilNextTick();
@@ -80,9 +62,6 @@ class BetAreaShowcase : public ::testing::Test {
   }
   casino_test::TestCasinoRoom& Table() { return *static_cast<casino_test::TestCasinoRoom*>(game_->GetRoom()); }
 
-  TempFolder folder_;
-  host::HeadlessHost* host_ = nullptr;
-  std::unique_ptr<harness::HarnessApplication> app_;
   std::unique_ptr<TableGame> game_;
 };
 

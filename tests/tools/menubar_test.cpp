@@ -28,8 +28,7 @@
 #include "platform/runtime/Timer.h"
 #include "platform/runtime/Window.h"
 #include "platform/system/StartupValues.h"
-#include "tests/platform/system/TempFolder.h"
-#include "tests/support/Harness.h"
+#include "tests/tools/DataFolderShots.h"
 
 namespace {
 
@@ -80,22 +79,9 @@ qorRoom* BuildBarRoom() { return new BarRoom(); }
 const RoomTableEntry kRooms[] = {{0, "Blackjack", BuildBarRoom}, {6, "Slots", BuildBarRoom},
                                  {1, "Craps", BuildBarRoom},     {9000, "Casino floor", BuildBarRoom}};
 
-class MenuBarShots : public ::testing::Test {
+class MenuBarShots : public DataFolderShots {
  protected:
-  MenuBarShots() : folder_("tavlo-menubar-") {
-    Startup().programFolder = folder_.Path() + "/";
-    Startup().dataFolder = TAVLO_DATA_DIR "/";
-    Startup().cdDriveLetter = 0;
-    Startup().dataOnHardDisk = 1;
-    GetFrameClock() = FrameClock{};
-    auto headless = std::make_unique<host::HeadlessHost>();
-    host_ = headless.get();
-    host::Host::Install(std::move(headless));
-    resource_audit::Clear();
-    resource_audit::Enable(true);
-    app_ = std::make_unique<harness::HarnessApplication>(false);
-    SetProgramGamma(1.5);
-    app_->GetWindow()->GetPalette()->SetGamma(1.5);
+  MenuBarShots() : DataFolderShots("tavlo-menubar-") {
     Game::SetRoomTable(kRooms, std::size(kRooms));
     game_ = std::make_unique<Game>();
     game_->SetFileFolder(folder_.Path() + "/");
@@ -103,11 +89,7 @@ class MenuBarShots : public ::testing::Test {
   }
   ~MenuBarShots() override {
     game_.reset();
-    app_.reset();
     Game::SetRoomTable(nullptr, 0);
-    host::Host::Uninstall();
-    resource_audit::Enable(false);
-    resource_audit::Clear();
   }
   void Frames(int32_t n) {
     for (int32_t i = 0; i < n; ++i) {
@@ -137,9 +119,6 @@ class MenuBarShots : public ::testing::Test {
     return colours.size();
   }
 
-  TempFolder folder_;
-  host::HeadlessHost* host_ = nullptr;
-  std::unique_ptr<harness::HarnessApplication> app_;
   std::unique_ptr<Game> game_;
 };
 

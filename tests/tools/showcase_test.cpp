@@ -40,8 +40,7 @@
 #include "platform/host/headless/HeadlessHost.h"
 #include "platform/resources/ResourceAudit.h"
 #include "platform/resources/ResourceManager.h"
-#include "tests/platform/system/TempFolder.h"
-#include "tests/support/Harness.h"
+#include "tests/tools/DataFolderShots.h"
 
 namespace {
 
@@ -153,34 +152,14 @@ class ShowTab : public qorTab {
   int32_t x_;
 };
 
-class Showcase : public ::testing::Test {
+class Showcase : public DataFolderShots {
  protected:
-  Showcase() : folder_("tavlo-showcase-") {
-    Startup().programFolder = folder_.Path() + "/";
-    Startup().dataFolder = TAVLO_DATA_DIR "/";
-    Startup().cdDriveLetter = 0;
-    Startup().dataOnHardDisk = 1;
-    GetFrameClock() = FrameClock{};
-    auto headless = std::make_unique<host::HeadlessHost>();
-    host_ = headless.get();
-    host::Host::Install(std::move(headless));
-    resource_audit::Clear();
-    resource_audit::Enable(true);
-    app_ = std::make_unique<harness::HarnessApplication>(false);
-    // The game's own gamma: the window reads 1.5 when the settings name none.
-    SetProgramGamma(1.5);
-    app_->GetWindow()->GetPalette()->SetGamma(1.5);
+  Showcase() : DataFolderShots("tavlo-showcase-") {
     game_ = std::make_unique<ShowcaseGame>();
     game_->RequestRoom(1);
     Frame();
   }
-  ~Showcase() override {
-    game_.reset();
-    app_.reset();
-    host::Host::Uninstall();
-    resource_audit::Enable(false);
-    resource_audit::Clear();
-  }
+  ~Showcase() override { game_.reset(); }
   void Frame() {
     Timer::SleepUntilNextTick();
     game_->Step();
@@ -295,9 +274,6 @@ class Showcase : public ::testing::Test {
     return frame->GetPixel(x, y) & 0xffffff;  // blue, green, red in the low bytes
   }
 
-  TempFolder folder_;
-  host::HeadlessHost* host_ = nullptr;
-  std::unique_ptr<harness::HarnessApplication> app_;
   std::unique_ptr<ShowcaseGame> game_;
 };
 

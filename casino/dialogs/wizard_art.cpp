@@ -58,57 +58,21 @@ void GiltFrame(Canvas& c, const char* caption) {
   Lettering(c, kSerifBold, 12, kW / 2.0, y + 14, caption, 0x2a1802, 1.0, true);
 }
 
-enum class Suit { Spade, Heart, Diamond, Club };
-
-/// A suit's outline centred at (x, y), `size` pixels high, filled in `ink`.
-void SuitMark(Canvas& c, Suit suit, double x, double y, double size, uint32_t ink) {
+/// A suit's symbol centred at (x, y), `size` pixels high, filled in `ink`.
+void SuitMark(Canvas& c, CardSuit suit, double x, double y, double size, uint32_t ink) {
   cairo_t* cr = c.cr();
-  const double s = size / 2;
   cairo_new_path(cr);
-  switch (suit) {
-    case Suit::Diamond:
-      cairo_move_to(cr, x, y - s);
-      cairo_line_to(cr, x + s * 0.72, y);
-      cairo_line_to(cr, x, y + s);
-      cairo_line_to(cr, x - s * 0.72, y);
-      cairo_close_path(cr);
-      break;
-    case Suit::Heart:
-      cairo_move_to(cr, x, y + s);
-      cairo_curve_to(cr, x - s * 1.3, y - s * 0.1, x - s * 0.7, y - s * 1.2, x, y - s * 0.45);
-      cairo_curve_to(cr, x + s * 0.7, y - s * 1.2, x + s * 1.3, y - s * 0.1, x, y + s);
-      cairo_close_path(cr);
-      break;
-    case Suit::Spade:
-      cairo_move_to(cr, x, y - s);
-      cairo_curve_to(cr, x + s * 1.3, y - s * 0.05, x + s * 0.7, y + s * 0.95, x, y + s * 0.35);
-      cairo_curve_to(cr, x - s * 0.7, y + s * 0.95, x - s * 1.3, y - s * 0.05, x, y - s);
-      cairo_close_path(cr);
-      cairo_move_to(cr, x, y + s * 0.2);
-      cairo_line_to(cr, x + s * 0.3, y + s);
-      cairo_line_to(cr, x - s * 0.3, y + s);
-      cairo_close_path(cr);
-      break;
-    case Suit::Club:
-      cairo_arc(cr, x, y - s * 0.48, s * 0.42, 0, 2 * M_PI);
-      cairo_new_sub_path(cr);
-      cairo_arc(cr, x - s * 0.48, y + s * 0.1, s * 0.42, 0, 2 * M_PI);
-      cairo_new_sub_path(cr);
-      cairo_arc(cr, x + s * 0.48, y + s * 0.1, s * 0.42, 0, 2 * M_PI);
-      cairo_new_sub_path(cr);
-      cairo_move_to(cr, x, y);
-      cairo_line_to(cr, x + s * 0.3, y + s);
-      cairo_line_to(cr, x - s * 0.3, y + s);
-      cairo_close_path(cr);
-      break;
-  }
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  SuitPath(cr, suit, size);
+  cairo_restore(cr);
   c.SetColour(ink);
   cairo_fill(cr);
 }
 
 /// A playing card at (x, y) turned by `angle`: rank and suit in the corners
 /// and a large suit in the middle.
-void Card(Canvas& c, double x, double y, double angle, const char* rank, Suit suit, double scale = 1.0) {
+void Card(Canvas& c, double x, double y, double angle, const char* rank, CardSuit suit, double scale = 1.0) {
   cairo_t* cr = c.cr();
   constexpr double kCw = 42, kCh = 60;
   cairo_save(cr);
@@ -124,7 +88,7 @@ void Card(Canvas& c, double x, double y, double angle, const char* rank, Suit su
   c.SetColour(0x8a8070);
   cairo_set_line_width(cr, 0.8);
   cairo_stroke(cr);
-  const bool red = suit == Suit::Heart || suit == Suit::Diamond;
+  const bool red = suit == kSuitHearts || suit == kSuitDiamonds;
   const uint32_t ink = red ? 0xc0101c : 0x141414;
   for (int32_t corner = 0; corner < 2; ++corner) {
     cairo_save(cr);
@@ -244,8 +208,8 @@ ArtPicture DrawWelcome() {
   DrawGildedText(c, kSerifBoldItalic, 24, kW / 2.0, my + 34, "Welcome", true, 1.2);
   DrawGildedText(c, kSerifBold, 13, kW / 2.0, my + 53, "TAVLO CASINO", true, 0.8);
   // A fan of aces and chips on the steps.
-  Card(c, 46, 226, -0.35, "A", Suit::Spade, 0.8);
-  Card(c, 60, 222, -0.1, "A", Suit::Heart, 0.8);
+  Card(c, 46, 226, -0.35, "A", kSuitSpades, 0.8);
+  Card(c, 60, 222, -0.1, "A", kSuitHearts, 0.8);
   ChipStack(c, 130, 236, 13, 4, kChipRed);
   ChipStack(c, 110, 248, 11, 3, 0x198a3c);
   Sparkle(c, 40, 40, 7);
@@ -375,8 +339,8 @@ ArtPicture DrawCharacters() {
   c.SetColour(0x8a5a30, 0.6);
   cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
-  Card(c, 50, 246, -0.15, "K", Suit::Club, 0.6);
-  Card(c, 64, 244, 0.1, "7", Suit::Diamond, 0.6);
+  Card(c, 50, 246, -0.15, "K", kSuitClubs, 0.6);
+  Card(c, 64, 244, 0.1, "7", kSuitDiamonds, 0.6);
   ChipStack(c, 120, 240, 10, 3, 0x1f4fb0);
   Balloon(c, 60, 96, 96, 24, 84, 136, "Hit me, dealer!");
   GiltFrame(c, "Characters");
@@ -518,8 +482,8 @@ ArtPicture DrawTutorials() {
   cairo_set_line_width(cr, 2.5);
   cairo_stroke(cr);
   // The player's hand: an ace and a king.
-  Card(c, 66, 180, -0.18, "A", Suit::Spade);
-  Card(c, 96, 176, 0.12, "K", Suit::Heart);
+  Card(c, 66, 180, -0.18, "A", kSuitSpades);
+  Card(c, 96, 176, 0.12, "K", kSuitHearts);
   ChipStack(c, 132, 214, 14, 5, 0x1f4fb0);
   ChipStack(c, 36, 222, 12, 3, kChipRed);
   // A gold star: a winning play.
@@ -597,7 +561,7 @@ ArtPicture DrawDone() {
   ChipStack(c, 62, 236, 12, 3, 0x1a1a1a);
   const char* ranks[5] = {"10", "J", "Q", "K", "A"};
   for (int32_t i = 0; i < 5; ++i)
-    Card(c, 58 + i * 14, 212 + std::abs(i - 2) * 2, (i - 2) * 0.16, ranks[i], Suit::Heart, 0.72);
+    Card(c, 58 + i * 14, 212 + std::abs(i - 2) * 2, (i - 2) * 0.16, ranks[i], kSuitHearts, 0.72);
   Sparkle(c, tx - 20, 86, 6);
   Sparkle(c, tx + 24, 124, 4);
   GiltFrame(c, "Good luck!");

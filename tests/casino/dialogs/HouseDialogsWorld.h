@@ -11,6 +11,7 @@
 #include "framework/controls/qorButton.h"
 #include "platform/host/WinMessages.h"
 #include "platform/host/headless/ScriptDriver.h"
+#include "platform/resources/ResourceAudit.h"
 #include "platform/runtime/Window.h"
 #include "platform/system/IniFile.h"
 #include "tests/casino/room/RoomWorld.h"
@@ -77,6 +78,21 @@ class HouseDialogsWorld : public room_test::RoomWorld {
     char value[64] = {};
     app_->GetSettings()->GetString(key, "(none)", value, sizeof value);
     return value;
+  }
+};
+
+/// The fixture `World` with the missing-resource audit recording, from a clean
+/// report, for the fixture's life.
+template <typename World>
+class Audited : public World {
+ protected:
+  Audited() {
+    resource_audit::Clear();
+    resource_audit::Enable(true);
+  }
+  ~Audited() override {
+    resource_audit::Enable(false);
+    resource_audit::Clear();
   }
 };
 

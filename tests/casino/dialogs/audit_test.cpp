@@ -12,17 +12,7 @@
 namespace dialogs_test {
 namespace {
 
-class DialogAudit : public HouseDialogsWorld {
- protected:
-  DialogAudit() {
-    resource_audit::Clear();
-    resource_audit::Enable(true);
-  }
-  ~DialogAudit() override {
-    resource_audit::Enable(false);
-    resource_audit::Clear();
-  }
-};
+using DialogAudit = Audited<HouseDialogsWorld>;
 
 TEST_F(DialogAudit, EveryDialogAndTabFindsItsArt) {
   for (int32_t room : {kRoomBlackjack, kRoomCraps, kRoomRoulette, kRoomKeno, kRoomSlots, kRoomCasinoFloor}) {

@@ -248,17 +248,7 @@ TEST_F(Stats, ThePopUpOverTheTable) {
   Release(5, 5);
 }
 
-class StatsAudit : public Stats {
- protected:
-  StatsAudit() {
-    resource_audit::Clear();
-    resource_audit::Enable(true);
-  }
-  ~StatsAudit() override {
-    resource_audit::Enable(false);
-    resource_audit::Clear();
-  }
-};
+using StatsAudit = Audited<Stats>;
 
 TEST_F(StatsAudit, ThePopUpFindsItsArtForAPersonAndAComputerAtEveryTable) {
   for (int32_t room : {kRoomBlackjack, kRoomCraps, kRoomRoulette}) {

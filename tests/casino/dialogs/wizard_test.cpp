@@ -401,17 +401,7 @@ TEST_F(Wizard, ALongNameStaysWithinItsField) {
   Done();
 }
 
-class WizardAudit : public Wizard {
- protected:
-  WizardAudit() {
-    resource_audit::Clear();
-    resource_audit::Enable(true);
-  }
-  ~WizardAudit() override {
-    resource_audit::Enable(false);
-    resource_audit::Clear();
-  }
-};
+using WizardAudit = Audited<Wizard>;
 
 TEST_F(WizardAudit, EveryPageFindsItsArt) {
   for (bool hardDisk : {false, true}) {

@@ -657,11 +657,14 @@ void CasinoRoom::ShowSeatMenu(Gambler* gambler, int32_t x, int32_t y) {
 
 void CasinoRoom::CloseSeatMenu(bool clearEdit) {
   if (!seatMenu_ || !seatMenu_->IsShown() || seatMenu_->IsDisposed()) return;
-  RoomDialogs& dialogs = GetRoomDialogs();
-  // The game options and the sign-in dialogs go on with the edit.
-  if (clearEdit && !dialogs.IsGameDialogOpen() && !dialogs.IsSignInDialogOpen()) BeginSeatEdit(nullptr);
+  if (clearEdit) DropSeatEdit();
   seatMenu_->HideMenu();
   seatMenu_->Dispose();
+}
+
+void CasinoRoom::DropSeatEdit() {
+  RoomDialogs& dialogs = GetRoomDialogs();
+  if (!dialogs.IsGameDialogOpen() && !dialogs.IsSignInDialogOpen()) BeginSeatEdit(nullptr);
 }
 
 void CasinoRoom::HandleSeatChoice(int32_t command) {

@@ -233,6 +233,9 @@ class CasinoRoom : public BoardRoom, public CasinoRoomLink, public CasinoMenuHos
   void ShareBanks();
   void ShowSeatMenu(Gambler* gambler, int32_t x, int32_t y);
   void CloseSeatMenu(bool clearEdit);
+  /// Ends the seat edit, unless the game options or the sign-in dialog goes
+  /// on with it.
+  void DropSeatEdit();
   PlayersPopUpMenu* GetSeatMenu() const { return seatMenu_; }
   /// The seat menu's choice (after it checked that no round runs).
   void HandleSeatChoice(int32_t command);

@@ -1,5 +1,4 @@
 #include "casino/CasinoRoom.h"
-#include "casino/room/RoomDialogs.h"
 #include "casino/room/SeatMenus.h"
 
 void PlayersPopUpMenu::ChooseItem(qorPopUpMenuItem* item) {
@@ -16,11 +15,9 @@ void PlayersPopUpMenu::ItemChosen(int32_t command) {
   if (!room_) return;
   // A round that began while the menu was open keeps the seat as it is.
   if (!room_->CanLeaveNow()) {
-    room_->CloseSeatMenu(true);
-    // Already closed by ChooseItem: the edit is dropped here instead, unless
-    // a dialog goes on with it.
-    RoomDialogs& dialogs = GetRoomDialogs();
-    if (!dialogs.IsGameDialogOpen() && !dialogs.IsSignInDialogOpen()) room_->BeginSeatEdit(nullptr);
+    // ChooseItem has closed the menu already; a direct call closes it here.
+    room_->CloseSeatMenu(false);
+    room_->DropSeatEdit();
     return;
   }
   room_->HandleSeatChoice(command);

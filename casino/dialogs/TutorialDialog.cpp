@@ -25,16 +25,16 @@ constexpr int32_t kTitleFont = 32;
 constexpr int32_t kLabelFont = 35, kLabelHighlightFont = 36, kLabelDisabledFont = 51;
 constexpr int32_t kCheckLabelOffset = 20;
 constexpr int32_t kLeftMiddle = qorText::kJustifyLeft | qorText::kJustifyMiddle;
-constexpr int32_t kRowHeight = 15;
+constexpr int32_t kRowHeight = tutorial::kTipRowHeight;
 
 // Where the controls sit (panel coordinates).
 constexpr int32_t kHintX = 30, kHintY = 42;
 constexpr int32_t kPracticeX = 14, kPracticeY = 100;
 constexpr int32_t kHeaderX = 15, kHeaderY = 128;
 constexpr int32_t kMainTitleX = 15, kMainTitleY = 68;
-constexpr int32_t kTipTitleX = 25, kTipTitleY = 143;
+constexpr int32_t kTipTitleX = 25, kTipTitleY = tutorial::kTipFirstRowY;
 constexpr int32_t kMainTitleInset = 50, kTipTitleInset = 60;
-constexpr int32_t kCloseX = 100, kCloseY = 10;
+constexpr int32_t kCloseX = tutorial::kCloseBoxX, kCloseY = tutorial::kCloseBoxY;
 /// The info window opens this far above the item it belongs to.
 constexpr int32_t kPageDy = -4;
 constexpr int32_t kFirstTip = 2;

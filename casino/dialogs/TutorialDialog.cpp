@@ -364,9 +364,7 @@ void TutorialDialog::ShowHint() {
   held_ = true;
   expanded_ = true;
   Show();
-  infoBox_->Close();
   OpenPageBeside(tutorial::kStrategyPage, titles_[tutorial::kStrategyPage]);
-  Refresh();
 }
 
 void TutorialDialog::ReleaseHold() {

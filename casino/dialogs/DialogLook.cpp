@@ -46,14 +46,21 @@ void InitDialogButton(qorPlane* plane, qorButton* button, const char* label, int
   button->SetLabelFonts(qorDialogBox::kButtonFont, qorDialogBox::kButtonHighlightFont,
                         qorDialogBox::kButtonDisabledFont);
   button->SetLabel(label);
-  if (isDefault) {
-    button->SetCels(4, 5, 6, 7);
-    button->SetHotkey(kEnter);
-  }
+  if (isDefault) SetDefaultButtonLook(button, true);
   button->InitWithLabel(0, 0);
   button->SetPosition(x, y);
   button->SetPriority(priority);
   button->Hide();
+}
+
+void SetDefaultButtonLook(qorButton* button, bool isDefault) {
+  if (isDefault) {
+    button->SetCels(4, 5, 6, 7);
+    button->SetHotkey(kEnter);
+  } else {
+    button->SetDefaultCels();
+    button->SetHotkey(0);
+  }
 }
 
 void InitCheckBox(qorPlane* plane, qorCheckBox* box, const char* label, int32_t x, int32_t y, int32_t priority) {

@@ -39,6 +39,9 @@ qorView* MakeView(qorPlane* plane, int32_t view, int32_t x, int32_t y, int32_t p
 /// picture; the default one takes cels 4..7 and the Enter hot key. Hidden.
 void InitDialogButton(qorPlane* plane, qorButton* button, const char* label, int32_t x, int32_t y,
                       int32_t priority, bool isDefault);
+/// The default button's look (cels 4..7) and the Enter hot key, or the plain
+/// look without a hot key.
+void SetDefaultButtonLook(qorButton* button, bool isDefault);
 /// A check box in view 1001 with its label 20 pixels right, fonts 37/37/48. Hidden.
 void InitCheckBox(qorPlane* plane, qorCheckBox* box, const char* label, int32_t x, int32_t y, int32_t priority);
 /// Checks or unchecks the box.

@@ -13,7 +13,6 @@
 #include "framework/controls/qorSlider.h"
 #include "framework/qorText.h"
 #include "framework/qorView.h"
-#include "platform/system/Debug.h"
 #include "platform/system/StartupValues.h"
 
 using namespace dialoglook;
@@ -269,16 +268,6 @@ void WizardDialog::Show() {
   GoToPage(page_);
 }
 
-void WizardDialog::SetDefaultLook(qorButton* button, bool isDefault) {
-  if (isDefault) {
-    button->SetCels(4, 5, 6, 7);
-    button->SetHotkey(kEnter);
-  } else {
-    button->SetDefaultCels();
-    button->SetHotkey(0);
-  }
-}
-
 void WizardDialog::HideAll() {
   for (qorCheckBox* box : boxes_) box->Hide();
   animations_->Hide();
@@ -293,8 +282,8 @@ void WizardDialog::HideAll() {
   tutorialButton_->Hide();
   buttons_[WizButton::kBack]->Enable();
   buttons_[WizButton::kNext]->Enable();
-  SetDefaultLook(buttons_[WizButton::kNext], true);
-  SetDefaultLook(buttons_[WizButton::kDone], false);
+  SetDefaultButtonLook(buttons_[WizButton::kNext], true);
+  SetDefaultButtonLook(buttons_[WizButton::kDone], false);
   buttons_[WizButton::kDone]->SetLabel("Done");
 }
 
@@ -328,8 +317,8 @@ void WizardDialog::GoToPage(int32_t page) {
     case kDonePage:
       closingPicture_->Show();
       buttons_[WizButton::kNext]->Disable();
-      SetDefaultLook(buttons_[WizButton::kNext], false);
-      SetDefaultLook(buttons_[WizButton::kDone], true);
+      SetDefaultButtonLook(buttons_[WizButton::kNext], false);
+      SetDefaultButtonLook(buttons_[WizButton::kDone], true);
       break;
     default: break;
   }

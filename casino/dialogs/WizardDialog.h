@@ -91,8 +91,6 @@ class WizardDialog : public qorDialogBox {
 
  private:
   void LoadRecord();
-  /// The default look and Enter, or the plain look without a hot key.
-  static void SetDefaultLook(qorButton* button, bool isDefault);
 
   WizButton* buttons_[kButtons] = {};
   qorCheckBox* boxes_[kBoxes] = {};

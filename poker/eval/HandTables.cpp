@@ -195,7 +195,7 @@ namespace {
 
 /// Fills the hand-key road of tables whose per-size values and flushes are built.
 void BuildKeyTables(RuleTables& t) {
-  std::vector<uint32_t>& values = t.keyValues;
+  std::vector<uint32_t> values;  // packed, for the search of a value's number
   for (int n = 0; n <= kMaxTableCards; ++n) values.insert(values.end(), t.classValues[n].begin(), t.classValues[n].end());
   for (uint32_t v : t.byFlushRanks)
     if (v != 0) values.push_back(v);

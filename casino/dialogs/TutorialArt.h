@@ -26,6 +26,10 @@ inline constexpr int32_t kTipRowHeight = 15;
 inline constexpr int32_t kMaxTips = 7;
 /// The title strip's height in the picture (the drag bar of the panel).
 inline constexpr int32_t kTitleStripHeight = 25;
+/// Where the picture puts the first tip's row (its diamond) and the close
+/// box's face; the panel sets its titles and close box there.
+inline constexpr int32_t kTipFirstRowY = 143;
+inline constexpr int32_t kCloseBoxX = 100, kCloseBoxY = 10;
 
 constexpr int32_t PanelCelHeight(int32_t cel) {
   if (cel <= 0) return kTabBodyHeight + kShadowMargin;

@@ -25,16 +25,16 @@ constexpr int32_t kTitleFont = 32;
 constexpr int32_t kLabelFont = 35, kLabelHighlightFont = 36, kLabelDisabledFont = 51;
 constexpr int32_t kCheckLabelOffset = 20;
 constexpr int32_t kLeftMiddle = qorText::kJustifyLeft | qorText::kJustifyMiddle;
-constexpr int32_t kRowHeight = 15;
+constexpr int32_t kRowHeight = tutorial::kTipRowHeight;
 
 // Where the controls sit (panel coordinates).
 constexpr int32_t kHintX = 30, kHintY = 42;
 constexpr int32_t kPracticeX = 14, kPracticeY = 100;
 constexpr int32_t kHeaderX = 15, kHeaderY = 128;
 constexpr int32_t kMainTitleX = 15, kMainTitleY = 68;
-constexpr int32_t kTipTitleX = 25, kTipTitleY = 143;
+constexpr int32_t kTipTitleX = 25, kTipTitleY = tutorial::kTipFirstRowY;
 constexpr int32_t kMainTitleInset = 50, kTipTitleInset = 60;
-constexpr int32_t kCloseX = 100, kCloseY = 10;
+constexpr int32_t kCloseX = tutorial::kCloseBoxX, kCloseY = tutorial::kCloseBoxY;
 /// The info window opens this far above the item it belongs to.
 constexpr int32_t kPageDy = -4;
 constexpr int32_t kFirstTip = 2;
@@ -43,9 +43,6 @@ int32_t TitleX(int32_t i) { return i < kFirstTip ? kMainTitleX : kTipTitleX; }
 int32_t TitleY(int32_t i) {
   return i < kFirstTip ? kMainTitleY + kRowHeight * i : kTipTitleY + kRowHeight * (i - kFirstTip);
 }
-
-/// Copies at most `size` - 1 characters of `from` and a terminator.
-void CopyBounded(char* to, size_t size, const char* from) { dialoglook::CopyName(to, size, from); }
 
 bool ValidPage(int16_t page) { return page >= 0 && page < tutorial::kPages; }
 
@@ -113,11 +110,7 @@ void TutorialDialog::Build() {
   practiceBox_->SetPosition(kPracticeX, kPracticeY);
   practiceBox_->SetPriority(kPriority);
   practiceBox_->Hide();
-  const Game* game = GetCasinoGame();
-  const int32_t room = CurrentRoomNumber();
-  if (game && room >= 0 && room < kTutorialGames && game->GetPlayerRecord(0)->practiceOn[room]) {
-    practiceBox_->Check();
-  }
+  SyncPracticeBox();
 
   header_ = new qorText();
   header_->SetPlane(this);
@@ -144,6 +137,16 @@ void TutorialDialog::Build() {
   closeBox_->Show();
 }
 
+void TutorialDialog::SyncPracticeBox() {
+  const Game* game = GetCasinoGame();
+  const int32_t room = CurrentRoomNumber();
+  if (!game || room < 0 || room >= kTutorialGames) return;
+  const bool on = game->GetPlayerRecord(0)->practiceOn[room] != 0;
+  if (on == (practiceBox_->IsChecked() != 0)) return;
+  if (on) practiceBox_->Check();
+  else practiceBox_->Uncheck();
+}
+
 int32_t TutorialDialog::GetPanelCel() const {
   if (!IsOpen() || record_.pages[0].title[0] == '\0') return 0;
   int32_t tips = 0;
@@ -166,13 +169,7 @@ void TutorialDialog::Refresh() {
   practiceBox_->SetPosition(kPracticeX, kPracticeY);
   practiceBox_->SetPriority(kPriority);
   // The flag may have changed elsewhere (the options, the setup wizard).
-  if (const Game* game = GetCasinoGame(); game && room >= 0 && room < kTutorialGames) {
-    const bool on = game->GetPlayerRecord(0)->practiceOn[room] != 0;
-    if (on != (practiceBox_->IsChecked() != 0)) {
-      if (on) practiceBox_->Check();
-      else practiceBox_->Uncheck();
-    }
-  }
+  SyncPracticeBox();
   if (topics && RoomHasPracticeBox(room)) practiceBox_->Show();
   else practiceBox_->Hide();
 
@@ -260,6 +257,12 @@ void TutorialDialog::KeepPageOnScreen(int32_t besideX) {
   if (x != infoBox_->GetLeft() || y != infoBox_->GetTop()) infoBox_->MoveTo(x, y);
 }
 
+bool TutorialDialog::OpenPageUnderPointer(qorFeature* item, int32_t page) {
+  if (!item->IsVisible() || !item->Contains(mouseX_, mouseY_)) return false;
+  if (infoBox_->GetPageShown() != page) OpenPageBeside(page, item);
+  return true;
+}
+
 void TutorialDialog::Step() {
   qorDialogBox::Step();
   if (!IsShown() || !infoBox_) return;
@@ -270,19 +273,13 @@ void TutorialDialog::Step() {
     Refresh();
   }
   if (IsDragging()) return;
-  const int32_t shown = infoBox_->GetPageShown();
-  if (expanded_ && hintButton_->IsVisible() && hintButton_->Contains(mouseX_, mouseY_)) {
-    if (shown != tutorial::kHintPage) OpenPageBeside(tutorial::kHintPage, hintButton_);
-    return;
-  }
-  if (expanded_ && practiceBox_->IsVisible() && practiceBox_->Contains(mouseX_, mouseY_)) {
-    if (shown != tutorial::kPracticePage) OpenPageBeside(tutorial::kPracticePage, practiceBox_);
-    return;
-  }
-  for (int32_t i = 0; i < kTitles; ++i) {
-    if (expanded_ && titles_[i]->IsVisible() && titles_[i]->Contains(mouseX_, mouseY_)) {
-      if (shown != i) OpenPageBeside(i, titles_[i]);
+  if (expanded_) {
+    if (OpenPageUnderPointer(hintButton_, tutorial::kHintPage) ||
+        OpenPageUnderPointer(practiceBox_, tutorial::kPracticePage)) {
       return;
+    }
+    for (int32_t i = 0; i < kTitles; ++i) {
+      if (OpenPageUnderPointer(titles_[i], i)) return;
     }
   }
   if (held_) return;
@@ -343,8 +340,8 @@ void TutorialDialog::SelectTutorial(int32_t key) {
 void TutorialDialog::SetPageText(int16_t page, const char* title, const char* text) {
   if (!ValidPage(page)) return;
   tutorial::TutorialPage& p = record_.pages[page];
-  if (title) CopyBounded(p.title, sizeof p.title, title);
-  if (text) CopyBounded(p.text, sizeof p.text, text);
+  if (title) dialoglook::CopyName(p.title, sizeof p.title, title);
+  if (text) dialoglook::CopyName(p.text, sizeof p.text, text);
   if (TutorialModeOn()) Show();
 }
 
@@ -364,9 +361,7 @@ void TutorialDialog::ShowHint() {
   held_ = true;
   expanded_ = true;
   Show();
-  infoBox_->Close();
   OpenPageBeside(tutorial::kStrategyPage, titles_[tutorial::kStrategyPage]);
-  Refresh();
 }
 
 void TutorialDialog::ReleaseHold() {

@@ -83,6 +83,11 @@ class TutorialDialog : public qorDialogBox {
  private:
   /// Moves an open page that would leave the screen back onto it.
   void KeepPageOnScreen(int32_t besideX);
+  /// The pointer rests on `item` (shown): its page opens beside it unless it
+  /// is open already. False when the pointer is elsewhere.
+  bool OpenPageUnderPointer(qorFeature* item, int32_t page);
+  /// The practice box shows player 0's practice flag for the current game.
+  void SyncPracticeBox();
   /// A press in the title strip (the drag bar, the close box on it).
   bool IsInTitleStrip(int32_t x, int32_t y) const;
   /// The practice box is shown in this room (never at the slots, roulette

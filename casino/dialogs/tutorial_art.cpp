@@ -23,9 +23,8 @@ constexpr int32_t kListLeft = 8;
 constexpr int32_t kMainListTop = 66, kMainListBottom = 98;
 constexpr int32_t kTipsListTop = 141;
 constexpr int32_t kGrooveY = 123;
-constexpr int32_t kTipFirstRow = 143, kTipRow = 15;
 constexpr uint32_t kListFace = 0xe9e6ee;
-constexpr int32_t kCloseBoxX = 100, kCloseBoxY = 10, kCloseBoxSize = 14;
+constexpr int32_t kCloseBoxSize = 14;
 constexpr double kChipX = 111, kChipY = 53, kChipRadius = 9;
 
 /// A soft shadow of the body: rounded rectangles of falling opacity.
@@ -85,8 +84,8 @@ void DrawBody(Canvas& body, int32_t cel) {
   // An etched groove above the header.
   body.FillPixels(kListLeft, kGrooveY, kBodyWidth - 2 * kListLeft, 1, kShadow);
   body.FillPixels(kListLeft, kGrooveY + 1, kBodyWidth - 2 * kListLeft, 1, kHighlight);
-  ListField(body, kListLeft, kTipsListTop, kBodyWidth - 2 * kListLeft, tips * kTipRow + 5);
-  for (int32_t i = 0; i < tips; ++i) Diamond(body, 17.5, kTipFirstRow + i * kTipRow + 7.5);
+  ListField(body, kListLeft, kTipsListTop, kBodyWidth - 2 * kListLeft, tips * kTipRowHeight + 5);
+  for (int32_t i = 0; i < tips; ++i) Diamond(body, 17.5, kTipFirstRowY + i * kTipRowHeight + 7.5);
 }
 
 RgbaImage DrawCel(int32_t cel) {

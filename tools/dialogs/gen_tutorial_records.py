@@ -17,7 +17,7 @@ HEADER = 'Tips'
 
 
 def chapter(text):
-    m = re.search(r'^# Part [\d.]+: ' + re.escape(CHAPTER) + r'\n(.*?)(?=^# )', text, re.S | re.M)
+    m = re.search(r'^# [^\n]*: ' + re.escape(CHAPTER) + r'\n(.*?)(?=^# )', text, re.S | re.M)
     if not m:
         sys.exit('chapter "%s" not found' % CHAPTER)
     return m.group(1)

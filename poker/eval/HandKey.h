@@ -60,14 +60,13 @@ struct HandKey {
     return cards;
   }
   static const std::array<Card, 256> kCards;
-  /// The key words alone, for the hands that need no mask until they hold a flush.
+  /// The key words alone: what kPairKeys and kLastCardKeys are made from.
   static constexpr std::array<uint64_t, 256> MakeCardKeys() {
     std::array<uint64_t, 256> keys{};
     const std::array<Card, 256> cards = MakeCards();
     for (int code = 0; code < 256; ++code) keys[code] = cards[code].key;
     return keys;
   }
-  static const std::array<uint64_t, 256> kCardKeys;
 
   /// Two cards side by side as one 16-bit word (the first card in the low byte);
   /// kPairKeys holds the key words of every two natural cards by that word, less
@@ -143,7 +142,6 @@ struct HandKey {
 };
 
 inline constexpr std::array<HandKey::Card, 256> HandKey::kCards = HandKey::MakeCards();
-inline constexpr std::array<uint64_t, 256> HandKey::kCardKeys = HandKey::MakeCardKeys();
 inline constexpr std::array<uint64_t, 256> HandKey::kLastCardKeys = HandKey::MakeLastCardKeys();
 alignas(64) inline constexpr std::array<uint64_t, HandKey::kPairWords> HandKey::kPairKeys =
     HandKey::MakePairKeys();
@@ -189,15 +187,12 @@ struct KeyTables {
   }
   /// The number of the hand's ranks alone.
   uint16_t RankNumber(uint64_t key) const { return rankNumbers[KeySlot(key)]; }
-  uint16_t RankNumber(uint64_t key, int /*cards*/) const { return RankNumber(key); }
   /// A number that orders as the values do (greater is a better high hand).
   uint16_t Number(const HandKey& k) const {
     if (k.key & flushBits) [[unlikely]]
       return flushNumbers[k.SuitRanks(k.FlushSuit())];
     return RankNumber(k.key);
   }
-  /// The same for a key known to hold `cards` cards (kept for callers that know it).
-  uint16_t Number(const HandKey& k, int /*cards*/) const { return Number(k); }
   HandValue ValueOf(const HandKey& k) const { return *ValueAt(k); }
   /// A table's value as the 32-bit word it is: a value chosen from two loads of
   /// words stays one register, where one chosen between two HandValues is taken
@@ -243,7 +238,6 @@ class NaturalEvaluator {
   bool Usable() const { return t_.values != nullptr; }
   bool Takes(const HandKey& k) const { return t_.Takes(k); }
   uint16_t Number(const HandKey& k) const { return t_.Number(k); }
-  uint16_t Number(const HandKey& k, int cards) const { return t_.Number(k, cards); }
   uint16_t Number(const CardCode* cards, int count) const { return t_.NumberOfCards(cards, count); }
   HandValue ValueOfNumber(uint16_t number) const { return t_.values[number]; }
   HandValue Evaluate(const HandKey& k) const { return t_.ValueOf(k); }

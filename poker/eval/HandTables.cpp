@@ -152,13 +152,15 @@ uint32_t KeySlotCount() {
       return start[a + 1] - start[a] > start[b + 1] - start[b];
     });
     // The taken slots as bits, so that 64 starts are tried at once: bit i of
-    // FreeStarts(base) is set when base + i leaves every key of the row on a free slot.
-    std::vector<uint64_t> taken(2 * (parts.size() + kColumnMask) / 64 + 2, 0);
+    // freeStarts is set when base + i leaves every key of the row on a free slot.
+    // A start past the last taken slot always fits, so no slot tried lies more than
+    // a row and a word beyond it: the bits reach that far and are read unchecked.
+    constexpr uint32_t kReach = kColumnMask + 64;
+    auto wordsFor = [](uint32_t slot) { return (slot + kReach) / 64 + 2; };
+    std::vector<uint64_t> taken(wordsFor(0), 0);
     auto bitsFrom = [&taken](uint32_t slot) {  // taken[slot .. slot + 63]
       const uint32_t word = slot / 64, shift = slot % 64;
-      const uint64_t low = word < taken.size() ? taken[word] >> shift : 0;
-      const uint64_t high = shift != 0 && word + 1 < taken.size() ? taken[word + 1] << (64 - shift) : 0;
-      return low | high;
+      return taken[word] >> shift | (taken[word + 1] << 1) << (63 - shift);
     };
     uint32_t firstFree = 0, end = 0;
     for (int r : rows) {
@@ -177,7 +179,7 @@ uint32_t KeySlotCount() {
           }
         }
         const uint32_t last = base + (cols[n - 1] & kColumnMask);
-        if (last / 64 + 2 > taken.size()) taken.resize(last / 64 + 2, 0);
+        if (wordsFor(last) > taken.size()) taken.resize(wordsFor(last), 0);
         for (uint32_t i = 0; i < n; ++i) {
           const uint32_t slot = base + (cols[i] & kColumnMask);
           taken[slot / 64] |= uint64_t{1} << (slot % 64);
@@ -195,7 +197,7 @@ namespace {
 
 /// Fills the hand-key road of tables whose per-size values and flushes are built.
 void BuildKeyTables(RuleTables& t) {
-  std::vector<uint32_t>& values = t.keyValues;
+  std::vector<uint32_t> values;  // packed, for the search of a value's number
   for (int n = 0; n <= kMaxTableCards; ++n) values.insert(values.end(), t.classValues[n].begin(), t.classValues[n].end());
   for (uint32_t v : t.byFlushRanks)
     if (v != 0) values.push_back(v);

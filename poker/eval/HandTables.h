@@ -171,11 +171,10 @@ struct RuleTables {
   /// Most cards whose flush byFlushRanks holds (7 for high rules, 5 for low ones).
   int flushCards = 0;
 
-  /// The hand-key road: every value of the rule set numbered in ascending order,
-  /// the value and number of each rank multiset by hash slot, and of each flush by
-  /// suit ranks.
-  std::vector<uint32_t> keyValues;
-  std::vector<HandValue> keyHandValues;  // the same as values, loaded whole
+  /// The hand-key road: every value of the rule set in ascending order (its index
+  /// is the value's number), the value and number of each rank multiset by hash
+  /// slot, and of each flush by suit ranks.
+  std::vector<HandValue> keyHandValues;
   std::vector<uint16_t> keyRankNumbers;
   std::vector<HandValue> keyRankValues;
   std::vector<uint16_t> keyFlushNumbers;

@@ -23,12 +23,14 @@ namespace {
 // caches, as the hands of an analysis loop do) unless a benchmark asks for more.
 constexpr int kHands = 1 << 12;
 
+/// The natural card at deck position `i` (0 .. 51: clubs deuce to ace first).
+CardCode DeckCard(int i) { return CardCode(CardRank(static_cast<uint8_t>(i % 13)), kNaturalSuits[i / 13]); }
+
 /// `hands` random deals of `cards` distinct cards, one after another.
 std::vector<CardCode> RandomDeals(int cards, unsigned seed, int hands = kHands) {
   std::mt19937 random(seed);
   std::array<CardCode, 52> deck;
-  for (int i = 0; i < 52; ++i)
-    deck[i] = CardCode(CardRank(static_cast<uint8_t>(i % 13)), kNaturalSuits[i / 13]);
+  for (int i = 0; i < 52; ++i) deck[i] = DeckCard(i);
   std::vector<CardCode> deals;
   deals.reserve(static_cast<size_t>(hands) * cards);
   for (int h = 0; h < hands; ++h) {
@@ -165,55 +167,13 @@ void BM_SevenCardKeys(benchmark::State& state) {
   OverHands(state, [&](size_t h) { return evaluator.Evaluate(keys[h]); });
 }
 
-/// What each card adds, by deck position: the 52 natural cards, clubs first.
-struct DeckKeys {
-  HandKey::Card cards[52];
-  uint64_t keys[52];   // the key words alone
-  uint64_t masks[52];  // the masks alone, read only for a flush
-  DeckKeys() {
-    for (int i = 0; i < 52; ++i) {
-      cards[i] = HandKey::kCards[CardCode(CardRank(static_cast<uint8_t>(i % 13)), kNaturalSuits[i / 13]).code];
-      keys[i] = cards[i].key;
-      masks[i] = cards[i].mask;
-    }
-  }
-};
-
-/// Calls visit(six, from) for every six cards of the deck (positions ascending)
-/// that a seventh can follow: `six` their key, each made from the five above it
-/// with one add, and `from` the first deck position the seventh card can take
-/// (it takes every one from there to 51: 133,784,560 hands in all).
-template <typename Visit>
-void ForEverySixCards(const DeckKeys& deck, Visit visit) {
-  HandKey k[6];
-  for (int a = 0; a < 46; ++a) {
-    k[1] = k[0].Plus(deck.cards[a]);
-    for (int b = a + 1; b < 47; ++b) {
-      k[2] = k[1].Plus(deck.cards[b]);
-      for (int c = b + 1; c < 48; ++c) {
-        k[3] = k[2].Plus(deck.cards[c]);
-        for (int d = c + 1; d < 49; ++d) {
-          k[4] = k[3].Plus(deck.cards[d]);
-          for (int e = d + 1; e < 50; ++e) {
-            k[5] = k[4].Plus(deck.cards[e]);
-            for (int f = e + 1; f < 51; ++f) visit(k[5].Plus(deck.cards[f]), f + 1);
-          }
-        }
-      }
-    }
-  }
-}
-
 // All 133,784,560 seven-card hands, each key made from the six cards above it
 // with one add; the values are tallied by number (in two tallies, so that equal
-// numbers in a row do not wait for each other) and read once at the end. The
-// loops are written out here: through ForEverySixCards the compiler keeps fewer
-// of the tables in registers and the walk takes a third longer.
+// numbers in a row do not wait for each other) and read once at the end.
 void BM_EnumerateAllSevenCardHands(benchmark::State& state) {
   const KeyTables keys = NaturalEvaluator(kHighRules).Tables();  // a local copy stays in registers
   HandKey::Card deck[52];  // what each card adds, by deck position
-  for (int i = 0; i < 52; ++i)
-    deck[i] = HandKey::kCards[CardCode(CardRank(static_cast<uint8_t>(i % 13)), kNaturalSuits[i / 13]).code];
+  for (int i = 0; i < 52; ++i) deck[i] = HandKey::kCards[DeckCard(i).code];
   for (auto _ : state) {
     std::vector<uint32_t> tallies(2 << 16, 0);
     uint32_t* const even = tallies.data();
@@ -249,44 +209,6 @@ void BM_EnumerateAllSevenCardHands(benchmark::State& state) {
       if (count == 0) continue;
       hands += count;
       if (keys.values[n].GetCategory() == kStraightFlush) straightFlushes += count;
-    }
-    if (hands != 133784560 || straightFlushes != 41584) state.SkipWithError("wrong counts");
-    benchmark::DoNotOptimize(hands);
-  }
-}
-
-// The same with the hands without a flush tallied by their key's slot (which
-// stands for the value of their rank multiset) and the flushes by suit ranks, the
-// values read once at the end: one load a hand fewer.
-void BM_EnumerateAllSevenCardHandsBySlot(benchmark::State& state) {
-  const KeyTables keys = NaturalEvaluator(kHighRules).Tables();
-  const DeckKeys deck;
-  const uint32_t slots = tables::KeySlotCount();
-  for (auto _ : state) {
-    std::vector<uint32_t> bySlot(slots, 0), byFlush(1 << 13, 0);
-    uint32_t* const counts = bySlot.data();
-    uint32_t* const flushCounts = byFlush.data();
-    ForEverySixCards(deck, [flushBits = keys.flushBits, counts, flushCounts, lastKeys = deck.keys,
-                            lastMasks = deck.masks](const HandKey six, int from) {
-      for (int last = from; last < 52; ++last) {
-        const uint64_t key = six.key + lastKeys[last];
-        if (key & flushBits) [[unlikely]] {
-          const HandKey hand{key, six.mask | lastMasks[last]};
-          ++flushCounts[hand.SuitRanks(hand.FlushSuit())];
-        } else {
-          ++counts[KeySlot(key)];
-        }
-      }
-    });
-    long hands = 0, straightFlushes = 0;
-    for (uint32_t slot = 0; slot < slots; ++slot) {
-      hands += counts[slot];
-      if (keys.rankValues[slot].GetCategory() == kStraightFlush) straightFlushes += counts[slot];
-    }
-    for (uint32_t ranks = 0; ranks < byFlush.size(); ++ranks) {
-      hands += byFlush[ranks];
-      if (byFlush[ranks] != 0 && keys.flushValues[ranks].GetCategory() == kStraightFlush)
-        straightFlushes += byFlush[ranks];
     }
     if (hands != 133784560 || straightFlushes != 41584) state.SkipWithError("wrong counts");
     benchmark::DoNotOptimize(hands);
@@ -379,7 +301,6 @@ BENCHMARK(BM_SevenCardKeys)->Apply(Counted);
 BENCHMARK(BM_FiveCardNatural)->Apply(Counted);
 BENCHMARK(BM_SevenCardNaturalAceToFiveLow)->Apply(Counted);
 BENCHMARK(BM_EnumerateAllSevenCardHands)->Unit(benchmark::kMillisecond)->Apply(Counted);
-BENCHMARK(BM_EnumerateAllSevenCardHandsBySlot)->Unit(benchmark::kMillisecond)->Apply(Counted);
 BENCHMARK(BM_SevenCardHigh)->Apply(Counted);
 BENCHMARK(BM_SevenCardHighCodes)->Apply(Counted);
 BENCHMARK(BM_SevenCardHighManyHands)->Apply(Counted);

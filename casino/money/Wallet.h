@@ -1,0 +1,26 @@
+#pragma once
+// The money behind a seat: the one interface every game's rules take stakes
+// from and pay settlements into. At the tables a gambler's bank stands behind it
+// (casino/GamblerWallet.h); the simulator and the tests use a plain purse.
+
+#include "casino/money/Money.h"
+
+class Wallet {
+ public:
+  virtual ~Wallet() = default;
+  /// What the seat holds now.
+  virtual Money GetMoney() const = 0;
+  /// Adds `delta` (negative to take money out).
+  virtual void AddMoney(Money delta) = 0;
+};
+
+/// A wallet that only holds its amount.
+class Purse : public Wallet {
+ public:
+  explicit Purse(Money money = {}) : money_(money) {}
+  Money GetMoney() const override { return money_; }
+  void AddMoney(Money delta) override { money_ = MoneyAdd(money_, delta); }
+
+ private:
+  Money money_;
+};

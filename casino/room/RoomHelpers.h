@@ -1,0 +1,20 @@
+#pragma once
+// What every table and machine asks of the casino around it: the game, the room
+// it sits in, the room's bottom (table) plane, and whether play is online or
+// coached by the tutorial. Each answers null or false while there is none.
+
+class Game;
+class CasinoRoom;
+class qorPlane;
+
+namespace casinoroom {
+
+Game* TheGame();
+CasinoRoom* Room();
+/// The current room's bottom plane, where a table draws its felt and cards.
+qorPlane* TablePlane();
+bool Online();
+/// The tutorial explains the table to the person at the keyboard.
+bool TutorialOn();
+
+}  // namespace casinoroom

@@ -26,4 +26,19 @@ bool TutorialOn() {
   return game && game->IsTutorialMode();
 }
 
+bool ComputersOff() {
+  Game* game = TheGame();
+  return game && !game->CharactersEnabled();
+}
+
+void FollowComputerSetting(bool canLeave, bool& computersOff) {
+  CasinoRoom* room = Room();
+  if (!room || !TheGame() || !canLeave || room->IsTournamentRunning()) return;
+  const bool off = ComputersOff();
+  if (off == computersOff) return;
+  computersOff = off;
+  if (off) room->RemoveComputers();
+  else room->FillOpenSeats();
+}
+
 }  // namespace casinoroom

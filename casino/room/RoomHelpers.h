@@ -16,5 +16,12 @@ qorPlane* TablePlane();
 bool Online();
 /// The tutorial explains the table to the person at the keyboard.
 bool TutorialOn();
+/// The characters setting is off: the tables seat no computer players.
+bool ComputersOff();
+/// Brings the room's computer players in line with the characters setting when
+/// it differs from `computersOff` (the state the table last applied): they leave,
+/// or the open seats fill. Only when `canLeave` (between rounds) and never during
+/// a tournament; `computersOff` changes only when the seats do.
+void FollowComputerSetting(bool canLeave, bool& computersOff);
 
 }  // namespace casinoroom

@@ -20,6 +20,10 @@ void InstallShellHooks() {
     if (Game* game = GetCasinoGame()) game->UpdateFillScreenCheck(fullScreen);
   };
   hooks.helpPage = &HelpPageOfContext;
+  hooks.musicLoud = [] {
+    const Game* game = GetCasinoGame();
+    return game != nullptr && game->MusicPlaysLoud();
+  };
   hooks.settingsSaved = [](const char* path, bool saved, const char* reason) {
     if (Game* game = GetCasinoGame()) game->ReportSettingsSave(path, saved, reason);
   };

@@ -33,6 +33,9 @@ struct GameHooks {
   /// The help page of a context number, with its "#anchor", relative to the
   /// help folder (the data folder's "help/"); null when the context has none.
   const char* (*helpPage)(int32_t context) = nullptr;
+  /// Whether a song starting now plays loud (nothing speaks over it); it plays
+  /// quiet without the hook.
+  bool (*musicLoud)() = nullptr;
   /// The settings file was written (saved) or could not be (with the reason).
   void (*settingsSaved)(const char* path, bool saved, const char* reason) = nullptr;
 };

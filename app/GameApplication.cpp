@@ -14,7 +14,6 @@ void InstallShellHooks() {
   Game::SetRoomTable(kRoomTable, kRoomTableSize);
   InstallGameWindowProc();
   GameHooks& hooks = Hooks();
-  hooks.currentRoom = [] { return GetGame() ? GetGame()->GetCurrentRoom() : -1; };
   hooks.gameTime = [] { return GetGame() ? GetGame()->GetTime() : qorGame::ReadClock(); };
   hooks.fullScreenChanged = [](int32_t fullScreen) {
     if (Game* game = GetCasinoGame()) game->UpdateFillScreenCheck(fullScreen);

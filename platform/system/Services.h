@@ -24,8 +24,6 @@ struct PlatformServices {
 PlatformServices& Services();
 
 struct GameHooks {
-  /// The number of the room being played, or -1 without a game.
-  int32_t (*currentRoom)() = nullptr;
   /// The game's time in ticks; without it the platform reads the clock.
   int32_t (*gameTime)() = nullptr;
   /// The window went full screen (1) or back to a window (0).
@@ -41,6 +39,3 @@ struct GameHooks {
 };
 
 GameHooks& Hooks();
-
-/// The current room through the hook, or -1.
-inline int32_t CurrentRoomNumber() { return Hooks().currentRoom ? Hooks().currentRoom() : -1; }

@@ -83,10 +83,6 @@ constexpr int32_t kColourChipDx = 10;
 constexpr int32_t kColourChipDy = -14;
 constexpr int32_t kDoneBadgeDx = 90;
 constexpr int32_t kDoneBadgeDy = -12;
-constexpr int32_t kSpeechBetsOpen = 50100;
-constexpr int32_t kSpeechNoMoreBets = 50125;
-constexpr int32_t kNoMoreBetsLine = 2;
-constexpr int32_t kNoMoreBetsLines = 10;
 
 Game* TheGame() { return dynamic_cast<Game*>(GetGame()); }
 CasinoRoom* Room() { return GetCasinoRoom(); }
@@ -167,16 +163,12 @@ int32_t RoulettePlayer::GetBankDollars() const { return GetBank() ? GetBank()->G
 
 int32_t RoulettePlayer::IsTrailing() {
   Roulette* r = TheRoulette();
-  if (!r) return 0;
-  r->PullBanks();
-  return r->Table().IsTrailing(GetSeat());
+  return r && r->Table().IsTrailing(GetSeat());
 }
 
 int32_t RoulettePlayer::IsLeading() {
   Roulette* r = TheRoulette();
-  if (!r) return 0;
-  r->PullBanks();
-  return r->Table().IsLeading(GetSeat());
+  return r && r->Table().IsLeading(GetSeat());
 }
 
 int32_t RoulettePlayer::IsInFinalRounds() {
@@ -299,30 +291,17 @@ void Roulette::PullSeat(int32_t seat) {
   if (p->IsPresent()) type = p->IsHuman() ? kCharacterHuman : (c ? c->GetType() : 0);
   const char* name = p->GetName() ? p->GetName() : "";
   if (type != s->characterType || s->name != name) s->SeatCharacter(type, name);
-  if (GamblersBank* bank = p->GetBank()) s->account.bank = bank->GetMoney();
-  s->account.chosenBet = p->GetBet();
-  s->account.streak = p->GetStreak();
+  s->stats.chosenBet = p->GetBet();
+  s->stats.streak = p->GetStreak();
   s->riskLevel = p->GetRiskLevel();
   s->betMultiplier = p->GetBetMultiplier();
   s->skip = p->IsSkipping() != 0;
 }
 
-void Roulette::PullBanks() {
-  for (int32_t seat = 0; seat < roulette::kSeatCount; ++seat) {
-    RoulettePlayer* p = GetPlayer(seat);
-    if (p && p->GetBank()) table_.Seat(seat)->account.bank = p->GetBank()->GetMoney();
-  }
-}
-
 void Roulette::PushSeat(int32_t seat) {
   RoulettePlayer* p = GetPlayer(seat);
   RouletteSeat* s = table_.Seat(seat);
-  if (!p || !s) return;
-  if (GamblersBank* bank = p->GetBank()) {
-    const Money delta = MoneySubtract(s->account.bank, bank->GetMoney());
-    if (MoneyToCents(delta) != 0) bank->AddMoney(&delta);
-  }
-  p->SetStreak(s->account.streak);
+  if (p && s) p->SetStreak(s->stats.streak);
 }
 
 // --- setup and options ----------------------------------------------------------------------
@@ -367,6 +346,8 @@ void Roulette::SetupTable() {
   for (int32_t seat = roulette::kSeatCount - 1; seat >= 0; --seat) {
     if (!players_[seat]) {
       players_[seat] = std::make_unique<RoulettePlayer>(seat);
+      wallets_[seat] = std::make_unique<GamblerWallet>(players_[seat].get());
+      table_.Seat(seat)->UseWallet(wallets_[seat].get());
       players_[seat]->Setup();
     }
     PullSeat(seat);
@@ -526,17 +507,19 @@ void Roulette::AdvanceTurn() {
 
 void Roulette::ReplaceBrokeComputer(int32_t seat) {
   RoulettePlayer* p = GetPlayer(seat);
+  RouletteSeat* s = table_.Seat(seat);
   CasinoRoom* room = Room();
-  GamblersBank* bank = p ? p->GetBank() : nullptr;
-  if (!p || !bank) return;
-  const Money before = bank->GetMoney();
+  if (!p || !s || !p->GetBank()) return;
+  // The replacement gives the gambler a bank of its own, deleting the one it
+  // held: only the seat's wallet, which reads the bank held now, is asked after it.
+  const Money before = s->BankMoney();
   if (room && BoardOf(p)) {
     room->ReplaceComputerPlayer(BoardOf(p));  // resumes the turn
   } else {
-    bank->Load();
+    if (GamblersBank* bank = p->GetBank()) bank->Load();
     if (room) room->ResumeTurn();
   }
-  injected_ += MoneyToCents(bank->GetMoney()) - MoneyToCents(before);
+  injected_ += MoneyToCents(s->BankMoney()) - MoneyToCents(before);
   PullSeat(seat);
 }
 

@@ -139,9 +139,8 @@ void RouletteRoom::SettleBeforeLeaving() {
   if (!roulette_) return;
   const bool between = CanLeaveNow() != 0;
   for (int32_t s = 0; s < roulette::kSeatCount; ++s) {
-    RoulettePlayer* p = roulette_->GetPlayer(s);
     const Money onTable = roulette_->Table().Bets().AmountOnTable(s);
-    if (between && p && p->GetBank() && MoneyToCents(onTable) != 0) p->GetBank()->AddMoney(&onTable);
+    if (between && MoneyToCents(onTable) != 0) roulette_->Table().Seat(s)->Bank().AddMoney(onTable);
     roulette_->Table().RemoveBetsOf(s);
   }
   roulette_->RedrawAllChips();

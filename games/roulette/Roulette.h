@@ -178,6 +178,8 @@ class Roulette : public qorObject {
 
  private:
   void ReplaceBrokeComputer(int32_t seat);
+  /// A computer player's betting turn: its bets, the chips, its remark.
+  void PlaceComputerBets(int32_t seat);
   void EnsureChip(int32_t spot, int32_t seat);
   bool Animated() const;
   /// The croupier's voice is on and installed.

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "casino/Game.h"
-#include "casino/GamblersBank.h"
+#include "casino/room/RoomHelpers.h"
 #include "framework/qorEvent.h"
 #include "games/roulette/Roulette.h"
 #include "games/roulette/RouletteResources.h"
@@ -66,8 +66,7 @@ void RouletteRoom::ApplyGameOptions() {
 }
 
 int32_t RouletteRoom::CanLeaveNow() {
-  Game* game = dynamic_cast<Game*>(GetGame());
-  return roulette_ && (!game || !game->IsInternetMode()) && roulette_->IsPhase(kPhaseBetting);
+  return roulette_ && !casinoroom::Online() && roulette_->IsPhase(kPhaseBetting);
 }
 
 Gambler* RouletteRoom::GetCurrentGambler() { return roulette_ ? roulette_->CurrentPlayer() : nullptr; }

@@ -60,11 +60,14 @@ TEST(RouletteBetsTest, PlacementFollowsTheTableRules) {
     account.purse = Purse(MoneyAdd(c.bank, Dollars(c.existing)));
     account.stats.chosenBet = Dollars(c.existing);
     if (c.existing > 0) {
-      ASSERT_EQ(book.PlaceBet({1, 17, true, Dollars(c.existing), false, false}, {1, kMoneyCap}, account.stats, account.purse).refusal,
+      ASSERT_EQ(book.PlaceBet({1, 17, true, Dollars(c.existing), false, false}, {1, kMoneyCap}, account.stats,
+                              account.purse)
+                    .refusal,
                 PlaceRefusal::kNone);
     }
     account.stats.chosenBet = c.chosen;
-    const PlaceOutcome outcome = book.PlaceBet({1, 17, c.add, c.amount, true, c.online}, {c.min, c.max}, account.stats, account.purse);
+    const PlaceOutcome outcome =
+        book.PlaceBet({1, 17, c.add, c.amount, true, c.online}, {c.min, c.max}, account.stats, account.purse);
     EXPECT_EQ(outcome.refusal, c.refusal) << c.name;
     EXPECT_EQ(book.Bet(1, 17)->amount.dollars, c.after) << c.name;
     EXPECT_EQ(account.purse.GetMoney().dollars, c.bankAfter) << c.name;
@@ -123,7 +126,8 @@ TEST(RouletteBetsTest, SettlementTable) {
     Account account;
     account.purse = Purse(Dollars(c.stake));
     account.stats.streak = c.streakBefore;
-    ASSERT_EQ(book.PlaceBet({2, c.spot, true, Dollars(c.stake)}, {5, 1000}, account.stats, account.purse).refusal, PlaceRefusal::kNone);
+    ASSERT_EQ(book.PlaceBet({2, c.spot, true, Dollars(c.stake)}, {5, 1000}, account.stats, account.purse).refusal,
+              PlaceRefusal::kNone);
     ASSERT_EQ(account.purse.GetMoney().dollars, 0);
     EXPECT_EQ(book.SettleForNumber(2, c.spot, c.pocket, account.stats, account.purse), c.result) << "spot " << c.spot;
     EXPECT_EQ(account.purse.GetMoney().dollars, c.returned) << "spot " << c.spot;
@@ -144,7 +148,8 @@ TEST(RouletteBetsTest, WinningsAndBankAreCapped) {
   BetBook book;
   Account account;
   account.purse = Purse(Dollars(kMoneyCap));
-  ASSERT_EQ(book.PlaceBet({0, 5, true, Dollars(900000000)}, {1, kMoneyCap}, account.stats, account.purse).refusal, PlaceRefusal::kNone);
+  ASSERT_EQ(book.PlaceBet({0, 5, true, Dollars(900000000)}, {1, kMoneyCap}, account.stats, account.purse).refusal,
+            PlaceRefusal::kNone);
   book.Settle(0, 5, kResultWin, account.stats, account.purse);
   EXPECT_EQ(account.stats.lastNet.dollars, kMoneyCap);  // 35 x 900,000,000 capped
   EXPECT_EQ(account.purse.GetMoney().dollars, kMoneyCap);

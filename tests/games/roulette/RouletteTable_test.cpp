@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "games/roulette/rules/RouletteTable.h"
 #include "tests/games/roulette/RouletteRound_support.h"
 
@@ -367,6 +369,50 @@ TEST_F(TableFixture, AThousandComputerSpinsKeepEveryDollarAccountedFor) {
   }
   EXPECT_EQ(table.History().Count(), SpinHistory::kEntries);
   EXPECT_GT(added, 0);  // computers went broke and were replaced along the way
+}
+
+// A seat's money lives in the wallet the table is handed (at the tables, the
+// gambler's bank): stakes leave it and wins come back into it, the largest bank
+// is kept through it, and the seat's own purse is not touched meanwhile.
+TEST(RouletteSeatWallet, StakesAndWinsMoveThroughTheHandedWallet) {
+  struct Ledger : Wallet {
+    Money money;
+    std::vector<int64_t> moves;
+    Money GetMoney() const override { return money; }
+    void AddMoney(Money delta) override {
+      money = MoneyAdd(money, delta);
+      moves.push_back(MoneyToCents(delta));
+    }
+  };
+  struct Case {
+    const char* name;
+    int32_t bank;
+    int32_t bankAfter;
+    std::vector<int64_t> moves;  // cents, in order
+  } const cases[] = {
+      // $10 on 17 and $20 on red; 17 (black) comes: 10 + 35 x 10 come back.
+      {"an ordinary bank", 300, 630, {-1000, -2000, 36000}},
+      {"a win past the largest bank", kMoneyCap - 5, kMoneyCap, {-1000, -2000, 3500}},
+  };
+  for (const Case& c : cases) {
+    RouletteTable t;
+    t.SetLimits({1, 1000});
+    RouletteSeat* s = t.Seat(3);
+    s->SeatCharacter(kCharacterHuman, "Pat");
+    s->SetBank(Dollars(40));
+    Ledger ledger;
+    ledger.money = Dollars(c.bank);
+    s->UseWallet(&ledger);
+    EXPECT_EQ(s->BankMoney().dollars, c.bank) << c.name;
+    ASSERT_EQ(t.PlaceBet(3, 17, true, Dollars(10)).refusal, PlaceRefusal::kNone) << c.name;
+    ASSERT_EQ(t.PlaceBet(3, kSpotRed, true, Dollars(20)).refusal, PlaceRefusal::kNone) << c.name;
+    ASSERT_TRUE(t.SetWinningNumber(17));
+    t.CheckBets(3);
+    EXPECT_EQ(MoneyToCents(ledger.money), int64_t{c.bankAfter} * 100) << c.name;
+    EXPECT_EQ(ledger.moves, c.moves) << c.name;
+    s->UseWallet(nullptr);
+    EXPECT_EQ(s->BankMoney().dollars, 40) << c.name << ": the seat's own purse untouched";
+  }
 }
 
 }  // namespace

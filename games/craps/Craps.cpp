@@ -11,6 +11,7 @@
 #include "casino/characters/BoardCharacter.h"
 #include "casino/dialogs/TutorialDialog.h"
 #include "casino/media/CasinoSounds.h"
+#include "casino/room/RoomHelpers.h"
 #include "framework/controls/MBDialog.h"
 #include "framework/qorEvent.h"
 #include "framework/qorMotion.h"
@@ -57,16 +58,8 @@ constexpr uint32_t kQuestionFlags = 0x2000 | 0x20 | 0x4;  // task-modal, questio
 constexpr int32_t kAnswerYes = 6;
 constexpr int32_t kSweepTargetY = craps::kSweepTargetY;
 
-Game* TheGame() { return dynamic_cast<Game*>(GetGame()); }
-CasinoRoom* Room() { return GetCasinoRoom(); }
-qorPlane* TablePlane() {
-  qorGame* game = GetGame();
-  qorRoom* room = game ? game->GetRoom() : nullptr;
-  return room ? room->GetBottomPlane() : nullptr;
-}
-
 void PlayRoomSound(int32_t sound) {
-  CasinoRoom* room = Room();
+  CasinoRoom* room = casinoroom::Room();
   qorSound* s = room ? room->GetSound(0) : nullptr;
   if (s) s->Play(sound, -1, nullptr, 0);
 }
@@ -78,7 +71,7 @@ void Wake(qorScript* script, int32_t ticks = 0) {
 template <class T>
 T* MakeView(std::unique_ptr<T>& slot, int32_t view, int32_t priority) {
   if (!slot) slot = std::make_unique<T>();
-  if (qorPlane* plane = TablePlane()) slot->SetPlane(plane);
+  if (qorPlane* plane = casinoroom::TablePlane()) slot->SetPlane(plane);
   slot->SetView(view);
   slot->Init();
   slot->SetPriority(priority);
@@ -87,7 +80,7 @@ T* MakeView(std::unique_ptr<T>& slot, int32_t view, int32_t priority) {
 }
 
 GameBlock* CrapsBlock() {
-  Game* game = TheGame();
+  Game* game = casinoroom::TheGame();
   return game ? game->GetGameBlock(kRoomCraps, 0) : nullptr;
 }
 
@@ -123,23 +116,13 @@ Craps* TheCraps() { return gCraps; }
 
 // --- seats -------------------------------------------------------------------------
 
-Money GamblerWallet::GetMoney() const {
-  GamblersBank* bank = gambler_->GetBank();
-  return bank ? bank->GetMoney() : Money{};
-}
-
-void GamblerWallet::AddMoney(Money delta) {
-  if (GamblersBank* bank = gambler_->GetBank()) bank->AddMoney(&delta);
-}
-
 CrapsPlayer::CrapsPlayer(int32_t seat) : Gambler(seat), wallet_(this) {
   MakeOwnBank();
   auto* character = new BoardCharacter(kSeatX[seat], kSeatY[seat]);
   SetCharacter(character);
-  Game* game = TheGame();
-  if (!game || !game->IsInternetMode()) character->ApplyLook();
+  if (!casinoroom::Online()) character->ApplyLook();
   if (!IsHuman()) {
-    CasinoRoom* room = Room();
+    CasinoRoom* room = casinoroom::Room();
     SetBetAmount(room ? room->GetMinimumBet() : 5, 0);
   }
 }
@@ -159,7 +142,7 @@ int32_t CrapsPlayer::RulesCharacter() const {
 
 namespace {
 int32_t TournamentBankroll() {
-  CasinoRoom* room = Room();
+  CasinoRoom* room = casinoroom::Room();
   Money m{};
   if (room) room->GetTournamentBankroll(&m);
   return m.dollars;
@@ -169,7 +152,7 @@ int32_t TournamentBankroll() {
 int32_t CrapsPlayer::IsTrailing() { return TheCraps()->Round().IsTrailing(GetSeat(), TournamentBankroll()); }
 int32_t CrapsPlayer::IsLeading() { return TheCraps()->Round().IsLeading(GetSeat(), TournamentBankroll()); }
 int32_t CrapsPlayer::IsInFinalRounds() {
-  CasinoRoom* room = Room();
+  CasinoRoom* room = casinoroom::Room();
   return TheCraps()->Round().IsInFinalRounds(room && room->IsTournamentRunning(), kTournamentTurns);
 }
 
@@ -201,7 +184,7 @@ void CrapsStickMan::Init() {
 
 bool CrapsStickMan::ShouldTalk() {
   Craps* c = TheCraps();
-  Game* game = TheGame();
+  Game* game = casinoroom::TheGame();
   const bool always = SetAlwaysTalk(false);
   SetAlwaysTalk(always);
   return craps::StickmanTalks(c && c->Options().stickmanVoice, always, game ? game->GetAttitude() : 8,
@@ -240,8 +223,7 @@ void CrapsStickMan::CallRoll(qorScript* caller) { SayGroup(craps::RollCallGroup(
 
 Craps::Craps() {
   gCraps = this;
-  Game* game = TheGame();
-  noComputers_ = game && !game->CharactersEnabled();
+  noComputers_ = casinoroom::ComputersOff();
   tutorial::SelectTutorial(tutorial::kNone);
 }
 
@@ -277,11 +259,10 @@ CrapsRoomScript* Craps::Script() const {
 }
 
 void Craps::SetUpTable() {
-  if (CasinoRoom* room = Room()) room->EnableCommand(kRollCommand, false);
+  if (CasinoRoom* room = casinoroom::Room()) room->EnableCommand(kRollCommand, false);
   CreatePlayers();
   ApplyOptions(true);
-  Game* game = TheGame();
-  if (CasinoRoom* room = Room(); room && !(game && game->IsInternetMode())) room->ShareBanks();
+  if (CasinoRoom* room = casinoroom::Room(); room && !casinoroom::Online()) room->ShareBanks();
   SyncSeats();
   CreateTableViews();
   SetCurrentPlayer(-1);
@@ -289,7 +270,7 @@ void Craps::SetUpTable() {
   table_.SetPoint(0);
   if (!stickman_) {
     stickman_ = std::make_unique<CrapsStickMan>();
-    if (qorPlane* plane = TablePlane()) stickman_->SetPlane(plane);
+    if (qorPlane* plane = casinoroom::TablePlane()) stickman_->SetPlane(plane);
     stickman_->Init();
     stickman_->SetSyncBase(CrapsStickMan::kSyncBase);
     stickman_->Hide();
@@ -318,7 +299,7 @@ void Craps::CreatePlayers() {
 }
 
 void Craps::SyncSeats() {
-  CasinoRoom* room = Room();
+  CasinoRoom* room = casinoroom::Room();
   for (int32_t seat = 0; seat < craps::kSeatCount; ++seat) {
     CrapsPlayer* p = players_[seat].get();
     craps::TableSeat& s = table_.Seat(seat);
@@ -344,7 +325,7 @@ void Craps::SyncSeats() {
 }
 
 void Craps::CreateTableViews() {
-  qorPlane* plane = TablePlane();
+  qorPlane* plane = casinoroom::TablePlane();
   if (!tableView_) {
     MakeView(tableView_, craps::kTableView, 1);
     tableView_->SetPosition(0, craps::kAreaViewY);
@@ -398,9 +379,7 @@ void Craps::CreateTableViews() {
 
 void Craps::ApplyOptions(bool force) {
   GameBlock* block = CrapsBlock();
-  Game* game = TheGame();
-  const bool online = game && game->IsInternetMode();
-  if (block && online) {
+  if (block && casinoroom::Online()) {
     static constexpr uint8_t kOnline[9] = {2, 1, 1, 0, 1, 0, 0, 1, 0};
     for (int32_t i = 0; i < 9; ++i) block->SetByte(i, kOnline[i]);
   }
@@ -417,15 +396,7 @@ void Craps::ApplyOptions(bool force) {
     const bool working = block->GetByte(kWorkingByte) != 0;
     if (force || working != options_.allBetsWorking) options_.allBetsWorking = working;
   }
-  CasinoRoom* room = Room();
-  if (room && CanLeaveNow() && !room->IsTournamentRunning()) {
-    const bool none = game && !game->CharactersEnabled();
-    if (none != noComputers_) {
-      noComputers_ = none;
-      if (none) room->RemoveComputers();
-      else room->FillOpenSeats();
-    }
-  }
+  casinoroom::FollowComputerSetting(CanLeaveNow(), noComputers_);
   if (stickman_) stickman_->SetTalkOn(options_.stickmanVoice);
   SyncSeats();
 }
@@ -440,9 +411,9 @@ void Craps::ResetRound() {
 }
 
 void Craps::SaveOptionOff(int32_t offset) {
-  Game* game = TheGame();
+  Game* game = casinoroom::TheGame();
   GameBlock* block = CrapsBlock();
-  if (!block || (game && game->IsInternetMode())) return;
+  if (!block || casinoroom::Online()) return;
   block->SetByte(offset, 0);
   if (offset == kContinueByte) options_.continueButton = false;
   if (offset == kDiceSelectionByte) options_.diceSelection = false;
@@ -455,14 +426,14 @@ void Craps::SetCurrentPlayer(int32_t seat) {
   CrapsPlayer* p = GetPlayer(seat);
   DebugPrint("Setting current player to %s [%d]\n", p ? p->GetName() : "Dealer", seat);
   table_.SetCurrentSeat(seat);
-  if (CasinoRoom* room = Room()) room->SetActiveGambler(p, p != nullptr);
+  if (CasinoRoom* room = casinoroom::Room()) room->SetActiveGambler(p, p != nullptr);
 }
 
 int32_t Craps::AdvanceCurrentPlayer() {
   const int32_t seat = round_.AdvanceCurrentPlayer();
   CrapsPlayer* p = GetPlayer(seat);
   DebugPrint("Setting current player to %s [%d]\n", p ? p->GetName() : "Dealer", seat);
-  if (CasinoRoom* room = Room()) {
+  if (CasinoRoom* room = casinoroom::Room()) {
     if (p && round_.IsShooterAccepted()) room->SetActiveGambler(p, true);
     else room->SetActiveGambler(nullptr, false);
   }
@@ -503,16 +474,14 @@ Money Craps::GetSeatTotal(int32_t seat) const {
 }
 
 int32_t Craps::GetMaxOddsBet() const {
-  CasinoRoom* room = Room();
+  CasinoRoom* room = casinoroom::Room();
   return (room ? room->GetMaximumBet() : 0) * options_.freeOddsMultiple;
 }
 
 void Craps::ShowPuck(int32_t number) {
   if (!puck_) return;
   const int32_t before = puck_->GetCel();
-  Game* game = TheGame();
-  const bool online = game && game->IsInternetMode();
-  if (!online && table_.GetPoint() != 0) {
+  if (!casinoroom::Online() && table_.GetPoint() != 0) {
     if (number != 7 && number != table_.GetPoint()) return;
     if (before == craps::kPuckCelOn) PlayRoomSound(kSoundPuckClick);
     puck_->SetCel(craps::kPuckCelOff);
@@ -535,7 +504,7 @@ void Craps::ShowPuck(int32_t number) {
 void Craps::StartTable() {
   CrapsRoomScript* script = Script();
   SetUpTable();
-  CasinoRoom* room = Room();
+  CasinoRoom* room = casinoroom::Room();
   if (room && room->IsTournamentRunning()) {
     room->ShowTournDialog();
     return;
@@ -575,7 +544,7 @@ void Craps::DoBanter() {
 
 void Craps::DoPlaceBets() {
   CrapsRoomScript* script = Script();
-  CasinoRoom* room = Room();
+  CasinoRoom* room = casinoroom::Room();
   SyncSeats();
   const int32_t seat = AdvanceCurrentPlayer();
   CrapsPlayer* p = GetPlayer(seat);
@@ -629,7 +598,7 @@ void Craps::ReplaceBrokeComputer(CrapsPlayer* p) {
 }
 
 void Craps::PlaceComputerBets() {
-  CasinoRoom* room = Room();
+  CasinoRoom* room = casinoroom::Room();
   craps::TournamentView view;
   view.running = room && room->IsTournamentRunning();
   view.rounds = kTournamentTurns;
@@ -655,7 +624,7 @@ void Craps::ClickArea(int32_t area, bool add) {
     PlayRoomSound(kChipSound);
     RedrawArea(out.area >= 0 ? out.area : area);
     RefreshBetAreas();
-    if (CasinoRoom* room = Room()) room->UpdateBetDisplay(p);
+    if (CasinoRoom* room = casinoroom::Room()) room->UpdateBetDisplay(p);
     return;
   }
   if (const char* caption = craps::PlacementCaption(out.code)) {
@@ -676,7 +645,7 @@ void Craps::UpdateAdvice(bool beforeBetting) {
 bool Craps::FinishBetting() {
   CrapsPlayer* p = GetCurrentPlayer();
   if (!p || !p->IsHuman()) return false;
-  Game* game = TheGame();
+  Game* game = casinoroom::TheGame();
   if (game && game->IsTutorialOptionOn() && !tutorialWarned &&
       craps::IsMissingRecommendedBet(table_, GetCurrentSeat())) {
     // The turn ends only after the advice was seen once.
@@ -829,7 +798,7 @@ void Craps::DoCheckBets() {
   if (net.dollars > 0) p->CountWin();
   else if (net.dollars < 0) p->CountLoss();
   for (int32_t a = 0; a < craps::kAreaCount; ++a) RedrawArea(a);
-  if (CasinoRoom* room = Room()) room->UpdateBankDisplay(p, false);
+  if (CasinoRoom* room = casinoroom::Room()) room->UpdateBankDisplay(p, false);
   if (net.dollars == 0 && net.cents == 0 && table_.CountWinningAreasOf(seat) == 0 &&
       table_.CountLosingAreasOf(seat) == 0) {
     script->WakeAfter(15);
@@ -1007,7 +976,7 @@ void Craps::DoBeforeNextRound() {
   if (decision == craps::kDecisionSevenOut) {
     // The dice go round to the next shooter; the mark waits for him.
     if (shooterMarker_) shooterMarker_->Hide();
-    CasinoRoom* room = Room();
+    CasinoRoom* room = casinoroom::Room();
     if (room && room->IsTournamentRunning()) {
       EndTournamentTurn();
       if (tournamentOver_) return;
@@ -1029,7 +998,7 @@ void Craps::StartTournamentTurns() {
 }
 
 void Craps::EndTournamentTurn() {
-  CasinoRoom* room = Room();
+  CasinoRoom* room = casinoroom::Room();
   const int32_t rounds = room ? room->GetTournamentRounds() : kTournamentTurns;
   if (round_.EndTournamentTurn(rounds > 0 ? rounds : kTournamentTurns)) {
     CrapsRoomScript* script = Script();
@@ -1049,23 +1018,23 @@ void Craps::EndTournamentTurn() {
 void Craps::DoAfterTournament() {
   // The winner's dialog, the prize into his own bank and the way back to the
   // casino floor are the room's end of every tournament.
-  if (CasinoRoom* room = Room()) room->FinishTournament(room->GetTournamentWinner());
+  if (CasinoRoom* room = casinoroom::Room()) room->FinishTournament(room->GetTournamentWinner());
 }
 
 // --- presentation ------------------------------------------------------------------------
 
 bool Craps::AnimationsOn() const {
-  Game* game = TheGame();
+  Game* game = casinoroom::TheGame();
   return game && game->AnimationsEnabled() && !game->IsInternetMode();
 }
 
 int32_t Craps::Speed() const {
-  Game* game = TheGame();
+  Game* game = casinoroom::TheGame();
   return game && !game->IsInternetMode() ? game->GetPlaySpeed() : 0;
 }
 
 void Craps::RedrawArea(int32_t area) {
-  qorPlane* plane = TablePlane();
+  qorPlane* plane = casinoroom::TablePlane();
   const craps::AreaLayout& layout = craps::kAreaLayouts[area];
   const craps::AreaState& state = table_.Area(area);
   for (int32_t row = 0; row < craps::kSeatCount; ++row) {
@@ -1168,7 +1137,7 @@ void Craps::HighlightPlayerBets(Gambler* gambler) {
 void Craps::TableTalk(int32_t occasion, int32_t nextState, int32_t wait) {
   CrapsRoomScript* script = Script();
   script->SetNextState(nextState);
-  CasinoRoom* room = Room();
+  CasinoRoom* room = casinoroom::Room();
   craps::TalkContext context;
   context.tournamentRunning = room && room->IsTournamentRunning();
   context.rounds = kTournamentTurns;

@@ -12,6 +12,7 @@
 
 #include "casino/CasinoDealer.h"
 #include "casino/Gambler.h"
+#include "casino/GamblerWallet.h"
 #include "casino/bets/BetArea.h"
 #include "casino/money/Money.h"
 #include "framework/qorObject.h"
@@ -29,18 +30,6 @@ class qorProp;
 class qorScript;
 class qorText;
 class qorView;
-
-/// The rules' wallet of a seat backed by the gambler's bank: every change goes
-/// through the bank, which shows and saves it.
-class GamblerWallet : public craps::Wallet {
- public:
-  explicit GamblerWallet(Gambler* gambler) : gambler_(gambler) {}
-  Money GetMoney() const override;
-  void AddMoney(Money delta) override;
-
- private:
-  Gambler* gambler_;
-};
 
 /// One seat at the table with its character and bank.
 class CrapsPlayer : public Gambler {

@@ -4,7 +4,10 @@
 // stakes, the dice, the point) and round (shooter, turns, decisions) and shows
 // them: the seated players and their banks, the chips on the areas, the puck,
 // the shooter's mark, the dice and the big dice, the stickman and the three
-// dialogs. The room script runs its steps one state at a time.
+// dialogs. The room script runs its steps one state at a time. Its operations
+// are defined by phase: Craps.cpp (seats, set-up, options), CrapsBetting.cpp,
+// CrapsRolling.cpp, CrapsSettling.cpp, CrapsComputers.cpp and the pictures in
+// CrapsTableView.cpp.
 
 #include <cstdint>
 #include <memory>

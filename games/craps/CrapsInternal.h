@@ -7,8 +7,6 @@
 
 namespace crapsroom {
 
-/// Pixels from one chip of a stack to the next one up.
-inline constexpr int32_t kChipStep = -3;
 /// The turns of a tournament when the room names none.
 inline constexpr int32_t kTournamentTurns = 4;
 

@@ -15,10 +15,10 @@
 #include "games/craps/CrapsInternal.h"
 #include "games/craps/CrapsResources.h"
 #include "games/craps/CrapsScripts.h"
+#include "games/craps/CrapsTableLayout.h"
 
 namespace {
 
-using crapsroom::kChipStep;
 using crapsroom::kTournamentTurns;
 
 constexpr int32_t kChipMoveStep = 18;
@@ -130,7 +130,7 @@ void Craps::MoveChips(int32_t result, bool winners) {
         y = plaque->GetY();
       }
       int32_t k = 0;
-      for (auto& chip : chips_[a][row]) ChipTo(chip.get(), x, y + kChipStep * k++);
+      for (auto& chip : chips_[a][row]) ChipTo(chip.get(), x, y + craps::kChipStep * k++);
     }
   }
 }
@@ -191,9 +191,9 @@ void Craps::DoSweepComeBets() {
     const int32_t to = from == craps::kAreaCome ? craps::ComePointArea(total) : craps::DontComePointArea(total);
     if (to < 0) continue;
     for (int32_t row = 0; row < craps::kSeatCount; ++row) {
-      const craps::ChipAnchor at = craps::kAreaLayouts[to].anchors[craps::BetTable::RowOfSeat(to, row)];
+      const craps::ChipAnchor at = craps::kAreaSpots[to].anchors[craps::BetTable::RowOfSeat(to, row)];
       int32_t k = 0;
-      for (auto& chip : chips_[from][row]) ChipTo(chip.get(), at.x, at.y + kChipStep * k++);
+      for (auto& chip : chips_[from][row]) ChipTo(chip.get(), at.x, at.y + craps::kChipStep * k++);
     }
   }
   script->WakeAfter(0);

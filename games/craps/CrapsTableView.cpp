@@ -12,10 +12,9 @@
 #include "games/craps/CrapsInternal.h"
 #include "games/craps/CrapsResources.h"
 #include "games/craps/CrapsScripts.h"
+#include "games/craps/CrapsTableLayout.h"
 
 namespace {
-
-using crapsroom::kChipStep;
 
 constexpr int32_t kChipPriority = 20;
 constexpr int32_t kCrapsChipFaces = 3;
@@ -53,7 +52,7 @@ void Craps::CreateTableViews() {
       areas_[i] = std::make_unique<CrapsBetArea>(i);
       if (plane) areas_[i]->SetPlane(plane);
       areas_[i]->SetView(craps::kAreaView);
-      areas_[i]->SetCel(craps::kAreaLayouts[i].cel);
+      areas_[i]->SetCel(craps::kAreaSpots[i].cel);
       areas_[i]->Init();
       areas_[i]->SetPosition(0, craps::kAreaViewY);
       areas_[i]->SetPriority(2);
@@ -62,7 +61,7 @@ void Craps::CreateTableViews() {
     }
     if (!highlights_[i]) {
       MakeView(highlights_[i], craps::kHighlightView, kHighlightPriority);
-      highlights_[i]->SetCel(craps::kAreaLayouts[i].cel);
+      highlights_[i]->SetCel(craps::kAreaSpots[i].cel);
       highlights_[i]->SetPosition(0, craps::kAreaViewY);
     }
   }
@@ -107,6 +106,7 @@ int32_t Craps::Speed() const {
 void Craps::RedrawArea(int32_t area) {
   qorPlane* plane = casinoroom::TablePlane();
   const craps::AreaLayout& layout = craps::kAreaLayouts[area];
+  const craps::AreaSpot& spot = craps::kAreaSpots[area];
   const craps::AreaState& state = table_.Area(area);
   for (int32_t row = 0; row < craps::kSeatCount; ++row) {
     auto& chips = chips_[area][row];
@@ -114,7 +114,7 @@ void Craps::RedrawArea(int32_t area) {
     if (row >= layout.rows) continue;
     const craps::SeatBet& bet = state.rows[row];
     const int32_t dollars = bet.stake.dollars;
-    const craps::ChipAnchor at = layout.anchors[row];
+    const craps::ChipAnchor at = spot.anchors[row];
     if (dollars > 0) {
       int32_t counts[kChipDenominationCount];
       CutChips(dollars, counts);
@@ -127,7 +127,7 @@ void Craps::RedrawArea(int32_t area) {
           // Denominations run from $1 in the picture, largest first in the cut.
           chip->SetCel((kChipDenominationCount - 1 - i) * kCrapsChipFaces + (n + row) % kCrapsChipFaces);
           chip->Init();
-          chip->SetPosition(at.x, at.y + n * kChipStep);
+          chip->SetPosition(at.x, at.y + n * craps::kChipStep);
           chip->SetPriority(kChipPriority + n);
           chip->Show();
           chips.push_back(std::move(chip));
@@ -160,7 +160,7 @@ void Craps::RefreshBetAreas() {
 }
 
 bool Craps::SharesSpotWithPrevious(int32_t area) {
-  return area > 0 && craps::kAreaLayouts[area].cel == craps::kAreaLayouts[area - 1].cel;
+  return area > 0 && craps::kAreaSpots[area].cel == craps::kAreaSpots[area - 1].cel;
 }
 
 void Craps::RedrawAllAreas() {

@@ -19,7 +19,9 @@ using crapsroom::TournamentBankroll;
 void Craps::ReplaceBrokeComputer(CrapsPlayer* p) {
   GamblersBank* bank = p->GetBank();
   if (!bank) return;
-  // A fresh bankroll for the character who takes the seat.
+  // A fresh bankroll into the seat's bank, counted as money from outside the
+  // table. Load refills this very bank (nobody is reseated), so the pointer
+  // stays good; a reseat would replace the bank and must be read after it.
   const Money before = bank->GetMoney();
   bank->Load();
   injected_ += MoneyToCents(bank->GetMoney()) - MoneyToCents(before);

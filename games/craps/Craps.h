@@ -4,7 +4,10 @@
 // stakes, the dice, the point) and round (shooter, turns, decisions) and shows
 // them: the seated players and their banks, the chips on the areas, the puck,
 // the shooter's mark, the dice and the big dice, the stickman and the three
-// dialogs. The room script runs its steps one state at a time.
+// dialogs. The room script runs its steps one state at a time. Its operations
+// are defined by phase: Craps.cpp (seats, set-up, options), CrapsBetting.cpp,
+// CrapsRolling.cpp, CrapsSettling.cpp, CrapsComputers.cpp and the pictures in
+// CrapsTableView.cpp.
 
 #include <cstdint>
 #include <memory>
@@ -12,6 +15,7 @@
 
 #include "casino/CasinoDealer.h"
 #include "casino/Gambler.h"
+#include "casino/GamblerWallet.h"
 #include "casino/bets/BetArea.h"
 #include "casino/money/Money.h"
 #include "framework/qorObject.h"
@@ -29,18 +33,6 @@ class qorProp;
 class qorScript;
 class qorText;
 class qorView;
-
-/// The rules' wallet of a seat backed by the gambler's bank: every change goes
-/// through the bank, which shows and saves it.
-class GamblerWallet : public craps::Wallet {
- public:
-  explicit GamblerWallet(Gambler* gambler) : gambler_(gambler) {}
-  Money GetMoney() const override;
-  void AddMoney(Money delta) override;
-
- private:
-  Gambler* gambler_;
-};
 
 /// One seat at the table with its character and bank.
 class CrapsPlayer : public Gambler {

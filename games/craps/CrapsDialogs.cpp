@@ -1,6 +1,6 @@
 #include "games/craps/CrapsDialogs.h"
 
-#include "casino/Game.h"
+#include "casino/room/RoomHelpers.h"
 #include "framework/qorEvent.h"
 #include "games/craps/Craps.h"
 #include "games/craps/CrapsResources.h"
@@ -17,11 +17,6 @@ constexpr int32_t kCheckX = 15, kCheckY = 69;
 constexpr int32_t kOkX = 170, kOkY = 215;
 constexpr int32_t kDiceCheckX = 15, kDiceCheckY = 215;
 constexpr uint8_t kEnter = 13;
-
-bool Online() {
-  Game* game = dynamic_cast<Game*>(GetGame());
-  return game && game->IsInternetMode();
-}
 
 void AddDialogButton(qorDialogBox* dialog, qorButton* button, int32_t x, int32_t y, const char* label) {
   dialog->AddButton(button, qorDialogBox::kButtonView, x, y, 1, label, qorDialogBox::kButtonFont,
@@ -77,7 +72,7 @@ void CrapsContinueButton::Activate() {
   auto* dialog = dynamic_cast<CrapsContinueDialog*>(GetPlane());
   if (!c || !dialog) return;
   dialog->Hide();
-  if (!Online() && dialog->DontAskAgain()) c->SaveOptionOff(Craps::kContinueByte);
+  if (!casinoroom::Online() && dialog->DontAskAgain()) c->SaveOptionOff(Craps::kContinueByte);
   dialog->Dispose();
   c->ForgetContinueDialog();
   if (CrapsRoomScript* script = c->Script()) script->WakeAfter(0);
@@ -95,7 +90,7 @@ void CrapsContinueDialog::Build() {
     continue_ = new CrapsContinueButton();
     AddDialogButton(this, continue_, kButtonX, kButtonY, "Continue");
   }
-  if (!dontAsk_ && !Online()) dontAsk_ = AddDontAsk(this, kCheckX, kCheckY);
+  if (!dontAsk_ && !casinoroom::Online()) dontAsk_ = AddDontAsk(this, kCheckX, kCheckY);
 }
 
 void CrapsContinueDialog::Open() {
@@ -156,7 +151,7 @@ void CrapsDiceDialog::Build() {
     dice_[i]->SetPriority(1);
     dice_[i]->SetPosition(0, 0);
   }
-  if (!dontAsk_ && !Online()) dontAsk_ = AddDontAsk(this, kDiceCheckX, kDiceCheckY);
+  if (!dontAsk_ && !casinoroom::Online()) dontAsk_ = AddDontAsk(this, kDiceCheckX, kDiceCheckY);
 }
 
 void CrapsDiceDialog::Open() {

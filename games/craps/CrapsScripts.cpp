@@ -1,6 +1,7 @@
 #include "games/craps/CrapsScripts.h"
 
 #include "casino/CasinoRoom.h"
+#include "casino/room/RoomHelpers.h"
 #include "framework/controls/MBDialog.h"
 #include "framework/qorEvent.h"
 #include "framework/qorGame.h"
@@ -213,13 +214,13 @@ void CrapsHand::Show() {
   throwing_ = false;
   pressed_ = false;
   qorProp::Show();
-  if (CasinoRoom* room = GetCasinoRoom()) room->EnableCommand(Craps::kRollCommand, true);
+  if (CasinoRoom* room = casinoroom::Room()) room->EnableCommand(Craps::kRollCommand, true);
 }
 
 void CrapsHand::Hide() {
   qorProp::Hide();
   throwing_ = false;
-  if (CasinoRoom* room = GetCasinoRoom()) room->EnableCommand(Craps::kRollCommand, false);
+  if (CasinoRoom* room = casinoroom::Room()) room->EnableCommand(Craps::kRollCommand, false);
 }
 
 void CrapsHand::Roll() {
@@ -229,7 +230,7 @@ void CrapsHand::Roll() {
 }
 
 void CrapsHand::Throw() {
-  if (CasinoRoom* room = GetCasinoRoom()) room->EnableCommand(Craps::kRollCommand, false);
+  if (CasinoRoom* room = casinoroom::Room()) room->EnableCommand(Craps::kRollCommand, false);
   throwing_ = true;
   throwTicks_ = 0;
   countdown_ = 0;

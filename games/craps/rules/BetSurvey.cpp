@@ -1,5 +1,6 @@
 #include "games/craps/rules/BetSurvey.h"
 
+#include "casino/money/Wallet.h"
 #include "games/craps/rules/RoundState.h"
 #include "platform/system/Random.h"
 

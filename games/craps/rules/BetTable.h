@@ -11,10 +11,10 @@
 #include <cstdint>
 
 #include "casino/money/Money.h"
+#include "casino/money/Wallet.h"
 #include "games/craps/rules/BetRules.h"
 #include "games/craps/rules/CrapsLayout.h"
 #include "games/craps/rules/CrapsRoll.h"
-#include "games/craps/rules/Wallet.h"
 
 namespace craps {
 

@@ -1,7 +1,8 @@
 #pragma once
 // The craps table's bet kinds and its 84 bet areas: the numbers every other part
 // of the game (placement, resolution, the table picture, the internet client)
-// uses to name a bet, and the layout of each area on the table picture.
+// uses to name a bet, and each area's kind and rows. Where an area lies on the
+// table picture is the room's (games/craps/CrapsTableLayout.h).
 
 #include <cstdint>
 
@@ -117,19 +118,11 @@ constexpr int32_t DontComePointArea(int32_t total) {
   return slot < 0 ? -1 : kAreaDontComePoint4 + 2 * slot;
 }
 
-struct ChipAnchor {
-  int16_t x;
-  int16_t y;
-};
-
-/// One area of the table: its kind, the cel of its spot on the area and
-/// highlight pictures, its rows (4 = one per seat, 1 = shared) and the point
-/// each row's chips stack up from.
+/// One area of the table: its kind and its rows (4 = one per seat, 1 = one
+/// stake shared by the seats in turn).
 struct AreaLayout {
   int32_t kind;
-  int32_t cel;
   int32_t rows;
-  ChipAnchor anchors[4];
 };
 
 extern const AreaLayout kAreaLayouts[kAreaCount];

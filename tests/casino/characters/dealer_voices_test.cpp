@@ -15,6 +15,7 @@
 
 #include "casino/characters/CharacterResources.h"
 #include "casino/money/Money.h"
+#include "casino/money/Wallet.h"
 #include "games/blackjack/rules/BjHand.h"
 #include "games/craps/rules/BetTable.h"
 #include "games/craps/rules/CrapsLayout.h"
@@ -105,7 +106,7 @@ std::map<int32_t, std::string> StickmanGroups() {
             add(craps::PromptGroup(s, point), "prompt");
           }
     for (bool come : {false, true}) {
-      craps::Purse wallet(MakeMoney(1000, 0));
+      Purse wallet(MakeMoney(1000, 0));
       craps::BetTable table;
       craps::TableSeat seat;
       seat.wallet = &wallet;

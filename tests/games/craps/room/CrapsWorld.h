@@ -33,6 +33,39 @@ inline int32_t RecordMessage(const char* text, const char* caption, uint32_t fla
   return (flags & 0xf) == 0x4 ? 6 : 1;
 }
 
+// The money of the table, counted three ways: for a table that keeps every
+// dollar, banks + table + house change only by what came in from outside.
+
+/// The money in the present seats' banks.
+inline int64_t BanksCents(Craps* c) {
+  int64_t cents = 0;
+  for (int32_t s = 0; s < craps::kSeatCount; ++s) {
+    CrapsPlayer* p = c->GetPlayer(s);
+    if (p && p->IsPresent() && p->GetBank()) cents += MoneyToCents(p->GetBank()->GetMoney());
+  }
+  return cents;
+}
+
+/// Stakes and Buy/Lay commissions still riding on the table.
+inline int64_t TableCents(const craps::BetTable& t) {
+  int64_t cents = MoneyToCents(t.UndecidedTotal());
+  for (int32_t a = 0; a < craps::kAreaCount; ++a) {
+    for (const craps::SeatBet& bet : t.Area(a).rows) {
+      const bool decided = bet.result == craps::kResultWin || bet.result == craps::kResultLose ||
+                           bet.result == craps::kResultReturn;
+      if (bet.bettor >= 0 && !decided) cents += int64_t{bet.commission} * 100;
+    }
+  }
+  return cents;
+}
+
+/// What the house has kept of the stakes, by the bets' tallies.
+inline int64_t HouseCents(const craps::BetTable& t) {
+  int64_t cents = 0;
+  for (int32_t k = 0; k < craps::kKindCount; ++k) cents += t.Tally(k).staked - t.Tally(k).returned;
+  return cents;
+}
+
 class CrapsWorld : public characters_test::CharacterWorld {
  protected:
   CrapsWorld() {

@@ -11,6 +11,7 @@
 #include "casino/tournament/TournamentDialogs.h"
 #include "games/craps/CrapsDialogs.h"
 #include "games/craps/CrapsResources.h"
+#include "games/craps/CrapsTableLayout.h"
 #include "tests/games/craps/room/CrapsWorld.h"
 
 namespace craps_test {
@@ -61,7 +62,7 @@ TEST_F(AliceAlone, APassLineBetLeavesTheBankAndLiesInChipsOnItsArea) {
   EXPECT_EQ(c->Table().StakeOf(craps::kAreaPassLine, 3), MakeMoney(5, 0));
   ASSERT_EQ(c->ChipsOf(craps::kAreaPassLine, 3).size(), 1u);
   qorView* chip = c->ChipsOf(craps::kAreaPassLine, 3)[0].get();
-  EXPECT_EQ(chip->GetX(), craps::kAreaLayouts[craps::kAreaPassLine].anchors[3].x);
+  EXPECT_EQ(chip->GetX(), craps::kAreaSpots[craps::kAreaPassLine].anchors[3].x);
   // The odds spot on the same picture opens only once the point is on.
   EXPECT_FALSE(c->GetArea(craps::kAreaPassLineOdds)->IsVisible());
   EXPECT_TRUE(c->GetArea(craps::kAreaPassLine)->IsVisible());

@@ -4,40 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "casino/GamblersBank.h"
 #include "framework/qorView.h"
 #include "tests/games/craps/room/CrapsWorld.h"
 
 namespace craps_test {
 namespace {
-
-int64_t BanksCents(Craps* c) {
-  int64_t cents = 0;
-  for (int32_t s = 0; s < craps::kSeatCount; ++s) {
-    CrapsPlayer* p = c->GetPlayer(s);
-    if (p && p->IsPresent() && p->GetBank()) cents += MoneyToCents(p->GetBank()->GetMoney());
-  }
-  return cents;
-}
-
-/// Stakes and Buy/Lay commissions still riding on the table.
-int64_t TableCents(const craps::BetTable& t) {
-  int64_t cents = MoneyToCents(t.UndecidedTotal());
-  for (int32_t a = 0; a < craps::kAreaCount; ++a) {
-    for (const craps::SeatBet& bet : t.Area(a).rows) {
-      const bool decided = bet.result == craps::kResultWin || bet.result == craps::kResultLose ||
-                           bet.result == craps::kResultReturn;
-      if (bet.bettor >= 0 && !decided) cents += int64_t{bet.commission} * 100;
-    }
-  }
-  return cents;
-}
-
-int64_t HouseCents(const craps::BetTable& t) {
-  int64_t cents = 0;
-  for (int32_t k = 0; k < craps::kKindCount; ++k) cents += t.Tally(k).staked - t.Tally(k).returned;
-  return cents;
-}
 
 int32_t ChipsNeeded(int32_t dollars) {
   int32_t counts[kChipDenominationCount];

@@ -1,6 +1,7 @@
 #pragma once
 // A craps table for the tests: four purses, seat 0 human by default, dollars only.
 
+#include "casino/money/Wallet.h"
 #include "games/craps/rules/BetTable.h"
 #include "games/craps/rules/RandomSource.h"
 #include "games/craps/rules/RoundState.h"

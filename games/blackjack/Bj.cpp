@@ -13,6 +13,7 @@
 #include "casino/characters/Plaque.h"
 #include "casino/dialogs/TutorialDialog.h"
 #include "casino/records/PlayerRecord.h"
+#include "casino/room/RoomHelpers.h"
 #include "framework/controls/MBDialog.h"
 #include "framework/qorEvent.h"
 #include "framework/qorProp.h"
@@ -64,27 +65,8 @@ constexpr int16_t kPlayPage = 0;
 constexpr const char* kPlayTitle = "Play";
 constexpr const char* kStrategyTitle = "Strategy";
 
-Game* TheGame() { return dynamic_cast<Game*>(GetGame()); }
-CasinoRoom* Room() { return GetCasinoRoom(); }
-qorPlane* TablePlane() {
-  qorGame* game = GetGame();
-  qorRoom* room = game ? game->GetRoom() : nullptr;
-  return room ? room->GetBottomPlane() : nullptr;
-}
-
-bool Online() {
-  Game* game = TheGame();
-  return game && game->IsInternetMode();
-}
-
-/// The tutorial explains the table to the person at the keyboard.
-bool TutorialOn() {
-  Game* game = TheGame();
-  return game && game->IsTutorialMode();
-}
-
 void PlayRoomSound(int32_t sound) {
-  CasinoRoom* room = Room();
+  CasinoRoom* room = casinoroom::Room();
   qorSound* s = room ? room->GetSound(0) : nullptr;
   if (s) s->Play(sound, -1, nullptr, 0);
 }
@@ -96,7 +78,7 @@ void Wake(qorScript* script, int32_t ticks = 0) {
 template <class T>
 T* MakeView(std::unique_ptr<T>& slot, int32_t view, int32_t priority) {
   slot = std::make_unique<T>();
-  if (qorPlane* plane = TablePlane()) slot->SetPlane(plane);
+  if (qorPlane* plane = casinoroom::TablePlane()) slot->SetPlane(plane);
   slot->SetView(view);
   slot->Init();
   slot->SetPriority(priority);
@@ -120,24 +102,15 @@ Bj* TheBj() { return gBj; }
 
 // --- the seats -------------------------------------------------------------------
 
-Money GamblerBankroll::Balance() const {
-  GamblersBank* bank = gambler_->GetBank();
-  return bank ? bank->GetMoney() : Money{};
-}
-
-void GamblerBankroll::AddMoney(Money delta) {
-  if (GamblersBank* bank = gambler_->GetBank()) bank->AddMoney(&delta);
-}
-
-BjPlayer::BjPlayer(int32_t seat) : Gambler(seat), bankroll_(this) {
+BjPlayer::BjPlayer(int32_t seat) : Gambler(seat), wallet_(this) {
   MakeOwnBank();
   if (seat < bj::kPlayerSeats) {
     auto* character = new BoardCharacter(bjlayout::kCharacterSeats[seat].x, bjlayout::kCharacterSeats[seat].y);
     SetCharacter(character);
-    if (!Online()) character->ApplyLook();
+    if (!casinoroom::Online()) character->ApplyLook();
     GetBank()->Load();
     if (!IsHuman()) {
-      CasinoRoom* room = Room();
+      CasinoRoom* room = casinoroom::Room();
       SetBetAmount(room ? room->GetMinimumBet() : 0, 0);
     }
   }
@@ -189,7 +162,7 @@ int32_t BjBetArea::HandleEvent(qorEvent* event) {
   if (!CanBetNow(true)) return 0;
   event->claimed = 1;
   if (TheBj()->PlaceHumanBet()) {
-    if (CasinoRoom* room = Room()) room->OnBetPlaced();
+    if (CasinoRoom* room = casinoroom::Room()) room->OnBetPlaced();
   }
   return 1;
 }
@@ -308,17 +281,17 @@ BjRoomScript* Bj::Script() const {
 }
 
 bj::Rules Bj::RulesFromRecord() const {
-  Game* game = TheGame();
+  Game* game = casinoroom::TheGame();
   GameBlock* block = game ? game->GetGameBlock(kRoomBlackjack, 0) : nullptr;
   return block ? bj::RulesFromBlock(block->bytes) : bj::Rules{};
 }
 
 void Bj::LoadRules() {
-  Game* game = TheGame();
+  Game* game = casinoroom::TheGame();
   GameBlock* block = game ? game->GetGameBlock(kRoomBlackjack, 0) : nullptr;
-  CasinoRoom* room = Room();
+  CasinoRoom* room = casinoroom::Room();
   const bool tournament = room && room->IsTournamentRunning();
-  if (Online()) {
+  if (casinoroom::Online()) {
     bj::Rules rules = bj::TournamentRules(6);
     rules.shufflePoint = 50.0;
     rules.surrender = true;
@@ -331,7 +304,7 @@ void Bj::LoadRules() {
   } else {
     table_->LoadRules(RulesFromRecord());
   }
-  if (block && !Online()) {
+  if (block && !casinoroom::Online()) {
     options_.dealerVoice = block->GetByte(kDealerVoiceByte) != 0;
     options_.showTotals = block->GetByte(kShowTotalsByte) != 0;
     options_.showBetAmounts = block->GetByte(kShowBetAmountsByte) != 0;
@@ -351,7 +324,7 @@ void Bj::OpenTable() {
   BuildTable();
   table_->GetCount().ResetCount();
   SetCurrentSeat(-1);
-  if (!Online()) PlayRoomSound(kSoundShoeShuffle);
+  if (!casinoroom::Online()) PlayRoomSound(kSoundShoeShuffle);
   if (options_.cardCount) ShowCardCount();
   EnableActionCommands(false);
   RefreshAll();
@@ -363,14 +336,14 @@ void Bj::FillSeats() {
     if (!players_[seat]) players_[seat] = std::make_unique<BjPlayer>(seat);
     bj::Seat& s = table_->GetSeat(seat);
     BjPlayer* p = players_[seat].get();
-    s.SetBankroll(seat < bj::kPlayerSeats ? &p->Bankroll() : nullptr);
+    s.SetWallet(seat < bj::kPlayerSeats ? &p->SeatWallet() : nullptr);
     s.SetPresent(seat < bj::kPlayerSeats && p->IsPresent());
     s.SetHuman(p->IsHuman());
   }
 }
 
 void Bj::BuildTable() {
-  qorPlane* plane = TablePlane();
+  qorPlane* plane = casinoroom::TablePlane();
   for (int32_t s = 0; s < bj::kPlayerSeats; ++s) {
     if (!betAreas_[s]) {
       betAreas_[s] = std::make_unique<BjBetArea>();
@@ -432,11 +405,11 @@ void Bj::ResetRound() {
   FillSeats();
   LoadRules();
   BuildTable();
-  if (Online()) return;
+  if (casinoroom::Online()) return;
   if (table_->ResetRound()) PlayRoomSound(kSoundShoeShuffle);
   cutCard_->Hide();
   RefreshAll();
-  CasinoRoom* room = Room();
+  CasinoRoom* room = casinoroom::Room();
   if (room && room->IsTournamentRunning()) {
     if (CountSeatsInRound() < 2) {
       EndTournament();
@@ -450,7 +423,7 @@ void Bj::ResetRound() {
 }
 
 void Bj::BeginTournament() {
-  CasinoRoom* room = Room();
+  CasinoRoom* room = casinoroom::Room();
   if (roundsPlayed_ >= 1 || !room) return;
   LoadRules();
   table_->RebuildShoe();
@@ -461,7 +434,7 @@ void Bj::BeginTournament() {
 }
 
 void Bj::NextTournamentRound() {
-  CasinoRoom* room = Room();
+  CasinoRoom* room = casinoroom::Room();
   if (!room) return;
   ++roundsPlayed_;
   if (roundsPlayed_ > room->GetTournamentRounds() && TournamentLeader() != -1) {
@@ -472,7 +445,7 @@ void Bj::NextTournamentRound() {
 }
 
 void Bj::EndTournament() {
-  CasinoRoom* room = Room();
+  CasinoRoom* room = casinoroom::Room();
   if (!room) return;
   const int32_t canPlay = CountSeatsInRound();
   int32_t winner = -1;
@@ -538,7 +511,7 @@ bool Bj::AnyoneCanPlay() {
 
 void Bj::NextTurn() {
   BjRoomScript* script = Script();
-  CasinoRoom* room = Room();
+  CasinoRoom* room = casinoroom::Room();
   if (BjPlayer* p = CurrentPlayer(); p && CurrentSeat() < bj::kPlayerSeats) p->ClearChipPile();
   if (!AnyoneCanPlay()) {
     SetCurrentSeat(-1);
@@ -679,7 +652,7 @@ void Bj::NextTurn() {
 
 void Bj::ReplaceBrokeComputer(int32_t seat) {
   BjPlayer* p = players_[seat].get();
-  CasinoRoom* room = Room();
+  CasinoRoom* room = casinoroom::Room();
   auto* character = p ? dynamic_cast<BoardCharacter*>(p->GetCharacter()) : nullptr;
   if (!character || !room) return;
   // A fresh character with a fresh bankroll sits down in its place; the turn is
@@ -707,7 +680,7 @@ void Bj::BeginBetting() {
     return;
   }
   // The person's bet: the script waits for a click on the bet spot or the space bar.
-  if (TutorialOn()) {
+  if (casinoroom::TutorialOn()) {
     tutorial::SelectTutorial(tutorial::kBlackjackBet);
     ShowBettingAdvice(static_cast<int16_t>(table_->GetCount().RoundStartCount()));
   } else {
@@ -717,7 +690,7 @@ void Bj::BeginBetting() {
 
 void Bj::PlaceComputerBet() {
   BjPlayer* p = CurrentPlayer();
-  CasinoRoom* room = Room();
+  CasinoRoom* room = casinoroom::Room();
   SeatedCharacter* character = p->GetCharacter();
   p->SetBettingStyle(bj::BettingStyleOf(character ? character->GetType() : 0));
   bj::BetSituation s;
@@ -742,7 +715,7 @@ void Bj::PlaceComputerBet() {
 
 bool Bj::PlaceHumanBet() {
   BjPlayer* p = CurrentPlayer();
-  CasinoRoom* room = Room();
+  CasinoRoom* room = casinoroom::Room();
   if (!p || !room) return false;
   const Money bet = p->GetBet();
   const int64_t cents = MoneyToCents(bet);
@@ -753,7 +726,7 @@ bool Bj::PlaceHumanBet() {
   if (cents > static_cast<int64_t>(maximum) * 100) {
     caption = "Max Bet";
     std::snprintf(text, sizeof text, "You've bet the maximum amount!");
-  } else if (cents > MoneyToCents(p->Bankroll().Balance())) {
+  } else if (cents > MoneyToCents(p->SeatWallet().GetMoney())) {
     caption = "Bank Exceeded";
     std::snprintf(text, sizeof text, "You don't have enough money to place this bet.");
   } else if (cents < static_cast<int64_t>(minimum) * 100) {
@@ -851,7 +824,7 @@ void Bj::BeginTurn() {
   }
   if (p->IsHuman()) {
     hintShown = false;
-    if (TutorialOn()) {
+    if (casinoroom::TutorialOn()) {
       tutorial::SelectTutorial(tutorial::kBlackjackPlay);
       ShowActionChoices();
       ShowPlayAdvice();
@@ -969,7 +942,7 @@ void Bj::EndOfRound() {
     Money m = table_->GetSeat(s).RoundNet();
     p->SetLastNet(&m);
   }
-  Game* game = TheGame();
+  Game* game = casinoroom::TheGame();
   bool human = false;
   for (int32_t s = 0; s < bj::kPlayerSeats; ++s)
     if (players_[s] && players_[s]->IsHuman()) human = true;
@@ -1034,7 +1007,7 @@ void Bj::ChooseAction(int32_t action) {
   BjRoomScript* script = Script();
   if (!p || !p->IsHuman() || !IsPhase(bj::kPhasePlayersTurns) || script->GetState() != kStateBeginTurn) return;
   if (p->Rules().IsDecided() || !CanAct(action)) return;
-  Game* game = TheGame();
+  Game* game = casinoroom::TheGame();
   if (game && game->IsTutorialOptionOn() && !hintShown) {
     const int32_t recommended = RecommendedAction(CurrentSeat());
     if (action != recommended) {
@@ -1048,13 +1021,13 @@ void Bj::ChooseAction(int32_t action) {
   }
   if (!table_->ChooseAction(CurrentSeat(), action)) return;
   EnableActionCommands(false);
-  if (CasinoRoom* room = Room()) room->CloseAllPopUps();
+  if (CasinoRoom* room = casinoroom::Room()) room->CloseAllPopUps();
   if (actionDialog_) actionDialog_->Close();
   script->GoTo(kStateActionAnim);
 }
 
 void Bj::EnableActionCommands(bool on) {
-  CasinoRoom* room = Room();
+  CasinoRoom* room = casinoroom::Room();
   if (!room) return;
   room->EnableCommand(kCommandHit, on);
   room->EnableCommand(kCommandStand, on);
@@ -1077,7 +1050,7 @@ void Bj::ShowActionDialog() {
 // --- dealing ---------------------------------------------------------------------------
 
 bool Bj::AnimationsOn() const {
-  Game* game = TheGame();
+  Game* game = casinoroom::TheGame();
   return game && game->AnimationsEnabled() && !fastDeal;
 }
 
@@ -1125,7 +1098,7 @@ void Bj::HideCardCount() {
 
 namespace {
 void SaveBlockByte(int32_t offset, uint8_t value) {
-  Game* game = TheGame();
+  Game* game = casinoroom::TheGame();
   GameBlock* block = game ? game->GetGameBlock(kRoomBlackjack, 0) : nullptr;
   if (!block || block->GetByte(static_cast<size_t>(offset)) == value) return;
   block->SetByte(static_cast<size_t>(offset), value);
@@ -1165,7 +1138,7 @@ int32_t Bj::GetLeadMargin() const {
   }
   if (leader < 0) return 0;
   int32_t margin = bank;
-  CasinoRoom* room = Room();
+  CasinoRoom* room = casinoroom::Room();
   const int32_t minimum = room ? room->GetMinimumBet() : 0;
   for (int32_t s = 0; s < bj::kPlayerSeats; ++s) {
     BjPlayer* p = players_[s].get();
@@ -1200,7 +1173,7 @@ int32_t Bj::CountSeatsInRound() const {
 }
 
 bool Bj::IsTournamentOver() const {
-  CasinoRoom* room = Room();
+  CasinoRoom* room = casinoroom::Room();
   if (!room || !room->IsTournamentRunning()) return false;
   if (CountSeatsInRound() == 1) return true;
   return roundsPlayed_ >= room->GetTournamentRounds() && TournamentLeader() != -1;
@@ -1242,7 +1215,7 @@ void Bj::TableTalk(int32_t kind, qorScript* caller) {
   const Money bank = s.Bank();
   facts.bankEmpty = bank.dollars == 0 && bank.cents == 0;
   facts.bankDollars = bank.dollars;
-  Game* game = TheGame();
+  Game* game = casinoroom::TheGame();
   facts.stakes = game ? game->GetTableStakes() : 5;
   const bjtalk::Remark r = bjtalk::ChooseRemark(facts, ApplicationRandom());
   if (r.situation < 0) {
@@ -1270,7 +1243,7 @@ void Bj::RefreshAll() {
 
 void Bj::RefreshSeat(int32_t seat) {
   if (!bj::Table::IsSeat(seat)) return;
-  qorPlane* plane = TablePlane();
+  qorPlane* plane = casinoroom::TablePlane();
   const bj::Seat& s = table_->GetSeat(seat);
   const bj::Hand& hand = s.GetHand();
   const bj::Shoe& shoe = table_->GetShoe();
@@ -1344,7 +1317,7 @@ void Bj::RefreshSeat(int32_t seat) {
 }
 
 void Bj::ShowChips(int32_t seat) {
-  qorPlane* plane = TablePlane();
+  qorPlane* plane = casinoroom::TablePlane();
   auto& chips = chips_[seat];
   ClearViews(chips);
   const bj::Seat& s = table_->GetSeat(seat);

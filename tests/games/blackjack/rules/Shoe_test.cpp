@@ -124,7 +124,7 @@ class RecycleTest : public testing::Test {
       bj::Seat& s = table_.GetSeat(seat);
       s.SetPresent(true);
       s.SetHuman(true);
-      s.SetBankroll(&banks_[seat]);
+      s.SetWallet(&banks_[seat]);
     }
     table_.SetMinimumBet(MakeMoney(5, 0));
   }
@@ -139,10 +139,10 @@ class RecycleTest : public testing::Test {
   }
 
   bj::Table table_;
-  bj::PlainBankroll banks_[bj::kPlayerSeats] = {bj::PlainBankroll(MakeMoney(1000, 0)),
-                                                bj::PlainBankroll(MakeMoney(1000, 0)),
-                                                bj::PlainBankroll(MakeMoney(1000, 0)),
-                                                bj::PlainBankroll(MakeMoney(1000, 0))};
+  Purse banks_[bj::kPlayerSeats] = {Purse(MakeMoney(1000, 0)),
+                                                Purse(MakeMoney(1000, 0)),
+                                                Purse(MakeMoney(1000, 0)),
+                                                Purse(MakeMoney(1000, 0))};
 };
 
 TEST_F(RecycleTest, NoCardOnTheTableIsDealtAgainAndTheCountStartsFromTheTable) {

@@ -317,8 +317,8 @@ void Bj::ShowPlayAdvice() {
   bj::PlayAdvice advice;
   bj::MakePlayAdvice(q, &advice);
   tutorial::SetPageText(tutorial::kStrategyPage, bjtable::kStrategyTitle, advice.text);
-  tutorial::SetPageViews(tutorial::kStrategyPage, advice.chart, bj::kChartMarkerView, advice.markerX,
-                         advice.markerY);
+  tutorial::SetPageViews(tutorial::kStrategyPage, bj::ChartPicture(advice.chart), bj::kChartMarkerView,
+                         bj::ChartMarkerX(advice.cell), bj::ChartMarkerY(advice.cell));
 }
 
 void Bj::ChooseAction(int32_t action) {

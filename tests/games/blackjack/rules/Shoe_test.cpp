@@ -90,7 +90,7 @@ TEST(ShoeTest, FindCardByByteTakesOnlyCardsInTheShoe) {
   EXPECT_EQ(shoe.FindCard(0x00), bj::kNoCard);
 }
 
-TEST(ShoeTest, CardBytesAndCels) {
+TEST(ShoeTest, CardBytesAndPointValues) {
   for (int suit = 0; suit < 4; ++suit) {
     for (int rank = 2; rank <= bj::kAce; ++rank) {
       bj::Card card;
@@ -106,11 +106,9 @@ TEST(ShoeTest, CardBytesAndCels) {
   bj::Card ace;
   ace.rank = bj::kAce;
   ace.suit = 2;
-  EXPECT_EQ(bj::FaceCel(ace), 26);
   bj::Card king;
   king.rank = 13;
   king.suit = 3;
-  EXPECT_EQ(bj::FaceCel(king), 51);
   EXPECT_EQ(bj::PointValue(ace), 11);
   EXPECT_EQ(bj::PointValue(king), 10);
 }

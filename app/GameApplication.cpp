@@ -14,12 +14,15 @@ void InstallShellHooks() {
   Game::SetRoomTable(kRoomTable, kRoomTableSize);
   InstallGameWindowProc();
   GameHooks& hooks = Hooks();
-  hooks.currentRoom = [] { return GetGame() ? GetGame()->GetCurrentRoom() : -1; };
   hooks.gameTime = [] { return GetGame() ? GetGame()->GetTime() : qorGame::ReadClock(); };
   hooks.fullScreenChanged = [](int32_t fullScreen) {
     if (Game* game = GetCasinoGame()) game->UpdateFillScreenCheck(fullScreen);
   };
   hooks.helpPage = &HelpPageOfContext;
+  hooks.musicLoud = [] {
+    const Game* game = GetCasinoGame();
+    return game != nullptr && game->MusicPlaysLoud();
+  };
   hooks.settingsSaved = [](const char* path, bool saved, const char* reason) {
     if (Game* game = GetCasinoGame()) game->ReportSettingsSave(path, saved, reason);
   };

@@ -11,13 +11,13 @@
 #include <memory>
 
 #include "app/GameApplication.h"
+#include "casino/RoomNumbers.h"
 #include "platform/resources/FileUtil.h"
 #include "platform/runtime/Application.h"
 #include "platform/system/AtomicFile.h"
 #include "platform/host/AudioDevice.h"
 #include "platform/system/IniFile.h"
 #include "platform/system/Memory.h"
-#include "platform/system/RoomNumbers.h"
 
 namespace {
 

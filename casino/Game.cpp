@@ -18,7 +18,6 @@
 #include "framework/controls/MBDialog.h"
 #include "framework/qorRoom.h"
 #include "framework/qorSound.h"
-#include "platform/sound/Sounder.h"
 #include "platform/system/Debug.h"
 #include "platform/system/IniFile.h"
 #include "platform/system/Random.h"
@@ -117,11 +116,6 @@ Game::Game() {
     const Game* game = GetCasinoGame();
     return game == nullptr || game->SoundEffectsEnabled() != 0;
   });
-  // The music plays louder while the characters' speech is off.
-  Sounder::SetSpeechOffQuery([] {
-    const Game* game = GetCasinoGame();
-    return game != nullptr && game->SpeechEnabled() == 0;
-  });
 }
 
 Game::~Game() {
@@ -129,7 +123,6 @@ Game::~Game() {
   // resets and saves the seats.
   qorGame::BuildRoom(-1);
   qorSound::SetEffectsQuery(nullptr);
-  Sounder::SetSpeechOffQuery(nullptr);
 }
 
 void Game::SetFileFolder(const std::string& folder) {

@@ -167,6 +167,9 @@ class Game : public qorGame {
   int32_t BackgroundAudioEnabled() const;
   int32_t SoundEffectsEnabled() const;
   int32_t SpeechEnabled() const;
+  /// The music plays loud while the characters' speech is off, and in the
+  /// credits, where nobody speaks.
+  bool MusicPlaysLoud() const { return SpeechEnabled() == 0 || GetCurrentRoom() == kRoomCredits; }
   int32_t IsTutorialMode() const;
   int32_t IsTutorialOptionOn() const;
   int32_t AnnouncerEnabled() const;

@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <memory>
 
+#include "framework/FrameworkRooms.h"
 #include "framework/qorObject.h"
 #include "platform/graphics/VWindow.h"
-#include "platform/system/RoomNumbers.h"
 
 class qorFeature;
 class qorRoom;

@@ -11,8 +11,6 @@
 #include "platform/sound/Sounder.h"
 
 namespace {
-BoardRoom::EjectHook g_eject = nullptr;
-
 ResourceManager* AppResources() {
   VApplication* app = GetApplication();
   return app ? app->GetDefaultResourceManager() : nullptr;
@@ -20,8 +18,6 @@ ResourceManager* AppResources() {
 
 BoardCharacter* AsBoard(Character* c) { return dynamic_cast<BoardCharacter*>(c); }
 }  // namespace
-
-void BoardRoom::SetEjectHook(EjectHook hook) { g_eject = hook; }
 
 BoardRoom::BoardRoom() {
   for (auto& s : sounds_) s = std::make_unique<qorSound>(AppResources());
@@ -53,11 +49,6 @@ void BoardRoom::Init() {
 
 void BoardRoom::Step() { qorRoom::Step(); }
 
-void BoardRoom::CharacterClicked(Character* character) {
-  const Game* game = GetCasinoGame();
-  if (!game || !game->IsInternetMode() || !character || character->GetType() != Character::kHuman) return;
-  if (g_eject) g_eject(character->GetNameText());
-}
 
 void BoardRoom::HighlightTurn(Character* character) {
   if (character == highlighted_) return;

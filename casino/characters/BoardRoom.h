@@ -18,8 +18,6 @@ class BoardRoom : public qorRoom {
  public:
   static constexpr int32_t kMarkerPriority = 120;
   static constexpr int32_t kMarkerLeftDx = 2, kMarkerRightDx = 84, kMarkerDy = 70;
-  /// Asks the internet game to eject (or, with Shift, ping) a player by name.
-  using EjectHook = void (*)(const char* name);
 
   BoardRoom();
   /// Stops the song unless the change goes between the casino floor and keno.
@@ -28,7 +26,8 @@ class BoardRoom : public qorRoom {
   void Init() override;
   void Step() override;
 
-  virtual void CharacterClicked(Character* character);
+  /// A click on a seated character; nothing happens in the base.
+  virtual void CharacterClicked(Character* /*character*/) {}
   virtual int32_t CanLeaveNow() { return 1; }
   virtual void ResetTable() {}
   virtual void ApplyGameOptions() {}
@@ -41,7 +40,6 @@ class BoardRoom : public qorRoom {
   Character* GetHighlighted() const { return highlighted_; }
   qorView* GetSeatMarker() const { return marker_; }
   qorSound* GetRoomSound(int32_t i) const { return sounds_[i].get(); }
-  static void SetEjectHook(EjectHook hook);
 
  private:
   Character* highlighted_ = nullptr;

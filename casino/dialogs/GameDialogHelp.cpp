@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "casino/CasinoRoom.h"
+#include "casino/RoomNumbers.h"
 #include "casino/dialogs/CasinoControlsTab.h"
 #include "casino/dialogs/CasinoGameDialog.h"
 #include "casino/dialogs/CasinoSetupTab.h"
 #include "framework/controls/qorCheckBox.h"
-#include "platform/system/RoomNumbers.h"
 #include "platform/system/StartupValues.h"
 
 namespace gamedialoghelp {

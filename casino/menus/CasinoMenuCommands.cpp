@@ -191,8 +191,7 @@ void CasinoPopUpMenu::DoExitCommand(int32_t command) {
     game->RequestRoom(kRoomNetworkWaiting);
     return;
   }
-  if (MenuServices().endInternetSession) MenuServices().endInternetSession();
-  else RefuseMenuCommand(command, "the internet session");
+  RefuseMenuCommand(command, "the internet session");
   game->SetInternetMode(0);
   game->RequestRoom(kRoomCasinoFloor);
 }
@@ -275,8 +274,7 @@ void CasinoPopUpMenu::DoOptionsCommand(int32_t command) {
   if (command == kPreferences) {
     Game* game = GetCasinoGame();
     if (!game || !game->IsInternetMode()) return;
-    if (!MenuServices().openInternetPreferences || !MenuServices().openInternetPreferences())
-      RefuseMenuCommand(command, "the internet preferences");
+    RefuseMenuCommand(command, "the internet preferences");
     return;
   }
   constexpr Code kTabs[] = {{kControls, 0}, {kSetup, 1}, {kPlayers, 2}, {kStatistics, 3}};
@@ -378,8 +376,7 @@ void CasinoPopUpMenu::DoChatCommand(int32_t command) {
   if (!game || !game->IsInternetMode()) return;
   for (const ChatCommand& c : kChatCommands) {
     if (c.command != command) continue;
-    if (!MenuServices().handleChatCommand || !MenuServices().handleChatCommand(c.windowCommand))
-      RefuseMenuCommand(command, "the chat");
+    RefuseMenuCommand(command, "the chat");
     return;
   }
 }

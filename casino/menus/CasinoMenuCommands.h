@@ -1,9 +1,10 @@
 #pragma once
-// The one table of what the menu commands reach outside the room: the dialogs
-// and services of later parts of the program (the setup wizard, the internet
-// preferences and chat, the internet session). Each part installs its entry
-// when it exists; a command whose entry is missing, or whose room operation
-// (CasinoMenuHost) answers false, is refused with a trace and changes nothing.
+// The one table of what the menu commands reach outside the room (the setup
+// wizard). Each part installs its entry when it exists; a command whose entry
+// is missing, or whose room operation (CasinoMenuHost) answers false, is
+// refused with a trace and changes nothing. Internet play is not built: its
+// commands (the internet preferences, the chat, leaving the internet session)
+// are refused the same way.
 
 #include <cstdint>
 
@@ -11,13 +12,6 @@ struct CasinoMenuServices {
   /// 132 "Setup Wizard...": the modal wizard for the human's record, unless
   /// one is open.
   bool (*showWizard)() = nullptr;
-  /// 1003 "Preferences" in internet mode, unless the dialog is shown.
-  bool (*openInternetPreferences)() = nullptr;
-  /// The chat menu's commands, as the window's chat-menu numbers (40078...).
-  bool (*handleChatCommand)(int32_t windowCommand) = nullptr;
-  /// "Leave Network": deletes the internet session (the menu then ends
-  /// internet mode and returns to the floor).
-  bool (*endInternetSession)() = nullptr;
   /// Told of every refused command (tests count them); the trace is written
   /// in any case.
   void (*refused)(int32_t command, const char* what) = nullptr;

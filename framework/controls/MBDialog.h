@@ -22,11 +22,11 @@
 
 #include <cstdint>
 
+#include "framework/FrameworkRooms.h"
 #include "framework/controls/ControlResources.h"
 #include "framework/controls/qorButton.h"
 #include "framework/controls/qorDialogBox.h"
 #include "platform/host/WinMessages.h"
-#include "platform/system/RoomNumbers.h"
 
 // Style flags and answer ids are the host's MB_* and ID* values.
 

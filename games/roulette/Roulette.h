@@ -13,6 +13,7 @@
 
 #include "casino/CasinoDealer.h"
 #include "casino/Gambler.h"
+#include "casino/GamblerWallet.h"
 #include "framework/qorObject.h"
 #include "framework/qorScript.h"
 #include "framework/qorView.h"
@@ -116,12 +117,10 @@ class Roulette : public qorObject {
   int32_t SpinsDone() const { return spins_; }
 
   // --- the rules' seats follow the gamblers --------------------------------
-  /// The seat's character, name, bank and chosen bet into the rules' seat.
+  /// The seat's character, name, chosen bet and streak into the rules' seat
+  /// (its money is the gambler's bank already, through the seat's wallet).
   void PullSeat(int32_t seat);
-  /// Only the banks of every seat (the standing tests ask for them while the
-  /// seats are pulled).
-  void PullBanks();
-  /// The rules' bank back into the gambler's bank (shown and saved).
+  /// The rules' streak back into the gambler.
   void PushSeat(int32_t seat);
 
   // --- setup and options -----------------------------------------------------
@@ -179,6 +178,8 @@ class Roulette : public qorObject {
 
  private:
   void ReplaceBrokeComputer(int32_t seat);
+  /// A computer player's betting turn: its bets, the chips, its remark.
+  void PlaceComputerBets(int32_t seat);
   void EnsureChip(int32_t spot, int32_t seat);
   bool Animated() const;
   /// The croupier's voice is on and installed.
@@ -188,6 +189,8 @@ class Roulette : public qorObject {
   roulette::RouletteTable table_;
   roulette::RouletteOptions options_;
   std::unique_ptr<RoulettePlayer> players_[roulette::kSeatCount];
+  /// Each seat's money in the rules: its gambler's bank, whichever it holds now.
+  std::unique_ptr<GamblerWallet> wallets_[roulette::kSeatCount];
   std::unique_ptr<RouletteBetArea> spots_[roulette::kSpotCount];
   ChipSlot chips_[roulette::kSpotCount][roulette::kSeatCount];
   std::unique_ptr<qorView> winGlow_[roulette::kSpotCount];

@@ -1,6 +1,6 @@
 #include "games/roulette/RouletteDialogs.h"
 
-#include "casino/Game.h"
+#include "casino/room/RoomHelpers.h"
 #include "framework/controls/ControlResources.h"
 #include "framework/qorPlane.h"
 #include "games/roulette/Roulette.h"
@@ -85,8 +85,7 @@ void RoulContinueDialog::Build() {
     button_->SetCels(4, 5, 6, 7);
     button_->SetHotkey(static_cast<char>(kEnter));
   }
-  Game* game = dynamic_cast<Game*>(GetGame());
-  if (!dontAsk_ && !(game && game->IsInternetMode())) {
+  if (!dontAsk_ && !casinoroom::Online()) {
     dontAsk_ = new qorCheckBox(0);
     AddCheckBox(dontAsk_, kCheckBoxPicture, kCheckX, kCheckY, 1, "Don't ask me again", kCheckFont, kCheckFont,
                 kCheckDisabledFont, 0, 1);

@@ -19,6 +19,8 @@ inline constexpr int32_t kSpotShapesPicture = 110012;
 inline constexpr int32_t kChipPicture = 110013;
 inline constexpr int32_t kChipColours = 8;
 inline constexpr int32_t kChipCelsPerColour = 3;
+/// The chip colour of each seat's chips and of the chip beside its plaque.
+inline constexpr int32_t kSeatChipColours[4] = {0, 1, 5, 4};
 /// The glow round a winning spot's chips, cel 0, put at the spot's chip point.
 inline constexpr int32_t kWinningSpotMarkerPicture = 100010;
 /// The dolly that lands on the winning number, put at (x - 31, y - 35) of the
@@ -62,6 +64,9 @@ inline constexpr int32_t kWheelPicture = 110015;
 /// Where the close-up's wheel turns on the screen.
 inline constexpr int32_t kWheelCentreX = 320;
 inline constexpr int32_t kWheelCentreY = 240;
+/// Ticks between the two states of a spin's step, so one step (one cel of the
+/// wheel head) takes twice this.
+inline constexpr int32_t kSpinStateTicks = 2;
 
 // --- the croupier ----------------------------------------------------------------
 /// The croupier's arm with the rake sweeping the lost chips off; its cel 11

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "casino/Game.h"
-#include "casino/GamblersBank.h"
+#include "casino/room/RoomHelpers.h"
 #include "framework/qorEvent.h"
 #include "games/roulette/Roulette.h"
 #include "games/roulette/RouletteResources.h"
@@ -66,8 +66,7 @@ void RouletteRoom::ApplyGameOptions() {
 }
 
 int32_t RouletteRoom::CanLeaveNow() {
-  Game* game = dynamic_cast<Game*>(GetGame());
-  return roulette_ && (!game || !game->IsInternetMode()) && roulette_->IsPhase(kPhaseBetting);
+  return roulette_ && !casinoroom::Online() && roulette_->IsPhase(kPhaseBetting);
 }
 
 Gambler* RouletteRoom::GetCurrentGambler() { return roulette_ ? roulette_->CurrentPlayer() : nullptr; }
@@ -139,9 +138,8 @@ void RouletteRoom::SettleBeforeLeaving() {
   if (!roulette_) return;
   const bool between = CanLeaveNow() != 0;
   for (int32_t s = 0; s < roulette::kSeatCount; ++s) {
-    RoulettePlayer* p = roulette_->GetPlayer(s);
     const Money onTable = roulette_->Table().Bets().AmountOnTable(s);
-    if (between && p && p->GetBank() && MoneyToCents(onTable) != 0) p->GetBank()->AddMoney(&onTable);
+    if (between && MoneyToCents(onTable) != 0) roulette_->Table().Seat(s)->Bank().AddMoney(onTable);
     roulette_->Table().RemoveBetsOf(s);
   }
   roulette_->RedrawAllChips();

@@ -17,7 +17,6 @@
 #include "platform/system/IniFile.h"
 #include "platform/system/Memory.h"
 #include "platform/system/Random.h"
-#include "platform/system/RoomNumbers.h"
 #include "platform/system/Services.h"
 #include "platform/system/Ticks.h"
 
@@ -29,7 +28,7 @@ constexpr uintptr_t kNoticeSample = 0xA003;
 constexpr int kNoticeEndSample = 0x4000;
 
 /// Loudness of each side for sounds, and for music (quiet, or loud while the
-/// player's speech is off and in the credits room).
+/// game says nothing speaks over it).
 constexpr uint16_t kSoundVolume = 0x7FFF;
 constexpr uint16_t kMusicVolumeQuiet = 0x2FFF;
 constexpr uint16_t kMusicVolumeLoud = 0x6FFF;
@@ -41,7 +40,6 @@ constexpr int32_t kReopenTicks = 600;
 /// Ticks of slack added to every pass of a sound when its end tick is worked out.
 constexpr int32_t kEndSlackTicks = 15;
 
-Sounder::SpeechOffQuery g_speechOff = nullptr;
 /// The one sound output, serviced before every resource load.
 Sounder* g_liveSounder = nullptr;
 
@@ -363,7 +361,6 @@ void Sounder::Service() {
 
 // --- music ---------------------------------------------------------------------
 
-void Sounder::SetSpeechOffQuery(SpeechOffQuery query) { g_speechOff = query; }
 
 void Sounder::PlaySong(int32_t songId) {
   if (waveOut_) return;  // the single-voice path has no music
@@ -388,8 +385,7 @@ void Sounder::StartSong(Resource* song) {
   MixerSample format;
   format.format = kSoundFormat8Mono;
   format.rate = host::kAudioRate;
-  const bool loud = (g_speechOff != nullptr && g_speechOff()) ||
-                    CurrentRoomNumber() == kRoomCredits;
+  const bool loud = Hooks().musicLoud != nullptr && Hooks().musicLoud();
   format.volumeLeft = format.volumeRight = loud ? kMusicVolumeLoud : kMusicVolumeQuiet;
   format.pan = kPanCentre;
   mixer_->StartStream(format);

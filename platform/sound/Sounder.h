@@ -136,12 +136,6 @@ class Sounder : public VSounder {
   /// The song streaming now, or null.
   Resource* GetSong() const { return song_.get(); }
 
-  /// Tells the music's loudness: the casino core answers whether player 0's
-  /// speech is off (the music then plays louder). Without it the music is loud
-  /// only in the credits room.
-  using SpeechOffQuery = bool (*)();
-  static void SetSpeechOffQuery(SpeechOffQuery query);
-
   // For tests and tools.
   bool IsWaveOut() const { return waveOut_; }
   bool HasDevice() const { return device_ != nullptr; }

@@ -9,8 +9,6 @@
 #include <new>
 #include <thread>
 
-#include "platform/host/Host.h"
-
 namespace {
 
 // Each block starts with a header: the size asked for and the distance from the
@@ -36,6 +34,7 @@ std::atomic<int64_t> gBudget{8 * 1024 * 1024};
 std::atomic<PurgeHandler> gPurge{nullptr};
 std::atomic<std::thread::id> gPurgeThread{};
 std::atomic<SystemAllocator> gSystemAllocator{nullptr};
+std::atomic<OutOfMemoryReporter> gReporter{nullptr};
 bool gInPurge = false;
 std::atomic<bool> gReporting{false};
 void* gReserve = std::malloc(kReserveBytes);
@@ -69,14 +68,14 @@ void Count(int64_t bytes) {
     gPeakBytes.store(now, std::memory_order_relaxed);
 }
 
-/// Shows "Out Of Memory!" once at a time: the system message box when a host
-/// exists, else standard error.
+/// Shows "Out Of Memory!" once at a time: through the installed reporter (the
+/// host's message box), else on standard error.
 void ReportOutOfMemory() {
   if (gReporting.exchange(true)) return;
   std::free(gReserve);
   gReserve = nullptr;
-  if (host::Host* h = host::Host::Get())
-    h->MessageBox(kOutOfMemoryText, kOutOfMemoryCaption, host::MB_OK | host::MB_TASKMODAL);
+  if (OutOfMemoryReporter reporter = gReporter.load(std::memory_order_relaxed))
+    reporter(kOutOfMemoryText, kOutOfMemoryCaption);
   else
     std::fprintf(stderr, "%s: %s\n", kOutOfMemoryCaption, kOutOfMemoryText);
   gReporting.store(false);
@@ -137,6 +136,8 @@ void SetPurgeHandler(PurgeHandler handler) {
   gPurge.store(handler, std::memory_order_relaxed);
 }
 PurgeHandler GetPurgeHandler() { return gPurge.load(std::memory_order_relaxed); }
+
+void SetOutOfMemoryReporter(OutOfMemoryReporter reporter) { gReporter.store(reporter, std::memory_order_relaxed); }
 
 void SetSystemAllocator(SystemAllocator allocator) {
   gSystemAllocator.store(allocator, std::memory_order_relaxed);

@@ -39,6 +39,12 @@ using PurgeHandler = void (*)(int32_t limit);
 void SetPurgeHandler(PurgeHandler handler);
 PurgeHandler GetPurgeHandler();
 
+/// Shows the out-of-memory message (`text`, `caption`) to the user. The host
+/// installs its message box here while it exists; without a reporter the
+/// message goes to standard error.
+using OutOfMemoryReporter = void (*)(const char* text, const char* caption);
+void SetOutOfMemoryReporter(OutOfMemoryReporter reporter);
+
 /// Where the allocator takes its blocks from: `size` bytes aligned to `align`
 /// (at least 16), releasable with free(), or null. Tests replace it to make the
 /// system heap refuse; null restores the system heap.

@@ -24,8 +24,6 @@ struct PlatformServices {
 PlatformServices& Services();
 
 struct GameHooks {
-  /// The number of the room being played, or -1 without a game.
-  int32_t (*currentRoom)() = nullptr;
   /// The game's time in ticks; without it the platform reads the clock.
   int32_t (*gameTime)() = nullptr;
   /// The window went full screen (1) or back to a window (0).
@@ -33,11 +31,11 @@ struct GameHooks {
   /// The help page of a context number, with its "#anchor", relative to the
   /// help folder (the data folder's "help/"); null when the context has none.
   const char* (*helpPage)(int32_t context) = nullptr;
+  /// Whether a song starting now plays loud (nothing speaks over it); it plays
+  /// quiet without the hook.
+  bool (*musicLoud)() = nullptr;
   /// The settings file was written (saved) or could not be (with the reason).
   void (*settingsSaved)(const char* path, bool saved, const char* reason) = nullptr;
 };
 
 GameHooks& Hooks();
-
-/// The current room through the hook, or -1.
-inline int32_t CurrentRoomNumber() { return Hooks().currentRoom ? Hooks().currentRoom() : -1; }

@@ -8,6 +8,7 @@
 #include "platform/runtime/Window.h"
 #include "platform/system/IniFile.h"
 #include "platform/system/Random.h"
+#include "platform/system/Services.h"
 #include "platform/system/StartupValues.h"
 #include "tests/casino/CasinoTestSupport.h"
 
@@ -156,6 +157,27 @@ TEST_F(GameObjectTest, SettingsFollowTheMachineAndTheMode) {
     EXPECT_EQ(got, c.expected) << c.key << " = " << c.value;
   }
   G().SetInternetMode(0);
+}
+
+TEST_F(GameObjectTest, TheMusicPlaysLoudWithoutSpeechAndInTheCredits) {
+  // The sound output asks the shell's hook when a song starts.
+  ASSERT_NE(Hooks().musicLoud, nullptr);
+  PlayerRecord* r = G().GetPlayerRecord(0);
+  struct Case {
+    uint8_t speech;
+    int32_t room;
+    bool loud;
+  };
+  const Case cases[] = {{1, kRoomBlackjack, false}, {1, kRoomCasinoFloor, false}, {1, kRoomEndScreen, false},
+                        {1, kRoomCredits, true},    {0, kRoomBlackjack, true},    {0, kRoomCredits, true}};
+  const int32_t room = G().GetCurrentRoom();
+  for (const Case& c : cases) {
+    r->speech = c.speech;
+    G().SetCurrentRoom(c.room);
+    EXPECT_EQ(Hooks().musicLoud(), c.loud) << "speech " << int{c.speech} << ", room " << c.room;
+  }
+  G().SetCurrentRoom(room);
+  r->speech = 1;
 }
 
 TEST_F(GameObjectTest, TutorialAndPracticeModes) {

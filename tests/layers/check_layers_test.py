@@ -1,35 +1,102 @@
 #!/usr/bin/env python3
-"""The layer check on small trees: each case writes one file with one include
-and says whether the check must refuse it."""
+"""The layer check on small trees that carry the project's own libraries.txt:
+each include case writes one file with one include and says whether the check
+must refuse it; each table case spoils the table and names the refusal."""
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
 
-CHECK = os.path.join(os.path.dirname(__file__), "..", "..", "tools", "layers", "check_layers.py")
+HERE = os.path.dirname(__file__)
+CHECK = os.path.join(HERE, "..", "..", "tools", "layers", "check_layers.py")
+TABLE = os.path.join(HERE, "..", "..", "libraries.txt")
 
 CASES = [
     # (file, the header it includes, must fail)
-    ("platform/sound/Sounder.cpp", "framework/qorGame.h", True),
+    # The platform's libraries, lowest first: system, host, resources with
+    # graphics, sound, runtime.
+    ("platform/system/Memory.cpp", "platform/host/Host.h", True),
+    ("platform/system/IniFile.cpp", "platform/resources/FileUtil.h", True),
+    ("platform/host/Host.cpp", "platform/system/Memory.h", False),
+    ("platform/host/sdl/SdlHost.cpp", "platform/graphics/Palette.h", True),
+    ("platform/graphics/Palette.cpp", "platform/resources/ResourceManager.h", False),
+    ("platform/resources/TSprite.cpp", "platform/graphics/VWindow.h", False),
+    ("platform/resources/TSprite.cpp", "platform/sound/Sounder.h", True),
     ("platform/resources/TSprite.cpp", "platform/runtime/Window.h", True),
+    ("platform/sound/Sounder.cpp", "platform/runtime/Window.h", True),
+    ("platform/sound/Sounder.cpp", "platform/host/Host.h", False),
+    ("platform/sound/Sounder.cpp", "framework/qorGame.h", True),
+    ("platform/sound/Sounder.cpp", "casino/RoomNumbers.h", True),
     ("platform/runtime/Window.cpp", "platform/resources/TSprite.h", False),
+    # Above the platform.
     ("framework/qorRoom.cpp", "casino/Game.h", True),
     ("framework/qorRoom.cpp", "platform/runtime/Window.h", False),
     ("casino/Game.cpp", "games/blackjack/BjRoom.h", True),
     ("casino/Game.cpp", "app/RoomTable.h", True),
+    ("casino/Game.cpp", "tools/data/Canvas.h", True),
+    ("casino/money/Money.cpp", "casino/Game.h", True),
+    ("casino/money/Money.cpp", "platform/host/Host.h", True),
     ("games/blackjack/BjRoom.cpp", "games/craps/Craps.h", True),
     ("games/blackjack/BjRoom.cpp", "games/blackjack/rules/BjShoe.h", False),
+    # The rules: the system services and the seat's money only.
     ("games/blackjack/rules/BjShoe.cpp", "framework/qorActor.h", True),
     ("games/blackjack/rules/BjShoe.cpp", "casino/Game.h", True),
     ("games/blackjack/rules/BjShoe.cpp", "casino/money/Money.h", False),
     ("games/blackjack/rules/BjShoe.cpp", "platform/system/Random.h", False),
     ("games/blackjack/rules/BjShoe.cpp", "platform/graphics/VWindow.h", True),
+    ("games/craps/rules/Dice.cpp", "platform/host/Host.h", True),
+    ("games/craps/rules/Dice.cpp", "platform/sound/Sounder.h", True),
+    ("games/craps/rules/Dice.cpp", "games/craps/CrapsResources.h", True),
+    ("games/craps/rules/Dice.cpp", "games/blackjack/rules/BjShoe.h", True),
     ("poker/analysis/Holdem.cpp", "poker/eval/CardSet.h", False),
+    ("poker/analysis/Holdem.cpp", "framework/qorGame.h", True),
     ("poker/eval/CardSet.cpp", "poker/analysis/Holdem.h", True),
+    ("poker/eval/CardSet.cpp", "platform/runtime/Application.h", True),
+    ("poker/table/PokerRoom.cpp", "poker/analysis/Holdem.h", False),
+    ("poker/table/PokerRoom.cpp", "games/craps/Craps.h", True),
     ("floor/Floor.cpp", "players/SignIn.h", False),
     ("players/SignIn.cpp", "floor/Floor.h", True),
     ("app/Main.cpp", "floor/Floor.h", False),
-    ("casino/money/Money.cpp", "casino/Game.h", True),
+    ("app/RoomTable.cpp", "games/roulette/RouletteRoom.h", False),
+    ("app/RoomTable.cpp", "tools/data/Canvas.h", True),
+    # The tools, each with its own uses.
+    ("tools/tablesim/TableSim.cpp", "games/blackjack/rules/BjRules.h", False),
+    ("tools/tablesim/TableSim.cpp", "casino/money/Money.h", False),
+    ("tools/tablesim/TableSim.cpp", "platform/host/Host.h", True),
+    ("tools/tablesim/TableSim.cpp", "framework/qorGame.h", True),
+    ("tools/tablesim/TableSim.cpp", "games/blackjack/BjRoom.h", True),
+    ("tools/prftool/PrfTool.cpp", "platform/resources/Prf.h", False),
+    ("tools/prftool/PrfTool.cpp", "casino/Game.h", True),
+    ("tools/data/Canvas.cpp", "framework/qorFont.h", False),
+    ("tools/data/Canvas.cpp", "casino/characters/SpeechTables.h", True),
+    ("tools/data/VoiceMain.cpp", "casino/characters/SpeechTables.h", False),
+    ("tools/data/PackMain.cpp", "casino/characters/SpeechTables.h", True),
+    ("tools/floor/IntroFramesMain.cpp", "tools/data/Canvas.h", False),
+    ("tools/floor/IntroFramesMain.cpp", "floor/Floor.h", True),
+    # An art catalogue uses the toolkit and what its own folder's library uses.
+    ("games/craps/craps_art.cpp", "tools/data/Canvas.h", False),
+    ("games/craps/craps_art.cpp", "games/craps/CrapsResources.h", False),
+    ("games/craps/craps_art.cpp", "games/roulette/RouletteResources.h", True),
+    ("platform/sound/songs_art.cpp", "casino/RoomNumbers.h", True),
+]
+
+# (file, the header it includes, what the refusal says): sources and headers
+# outside every library.
+UNCOVERED = [
+    ("tools/newtool/NewTool.cpp", "platform/system/Debug.h",
+     "tools/newtool/NewTool.cpp: belongs to no library or tool"),
+    ("platform/system/Debug.cpp", "tests/support/Harness.h",
+     "platform/system/Debug.cpp:3: includes tests/support/Harness.h: it belongs to no library"),
+]
+
+# (lines added to the table, what the refusal says)
+TABLE_CASES = [
+    ("library tavlo_extra extra tavlo_nothing\n", "tavlo_extra uses tavlo_nothing, which the table does not name"),
+    ("library tavlo_one one tavlo_two\nlibrary tavlo_two two tavlo_one\n", "the uses go round"),
+    ("library tavlo_again framework tavlo_platform_system\n", "framework belongs to tavlo_framework and tavlo_again"),
+    ("library tavlo_casino casino2 tavlo_framework\n", "tavlo_casino named twice"),
+    ("library only_a_name\n", "expected KIND NAME PATHS USES"),
 ]
 
 
@@ -40,19 +107,41 @@ def write(root, rel, text=""):
         f.write(text)
 
 
+def run_check(src, header, extra_table=""):
+    with tempfile.TemporaryDirectory() as root:
+        shutil.copy(TABLE, os.path.join(root, "libraries.txt"))
+        if extra_table:
+            with open(os.path.join(root, "libraries.txt"), "a") as f:
+                f.write(extra_table)
+        write(root, header)
+        write(root, src, f'// a comment\n#include <vector>\n#include "{header}"\n')
+        return subprocess.run([sys.executable, CHECK, root], capture_output=True, text=True)
+
+
 def main():
     failures = 0
+    total = 0
     for src, header, must_fail in CASES:
-        with tempfile.TemporaryDirectory() as root:
-            write(root, header)
-            write(root, src, f'// a comment\n#include <vector>\n#include "{header}"\n')
-            run = subprocess.run([sys.executable, CHECK, root], capture_output=True, text=True)
-            failed = run.returncode != 0
-            named = f"{src}:3: includes {header}" in run.stdout
-            if failed != must_fail or (must_fail and not named):
-                print(f"FAIL {src} -> {header}: exit {run.returncode}, output {run.stdout!r}")
-                failures += 1
-    print(f"{len(CASES) - failures} of {len(CASES)} cases right")
+        total += 1
+        run = run_check(src, header)
+        failed = run.returncode != 0
+        named = f"{src}:3: includes {header}" in run.stdout
+        if failed != must_fail or (must_fail and not named):
+            print(f"FAIL {src} -> {header}: exit {run.returncode}, output {run.stdout!r}")
+            failures += 1
+    for src, header, said in UNCOVERED:
+        total += 1
+        run = run_check(src, header)
+        if run.returncode == 0 or said not in run.stdout:
+            print(f"FAIL {src} -> {header}: exit {run.returncode}, output {run.stdout!r}")
+            failures += 1
+    for lines, said in TABLE_CASES:
+        total += 1
+        run = run_check("casino/Game.cpp", "casino/money/Money.h", lines)
+        if run.returncode == 0 or said not in run.stdout:
+            print(f"FAIL table + {lines!r}: exit {run.returncode}, output {run.stdout!r}")
+            failures += 1
+    print(f"{total - failures} of {total} cases right")
     return 1 if failures else 0
 
 

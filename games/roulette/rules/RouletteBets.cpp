@@ -12,10 +12,12 @@ constexpr bool IsDecided(int32_t result) { return result == kResultWin || result
 
 }  // namespace
 
-void AddToBank(SeatAccount& account, Money delta) {
-  Money sum = MoneyAdd(account.bank, delta);
+void AddToBank(Wallet& wallet, Money delta) {
+  const Money bank = wallet.GetMoney();
+  Money sum = MoneyAdd(bank, delta);
   if (sum.dollars >= kMoneyCap) sum = MakeMoney(kMoneyCap, 0);
-  account.bank = sum;
+  const Money change = MoneySubtract(sum, bank);
+  if (MoneyToCents(change) != 0) wallet.AddMoney(change);
 }
 
 const char* RefusalCaption(PlaceRefusal refusal) {
@@ -46,28 +48,29 @@ const SpotBet* BetBook::Bet(int32_t seat, int32_t spot) const {
 
 void BetBook::ClearBet(SpotBet& bet) { bet = SpotBet{}; }
 
-PlaceOutcome BetBook::PlaceBet(const PlaceRequest& request, const TableLimits& limits, SeatAccount& account) {
+PlaceOutcome BetBook::PlaceBet(const PlaceRequest& request, const TableLimits& limits, SeatStats& stats,
+                              Wallet& wallet) {
   SpotBet* bet = Mutable(request.seat, request.spot);
   if (bet == nullptr) return {PlaceRefusal::kInvalid, 0};
   const int32_t min = limits.minimum;
   const int32_t max = limits.maximum;
-  const Money bank = account.bank;
+  const Money bank = wallet.GetMoney();
   const int32_t existing = bet->amount.dollars;
 
-  Money chip = IsZero(request.amount) ? account.chosenBet : request.amount;
+  Money chip = IsZero(request.amount) ? stats.chosenBet : request.amount;
   if (IsZero(chip)) {
     // No chip chosen yet: the minimum becomes the chip, and a removal takes that.
-    account.chosenBet = MakeMoney(min, 0);
+    stats.chosenBet = MakeMoney(min, 0);
     if (!request.add) chip.dollars = min;
   }
   if (request.add && chip.dollars < min && chip.cents == 0 && bank.dollars >= min) {
     if (IsZero(chip) || existing == 0) {
       chip.dollars = min;
-      account.chosenBet = chip;
+      stats.chosenBet = chip;
     }
   } else if (request.online && request.add && bank.dollars < min) {
     chip.dollars = bank.dollars;
-    account.chosenBet = chip;
+    stats.chosenBet = chip;
   }
 
   int32_t newAmount;
@@ -94,14 +97,14 @@ PlaceOutcome BetBook::PlaceBet(const PlaceRequest& request, const TableLimits& l
     bankChange = -(newAmount - existing);
   }
 
-  AddToBank(account, MakeMoney(bankChange, 0));
+  AddToBank(wallet, MakeMoney(bankChange, 0));
   bet->amount = MakeMoney(newAmount, 0);
   bet->bettorSeat = newAmount > 0 ? request.seat : -1;
   if (newAmount <= 0) bet->swept = false;
   return {PlaceRefusal::kNone, -bankChange};
 }
 
-void BetBook::Settle(int32_t seat, int32_t spot, int32_t result, SeatAccount& account) {
+void BetBook::Settle(int32_t seat, int32_t spot, int32_t result, SeatStats& stats, Wallet& wallet) {
   SpotBet* bet = Mutable(seat, spot);
   if (bet == nullptr) return;
   bet->swept = false;
@@ -109,19 +112,19 @@ void BetBook::Settle(int32_t seat, int32_t spot, int32_t result, SeatAccount& ac
   bet->result = result;
   switch (result) {
     case kResultLose:
-      account.streak = std::min(account.streak, 0) - 1;
-      account.lastNet = MoneySubtract(account.lastNet, bet->amount);
+      stats.streak = std::min(stats.streak, 0) - 1;
+      stats.lastNet = MoneySubtract(stats.lastNet, bet->amount);
       break;
     case kResultPush:
     case kResultReturn:
-      AddToBank(account, bet->amount);
+      AddToBank(wallet, bet->amount);
       break;
     case kResultWin: {
       const int64_t winnings = std::min<int64_t>(int64_t{bet->amount.dollars} * PayoutOf(spot), kMoneyCap);
       const Money won = MakeMoney(static_cast<int32_t>(winnings), 0);
-      AddToBank(account, MoneyAdd(bet->amount, won));
-      account.lastNet = MoneyAdd(account.lastNet, won);
-      account.streak = std::max(account.streak, 0) + 1;
+      AddToBank(wallet, MoneyAdd(bet->amount, won));
+      stats.lastNet = MoneyAdd(stats.lastNet, won);
+      stats.streak = std::max(stats.streak, 0) + 1;
       bet->amount = MoneyAdd(bet->amount, won);
       break;
     }
@@ -130,9 +133,10 @@ void BetBook::Settle(int32_t seat, int32_t spot, int32_t result, SeatAccount& ac
   }
 }
 
-int32_t BetBook::SettleForNumber(int32_t seat, int32_t spot, int32_t pocket, SeatAccount& account) {
+int32_t BetBook::SettleForNumber(int32_t seat, int32_t spot, int32_t pocket, SeatStats& stats,
+                                 Wallet& wallet) {
   const int32_t result = SpotCovers(spot, pocket) ? kResultWin : kResultLose;
-  Settle(seat, spot, result, account);
+  Settle(seat, spot, result, stats, wallet);
   return result;
 }
 

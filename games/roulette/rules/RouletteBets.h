@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "casino/money/Money.h"
+#include "casino/money/Wallet.h"
 #include "games/roulette/rules/RouletteLayout.h"
 
 namespace roulette {
@@ -32,18 +33,17 @@ struct TableLimits {
   int32_t maximum = 1000;
 };
 
-/// The part of a seated gambler that bets move money in and out of: the bank, the
-/// chip the player has chosen, the net of the latest settlement and the run of
-/// winning (positive) or losing (negative) bets.
-struct SeatAccount {
-  Money bank;
+/// What a seat's bets keep beside its money (the seat's wallet): the chip the
+/// player has chosen, the net of the latest settlement and the run of winning
+/// (positive) or losing (negative) bets.
+struct SeatStats {
   Money chosenBet;
   Money lastNet;
   int32_t streak = 0;
 };
 
-/// bank += delta, a sum above 999,999,999 dollars becoming exactly the cap.
-void AddToBank(SeatAccount& account, Money delta);
+/// Adds delta to the wallet, a sum above 999,999,999 dollars becoming exactly the cap.
+void AddToBank(Wallet& wallet, Money delta);
 
 /// One seat's stake on one spot.
 struct SpotBet {
@@ -93,17 +93,17 @@ class BetBook {
   BetBook() = default;
 
   /// Adds or removes a stake on the seat's bet of one spot under the table's
-  /// limits, moving whole dollars between the account's bank and the bet.
-  PlaceOutcome PlaceBet(const PlaceRequest& request, const TableLimits& limits, SeatAccount& account);
+  /// limits, moving whole dollars between the seat's wallet and the bet.
+  PlaceOutcome PlaceBet(const PlaceRequest& request, const TableLimits& limits, SeatStats& stats, Wallet& wallet);
 
   /// Settles the seat's bet on the spot with the given result: a win adds the
   /// winnings (stake x payout, capped) to the bet and pays stake and winnings to
-  /// the bank; a loss books the stake against the last net. Either moves the
+  /// the wallet; a loss books the stake against the last net. Either moves the
   /// streak. The stake stays on the table in both cases until it is cleared.
-  void Settle(int32_t seat, int32_t spot, int32_t result, SeatAccount& account);
+  void Settle(int32_t seat, int32_t spot, int32_t result, SeatStats& stats, Wallet& wallet);
   /// Settles the seat's bet on the spot against the winning pocket; returns
   /// kResultWin when the spot covers it, else kResultLose.
-  int32_t SettleForNumber(int32_t seat, int32_t spot, int32_t pocket, SeatAccount& account);
+  int32_t SettleForNumber(int32_t seat, int32_t spot, int32_t pocket, SeatStats& stats, Wallet& wallet);
 
   /// The seat's bet on a spot (null out of range).
   const SpotBet* Bet(int32_t seat, int32_t spot) const;

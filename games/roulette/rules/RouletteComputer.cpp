@@ -57,9 +57,9 @@ int32_t ComputerBetAmount(const RouletteTable& table, int32_t seat, int32_t spot
   if (player == nullptr) return 0;
   const int64_t m = table.Limits().minimum;
   const int64_t M = table.Limits().maximum;
-  const int64_t b = player->account.bank.dollars;
+  const int64_t b = player->BankMoney().dollars;
   const int64_t r = player->riskLevel;
-  const int64_t w = player->account.streak;
+  const int64_t w = player->stats.streak;
   const int64_t cap = std::min(M, b);
   if (b < m) return 0;
 
@@ -97,12 +97,12 @@ int32_t PlaceComputerBet(RouletteTable& table, int32_t seat, int32_t spot, int32
   if (player == nullptr || !IsValidSpot(spot)) return 0;
   const int32_t m = table.Limits().minimum;
   int32_t a = ComputerBetAmount(table, seat, spot);
-  if (dollars != 0 && m < dollars && dollars < player->account.bank.dollars && dollars < table.Limits().maximum) {
+  if (dollars != 0 && m < dollars && dollars < player->BankMoney().dollars && dollars < table.Limits().maximum) {
     a = dollars;
   }
   const int32_t kind = GetBetKind(spot);
   DebugPrint("%s: bets $%d.00 on %s [%d]\n", player->name.c_str(), a, BetKindName(kind), spot);
-  player->account.chosenBet = MakeMoney(a, 0);
+  player->stats.chosenBet = MakeMoney(a, 0);
   table.PlaceBet(seat, spot, true, MakeMoney(a, 0));
   return a;
 }

@@ -3,7 +3,6 @@
 namespace roulette {
 
 RouletteSeat::RouletteSeat(int32_t seatNumber) : seat(seatNumber) {
-  chipColour = IsValidSeat(seatNumber) ? kSeatChipColours[seatNumber] : 0;
   for (int32_t i = 0; i < kSpecialBetCount; ++i) special[i].situation = kSpecialBetSituations[i];
 }
 
@@ -12,8 +11,8 @@ void RouletteSeat::SeatCharacter(int32_t type, const std::string& characterName)
   name = characterName;
   skip = false;
   winStreak = 0;
-  account.lastNet = Money{};
-  account.streak = 0;
+  stats.lastNet = Money{};
+  stats.streak = 0;
   for (int32_t& a : lastAmounts) a = 0;
   ClearSpecialBets();
 }

@@ -1,8 +1,9 @@
 #pragma once
-// One seat of the roulette table as the rules see it: who sits there, the money
-// account bets move in and out of, the bets remembered for "Place Last Bets",
-// the chip colour, the kinds of bet a computer player made this round (its talk
-// refers to them) and the run of winning rounds.
+// One seat of the roulette table as the rules see it: who sits there, the wallet
+// bets move money in and out of (its own purse unless the table is handed the
+// seated gambler's), the bets remembered for "Place Last Bets", the kinds of bet
+// a computer player made this round (its talk refers to them) and the run of
+// winning rounds.
 
 #include <cstdint>
 #include <string>
@@ -35,9 +36,6 @@ struct SpecialBet {
   int16_t situation = 0;
 };
 
-/// Chip colours of the four seats (cels 3c..3c+2 of the chip picture show colour c).
-inline constexpr int32_t kSeatChipColours[kSeatCount] = {0, 1, 5, 4};
-
 struct RouletteSeat {
   explicit RouletteSeat(int32_t seat = 0);
 
@@ -49,7 +47,23 @@ struct RouletteSeat {
   bool IsHuman() const { return characterType == kCharacterHuman; }
   bool IsComputer() const { return characterType >= 0 && characterType < kComputerCharacters; }
   /// Bank dollars at or above the table minimum.
-  bool CanCoverMinimum(int32_t minimum) const { return account.bank.dollars >= minimum; }
+  bool CanCoverMinimum(int32_t minimum) const { return BankMoney().dollars >= minimum; }
+
+  /// The money behind the seat: the wallet it was handed, else its own purse.
+  Wallet& Bank() {
+    if (wallet_) return *wallet_;
+    return purse_;
+  }
+  const Wallet& Bank() const {
+    if (wallet_) return *wallet_;
+    return purse_;
+  }
+  Money BankMoney() const { return Bank().GetMoney(); }
+  /// The bank made exactly `money` (a tournament's bankroll, a fresh seat).
+  void SetBank(Money money) { Bank().AddMoney(MoneySubtract(money, Bank().GetMoney())); }
+  /// Puts a wallet behind the seat, which must outlive the seat's use of it; null
+  /// gives the seat its own purse back.
+  void UseWallet(Wallet* wallet) { wallet_ = wallet; }
 
   /// Clears the five made flags (a computer player's new betting turn).
   void ClearSpecialBets();
@@ -64,13 +78,16 @@ struct RouletteSeat {
   /// "Skip me when it's my turn" from the out-of-money dialog.
   bool skip = false;
 
-  SeatAccount account;
+  SeatStats stats;
   /// Dollars on each spot when the player last finished betting; 0 = none.
   int32_t lastAmounts[kSpotCount] = {};
-  int32_t chipColour = 0;
   SpecialBet special[kSpecialBetCount];
   /// Rounds in a row with a positive net.
   int16_t winStreak = 0;
+
+ private:
+  Purse purse_;
+  Wallet* wallet_ = nullptr;
 };
 
 }  // namespace roulette

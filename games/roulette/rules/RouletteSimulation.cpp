@@ -28,7 +28,7 @@ EverySpotRun RunEverySpot(int64_t spins, uint32_t seed, int32_t stake) {
   const Money stakeMoney = MakeMoney(stake, 0);
 
   for (int64_t i = 0; i < spins; ++i) {
-    player.account.bank = MakeMoney(kStartingBank, 0);
+    player.SetBank(MakeMoney(kStartingBank, 0));
     for (int32_t s = 0; s < kSpotCount; ++s) {
       if (table.PlaceBet(kPlayerSeat, s, true, stakeMoney).refusal == PlaceRefusal::kNone) {
         KindTotals& k = run.kinds[kindOf[s]];
@@ -49,7 +49,7 @@ EverySpotRun RunEverySpot(int64_t spins, uint32_t seed, int32_t stake) {
       }
     }
     const int64_t staked = int64_t{stake} * kSpotCount;
-    if (MoneyToCents(player.account.bank) != (int64_t{kStartingBank} - staked + returned) * 100 ||
+    if (MoneyToCents(player.BankMoney()) != (int64_t{kStartingBank} - staked + returned) * 100 ||
         MoneyToCents(net) != (returned - staked) * 100) {
       run.moneyConserved = false;
     }

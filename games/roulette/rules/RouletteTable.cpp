@@ -208,8 +208,8 @@ int32_t PickSeat(const RouletteSeat (&seats)[kSeatCount], bool highest, Value va
   return best;
 }
 
-int32_t BankDollars(const RouletteSeat& s) { return s.account.bank.dollars; }
-int32_t NetDollars(const RouletteSeat& s) { return s.account.lastNet.dollars; }
+int32_t BankDollars(const RouletteSeat& s) { return s.BankMoney().dollars; }
+int32_t NetDollars(const RouletteSeat& s) { return s.stats.lastNet.dollars; }
 
 }  // namespace
 
@@ -228,7 +228,7 @@ PlaceOutcome RouletteTable::PlaceBet(int32_t seat, int32_t spot, bool add, Money
   request.amount = amount;
   request.check = true;
   request.online = online;
-  return bets_.PlaceBet(request, limits_, player->account);
+  return bets_.PlaceBet(request, limits_, player->stats, player->Bank());
 }
 
 int32_t RouletteTable::LastHumanSeat() const {
@@ -275,7 +275,7 @@ void RouletteTable::SettleBeforeLeaving() {
   const bool betweenRounds = phase_ == kPhaseBetting;
   for (int32_t s = 0; s < kSeatCount; ++s) {
     const Money total = bets_.AmountOnTable(s);
-    if (betweenRounds && MoneyToCents(total) != 0) AddToBank(seats_[s].account, total);
+    if (betweenRounds && MoneyToCents(total) != 0) AddToBank(seats_[s].Bank(), total);
     bets_.RemoveBetsOf(s);
   }
 }
@@ -292,21 +292,21 @@ bool RouletteTable::IsLowOnMoney(int32_t seat) const {
     threshold = m * (tournament_.rounds - tournament_.roundCounter);
     if (threshold <= kTournamentLowMoneyFloor) threshold = kTournamentLowMoneyFloor;
   }
-  return player->account.bank.dollars + onTable < threshold;
+  return player->BankMoney().dollars + onTable < threshold;
 }
 
 bool RouletteTable::IsTrailing(int32_t seat) const {
   if (!tournament_.running || tournament_.roundCounter <= 1 || seat != SeatWithLowestBank()) return false;
-  const int64_t highest = seats_[SeatWithHighestBank()].account.bank.dollars;
-  return seats_[seat].account.bank.dollars < highest - int64_t{tournament_.bankroll} * kTrailingPercent / 100;
+  const int64_t highest = seats_[SeatWithHighestBank()].BankMoney().dollars;
+  return seats_[seat].BankMoney().dollars < highest - int64_t{tournament_.bankroll} * kTrailingPercent / 100;
 }
 
 bool RouletteTable::IsLeading(int32_t seat) const {
   if (!tournament_.running || tournament_.roundCounter <= 1 || seat != SeatWithHighestBank()) return false;
   int32_t banks[kSeatCount];
-  for (int32_t s = 0; s < kSeatCount; ++s) banks[s] = seats_[s].account.bank.dollars;
+  for (int32_t s = 0; s < kSeatCount; ++s) banks[s] = seats_[s].BankMoney().dollars;
   std::sort(banks, banks + kSeatCount, [](int32_t a, int32_t b) { return a > b; });
-  return seats_[seat].account.bank.dollars > int64_t{banks[1]} + int64_t{tournament_.bankroll} * kLeadingPercent / 100;
+  return seats_[seat].BankMoney().dollars > int64_t{banks[1]} + int64_t{tournament_.bankroll} * kLeadingPercent / 100;
 }
 
 bool RouletteTable::IsInFinalRounds(int32_t seat) const {
@@ -329,23 +329,23 @@ int32_t RouletteTable::FinishSpin() {
 Money RouletteTable::CheckBets(int32_t seat) {
   RouletteSeat* player = Seat(seat);
   if (player == nullptr) return Money{};
-  player->account.lastNet = Money{};
+  player->stats.lastNet = Money{};
   for (int32_t s = kSpotCount - 1; s >= 0; --s) {
     if (MoneyToCents(bets_.SeatTotal(seat, s)) <= 0) continue;
-    if (bets_.SettleForNumber(seat, s, winningPocket_, player->account) == kResultWin) {
+    if (bets_.SettleForNumber(seat, s, winningPocket_, player->stats, player->Bank()) == kResultWin) {
       bets_.ShowMarker(s);
     } else {
       bets_.MarkSwept(seat, s);
     }
   }
-  return player->account.lastNet;
+  return player->stats.lastNet;
 }
 
 NetPlaque RouletteTable::EndCheck(int32_t seat) {
   NetPlaque plaque;
   RouletteSeat* player = Seat(seat);
   if (player == nullptr) return plaque;
-  const Money net = player->account.lastNet;
+  const Money net = player->stats.lastNet;
   if (net.dollars == 0 && bets_.CountWinningChips(seat) == 0 && bets_.CountLosingChips(seat) == 0) return plaque;
   char amount[32] = "$";
   AppendMoneyText(amount, &net, false, true);

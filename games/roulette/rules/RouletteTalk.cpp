@@ -34,7 +34,7 @@ constexpr int32_t kLowBankPercentOfMaximum = 25;
 constexpr float kAfterBetsImportance = 0.5f;
 constexpr float kBeforeSweepImportance = 0.75f;
 
-int32_t Net(const RouletteTable& table, int32_t seat) { return table.Seat(seat)->account.lastNet.dollars; }
+int32_t Net(const RouletteTable& table, int32_t seat) { return table.Seat(seat)->stats.lastNet.dollars; }
 
 void Say(TalkChoice& choice, Situations s) {
   choice.situation = s.own;
@@ -74,7 +74,7 @@ TalkChoice ChooseTalk(const RouletteTable& table, int32_t event) {
   int32_t count = 0;
   for (int32_t s = 0; s < kSeatCount; ++s) {
     const RouletteSeat* player = table.Seat(s);
-    if (player->IsPresent() && player->IsComputer() && player->account.bank.dollars != 0) candidates[count++] = s;
+    if (player->IsPresent() && player->IsComputer() && player->BankMoney().dollars != 0) candidates[count++] = s;
   }
   if (count == 0) return choice;
   choice.speaker = candidates[RandomRange(count)];
@@ -142,8 +142,8 @@ TalkChoice ChooseTalk(const RouletteTable& table, int32_t event) {
         const RouletteSeat* h = table.Seat(human);
         if (h->winStreak > kStreakWorthARemark) {
           Say(choice, kHumanOnAStreak);
-        } else if (h->account.bank.dollars > 0 &&
-                   h->account.bank.dollars < int64_t{table.Limits().maximum} * kLowBankPercentOfMaximum / 100) {
+        } else if (h->BankMoney().dollars > 0 &&
+                   h->BankMoney().dollars < int64_t{table.Limits().maximum} * kLowBankPercentOfMaximum / 100) {
           Say(choice, kHumanBankLow);
         }
       }

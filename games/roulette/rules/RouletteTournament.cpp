@@ -14,9 +14,9 @@ void StartTournament(RouletteTable& table, int32_t rounds, int32_t bankroll) {
   t.winner = -1;
   for (int32_t s = 0; s < kSeatCount; ++s) {
     RouletteSeat* player = table.Seat(s);
-    player->account.bank = MakeMoney(bankroll, 0);
-    player->account.chosenBet = MakeMoney(table.Limits().minimum, 0);
-    player->account.lastNet = Money{};
+    player->SetBank(MakeMoney(bankroll, 0));
+    player->stats.chosenBet = MakeMoney(table.Limits().minimum, 0);
+    player->stats.lastNet = Money{};
     player->winStreak = 0;
   }
 }
@@ -46,7 +46,7 @@ TournamentStep TournamentSpinOver(RouletteTable& table) {
 
 bool HasClearLeader(const RouletteTable& table) {
   int32_t banks[kSeatCount];
-  for (int32_t s = 0; s < kSeatCount; ++s) banks[s] = table.Seat(s)->account.bank.dollars;
+  for (int32_t s = 0; s < kSeatCount; ++s) banks[s] = table.Seat(s)->BankMoney().dollars;
   std::sort(banks, banks + kSeatCount, [](int32_t a, int32_t b) { return a > b; });
   return banks[0] == 0 || banks[1] < banks[0];
 }
@@ -71,7 +71,7 @@ int32_t PickTournamentWinner(RouletteTable& table) {
   int32_t best = -1;
   int32_t bestBank = 0;
   for (int32_t s = 0; s < kSeatCount; ++s) {
-    const int32_t bank = table.Seat(s)->account.bank.dollars;
+    const int32_t bank = table.Seat(s)->BankMoney().dollars;
     if (bank > bestBank) {
       best = s;
       bestBank = bank;

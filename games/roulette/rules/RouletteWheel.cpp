@@ -47,12 +47,6 @@ void SpinCounters::RunToEnd() {
   }
 }
 
-DealerCall DealerCallFor(int32_t pocket) {
-  if (pocket == kZero) return {kSpeechZeroCalls, 0};
-  if (pocket == kDoubleZero) return {kSpeechZeroCalls, 1};
-  return {kSpeechNumberCallBase + 2 * pocket, -1};
-}
-
 SpinHistory::SpinHistory() { Clear(); }
 
 void SpinHistory::Clear() {

@@ -1,8 +1,7 @@
 #pragma once
 // The wheel: the order of its pockets, the draw of a spin's starting position
 // (which fixes the winning pocket before anything turns), the counters that the
-// spin animation runs on, the croupier's call of the number and the board of the
-// last 26 winning numbers.
+// spin animation runs on and the board of the last 26 winning numbers.
 
 #include <cstdint>
 
@@ -19,10 +18,6 @@ inline constexpr int32_t kBallPositions = 114;
 inline constexpr int32_t kLastWheelStart = 111;
 /// The spin runs this many steps (one wheel cel each) before it ends.
 inline constexpr int32_t kSpinSteps = 144;
-/// At this step the ball's drop is heard.
-inline constexpr int32_t kSpinDropStep = 70;
-/// Ticks between the spin's two states, so one step takes twice this.
-inline constexpr int32_t kSpinStateTicks = 2;
 
 /// The pocket a spin that starts at `wheelStart` ends in; -1 when the start is
 /// not one of the 38 valid starts.
@@ -56,16 +51,6 @@ class SpinCounters {
   int32_t step_ = 0;
   int32_t ball_ = 0;
 };
-
-/// What the croupier says for a winning pocket: 0 is line 0 and 00 line 1 of
-/// group 50072; a number n is a random line of group 49998 + 2n.
-struct DealerCall {
-  int32_t group;
-  int32_t line;  // -1: a random line of the group
-};
-inline constexpr int32_t kSpeechZeroCalls = 50072;
-inline constexpr int32_t kSpeechNumberCallBase = 49998;
-DealerCall DealerCallFor(int32_t pocket);
 
 /// The board of the last winning numbers, newest first; -1 marks an empty entry.
 class SpinHistory {

@@ -19,7 +19,7 @@
 #include "games/craps/rules/BetTable.h"
 #include "games/craps/rules/CrapsLayout.h"
 #include "games/craps/rules/StickmanCalls.h"
-#include "games/roulette/rules/RouletteWheel.h"
+#include "games/roulette/RouletteSounds.h"
 #include "platform/resources/Prf.h"
 #include "platform/resources/ResourceTypes.h"
 #include "platform/sound/SoundData.h"

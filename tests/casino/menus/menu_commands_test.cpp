@@ -292,30 +292,29 @@ TEST_F(MenuCommands, InternetLeaveGoesToTheWaitingRoomThenHome) {
   EXPECT_EQ(LastMessage(), "");
   Settle();
   EXPECT_EQ(G().GetCurrentRoom(), kRoomNetworkWaiting);
-  static int ended = 0;
-  MenuServices().endInternetSession = [] {
-    ++ended;
-    return true;
-  };
+  // Without internet play there is no session to end: the refusal is traced
+  // and the player still goes home.
   Choose(kMenuKindExit, 1001);
-  EXPECT_EQ(ended, 1);
+  EXPECT_EQ(refusals_, (std::vector<std::string>{"1001 the internet session"}));
   EXPECT_EQ(G().IsInternetMode(), 0);
   Settle();
   EXPECT_EQ(G().GetCurrentRoom(), kRoomCasinoFloor);
 }
 
-TEST_F(MenuCommands, ChatCommandsGoToTheSessionAsWindowCommands) {
+TEST_F(MenuCommands, InternetCommandsAreRefusedWithoutInternetPlay) {
   G().SetInternetMode(1);
   Enter(kRoomCraps);
-  static std::vector<int32_t> sent;
-  sent.clear();
-  MenuServices().handleChatCommand = [](int32_t command) {
-    sent.push_back(command);
-    return true;
-  };
-  for (const ChatCommand& c : kChatCommands) Bar().GetMenu(2)->ItemChosen(c.command);
-  EXPECT_EQ(sent, (std::vector<int32_t>{40078, 40079, 40080, 40088, 40085, 40086, 40087, 40089}));
+  Bar().GetMenu(1)->ItemChosen(1003);  // the internet bar's own options menu
+  std::vector<std::string> expected = {"1003 the internet preferences"};
+  for (const ChatCommand& c : kChatCommands) {
+    Bar().GetMenu(2)->ItemChosen(c.command);
+    expected.push_back(std::to_string(c.command) + " the chat");
+  }
+  EXPECT_EQ(refusals_, expected);
   G().SetInternetMode(0);
+  // Outside internet mode the chat commands do nothing at all.
+  for (const ChatCommand& c : kChatCommands) Bar().GetMenu(2)->ItemChosen(c.command);
+  EXPECT_EQ(refusals_, expected);
 }
 
 TEST_F(MenuCommands, FillScreenTogglesItsCheckMark) {

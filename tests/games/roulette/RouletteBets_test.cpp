@@ -7,6 +7,12 @@ namespace {
 
 Money Dollars(int32_t d) { return MakeMoney(d, 0); }
 
+/// A seat's money and what its bets keep beside it.
+struct Account {
+  SeatStats stats;
+  Purse purse;
+};
+
 // Placing and removing stakes under the table's limits: each case starts from a
 // spot holding `existing`, a bank and a chosen bet, and asks for one change.
 TEST(RouletteBetsTest, PlacementFollowsTheTableRules) {
@@ -50,19 +56,22 @@ TEST(RouletteBetsTest, PlacementFollowsTheTableRules) {
   };
   for (const Case& c : cases) {
     BetBook book;
-    SeatAccount account;
-    account.bank = MoneyAdd(c.bank, Dollars(c.existing));
-    account.chosenBet = Dollars(c.existing);
+    Account account;
+    account.purse = Purse(MoneyAdd(c.bank, Dollars(c.existing)));
+    account.stats.chosenBet = Dollars(c.existing);
     if (c.existing > 0) {
-      ASSERT_EQ(book.PlaceBet({1, 17, true, Dollars(c.existing), false, false}, {1, kMoneyCap}, account).refusal,
+      ASSERT_EQ(book.PlaceBet({1, 17, true, Dollars(c.existing), false, false}, {1, kMoneyCap}, account.stats,
+                              account.purse)
+                    .refusal,
                 PlaceRefusal::kNone);
     }
-    account.chosenBet = c.chosen;
-    const PlaceOutcome outcome = book.PlaceBet({1, 17, c.add, c.amount, true, c.online}, {c.min, c.max}, account);
+    account.stats.chosenBet = c.chosen;
+    const PlaceOutcome outcome =
+        book.PlaceBet({1, 17, c.add, c.amount, true, c.online}, {c.min, c.max}, account.stats, account.purse);
     EXPECT_EQ(outcome.refusal, c.refusal) << c.name;
     EXPECT_EQ(book.Bet(1, 17)->amount.dollars, c.after) << c.name;
-    EXPECT_EQ(account.bank.dollars, c.bankAfter) << c.name;
-    EXPECT_EQ(account.chosenBet.dollars, c.chosenAfter) << c.name;
+    EXPECT_EQ(account.purse.GetMoney().dollars, c.bankAfter) << c.name;
+    EXPECT_EQ(account.stats.chosenBet.dollars, c.chosenAfter) << c.name;
     EXPECT_EQ(outcome.dollarsMoved, c.refusal == PlaceRefusal::kNone ? c.after - c.existing : 0) << c.name;
     EXPECT_EQ(book.Bet(1, 17)->bettorSeat, c.after > 0 ? 1 : -1) << c.name;
   }
@@ -80,18 +89,18 @@ TEST(RouletteBetsTest, RefusalsHaveTheirMessages) {
 
 TEST(RouletteBetsTest, SeatsAndSpotsOutOfRangeAreRefused) {
   BetBook book;
-  SeatAccount account;
-  account.bank = Dollars(100);
+  Account account;
+  account.purse = Purse(Dollars(100));
   const TableLimits limits{5, 1000};
   for (const PlaceRequest& r : {PlaceRequest{-1, 1, true, Dollars(5)}, PlaceRequest{4, 1, true, Dollars(5)},
                                 PlaceRequest{0, -1, true, Dollars(5)}, PlaceRequest{0, 158, true, Dollars(5)}}) {
-    EXPECT_EQ(book.PlaceBet(r, limits, account).refusal, PlaceRefusal::kInvalid);
+    EXPECT_EQ(book.PlaceBet(r, limits, account.stats, account.purse).refusal, PlaceRefusal::kInvalid);
   }
-  EXPECT_EQ(account.bank.dollars, 100);
+  EXPECT_EQ(account.purse.GetMoney().dollars, 100);
   EXPECT_EQ(book.Bet(4, 0), nullptr);
   EXPECT_EQ(book.Bet(0, 158), nullptr);
-  book.Settle(7, 3, kResultWin, account);
-  EXPECT_EQ(account.bank.dollars, 100);
+  book.Settle(7, 3, kResultWin, account.stats, account.purse);
+  EXPECT_EQ(account.purse.GetMoney().dollars, 100);
 }
 
 // Settlement of one stake against a pocket: what the bank gets back, the net
@@ -114,15 +123,16 @@ TEST(RouletteBetsTest, SettlementTable) {
   };
   for (const Case& c : cases) {
     BetBook book;
-    SeatAccount account;
-    account.bank = Dollars(c.stake);
-    account.streak = c.streakBefore;
-    ASSERT_EQ(book.PlaceBet({2, c.spot, true, Dollars(c.stake)}, {5, 1000}, account).refusal, PlaceRefusal::kNone);
-    ASSERT_EQ(account.bank.dollars, 0);
-    EXPECT_EQ(book.SettleForNumber(2, c.spot, c.pocket, account), c.result) << "spot " << c.spot;
-    EXPECT_EQ(account.bank.dollars, c.returned) << "spot " << c.spot;
-    EXPECT_EQ(account.lastNet.dollars, c.net) << "spot " << c.spot;
-    EXPECT_EQ(account.streak, c.streakAfter) << "spot " << c.spot;
+    Account account;
+    account.purse = Purse(Dollars(c.stake));
+    account.stats.streak = c.streakBefore;
+    ASSERT_EQ(book.PlaceBet({2, c.spot, true, Dollars(c.stake)}, {5, 1000}, account.stats, account.purse).refusal,
+              PlaceRefusal::kNone);
+    ASSERT_EQ(account.purse.GetMoney().dollars, 0);
+    EXPECT_EQ(book.SettleForNumber(2, c.spot, c.pocket, account.stats, account.purse), c.result) << "spot " << c.spot;
+    EXPECT_EQ(account.purse.GetMoney().dollars, c.returned) << "spot " << c.spot;
+    EXPECT_EQ(account.stats.lastNet.dollars, c.net) << "spot " << c.spot;
+    EXPECT_EQ(account.stats.streak, c.streakAfter) << "spot " << c.spot;
     const SpotBet* bet = book.Bet(2, c.spot);
     EXPECT_EQ(bet->result, c.result);
     EXPECT_EQ(bet->previousAmount.dollars, c.stake);
@@ -136,25 +146,26 @@ TEST(RouletteBetsTest, SettlementTable) {
 
 TEST(RouletteBetsTest, WinningsAndBankAreCapped) {
   BetBook book;
-  SeatAccount account;
-  account.bank = Dollars(kMoneyCap);
-  ASSERT_EQ(book.PlaceBet({0, 5, true, Dollars(900000000)}, {1, kMoneyCap}, account).refusal, PlaceRefusal::kNone);
-  book.Settle(0, 5, kResultWin, account);
-  EXPECT_EQ(account.lastNet.dollars, kMoneyCap);  // 35 x 900,000,000 capped
-  EXPECT_EQ(account.bank.dollars, kMoneyCap);
-  EXPECT_EQ(account.bank.cents, 0);
+  Account account;
+  account.purse = Purse(Dollars(kMoneyCap));
+  ASSERT_EQ(book.PlaceBet({0, 5, true, Dollars(900000000)}, {1, kMoneyCap}, account.stats, account.purse).refusal,
+            PlaceRefusal::kNone);
+  book.Settle(0, 5, kResultWin, account.stats, account.purse);
+  EXPECT_EQ(account.stats.lastNet.dollars, kMoneyCap);  // 35 x 900,000,000 capped
+  EXPECT_EQ(account.purse.GetMoney().dollars, kMoneyCap);
+  EXPECT_EQ(account.purse.GetMoney().cents, 0);
 }
 
 TEST(RouletteBetsTest, MarkersKeepTheWinnersUntilTheyComeOff) {
   BetBook book;
-  SeatAccount a, b;
-  a.bank = b.bank = Dollars(100);
-  book.PlaceBet({0, 17, true, Dollars(10)}, {5, 1000}, a);
-  book.PlaceBet({1, 17, true, Dollars(5)}, {5, 1000}, b);
-  book.PlaceBet({0, 153, true, Dollars(10)}, {5, 1000}, a);
-  book.SettleForNumber(0, 17, 17, a);
-  book.SettleForNumber(1, 17, 17, b);
-  book.SettleForNumber(0, 153, 17, a);  // 17 is black
+  Account a, b;
+  a.purse = b.purse = Purse(Dollars(100));
+  book.PlaceBet({0, 17, true, Dollars(10)}, {5, 1000}, a.stats, a.purse);
+  book.PlaceBet({1, 17, true, Dollars(5)}, {5, 1000}, b.stats, b.purse);
+  book.PlaceBet({0, 153, true, Dollars(10)}, {5, 1000}, a.stats, a.purse);
+  book.SettleForNumber(0, 17, 17, a.stats, a.purse);
+  book.SettleForNumber(1, 17, 17, b.stats, b.purse);
+  book.SettleForNumber(0, 153, 17, a.stats, a.purse);  // 17 is black
   book.ShowMarker(17);
   EXPECT_TRUE(book.AnyLosingBet());
   EXPECT_EQ(book.CountWinningChips(0), 1);
@@ -173,15 +184,15 @@ TEST(RouletteBetsTest, MarkersKeepTheWinnersUntilTheyComeOff) {
 
 TEST(RouletteBetsTest, RemovingASeatsBetsGivesNothingBack) {
   BetBook book;
-  SeatAccount a;
-  a.bank = Dollars(100);
-  book.PlaceBet({3, 1, true, Dollars(10)}, {5, 1000}, a);
-  book.PlaceBet({3, 152, true, Dollars(20)}, {5, 1000}, a);
+  Account a;
+  a.purse = Purse(Dollars(100));
+  book.PlaceBet({3, 1, true, Dollars(10)}, {5, 1000}, a.stats, a.purse);
+  book.PlaceBet({3, 152, true, Dollars(20)}, {5, 1000}, a.stats, a.purse);
   EXPECT_EQ(book.AmountOnTable(3).dollars, 30);
   book.RemoveBetsOf(3);
   EXPECT_EQ(book.AmountOnTable(3).dollars, 0);
   EXPECT_FALSE(book.HasBetsOnTable(3));
-  EXPECT_EQ(a.bank.dollars, 70);
+  EXPECT_EQ(a.purse.GetMoney().dollars, 70);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ struct ComputerFixture : ::testing::Test {
   RouletteSeat& Seat(int32_t seat, int32_t type, int32_t bank, int32_t risk = 2) {
     RouletteSeat& s = *table.Seat(seat);
     s.SeatCharacter(type, type == kCharacterHuman ? "Pat" : "Computer");
-    s.account.bank = Dollars(bank);
+    s.SetBank(Dollars(bank));
     s.riskLevel = risk;
     return s;
   }
@@ -51,9 +51,9 @@ TEST_F(ComputerFixture, StakesGrowWithRiskInsideTheLimits) {
   }
   EXPECT_EQ(singles, (std::set<int32_t>{6, 7, 8, 10, 15}));  // 5 + 10/k for k = 1..10
   // The bank caps the stake; below the minimum there is none.
-  table.Seat(0)->account.bank = Dollars(7);
+  table.Seat(0)->SetBank(Dollars(7));
   for (int32_t i = 0; i < 200; ++i) EXPECT_LE(ComputerBetAmount(table, 0, kSpotFirstSquare), 7);
-  table.Seat(0)->account.bank = Dollars(4);
+  table.Seat(0)->SetBank(Dollars(4));
   EXPECT_EQ(ComputerBetAmount(table, 0, 17), 0);
   EXPECT_EQ(ComputerBetAmount(table, 9, 17), 0);
 }
@@ -69,7 +69,7 @@ TEST_F(ComputerFixture, ANoLimitTableMultipliesBeforeTheBankCaps) {
     largest = std::max(largest, a);
   }
   EXPECT_GT(largest, 300 * 5);
-  table.Seat(0)->account.bank = Dollars(450);
+  table.Seat(0)->SetBank(Dollars(450));
   for (int32_t i = 0; i < 300; ++i) EXPECT_LE(ComputerBetAmount(table, 0, 17), 450);
 }
 
@@ -101,7 +101,7 @@ TEST_F(ComputerFixture, EachCharacterKeepsItsHabit) {
       t.SetLimits({5, 1000});
       RouletteSeat& s = *t.Seat(1);
       s.SeatCharacter(type, "Computer");
-      s.account.bank = Dollars(100000);
+      s.SetBank(Dollars(100000));
       s.riskLevel = 1;
       const int32_t event = MakeComputerBets(t, 1);
       std::vector<int32_t> spots;
@@ -187,16 +187,16 @@ TEST_F(ComputerFixture, ComputerBetsTakeTheirStakesFromTheBankAndAreTraced) {
   SetDebugSink(nullptr);
   EXPECT_EQ(placed, 12);
   EXPECT_EQ(table.Bets().SeatTotal(2, 16).dollars, 12);
-  EXPECT_EQ(s.account.bank.dollars, 28);
-  EXPECT_EQ(s.account.chosenBet.dollars, 12);
+  EXPECT_EQ(s.BankMoney().dollars, 28);
+  EXPECT_EQ(s.stats.chosenBet.dollars, 12);
   ASSERT_FALSE(traces.empty());
   EXPECT_EQ(traces.back(), "Jasper: bets $12.00 on Number [16]\n");
   // A wish at or above the bank is replaced by the computed stake; a stake the
   // bank cannot cover is silently refused.
-  s.account.bank = Dollars(8);
+  s.SetBank(Dollars(8));
   PlaceComputerBet(table, 2, 26, 30);
   EXPECT_LE(table.Bets().SeatTotal(2, 26).dollars, 8);
-  EXPECT_GE(s.account.bank.dollars, 0);
+  EXPECT_GE(s.BankMoney().dollars, 0);
 }
 
 TEST_F(ComputerFixture, TalkStaysSilentWithoutAComputerWithMoney) {
@@ -227,12 +227,12 @@ TEST_F(ComputerFixture, TalkAboutTheRoundsBigResults) {
     t.SetLimits({5, 1000});
     RouletteSeat& human = *t.Seat(3);
     human.SeatCharacter(kCharacterHuman, "Pat");
-    human.account.bank = Dollars(5000);
-    human.account.lastNet = Dollars(c.humanNet);
+    human.SetBank(Dollars(5000));
+    human.stats.lastNet = Dollars(c.humanNet);
     RouletteSeat& computer = *t.Seat(0);
     computer.SeatCharacter(kRick, "Rick");
-    computer.account.bank = Dollars(5000);
-    computer.account.lastNet = Dollars(c.computerNet);
+    computer.SetBank(Dollars(5000));
+    computer.stats.lastNet = Dollars(c.computerNet);
     const TalkChoice choice = ChooseTalk(t, kTalkBeforeSweep);
     EXPECT_TRUE(choice.speaks) << c.name;
     EXPECT_EQ(choice.situation, c.situation) << c.name;
@@ -252,7 +252,7 @@ TEST_F(ComputerFixture, TalkAboutTheHumansStreakAndBank) {
   human.winStreak = 3;
   choice = ChooseTalk(table, kTalkBeforeSweep);
   EXPECT_EQ(choice.situation, 319);  // $200 is under a quarter of $1,000
-  human.account.bank = Dollars(300);
+  human.SetBank(Dollars(300));
   EXPECT_FALSE(ChooseTalk(table, kTalkBeforeSweep).speaks);
 }
 
@@ -266,12 +266,12 @@ TEST_F(ComputerFixture, AfterBettingTheBettorTalksAboutItsBets) {
   EXPECT_EQ(choice.speaker, 1);
   EXPECT_EQ(choice.situation, 313);
   // Low on money comes first after a betting turn.
-  anna.account.bank = Dollars(100);
+  anna.SetBank(Dollars(100));
   const TalkChoice low = ChooseTalk(table, kTalkAfterBets);
   EXPECT_EQ(low.situation, 335);
   EXPECT_EQ(low.genericSituation, 340);
   EXPECT_FLOAT_EQ(low.importance, 0.5f);
-  table.Seat(3)->account.bank = Dollars(100);
+  table.Seat(3)->SetBank(Dollars(100));
   EXPECT_EQ(ChooseTalk(table, kTalkAfterBets).situation, 336);
 }
 

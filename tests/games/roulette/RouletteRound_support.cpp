@@ -26,9 +26,9 @@ bool PlayRound(RouletteTable& table, const RoundOptions& options, RoundLog* log)
             player->skip = true;  // "Skip me when it's my turn"
           } else {
             // The broke player's few dollars leave with it.
-            out.moneyAddedForReplacements += options.replacementBank - player->account.bank.dollars;
+            out.moneyAddedForReplacements += options.replacementBank - player->BankMoney().dollars;
             player->SeatCharacter((player->characterType + 1) % kComputerCharacters, player->name + "'");
-            player->account.bank = MakeMoney(options.replacementBank, 0);
+            player->SetBank(MakeMoney(options.replacementBank, 0));
           }
           table.ResumeTurn();
           break;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "games/roulette/rules/RouletteTable.h"
 #include "tests/games/roulette/RouletteRound_support.h"
 
@@ -17,8 +19,8 @@ struct TableFixture : ::testing::Test {
   void Seat(int32_t seat, int32_t type, const char* name, int32_t bank) {
     RouletteSeat* s = table.Seat(seat);
     s->SeatCharacter(type, name);
-    s->account.bank = Dollars(bank);
-    s->account.chosenBet = Dollars(table.Limits().minimum);
+    s->SetBank(Dollars(bank));
+    s->stats.chosenBet = Dollars(table.Limits().minimum);
   }
   void SeatComputers() {
     Seat(0, 4, "Jasper", 1000);
@@ -107,11 +109,11 @@ TEST_F(TableFixture, SettlementPlaques) {
     t.SetLimits({1, 1000});
     RouletteSeat* s = t.Seat(3);
     s->SeatCharacter(kCharacterHuman, "Pat");
-    s->account.bank = Dollars(5000);
+    s->SetBank(Dollars(5000));
     s->winStreak = 2;
     for (const Bet& b : c.bets) ASSERT_EQ(t.PlaceBet(3, b.spot, true, Dollars(b.dollars)).refusal, PlaceRefusal::kNone);
     ASSERT_TRUE(t.SetWinningNumber(c.pocket));
-    const Money bankBefore = s->account.bank;
+    const Money bankBefore = s->BankMoney();
     const Money net = t.CheckBets(3);
     const NetPlaque plaque = t.EndCheck(3);
     EXPECT_EQ(plaque.shown, c.shown) << c.name;
@@ -121,7 +123,7 @@ TEST_F(TableFixture, SettlementPlaques) {
     // The bank got back the winners' stakes and winnings: net plus what was staked on winners.
     int32_t stakedOnWinners = 0;
     for (const Bet& b : c.bets) stakedOnWinners += SpotCovers(b.spot, c.pocket) ? b.dollars : 0;
-    EXPECT_EQ(MoneyToCents(s->account.bank) - MoneyToCents(bankBefore),
+    EXPECT_EQ(MoneyToCents(s->BankMoney()) - MoneyToCents(bankBefore),
               MoneyToCents(net) + stakedOnWinners * 100 + [&] {
                 int64_t lost = 0;
                 for (const Bet& b : c.bets) lost += SpotCovers(b.spot, c.pocket) ? 0 : b.dollars * 100;
@@ -147,7 +149,7 @@ TEST_F(TableFixture, WhoTakesPartInBetting) {
   Seat(1, 3, "Leo", 3);       // cannot cover, but has chips down
   Seat(2, 5, "Rebecca", 100); // covers
   // seat 3 stays open
-  table.Seat(1)->account.bank = Dollars(10);
+  table.Seat(1)->SetBank(Dollars(10));
   ASSERT_EQ(table.PlaceBet(1, 5, true, Dollars(7)).refusal, PlaceRefusal::kNone);
   EXPECT_FALSE(table.CanPlay(0));
   EXPECT_TRUE(table.CanPlay(1));
@@ -201,13 +203,13 @@ TEST_F(TableFixture, LastBetsArePlacedAgainAndARefusalSkipsOnlyItsSpot) {
   EXPECT_EQ(table.Seat(3)->lastAmounts[17], 5);
   EXPECT_EQ(table.Seat(3)->lastAmounts[kSpotRed], 10);
   table.RemoveBetsOf(3);
-  table.Seat(3)->account.bank = Dollars(12);
+  table.Seat(3)->SetBank(Dollars(12));
   PlaceRefusal refusals[kSpotCount];
   EXPECT_EQ(table.PlaceLastBets(3, refusals), 1);
   EXPECT_EQ(refusals[17], PlaceRefusal::kNone);
   EXPECT_EQ(refusals[kSpotRed], PlaceRefusal::kBankExceeded);
   EXPECT_EQ(table.Bets().Bet(3, 17)->amount.dollars, 5);
-  EXPECT_EQ(table.Seat(3)->account.bank.dollars, 7);
+  EXPECT_EQ(table.Seat(3)->BankMoney().dollars, 7);
   // Out of the betting turn nothing is placed; a computer's turn is no human's.
   table.RemoveBetsOf(3);
   table.SetBettingOpen(false);
@@ -225,11 +227,11 @@ TEST_F(TableFixture, LeavingBetweenRoundsRefundsAndDuringARoundLoses) {
   Seat(3, kCharacterHuman, "Pat", 100);
   table.PlaceBet(3, 17, true, Dollars(20));
   table.SettleBeforeLeaving();
-  EXPECT_EQ(table.Seat(3)->account.bank.dollars, 100);
+  EXPECT_EQ(table.Seat(3)->BankMoney().dollars, 100);
   table.PlaceBet(3, 17, true, Dollars(20));
   table.SetPhase(kPhaseCheckBets);
   table.SettleBeforeLeaving();
-  EXPECT_EQ(table.Seat(3)->account.bank.dollars, 80);
+  EXPECT_EQ(table.Seat(3)->BankMoney().dollars, 80);
   EXPECT_FALSE(table.Bets().HasBetsOnTable(3));
 }
 
@@ -259,7 +261,7 @@ TEST_F(TableFixture, LowOnMoney) {
     t.Tournament().roundCounter = c.round;
     RouletteSeat* s = t.Seat(3);
     s->SeatCharacter(kCharacterHuman, "Pat");
-    s->account.bank = Dollars(c.bank + c.onTable);
+    s->SetBank(Dollars(c.bank + c.onTable));
     if (c.onTable > 0) {
       ASSERT_EQ(t.PlaceBet(3, 1, true, Dollars(c.onTable)).refusal, PlaceRefusal::kNone) << c.name;
     }
@@ -274,8 +276,8 @@ TEST_F(TableFixture, TournamentStanding) {
   t.running = true;
   t.rounds = 10;
   t.bankroll = 1000;
-  table.Seat(0)->account.bank = Dollars(1700);  // leads: 1700 > 1000 + 200
-  table.Seat(1)->account.bank = Dollars(500);   // trails: 500 < 1700 - 400
+  table.Seat(0)->SetBank(Dollars(1700));  // leads: 1700 > 1000 + 200
+  table.Seat(1)->SetBank(Dollars(500));   // trails: 500 < 1700 - 400
   t.roundCounter = 1;
   for (int32_t s = 0; s < kSeatCount; ++s) {
     EXPECT_FALSE(table.IsLeading(s)) << s;
@@ -287,7 +289,7 @@ TEST_F(TableFixture, TournamentStanding) {
   EXPECT_FALSE(table.IsLeading(3));
   EXPECT_FALSE(table.IsTrailing(3));
   EXPECT_FALSE(table.IsInFinalRounds(0));
-  table.Seat(2)->account.bank = Dollars(1500);  // 1700 is not 200 above 1500
+  table.Seat(2)->SetBank(Dollars(1500));  // 1700 is not 200 above 1500
   EXPECT_FALSE(table.IsLeading(0));
   t.roundCounter = 10;
   EXPECT_TRUE(table.IsInFinalRounds(0));
@@ -349,16 +351,16 @@ TEST_F(TableFixture, AThousandComputerSpinsKeepEveryDollarAccountedFor) {
   int64_t added = 0;
   for (int32_t round = 0; round < 1000; ++round) {
     int64_t before = 0;
-    for (int32_t s = 0; s < kSeatCount; ++s) before += MoneyToCents(table.Seat(s)->account.bank);
+    for (int32_t s = 0; s < kSeatCount; ++s) before += MoneyToCents(table.Seat(s)->BankMoney());
     log = RoundLog{};
     ASSERT_TRUE(PlayRound(table, RoundOptions{}, &log)) << "round " << round;
     int64_t after = 0;
     int64_t nets = 0;
     for (int32_t s = 0; s < kSeatCount; ++s) {
-      after += MoneyToCents(table.Seat(s)->account.bank);
-      nets += MoneyToCents(table.Seat(s)->account.lastNet);
+      after += MoneyToCents(table.Seat(s)->BankMoney());
+      nets += MoneyToCents(table.Seat(s)->stats.lastNet);
       EXPECT_EQ(table.Bets().ChipsOnTable(s).dollars, 0) << "round " << round;
-      EXPECT_GE(table.Seat(s)->account.bank.dollars, 0);
+      EXPECT_GE(table.Seat(s)->BankMoney().dollars, 0);
     }
     added += log.moneyAddedForReplacements;
     // Banks moved by exactly the settled nets (and the fresh banks of replaced players).
@@ -367,6 +369,50 @@ TEST_F(TableFixture, AThousandComputerSpinsKeepEveryDollarAccountedFor) {
   }
   EXPECT_EQ(table.History().Count(), SpinHistory::kEntries);
   EXPECT_GT(added, 0);  // computers went broke and were replaced along the way
+}
+
+// A seat's money lives in the wallet the table is handed (at the tables, the
+// gambler's bank): stakes leave it and wins come back into it, the largest bank
+// is kept through it, and the seat's own purse is not touched meanwhile.
+TEST(RouletteSeatWallet, StakesAndWinsMoveThroughTheHandedWallet) {
+  struct Ledger : Wallet {
+    Money money;
+    std::vector<int64_t> moves;
+    Money GetMoney() const override { return money; }
+    void AddMoney(Money delta) override {
+      money = MoneyAdd(money, delta);
+      moves.push_back(MoneyToCents(delta));
+    }
+  };
+  struct Case {
+    const char* name;
+    int32_t bank;
+    int32_t bankAfter;
+    std::vector<int64_t> moves;  // cents, in order
+  } const cases[] = {
+      // $10 on 17 and $20 on red; 17 (black) comes: 10 + 35 x 10 come back.
+      {"an ordinary bank", 300, 630, {-1000, -2000, 36000}},
+      {"a win past the largest bank", kMoneyCap - 5, kMoneyCap, {-1000, -2000, 3500}},
+  };
+  for (const Case& c : cases) {
+    RouletteTable t;
+    t.SetLimits({1, 1000});
+    RouletteSeat* s = t.Seat(3);
+    s->SeatCharacter(kCharacterHuman, "Pat");
+    s->SetBank(Dollars(40));
+    Ledger ledger;
+    ledger.money = Dollars(c.bank);
+    s->UseWallet(&ledger);
+    EXPECT_EQ(s->BankMoney().dollars, c.bank) << c.name;
+    ASSERT_EQ(t.PlaceBet(3, 17, true, Dollars(10)).refusal, PlaceRefusal::kNone) << c.name;
+    ASSERT_EQ(t.PlaceBet(3, kSpotRed, true, Dollars(20)).refusal, PlaceRefusal::kNone) << c.name;
+    ASSERT_TRUE(t.SetWinningNumber(17));
+    t.CheckBets(3);
+    EXPECT_EQ(MoneyToCents(ledger.money), int64_t{c.bankAfter} * 100) << c.name;
+    EXPECT_EQ(ledger.moves, c.moves) << c.name;
+    s->UseWallet(nullptr);
+    EXPECT_EQ(s->BankMoney().dollars, 40) << c.name << ": the seat's own purse untouched";
+  }
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ struct TournamentFixture : ::testing::Test {
   }
   void Banks(int32_t a, int32_t b, int32_t c, int32_t d) {
     const int32_t banks[] = {a, b, c, d};
-    for (int32_t s = 0; s < kSeatCount; ++s) table.Seat(s)->account.bank = Dollars(banks[s]);
+    for (int32_t s = 0; s < kSeatCount; ++s) table.Seat(s)->SetBank(Dollars(banks[s]));
   }
   RouletteTable table;
   test::SeededRandom random{7};
@@ -31,8 +31,8 @@ struct TournamentFixture : ::testing::Test {
 
 TEST_F(TournamentFixture, StartsEveryoneWithTheBankrollAndShowsTheRounds) {
   for (int32_t s = 0; s < kSeatCount; ++s) {
-    EXPECT_EQ(table.Seat(s)->account.bank.dollars, 1000);
-    EXPECT_EQ(table.Seat(s)->account.chosenBet.dollars, 10);
+    EXPECT_EQ(table.Seat(s)->BankMoney().dollars, 1000);
+    EXPECT_EQ(table.Seat(s)->stats.chosenBet.dollars, 10);
   }
   TournamentStep step = StartFirstTournamentRound(table);
   EXPECT_FALSE(step.ended);
@@ -124,13 +124,13 @@ TEST_F(TournamentFixture, TenSpinsPlayedThroughTheRounds) {
   // Ten rounds unless the field went broke first; more only to break a tie.
   if (spins > 10) {
     int32_t banks[kSeatCount];
-    for (int32_t s = 0; s < kSeatCount; ++s) banks[s] = table.Seat(s)->account.bank.dollars;
+    for (int32_t s = 0; s < kSeatCount; ++s) banks[s] = table.Seat(s)->BankMoney().dollars;
     std::sort(banks, banks + kSeatCount);
     EXPECT_LT(banks[2], banks[3]);
   }
   if (log.tournamentWinner >= 0) {
-    const int32_t best = table.Seat(log.tournamentWinner)->account.bank.dollars;
-    for (int32_t s = 0; s < kSeatCount; ++s) EXPECT_LE(table.Seat(s)->account.bank.dollars, best);
+    const int32_t best = table.Seat(log.tournamentWinner)->BankMoney().dollars;
+    for (int32_t s = 0; s < kSeatCount; ++s) EXPECT_LE(table.Seat(s)->BankMoney().dollars, best);
   }
   EXPECT_LE(spins, 60);
 }

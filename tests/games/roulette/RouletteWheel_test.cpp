@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "games/roulette/RouletteSounds.h"
 #include "games/roulette/rules/RouletteWheel.h"
 #include "platform/system/Random.h"
 

@@ -19,6 +19,7 @@
 #include "platform/resources/ResourceTypes.h"
 #include "platform/sound/Sound.h"
 #include "platform/system/Debug.h"
+#include "platform/system/Services.h"
 #include "tests/platform/sound/SoundFixture.h"
 
 namespace {
@@ -288,6 +289,34 @@ TEST_F(SounderTest, SongStreamsAcrossBufferBoundariesAndLoops) {
   sounder.StopSong();
   EXPECT_EQ(sounder.GetSong(), nullptr);
   sounder.RefillSong(0);  // a late notice after the stop is ignored
+}
+
+TEST_F(SounderTest, TheGameSaysWhetherTheMusicPlaysLoud) {
+  WriteSongWave(3507, std::vector<uint8_t>(30000, 200));
+  // The loudest sample heard while a song started with the hook answering
+  // `loud` (or without a hook) plays for a moment.
+  auto peak = [&](bool (*hook)()) {
+    Hooks().musicLoud = hook;
+    Sounder sounder(Settings());
+    int heard = 0;
+    static_cast<host::HeadlessAudioDevice*>(sounder.GetDevice())->SetTap([&](const int16_t* f, int n) {
+      for (int i = 0; i < 2 * n; ++i) heard = std::max(heard, std::abs(int{f[i]}));
+    });
+    sounder.PlaySong(3507);
+    for (int i = 0; i < 20; ++i) {
+      host::Host::Get()->Sleep(17);
+      sounder.Service();
+    }
+    sounder.StopSong();
+    Hooks().musicLoud = nullptr;
+    return heard;
+  };
+  const int unhooked = peak(nullptr);
+  const int quiet = peak([] { return false; });
+  const int loud = peak([] { return true; });
+  EXPECT_GT(quiet, 0);
+  EXPECT_EQ(unhooked, quiet) << "without the game's answer the music plays quiet";
+  EXPECT_GT(loud, 2 * quiet);
 }
 
 TEST_F(SounderTest, StaleNoticesAreIgnored) {

@@ -218,7 +218,7 @@ TEST_F(RouletteTournament, TenSpinsToAWinnerThenTheFloor) {
   for (int32_t s = 0; s < roulette::kSeatCount; ++s) {
     ASSERT_TRUE(R()->GetPlayer(s)->IsPresent()) << "open seats are filled: " << s;
     EXPECT_EQ(MoneyToCents(R()->GetPlayer(s)->GetBank()->GetMoney()), MoneyToCents(bankroll)) << s;
-    EXPECT_EQ(R()->Table().Seat(s)->account.bank.dollars, bankroll.dollars) << s;
+    EXPECT_EQ(R()->Table().Seat(s)->BankMoney().dollars, bankroll.dollars) << s;
   }
   EXPECT_GT(bankroll.dollars, 0);
   EXPECT_EQ(R()->Table().Tournament().roundCounter, 1);

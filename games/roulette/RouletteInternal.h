@@ -1,0 +1,90 @@
+#pragma once
+// What the roulette controller's files share and nothing else uses: where the
+// table's pictures sit and in what order they are drawn, and the small helpers
+// that make and place them.
+
+#include <cstdint>
+#include <memory>
+
+#include "casino/Gambler.h"
+#include "casino/characters/BoardCharacter.h"
+#include "casino/room/RoomHelpers.h"
+#include "framework/qorPlane.h"
+#include "games/roulette/RouletteResources.h"
+#include "games/roulette/RouletteSpotPoints.h"
+#include "games/roulette/rules/RouletteBets.h"
+
+namespace roulettetable {
+
+/// Seat positions of the figures (seat 3, the person's, nearest the wheel end).
+struct Point {
+  int32_t x, y;
+};
+inline constexpr Point kCharacterSeats[roulette::kSeatCount] = {{527, 80}, {527, 242}, {386, 306}, {229, 331}};
+
+inline constexpr int32_t kTablePriority = 1;
+inline constexpr int32_t kHistoryBoardPriority = 2;
+inline constexpr int32_t kHistoryNumberPriority = 3;
+inline constexpr int32_t kChipPriority = 40;
+inline constexpr int32_t kTagPriority = 60;
+inline constexpr int32_t kGlowPriority = 30;
+inline constexpr int32_t kMarkerPriority = 1001;
+inline constexpr int32_t kWheelBackgroundPriority = 5000;
+inline constexpr int32_t kBallPriority = 5001;
+inline constexpr int32_t kWheelPriority = 5002;
+inline constexpr int32_t kDealerPriority = 25;
+inline constexpr int32_t kDealerCelTicks = 5;
+inline constexpr int32_t kTagFont = 4;
+inline constexpr int32_t kTagWidth = 30;
+inline constexpr int32_t kChipHalf = 10;
+inline constexpr int32_t kTagHeight = 12;
+/// Chips of the four seats on one spot lie a little apart.
+inline constexpr int32_t kSeatChipDx = 3;
+inline constexpr int32_t kSeatChipDy = -3;
+/// Lost chips slide off the layout beyond the zero end.
+inline constexpr int32_t kSweepDx = -48;
+inline constexpr int32_t kSweepDy = 20;
+/// The dolly's flight.
+inline constexpr int32_t kMarkerStartY = 450;
+inline constexpr int32_t kMarkerStartXRange = 600;
+inline constexpr int32_t kMarkerRadius = 200;
+inline constexpr int32_t kMarkerSteps = 20;
+inline constexpr float kMarkerTurns = 1.5f;
+inline constexpr int32_t kDoneDialogX = 30;
+inline constexpr int32_t kDoneDialogY = 355;
+inline constexpr int32_t kContinueDialogX = 35;
+inline constexpr int32_t kContinueDialogY = 341;
+inline constexpr int32_t kColourChipDx = 10;
+inline constexpr int32_t kColourChipDy = -14;
+inline constexpr int32_t kDoneBadgeDx = 90;
+inline constexpr int32_t kDoneBadgeDy = -12;
+
+inline BoardCharacter* BoardOf(Gambler* g) { return g ? dynamic_cast<BoardCharacter*>(g->GetCharacter()) : nullptr; }
+
+/// Makes the view in `slot` on the table's plane once; hides it at `priority`.
+template <class T>
+T* MakeView(std::unique_ptr<T>& slot, int32_t view, int32_t priority) {
+  if (!slot) {
+    slot = std::make_unique<T>();
+    if (qorPlane* plane = casinoroom::TablePlane()) slot->SetPlane(plane);
+    slot->SetView(view);
+    slot->Init();
+  }
+  slot->SetPriority(priority);
+  slot->Hide();
+  return slot.get();
+}
+
+/// The chip's top left corner: the chip centred on the spot's point.
+inline Point ChipPoint(int32_t spot, int32_t seat) {
+  const roulette::SpotPoint p = roulette::kSpotChipPoints[spot];
+  return {p.x - kChipHalf + seat * kSeatChipDx, p.y - kChipHalf + seat * kSeatChipDy};
+}
+
+/// Chips of larger stakes show a fuller stack: the three cels of the colour.
+inline int32_t ChipCel(int32_t colour, int32_t dollars) {
+  const int32_t turn = dollars >= 100 ? 2 : dollars >= 25 ? 1 : 0;
+  return colour * roulette::kChipCelsPerColour + turn;
+}
+
+}  // namespace roulettetable

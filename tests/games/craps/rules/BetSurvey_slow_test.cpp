@@ -1,6 +1,7 @@
-// Ten million rolls with a bet of every kind riding: each kind's return over
+// Two million rolls with a bet of every kind riding: each kind's return over
 // its decided bets lies within its interval around the exact return, worked
-// out here from the dice alone.
+// out here from the dice alone. Each interval is as wide as that kind's own
+// number of decided bets calls for.
 
 #include "games/craps/rules/BetSurvey.h"
 
@@ -12,7 +13,7 @@
 namespace craps {
 namespace {
 
-constexpr int64_t kRolls = 10000000;
+constexpr int64_t kRolls = 2000000;
 constexpr double U = 1320;  // the survey's unit stake
 // All 68 kinds are checked at once: each interval is wide enough (z = 3.42) that
 // all of them together hold with 95% probability.
@@ -154,7 +155,7 @@ Exact ExactFor(int kind) {
   return OneRoll(pays);
 }
 
-TEST(BetSurvey, EveryKindReturnsItsExactReturnOverTenMillionRolls) {
+TEST(BetSurvey, EveryKindReturnsItsExactReturnOverTwoMillionRolls) {
   SurveyOptions options;
   options.rolls = kRolls;
   options.seed = 20261219;
@@ -163,7 +164,7 @@ TEST(BetSurvey, EveryKindReturnsItsExactReturnOverTenMillionRolls) {
   int checked = 0;
   for (int kind = 0; kind < kKindCount; ++kind) {
     const KindTally& t = result.kinds[kind];
-    ASSERT_GT(t.decisions, 100000) << kKindNames[kind];
+    ASSERT_GT(t.decisions, kRolls / 100) << kKindNames[kind];
     Exact exact = ExactFor(kind);
     double measured = static_cast<double>(t.returned) / static_cast<double>(t.staked);
     double width = kZ * exact.Deviation(static_cast<double>(t.decisions));

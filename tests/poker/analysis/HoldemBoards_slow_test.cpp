@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "poker/analysis/HoldemAnalysis.h"
@@ -196,11 +197,16 @@ double PreflopEquity(const CardSet& hole) {
   return (wins + ties / 2.0) / static_cast<double>(losses + ties + wins);
 }
 
-// The published all-in equities against a random hand.
-TEST(HoldemBoardsSlowTest, PreflopEquityAgainstARandomHand) {
-  EXPECT_NEAR(PreflopEquity(test::Cards("As Ah")), 0.852, 0.001);
-  EXPECT_NEAR(PreflopEquity(test::Cards("Ks Kh")), 0.824, 0.001);
+// The published all-in equities against a random hand, each pair a case of
+// its own (so that they go side by side).
+class PreflopEquityAgainstARandomHand : public ::testing::TestWithParam<std::pair<const char*, double>> {};
+
+TEST_P(PreflopEquityAgainstARandomHand, MatchesThePublishedFigure) {
+  EXPECT_NEAR(PreflopEquity(test::Cards(GetParam().first)), GetParam().second, 0.001) << GetParam().first;
 }
+
+INSTANTIATE_TEST_SUITE_P(HoldemBoardsSlowTest, PreflopEquityAgainstARandomHand,
+                         ::testing::Values(std::make_pair("As Ah", 0.852), std::make_pair("Ks Kh", 0.824)));
 
 }  // namespace
 }  // namespace poker

@@ -1,6 +1,6 @@
 // Ten million rolls with a bet of every kind riding: each kind's return over
 // its decided bets lies within its interval around the exact return, worked
-// out here from the dice alone. The rolls are played as five tables of two
+// out here from the dice alone. The rolls are played as ten tables of a
 // million side by side (each its own dice, seeded apart) and their tallies
 // added up.
 
@@ -16,7 +16,7 @@ namespace craps {
 namespace {
 
 constexpr int64_t kRolls = 10000000;
-constexpr int kTables = 5;
+constexpr int kTables = 10;
 constexpr double U = 1320;  // the survey's unit stake
 // All 68 kinds are checked at once: each interval is wide enough (z = 3.42) that
 // all of them together hold with 95% probability.

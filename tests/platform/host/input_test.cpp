@@ -366,7 +366,9 @@ TEST(ScriptDriver, ExpectBankComparesTheSavedBankToTheCent) {
 }
 
 TEST(ScriptDriver, ExpectRegionComparesPixelsWithinTheTolerance) {
-  const std::string actual = "region.actual.png";
+  // Each test names its own picture: the tests of this program run side by side
+  // in one folder.
+  const std::string actual = "compared.actual.png";
   // The screen's 4x3 pixels at (10, 20) against a reference of the same size;
   // the reference picture is then changed one way or another.
   const struct {
@@ -404,7 +406,7 @@ TEST(ScriptDriver, ExpectRegionComparesPixelsWithinTheTolerance) {
       }
     }
     std::filesystem::remove(actual);
-    run.Run("expect-region 10 20 4 3 region.png " + std::to_string(c.tolerance) + "\n");
+    run.Run("expect-region 10 20 4 3 compared.png " + std::to_string(c.tolerance) + "\n");
     EXPECT_EQ(run.host.Script().Failed(), c.fails) << c.name << ": " << run.host.Script().FailureText();
     EXPECT_EQ(std::filesystem::exists(actual), c.fails) << c.name << ": the actual pixels are kept on failure";
     if (c.fails) {
@@ -422,12 +424,12 @@ TEST(ScriptDriver, ExpectRegionFailsWithoutAReferenceOfItsSize) {
   for (const bool missing : {true, false}) {
     CheckRun run;
     if (!missing) run.picture.assign(5 * 3 * 4, 0), run.pictureWidth = 5, run.pictureHeight = 3;
-    run.Run("expect-region 0 0 4 3 region.png\n");
+    run.Run("expect-region 0 0 4 3 unsized.png\n");
     ASSERT_TRUE(run.host.Script().Failed());
     const std::string& text = run.host.Script().FailureText();
     EXPECT_NE(text.find(missing ? "cannot read" : "is 5x3, the region 4x3"), std::string::npos) << text;
-    EXPECT_TRUE(std::filesystem::exists("region.actual.png"));
-    std::filesystem::remove("region.actual.png");
+    EXPECT_TRUE(std::filesystem::exists("unsized.actual.png"));
+    std::filesystem::remove("unsized.actual.png");
   }
 }
 

@@ -1,4 +1,4 @@
-// A thousand spins of four computer characters, in four runs of 250 on wheels
+// A thousand spins of four computer characters, in eight runs of 125 on wheels
 // seeded apart (each run a test of its own, so they go side by side): at every
 // frame the money at the table (banks, undecided stakes, the house's win, less
 // what fresh characters brought) stays what it was, and the table's pictures do
@@ -14,7 +14,7 @@
 namespace roulette_test {
 namespace {
 
-constexpr int32_t kSpinsPerRun = 250;
+constexpr int32_t kSpinsPerRun = 125;
 
 class ComputerSpins : public RouletteWorld, public ::testing::WithParamInterface<uint32_t> {};
 
@@ -52,7 +52,7 @@ TEST_P(ComputerSpins, SpinsConserveMoneyAndObjects) {
   EXPECT_LE(room->GetPlanes().Size(), planesAfterTen);
 }
 
-INSTANTIATE_TEST_SUITE_P(FourWheels, ComputerSpins, ::testing::Values(11u, 23u, 37u, 41u));
+INSTANTIATE_TEST_SUITE_P(EightWheels, ComputerSpins, ::testing::Values(11u, 23u, 37u, 41u, 53u, 67u, 79u, 97u));
 
 }  // namespace
 }  // namespace roulette_test

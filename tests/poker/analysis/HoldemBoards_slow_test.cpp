@@ -7,8 +7,8 @@
 #include <atomic>
 #include <functional>
 #include <map>
+#include <ostream>
 #include <thread>
-#include <utility>
 #include <vector>
 
 #include "poker/analysis/HoldemAnalysis.h"
@@ -199,14 +199,22 @@ double PreflopEquity(const CardSet& hole) {
 
 // The published all-in equities against a random hand, each pair a case of
 // its own (so that they go side by side).
-class PreflopEquityAgainstARandomHand : public ::testing::TestWithParam<std::pair<const char*, double>> {};
+struct PublishedEquity {
+  const char* cards;
+  const char* name;
+  double equity;
+};
+void PrintTo(const PublishedEquity& e, std::ostream* os) { *os << e.name; }
+
+class PreflopEquityAgainstARandomHand : public ::testing::TestWithParam<PublishedEquity> {};
 
 TEST_P(PreflopEquityAgainstARandomHand, MatchesThePublishedFigure) {
-  EXPECT_NEAR(PreflopEquity(test::Cards(GetParam().first)), GetParam().second, 0.001) << GetParam().first;
+  EXPECT_NEAR(PreflopEquity(test::Cards(GetParam().cards)), GetParam().equity, 0.001) << GetParam().cards;
 }
 
 INSTANTIATE_TEST_SUITE_P(HoldemBoardsSlowTest, PreflopEquityAgainstARandomHand,
-                         ::testing::Values(std::make_pair("As Ah", 0.852), std::make_pair("Ks Kh", 0.824)));
+                         ::testing::Values(PublishedEquity{"As Ah", "PocketAces", 0.852},
+                                           PublishedEquity{"Ks Kh", "PocketKings", 0.824}));
 
 }  // namespace
 }  // namespace poker

@@ -63,4 +63,76 @@ TEST_F(BjTableLookTest, TheTableSoundsComeFromTheMiddle) {
   EXPECT_EQ(casinoroom::Room()->GetSound(0)->GetPan(), -1) << "the room's sound keeps its own pan";
 }
 
+// --- the hint frame -----------------------------------------------------------------------
+
+// Practice mode lays the hint frame over the button the advisor recommends:
+// "No" at the insurance question, "Hit" on 10+3 against a 7. The frame covers
+// the whole button, its rim included, and the player sees every pixel of the
+// button's outline change when it comes up.
+TEST_F(BjTableLookTest, TheHintFrameCoversTheButtonItRecommends) {
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> cards;
+    bool insurance;
+  };
+  const Case cases[] = {
+      {"insurance_no", {C(10), C(13, 2), C(9, 1), C(1, 3)}, true},
+      {"action_hit", {C(10), C(9, 2), C(3, 1), C(7, 3), C(10, 1)}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (&c != cases) TearDown();  // a fresh table for each case
+    Options o;
+    o.practice = true;
+    StartRound(c.cards, o);
+    qorPlane* dialog = nullptr;
+    qorButton* button = nullptr;
+    qorView* hint = nullptr;
+    if (c.insurance) {
+      ASSERT_TRUE(RunUntil([&] { return B()->GetInsuranceDialog() && B()->GetInsuranceDialog()->IsShown(); }));
+      BjInsuranceDialog* d = B()->GetInsuranceDialog();
+      dialog = d, button = d->GetNo(), hint = d->GetHint();
+    } else {
+      ASSERT_TRUE(RunUntil([&] { return WaitingForAction(); }));
+      ActionDialog* d = B()->GetActionDialog();
+      ActionButton* hit = d->GetButton(bj::kActionHit);
+      dialog = d, button = hit, hint = hit->GetHighlight();
+    }
+    ASSERT_NE(hint, nullptr);
+    Frames(2);
+    app_->GetWindow()->FlushDirty();
+    const std::vector<uint32_t> before = host_->Screen();
+    // A wrong first answer ("Yes", "Stand") brings the hint up.
+    if (c.insurance) {
+      ClickButton(dialog, static_cast<BjInsuranceDialog*>(dialog)->GetYes());
+    } else {
+      ClickAction(bj::kActionStand);
+    }
+    Frames(2);
+    ASSERT_TRUE(hint->IsVisible());
+    Shot(std::string("bj_look_hint_") + c.name);
+    const qorRECT& b = button->GetCelRect();
+    const qorRECT& h = hint->GetCelRect();
+    EXPECT_LE(h.left, b.left);
+    EXPECT_LE(h.top, b.top);
+    EXPECT_GE(h.right, b.right);
+    EXPECT_GE(h.bottom, b.bottom);
+    app_->GetWindow()->FlushDirty();
+    const std::vector<uint32_t>& after = host_->Screen();
+    const int32_t x0 = dialog->GetLeft() + b.left, y0 = dialog->GetTop() + b.top;
+    const int32_t x1 = dialog->GetLeft() + b.right - 1, y1 = dialog->GetTop() + b.bottom - 1;
+    int32_t unchanged = 0;
+    auto at = [](int32_t x, int32_t y) { return static_cast<size_t>(y) * 640 + static_cast<size_t>(x); };
+    for (int32_t x = x0 + 4; x <= x1 - 4; ++x) {
+      unchanged += before[at(x, y0)] == after[at(x, y0)];
+      unchanged += before[at(x, y1)] == after[at(x, y1)];
+    }
+    for (int32_t y = y0 + 4; y <= y1 - 4; ++y) {
+      unchanged += before[at(x0, y)] == after[at(x0, y)];
+      unchanged += before[at(x1, y)] == after[at(x1, y)];
+    }
+    EXPECT_EQ(unchanged, 0) << "outline pixels of the button left bare by the frame";
+  }
+}
+
 }  // namespace

@@ -173,8 +173,11 @@ void Bj::RefreshSeat(int32_t seat) {
     if (show) {
       bj::Hand copy = hand;
       copy.SetCurrentSubHand(sub);
+      // Finished: the sub-hand is done, the hand is a natural, or the dealer
+      // has stopped drawing.
+      const bool finished = hand.IsHandDone(sub) || hand.IsBlackjack() || table_->GetPhase() >= bj::kPhaseSettlement;
       char text[16];
-      copy.TotalText(text, sizeof text);
+      copy.TotalText(text, sizeof text, finished);
       t->SetText(text);
       const bjlayout::Point at = bjlayout::TotalPosition(seat, sub, subs);
       t->SetPosition(at.x, at.y);

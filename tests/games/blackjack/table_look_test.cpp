@@ -135,4 +135,41 @@ TEST_F(BjTableLookTest, TheHintFrameCoversTheButtonItRecommends) {
   }
 }
 
+// --- totals -------------------------------------------------------------------------------
+
+// A hand still in play shows both counts of a soft total; once it is finished
+// (stood, a natural, the dealer's final hand) only its best total is left.
+TEST_F(BjTableLookTest, FinishedHandsShowTheirBestTotal) {
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> cards;
+    const char* playing;  // the person's total while asked to act, "" when not asked
+    const char* person;   // at the end of the round
+    const char* dealer;
+  };
+  const Case cases[] = {
+      {"natural", {C(1), C(9, 2), C(13, 1), C(7, 3)}, "", "21", "16"},
+      {"dealer_soft_twenty", {C(10), C(1, 2), C(8, 1), C(9, 3)}, "18", "18", "20"},
+      {"soft_seventeen_stands", {C(1), C(9, 2), C(6, 1), C(10, 3)}, "17/7", "17", "19"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (&c != cases) TearDown();
+    StartRound(c.cards);
+    ASSERT_TRUE(RunUntil([&] { return WaitingForAction() || RoundOver(); }));
+    if (WaitingForAction()) {
+      EXPECT_STREQ(B()->TotalText(kSeat, 0)->GetText(), c.playing);
+      ClickAction(bj::kActionStand);
+    } else {
+      EXPECT_STREQ("", c.playing) << "the person was not asked";
+    }
+    ASSERT_TRUE(RunUntil([&] { return RoundOver(); }));
+    Shot(std::string("bj_look_totals_") + c.name);
+    EXPECT_STREQ(B()->TotalText(kSeat, 0)->GetText(), c.person);
+    EXPECT_TRUE(B()->TotalText(kSeat, 0)->IsVisible());
+    EXPECT_STREQ(B()->TotalText(bj::kDealerSeat, 0)->GetText(), c.dealer);
+    EXPECT_TRUE(B()->TotalText(bj::kDealerSeat, 0)->IsVisible());
+  }
+}
+
 }  // namespace

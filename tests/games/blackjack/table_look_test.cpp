@@ -4,6 +4,7 @@
 // the seat plaques inside the screen, and the table's sounds from the middle
 // of the stereo picture. Each case saves a picture (bj_look_<case>.png).
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -170,6 +171,58 @@ TEST_F(BjTableLookTest, FinishedHandsShowTheirBestTotal) {
     EXPECT_STREQ(B()->TotalText(bj::kDealerSeat, 0)->GetText(), c.dealer);
     EXPECT_TRUE(B()->TotalText(bj::kDealerSeat, 0)->IsVisible());
   }
+}
+
+// --- split hands --------------------------------------------------------------------------
+
+bool Overlap(const qorRECT& a, const qorRECT& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// 8+8 split against a 6: the second hand (8+2) stands, then the first is
+// played with three cards (8+3+9). The second hand's chips lie where the first
+// hand's cards fan out; the cards being played stay whole: drawn over the
+// chips, so hiding the chips changes nothing inside those cards.
+TEST_F(BjTableLookTest, SplitHandsChipsLieUnderTheCardsBeingPlayed) {
+  StartRound({C(8), C(10, 2), C(8, 1), C(6, 3), C(2, 2), C(3), C(9, 1), C(10, 3)});
+  ASSERT_TRUE(RunUntil([&] { return WaitingForAction(); }));
+  ClickAction(bj::kActionSplit);
+  ASSERT_TRUE(RunUntil([&] { return WaitingForAction(); }));
+  ASSERT_EQ(Hand().CurrentSubHand(), 1);
+  ClickAction(bj::kActionStand);
+  ASSERT_TRUE(RunUntil([&] { return WaitingForAction(); }));
+  ASSERT_EQ(Hand().CurrentSubHand(), 0);
+  ClickAction(bj::kActionHit);
+  ASSERT_TRUE(RunUntil([&] { return WaitingForAction(); }));
+  ASSERT_EQ(Hand().CardCount(), 3);
+  Shot("bj_look_split_playing");
+  const auto& cards = B()->CardViews(kSeat);
+  const auto& chips = B()->ChipViews(kSeat);
+  ASSERT_EQ(chips.size(), 2u) << "one $5 chip on each hand's spot";
+  int32_t overlaps = 0;
+  for (int32_t k = 0; k < Hand().CardCount(); ++k) {
+    const qorView* card = cards[static_cast<size_t>(Hand().SubHandPosition(0, k))].get();
+    for (const auto& chip : chips) {
+      if (!Overlap(card->GetRect(), chip->GetRect())) continue;
+      ++overlaps;
+      EXPECT_GT(card->GetPriority(), chip->GetPriority()) << "card " << k << " under a chip";
+    }
+  }
+  EXPECT_GT(overlaps, 0) << "the layout no longer lays a chip where the cards fan out";
+  // What the player sees of the cards being played, with and without the chips.
+  app_->GetWindow()->FlushDirty();
+  const std::vector<uint32_t> shown = host_->Screen();
+  for (const auto& chip : chips) chip->Hide();
+  app_->GetWindow()->FlushDirty();
+  const std::vector<uint32_t>& bare = host_->Screen();
+  int32_t covered = 0;
+  for (int32_t k = 0; k < Hand().CardCount(); ++k) {
+    const qorRECT r = cards[static_cast<size_t>(Hand().SubHandPosition(0, k))]->GetRect();
+    for (int32_t y = std::max(r.top, 0); y < std::min(r.bottom, 480); ++y)
+      for (int32_t x = std::max(r.left, 0); x < std::min(r.right, 640); ++x)
+        covered += shown[static_cast<size_t>(y) * 640 + x] != bare[static_cast<size_t>(y) * 640 + x];
+  }
+  EXPECT_EQ(covered, 0) << "pixels of the cards being played covered by chips";
 }
 
 }  // namespace

@@ -225,4 +225,35 @@ TEST_F(BjTableLookTest, SplitHandsChipsLieUnderTheCardsBeingPlayed) {
   EXPECT_EQ(covered, 0) << "pixels of the cards being played covered by chips";
 }
 
+// --- plaques -------------------------------------------------------------------------------
+
+// Every seat's plaque hangs under its figure inside the screen: no opaque pixel
+// of any plaque lies beyond an edge (seat 3, at the left, hangs closest).
+TEST_F(BjTableLookTest, EverySeatsPlaqueIsWhollyOnTheScreen) {
+  Open(Options{});
+  Enter();
+  Frames(2);
+  Shot("bj_look_plaques");
+  for (int32_t seat = 0; seat < bj::kPlayerSeats; ++seat) {
+    SCOPED_TRACE(seat);
+    auto* figure = dynamic_cast<BoardCharacter*>(B()->GetPlayer(seat)->GetCharacter());
+    ASSERT_NE(figure, nullptr);
+    qorView* plaque = figure->GetPlaque();
+    ASSERT_NE(plaque, nullptr);
+    ASSERT_TRUE(plaque->IsVisible());
+    ASSERT_TRUE(plaque->GetPixelHit());
+    const qorRECT& r = plaque->GetRect();
+    EXPECT_TRUE(plaque->Contains((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+    int32_t outside = 0;
+    for (int32_t y = r.top; y <= r.bottom; ++y) {
+      for (int32_t x = r.left; x <= r.right; ++x) {
+        const bool onScreen = x >= 0 && x < 640 && y >= 0 && y < 480;
+        if (!onScreen && plaque->Contains(x, y)) ++outside;
+      }
+    }
+    EXPECT_EQ(outside, 0) << "opaque plaque pixels off the screen; the plaque's box is " << r.left << "," << r.top
+                          << " - " << r.right << "," << r.bottom;
+  }
+}
+
 }  // namespace

@@ -10,6 +10,8 @@
 
 #include "casino/CasinoRoom.h"
 #include "casino/room/RoomHelpers.h"
+#include "casino/characters/Plaque.h"
+#include "games/blackjack/BjScripts.h"
 #include "framework/qorSound.h"
 #include "framework/qorText.h"
 #include "framework/qorView.h"
@@ -254,6 +256,47 @@ TEST_F(BjTableLookTest, EverySeatsPlaqueIsWhollyOnTheScreen) {
     EXPECT_EQ(outside, 0) << "opaque plaque pixels off the screen; the plaque's box is " << r.left << "," << r.top
                           << " - " << r.right << "," << r.bottom;
   }
+}
+
+// --- the bet spot -------------------------------------------------------------------------
+
+// The person's spot takes one bet on the person's own betting turn, which the
+// table shows (the plaque's highlight, the chosen chips beside the seat); the
+// bet shows at once as chips on the circle and on the plaque's bank line. A
+// click before the turn comes round (the dealer greets, the computer at seat 0
+// bets) or after the bet (the turn has passed on) neither bets nor refuses:
+// no chips, no money and no message box.
+TEST_F(BjTableLookTest, TheSpotTakesOneBetOnThePersonsTurnAndShowsIt) {
+  Options o;
+  o.computers = true;
+  Open(o);
+  Enter();
+  auto* figure = dynamic_cast<BoardCharacter*>(B()->GetPlayer(kSeat)->GetCharacter());
+  ASSERT_NE(figure, nullptr);
+  Plaque* plaque = figure->GetPlaqueObject();
+  ASSERT_NE(plaque, nullptr);
+  std::string error;
+  ASSERT_TRUE(host_->Script().Load("wait 1000000\n", "no_boxes.tvs", error)) << error;
+  auto clickCircle = [&] { Click(363, 310); };
+  ASSERT_TRUE(RunUntil([&] { return B()->CurrentSeat() == 0 && B()->IsPhase(bj::kPhaseBetting); }));
+  clickCircle();  // seat 0's turn
+  EXPECT_EQ(BankCents(kSeat), 100000);
+  EXPECT_TRUE(B()->ChipViews(kSeat).empty());
+  ASSERT_TRUE(RunUntil([&] { return WaitingForBet(); }));
+  Frames(2);
+  EXPECT_NE(plaque->GetHighlight(), nullptr) << "the turn is shown on the plaque";
+  Click(500, 452);  // $5 chosen
+  clickCircle();
+  EXPECT_EQ(BankCents(kSeat), 99500);
+  ASSERT_EQ(B()->ChipViews(kSeat).size(), 1u);
+  EXPECT_TRUE(B()->ChipViews(kSeat)[0]->IsVisible());
+  ASSERT_NE(plaque->GetBankLine(), nullptr);
+  EXPECT_STREQ(plaque->GetBankLine()->GetText(), "$995.00");
+  Shot("bj_look_bet_placed");
+  clickCircle();  // the turn has moved on
+  EXPECT_EQ(BankCents(kSeat), 99500);
+  EXPECT_EQ(B()->ChipViews(kSeat).size(), 1u);
+  EXPECT_EQ(host_->Script().LastMessage(), "") << "no refusal for a click out of turn";
 }
 
 }  // namespace

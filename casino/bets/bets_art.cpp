@@ -333,6 +333,11 @@ ArtPicture DrawEraseButton() {
 // --- plaques -------------------------------------------------------------------------------
 
 constexpr int32_t kPlaqueW = 104, kPlaqueH = 50;
+/// The plaque's brass begins this far in: the name and bank lines are centred
+/// on the picture from here to its right edge, and a seat at the screen's left
+/// edge hangs its plaque this far off the screen.
+constexpr int32_t kPlaqueBodyX = 6;
+constexpr int32_t kPlaqueBodyW = kPlaqueW - kPlaqueBodyX;
 
 /// A brass plaque with a dark engraved field: the name plaque's look.
 void PlaqueFace(Canvas& c, double x, double y, double w, double h, uint32_t field) {
@@ -361,7 +366,7 @@ constexpr uint32_t kNetField = 0xfff7d6;
 ArtPicture DrawNamePlaque() {
   ArtPicture p;
   Canvas c(kPlaqueW, kPlaqueH);
-  PlaqueFace(c, 0, 0, kPlaqueW, kPlaqueH, kNameField);
+  PlaqueFace(c, kPlaqueBodyX, 0, kPlaqueBodyW, kPlaqueH, kNameField);
   p.Add(c.ToImage());
   return p;
 }
@@ -373,15 +378,15 @@ ArtPicture DrawNetPlaque() {
   for (int32_t cel = 0; cel < kNetPlaqueCels; ++cel) {
     Canvas c(kPlaqueW, kPlaqueH);
     if (cel == 0) {
-      PlaqueFace(c, 0, 0, kPlaqueW, kPlaqueH, kNetField);
+      PlaqueFace(c, kPlaqueBodyX, 0, kPlaqueBodyW, kPlaqueH, kNetField);
       // A green baize band behind the result line.
-      c.RoundedRect(7, 28, kPlaqueW - 14, 17, 3);
+      c.RoundedRect(kPlaqueBodyX + 7, 28, kPlaqueBodyW - 14, 17, 3);
       c.SetColour(kFeltLight, 0.25);
       cairo_fill(c.cr());
     } else {
       const double angle = M_PI * cel / (kNetPlaqueCels - 1);
       const double h = std::max(2.0, kPlaqueH * std::fabs(std::cos(angle)));
-      PlaqueFace(c, 0, (kPlaqueH - h) / 2, kPlaqueW, h, angle < M_PI / 2 ? kNetField : kNameField);
+      PlaqueFace(c, kPlaqueBodyX, (kPlaqueH - h) / 2, kPlaqueBodyW, h, angle < M_PI / 2 ? kNetField : kNameField);
     }
     p.Add(c.ToImage());
   }
@@ -397,17 +402,17 @@ ArtPicture DrawPlaqueHighlight() {
     Canvas c(kHighlightW, kHighlightH);
     const double pulse = 0.5 + 0.5 * std::sin(2 * M_PI * cel / kHighlightCels);
     cairo_t* cr = c.cr();
-    // The plaque sits at (35, 55) in the glow.
-    const double x = 35, y = 55;
+    // The plaque's picture sits at (35, 55) in the glow.
+    const double x = 35 + kPlaqueBodyX, y = 55;
     for (int ring = 6; ring >= 1; --ring) {
       const double grow = ring * (2.0 + pulse * 1.5);
-      c.RoundedRect(x - grow, y - grow, kPlaqueW + 2 * grow, kPlaqueH + 2 * grow, 8 + grow);
+      c.RoundedRect(x - grow, y - grow, kPlaqueBodyW + 2 * grow, kPlaqueH + 2 * grow, 8 + grow);
       c.SetColour(0xffd84a, 0.07 + 0.03 * (6 - ring) * (0.6 + 0.4 * pulse));
       cairo_fill(cr);
     }
     // Clear the plaque's own place so that its lettering stays sharp.
     cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-    c.RoundedRect(x + 1, y + 1, kPlaqueW - 2, kPlaqueH - 2, 6);
+    c.RoundedRect(x + 1, y + 1, kPlaqueBodyW - 2, kPlaqueH - 2, 6);
     cairo_fill(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     p.Add(c.ToImage());

@@ -5,6 +5,9 @@
 #include <cstdint>
 
 inline constexpr int32_t kButtonPicture = 1003;
+/// The push button's size: every cel of its picture.
+inline constexpr int32_t kButtonPictureWidth = 62;
+inline constexpr int32_t kButtonPictureHeight = 23;
 inline constexpr int32_t kCheckBoxPicture = 1001;
 inline constexpr int32_t kRadioButtonPicture = 1063;
 inline constexpr int32_t kTabPicture = 1004;

@@ -26,7 +26,7 @@ constexpr uint32_t kDisabledInk = 0x9a9a9a;
 
 // --- push button ----------------------------------------------------------------
 
-constexpr int32_t kButtonW = 62, kButtonH = 23;
+constexpr int32_t kButtonW = kButtonPictureWidth, kButtonH = kButtonPictureHeight;
 
 /// A push button face filling the canvas; the default button (the one Enter
 /// answers) has a gilt rim.

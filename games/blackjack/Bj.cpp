@@ -40,9 +40,12 @@ constexpr int32_t kCardCountY = 5;
 namespace bjtable {
 
 void PlayRoomSound(int32_t sound) {
+  // -1 keeps the sound's own pan, the centre: 0 would put it in the left speaker.
+  constexpr int32_t kOwnPan = -1;
+  constexpr int32_t kOwnVolume = -1;
   CasinoRoom* room = casinoroom::Room();
   qorSound* s = room ? room->GetSound(0) : nullptr;
-  if (s) s->Play(sound, -1, nullptr, 0);
+  if (s) s->Play(sound, kOwnVolume, nullptr, kOwnPan);
 }
 
 void Wake(qorScript* script, int32_t ticks) {

@@ -384,11 +384,9 @@ void Bj::PlayDealer() {
     script->SetSubScript(new BjHitScript(script));
     return;
   }
-  if (table_->DealerHand().IsBusted()) {
-    table_->DealerHand().SetOutcomeMarker(bj::kMarkerBust);
-    RefreshSeat(bj::kDealerSeat);
-  }
+  if (table_->DealerHand().IsBusted()) table_->DealerHand().SetOutcomeMarker(bj::kMarkerBust);
   SetCurrentSeat(-1);
   SetPhase(bj::kPhaseSettlement);
+  RefreshSeat(bj::kDealerSeat);  // its final total
   script->GoTo(kStateNextTurn);
 }

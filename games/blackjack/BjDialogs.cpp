@@ -34,6 +34,11 @@ struct ButtonPlace {
 };
 constexpr ButtonPlace kActionButtons[ActionDialog::kButtons] = {
     {"Stand", 75, 35}, {"Hit", 8, 35}, {"Double", 75, 62}, {"Split", 8, 62}, {"Surrender", 8, 90}};
+/// The insurance question's buttons; the hint frame goes over "No".
+constexpr int32_t kYesX = 45;
+constexpr int32_t kNoX = 115;
+constexpr int32_t kAnswerY = 135;
+constexpr int32_t kInsuranceHintPriority = 3;
 
 qorView* MakeOverlay(qorPlane* plane, int32_t view, int32_t x, int32_t y, int32_t priority) {
   auto* v = new qorView();
@@ -222,7 +227,7 @@ void BjInsuranceDialog::Build() {
   }
   if (!yes_) {
     yes_ = new BjInsuranceButton(0);
-    AddButton(yes_, kButtonView, 45, 135, kButtonPriority, "Yes", kButtonFont, kButtonHighlightFont,
+    AddButton(yes_, kButtonView, kYesX, kAnswerY, kButtonPriority, "Yes", kButtonFont, kButtonHighlightFont,
               kButtonDisabledFont);
     yes_->SetHotkey('Y');
     yes_->SetSecondHotkey('y');
@@ -230,13 +235,16 @@ void BjInsuranceDialog::Build() {
   }
   if (!no_) {
     no_ = new BjInsuranceButton(1);
-    AddButton(no_, kButtonView, 115, 135, kButtonPriority, "No", kButtonFont, kButtonHighlightFont,
+    AddButton(no_, kButtonView, kNoX, kAnswerY, kButtonPriority, "No", kButtonFont, kButtonHighlightFont,
               kButtonDisabledFont);
     no_->SetHotkey(static_cast<char>(kEscape));
     no_->SetSecondHotkey('n');
     no_->Hide();
   }
-  if (!hint_) hint_ = MakeOverlay(this, bj::kInsuranceHintView, 117, 137, 3);
+  if (!hint_) {
+    hint_ = MakeOverlay(this, bj::kInsuranceHintView, kNoX + bj::kHintShiftX, kAnswerY + bj::kHintShiftY,
+                        kInsuranceHintPriority);
+  }
   hintShown = false;
 }
 

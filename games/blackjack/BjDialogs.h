@@ -11,6 +11,7 @@
 #include "framework/controls/qorCheckBox.h"
 #include "framework/controls/qorDialogBox.h"
 #include "framework/qorFeature.h"
+#include "games/blackjack/BlackjackResources.h"
 
 class qorText;
 class qorView;
@@ -18,8 +19,8 @@ class qorView;
 /// One action button; its index in the dialog is its action code.
 class ActionButton : public qorButton {
  public:
-  static constexpr int32_t kHintDx = 2;
-  static constexpr int32_t kHintDy = 2;
+  static constexpr int32_t kHintDx = bj::kHintShiftX;
+  static constexpr int32_t kHintDy = bj::kHintShiftY;
   static constexpr uint8_t kHintOpacity = 100;
   explicit ActionButton(int32_t code);
   ~ActionButton() override;
@@ -90,6 +91,7 @@ class BjInsuranceDialog : public qorDialogBox {
   bool hintShown = false;
   BjInsuranceButton* GetYes() const { return yes_; }
   BjInsuranceButton* GetNo() const { return no_; }
+  qorView* GetHint() const { return hint_; }
 
  private:
   qorText* question_ = nullptr;

@@ -3,6 +3,8 @@
 
 #include "games/blackjack/Bj.h"
 
+#include <algorithm>
+
 #include "casino/bets/BetArt.h"
 #include "casino/room/RoomHelpers.h"
 #include "framework/qorProp.h"
@@ -24,6 +26,10 @@ constexpr int32_t kDealerPropPriority = 51;
 constexpr int32_t kDealerBasePriority = 50;
 constexpr int32_t kCutCardPriority = 10;
 constexpr int32_t kChipPriority = 20;
+constexpr int32_t kPileLimit = 30;
+/// A split hand's spot has its chips where the neighbouring hand's cards fan
+/// out: the hand being played is raised over every pile, so it stays whole.
+constexpr int32_t kRaisedCardPriority = kChipPriority + kPileLimit;
 constexpr int32_t kChipStep = -4;
 
 template <class T>
@@ -153,8 +159,9 @@ void Bj::RefreshSeat(int32_t seat) {
       }
       v->SetCel(cel);
       v->SetPosition(at.x, at.y);
-      v->SetPriority(kCardPriorityBase + pos);
-      v->SetOpacity(dim && sub != hand.CurrentSubHand() ? 100 : 255);
+      const bool inPlay = dim && sub == hand.CurrentSubHand();
+      v->SetPriority((inPlay ? kRaisedCardPriority : kCardPriorityBase) + pos);
+      v->SetOpacity(dim && !inPlay ? 100 : 255);
       v->Show();
     }
   }
@@ -173,8 +180,11 @@ void Bj::RefreshSeat(int32_t seat) {
     if (show) {
       bj::Hand copy = hand;
       copy.SetCurrentSubHand(sub);
+      // Finished: the sub-hand is done, the hand is a natural, or the dealer
+      // has stopped drawing.
+      const bool finished = hand.IsHandDone(sub) || hand.IsBlackjack() || table_->GetPhase() >= bj::kPhaseSettlement;
       char text[16];
-      copy.TotalText(text, sizeof text);
+      copy.TotalText(text, sizeof text, finished);
       t->SetText(text);
       const bjlayout::Point at = bjlayout::TotalPosition(seat, sub, subs);
       t->SetPosition(at.x, at.y);
@@ -216,7 +226,7 @@ void Bj::ShowChips(int32_t seat) {
         chip->SetCel((kChipDenominationCount - 1 - i) * kChipFaces + (n + seat) % kChipFaces);
         chip->Init();
         chip->SetPosition(x, y + n * kChipStep);
-        chip->SetPriority(kChipPriority + n);
+        chip->SetPriority(kChipPriority + std::min(n, kPileLimit - 1));
         chip->Show();
         chips.push_back(std::move(chip));
       }

@@ -62,6 +62,10 @@ inline constexpr int32_t kCutCardAsideView = 5041;
 /// The "Actions" dialog's picture, and the hint frame laid over a button.
 inline constexpr int32_t kActionDialogPicture = 5014;
 inline constexpr int32_t kActionHintView = 5015;
+/// The hint frame's place from its button's (both dialogs lay it there); its
+/// picture reaches back over the button's rim, so the frame surrounds it.
+inline constexpr int32_t kHintShiftX = 2;
+inline constexpr int32_t kHintShiftY = 2;
 inline constexpr int32_t kActionDialogWidth = 145;
 inline constexpr int32_t kActionDialogHeight = 122;
 /// The outcome icon of a sub-hand: cels win, lose, bust, push, surrender, blackjack.

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <string>
 
+#include "framework/controls/ControlResources.h"
 #include "games/blackjack/BlackjackResources.h"
 #include "games/blackjack/rules/BjAI.h"
 #include "tools/data/ArtCatalogue.h"
@@ -545,20 +546,25 @@ ArtPicture DrawActionDialog() {
   return p;
 }
 
-constexpr int32_t kHintW = 58, kHintH = 19;
+/// The hint frame surrounds a push button: a gold ring over the button's rim
+/// and a wash over its face, reaching back from the frame's place to the rim.
+constexpr int32_t kHintRim = 2;
+constexpr int32_t kHintW = kButtonPictureWidth + 2 * kHintRim, kHintH = kButtonPictureHeight + 2 * kHintRim;
 
 ArtPicture DrawActionHint() {
   Canvas c(kHintW, kHintH);
   cairo_t* cr = c.cr();
   cairo_new_path(cr);
-  c.RoundedRect(1, 1, kHintW - 2, kHintH - 2, 4);
-  c.SetColour(0xfff06a, 0.55);
-  cairo_fill_preserve(cr);
-  c.SetColour(0xffd000);
-  cairo_set_line_width(cr, 2.0);
+  c.RoundedRect(2.5, 2.5, kHintW - 5, kHintH - 5, 4);
+  c.SetColour(0xfff06a, 0.6);
+  cairo_fill(cr);
+  cairo_new_path(cr);
+  c.RoundedRect(1.5, 1.5, kHintW - 3, kHintH - 3, 5);
+  c.SetColour(0xffc400);
+  cairo_set_line_width(cr, 3.0);
   cairo_stroke(cr);
   ArtPicture p;
-  p.Add(c.ToImage());
+  p.Add(c.ToImage(), -(bj::kHintShiftX + kHintRim), -(bj::kHintShiftY + kHintRim));
   return p;
 }
 

@@ -135,10 +135,12 @@ bool Hand::CanDoubleDown(int32_t doubleDownRule) const {
   }
 }
 
-void Hand::TotalText(char* out, int32_t size) const {
+void Hand::TotalText(char* out, int32_t size, bool finished) const {
   const int32_t soft = SoftTotal();
   const int32_t hard = HardTotal();
-  if (soft != hard && soft <= kBlackjack) {
+  if (finished) {
+    std::snprintf(out, static_cast<size_t>(size), "%d", BestTotal());
+  } else if (soft != hard && soft <= kBlackjack) {
     std::snprintf(out, static_cast<size_t>(size), "%d/%d", soft, hard);
   } else {
     std::snprintf(out, static_cast<size_t>(size), "%d", hard);

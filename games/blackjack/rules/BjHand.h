@@ -77,9 +77,11 @@ class Hand {
   /// What the table's double-down rule allows for the current total.
   bool CanDoubleDown(int32_t doubleDownRule) const;
   /// The text of a sub-hand's total: "soft/hard" (an ace and a six read 17/7)
-  /// while the soft total is below 22 and differs, else the hard total.
-  /// Writes at most `size` bytes including the terminator.
-  void TotalText(char* out, int32_t size) const;
+  /// while the soft total is below 22 and differs, else the hard total. A
+  /// `finished` sub-hand (stood, doubled, a natural, the dealer's final hand)
+  /// takes no more cards, so only its best total is shown. Writes at most
+  /// `size` bytes including the terminator.
+  void TotalText(char* out, int32_t size, bool finished = false) const;
 
   // Sub-hands.
   int32_t SubHandCount() const { return subCount_; }

@@ -60,7 +60,10 @@ TEST_P(TotalsTest, SoftHardBestAndText) {
   EXPECT_EQ(hand.IsHard(), c.hard17);
   char text[16];
   hand.TotalText(text, sizeof text);
-  EXPECT_STREQ(text, c.text);
+  EXPECT_STREQ(text, c.text) << "in play";
+  // Finished, nothing more can be drawn: the best total alone.
+  hand.TotalText(text, sizeof text, true);
+  EXPECT_EQ(std::string(text), std::to_string(c.best)) << "finished";
 }
 
 INSTANTIATE_TEST_SUITE_P(Hands, TotalsTest, testing::ValuesIn(kTotals),

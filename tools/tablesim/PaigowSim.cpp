@@ -190,7 +190,7 @@ int RunHands(const Options& o) {
   std::printf("pai gow: %" PRId64 " hands, seed %u, banker %s, $%d a hand, house way against house way, "
               "\"A - 5 is second-highest Straight\" on\n",
               o.hands, o.seed, o.playerBanks ? "the player (the house bets against it at even money)"
-                                             : "the house (5%% commission on wins)",
+                                             : "the house (5% commission on wins)",
               kBetDollars);
   std::printf("%-10s %12" PRId64 "\n", "hands", o.hands);
   std::printf("%-10s %12" PRId64 "  %7.3f%%\n", "wins", wins, Percent(wins, o.hands));

@@ -75,12 +75,12 @@ void PaigowAI::Analyse(const CardByte* cards) {
       ++suitCounts_[kSuitSlot[CardSuit(card)]];
     }
   }
-  for (int32_t rank = 1; rank < kRankTableSize; ++rank) {
-    if (table_[Entry(rank)].count == 0) continue;
-    int32_t n = 0;
-    for (int32_t pos = 0; pos < kHoldingSize && n < 5; ++pos) {
-      if (RankAt(pos) == Entry(rank)) table_[rank].positions[n++] = pos;
-    }
+  // The positions of each rank, ascending (rank 1: every ace and the joker).
+  int32_t listed[kRankTableSize] = {};
+  for (int32_t pos = 0; pos < kHoldingSize; ++pos) {
+    const int32_t rank = RankAt(pos);
+    if (listed[rank] < 5) table_[rank].positions[listed[rank]++] = pos;
+    if (rank == kAceRank && listed[kAceLowRank] < 5) table_[kAceLowRank].positions[listed[kAceLowRank]++] = pos;
   }
 
   const int32_t aces = table_[kAceRank].count;

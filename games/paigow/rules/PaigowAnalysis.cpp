@@ -14,6 +14,26 @@ constexpr int32_t kRankTableSize = 15;
 /// True when `counts` holds `rank` (rank 1 is the ace counted low).
 bool Held(const int32_t* counts, int32_t rank) { return rank >= 1 && rank <= 14 && counts[rank] > 0; }
 
+/// The last stretch of consecutive ranks first..last for which `held(rank)`
+/// holds that reaches five or more (start, length); length 0 when none.
+template <typename Held>
+void FiveOrMore(int32_t first, int32_t last, Held held, int32_t* bestStart, int32_t* bestLength) {
+  int32_t start = 0, length = 0;
+  *bestStart = *bestLength = 0;
+  for (int32_t rank = first; rank <= last; ++rank) {
+    if (!held(rank)) {
+      length = 0;
+      continue;
+    }
+    if (length == 0) start = rank;
+    ++length;
+    if (length >= 5) {
+      *bestStart = start;
+      *bestLength = length;
+    }
+  }
+}
+
 void FillRun(PaigowRun* run) {
   for (int32_t i = 0; i < 7; ++i) run->ranks[i] = i < run->length ? run->lowRank + i : 0;
 }
@@ -133,19 +153,8 @@ void PaigowAI::Analyse(const CardByte* cards) {
 }
 
 void PaigowAI::FindNaturalStraight(const int32_t* counts) {
-  int32_t start = 0, length = 0, bestStart = 0, bestLength = 0;
-  for (int32_t rank = 1; rank <= kAceRank; ++rank) {
-    if (!Held(counts, rank)) {
-      length = 0;
-      continue;
-    }
-    if (length == 0) start = rank;
-    ++length;
-    if (length >= 5) {
-      bestStart = start;
-      bestLength = length;
-    }
-  }
+  int32_t bestStart = 0, bestLength = 0;
+  FiveOrMore(kAceLowRank, kAceRank, [&](int32_t rank) { return Held(counts, rank); }, &bestStart, &bestLength);
   if (bestLength == 0) return;
   naturalStraight = true;
   PaigowRun& run = straightRun;
@@ -214,20 +223,9 @@ void PaigowAI::FindJokerStraight(const int32_t* counts) {
 }
 
 void PaigowAI::FindNaturalStraightFlush() {
-  int32_t start = 0, length = 0, bestStart = 0, bestLength = 0;
-  for (int32_t i = 0; i < straightRun.length; ++i) {
-    const int32_t rank = straightRun.ranks[i];
-    if (!HasCard(rank, flushSuit)) {
-      length = 0;
-      continue;
-    }
-    if (length == 0) start = rank;
-    ++length;
-    if (length >= 5) {
-      bestStart = start;
-      bestLength = length;
-    }
-  }
+  int32_t bestStart = 0, bestLength = 0;
+  FiveOrMore(straightRun.lowRank, straightRun.Top(), [&](int32_t rank) { return HasCard(rank, flushSuit); }, &bestStart,
+             &bestLength);
   if (bestLength == 0) return;
   naturalStraightFlush = true;
   PaigowRun& run = straightFlushRun;

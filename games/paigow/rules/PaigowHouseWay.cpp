@@ -63,6 +63,22 @@ bool QuadsStayTogether(int32_t q, int32_t s1, int32_t s2) {
 
 bool Between(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
 
+/// The first position from `from` on for which `take(position)` holds; -1.
+template <typename Take>
+int32_t FirstFrom(int32_t from, Take take) {
+  for (int32_t pos = from; pos < kHoldingSize; ++pos) {
+    if (take(pos)) return pos;
+  }
+  return -1;
+}
+
+/// The first two such positions (-1 for each one missing).
+template <typename Take>
+void FirstTwoFrom(int32_t from, Take take, int32_t* p1, int32_t* p2) {
+  *p1 = FirstFrom(from, take);
+  *p2 = *p1 < 0 ? -1 : FirstFrom(*p1 + 1, take);
+}
+
 }  // namespace
 
 int32_t HandTypeCategory(int32_t type) {
@@ -116,13 +132,7 @@ int32_t PaigowAI::RuleStraightPair(int32_t* p1, int32_t* p2) {
   if (PairKeepsStraight(r, a, b, p1, p2)) return 0;
   if (straightRun.Top() == kAceRank && Between(r, 10, 12)) {
     *p1 = 0;
-    *p2 = -1;
-    for (int32_t pos = 1; pos < kHoldingSize; ++pos) {
-      if (!IsPaired(RankAt(pos))) {
-        *p2 = pos;
-        break;
-      }
-    }
+    *p2 = FirstFrom(1, [&](int32_t pos) { return !IsPaired(RankAt(pos)); });
     return 2;
   }
   StraightSplit(p1, p2);
@@ -162,13 +172,7 @@ int32_t PaigowAI::RuleJokerStraightPair(int32_t* p1, int32_t* p2) {
   if (r == kAceRank) {
     if (L == 6 || (L == 5 && R0 != kAceLowRank && R4 != kAceRank)) {
       *p1 = a;
-      *p2 = -1;
-      for (int32_t pos = 2; pos < kHoldingSize; ++pos) {
-        if (OutsideLowFive(RankAt(pos))) {
-          *p2 = pos;
-          break;
-        }
-      }
+      *p2 = FirstFrom(2, [&](int32_t pos) { return OutsideLowFive(RankAt(pos)); });
       return 3;
     }
     if (L >= 7) {
@@ -192,13 +196,7 @@ int32_t PaigowAI::RuleJokerStraightPair(int32_t* p1, int32_t* p2) {
                     (R4 == 13 && r == 13 && jk != 12);
   if (x <= R4 + 1 && r >= 7 && R4 >= 10 && jk != R4 && rows) {
     *p1 = 0;
-    *p2 = -1;
-    for (int32_t pos = 1; pos < kHoldingSize; ++pos) {
-      if (RankAt(pos) != r) {
-        *p2 = pos;
-        break;
-      }
-    }
+    *p2 = FirstFrom(1, [&](int32_t pos) { return RankAt(pos) != r; });
     return 2;
   }
   StraightOrPairSplit(p1, p2);
@@ -210,10 +208,7 @@ int32_t PaigowAI::RuleJokerFlushPair(int32_t* p1, int32_t* p2) {
   HighestPair(&a, &b, &r);
   if (PairKeepsFlush(r, a, b, p1, p2)) return 0;
   if (flushCount == 5) {
-    *p1 = *p2 = -1;
-    for (int32_t pos = 0; pos < kHoldingSize; ++pos) {
-      if (!IsFlushCard(pos) && (*p1 < 0 ? (*p1 = pos, false) : (*p2 = pos, true))) break;
-    }
+    FirstTwoFrom(0, [&](int32_t pos) { return !IsFlushCard(pos); }, p1, p2);
     return 1;
   }
   if (!HasCard(kAceRank, flushSuit)) return RuleFlushPair(p1, p2);
@@ -225,13 +220,7 @@ int32_t PaigowAI::RuleJokerFlushPair(int32_t* p1, int32_t* p2) {
   }
   if (c == 13) {
     *p1 = 2;
-    *p2 = -1;
-    for (int32_t pos = 3; pos < kHoldingSize; ++pos) {
-      if (!IsFlushCard(pos)) {
-        *p2 = pos;
-        break;
-      }
-    }
+    *p2 = FirstFrom(3, [&](int32_t pos) { return !IsFlushCard(pos); });
     return 3;
   }
   if (c == 12 && IsFlushCard(2) && (HasCard(11, flushSuit) || HasCard(10, flushSuit))) {
@@ -239,10 +228,7 @@ int32_t PaigowAI::RuleJokerFlushPair(int32_t* p1, int32_t* p2) {
     *p2 = 3;
     return 4;
   }
-  *p1 = *p2 = -1;
-  for (int32_t pos = 1; pos < kHoldingSize; ++pos) {
-    if (!IsFlushCard(pos) && !IsJokerAt(pos) && (*p1 < 0 ? (*p1 = pos, false) : (*p2 = pos, true))) break;
-  }
+  FirstTwoFrom(1, [&](int32_t pos) { return !IsFlushCard(pos) && !IsJokerAt(pos); }, p1, p2);
   return 3;
 }
 
@@ -252,18 +238,10 @@ int32_t PaigowAI::RuleJokerStraightFlushPair(int32_t* p1, int32_t* p2) {
   if (PairKeepsFlush(r, a, b, p1, p2) || PairKeepsStraight(r, a, b, p1, p2)) return 0;
   const PaigowRun& run = straightRun;
   const int32_t L = run.length, R0 = run.R(0), R5 = run.R(5), R6 = run.R(6), jk = run.jokerRank;
-  int32_t y = -1;
-  for (int32_t pos = 0; pos < kHoldingSize; ++pos) {
-    if (!IsJokerAt(pos) && !IsFlushCard(pos) && !IsPaired(RankAt(pos))) {
-      y = pos;
-      break;
-    }
-  }
-  const auto firstOfRank = [&](int32_t rank, int32_t from) {
-    for (int32_t pos = from; pos < kHoldingSize; ++pos) {
-      if (RankAt(pos) == rank) return pos;
-    }
-    return -1;
+  int32_t y = FirstFrom(0, [&](int32_t pos) { return !IsJokerAt(pos) && !IsFlushCard(pos) && !IsPaired(RankAt(pos)); });
+  const auto firstOfRank = [&](int32_t rank) { return FirstFrom(0, [&](int32_t pos) { return RankAt(pos) == rank; }); };
+  const auto outsideFrom = [&](int32_t from) {
+    return FirstFrom(from, [&](int32_t pos) { return OutsideLowFive(RankAt(pos)); });
   };
   if (r == kAceRank) {
     const bool A = HasCard(kAceRank, flushSuit) && flushCount == 4;
@@ -280,38 +258,21 @@ int32_t PaigowAI::RuleJokerStraightFlushPair(int32_t* p1, int32_t* p2) {
     }
     if (A) {
       *p1 = a;
-      *p2 = -1;
       if (L < 6) {
-        for (int32_t pos = 2; pos < kHoldingSize && *p2 < 0; ++pos) {
-          if (OutsideLowFive(RankAt(pos))) *p2 = pos;
-        }
+        *p2 = outsideFrom(2);
       } else if (L == 6) {
-        if (R0 == kAceLowRank || R5 == kAceRank) {
-          for (int32_t pos = 2; pos < kHoldingSize && *p2 < 0; ++pos) {
-            if (RankAt(pos) > R5 || RankAt(pos) < R0) *p2 = pos;
-          }
-        } else {
-          *p2 = firstOfRank(R5, 0);
-        }
+        *p2 = R0 == kAceLowRank || R5 == kAceRank
+                  ? FirstFrom(2, [&](int32_t pos) { return RankAt(pos) > R5 || RankAt(pos) < R0; })
+                  : firstOfRank(R5);
       } else {
-        *p2 = firstOfRank(R0 == kAceLowRank ? R6 : R5, 0);
+        *p2 = firstOfRank(R0 == kAceLowRank ? R6 : R5);
       }
       return 1;
     }
     RuleStraightAndFlush(p1, p2);
     return 1;
   }
-  if (y < 0) {
-    if (L == 5) {
-      for (int32_t pos = 1; pos < kHoldingSize && y < 0; ++pos) {
-        if (OutsideLowFive(RankAt(pos))) y = pos;
-      }
-    } else if (R0 == kAceLowRank) {
-      y = 0;
-    } else {
-      y = firstOfRank(R5, 0);
-    }
-  }
+  if (y < 0) y = L == 5 ? outsideFrom(1) : R0 == kAceLowRank ? 0 : firstOfRank(R5);
   const int32_t c = IsFlushCard(a) ? b : a;
   int32_t t[2] = {0, 0}, n = 0;
   const PaigowRun& sf = straightFlushRun;
@@ -386,13 +347,10 @@ int32_t PaigowAI::RuleStraightFlushTwoPair(int32_t* p1, int32_t* p2) {
       if (sf.length == 6) {
         *p2 = IsFlushCard(0) ? 0 : 1;
       } else {
-        for (int32_t pos = 0; pos < kHoldingSize; ++pos) {
+        *p2 = FirstFrom(0, [&](int32_t pos) {
           const int32_t rank = RankAt(pos);
-          if (IsFlushCard(pos) && rank != kAceRank && (rank > sf.R(4) || rank < sf.lowRank)) {
-            *p2 = pos;
-            break;
-          }
-        }
+          return IsFlushCard(pos) && rank != kAceRank && (rank > sf.R(4) || rank < sf.lowRank);
+        });
       }
     }
     return 3;
@@ -420,16 +378,7 @@ int32_t PaigowAI::RuleJokerFullHouse(int32_t* p1, int32_t* p2) {
     if (t == 0 && RankCount(rank) == 3) t = rank;
   }
   const auto firstTwoOfT = [&](bool offSuitOnly) {
-    *p1 = *p2 = -1;
-    for (int32_t pos = 0; pos < kHoldingSize; ++pos) {
-      if (RankAt(pos) != t || (offSuitOnly && IsFlushCard(pos))) continue;
-      if (*p1 < 0) {
-        *p1 = pos;
-      } else {
-        *p2 = pos;
-        return;
-      }
-    }
+    FirstTwoFrom(0, [&](int32_t pos) { return RankAt(pos) == t && !(offSuitOnly && IsFlushCard(pos)); }, p1, p2);
   };
   if (t == kAceRank) {
     *p1 = pPos;
@@ -522,17 +471,14 @@ int32_t PaigowAI::RuleQuadsAndTrips(int32_t* p1, int32_t* p2) {
 }
 
 int32_t PaigowAI::RuleQuadsStraightOrFlush(int32_t* p1, int32_t* p2) {
-  *p1 = *p2 = -1;
-  for (int32_t pos = 0; pos <= 3; ++pos) {
-    const bool take = flush ? !IsFlushCard(pos) && !IsJokerAt(pos) : !IsJokerAt(pos) && RankAt(pos) == kAceRank;
-    if (!take) continue;
-    if (*p1 < 0) {
-      *p1 = pos;
-    } else {
-      *p2 = pos;
-      break;
-    }
-  }
+  // Among the four (positions 0..3): two natural aces, off the flush suit when there is one.
+  FirstTwoFrom(
+      0,
+      [&](int32_t pos) {
+        if (pos > 3 || IsJokerAt(pos)) return false;
+        return flush ? !IsFlushCard(pos) : RankAt(pos) == kAceRank;
+      },
+      p1, p2);
   return 0;
 }
 

@@ -32,15 +32,11 @@ TEST(HouseWaySweep, EveryFifthHoldingIsSetSoundly) {
 
 TEST(HouseWaySweep, SplitsAreLegalByBruteForce) {
   PaigowAI ai;
-  Random random;
-  random.Seed(777);
-  CardByte deck[kDeckSize];
-  for (int32_t i = 0; i < kDeckSize; ++i) deck[i] = DeckCard(i);
+  test::HoldingDealer dealer(777);
   int32_t illegal = 0;
   for (int32_t n = 0; n < 300000; ++n) {
-    for (int32_t i = 0; i < kHoldingSize; ++i) std::swap(deck[i], deck[i + random.Range(kDeckSize - i)]);
     CardByte hand[kHoldingSize];
-    ToHandOrder(deck, hand);
+    dealer.Deal(hand);
     CardByte a = kNoCard, b = kNoCard;
     ai.HouseWay(hand, &a, &b);
     CardByte five[5];

@@ -244,15 +244,11 @@ TEST(HouseWay, MendedSplitsKeepTheStraight) {
 
 TEST(HandType, AgreesWithTheHouseWayAndItsCategory) {
   PaigowAI ai;
-  Random random;
-  random.Seed(99);
-  CardByte deck[kDeckSize];
-  for (int32_t i = 0; i < kDeckSize; ++i) deck[i] = DeckCard(i);
+  test::HoldingDealer dealer(99);
   std::set<int32_t> seen;
   for (int32_t n = 0; n < 200000; ++n) {
-    for (int32_t i = 0; i < kHoldingSize; ++i) std::swap(deck[i], deck[i + random.Range(kDeckSize - i)]);
     CardByte hand[kHoldingSize];
-    ToHandOrder(deck, hand);
+    dealer.Deal(hand);
     const int32_t type = ai.HandType(hand);
     ASSERT_GE(type, 0);
     ASSERT_LT(type, kHandTypeCount);

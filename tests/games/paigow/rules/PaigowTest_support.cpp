@@ -152,6 +152,16 @@ std::array<int32_t, 3> BruteTwo(CardByte a, CardByte b) {
   return {ra == rb ? 1 : 0, std::max(ra, rb), std::min(ra, rb)};
 }
 
+HoldingDealer::HoldingDealer(uint32_t seed) {
+  random_.Seed(seed);
+  for (int32_t i = 0; i < kDeckSize; ++i) deck_[i] = DeckCard(i);
+}
+
+void HoldingDealer::Deal(CardByte* hand) {
+  for (int32_t i = 0; i < kHoldingSize; ++i) std::swap(deck_[i], deck_[i + random_.Range(kDeckSize - i)]);
+  ToHandOrder(deck_, hand);
+}
+
 PaigowHandValue ValueOfFive(PaigowAI& ai, const CardByte* five) {
   CardByte raw[kHoldingSize];
   std::copy(five, five + 5, raw);

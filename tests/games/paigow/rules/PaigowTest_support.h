@@ -10,6 +10,7 @@
 
 #include "games/paigow/rules/PaigowAI.h"
 #include "games/paigow/rules/PaigowCards.h"
+#include "platform/system/Random.h"
 
 namespace paigow::test {
 
@@ -36,6 +37,17 @@ BruteValue BruteFive(const CardByte* five, bool wheelSecond = false);
 
 /// The brute order of two-card hands: a pair above any non-pair, then ranks.
 std::array<int32_t, 3> BruteTwo(CardByte a, CardByte b);
+
+/// Deals random seven-card holdings, in hand order, from a shuffled deck.
+class HoldingDealer {
+ public:
+  explicit HoldingDealer(uint32_t seed);
+  void Deal(CardByte* hand);
+
+ private:
+  Random random_;
+  CardByte deck_[kDeckSize];
+};
 
 /// Values five cards through a seven-card holding: the five and the two
 /// lowest deck cards not among them, in hand order, those two set aside.

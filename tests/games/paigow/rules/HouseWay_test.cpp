@@ -79,9 +79,8 @@ TEST(HouseWay, ThreeAcesAndTheJokerKeepTheWheelWhereverTheJokerStands) {
                           "Aa Ab Ac Jk 2b 3c 4d", "2b Ac 3c Jk Aa 4d Ab"};
   PaigowAI ai;
   for (const char* order : orders) {
-    const auto seven = Seven(order);
-    CardByte hand[kHoldingSize];
-    ToHandOrder(seven.data(), hand);
+    const auto handCards = test::Hand(order);
+    const CardByte* hand = handCards.data();
     CardByte a = kNoCard, b = kNoCard;
     EXPECT_EQ(ai.SetHand(hand, &a, &b), 72) << order;
     EXPECT_NE(a, kJoker) << order;
@@ -112,9 +111,8 @@ TEST(SplitOperations, StraightsAndFlushes) {
   };
   PaigowAI ai;
   for (const auto& c : cases) {
-    const auto seven = Seven(c.seven);
-    CardByte hand[kHoldingSize];
-    ToHandOrder(seven.data(), hand);
+    const auto handCards = test::Hand(c.seven);
+    const CardByte* hand = handCards.data();
     ai.Analyse(hand);
     int32_t p1 = -1, p2 = -1;
     if (c.op == Case::kStraightSplit) ai.StraightSplit(&p1, &p2);
@@ -142,9 +140,8 @@ TEST(SplitOperations, PairsThatKeepAStraightOrAFlush) {
   };
   PaigowAI ai;
   for (const auto& c : cases) {
-    const auto seven = Seven(c.seven);
-    CardByte hand[kHoldingSize];
-    ToHandOrder(seven.data(), hand);
+    const auto handCards = test::Hand(c.seven);
+    const CardByte* hand = handCards.data();
     ai.Analyse(hand);
     int32_t p1 = -1, p2 = -1, r = 0, q1 = 0, q2 = 0;
     ai.HighestPair(&p1, &p2, &r);
@@ -230,9 +227,8 @@ TEST(HouseWay, MendedSplitsKeepTheStraight) {
   };
   PaigowAI ai;
   for (const auto& c : cases) {
-    const auto seven = Seven(c.seven);
-    CardByte hand[kHoldingSize];
-    ToHandOrder(seven.data(), hand);
+    const auto handCards = test::Hand(c.seven);
+    const CardByte* hand = handCards.data();
     CardByte a = kNoCard, b = kNoCard;
     ai.SetHand(hand, &a, &b);
     EXPECT_EQ(ai.IsLegalSplit(hand, a, b), 1) << c.name << ": " << test::Name(a) << " " << test::Name(b);

@@ -104,6 +104,13 @@ std::array<CardByte, kHoldingSize> Seven(const std::string& text) {
   return out;
 }
 
+std::array<CardByte, kHoldingSize> Hand(const std::string& text) {
+  const auto seven = Seven(text);
+  std::array<CardByte, kHoldingSize> hand{};
+  ToHandOrder(seven.data(), hand.data());
+  return hand;
+}
+
 std::string Name(CardByte card) {
   if (card == kJoker) return "Jk";
   if (card == kNoCard) return "--";

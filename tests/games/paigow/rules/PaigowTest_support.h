@@ -18,6 +18,8 @@ namespace paigow::test {
 std::vector<CardByte> Cards(const std::string& text);
 /// Seven cards from text, in the order written.
 std::array<CardByte, kHoldingSize> Seven(const std::string& text);
+/// Seven cards from text in hand order, as the table's hand keeps them.
+std::array<CardByte, kHoldingSize> Hand(const std::string& text);
 std::string Name(CardByte card);
 std::string Names(const CardByte* cards, int32_t n);
 

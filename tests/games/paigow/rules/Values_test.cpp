@@ -168,9 +168,8 @@ TEST(IsLegalSplit, Cases) {
   };
   PaigowAI ai;
   for (const Case& c : cases) {
-    const auto seven = Seven(c.seven);
-    CardByte hand[kHoldingSize];
-    ToHandOrder(seven.data(), hand);
+    const auto handCards = test::Hand(c.seven);
+    const CardByte* hand = handCards.data();
     const auto two = Cards(c.two);
     EXPECT_EQ(ai.IsLegalSplit(hand, two[0], two[1]), c.legal) << c.name;
   }

@@ -12,6 +12,7 @@
 #include "games/paigow/rules/PaigowAI.h"
 #include "games/paigow/rules/PaigowSettlement.h"
 #include "games/paigow/rules/PaigowTables.h"
+#include "games/paigow/rules/PaigowTips.h"
 #include "platform/system/Random.h"
 #include "tests/games/paigow/rules/PaigowTest_support.h"
 
@@ -277,6 +278,15 @@ TEST(HandType, TipTexts) {
   EXPECT_EQ(longest[0], 78u);
   EXPECT_EQ(longest[1], 82u);
   EXPECT_EQ(longest[2], 378u);
+  // The tip as the tutorial shows it; its longest text fits the tip's 1,024 bytes.
+  EXPECT_EQ(StrategyTipText(1),
+            "Your 7-card hand value: Pair\n\nRecommendation: Five-card the pair and two-card the highest "
+            "singletons.\nReason: This sets up the strongest two hands.");
+  size_t longestTip = 0;
+  for (int32_t t = 0; t < kHandTypeCount; ++t) longestTip = std::max(longestTip, StrategyTipText(t).size());
+  EXPECT_EQ(longestTip, 521u);
+  EXPECT_EQ(StrategyTipText(73), "");
+  EXPECT_EQ(FindHandTypeText(-1), nullptr);
   const struct {
     int32_t type, category;
   } bounds[] = {{0, 0}, {3, 2}, {4, 3}, {8, 4}, {31, 11}, {72, 27}, {73, -1}, {-1, -1}};

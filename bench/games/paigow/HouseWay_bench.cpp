@@ -71,6 +71,19 @@ void BM_HouseWaySecondStraight(benchmark::State& state) {
 }
 BENCHMARK(BM_HouseWaySecondStraight);
 
+// The analysis alone: every value and every rule starts from it.
+void BM_Analyse(benchmark::State& state) {
+  const auto holdings = Holdings(5, 4096);
+  paigow::PaigowAI ai;
+  size_t i = 0;
+  for (auto _ : state) {
+    ai.Analyse(holdings[i++ & 4095].data());
+    benchmark::DoNotOptimize(ai.straightRun.length);
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_Analyse);
+
 void BM_HandType(benchmark::State& state) {
   const auto holdings = Holdings(3, 4096);
   paigow::PaigowAI ai;

@@ -154,7 +154,7 @@ class PaigowAI {
   /// HouseWay and HandType in one: writes the two bytes, returns the type.
   int32_t SetHand(const CardByte* cards, CardByte* out1, CardByte* out2);
   /// 1 when the split with two-card hand (a1, a2) is at least as good as the
-  /// one with (b1, b2), bytes of the analysed holding. Re-analyses.
+  /// one with (b1, b2), bytes of the analysed holding.
   int32_t IsBetterSplit(CardByte a1, CardByte a2, CardByte b1, CardByte b2);
 
   // ---- the analysis, for the rules and the tests ---------------------------
@@ -183,6 +183,9 @@ class PaigowAI {
   static int32_t Entry(int32_t rank) { return rank == kAceLowRank ? kAceRank : rank; }
 
   void Insert(CardByte card);
+  /// The five-card value of the analysed holding less `low1` and `low2`, the
+  /// kickers in the order of `cards` (the same seven bytes).
+  void ValueOfRest(const CardByte* cards, CardByte low1, CardByte low2, PaigowHandValue* out) const;
   void FindNaturalStraight(const int32_t* counts);
   void FindJokerStraight(const int32_t* counts);
   void FindNaturalStraightFlush();

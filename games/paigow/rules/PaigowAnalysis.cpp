@@ -311,6 +311,10 @@ int32_t PaigowAI::GetCategory() {
 
 void PaigowAI::FiveCardValue(const CardByte* cards, CardByte low1, CardByte low2, PaigowHandValue* out) {
   Analyse(cards);
+  ValueOfRest(cards, low1, low2, out);
+}
+
+void PaigowAI::ValueOfRest(const CardByte* cards, CardByte low1, CardByte low2, PaigowHandValue* out) const {
   *out = PaigowHandValue{};
   // The five, in analysis order (aces and the joker first).
   CardByte five[5];

@@ -556,6 +556,7 @@ int32_t PaigowAI::SetHand(const CardByte* cards, CardByte* out1, CardByte* out2)
   int32_t type = kHandTypeBase[category] + variant;
   if (alternativeRun.length >= 5) {
     const CardByte first1 = *out1, first2 = *out2;
+    const PaigowRun own = straightRun;
     straightRun = alternativeRun;
     const int32_t second = ApplyRule(&p1, &p2);
     CardByte s1 = kNoCard, s2 = kNoCard;
@@ -565,6 +566,7 @@ int32_t PaigowAI::SetHand(const CardByte* cards, CardByte* out1, CardByte* out2)
       *out2 = s2;
       type = kHandTypeBase[category] + second;
     }
+    straightRun = own;
   }
   return type;
 }
@@ -577,11 +579,12 @@ int32_t PaigowAI::HandType(const CardByte* cards) {
 }
 
 int32_t PaigowAI::IsBetterSplit(CardByte a1, CardByte a2, CardByte b1, CardByte b2) {
-  CardByte copy[kHoldingSize];
-  std::memcpy(copy, cards_, sizeof copy);
+  // The five-card values read only the holding's flags, which a second
+  // straight does not change, so the analysis serves as it stands; the
+  // kickers follow the analysis order.
   PaigowHandValue fa, fb, ta, tb;
-  FiveCardValue(copy, a1, a2, &fa);
-  FiveCardValue(copy, b1, b2, &fb);
+  ValueOfRest(cards_, a1, a2, &fa);
+  ValueOfRest(cards_, b1, b2, &fb);
   const int32_t c5 = fa.category == fb.category ? 0 : fa.category > fb.category ? -1 : 1;
   TwoCardValue(a1, a2, &ta);
   TwoCardValue(b1, b2, &tb);

@@ -31,7 +31,7 @@ bool IsDigit(uint8_t key) { return key >= '0' && key <= '9'; }
 
 void PlayTypingClick() {
   CasinoRoom* room = GetCasinoRoom();
-  if (qorSound* sound = room ? room->GetSound(0) : nullptr) sound->Play(kKeySound, 0, nullptr, 0);
+  if (qorSound* sound = room ? room->GetSound(0) : nullptr) sound->Play(kKeySound, -1, nullptr, -1);
 }
 
 }  // namespace

@@ -281,11 +281,13 @@ TEST_F(FloorWorld, TheMapMovesOnAPressAndReleaseOnOneRegionOnly) {
   // A click inside the panel off every region is taken by the map.
   Click(Navigator::kMapX + 20, Navigator::kMapY + 4);
   EXPECT_EQ(Navigator::GetCurrentArea(), 1201);
-  // Keno is closed for now: said so, and the marker shows keno as the Part has it.
+  // Keno is closed for now: said so, and the marker stays where the player is.
   const auto [kx, ky] = centre(0);
   Click(kx, ky);
   ASSERT_FALSE(Messages().empty());
   EXPECT_NE(Messages().back().find("Keno is closed for now"), std::string::npos);
+  EXPECT_EQ(map->GetMarker()->GetCel(), 3) << "a refused choice leaves the marker on the slots";
+  EXPECT_EQ(game_->GetRequestedRoom(), -1);
 }
 
 TEST_F(FloorWorld, ChoosingTheCurrentAreaOnTheMapChangesNothing) {

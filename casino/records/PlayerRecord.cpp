@@ -6,6 +6,7 @@
 
 #include "casino/records/ByteCodec.h"
 #include "casino/records/CasinoTables.h"
+#include "platform/graphics/Palette.h"
 #include "platform/system/Debug.h"
 
 namespace {
@@ -38,6 +39,13 @@ constexpr int32_t kSpeedMax = 10;
 constexpr int32_t kAttitudeMax = 16;
 constexpr double kGammaMin = 0.5;
 constexpr double kGammaMax = 2.5;
+
+/// A new record's brightness is the window's (its "Gamma" setting), as long as
+/// a record may hold it.
+double DefaultGamma() {
+  const double gamma = GetProgramGamma();
+  return gamma >= kGammaMin && gamma <= kGammaMax ? gamma : 1.0;
+}
 constexpr int32_t kSlotMachineTypes = 23;
 constexpr int32_t kDenominations = 11;
 constexpr int32_t kVideoPokerTypes = 11;
@@ -163,6 +171,7 @@ void InitRecordGeneral(PlayerRecord* record, int32_t seat) {
   std::memcpy(record->reserved, reserved, kReservedSize);
   std::memcpy(record->games, games, sizeof games);
   record->seat = static_cast<int8_t>(seat);
+  record->gamma = DefaultGamma();
 }
 
 void InitRecordGameBlocks(PlayerRecord* record) {
@@ -307,7 +316,7 @@ int32_t SanitizePlayerRecord(PlayerRecord* r) {
   m.Mend(&r->kenoPending, r->kenoPending <= kKenoPendingMax, kKenoPendingMax, "keno pending");
   m.Mend(&r->speed, r->speed <= kSpeedMax, kSpeedMax, "speed");
   if (!std::isfinite(r->gamma) || r->gamma < kGammaMin || r->gamma > kGammaMax) {
-    r->gamma = 1.0;
+    r->gamma = DefaultGamma();
     m.Note("gamma");
   }
   m.Mend(&r->attitude, r->attitude <= kAttitudeMax, kAttitudeMax, "attitude");

@@ -345,6 +345,28 @@ TEST_F(Options, PlayersRefuseACharacterSeatedOnAnyOfTheEight) {
   EXPECT_EQ(Record(1)->kind, kRecordEmpty);
 }
 
+TEST_F(Options, ClosingTheDialogOutsideATournamentKeepsTheComputersWinnings) {
+  for (int32_t code : {GameDlgButton::kOk, GameDlgButton::kCancel}) {
+    SCOPED_TRACE(code == GameDlgButton::kOk ? "OK" : "Cancel");
+    PlayerRecord* anna = Record(1);
+    game_->InitPlayer(1, nullptr);
+    anna->kind = kRecordComputer;
+    anna->figureType = 7;
+    std::snprintf(anna->name, sizeof anna->name, "%s", "Anna");
+    anna->bank = MakeMoney(1000, 0);
+    table_ = EnterTable(kRoomBlackjack);
+    ASSERT_NE(table_, nullptr);
+    Gambler* gambler = table_->GetGamblerAt(1);
+    ASSERT_NE(gambler, nullptr);
+    const Money won = MakeMoney(1007, 50);
+    gambler->GetBank()->SetMoney(&won, false, true);
+    ASSERT_NE(OpenOptions(CasinoGameDialog::kControlsTab), nullptr);
+    Press(code);
+    EXPECT_EQ(GetCasinoGameDialog(), nullptr);
+    EXPECT_EQ(table_->GetGamblerAt(1)->GetBank()->GetMoney(), won) << "Anna's bank is what she won at the table";
+  }
+}
+
 TEST_F(Options, OpeningAgainSwitchesTheTabAndKeepsTheChanges) {
   CasinoGameDialog* dialog = OpenOptions(CasinoGameDialog::kControlsTab);
   ASSERT_TRUE(Controls()->GetCheckBox(CasinoControlsTab::kPlayAlone)->IsChecked());

@@ -1,4 +1,5 @@
 #include "casino/Game.h"
+#include "casino/GamblersBank.h"
 
 #include <strings.h>
 #include <sys/stat.h>
@@ -715,7 +716,7 @@ void Game::GetTableLimits(int32_t* minimum, int32_t* maximum) const {
   const bool poker = room == kRoomPoker;
   if (room == kRoomSlots || room == kRoomVideoPoker) {
     low = 1;
-    high = kBankCapOffline;
+    high = kOfflineBankCap;
   } else if (internet_) {
     switch (tableStakes_) {
       case 100: low = 100, high = 5000; break;
@@ -728,7 +729,7 @@ void Game::GetTableLimits(int32_t* minimum, int32_t* maximum) const {
       case 5: low = 5, high = 1000; break;
       case 10: low = poker ? 25 : 10, high = 2000; break;
       case 25: low = poker ? 250 : 25, high = 3000; break;
-      case kStakesHigh: low = poker ? 1000 : 100, high = kBankCapOffline; break;
+      case kStakesHigh: low = poker ? 1000 : 100, high = kOfflineBankCap; break;
       case kStakesTournament:
         if (!tournamentInProgress_) {
           low = 5, high = 1000;

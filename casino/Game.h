@@ -32,9 +32,6 @@ struct RoomTableEntry {
 inline constexpr int32_t kStakesHigh = 0;
 inline constexpr int32_t kStakesTournament = -1;
 
-/// Bank caps of a gambler's bank (kept by GamblersBank).
-inline constexpr int32_t kBankCapOffline = 1000000000;
-inline constexpr int32_t kKenoPendingCap = 1000000000;
 
 /// RoomName needs at least this many bytes.
 inline constexpr int32_t kRoomNameSize = 15;

@@ -9,6 +9,7 @@
 
 #include "casino/CasinoRoom.h"
 #include "casino/Game.h"
+#include "casino/GamblersBank.h"
 #include "casino/dialogs/CasinoGameDialog.h"
 #include "casino/dialogs/WizardDialog.h"
 #include "casino/records/CasinoTables.h"
@@ -168,7 +169,7 @@ int32_t LoginDialog::CreatePlayer() {
   if (!defaultBank) {
     // The box holds at most ten digits; the bank never passes the casino's cap.
     const long long typed = std::strtoll(typedBank, nullptr, 10);
-    dollars = static_cast<int32_t>(typed > kBankCapOffline ? kBankCapOffline : typed);
+    dollars = static_cast<int32_t>(typed > kOfflineBankCap ? kOfflineBankCap : typed);
   }
   record.bank = MakeMoney(dollars, 0);
 

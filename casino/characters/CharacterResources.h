@@ -89,9 +89,8 @@ constexpr int32_t TypeOfPortraitCel(int32_t cel) {
 }
 
 // --- plaques and the board room ---------------------------------------------------
-inline constexpr int32_t kPlaqueView = 1046;
-inline constexpr int32_t kPlaqueHighlightView = 1047;
-inline constexpr int32_t kSeatMarkerView = 100007;
+// (Their pictures are casino/bets/BetArt.h's: kNamePlaqueView,
+// kPlaqueHighlightView, kSeatMarkerView.)
 /// The plaque hangs at the seat position plus this offset; the highlight at the
 /// plaque minus its own offset.
 inline constexpr int32_t kPlaqueDx = -11, kPlaqueDy = 80;

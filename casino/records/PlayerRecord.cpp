@@ -53,7 +53,6 @@ constexpr int32_t kSpecialMachines = 3;
 constexpr int32_t kKenoGameLast = 1000;
 constexpr int32_t kKenoGamesMax = 100;
 constexpr int32_t kKenoNumberMax = 80;
-constexpr uint32_t kKenoPendingMax = 1000000000;
 
 bool OneOf(int32_t value, std::initializer_list<int32_t> allowed) {
   for (int32_t a : allowed) {
@@ -313,7 +312,7 @@ int32_t SanitizePlayerRecord(PlayerRecord* r) {
   }
   m.Mend(&r->loanOut, r->loanOut == 0 || r->loanOut == 1, 1, "loan flag");
   m.Mend(&r->creditLevel, r->creditLevel >= 0 && r->creditLevel < kCreditLevels, 0, "credit level");
-  m.Mend(&r->kenoPending, r->kenoPending <= kKenoPendingMax, kKenoPendingMax, "keno pending");
+  m.Mend(&r->kenoPending, r->kenoPending <= kKenoPendingCap, kKenoPendingCap, "keno pending");
   m.Mend(&r->speed, r->speed <= kSpeedMax, kSpeedMax, "speed");
   if (!std::isfinite(r->gamma) || r->gamma < kGammaMin || r->gamma > kGammaMax) {
     r->gamma = DefaultGamma();

@@ -164,6 +164,9 @@ inline constexpr size_t kRouletteNet = 4;
 inline constexpr size_t kRouletteTournamentWinnings = 12;
 }  // namespace block
 
+/// The most a record's pending keno winnings hold (whole dollars).
+inline constexpr uint32_t kKenoPendingCap = 1000000000;
+
 /// One seat's person or figure. Strings are NUL-terminated within their arrays;
 /// records are matched by name, case-sensitively.
 struct PlayerRecord {

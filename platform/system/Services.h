@@ -35,6 +35,8 @@ struct GameHooks {
   const char* (*helpPage)(int32_t context) = nullptr;
   /// The settings file was written (saved) or could not be (with the reason).
   void (*settingsSaved)(const char* path, bool saved, const char* reason) = nullptr;
+  /// No browser could be started to show the help page at this URL.
+  void (*helpNotShown)(const char* url) = nullptr;
 };
 
 GameHooks& Hooks();

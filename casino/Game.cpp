@@ -334,7 +334,9 @@ int32_t Game::SaveToOwnFile(PlayerRecord* record) {
     FindPlayerFile(record->name, file);
     if (!file[0]) CopyRecordText(file, sizeof file, PlayerFileName(FreePlayerFileNumber()).c_str());
     if (!file[0]) {
-      ReportSaveFailure(FilePath(kPlayerFileFormat), "every player file is taken");
+      const std::string files = FilePath(PlayerFileName(0).c_str()) + " to " + PlayerFileName(kPlayerFileCount - 1);
+      ReportSaveFailure(files, "every player file from " + PlayerFileName(0) + " to " +
+                                   PlayerFileName(kPlayerFileCount - 1) + " holds another player");
       return 0;
     }
     DebugPrint("Player %.16s had file name \"%.13s\"; now %s\n", record->name, record->fileName, file);

@@ -37,6 +37,9 @@ struct GameHooks {
   void (*settingsSaved)(const char* path, bool saved, const char* reason) = nullptr;
   /// No browser could be started to show the help page at this URL.
   void (*helpNotShown)(const char* url) = nullptr;
+  /// The settings file is there but cannot be read: the program runs on its
+  /// default settings and leaves the file alone.
+  void (*settingsUnreadable)(const char* path, const char* reason) = nullptr;
 };
 
 GameHooks& Hooks();

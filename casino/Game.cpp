@@ -835,12 +835,19 @@ void Game::SettleAllKenoTickets() {
   PlayerRecord* record = owned.get();
   for (int32_t n = 0; n < kPlayerFileCount; ++n) {
     const std::string file = PlayerFileName(n);
-    if (LoadPlayerFile(FilePath(file.c_str()), record) != FileLoad::kLoaded) continue;
+    int32_t repairs = 0;
+    if (LoadPlayerFile(FilePath(file.c_str()), record, &repairs) != FileLoad::kLoaded) continue;
     const std::string name(record->name);
     if (std::find(settled.begin(), settled.end(), name) != settled.end()) continue;
     settled.push_back(name);
     const PlayerRecord* seated = FindRecordByName(record->name, 1);
     if (seated && file != seated->fileName) continue;
+    // A damaged file of someone away is not rewritten with its mended fields:
+    // its tickets wait until its owner signs in.
+    if (!seated && repairs > 0) {
+      DebugPrint("Player file %s was damaged: its keno tickets wait for its owner\n", file.c_str());
+      continue;
+    }
     SettleTickets(record->name, record->kenoTickets, seated ? std::string() : file);
   }
 }
@@ -862,7 +869,7 @@ void Game::SettleTickets(const char* name, KenoTicketRecord tickets[kKenoTicketC
     if (t.firstGame == 0) break;
     if (t.done || !KenoTicketCovers(t, last)) continue;
     const int32_t win = KenoTicketPayout(&t);
-    t.net += win;
+    t.net = KenoTicketNetPlus(t.net, win);
     if (KenoTicketEndsAt(t, last)) t.done = 1;
     if (!target) {
       if (!file.empty()) target = LoadPlayer(&loaded, file.c_str()) ? &loaded : nullptr;

@@ -48,7 +48,7 @@ bool WriteCasinoFile(const std::string& path, const void* data, size_t size, std
   return false;
 }
 
-FileLoad LoadPlayerFile(const std::string& path, PlayerRecord* out) {
+FileLoad LoadPlayerFile(const std::string& path, PlayerRecord* out, int32_t* repairs) {
   std::string data;
   if (!ReadSmallFile(path, kPlayerRecordSize, &data)) return FileLoad::kMissing;
   RecordCheck check;
@@ -56,6 +56,7 @@ FileLoad LoadPlayerFile(const std::string& path, PlayerRecord* out) {
     DebugPrint("Player file %s is short (%zu bytes): not loaded\n", path.c_str(), data.size());
     return FileLoad::kShort;
   }
+  if (repairs) *repairs = check.repairs;
   if (check.repairs) DebugPrint("Player file %s: %d damaged fields mended\n", path.c_str(), check.repairs);
   return FileLoad::kLoaded;
 }

@@ -86,6 +86,17 @@ class Mender {
 
 bool ValidPrice(int32_t price) { return OneOf(price, {1, 2, 5, 10, 20, 7, 14, 28, 70}); }
 
+}  // namespace
+
+int32_t KenoTicketNetPlus(int32_t net, int64_t win) {
+  const int64_t sum = int64_t{net} + win;
+  if (sum > kKenoTicketNetCap) return kKenoTicketNetCap;
+  if (sum < -kKenoTicketNetCap) return -kKenoTicketNetCap;
+  return static_cast<int32_t>(sum);
+}
+
+namespace {
+
 void MendTicket(KenoTicketRecord* t, Mender* m) {
   if (t->firstGame == 0) return;  // the end of the list: the rest is never read
   const bool kindOk = (t->kind >= kKenoPicked && t->kind <= kKenoLeftRight);
@@ -98,6 +109,8 @@ void MendTicket(KenoTicketRecord* t, Mender* m) {
   m->Mend(&t->special, t->special <= 1, 1, "ticket special");
   m->Mend(&t->done, t->done <= 1, 1, "ticket done");
   for (uint8_t& pick : t->picks) m->Mend(&pick, pick <= kKenoNumberMax, 0, "ticket pick");
+  m->Mend(&t->net, t->net >= -kKenoTicketNetCap && t->net <= kKenoTicketNetCap, KenoTicketNetPlus(t->net, 0),
+          "ticket net");
 }
 
 void MendBlocks(PlayerRecord* r, Mender* m) {

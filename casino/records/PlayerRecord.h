@@ -166,6 +166,10 @@ inline constexpr size_t kRouletteTournamentWinnings = 12;
 
 /// The most a record's pending keno winnings hold (whole dollars).
 inline constexpr uint32_t kKenoPendingCap = 1000000000;
+/// A keno ticket's net stays within plus or minus this many dollars.
+inline constexpr int32_t kKenoTicketNetCap = 1000000000;
+/// `net` + `win` held within the ticket's range.
+int32_t KenoTicketNetPlus(int32_t net, int64_t win);
 
 /// One seat's person or figure. Strings are NUL-terminated within their arrays;
 /// records are matched by name, case-sensitively.

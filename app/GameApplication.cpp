@@ -17,7 +17,6 @@
 namespace {
 constexpr const char* kHelpNotShown = "The help could not be shown: no web browser could be started.\nThe page is ";
 constexpr const char* kHelpCaption = "Help";
-constexpr const char* kDefaultsUsed = "The game runs on its default settings and leaves the file as it is.";
 }  // namespace
 
 void InstallShellHooks() {
@@ -34,9 +33,7 @@ void InstallShellHooks() {
     if (Game* game = GetCasinoGame()) game->ReportSettingsSave(path, saved, reason);
   };
   hooks.settingsUnreadable = [](const char* path, const char* reason) {
-    const std::string text = std::string("Your settings file ") + path + " cannot be read (" + reason + ").\n" +
-                             kDefaultsUsed;
-    ShowMessageBox(nullptr, text.c_str(), kFileErrorCaption, host::MB_TASKMODAL);
+    if (Game* game = GetCasinoGame()) game->ReportSettingsUnreadable(path, reason);
   };
   hooks.helpNotShown = [](const char* url) {
     const std::string text = std::string(kHelpNotShown) + url;

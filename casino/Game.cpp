@@ -281,6 +281,17 @@ void Game::ReportSettingsSave(const char* path, bool saved, const char* reason) 
   ShowFileError(path ? path : "", reason ? reason : "", "Your settings", "Play goes on with the settings you chose.");
 }
 
+void Game::ReportSettingsUnreadable(const char* path, const char* reason) {
+  if (fileErrorReporter_) {
+    fileErrorReporter_(path ? path : "", reason ? reason : "");
+    return;
+  }
+  const std::string text = std::string("Your settings could not be read: the file ") + (path ? path : "") + " (" +
+                           (reason ? reason : "") +
+                           ").\nPlay goes on with the default settings, and the file is left as it is.";
+  ShowMessageBox(nullptr, text.c_str(), kFileErrorCaption, host::MB_TASKMODAL);
+}
+
 void Game::ShowFileError(const std::string& path, const std::string& reason, const char* what,
                          const char* outcome) {
   if (fileErrorReporter_) {

@@ -100,6 +100,9 @@ class Game : public qorGame {
   /// The settings file was saved or not: a failure is told once, until a
   /// save works again; play goes on with the settings chosen.
   void ReportSettingsSave(const char* path, bool saved, const char* reason);
+  /// The settings file is there but cannot be read: said once; play goes on
+  /// with the default settings and the file is left alone.
+  void ReportSettingsUnreadable(const char* path, const char* reason);
   /// The folder of the casino's files (player files, keno history, chat
   /// settings), ending in '/'.
   const std::string& GetFileFolder() const { return fileFolder_; }

@@ -98,10 +98,16 @@ std::string Resolved(const std::string& path) {
   return current;
 }
 
-/// An existing file the user made read-only is not replaced behind their back.
+/// An existing file the user made read-only is not replaced behind their back,
+/// nor is anything there that is no regular file (a folder, a pipe).
 bool RefusedAsReadOnly(const std::string& path, std::string* error) {
   struct stat st;
   if (::stat(path.c_str(), &st) != 0) return false;
+  if (!S_ISREG(st.st_mode)) {
+    errno = EEXIST;
+    SetError(error, path, "Cannot replace (it is not a regular file)");
+    return true;
+  }
   // The mode bits count even for a user whom the system would let write.
   if ((st.st_mode & S_IWUSR) != 0 && ::access(path.c_str(), W_OK) == 0) return false;
   errno = EACCES;

@@ -90,9 +90,9 @@ bool Load(const std::string& fileName, Document& doc, const char** unreadable = 
   if (unreadable) *unreadable = nullptr;
   FILE* f = OpenRegularFile(fileName.c_str(), "rb");
   if (f == nullptr) {
-    const PathKind kind = KindOfPath(fileName.c_str());
-    if (unreadable && kind == PathKind::kOther) *unreadable = "it is not a regular file";
-    else if (unreadable && kind == PathKind::kRegular) *unreadable = "it cannot be read";
+    // Something else of that name (a folder, a pipe) reads as no file; the
+    // writer will not replace it either.
+    if (unreadable && KindOfPath(fileName.c_str()) == PathKind::kRegular) *unreadable = "it cannot be read";
     return false;
   }
   std::string bytes;

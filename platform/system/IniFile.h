@@ -48,9 +48,10 @@ class VIniFile : public Object {
 };
 
 /// The settings file as this system reads and writes it. A file that is there
-/// but cannot be read (no permission, a folder or a pipe of that name) is
-/// never written over: the settings read as their defaults, nothing is put,
-/// and the settingsUnreadable hook is told once.
+/// but cannot be read (no permission) is never written over: the settings
+/// read as their defaults, nothing is put, and the settingsUnreadable hook is
+/// told once. A folder or a pipe of that name reads as no file, and the
+/// atomic writer refuses to replace it.
 class IniFile : public VIniFile {
  public:
   IniFile(const char* fileName, const char* section);

@@ -239,7 +239,7 @@ class IniFileGuardTest : public IniFileTest {
   }
 };
 
-TEST_F(IniFileGuardTest, SomethingThatIsNoReadableFileReadsAsDefaultsAndIsNeverReplaced) {
+TEST_F(IniFileGuardTest, SomethingThatIsNoFileReadsAsDefaultsAndIsNeverReplaced) {
   struct Case {
     const char* what;
     std::function<void(const std::string&)> make;
@@ -255,15 +255,28 @@ TEST_F(IniFileGuardTest, SomethingThatIsNoReadableFileReadsAsDefaultsAndIsNeverR
     IniFile ini(path_.c_str(), "Settings");
     EXPECT_EQ(Get(ini, "Gamma", "1.5"), "1.5") << "the default, without waiting for a writer";
     EXPECT_FALSE(ini.PutString("Gamma", "1.2"));
-    EXPECT_FALSE(ini.PutInt("Speed", 3));
     EXPECT_EQ(Get(ini, "Gamma", "1.5"), "1.5");
     struct stat st;
     ASSERT_EQ(lstat(path_.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & S_IFMT, c.type) << "still what it was";
-    EXPECT_EQ(Tells().unreadable, 1) << "said once";
+    EXPECT_EQ(Tells().saveFailures, 1) << "the failed save is told (the game says it once)";
     EXPECT_EQ(FilesInFolder(), 1) << "no temporary left";
     std::filesystem::remove_all(path_);
   }
+}
+
+TEST_F(IniFileGuardTest, AFileThatCannotBeReadIsNeverWrittenOverAndSaidOnce) {
+  Write("[Settings]\nGamma=1.4\n");
+  ASSERT_EQ(chmod(path_.c_str(), 0), 0);
+  IniFile ini(path_.c_str(), "Settings");
+  const bool readable = access(path_.c_str(), R_OK) == 0;  // the superuser reads it anyway
+  EXPECT_EQ(Get(ini, "Gamma", "1.5"), readable ? "1.4" : "1.5");
+  EXPECT_FALSE(ini.PutString("Gamma", "1.2"));
+  EXPECT_FALSE(ini.PutString("Speed", "3"));
+  ASSERT_EQ(chmod(path_.c_str(), 0644), 0);
+  EXPECT_EQ(Read(), "[Settings]\nGamma=1.4\n") << "the player's settings are kept";
+  if (!readable) EXPECT_EQ(Tells().unreadable, 1) << "said once";
+  else EXPECT_GE(Tells().saveFailures, 1) << "a file without write permission is not replaced";
 }
 
 TEST_F(IniFileGuardTest, AReadOnlyFileIsNotReplacedAndALinkIsWrittenThrough) {

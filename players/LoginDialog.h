@@ -137,6 +137,7 @@ class LoginDialog : public qorDialogBox {
   LoginListBox* GetList() const { return list_; }
   LoginNameEditBox* GetNameBox() const { return nameBox_; }
   BankEditBox* GetBankBox() const { return bankBox_; }
+  qorText* GetBankrollText() const { return bankrollText_; }
   BankRadioButton* GetBankRadio(int32_t value) const { return bankRadios_[value]; }
   qorButtonGroup* GetBankGroup() const { return bankGroup_; }
   PictureTypeRadioButton* GetPictureRadio(int32_t value) const { return pictureRadios_[value]; }

@@ -290,6 +290,22 @@ TEST_F(FloorWorld, TheMapMovesOnAPressAndReleaseOnOneRegionOnly) {
   EXPECT_EQ(game_->GetRequestedRoom(), -1);
 }
 
+TEST_F(FloorWorld, TheMapsLabelsStandClearOfItsFrame) {
+  Enter(kRoomCasinoFloor);
+  Frame();
+  Map* map = Nav()->GetMap();
+  const qorRECT& panel = map->GetCelRect();
+  // The gilt frame is 2 pixels wide: the labels stay within the panel's inside.
+  constexpr int32_t kFrame = 2;
+  for (int32_t i = 0; i < Map::kLabels; ++i) {
+    const qorRECT& r = map->GetLabel(i)->GetCelRect();
+    EXPECT_GE(r.left, panel.left + kFrame) << "label " << i;
+    EXPECT_GE(r.top, panel.top + kFrame) << "label " << i;
+    EXPECT_LE(r.right, panel.right - kFrame) << "label " << i;
+    EXPECT_LE(r.bottom, panel.bottom - kFrame) << "label " << i << " (\"You Are Here\" is label 9)";
+  }
+}
+
 TEST_F(FloorWorld, ChoosingTheCurrentAreaOnTheMapChangesNothing) {
   Enter(kRoomCasinoFloor);
   Nav()->GoArea(1201, 1);

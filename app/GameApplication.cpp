@@ -1,14 +1,23 @@
 #include "app/GameApplication.h"
 
+#include <string>
+
 #include "app/RoomTable.h"
 #include "app/WindowProc.h"
 #include "casino/Game.h"
 #include "casino/dialogs/HouseDialogs.h"
 #include "casino/help/HelpTopics.h"
+#include "framework/controls/MBDialog.h"
+#include "platform/host/WinMessages.h"
 #include "platform/runtime/Window.h"
 #include "platform/sound/Sounder.h"
 #include "platform/system/Services.h"
 #include "players/PlayersRoomDialogs.h"
+
+namespace {
+constexpr const char* kHelpNotShown = "The help could not be shown: no web browser could be started.\nThe page is ";
+constexpr const char* kHelpCaption = "Help";
+}  // namespace
 
 void InstallShellHooks() {
   Game::SetRoomTable(kRoomTable, kRoomTableSize);
@@ -25,6 +34,13 @@ void InstallShellHooks() {
   };
   hooks.settingsSaved = [](const char* path, bool saved, const char* reason) {
     if (Game* game = GetCasinoGame()) game->ReportSettingsSave(path, saved, reason);
+  };
+  hooks.settingsUnreadable = [](const char* path, const char* reason) {
+    if (Game* game = GetCasinoGame()) game->ReportSettingsUnreadable(path, reason);
+  };
+  hooks.helpNotShown = [](const char* url) {
+    const std::string text = std::string(kHelpNotShown) + url;
+    ShowMessageBox(nullptr, text.c_str(), kHelpCaption, host::MB_TASKMODAL);
   };
   // The house dialogs answer the room; signing a person in is the players'.
   GetHouseDialogs().SetSignInDialogs(&players::GetPlayersRoomDialogs());

@@ -101,7 +101,7 @@ intptr_t GameWindowProc(Window& w, uint32_t message, uintptr_t wParam, intptr_t 
       w.SetCursor(w.GetNormalCursor());
       return 1;
     case WM_HELP:
-      ShowHelpTopic(1);
+      ShowHelpTopicIn(&w, 1);
       return 0;
     case WM_DISPLAYCHANGE:
       DebugPrint("Window WM_DISPLAYCHANGE\n");

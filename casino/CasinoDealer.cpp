@@ -71,41 +71,6 @@ bool CasinoDealer::ShouldTalk() {
   return static_cast<int32_t>(RandomRange(kMaxTalkLevel)) < level;
 }
 
-void CasinoDealer::ClearSituationCache() {
-  for (int32_t b = 0; b < kCacheBlocks; ++b) ClearCacheBlock(b);
-}
-
-void CasinoDealer::ClearCacheBlock(int32_t block) {
-  if (block < 0 || block >= kCacheBlocks) return;
-  cache_[block] = CacheBlock{};
-}
-
-int32_t CasinoDealer::FindFreeCacheBlock() const {
-  for (int32_t b = 0; b < kCacheBlocks; ++b)
-    if (cache_[b].situation == -1) return b;
-  return -1;
-}
-
-bool CasinoDealer::IsLineUsed(int32_t block, int32_t line) const {
-  if (block < 0 || block >= kCacheBlocks || line < 0 || line >= kMaxLines) return false;
-  return cache_[block].used[line] != 0;
-}
-
-int32_t CasinoDealer::FindCacheBlock(int32_t situation) {
-  for (int32_t b = 0; b < kCacheBlocks; ++b) {
-    if (cache_[b].situation == -1 || cache_[b].situation == situation) {
-      cache_[b].situation = situation;
-      DebugPrint("Found situation %d in cache-block %d.\n", situation, b);
-      return b;
-    }
-  }
-  const int32_t b = static_cast<int32_t>(RandomRange(kCacheBlocks));
-  DebugPrint("No free situation cache-blocks. Throwing away cache-block %d, sync %d.\n", b, cache_[b].situation);
-  ClearCacheBlock(b);
-  cache_[b].situation = situation;
-  return b;
-}
-
 int32_t CasinoDealer::LineCount(int32_t situation) {
   qorRailCycle probe;
   const int32_t count = probe.GetSyncCount(syncBase_ + situation, mouth_ ? mouth_->GetResourceManager() : nullptr);
@@ -121,25 +86,8 @@ void CasinoDealer::SayRandomLine(int32_t situation, qorScript* caller, int32_t w
     return;
   }
   const int32_t block = FindCacheBlock(situation);
-  const int32_t level = gamelink::GetAttitude();
-  if (lines > kQuietLines && level != kMaxTalkLevel &&
-      static_cast<int32_t>(RandomRange(kMaxTalkLevel)) >= level)
-    lines = kQuietLines;
-  int32_t line = 0;
-  bool open = false;
-  for (int32_t i = 0; i < lines; ++i) {
-    line = static_cast<int32_t>(RandomRange(lines));
-    if (!cache_[block].used[line]) open = true;
-  }
-  if (!open) {
-    DebugPrint("No open lines. Resetting group.\n");
-    ClearCacheBlock(block);
-    cache_[block].situation = situation;
-  }
-  while (cache_[block].used[line]) {
-    DebugPrint("Picked a used line. Trying again.\n");
-    line = static_cast<int32_t>(RandomRange(lines));
-  }
+  lines = SpeechLineCache::LinesHeard(lines, gamelink::GetAttitude());
+  const int32_t line = lines_.DrawLine(block, lines);
   Say(situation, line, caller, wakeTicks);
 }
 
@@ -151,8 +99,7 @@ void CasinoDealer::Say(int32_t situation, int32_t line, qorScript* caller, int32
     return;
   }
   DebugPrint("\nDealer playing sync: %d sub %d\n", syncBase_ + situation, line);
-  const int32_t block = FindCacheBlock(situation);
-  if (line >= 0 && line < kMaxLines) cache_[block].used[line] = 1;
+  lines_.MarkUsed(FindCacheBlock(situation), line);
   mouth_->SetCycle(cycle);
   cycle->SetSound(SpeechSound());
   cycle->QueueSync(syncBase_ + situation, line);

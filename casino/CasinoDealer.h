@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "casino/characters/SpeechLineCache.h"
 #include "framework/qorProp.h"
 
 class qorRailCycle;
@@ -15,12 +16,10 @@ class qorScript;
 
 class CasinoDealer : public qorActor {
  public:
-  static constexpr int32_t kCacheBlocks = 100;
+  static constexpr int32_t kCacheBlocks = SpeechLineCache::kBlocks;
   /// The lines of a situation the cache remembers; lines beyond are never said.
-  static constexpr int32_t kMaxLines = 30;
-  /// A quiet player mostly hears the first lines of a situation.
-  static constexpr int32_t kQuietLines = 5;
-  static constexpr int32_t kMaxTalkLevel = 16;
+  static constexpr int32_t kMaxLines = SpeechLineCache::kMaxLines;
+  static constexpr int32_t kMaxTalkLevel = SpeechLineCache::kMaxTalk;
 
   CasinoDealer() = default;
   /// Deletes the mouth.
@@ -49,22 +48,17 @@ class CasinoDealer : public qorActor {
   int32_t GetSyncBase() const { return syncBase_; }
   qorProp* GetMouth() const { return mouth_; }
 
-  void ClearSituationCache();
-  void ClearCacheBlock(int32_t block);
-  int32_t FindFreeCacheBlock() const;
+  void ClearSituationCache() { lines_.Clear(); }
+  void ClearCacheBlock(int32_t block) { lines_.ClearBlock(block); }
+  int32_t FindFreeCacheBlock() const { return lines_.FindFreeBlock(); }
   /// The block of the situation: the first free or matching one, else a
   /// random block thrown away.
-  int32_t FindCacheBlock(int32_t situation);
+  int32_t FindCacheBlock(int32_t situation) { return lines_.FindBlock(situation); }
   /// The situation a block holds (-1 free) and whether a line is marked.
-  int32_t GetBlockSituation(int32_t block) const { return cache_[block].situation; }
-  bool IsLineUsed(int32_t block, int32_t line) const;
+  int32_t GetBlockSituation(int32_t block) const { return lines_.GetBlockGroup(block); }
+  bool IsLineUsed(int32_t block, int32_t line) const { return lines_.IsLineUsed(block, line); }
 
  private:
-  struct CacheBlock {
-    int32_t situation = -1;
-    int32_t used[kMaxLines] = {};
-  };
-
   /// The lines of a situation (at most kMaxLines).
   int32_t LineCount(int32_t situation);
 
@@ -72,5 +66,5 @@ class CasinoDealer : public qorActor {
   qorProp* mouth_ = nullptr;
   int32_t talkOn_ = 1;
   int32_t alwaysTalk_ = 1;
-  CacheBlock cache_[kCacheBlocks];
+  SpeechLineCache lines_;
 };

@@ -1,4 +1,5 @@
 #include "casino/Game.h"
+#include "casino/GamblersBank.h"
 
 #include <strings.h>
 #include <sys/stat.h>
@@ -273,6 +274,17 @@ void Game::ReportSettingsSave(const char* path, bool saved, const char* reason) 
   ShowFileError(path ? path : "", reason ? reason : "", "Your settings", "Play goes on with the settings you chose.");
 }
 
+void Game::ReportSettingsUnreadable(const char* path, const char* reason) {
+  if (fileErrorReporter_) {
+    fileErrorReporter_(path ? path : "", reason ? reason : "");
+    return;
+  }
+  const std::string text = std::string("Your settings could not be read: the file ") + (path ? path : "") + " (" +
+                           (reason ? reason : "") +
+                           ").\nPlay goes on with the default settings, and the file is left as it is.";
+  ShowMessageBox(nullptr, text.c_str(), kFileErrorCaption, host::MB_TASKMODAL);
+}
+
 void Game::ShowFileError(const std::string& path, const std::string& reason, const char* what,
                          const char* outcome) {
   if (fileErrorReporter_) {
@@ -326,7 +338,9 @@ int32_t Game::SaveToOwnFile(PlayerRecord* record) {
     FindPlayerFile(record->name, file);
     if (!file[0]) CopyRecordText(file, sizeof file, PlayerFileName(FreePlayerFileNumber()).c_str());
     if (!file[0]) {
-      ReportSaveFailure(FilePath(kPlayerFileFormat), "every player file is taken");
+      const std::string files = FilePath(PlayerFileName(0).c_str()) + " to " + PlayerFileName(kPlayerFileCount - 1);
+      ReportSaveFailure(files, "every player file from " + PlayerFileName(0) + " to " +
+                                   PlayerFileName(kPlayerFileCount - 1) + " holds another player");
       return 0;
     }
     DebugPrint("Player %.16s had file name \"%.13s\"; now %s\n", record->name, record->fileName, file);
@@ -708,7 +722,7 @@ void Game::GetTableLimits(int32_t* minimum, int32_t* maximum) const {
   const bool poker = room == kRoomPoker;
   if (room == kRoomSlots || room == kRoomVideoPoker) {
     low = 1;
-    high = kBankCapOffline;
+    high = kOfflineBankCap;
   } else if (internet_) {
     switch (tableStakes_) {
       case 100: low = 100, high = 5000; break;
@@ -721,7 +735,7 @@ void Game::GetTableLimits(int32_t* minimum, int32_t* maximum) const {
       case 5: low = 5, high = 1000; break;
       case 10: low = poker ? 25 : 10, high = 2000; break;
       case 25: low = poker ? 250 : 25, high = 3000; break;
-      case kStakesHigh: low = poker ? 1000 : 100, high = kBankCapOffline; break;
+      case kStakesHigh: low = poker ? 1000 : 100, high = kOfflineBankCap; break;
       case kStakesTournament:
         if (!tournamentInProgress_) {
           low = 5, high = 1000;
@@ -825,12 +839,19 @@ void Game::SettleAllKenoTickets() {
   PlayerRecord* record = owned.get();
   for (int32_t n = 0; n < kPlayerFileCount; ++n) {
     const std::string file = PlayerFileName(n);
-    if (LoadPlayerFile(FilePath(file.c_str()), record) != FileLoad::kLoaded) continue;
+    int32_t repairs = 0;
+    if (LoadPlayerFile(FilePath(file.c_str()), record, &repairs) != FileLoad::kLoaded) continue;
     const std::string name(record->name);
     if (std::find(settled.begin(), settled.end(), name) != settled.end()) continue;
     settled.push_back(name);
     const PlayerRecord* seated = FindRecordByName(record->name, 1);
     if (seated && file != seated->fileName) continue;
+    // A damaged file of someone away is not rewritten with its mended fields:
+    // its tickets wait until its owner signs in.
+    if (!seated && repairs > 0) {
+      DebugPrint("Player file %s was damaged: its keno tickets wait for its owner\n", file.c_str());
+      continue;
+    }
     SettleTickets(record->name, record->kenoTickets, seated ? std::string() : file);
   }
 }
@@ -852,7 +873,7 @@ void Game::SettleTickets(const char* name, KenoTicketRecord tickets[kKenoTicketC
     if (t.firstGame == 0) break;
     if (t.done || !KenoTicketCovers(t, last)) continue;
     const int32_t win = KenoTicketPayout(&t);
-    t.net += win;
+    t.net = KenoTicketNetPlus(t.net, win);
     if (KenoTicketEndsAt(t, last)) t.done = 1;
     if (!target) {
       if (!file.empty()) target = LoadPlayer(&loaded, file.c_str()) ? &loaded : nullptr;

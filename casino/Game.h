@@ -32,9 +32,6 @@ struct RoomTableEntry {
 inline constexpr int32_t kStakesHigh = 0;
 inline constexpr int32_t kStakesTournament = -1;
 
-/// Bank caps of a gambler's bank (kept by GamblersBank).
-inline constexpr int32_t kBankCapOffline = 1000000000;
-inline constexpr int32_t kKenoPendingCap = 1000000000;
 
 /// RoomName needs at least this many bytes.
 inline constexpr int32_t kRoomNameSize = 15;
@@ -103,6 +100,9 @@ class Game : public qorGame {
   /// The settings file was saved or not: a failure is told once, until a
   /// save works again; play goes on with the settings chosen.
   void ReportSettingsSave(const char* path, bool saved, const char* reason);
+  /// The settings file is there but cannot be read: said once; play goes on
+  /// with the default settings and the file is left alone.
+  void ReportSettingsUnreadable(const char* path, const char* reason);
   /// The folder of the casino's files (player files, keno history, chat
   /// settings), ending in '/'.
   const std::string& GetFileFolder() const { return fileFolder_; }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/system/AtomicFile.h"
+#include "platform/system/RegularFile.h"
 
 namespace halloffame {
 
@@ -17,7 +18,7 @@ const uint8_t* SlotBytes(const Image& image, int32_t slot) { return image.bytes 
 
 FileState ReadImage(const std::string& path, Image* out) {
   *out = Image{};
-  std::FILE* file = std::fopen(path.c_str(), "rb");
+  std::FILE* file = OpenRegularFile(path.c_str(), "rb");
   if (!file) return FileState::kMissing;
   const size_t got = std::fread(out->bytes, 1, kFileSize, file);
   const bool more = got == kFileSize && std::fgetc(file) != EOF;

@@ -217,10 +217,14 @@ bool Map::LabelLitFor(int32_t button, int32_t label) {
 
 void Map::ChooseArea(int32_t button) {
   if (button == kKenoButton) {
-    if (Game* g = GetCasinoGame()) {
-      if (IsRoomOpen(kRoomKeno)) g->RequestRoom(kRoomKeno);
-      else CasinoRoom::ShowMessage(ClosedGameMessage(kRoomKeno), Navigator::kClosedCaption);
+    Game* g = GetCasinoGame();
+    if (!g) return;
+    if (!IsRoomOpen(kRoomKeno)) {
+      // Refused: the player stays, and so does the marker.
+      CasinoRoom::ShowMessage(ClosedGameMessage(kRoomKeno), Navigator::kClosedCaption);
+      return;
     }
+    g->RequestRoom(kRoomKeno);
   } else if (button > 0 && button < kButtons) {
     navigator_->GoArea(kMapButtons[button].area, 0);
   }

@@ -1,6 +1,7 @@
 #include "floor/Room0.h"
 
 #include "casino/Game.h"
+#include "casino/dialogs/HouseDialogs.h"
 #include "floor/FloorResources.h"
 #include "floor/FloorSounds.h"
 #include "floor/Navigator.h"
@@ -26,6 +27,12 @@ bool BackgroundAudioOn() {
   const Game* g = GetCasinoGame();
   return g != nullptr && g->BackgroundAudioEnabled() != 0;
 }
+
+/// The Controls tab switched background audio: off silences the ambient line
+/// (the tab itself stops the music).
+void OnBackgroundAudio(CasinoRoom* room, bool on) {
+  if (auto* floor = dynamic_cast<Room0*>(room); floor != nullptr && !on) floor->StopAmbientSound();
+}
 }  // namespace
 
 Room0* CurrentFloorRoom() { return g_floor; }
@@ -37,6 +44,7 @@ int32_t Room0::GetAmbientIndex() { return g_ambientIndex; }
 
 Room0::Room0() {
   g_floor = this;
+  SetBackgroundAudioHook(OnBackgroundAudio);
   const Game* g = GetCasinoGame();
   welcomed_ = g != nullptr && g->CountPlayers(1) >= 1 ? 1 : 0;
   SetPic(floorres::kPicEntrance);
@@ -44,7 +52,10 @@ Room0::Room0() {
 
 Room0::~Room0() {
   // The script reaches the floor through this pointer; it must not outlive the room.
-  if (g_floor == this) g_floor = nullptr;
+  if (g_floor == this) {
+    g_floor = nullptr;
+    SetBackgroundAudioHook(nullptr);
+  }
   navigator_.reset();
   ambient_.reset();
 }
@@ -108,7 +119,7 @@ void Room0::Step() {
 
 void Room0::PlayAmbientSound(int32_t sound) {
   ambientTicks_ = 0;
-  if (BackgroundAudioOn() && ambient_ && ambient_->GetPosition() == -1) ambient_->Play(sound, 0, nullptr, 0);
+  if (BackgroundAudioOn() && ambient_ && ambient_->GetPosition() == -1) ambient_->Play(sound, -1, nullptr, -1);
 }
 
 void Room0::SayNextAmbientLine() {

@@ -1,6 +1,7 @@
 #include "floor/SpecialRooms.h"
 
 #include "casino/Game.h"
+#include "casino/menus/CasinoMenuCommands.h"
 #include "floor/FloorResources.h"
 #include "floor/FloorSounds.h"
 #include "framework/controls/qorCheckBox.h"
@@ -12,6 +13,7 @@
 #include "framework/qorView.h"
 #include "platform/runtime/Application.h"
 #include "platform/sound/Sounder.h"
+#include "platform/system/Debug.h"
 #include "platform/system/IniFile.h"
 #include "platform/system/Utilities.h"
 
@@ -40,7 +42,7 @@ void GameChoiceButton::Activate() {
   if (choice_ == 0) {
     if (Game* g = GetCasinoGame()) g->RequestRoom(kRoomCasinoFloor);
   } else {
-    ShellOpen(kOnlineShortcut);
+    if (!OpenInternetGamesShortcut()) DebugPrint("Could not open %s\n", kInternetGamesShortcut);
   }
 }
 

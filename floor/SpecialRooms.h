@@ -19,7 +19,6 @@ class qorView;
 /// One of the two choices: 0 the casino floor, 1 online play.
 class GameChoiceButton : public qorButton {
  public:
-  static constexpr const char* kOnlineShortcut = "Play Tavlo Games Online.url";
   explicit GameChoiceButton(int32_t choice) : choice_(choice) {}
   void Activate() override;
   int32_t GetChoice() const { return choice_; }

@@ -6,6 +6,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -277,6 +278,10 @@ void DrawTable(Canvas& c, const Placed& p, const HotSpotRecord& r) {
   }
 }
 
+/// The door signs: their type size, the smallest it is set at, and the margin
+/// kept to the arch on either side.
+constexpr double kSignSize = 10, kSignSmallest = 8.5, kSignMargin = 5;
+
 void DrawDoor(Canvas& c, const Placed& p, const HotSpotRecord& r) {
   cairo_t* cr = c.cr();
   ThingPath(cr, p);
@@ -291,12 +296,37 @@ void DrawDoor(Canvas& c, const Placed& p, const HotSpotRecord& r) {
   cairo_set_line_width(cr, 2);
   c.SetColour(house::kGold);
   cairo_stroke(cr);
-  // The sign over the way: one line per label line.
+  // The sign over the way: one line per label line, each kept inside the arch
+  // (a long name is set smaller, and broken at a blank if it is still too wide).
+  std::vector<std::string> lines;
   for (int32_t line = 0; line < 3; ++line) {
     const std::string text = LabelLine(r.label, line);
     if (text.empty()) break;
-    Text(c, house::kSansBold, 10, p.x + p.w / 2, p.y + 26 + line * 12, text, 0xfff0c0);
+    lines.push_back(text);
   }
+  const double room = p.w - 2 * kSignMargin;
+  double size = kSignSize;
+  auto widest = [&] {
+    double w = 0;
+    for (const std::string& l : lines) w = std::max(w, Canvas::TextWidth(house::kSansBold, size, l));
+    return w;
+  };
+  while (widest() > room && size > kSignSmallest) size -= 0.5;
+  if (widest() > room && lines.size() < 3) {
+    std::vector<std::string> broken;
+    for (const std::string& l : lines) {
+      const size_t blank = l.rfind(' ');
+      if (Canvas::TextWidth(house::kSansBold, size, l) > room && blank != std::string::npos) {
+        broken.push_back(l.substr(0, blank));
+        broken.push_back(l.substr(blank + 1));
+      } else {
+        broken.push_back(l);
+      }
+    }
+    lines = broken;
+  }
+  for (size_t line = 0; line < lines.size() && line < 3; ++line)
+    Text(c, house::kSansBold, size, p.x + p.w / 2, p.y + 26 + line * 12, lines[line], 0xfff0c0);
 }
 
 void DrawCashier(Canvas& c, const Placed& p) {
@@ -672,7 +702,9 @@ ArtPicture Shapes() {
 
 // ---- the map -------------------------------------------------------------------------
 
-constexpr int32_t kMapW = 227, kMapH = 124;
+// Tall enough that the "You Are Here" label (at y + 117, 11 high) stands clear
+// of the frame's lower edge.
+constexpr int32_t kMapW = 227, kMapH = 134;
 constexpr int32_t kPlanW = 126, kPlanH = 100;
 struct Region {
   double x, y, w, h;

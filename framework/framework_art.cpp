@@ -62,7 +62,7 @@ constexpr uint32_t kLabelHighlight = 0x4a1480;
 /// The menus' items are a narrow bold: "Start Chat Line   [Enter]" fills the
 /// 105 pixels a 115-pixel item leaves beside its text offset.
 constexpr double kMenuScale = 0.8;
-constexpr double kBodyScale = 0.9;
+constexpr double kBodyScale = 0.8;
 
 /// "Loading..." on a velvet plaque, shown centred on the black screen while the
 /// next room is built.

@@ -203,7 +203,7 @@ void qorGame::SetTitle(const char* subtitle) {
   Window* window = qorPlane::GetWindow();
   if (!window) return;
   char title[kTitleMax];
-  if (subtitle) std::snprintf(title, sizeof title, "%s - %s", kProgramTitle, subtitle);
+  if (subtitle && subtitle[0]) std::snprintf(title, sizeof title, "%s - %s", kProgramTitle, subtitle);
   else std::snprintf(title, sizeof title, "%s", kProgramTitle);
   window->SetTitle(title);
 }

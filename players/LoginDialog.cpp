@@ -7,6 +7,7 @@
 #include "casino/CasinoRoom.h"
 #include "casino/Game.h"
 #include "casino/characters/BoardCharacter.h"
+#include "casino/dialogs/CasinoGameDialog.h"
 #include "casino/dialogs/DialogArt.h"
 #include "casino/dialogs/WizardDialog.h"
 #include "casino/records/CasinoTables.h"
@@ -433,9 +434,7 @@ void LoginDialog::HandleDelete() {
   LoginListText* row = SelectedRow();
   Game* game = GetCasinoGame();
   if (!row || !game) return;
-  // The game options dialog does not exist yet: seated means a real person of
-  // the game's records.
-  if (!signIn_ && game->IsPlayerSeated(row->GetText(), 1)) {
+  if (!signIn_ && IsSeated(row->GetText())) {
     Tell(kSignedInCannotDelete, kCannotDeleteCaption);
     return;
   }
@@ -486,10 +485,29 @@ void LoginDialog::FinishAfterWizard() {
   if (LoginDialog* dialog = gLoginDialog; dialog && dialog->IsHidden()) dialog->Finish();
 }
 
+bool LoginDialog::UpdateGameDialog() {
+  CasinoGameDialog* options = GetCasinoGameDialog();
+  PlayerRecord* records = options ? options->GetPlayerRecord(0) : nullptr;
+  int32_t seat = -1;
+  for (int32_t i = 0; records && i < kSeatCount; ++i)
+    if (&records[i] == target_) seat = i;
+  if (seat < 0) return false;
+  for (int32_t i = 0; i < kSeatCount; ++i)
+    if (i != seat) Game::SyncSameNamedRecord(i, seat, records);
+  options->Reload();
+  return true;
+}
+
 void LoginDialog::Commit() {
-  if (!committed_) return;  // Cancel or Quit: the game options dialog would be reloaded here
+  const bool optionsOpen = GetCasinoGameDialog() != nullptr;
+  if (!committed_) {
+    // Cancel still brings the options dialog's seats of one person in line.
+    if (!signIn_ && optionsOpen) UpdateGameDialog();
+    return;
+  }
   Game* game = GetCasinoGame();
-  if (signIn_ && working_.seat == 0 && working_.name[0]) {
+  // With the options dialog open its own Apply writes "LastLogin".
+  if ((signIn_ || !optionsOpen) && working_.seat == 0 && working_.name[0]) {
     if (IniFile* ini = Settings()) ini->PutString(kLastLoginKey, working_.name);
   }
   if (signIn_) {
@@ -499,6 +517,8 @@ void LoginDialog::Commit() {
     if (qorRoom* room = game->GetRoom()) room->ApplyGamma(working_.gamma);
   } else if (target_) {
     *target_ = working_;
+    // A seat of the options dialog: it seats the person on its own OK.
+    if (optionsOpen && UpdateGameDialog()) return;
   }
   if (commitAction_) commitAction_(target_);
 }

@@ -92,6 +92,14 @@ class LoginDialog : public qorDialogBox {
   // --- player files and the list --------------------------------------------------
   void FillPlayerList();
   int32_t IsListExcluded(const char* name, int32_t bankDollars);
+  /// Seated: in one of the game options dialog's working records while it is
+  /// open, else a real person of the game's records.
+  bool IsSeated(const char* name) const;
+  /// Seat `seat`'s record: the options dialog's working one while it is open.
+  const PlayerRecord* SeatRecord(int32_t seat) const;
+  /// Brings the options dialog's other seats of the edited person in line with
+  /// its target and reloads it; false when the target is not one of its records.
+  bool UpdateGameDialog();
   int32_t IsNameInUse();
   int32_t CountPlayerFiles();
   /// The first free "user%d.log" into the new-file-name fields; false when none.
@@ -129,6 +137,7 @@ class LoginDialog : public qorDialogBox {
   LoginListBox* GetList() const { return list_; }
   LoginNameEditBox* GetNameBox() const { return nameBox_; }
   BankEditBox* GetBankBox() const { return bankBox_; }
+  qorText* GetBankrollText() const { return bankrollText_; }
   BankRadioButton* GetBankRadio(int32_t value) const { return bankRadios_[value]; }
   qorButtonGroup* GetBankGroup() const { return bankGroup_; }
   PictureTypeRadioButton* GetPictureRadio(int32_t value) const { return pictureRadios_[value]; }

@@ -9,6 +9,8 @@
 
 #include "casino/CasinoRoom.h"
 #include "casino/Game.h"
+#include "casino/GamblersBank.h"
+#include "casino/dialogs/CasinoGameDialog.h"
 #include "casino/dialogs/WizardDialog.h"
 #include "casino/records/CasinoTables.h"
 #include "casino/records/PlayerFile.h"
@@ -88,9 +90,7 @@ int32_t LoginDialog::IsListExcluded(const char* name, int32_t bankDollars) {
   Game* game = GetCasinoGame();
   if (!game) return 0;
   const int32_t tournament = IsTournamentRunning();
-  // The game options dialog does not exist yet: seated means a real person of
-  // the game's records.
-  if (game->IsPlayerSeated(name, 1)) {
+  if (IsSeated(name)) {
     if (tournament) return 1;
     if (strcasecmp(name, working_.name) == 0 && working_.kind == kRecordPerson) return 0;
     const int32_t room = game->GetCurrentRoom();
@@ -98,8 +98,8 @@ int32_t LoginDialog::IsListExcluded(const char* name, int32_t bankDollars) {
     if (room == kPaiGowRoom) {
       int32_t same = 0;
       for (int32_t s = 0; s < kSeatCount; ++s) {
-        const PlayerRecord* r = game->GetPlayerRecord(s);
-        if (r->kind == kRecordPerson && std::strncmp(r->name, name, kNameSize) == 0) ++same;
+        const PlayerRecord* r = SeatRecord(s);
+        if (r && r->kind == kRecordPerson && std::strncmp(r->name, name, kNameSize) == 0) ++same;
       }
       return same == kPaiGowSameNameLimit ? 1 : 0;
     }
@@ -108,6 +108,19 @@ int32_t LoginDialog::IsListExcluded(const char* name, int32_t bankDollars) {
   if (!tournament) return 0;
   const CasinoRoom* room = GetCasinoRoom();
   return room && bankDollars < room->GetTournamentLevel() ? 1 : 0;
+}
+
+const PlayerRecord* LoginDialog::SeatRecord(int32_t seat) const {
+  // While the game options dialog is open its working records are the seats.
+  if (CasinoGameDialog* options = GetCasinoGameDialog()) return options->GetPlayerRecord(seat);
+  Game* game = GetCasinoGame();
+  return game ? game->GetPlayerRecord(seat) : nullptr;
+}
+
+bool LoginDialog::IsSeated(const char* name) const {
+  if (CasinoGameDialog* options = GetCasinoGameDialog()) return options->IsNameSeated(name) != 0;
+  Game* game = GetCasinoGame();
+  return game && game->IsPlayerSeated(name, 1);
 }
 
 int32_t LoginDialog::IsNameInUse() {
@@ -156,7 +169,7 @@ int32_t LoginDialog::CreatePlayer() {
   if (!defaultBank) {
     // The box holds at most ten digits; the bank never passes the casino's cap.
     const long long typed = std::strtoll(typedBank, nullptr, 10);
-    dollars = static_cast<int32_t>(typed > kBankCapOffline ? kBankCapOffline : typed);
+    dollars = static_cast<int32_t>(typed > kOfflineBankCap ? kOfflineBankCap : typed);
   }
   record.bank = MakeMoney(dollars, 0);
 

@@ -5,6 +5,7 @@
 
 #include "casino/CasinoRoom.h"
 #include "casino/Game.h"
+#include "casino/GamblersBank.h"
 #include "casino/bets/BetArt.h"
 #include "framework/controls/MBDialog.h"
 #include "framework/qorEvent.h"
@@ -31,7 +32,7 @@ bool IsDigit(uint8_t key) { return key >= '0' && key <= '9'; }
 
 void PlayTypingClick() {
   CasinoRoom* room = GetCasinoRoom();
-  if (qorSound* sound = room ? room->GetSound(0) : nullptr) sound->Play(kKeySound, 0, nullptr, 0);
+  if (qorSound* sound = room ? room->GetSound(0) : nullptr) sound->Play(kKeySound, -1, nullptr, -1);
 }
 
 }  // namespace
@@ -97,7 +98,7 @@ bool BankEditBox::AcceptsKey(uint8_t key) {
   // the largest bank the casino keeps.
   const std::string after = std::string(GetText()) + static_cast<char>(key);
   if (static_cast<int32_t>(after.size()) > GetMaxLength()) return true;  // the box refuses it anyway
-  if (std::strtoll(after.c_str(), nullptr, 10) > kBankCapOffline) {
+  if (std::strtoll(after.c_str(), nullptr, 10) > kOfflineBankCap) {
     ShowMessageBox(nullptr, kBankCapText, kBankCapCaption, host::MB_TASKMODAL);
     return false;
   }

@@ -21,6 +21,10 @@ inline constexpr int32_t kEntryFrameHeight = 22;
 inline constexpr int32_t kPictureFramePicture = 1319;
 inline constexpr int32_t kPictureFrameWidth = 104;
 inline constexpr int32_t kPictureFrameHeight = 86;
+/// The recess round the starting bankroll: its label, the two radios and the
+/// bank box lie inside it.
+inline constexpr int32_t kBankrollRecessLeft = 204, kBankrollRecessTop = 180;
+inline constexpr int32_t kBankrollRecessWidth = 208, kBankrollRecessHeight = 110;
 /// Where the credit card (the casino's card picture, 216 x 120) lies in the
 /// dialog; the panel draws its shadow there.
 inline constexpr int32_t kCardLeft = 3;

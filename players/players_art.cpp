@@ -28,7 +28,7 @@ ArtPicture DrawSignInPanel() {
   c.FillPixels(4, kSignInDragHeight, kSignInWidth - 8, 1, kGold);
   Groove(c, 228, 332, 184);
   // The recess of the starting bankroll, right of the card.
-  Recess(c, 222, 182, 190, 108);
+  Recess(c, kBankrollRecessLeft, kBankrollRecessTop, kBankrollRecessWidth, kBankrollRecessHeight);
   // A soft shadow under the credit card.
   for (int32_t i = 3; i >= 1; --i) {
     c.RoundedRect(kCardLeft + 1 + i, kCardTop + 1 + i, kCardWidth, kCardHeight, 9);

@@ -471,7 +471,7 @@ int32_t BoardCharacter::SituationToSync(int32_t situation) const {
 }
 
 void BoardCharacter::ClearSituationCache() {
-  for (CacheBlock& b : cache_) b = CacheBlock{};
+  lines_.Clear();
 }
 
 void BoardCharacter::OpenSpeechVolume(int32_t situation) {
@@ -574,8 +574,7 @@ void BoardCharacter::DoLipSyncComplete(int32_t gameSpecific, int32_t generic, do
   ChooseGesture(s);
   const int32_t group = SituationToSync(s);
   n = GetLineCount(s);
-  int32_t m = n;
-  if (n > kQuietLines && talk < kMaxTalk && !(static_cast<int32_t>(RandomRange(kMaxTalk)) < talk)) m = kQuietLines;
+  const int32_t m = SpeechLineCache::LinesHeard(n, talk);
   if (!RequestLine(s, group, caller, delay)) {
     // A seat without its script (an open seat) says nothing, but its caller
     // must still be woken.
@@ -585,52 +584,18 @@ void BoardCharacter::DoLipSyncComplete(int32_t gameSpecific, int32_t generic, do
   PickLine(group, m);
 }
 
-int32_t BoardCharacter::FindCacheBlock(int32_t group) {
-  for (int32_t b = 0; b < kCacheBlocks; ++b) {
-    if (cache_[b].group == -1 || cache_[b].group == group) {
-      cache_[b].group = group;
-      DebugPrint("Found situation %d in cache-block %d.\n", group, b);
-      return b;
-    }
-  }
-  const int32_t b = static_cast<int32_t>(RandomRange(kCacheBlocks));
-  DebugPrint("No free situation cache-blocks. Throwing away cache-block %d, sync %d.\n", b, cache_[b].group);
-  cache_[b] = CacheBlock{};
-  cache_[b].group = group;
-  return b;
-}
+int32_t BoardCharacter::FindCacheBlock(int32_t group) { return lines_.FindBlock(group); }
 
 bool BoardCharacter::IsLineUsed(int32_t group, int32_t line) const {
-  if (line < 0 || line >= kMaxLines) return false;
-  for (const CacheBlock& b : cache_)
-    if (b.group == group) return b.used[line] != 0;
+  for (int32_t b = 0; b < SpeechLineCache::kBlocks; ++b)
+    if (lines_.GetBlockGroup(b) == group) return lines_.IsLineUsed(b, line);
   return false;
 }
 
 int32_t BoardCharacter::PickLine(int32_t group, int32_t m) {
-  // The used-line flags cover 30 lines: a longer group is heard in its first 30.
-  if (m > kMaxLines) m = kMaxLines;
-  if (m < 1) m = 1;
-  const int32_t k = FindCacheBlock(group);
-  int32_t line = 0;
-  bool open = false;
-  for (int32_t i = 0; i < m; ++i) {
-    line = static_cast<int32_t>(RandomRange(m));
-    if (!cache_[k].used[line]) open = true;
-  }
-  // The draws may all miss the open lines while some are left: the group is
-  // reset only once every line has been heard, so no line comes twice before.
-  for (int32_t i = 0; i < m && !open; ++i) open = cache_[k].used[i] == 0;
-  if (!open) {
-    DebugPrint("No open lines. Resetting group.\n");
-    cache_[k] = CacheBlock{};
-    cache_[k].group = group;
-  }
-  while (cache_[k].used[line]) {
-    DebugPrint("Picked a used line. Trying again.\n");
-    line = static_cast<int32_t>(RandomRange(m));
-  }
-  cache_[k].used[line] = 1;
+  const int32_t block = FindCacheBlock(group);
+  const int32_t line = lines_.DrawLine(block, m);
+  lines_.MarkUsed(block, line);
   if (CharacterScript* script = GetCharacterScript()) script->SetLineNumber(line);
   DebugPrint("DoLipSyncComplete() will play: syncGroup = %d, sync = %d\n", group, line);
   return line;

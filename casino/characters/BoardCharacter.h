@@ -12,6 +12,7 @@
 #include "casino/SeatedCharacter.h"
 #include "casino/characters/CharacterResources.h"
 #include "casino/characters/Character.h"
+#include "casino/characters/SpeechLineCache.h"
 #include "framework/controls/qorButton.h"
 
 class BoardCharacter;
@@ -67,12 +68,7 @@ class BoardCharacter : public Character, public SeatedCharacter {
   /// Bit 4 of the seat flags: the seat is on the right half of the screen.
   static constexpr uint32_t kRightHalf = 0x10;
   static constexpr int32_t kRightHalfFrom = 320;
-  static constexpr int32_t kCacheBlocks = 100;
-  static constexpr int32_t kMaxLines = 30;
-  /// Groups of more lines than this are heard only in their first lines by
-  /// quiet players.
-  static constexpr int32_t kQuietLines = 5;
-  static constexpr int32_t kMaxTalk = 16;
+  static constexpr int32_t kMaxLines = SpeechLineCache::kMaxLines;
   /// Draws of PickRandomCharacter before it gives up on an unseated type.
   static constexpr int32_t kMaxRedraws = 10000;
 
@@ -109,8 +105,8 @@ class BoardCharacter : public Character, public SeatedCharacter {
   static double TalkProbability(int32_t talkSetting, double importance);
   /// Asks a partner to answer a remark instead; 1 when one does.
   int32_t PickReaction(int32_t situation, qorScript* caller, int32_t delay);
-  /// Picks a line of group `group` among the first `m` lines, not heard since
-  /// the group was last used up, and marks it.
+  /// Picks a line of group `group` among the first `m` lines, one not heard
+  /// lately (SpeechLineCache::DrawLine), and marks it.
   int32_t PickLine(int32_t group, int32_t m);
   int32_t FindCacheBlock(int32_t group);
   bool IsLineUsed(int32_t group, int32_t line) const;
@@ -149,10 +145,6 @@ class BoardCharacter : public Character, public SeatedCharacter {
 
  private:
   friend class CharacterScript;
-  struct CacheBlock {
-    int32_t group = -1;
-    int32_t used[kMaxLines] = {};
-  };
   void ChooseGesture(int32_t situation);
   void ClearIdleTables();
   void BindToRecord(bool online, bool human);
@@ -177,7 +169,7 @@ class BoardCharacter : public Character, public SeatedCharacter {
   int32_t headDy_ = 0;
   uint32_t seatFlags_ = 0;
   Plaque* plaque_ = nullptr;  // tethered
-  CacheBlock cache_[kCacheBlocks];
+  SpeechLineCache lines_;
   /// The speech volume the speech sound reads from; shared so that it outlives
   /// a replacement while this character's line still plays.
   std::shared_ptr<ResourceManager> volume_;

@@ -2,6 +2,7 @@
 
 #include "casino/Game.h"
 #include "casino/Tethered.h"
+#include "casino/bets/BetArt.h"
 #include "casino/characters/BoardCharacter.h"
 #include "casino/characters/CharacterResources.h"
 #include "framework/qorGame.h"
@@ -40,7 +41,7 @@ void BoardRoom::Init() {
   const int32_t room = game ? game->GetCurrentRoom() : -1;
   if (IsGameRoom(room) && !marker_) {
     marker_ = new Tethered<qorView>(&marker_);
-    marker_->SetView(characters::kSeatMarkerView);
+    marker_->SetView(kSeatMarkerView);
     marker_->SetCel(0);
     marker_->SetPriority(kMarkerPriority);
     marker_->Init();

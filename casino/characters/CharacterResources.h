@@ -78,11 +78,19 @@ inline constexpr int32_t kOfflineLookCount = 17;
 inline constexpr int32_t kPortraitView = 70279;
 inline constexpr int32_t kPortraitCels = 27;
 inline constexpr int32_t kPortraitFirstLook = 10;
+/// The portrait cel of computer characters 0..9: the characters stand in
+/// alphabetical order of their names.
+inline constexpr int32_t kPortraitCelOfType[kComputerCharacterCount] = {1, 3, 4, 7, 5, 8, 9, 0, 6, 2};
+/// The computer character whose portrait cel is `cel` (0..9).
+constexpr int32_t TypeOfPortraitCel(int32_t cel) {
+  for (int32_t type = 0; type < kComputerCharacterCount; ++type)
+    if (kPortraitCelOfType[type] == cel) return type;
+  return -1;
+}
 
 // --- plaques and the board room ---------------------------------------------------
-inline constexpr int32_t kPlaqueView = 1046;
-inline constexpr int32_t kPlaqueHighlightView = 1047;
-inline constexpr int32_t kSeatMarkerView = 100007;
+// (Their pictures are casino/bets/BetArt.h's: kNamePlaqueView,
+// kPlaqueHighlightView, kSeatMarkerView.)
 /// The plaque hangs at the seat position plus this offset; the highlight at the
 /// plaque minus its own offset.
 inline constexpr int32_t kPlaqueDx = -11, kPlaqueDy = 80;

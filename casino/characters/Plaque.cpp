@@ -2,6 +2,7 @@
 
 #include "casino/Game.h"
 #include "casino/Tethered.h"
+#include "casino/bets/BetArt.h"
 #include "casino/characters/BoardCharacter.h"
 #include "casino/characters/CharacterResources.h"
 #include "framework/qorCycle.h"
@@ -24,7 +25,7 @@ Plaque::~Plaque() {
   DeleteTethered(bankLine_);
 }
 
-void Plaque::SetPlaqueView() { SetView(characters::kPlaqueView); }
+void Plaque::SetPlaqueView() { SetView(kNamePlaqueView); }
 
 void Plaque::SetPlaquePosition(int32_t seatX, int32_t seatY) {
   SetPosition(seatX + characters::kPlaqueDx, seatY + characters::kPlaqueDy);
@@ -69,7 +70,7 @@ void Plaque::ShowHighlight() {
   if (highlight_ || IsHidden()) return;
   highlight_ = new Tethered<qorProp>(&highlight_);
   if (GetPlane()) highlight_->SetPlane(GetPlane());
-  highlight_->SetView(characters::kPlaqueHighlightView);
+  highlight_->SetView(kPlaqueHighlightView);
   highlight_->Init();
   highlight_->SetPosition(GetX() - characters::kHighlightDx, GetY() - characters::kHighlightDy);
   highlight_->SetPriority(kHighlightPriority);

@@ -421,8 +421,8 @@ constexpr int32_t kPortraitHeight = 72;
 
 ArtPicture DrawPortraits() {
   ArtPicture pic;
-  for (int32_t type = 0; type < kComputerCharacterCount; ++type)
-    pic.Add(figure::Portrait(Cast(type), kPortraitWidth, kPortraitHeight, 0x3a1a4a));
+  for (int32_t cel = 0; cel < kComputerCharacterCount; ++cel)
+    pic.Add(figure::Portrait(Cast(TypeOfPortraitCel(cel)), kPortraitWidth, kPortraitHeight, 0x3a1a4a));
   for (int32_t look = 0; look < kOfflineLookCount; ++look)
     pic.Add(figure::Portrait(HumanLook(look), kPortraitWidth, kPortraitHeight, 0x1a3a4a));
   return pic;

@@ -160,8 +160,11 @@ void CasinoGameDialog::Apply() {
 void CasinoGameDialog::Close() {
   CasinoRoom* room = GetCasinoRoom();
   Game* game = GetCasinoGame();
-  if (room && room->IsTournamentRunning()) room->ResetTournament();
-  if (room && game && !GetHouseDialogs().AreTournamentSeatsLocked(room)) {
+  const bool tournament = room && room->IsTournamentRunning();
+  if (tournament) room->ResetTournament();
+  // A tournament's banks start again from their records; outside one the banks
+  // at the table are the live ones (a computer's winnings live only there).
+  if (tournament && game && !GetHouseDialogs().AreTournamentSeatsLocked(room)) {
     for (int32_t seat = 0; seat < kSeatCount; ++seat) {
       const PlayerRecord* r = game->GetPlayerRecord(seat);
       auto* character = dynamic_cast<SeatedCharacter*>(r->character);

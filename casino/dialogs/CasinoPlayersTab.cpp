@@ -32,8 +32,6 @@ constexpr int32_t kSwapX[2] = {23, 56}, kSwapY = 310;
 constexpr int32_t kOthersX = 96, kOthersY = 316;
 constexpr int32_t kMarkerOffset = 2;
 constexpr int32_t kPokerSeats = 8;
-/// The portrait cel of computer characters 0..9.
-constexpr int32_t kPortraitCel[10] = {1, 3, 4, 7, 5, 8, 9, 0, 6, 2};
 constexpr const char* kAlreadySeated = "%s is already sitting at the table.";
 
 int32_t CurrentRoom() {
@@ -134,7 +132,7 @@ void CasinoPlayerBox::SetRecord(PlayerRecord* record) {
     portrait_->Hide();
   }
   if (record->kind == kRecordComputer && record->figureType >= 0 && record->figureType <= kFigureComputerLast)
-    portrait_->SetCel(kPortraitCel[record->figureType]);
+    portrait_->SetCel(characters::kPortraitCelOfType[record->figureType]);
   else if (record->kind == kRecordPerson && record->look != kNoLook && record->look < kPortraitCels - kPortraitFirstLook)
     portrait_->SetCel(record->look + kPortraitFirstLook);
   if (!name_) {

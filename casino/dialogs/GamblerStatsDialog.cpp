@@ -68,6 +68,15 @@ const PlayerRecord* RecordOf(const Gambler* gambler) {
   return game && figure ? game->FindRecordByCharacter(figure) : nullptr;
 }
 
+/// Texts are set only when they change, so that a held pop-up redraws nothing
+/// while its figures stand still.
+void SetTextIfChanged(qorText* text, const char* value) {
+  if (!text) return;
+  const char* now = text->GetText();
+  if (now && std::strcmp(now, value) == 0) return;
+  text->SetText(value);
+}
+
 }  // namespace
 
 GamblerStatsDialog::~GamblerStatsDialog() {
@@ -98,31 +107,10 @@ void GamblerStatsDialog::Build() {
 void GamblerStatsDialog::Show(Gambler* gambler) {
   if (!gambler || !labels_[0]) return;
   qorDialogBox::Show();
-  CasinoRoom* room = GetCasinoRoom();
-  const int32_t seat = gambler->GetSeat();
-  Money onTable{};
-  if (room) room->GetAmountOnTable(seat, &onTable);
-  Money bank{};
-  if (GamblersBank* b = gambler->GetBank()) b->GetMoney(&bank);
-  Money lastNet{}, sessionNet{};
-  gambler->GetLastNet(&lastNet);
-  gambler->GetSessionNet(&sessionNet);
-
-  char text[48];
-  MoneyValue(text, "$", bank, true);
-  values_[kBank]->SetText(text);
-  // A tournament keeps the other players' stakes secret between rounds.
-  if (room && room->IsBetHidden(seat)) text[0] = '\0';
-  else MoneyValue(text, "$", onTable, true);
-  values_[kTotalBet]->SetText(text);
-  const char* lastLabel = lastNet.dollars == 0 ? kLastNetLabel
-                          : gambler->IsLastNetNegative() ? kJustLostLabel
-                                                         : kJustWonLabel;
-  labels_[kLastNet]->SetText(lastLabel);
-  MoneyValue(text, "$", Magnitude(lastNet), false);
-  values_[kLastNet]->SetText(text);
-  MoneyValue(text, gambler->IsSessionNetNegative() ? "-$" : "$", Magnitude(sessionNet), false);
-  values_[kSessionNet]->SetText(text);
+  gambler_ = gambler;
+  seat_ = gambler->GetSeat();
+  character_ = gambler->GetCharacter();
+  Fill(gambler);
   for (int32_t row = 0; row < kRows; ++row) {
     labels_[row]->Show();
     values_[row]->Show();
@@ -141,8 +129,44 @@ void GamblerStatsDialog::Show(Gambler* gambler) {
   }
 }
 
+void GamblerStatsDialog::Fill(Gambler* gambler) {
+  CasinoRoom* room = GetCasinoRoom();
+  const int32_t seat = gambler->GetSeat();
+  Money onTable{};
+  if (room) room->GetAmountOnTable(seat, &onTable);
+  Money bank{};
+  if (GamblersBank* b = gambler->GetBank()) b->GetMoney(&bank);
+  Money lastNet{}, sessionNet{};
+  gambler->GetLastNet(&lastNet);
+  gambler->GetSessionNet(&sessionNet);
+
+  char text[48];
+  MoneyValue(text, "$", bank, true);
+  SetTextIfChanged(values_[kBank], text);
+  // A tournament keeps the other players' stakes secret between rounds.
+  if (room && room->IsBetHidden(seat)) text[0] = '\0';
+  else MoneyValue(text, "$", onTable, true);
+  SetTextIfChanged(values_[kTotalBet], text);
+  const char* lastLabel = lastNet.dollars == 0 ? kLastNetLabel
+                          : gambler->IsLastNetNegative() ? kJustLostLabel
+                                                         : kJustWonLabel;
+  SetTextIfChanged(labels_[kLastNet], lastLabel);
+  MoneyValue(text, "$", Magnitude(lastNet), false);
+  SetTextIfChanged(values_[kLastNet], text);
+  MoneyValue(text, gambler->IsSessionNetNegative() ? "-$" : "$", Magnitude(sessionNet), false);
+  SetTextIfChanged(values_[kSessionNet], text);
+}
+
 void GamblerStatsDialog::Step() {
   qorDialogBox::Step();
+  // The figures are read again while the button is held: the seat's bank and
+  // bets move on as the play goes on (the plaque follows them too).
+  if (IsShown() && gambler_) {
+    CasinoRoom* room = GetCasinoRoom();
+    Gambler* now = room ? room->GetGamblerAt(seat_) : nullptr;
+    if (now != gambler_ || !now || now->GetCharacter() != character_) gambler_ = nullptr;
+    else Fill(now);
+  }
   qorRoom* room = GetRoom();
   if (!IsShown() || !room || room->GetPlanes().Last() == this) return;
   Raise();

@@ -10,6 +10,7 @@
 
 class CasinoRoom;
 class Gambler;
+class SeatedCharacter;
 class qorText;
 class qorView;
 
@@ -30,6 +31,7 @@ class GamblerStatsDialog : public qorDialogBox {
   /// Keeps the pop-up above the table's other planes while it is up: the
   /// press that opened it raises its own plane after it, and the tables show
   /// their betting panels again as the play goes on.
+  /// Also reads the seat's bank, bets and nets again while it is shown.
   void Step() override;
 
   qorText* GetLabel(int32_t row) const { return row >= 0 && row < kRows ? labels_[row] : nullptr; }
@@ -42,6 +44,14 @@ class GamblerStatsDialog : public qorDialogBox {
   qorText* values_[kRows] = {};
   qorText* nameText_ = nullptr;
   qorView* creditCard_ = nullptr;
+  /// The gambler shown, checked against the room's seat on every step (a seat
+  /// changed while the pop-up is up is no longer followed).
+  Gambler* gambler_ = nullptr;
+  int32_t seat_ = -1;
+  SeatedCharacter* character_ = nullptr;
+
+  /// The four rows from the gambler's figures.
+  void Fill(Gambler* gambler);
 };
 
 /// The room's one pop-up: made (once) at (x, y) and shown for the gambler,

@@ -21,7 +21,6 @@ constexpr int32_t kCentred = qorText::kJustifyCentre | qorText::kJustifyMiddle;
 constexpr int32_t kHallSound = kHallOfFameSound, kHallSoundOverOptions = kHallOfFameOverOptionsSound;
 constexpr uint8_t kEscape = 27;
 constexpr int32_t kLoopForever = -1;
-constexpr int32_t kFullVolume = 127, kCentrePan = 64;
 
 qorSound* HallSound() {
   CasinoRoom* room = GetCasinoRoom();
@@ -55,7 +54,7 @@ void HOFDialog::Show() {
     if (name) name->Show();
   if (qorSound* sound = HallSound()) {
     sound->SetLoop(kLoopForever);
-    sound->Play(GetCasinoGameDialog() ? kHallSoundOverOptions : kHallSound, kFullVolume, nullptr, kCentrePan);
+    sound->Play(GetCasinoGameDialog() ? kHallSoundOverOptions : kHallSound, -1, nullptr, -1);
   }
   if (!RunModalLoop(closed_) && !closed_) {
     qorEvent esc;

@@ -20,6 +20,20 @@ inline constexpr int32_t kStatsPagePicture = 1230;
 inline constexpr int32_t kPlayerListPicture = 1124;
 /// The hall of fame's background.
 inline constexpr int32_t kHallOfFamePicture = 1254;
+
+/// A group frame of an option page, in the page's own coordinates (the pages
+/// lie at (11, 54) in the game options dialog); `y` is where its heading's
+/// middle sits. The texts of a group end inside its frame.
+struct PageFrame {
+  int32_t x, y, w, h;
+};
+inline constexpr int32_t kOptionPageX = 11, kOptionPageY = 54;
+/// Controls: General, Characters, Casino Lighting, Help / Info.
+inline constexpr PageFrame kControlsFrames[] = {{5, 16, 214, 104}, {222, 16, 208, 104}, {5, 135, 214, 108}, {222, 135, 208, 108}};
+/// Blackjack Setup: the rules on the left, the display options on the right.
+inline constexpr PageFrame kBlackjackFrames[] = {{4, 8, 214, 236}, {222, 40, 211, 72}};
+/// Players: the four seats' boxes.
+inline constexpr PageFrame kPlayersFrames[] = {{2, 4, 213, 116}, {219, 4, 213, 116}, {2, 124, 213, 116}, {219, 124, 213, 116}};
 /// The Players tab: its page, the poker page switches, the open seat's
 /// marker and the small credit card of a person (one cel per credit level).
 inline constexpr int32_t kPlayersPagePicture = 1320;

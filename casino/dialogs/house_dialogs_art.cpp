@@ -4,6 +4,7 @@
 // page switches, seat marker and small credit cards, and the hall of fame.
 
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -120,20 +121,22 @@ ArtPicture DrawPage(const std::vector<Box>& boxes) {
   return One(c);
 }
 
-/// Controls: General, Characters, Casino Lighting, Help / Info.
-ArtPicture DrawControlsPage() {
-  return DrawPage({{5, 16, 212, 104}, {222, 16, 208, 104}, {5, 135, 212, 108}, {222, 135, 208, 108}});
+ArtPicture DrawFrames(const PageFrame* frames, size_t count) {
+  std::vector<Box> boxes;
+  for (size_t i = 0; i < count; ++i) boxes.push_back({frames[i].x, frames[i].y, frames[i].w, frames[i].h});
+  return DrawPage(boxes);
 }
+
+/// Controls: General, Characters, Casino Lighting, Help / Info.
+ArtPicture DrawControlsPage() { return DrawFrames(kControlsFrames, std::size(kControlsFrames)); }
 /// Blackjack rules: the rules on the left, the display options on the right.
-ArtPicture DrawBlackjackPage() { return DrawPage({{4, 8, 214, 236}, {222, 40, 208, 72}}); }
+ArtPicture DrawBlackjackPage() { return DrawFrames(kBlackjackFrames, std::size(kBlackjackFrames)); }
 /// The other tables: one frame round the options.
 ArtPicture DrawTablePage() { return DrawPage({{4, 4, 426, 240}}); }
 /// Stats: the list's place on the left, Overall and the specific game on the right.
 ArtPicture DrawStatsPage() { return DrawPage({{180, 16, 248, 82}, {180, 116, 248, 104}}); }
 /// Players: four seats.
-ArtPicture DrawPlayersPage() {
-  return DrawPage({{2, 4, 213, 116}, {219, 4, 213, 116}, {2, 124, 213, 116}, {219, 124, 213, 116}});
-}
+ArtPicture DrawPlayersPage() { return DrawFrames(kPlayersFrames, std::size(kPlayersFrames)); }
 
 ArtPicture DrawPlayerList() {
   Canvas c(150, 228);
@@ -219,7 +222,15 @@ ArtPicture DrawHallOfFame() {
   c.Rect(8, 28, kHallW - 16, kHallH - 36);
   cairo_fill(cr);
   c.Bevel(7, 27, kHallW - 14, kHallH - 34, 2, kShadow, kHighlight);
-  DrawGildedText(c, kSerifBoldItalic, 40, kHallW / 2.0, 78, "Hall of Fame", true, 1.5);
+  // The title strip names the wall; under the heading, who is on it.
+  c.TextPath(kSansBold, 13, 10, 15, "Hall of Fame");
+  c.SetColour(0xffffff);
+  cairo_fill(cr);
+  DrawGildedText(c, kSerifBoldItalic, 40, kHallW / 2.0, 72, "Hall of Fame", true, 1.5);
+  const char* kWinners = "The players who won a billion dollars";
+  c.TextPath(kSerifBoldItalic, 12, (kHallW - Canvas::TextWidth(kSerifBoldItalic, 12, kWinners)) / 2.0, 93, kWinners);
+  c.SetColour(kGoldLight);
+  cairo_fill(cr);
   for (int32_t i = 0; i < 15; ++i) {
     const double x = kColumnX[i / 5], y = kRowY[i % 5];
     c.RoundedRect(x - 3, y - 1, 108, 36, 5);

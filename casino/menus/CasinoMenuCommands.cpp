@@ -4,7 +4,10 @@
 
 #include "casino/menus/CasinoMenuCommands.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
+#include <string>
 
 #include "casino/Gambler.h"
 #include "casino/Game.h"
@@ -16,6 +19,7 @@
 #include "platform/runtime/Window.h"
 #include "platform/system/Debug.h"
 #include "platform/system/Services.h"
+#include "platform/system/StartupValues.h"
 #include "platform/system/Utilities.h"
 
 namespace {
@@ -91,6 +95,20 @@ int32_t Ask(CasinoMenu* bar, const char* text, const char* caption, uint32_t fla
 CasinoMenuServices& MenuServices() {
   static CasinoMenuServices services;
   return services;
+}
+
+std::string InternetGamesShortcutPath() {
+  std::string folder = Startup().programFolder;
+  if (folder.empty() || folder[0] != '/') return "";
+  if (folder.back() != '/') folder += '/';
+  return folder + kInternetGamesShortcut;
+}
+
+bool OpenInternetGamesShortcut() {
+  const std::string path = InternetGamesShortcutPath();
+  struct stat st;
+  if (path.empty() || ::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  return ShellOpen(path.c_str());
 }
 
 void RefuseMenuCommand(int32_t command, const char* what) {
@@ -212,7 +230,7 @@ void CasinoPopUpMenu::DoGamesCommand(int32_t command) {
     return;
   }
   if (command == kInternetGames) {
-    if (!ShellOpen(kInternetGamesShortcut)) DebugPrint("Could not open %s\n", kInternetGamesShortcut);
+    if (!OpenInternetGamesShortcut()) DebugPrint("Could not open %s\n", kInternetGamesShortcut);
     return;
   }
   if (command == kKenoTickets) {

@@ -7,6 +7,7 @@
 // are refused the same way.
 
 #include <cstdint>
+#include <string>
 
 struct CasinoMenuServices {
   /// 132 "Setup Wizard...": the modal wizard for the human's record, unless
@@ -22,8 +23,15 @@ CasinoMenuServices& MenuServices();
 /// Traces that `command` cannot reach `what` yet, and tells the refusal hook.
 void RefuseMenuCommand(int32_t command, const char* what);
 
-/// The file the "Internet Games" item opens with the desktop.
+/// The file the "Internet Games" item and the first-choice screen open with
+/// the desktop; it lies in the program folder.
 inline constexpr const char* kInternetGamesShortcut = "Play Tavlo Games Online.url";
+/// The shortcut's path in the program folder (never the working folder, where
+/// any file of that name could be waiting); "" without a program folder.
+std::string InternetGamesShortcutPath();
+/// Opens the shortcut with the desktop; false when it is not a file of the
+/// program folder or the desktop could not open it.
+bool OpenInternetGamesShortcut();
 /// The help context of each About item and of F1.
 struct HelpCommand {
   int32_t command;

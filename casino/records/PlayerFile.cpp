@@ -11,6 +11,7 @@
 
 #include "platform/system/AtomicFile.h"
 #include "platform/system/Debug.h"
+#include "platform/system/RegularFile.h"
 
 std::string PlayerFileName(int32_t n) {
   if (n < 0 || n >= kPlayerFileCount) return {};
@@ -28,24 +29,13 @@ int32_t PlayerFileNumber(const char* name) {
 }
 
 bool ReadSmallFile(const std::string& path, size_t limit, std::string* data) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  struct stat st;
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return false;
-  }
+  // A pipe or a device of that name counts as missing: reading it could hang.
+  std::FILE* f = OpenRegularFile(path.c_str(), "rb");
+  if (f == nullptr) return false;
   data->assign(limit, '\0');
-  size_t done = 0;
-  bool ok = true;
-  while (done < limit) {
-    const ssize_t r = ::read(fd, data->data() + done, limit - done);
-    if (r < 0 && errno == EINTR) continue;
-    if (r < 0) ok = false;
-    if (r <= 0) break;
-    done += static_cast<size_t>(r);
-  }
-  ::close(fd);
+  const size_t done = std::fread(data->data(), 1, limit, f);
+  const bool ok = !std::ferror(f);
+  std::fclose(f);
   data->resize(done);
   return ok;
 }
@@ -58,7 +48,7 @@ bool WriteCasinoFile(const std::string& path, const void* data, size_t size, std
   return false;
 }
 
-FileLoad LoadPlayerFile(const std::string& path, PlayerRecord* out) {
+FileLoad LoadPlayerFile(const std::string& path, PlayerRecord* out, int32_t* repairs) {
   std::string data;
   if (!ReadSmallFile(path, kPlayerRecordSize, &data)) return FileLoad::kMissing;
   RecordCheck check;
@@ -66,6 +56,7 @@ FileLoad LoadPlayerFile(const std::string& path, PlayerRecord* out) {
     DebugPrint("Player file %s is short (%zu bytes): not loaded\n", path.c_str(), data.size());
     return FileLoad::kShort;
   }
+  if (repairs) *repairs = check.repairs;
   if (check.repairs) DebugPrint("Player file %s: %d damaged fields mended\n", path.c_str(), check.repairs);
   return FileLoad::kLoaded;
 }

@@ -25,8 +25,8 @@ enum class FileLoad : int32_t {
 };
 
 /// Loads the record at `path`. Only a whole record loads (extra bytes after it
-/// are ignored); mended fields are traced.
-FileLoad LoadPlayerFile(const std::string& path, PlayerRecord* out);
+/// are ignored); mended fields are traced and, with `repairs`, counted.
+FileLoad LoadPlayerFile(const std::string& path, PlayerRecord* out, int32_t* repairs = nullptr);
 /// Writes the record's image to `path` atomically. False (with the reason in
 /// `error`) when it could not be written; the old file is then unchanged.
 bool SavePlayerFile(const PlayerRecord& record, const std::string& path, std::string* error = nullptr);

@@ -6,6 +6,7 @@
 
 #include "casino/records/ByteCodec.h"
 #include "casino/records/CasinoTables.h"
+#include "platform/graphics/Palette.h"
 #include "platform/system/Debug.h"
 
 namespace {
@@ -38,6 +39,13 @@ constexpr int32_t kSpeedMax = 10;
 constexpr int32_t kAttitudeMax = 16;
 constexpr double kGammaMin = 0.5;
 constexpr double kGammaMax = 2.5;
+
+/// A new record's brightness is the window's (its "Gamma" setting), as long as
+/// a record may hold it.
+double DefaultGamma() {
+  const double gamma = GetProgramGamma();
+  return gamma >= kGammaMin && gamma <= kGammaMax ? gamma : 1.0;
+}
 constexpr int32_t kSlotMachineTypes = 23;
 constexpr int32_t kDenominations = 11;
 constexpr int32_t kVideoPokerTypes = 11;
@@ -45,7 +53,6 @@ constexpr int32_t kSpecialMachines = 3;
 constexpr int32_t kKenoGameLast = 1000;
 constexpr int32_t kKenoGamesMax = 100;
 constexpr int32_t kKenoNumberMax = 80;
-constexpr uint32_t kKenoPendingMax = 1000000000;
 
 bool OneOf(int32_t value, std::initializer_list<int32_t> allowed) {
   for (int32_t a : allowed) {
@@ -79,6 +86,17 @@ class Mender {
 
 bool ValidPrice(int32_t price) { return OneOf(price, {1, 2, 5, 10, 20, 7, 14, 28, 70}); }
 
+}  // namespace
+
+int32_t KenoTicketNetPlus(int32_t net, int64_t win) {
+  const int64_t sum = int64_t{net} + win;
+  if (sum > kKenoTicketNetCap) return kKenoTicketNetCap;
+  if (sum < -kKenoTicketNetCap) return -kKenoTicketNetCap;
+  return static_cast<int32_t>(sum);
+}
+
+namespace {
+
 void MendTicket(KenoTicketRecord* t, Mender* m) {
   if (t->firstGame == 0) return;  // the end of the list: the rest is never read
   const bool kindOk = (t->kind >= kKenoPicked && t->kind <= kKenoLeftRight);
@@ -91,6 +109,8 @@ void MendTicket(KenoTicketRecord* t, Mender* m) {
   m->Mend(&t->special, t->special <= 1, 1, "ticket special");
   m->Mend(&t->done, t->done <= 1, 1, "ticket done");
   for (uint8_t& pick : t->picks) m->Mend(&pick, pick <= kKenoNumberMax, 0, "ticket pick");
+  m->Mend(&t->net, t->net >= -kKenoTicketNetCap && t->net <= kKenoTicketNetCap, KenoTicketNetPlus(t->net, 0),
+          "ticket net");
 }
 
 void MendBlocks(PlayerRecord* r, Mender* m) {
@@ -163,6 +183,7 @@ void InitRecordGeneral(PlayerRecord* record, int32_t seat) {
   std::memcpy(record->reserved, reserved, kReservedSize);
   std::memcpy(record->games, games, sizeof games);
   record->seat = static_cast<int8_t>(seat);
+  record->gamma = DefaultGamma();
 }
 
 void InitRecordGameBlocks(PlayerRecord* record) {
@@ -304,10 +325,10 @@ int32_t SanitizePlayerRecord(PlayerRecord* r) {
   }
   m.Mend(&r->loanOut, r->loanOut == 0 || r->loanOut == 1, 1, "loan flag");
   m.Mend(&r->creditLevel, r->creditLevel >= 0 && r->creditLevel < kCreditLevels, 0, "credit level");
-  m.Mend(&r->kenoPending, r->kenoPending <= kKenoPendingMax, kKenoPendingMax, "keno pending");
+  m.Mend(&r->kenoPending, r->kenoPending <= kKenoPendingCap, kKenoPendingCap, "keno pending");
   m.Mend(&r->speed, r->speed <= kSpeedMax, kSpeedMax, "speed");
   if (!std::isfinite(r->gamma) || r->gamma < kGammaMin || r->gamma > kGammaMax) {
-    r->gamma = 1.0;
+    r->gamma = DefaultGamma();
     m.Note("gamma");
   }
   m.Mend(&r->attitude, r->attitude <= kAttitudeMax, kAttitudeMax, "attitude");

@@ -164,6 +164,13 @@ inline constexpr size_t kRouletteNet = 4;
 inline constexpr size_t kRouletteTournamentWinnings = 12;
 }  // namespace block
 
+/// The most a record's pending keno winnings hold (whole dollars).
+inline constexpr uint32_t kKenoPendingCap = 1000000000;
+/// A keno ticket's net stays within plus or minus this many dollars.
+inline constexpr int32_t kKenoTicketNetCap = 1000000000;
+/// `net` + `win` held within the ticket's range.
+int32_t KenoTicketNetPlus(int32_t net, int64_t win);
+
 /// One seat's person or figure. Strings are NUL-terminated within their arrays;
 /// records are matched by name, case-sensitively.
 struct PlayerRecord {

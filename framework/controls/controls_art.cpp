@@ -272,8 +272,9 @@ ArtPicture DrawSelectedTab() {
 /// above it fits rows of drop lists 32 pixels apart.
 constexpr int32_t kDropButtonH = 17;
 /// TEX 1048, for the lists of 121-pixel items (the list and its frame are as
-/// wide); TEX 6003 for the 91-pixel lists, wide enough for "Hard Hands Only".
-constexpr int32_t kWideDropButtonW = 123, kDropButtonW = 100;
+/// wide); TEX 6003 for the 91-pixel lists, wide enough for "Hard Hands Only"
+/// and narrow enough that a Players tab seat's button ends inside its box.
+constexpr int32_t kWideDropButtonW = 123, kDropButtonW = 88;
 /// The drop arrow: 7 by 4 pixels, with 3 columns (a gap, the bevel and the
 /// outline) right of it.
 constexpr int32_t kDropArrowW = 7, kDropArrowH = 4, kDropArrowRight = 3;

@@ -12,24 +12,6 @@
 
 #include "platform/system/AtomicFile.h"
 
-std::FILE* OpenRegularFile(const char* path, const char* mode) {
-  if (path == nullptr || mode == nullptr) return nullptr;
-  const bool update = std::strchr(mode, '+') != nullptr;
-  // Opened without blocking, so a pipe of that name cannot hang the caller.
-  const int fd = ::open(path, (update ? O_RDWR : O_RDONLY) | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return nullptr;
-  struct stat st;
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    errno = EINVAL;
-    return nullptr;
-  }
-  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-  std::FILE* f = ::fdopen(fd, update ? "r+b" : "rb");
-  if (!f) ::close(fd);
-  return f;
-}
-
 int64_t FileLength(std::FILE* file) {
   const off_t here = ftello(file);
   if (here < 0 || fseeko(file, 0, SEEK_END) != 0) return -1;

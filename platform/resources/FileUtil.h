@@ -7,10 +7,8 @@
 #include <string>
 #include <vector>
 
-/// Opens an existing regular file for reading ("rb") or updating ("r+b"); null
-/// for anything else of that name (a folder, a pipe, a device), which would
-/// otherwise block or read as nonsense.
-std::FILE* OpenRegularFile(const char* path, const char* mode);
+#include "platform/system/RegularFile.h"
+
 /// Length of an open file (its position is kept), or -1.
 int64_t FileLength(std::FILE* file);
 /// Reads a whole file; false when it does not open or cannot be read.

@@ -219,6 +219,28 @@ void Window::GoWindowed(int32_t writeSetting) {
   InvalidateAll();
 }
 
+namespace {
+/// A path as a URL's path: every byte but the unreserved ones and '/' as %XX,
+/// so that a folder holding '#', '?', '%' or a blank still names itself.
+std::string PercentEncoded(const std::string& path) {
+  static const char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  for (const char c : path) {
+    const auto byte = static_cast<unsigned char>(c);
+    const bool plain = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || (byte >= '0' && byte <= '9') ||
+                       byte == '-' || byte == '_' || byte == '.' || byte == '~' || byte == '/';
+    if (plain) {
+      out += c;
+    } else {
+      out += '%';
+      out += kHex[byte >> 4];
+      out += kHex[byte & 0xf];
+    }
+  }
+  return out;
+}
+}  // namespace
+
 std::string HelpTopicUrl(int32_t context) {
   const char* page = Hooks().helpPage ? Hooks().helpPage(context) : nullptr;
   if (page == nullptr || *page == '\0') page = kHelpIndexPage;
@@ -230,23 +252,38 @@ std::string HelpTopicUrl(int32_t context) {
     const std::string here = std::filesystem::current_path(error).string();
     if (!error) folder = here + "/" + folder;
   }
-  return "file://" + folder + kHelpFolder + page;
+  // The page's anchor stays as it is; the rest is a path.
+  std::string path = folder + kHelpFolder + page, anchor;
+  if (const size_t hash = std::string(page).find('#'); hash != std::string::npos) {
+    const size_t at = path.size() - (std::strlen(page) - hash);
+    anchor = path.substr(at);
+    path.erase(at);
+  }
+  return "file://" + PercentEncoded(path) + anchor;
 }
 
-void ShowHelpTopic(int32_t context) {
+bool ShowHelpTopic(int32_t context) {
   VApplication* app = GetApplication();
-  Window* window = app ? app->GetWindow() : nullptr;
+  return ShowHelpTopicIn(app ? app->GetWindow() : nullptr, context);
+}
+
+bool ShowHelpTopicIn(Window* window, int32_t context) {
+  const std::string url = HelpTopicUrl(context);
+  host::Host* h = host::Host::Get();
+  if ((h == nullptr || h->IsHeadless()) && !IsShellOpenerReplaced()) {
+    DebugPrint("Help topic %d: %s\n", context, url.c_str());
+    return true;
+  }
+  if (!ShellOpen(url.c_str())) {
+    DebugPrint("Help topic %d: the browser did not start for %s\n", context, url.c_str());
+    if (Hooks().helpNotShown) Hooks().helpNotShown(url.c_str());
+    return false;
+  }
   if (window && window->IsFullScreen()) {
     window->GoWindowed(0);
     if (Hooks().fullScreenChanged) Hooks().fullScreenChanged(0);
   }
-  const std::string url = HelpTopicUrl(context);
-  host::Host* h = host::Host::Get();
-  if (h == nullptr || h->IsHeadless()) {
-    DebugPrint("Help topic %d: %s\n", context, url.c_str());
-    return;
-  }
-  if (!ShellOpen(url.c_str())) DebugPrint("Help topic %d: the browser did not start for %s\n", context, url.c_str());
+  return true;
 }
 
 // --- messages -----------------------------------------------------------------

@@ -96,8 +96,14 @@ class Window : public VWindow {
 /// without one of its own.
 inline constexpr const char* kHelpFolder = "help/";
 inline constexpr const char* kHelpIndexPage = "index.html";
-/// The file URL of a context's page (with its anchor), through the help hook.
+/// The file URL of a context's page (with its anchor), through the help hook;
+/// the folder and page are percent-encoded.
 std::string HelpTopicUrl(int32_t context);
-/// Leaves full screen, then opens the context's help page in the desktop's
-/// browser; headless runs trace the topic instead.
-void ShowHelpTopic(int32_t context);
+/// Opens the context's help page in the desktop's browser and, once it has
+/// started, leaves full screen so that it can be seen. When no browser starts
+/// the window stays as it is and the helpNotShown hook tells the player.
+/// Headless runs trace the topic instead unless a stand-in opener is set.
+/// Answers whether the browser started.
+bool ShowHelpTopic(int32_t context);
+/// The same for a given window (the application's by ShowHelpTopic).
+bool ShowHelpTopicIn(Window* window, int32_t context);

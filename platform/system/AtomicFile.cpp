@@ -77,9 +77,49 @@ bool SyncAndRename(int fd, const std::string& temp, const std::string& path, std
   return true;
 }
 
+/// The file a path names: a symbolic link is followed to its target (written
+/// through, so the link stays), relative targets against the link's folder.
+std::string Resolved(const std::string& path) {
+  std::string current = path;
+  for (int hops = 0; hops < 16; ++hops) {
+    struct stat st;
+    if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return current;
+    std::string target(4096, '\0');
+    const ssize_t n = ::readlink(current.c_str(), target.data(), target.size() - 1);
+    if (n <= 0) return current;
+    target.resize(static_cast<size_t>(n));
+    if (target[0] != '/') {
+      std::string folder, base;
+      SplitPath(current, &folder, &base);
+      target = folder + "/" + target;
+    }
+    current = target;
+  }
+  return current;
+}
+
+/// An existing file the user made read-only is not replaced behind their back,
+/// nor is anything there that is no regular file (a folder, a pipe).
+bool RefusedAsReadOnly(const std::string& path, std::string* error) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0) return false;
+  if (!S_ISREG(st.st_mode)) {
+    errno = EEXIST;
+    SetError(error, path, "Cannot replace (it is not a regular file)");
+    return true;
+  }
+  // The mode bits count even for a user whom the system would let write.
+  if ((st.st_mode & S_IWUSR) != 0 && ::access(path.c_str(), W_OK) == 0) return false;
+  errno = EACCES;
+  SetError(error, path, "Cannot write (the file is read-only)");
+  return true;
+}
+
 }  // namespace
 
-bool WriteFileAtomically(const std::string& path, const void* data, size_t size, std::string* error) {
+bool WriteFileAtomically(const std::string& given, const void* data, size_t size, std::string* error) {
+  const std::string path = Resolved(given);
+  if (RefusedAsReadOnly(path, error)) return false;
   std::string temp;
   const int fd = MakeTemporary(path, &temp);
   if (fd < 0) {
@@ -113,8 +153,8 @@ bool WriteFileAtomically(const std::string& path, const void* data, size_t size,
   return true;
 }
 
-AtomicFile::AtomicFile(const std::string& path) : path_(path) {
-  const int fd = MakeTemporary(path, &temp_);
+AtomicFile::AtomicFile(const std::string& path) : path_(Resolved(path)) {
+  const int fd = MakeTemporary(path_, &temp_);
   if (fd >= 0) ::close(fd);
 }
 
@@ -124,6 +164,7 @@ AtomicFile::~AtomicFile() {
 
 bool AtomicFile::Commit(std::string* error) {
   if (temp_.empty() || committed_) return false;
+  if (RefusedAsReadOnly(path_, error)) return false;
   const int fd = ::open(temp_.c_str(), O_RDWR);
   if (fd < 0) {
     SetError(error, path_, "Cannot reopen");

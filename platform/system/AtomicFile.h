@@ -2,7 +2,8 @@
 // The one way the program writes a file: the bytes go to a temporary file in
 // the same folder, every write is checked, the file is flushed to the disk and
 // then renamed over the old one. On any failure the temporary is removed and
-// the old file is left exactly as it was.
+// the old file is left exactly as it was. A symbolic link is written through
+// to its target; an existing file that is read-only is not replaced.
 
 #include <cstddef>
 #include <string>

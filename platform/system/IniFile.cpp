@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/system/Debug.h"
+#include "platform/system/RegularFile.h"
 #include "platform/system/Services.h"
 
 namespace {
@@ -83,10 +84,17 @@ void Classify(Line& line) {
   line.value = std::string(Trim(t.substr(eq + 1)));
 }
 
-/// Reads the file; false when it does not exist or cannot be read.
-bool Load(const std::string& fileName, Document& doc) {
-  FILE* f = std::fopen(fileName.c_str(), "rb");
-  if (f == nullptr) return false;
+/// Reads the file; false when it does not exist or cannot be read. `unreadable`
+/// (when given) says whether something stands there that could not be read.
+bool Load(const std::string& fileName, Document& doc, const char** unreadable = nullptr) {
+  if (unreadable) *unreadable = nullptr;
+  FILE* f = OpenRegularFile(fileName.c_str(), "rb");
+  if (f == nullptr) {
+    // Something else of that name (a folder, a pipe) reads as no file; the
+    // writer will not replace it either.
+    if (unreadable && KindOfPath(fileName.c_str()) == PathKind::kRegular) *unreadable = "it cannot be read";
+    return false;
+  }
   std::string bytes;
   char chunk[8192];
   size_t n;
@@ -254,10 +262,22 @@ bool VIniFile::PutByte(const char* key, uint8_t value) {
 
 IniFile::IniFile(const char* fileName, const char* section) : VIniFile(fileName, section) {}
 
+void IniFile::TellUnreadable(const char* reason) {
+  if (unreadableTold_) return;
+  unreadableTold_ = true;
+  DebugPrint("Settings file %s cannot be read (%s): defaults are used and it is not written\n", fileName_.c_str(),
+             reason);
+  if (Hooks().settingsUnreadable) Hooks().settingsUnreadable(fileName_.c_str(), reason);
+}
+
 int32_t IniFile::GetString(const char* key, const char* defaultValue, char* out, int32_t size) {
   if (defaultValue == nullptr) defaultValue = "";
   Document doc;
-  if (key == nullptr || !Load(fileName_, doc)) return CopyOut(defaultValue, out, size);
+  const char* unreadable = nullptr;
+  if (key == nullptr || !Load(fileName_, doc, &unreadable)) {
+    if (unreadable) TellUnreadable(unreadable);
+    return CopyOut(defaultValue, out, size);
+  }
   const int section = FindSection(doc, Trim(section_));
   if (section < 0) return CopyOut(defaultValue, out, size);
   const int line = FindKey(doc, section, Trim(key));
@@ -279,7 +299,12 @@ bool IniFile::PutString(const char* key, const char* value) {
   if (sectionName.empty() || sectionName.find(']') != std::string::npos) return false;
 
   Document doc;
-  Load(fileName_, doc);
+  const char* unreadable = nullptr;
+  if (!Load(fileName_, doc, &unreadable) && unreadable) {
+    // What could not be read must not be replaced by a file of defaults.
+    TellUnreadable(unreadable);
+    return false;
+  }
   if (doc.partial) {
     DebugPrint("Settings file %s is too large to rewrite.\n", fileName_.c_str());
     return false;

@@ -47,11 +47,20 @@ class VIniFile : public Object {
   std::string section_;
 };
 
-/// The settings file as this system reads and writes it.
+/// The settings file as this system reads and writes it. A file that is there
+/// but cannot be read (no permission) is never written over: the settings
+/// read as their defaults, nothing is put, and the settingsUnreadable hook is
+/// told once. A folder or a pipe of that name reads as no file, and the
+/// atomic writer refuses to replace it.
 class IniFile : public VIniFile {
  public:
   IniFile(const char* fileName, const char* section);
 
   int32_t GetString(const char* key, const char* defaultValue, char* out, int32_t size) override;
   bool PutString(const char* key, const char* value) override;
+
+ private:
+  /// Tells the hook about an unreadable file, the first time only.
+  void TellUnreadable(const char* reason);
+  bool unreadableTold_ = false;
 };

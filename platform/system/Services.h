@@ -36,6 +36,11 @@ struct GameHooks {
   bool (*musicLoud)() = nullptr;
   /// The settings file was written (saved) or could not be (with the reason).
   void (*settingsSaved)(const char* path, bool saved, const char* reason) = nullptr;
+  /// No browser could be started to show the help page at this URL.
+  void (*helpNotShown)(const char* url) = nullptr;
+  /// The settings file is there but cannot be read: the program runs on its
+  /// default settings and leaves the file alone.
+  void (*settingsUnreadable)(const char* path, const char* reason) = nullptr;
 };
 
 GameHooks& Hooks();

@@ -3,6 +3,8 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -40,6 +42,10 @@ std::string FormatMoney(int32_t dollars) {
 }
 
 namespace {
+/// How long ShellOpen waits for the opener's verdict, and how often it looks.
+constexpr int32_t kOpenerVerdictMs = 1000;
+constexpr int32_t kOpenerPollMs = 10;
+
 std::string& OpenerProgram() {
   static std::string program = "xdg-open";
   return program;
@@ -50,6 +56,8 @@ void SetShellOpenProgram(const char* program) {
   OpenerProgram() = program != nullptr && *program != '\0' ? program : "xdg-open";
 }
 
+bool IsShellOpenerReplaced() { return OpenerProgram() != "xdg-open"; }
+
 bool ShellOpen(const char* path) {
   if (path == nullptr || *path == '\0') return false;
   std::string argument = path;
@@ -59,7 +67,17 @@ bool ShellOpen(const char* path) {
   char* argv[] = {program.data(), argument.data(), nullptr};
   pid_t pid = 0;
   if (posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ) != 0) return false;
-  // Reap the opener whenever it ends, so no zombie is left behind.
+  // An opener that finds no program for the file gives up at once with a
+  // failing status: that is waited for a moment. One still running by then
+  // has handed the file on (or is showing it) and is reaped whenever it ends,
+  // so no zombie is left behind.
+  for (int32_t waited = 0; waited < kOpenerVerdictMs; waited += kOpenerPollMs) {
+    int status = 0;
+    const pid_t done = waitpid(pid, &status, WNOHANG);
+    if (done == pid) return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (done < 0) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(kOpenerPollMs));
+  }
   std::thread([pid] {
     int status = 0;
     waitpid(pid, &status, 0);

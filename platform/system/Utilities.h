@@ -21,8 +21,12 @@ char* FormatMoney(int32_t dollars, char (&buffer)[N]) {
 std::string FormatMoney(int32_t dollars);
 
 /// Asks the desktop to open the file (or address) with its associated program.
-/// The opener runs with the path as its one argument, never through a shell, and
-/// is not waited for. Returns false when the opener could not be started.
+/// The opener runs with the path as its one argument, never through a shell.
+/// Returns false when the opener could not be started or soon reported a
+/// failure (nothing to show the file with); one still at work after a moment
+/// counts as started and is not waited for.
 bool ShellOpen(const char* path);
 /// The opener program ShellOpen starts ("xdg-open"); tests point it at a stand-in.
 void SetShellOpenProgram(const char* program);
+/// A stand-in opener is set (headless runs start only a stand-in).
+bool IsShellOpenerReplaced();

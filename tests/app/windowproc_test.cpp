@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "framework/qorEvent.h"
@@ -12,6 +13,9 @@
 #include "app/GameApplication.h"
 #include "platform/runtime/Window.h"
 #include "platform/host/headless/HeadlessHost.h"
+#include "platform/system/Services.h"
+#include "platform/system/StartupValues.h"
+#include "platform/system/Utilities.h"
 
 namespace {
 
@@ -181,6 +185,42 @@ TEST_F(WindowProcTest, AltEnterTogglesFullScreenExceptInTheIntro) {
   PostKeyCombination("alt+enter", headless->Queue());
   Pump();
   EXPECT_EQ(window.IsFullScreen(), 0);
+}
+
+std::vector<std::string>& HelpNotShown() {
+  static std::vector<std::string> urls;
+  return urls;
+}
+
+TEST_F(WindowProcTest, F1LeavesFullScreenOnlyWhenTheBrowserStartsAndOtherwiseTellsThePlayer) {
+  ASSERT_NE(Hooks().helpNotShown, nullptr) << "the shell tells the player";
+  Hooks().helpNotShown = [](const char* url) { HelpNotShown().push_back(url); };
+  struct Case {
+    const char* opener;
+    int32_t fullScreenAfter;
+    size_t told;
+  } cases[] = {{"/bin/false", 1, 1}, {"/bin/true", 0, 0}};
+  for (const Case& c : cases) {
+    HelpNotShown().clear();
+    SetShellOpenProgram(c.opener);
+    window.CreateFullScreen();
+    ASSERT_EQ(window.IsFullScreen(), 1);
+    Send(WM_HELP, 0, 0);
+    EXPECT_EQ(window.IsFullScreen(), c.fullScreenAfter) << c.opener;
+    ASSERT_EQ(HelpNotShown().size(), c.told) << c.opener;
+    if (c.told) EXPECT_EQ(HelpNotShown()[0].rfind("file://", 0), 0u) << HelpNotShown()[0];
+  }
+  SetShellOpenProgram(nullptr);
+}
+
+TEST(HelpTopicUrl, TheFolderIsPercentEncodedAndTheAnchorKept) {
+  const std::string before = Startup().dataFolder;
+  Hooks().helpPage = [](int32_t) -> const char* { return "casino floor.html#maps"; };
+  Startup().dataFolder = "/games/Tavlo #1?/100% fun/";
+  EXPECT_EQ(HelpTopicUrl(1), "file:///games/Tavlo%20%231%3F/100%25%20fun/help/casino%20floor.html#maps");
+  Hooks().helpPage = nullptr;
+  EXPECT_EQ(HelpTopicUrl(1), "file:///games/Tavlo%20%231%3F/100%25%20fun/help/index.html");
+  Startup().dataFolder = before;
 }
 
 TEST_F(WindowProcTest, JoystickQuartersAndMoves) {

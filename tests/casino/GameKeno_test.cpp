@@ -4,6 +4,9 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <vector>
+
+#include "casino/records/PlayerFile.h"
 
 #include "tests/casino/CasinoTestSupport.h"
 
@@ -143,6 +146,52 @@ TEST_F(KenoTest, OnlyTheOwnFileOfAPersonIsSettled) {
   CloseGameWith(7);
   EXPECT_EQ(LoadFile(2).kenoPending, 3u);
   EXPECT_EQ(LoadFile(5).kenoPending, 0u);
+}
+
+TEST_F(KenoTest, ATicketsNetNeverWrapsHoweverLargeItGrew) {
+  // A ticket whose net is near the top of its range keeps winning: the net
+  // stays at the largest a ticket holds instead of turning negative.
+  PlayerRecord* ann = Seat(0, "Ann", kRecordPerson, 100, 1);
+  ann->kenoTickets[0] = OnePick(7, 20, 5);
+  ann->kenoTickets[0].net = 2147483646;
+  ann->kenoTickets[1] = OnePick(7, 20, 5);
+  ann->kenoTickets[1].net = kKenoTicketNetCap - 4;
+  ASSERT_EQ(G().SaveSeat(0), 1);
+  G().GetKenoHistory().nextGame = 20;
+  for (int i = 0; i < 3; ++i) CloseGameWith(7);
+  EXPECT_EQ(ann->kenoTickets[0].net, kKenoTicketNetCap);
+  EXPECT_EQ(ann->kenoTickets[1].net, kKenoTicketNetCap);
+  // A file holding such a net is mended as it is read.
+  PlayerRecord zed = OnFile("Zed", 100, 2);
+  zed.kenoTickets[0] = OnePick(7, 20, 5);
+  for (const int32_t net : {2147483647, -2147483647 - 1}) {
+    zed.kenoTickets[0].net = net;
+    ASSERT_TRUE(SavePlayerFile(zed, Folder() + "user2.log"));
+    PlayerRecord read;
+    ASSERT_EQ(LoadPlayerFile(Folder() + "user2.log", &read), FileLoad::kLoaded);
+    EXPECT_EQ(read.kenoTickets[0].net, net > 0 ? kKenoTicketNetCap : -kKenoTicketNetCap) << net;
+  }
+}
+
+TEST_F(KenoTest, ADamagedFileOfSomeoneAwayWaitsForItsOwnerUntouched) {
+  PlayerRecord zed = OnFile("Zed", 100, 2);
+  zed.kenoTickets[0] = OnePick(7, 30, 1);
+  zed.speed = 200;  // out of range: mended when read, so the file is damaged
+  ASSERT_TRUE(SavePlayerFile(zed, Folder() + "user2.log"));
+  const std::vector<uint8_t> before = ReadBytes("user2.log");
+  G().GetKenoHistory().nextGame = 30;
+  CloseGameWith(7);
+  EXPECT_EQ(ReadBytes("user2.log"), before) << "the background drawing leaves the file as it is";
+  // Once Zed sits down, his record (mended on loading) is his own to play and save.
+  PlayerRecord* seated = Seat(0, "Zed", kRecordPerson, 100, 2);
+  ASSERT_TRUE(G().LoadPlayer(seated, "user2.log"));
+  seated->seat = 0;
+  seated->kenoTickets[0] = OnePick(7, 31, 1);
+  ASSERT_EQ(G().SaveSeat(0), 1);
+  G().GetKenoHistory().nextGame = 31;
+  CloseGameWith(7);
+  EXPECT_EQ(seated->kenoPending, 3u);
+  EXPECT_EQ(LoadFile(2).kenoPending, 3u) << "settled and saved for the seated owner";
 }
 
 TEST_F(KenoTest, PendingWinningsStopAtABillion) {

@@ -4,7 +4,9 @@
 
 #include <cstring>
 #include <filesystem>
+#include <string>
 
+#include "casino/records/PlayerFile.h"
 #include "platform/host/headless/HeadlessHost.h"
 #include "platform/host/headless/ScriptDriver.h"
 #include "platform/system/AtomicFile.h"
@@ -114,6 +116,18 @@ TEST_F(RecordsTest, AFailedSaveKeepsTheOldFileAndTellsThePlayerOnce) {
   EXPECT_EQ(G().SaveSeat(0), 0);
   SetAtomicFileFailure(nullptr);
   EXPECT_EQ(fileErrors_.size(), 2u);
+}
+
+TEST_F(RecordsTest, WithEveryPlayerFileTakenThePlayerIsToldWhichFiles) {
+  for (int32_t n = 0; n < kPlayerFileCount; ++n) OnFile(("P" + std::to_string(n)).c_str(), 5000, n);
+  Seat(0, "Newcomer", kRecordPerson, 5000);
+  EXPECT_EQ(G().SaveSeat(0), 0);
+  ASSERT_EQ(fileErrors_.size(), 1u);
+  const std::string& told = fileErrors_[0];
+  EXPECT_EQ(told.find('%'), std::string::npos) << told;
+  EXPECT_NE(told.find(Folder()), std::string::npos) << told;
+  EXPECT_NE(told.find("user0.log"), std::string::npos) << told;
+  EXPECT_NE(told.find("user99.log"), std::string::npos) << told;
 }
 
 TEST_F(RecordsTest, InternetModeWritesNoPlayerFile) {

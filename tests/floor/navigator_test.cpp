@@ -8,6 +8,9 @@
 #include "casino/bets/BetTag.h"
 #include "floor/FloorResources.h"
 #include "framework/qorGame.h"
+#include "platform/graphics/PixelBuffer.h"
+#include "platform/runtime/Window.h"
+#include "floor/NavigatorTables.h"
 #include "tests/floor/FloorWorld.h"
 
 namespace floor_test {
@@ -281,11 +284,61 @@ TEST_F(FloorWorld, TheMapMovesOnAPressAndReleaseOnOneRegionOnly) {
   // A click inside the panel off every region is taken by the map.
   Click(Navigator::kMapX + 20, Navigator::kMapY + 4);
   EXPECT_EQ(Navigator::GetCurrentArea(), 1201);
-  // Keno is closed for now: said so, and the marker shows keno as the Part has it.
+  // Keno is closed for now: said so, and the marker stays where the player is.
   const auto [kx, ky] = centre(0);
   Click(kx, ky);
   ASSERT_FALSE(Messages().empty());
   EXPECT_NE(Messages().back().find("Keno is closed for now"), std::string::npos);
+  EXPECT_EQ(map->GetMarker()->GetCel(), 3) << "a refused choice leaves the marker on the slots";
+  EXPECT_EQ(game_->GetRequestedRoom(), -1);
+}
+
+TEST_F(FloorWorld, TheMapsLabelsStandClearOfItsFrame) {
+  Enter(kRoomCasinoFloor);
+  Frame();
+  Map* map = Nav()->GetMap();
+  const qorRECT& panel = map->GetCelRect();
+  // The gilt frame is 2 pixels wide: the labels stay within the panel's inside.
+  constexpr int32_t kFrame = 2;
+  for (int32_t i = 0; i < Map::kLabels; ++i) {
+    const qorRECT& r = map->GetLabel(i)->GetCelRect();
+    EXPECT_GE(r.left, panel.left + kFrame) << "label " << i;
+    EXPECT_GE(r.top, panel.top + kFrame) << "label " << i;
+    EXPECT_LE(r.right, panel.right - kFrame) << "label " << i;
+    EXPECT_LE(r.bottom, panel.bottom - kFrame) << "label " << i << " (\"You Are Here\" is label 9)";
+  }
+}
+
+TEST_F(FloorWorld, EveryDoorsSignStaysWithinTheDoor) {
+  Enter(kRoomCasinoFloor);
+  Window* window = app_->GetWindow();
+  // The signs' cream lettering, as the frame shows it.
+  auto lettering = [](uint32_t p) {
+    const uint32_t r = (p >> 16) & 0xff, g = (p >> 8) & 0xff, b = p & 0xff;
+    return r >= 0xf0 && g >= 0xe0 && b >= 0xa8 && b <= 0xd8;
+  };
+  constexpr int32_t kBeside = 3;  // columns looked at on either side of a door
+  int32_t doors = 0;
+  for (const floorplan::AreaRecord& area : floorplan::kAreas) {
+    Nav()->GoArea(area.area, 1);
+    Frame();
+    window->InvalidateAll();
+    window->FlushDirty();
+    PixelBuffer* frame = window->GetFrameBuffer();
+    for (const auto& spot : Nav()->GetHotSpots()) {
+      if (spot->GetAction() != Navigator::kActionGoArea || !spot->GetLabel() || !spot->GetLabel()[0]) continue;
+      ++doors;
+      const qorRECT& r = spot->GetCelRect();
+      int32_t outside = 0;
+      for (int32_t y = r.top + 14; y < r.top + 56 && y < r.bottom; ++y)
+        for (int32_t x = r.left - kBeside; x < r.right + kBeside; ++x) {
+          if (x >= r.left && x < r.right) continue;
+          if (x >= 0 && x < 640 && lettering(frame->GetPixel(x, y))) ++outside;
+        }
+      EXPECT_EQ(outside, 0) << "area " << area.area << ", door \"" << spot->GetLabel() << "\"";
+    }
+  }
+  EXPECT_GT(doors, 5);
 }
 
 TEST_F(FloorWorld, ChoosingTheCurrentAreaOnTheMapChangesNothing) {

@@ -114,11 +114,19 @@ TEST_F(GameTest, NoQuitWhileQuittingIsBlocked) {
 }
 
 TEST_F(GameTest, TheTitleCarriesTheRoomsSubtitle) {
-  Game().SetTitle("Blackjack");
-  EXPECT_EQ(Host().Title(), "Tavlo Casino 4 - Blackjack");
-  EXPECT_STREQ(Window()->GetTitle(), "Tavlo Casino 4 - Blackjack");
-  Game().SetTitle(nullptr);
-  EXPECT_EQ(Host().Title(), "Tavlo Casino 4");
+  struct Case {
+    const char* subtitle;
+    const char* title;
+  } cases[] = {
+      {"Blackjack", "Tavlo Casino 4 - Blackjack"},
+      {nullptr, "Tavlo Casino 4"},
+      {"", "Tavlo Casino 4"},  // no dangling dash on the floor
+  };
+  for (const Case& c : cases) {
+    Game().SetTitle(c.subtitle);
+    EXPECT_EQ(Host().Title(), c.title) << (c.subtitle ? c.subtitle : "(null)");
+    EXPECT_STREQ(Window()->GetTitle(), c.title);
+  }
 }
 
 }  // namespace

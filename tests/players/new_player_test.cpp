@@ -15,6 +15,10 @@
 #include "players/LoginEntry.h"
 #include "players/LoginListBox.h"
 #include "players/LoginPictureScroll.h"
+#include <vector>
+
+#include "framework/qorText.h"
+#include "players/PlayerArt.h"
 #include "tests/players/PlayersWorld.h"
 
 namespace playerstest {
@@ -400,6 +404,39 @@ TEST_F(NewPlayerTest, QuitAnsweredNoKeepsTheDialog) {
   ClickButton(LoginButton::kCancel);
   EXPECT_EQ(Dialog(), nullptr);
   EXPECT_EQ(G().GetPlayerRecord(0)->kind, kRecordEmpty) << "quitting signs nobody in";
+}
+
+
+TEST_F(NewPlayerTest, TheStartingBankrollSitsInsideItsRecess) {
+  players::LoginDialog* d = Open();
+  ASSERT_NE(d, nullptr);
+  const qorRECT recess{kBankrollRecessLeft, kBankrollRecessTop,
+                       kBankrollRecessLeft + kBankrollRecessWidth,
+                       kBankrollRecessTop + kBankrollRecessHeight};
+  // The recess's bevel is a pixel wide; what it holds keeps clear of it.
+  constexpr int32_t kEdge = 2;
+  struct Part {
+    const char* what;
+    qorRECT r;
+  };
+  qorText* label = d->GetBankrollText();
+  ASSERT_NE(label, nullptr);
+  std::vector<Part> parts = {
+      {"the label", {label->GetX(), label->GetY(), label->GetX() + label->GetTextWidth(), label->GetY() + 11}}};
+  for (int32_t value : {0, 1}) {
+    qorFeature* radio = d->GetBankRadio(value);
+    ASSERT_NE(radio, nullptr);
+    qorText* text = d->GetBankRadio(value)->GetLabelText();
+    const int32_t right = text ? text->GetX() + text->GetTextWidth() : radio->GetX() + radio->GetWidth();
+    parts.push_back({value ? "the Other radio" : "the default radio",
+                     {radio->GetX(), radio->GetY(), right, radio->GetY() + radio->GetHeight()}});
+  }
+  for (const Part& p : parts) {
+    EXPECT_GE(p.r.left, recess.left + kEdge) << p.what;
+    EXPECT_GE(p.r.top, recess.top + kEdge) << p.what;
+    EXPECT_LE(p.r.right, recess.right - kEdge) << p.what;
+    EXPECT_LE(p.r.bottom, recess.bottom - kEdge) << p.what;
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "casino/CasinoRoom.h"
+#include "casino/dialogs/CasinoGameDialog.h"
 #include "casino/records/PlayerFile.h"
 #include "players/LoginEntry.h"
 #include "players/LoginListBox.h"
@@ -229,6 +230,110 @@ TEST_F(PlayerListTest, DuringATournamentAnEmptyListLeavesOnlyCancel) {
   EXPECT_EQ(Dialog(), nullptr);
   EXPECT_EQ(edit.kind, kRecordEmpty);
   GetCasinoRoom()->SetTournament(false, Money{});
+}
+
+
+/// While the game options dialog is open its working records are the seats:
+/// who is offered, who may be deleted, what Cancel brings in line.
+class OptionsOpenTest : public PlayersWorld {
+ protected:
+  /// Opens the options dialog on the Players tab in room `room`, seating the
+  /// working records: Ann (the game's seat 0) and these persons, unapplied.
+  CasinoGameDialog* OpenOptions(int32_t room, std::vector<std::pair<int32_t, const char*>> persons) {
+    Enter(room);
+    Frame();  // a request for the room already shown builds it again now
+    PlayerRecord* zero = G().GetPlayerRecord(0);
+    G().InitPlayer(0, nullptr);
+    zero->kind = kRecordPerson;
+    zero->figureType = kFigureHuman;
+    CopyRecordText(zero->name, kNameSize, "Ann");
+    EXPECT_TRUE(GetCasinoRoom()->OpenGameDialog(CasinoGameDialog::kPlayersTab, 0));
+    CasinoGameDialog* options = GetCasinoGameDialog();
+    for (auto [seat, name] : persons) {
+      PlayerRecord* r = options->GetPlayerRecord(seat);
+      r->kind = kRecordPerson;
+      r->figureType = kFigureHuman;
+      CopyRecordText(r->name, kNameSize, name);
+    }
+    return options;
+  }
+  void SetUp() override {
+    WritePlayer(0, "Ann", 10);
+    WritePlayer(1, "Ben", 20000);
+    WritePlayer(2, "Cat", 30000);
+  }
+};
+
+TEST_F(OptionsOpenTest, ASeatTakenOnlyInTheOptionsDialogIsNotOfferedAgain) {
+  CasinoGameDialog* options = OpenOptions(5, {{1, "Ben"}});
+  ASSERT_NE(options, nullptr);
+  ASSERT_NE(Open(SignInMode::kChangePlayer, options->GetPlayerRecord(2)), nullptr);
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"Cat"})) << "Ann and Ben are seated in the working records";
+}
+
+TEST_F(OptionsOpenTest, APlayerSeatedOnlyInTheOptionsDialogCannotBeDeleted) {
+  CasinoGameDialog* options = OpenOptions(0, {{1, "Ben"}});  // blackjack lists seated people
+  ASSERT_NE(options, nullptr);
+  players::LoginDialog* d = Open(SignInMode::kChangePlayer, options->GetPlayerRecord(2));
+  ASSERT_NE(d, nullptr);
+  const std::vector<std::string> rows = Rows();
+  const auto ben = std::find(rows.begin(), rows.end(), "Ben");
+  ASSERT_NE(ben, rows.end());
+  d->GetList()->SelectIndex(static_cast<int32_t>(ben - rows.begin()));
+  Answers("yes");
+  ClickButton(LoginButton::kDelete);
+  EXPECT_EQ(LastMessage(), "This player is signed in and cannot be deleted.");
+  EXPECT_TRUE(Exists("user1.log"));
+}
+
+TEST_F(OptionsOpenTest, CancelStillBringsTheSamePersonsSeatsInLine) {
+  CasinoGameDialog* options = OpenOptions(0, {{1, "Ben"}, {3, "Ben"}});
+  ASSERT_NE(options, nullptr);
+  options->GetPlayerRecord(1)->bank = MakeMoney(20000, 0);
+  options->GetPlayerRecord(3)->bank = MakeMoney(999, 0);
+  ASSERT_NE(Open(SignInMode::kChangePlayer, options->GetPlayerRecord(1)), nullptr);
+  ClickButton(LoginButton::kCancel);
+  EXPECT_EQ(Dialog(), nullptr);
+  EXPECT_EQ(options->GetPlayerRecord(3)->bank.dollars, 20000) << "seat 3 follows the edited seat 1";
+  EXPECT_EQ(options->GetPlayerRecord(3)->seat, 3);
+}
+
+TEST_F(OptionsOpenTest, LastLoginIsWrittenForSeatZeroOnlyWithTheOptionsDialogClosed) {
+  struct Case {
+    const char* what;
+    bool optionsOpen;
+    int32_t seat;
+    const char* lastLogin;
+  } cases[] = {
+      {"seat 0 changed at the table", false, 0, "Cat"},
+      {"seat 1 changed at the table", false, 1, "before"},
+      {"seat 0 changed in the options dialog (its Apply writes it)", true, 0, "before"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetLastLogin("before");
+    CasinoGameDialog* options = OpenOptions(5, {});
+    ASSERT_NE(options, nullptr);
+    PlayerRecord edit = *G().GetPlayerRecord(c.seat);
+    edit.seat = static_cast<uint8_t>(c.seat);
+    if (!c.optionsOpen) {
+      options->GetButton(1)->Activate();
+      Frame();
+    }
+    ASSERT_EQ(GetCasinoGameDialog() != nullptr, c.optionsOpen);
+    PlayerRecord* target = c.optionsOpen ? GetCasinoGameDialog()->GetPlayerRecord(c.seat) : &edit;
+    players::LoginDialog* d = Open(SignInMode::kChangePlayer, target);
+    ASSERT_NE(d, nullptr);
+    const std::vector<std::string> rows = Rows();
+    const auto cat = std::find(rows.begin(), rows.end(), "Cat");
+    ASSERT_NE(cat, rows.end());
+    d->GetList()->SelectIndex(static_cast<int32_t>(cat - rows.begin()));
+    ClickButton(LoginButton::kOk);
+    EXPECT_EQ(Dialog(), nullptr);
+    EXPECT_EQ(LastLogin(), c.lastLogin);
+    if (CasinoGameDialog* open = GetCasinoGameDialog()) open->GetButton(1)->Activate();
+    Frame();
+  }
 }
 
 }  // namespace

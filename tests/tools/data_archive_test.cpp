@@ -153,7 +153,7 @@ TEST_F(DataArchive, ControlPicturesHaveTheCelsTheControlsUse) {
       {1063, 8, 13, 13},   // radio button
       {1004, 8, 64, 15},   // page tab in its row: 0 normal, 1 disabled; 4, 5 the same selected
       {1060, 8, 66, 19},   // selected page tab: 4 normal, 5 disabled
-      {1048, 4, 123, 17},  {6003, 4, 100, 17},  // drop buttons
+      {1048, 4, 123, 17},  {6003, 4, 88, 17},   // drop buttons
       {1085, 1, 224, 170}, // message box
       {25022, 4, 16, 16},  {25019, 4, 16, 16}, {25021, 1, 16, 0},  // vertical scroll bar
       {25098, 4, 16, 16},  {25099, 4, 16, 16}, {25100, 1, 0, 16},  // horizontal scroll bar

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
+#include <string>
 
 #include "casino/money/Money.h"
 #include "games/blackjack/rules/BjAutoRound.h"
@@ -24,27 +26,18 @@ constexpr int32_t kBankFloorDollars = 1000;
 constexpr int32_t kBankTopUpDollars = 100000;
 constexpr double kZ95 = 1.96;
 
-bool ParseCount(const char* text, int64_t* out) {
-  char* end = nullptr;
-  const long long value = std::strtoll(text, &end, 10);
-  if (end == text || *end != '\0' || value < 0) return false;
-  *out = value;
-  return true;
-}
-
-/// Reads "--flag N" into an integer rule field when present.
-bool ReadRuleFlag(int argc, char** argv, const char* flag, int32_t* field) {
-  const char* text = FlagValue(argc, argv, flag, nullptr);
-  if (text == nullptr) return true;
-  int64_t value = 0;
-  if (!ParseCount(text, &value)) return false;
+/// Reads "--flag N" into a rule field when present, within its choices.
+bool ReadRule(int argc, char** argv, const char* flag, std::initializer_list<int64_t> choices, int32_t* field,
+              std::string* error) {
+  int64_t value = *field;
+  if (!ReadChoice(argc, argv, flag, choices, &value, error)) return false;
   *field = static_cast<int32_t>(value);
   return true;
 }
 
-bool ReadRuleFlag(int argc, char** argv, const char* flag, bool* field) {
+bool ReadRule(int argc, char** argv, const char* flag, bool* field, std::string* error) {
   int32_t value = *field ? 1 : 0;
-  if (!ReadRuleFlag(argc, argv, flag, &value)) return false;
+  if (!ReadRule(argc, argv, flag, {0, 1}, &value, error)) return false;
   *field = value != 0;
   return true;
 }
@@ -66,11 +59,15 @@ void PrintMoney(const char* label, int64_t cents) {
 int RunBlackjack(int argc, char** argv) {
   int64_t rounds = 0;
   int64_t seed = 1;
-  const char* roundsText = FlagValue(argc, argv, "--rounds", nullptr);
+  std::string error;
   const char* presetName = FlagValue(argc, argv, "--preset", "Las Vegas Strip");
-  const char* seedText = FlagValue(argc, argv, "--seed", "1");
-  if (roundsText == nullptr || !ParseCount(roundsText, &rounds) || !ParseCount(seedText, &seed)) {
-    std::fprintf(stderr, "tablesim blackjack: --rounds N is required (N, S whole numbers)\n");
+  if (!ReadNumber(argc, argv, "--rounds", 1, kMaxRounds, &rounds, &error) ||
+      !ReadNumber(argc, argv, "--seed", 0, kMaxSeed, &seed, &error)) {
+    std::fprintf(stderr, "tablesim blackjack: %s\n", error.c_str());
+    return 2;
+  }
+  if (rounds == 0) {
+    std::fprintf(stderr, "tablesim blackjack: --rounds N is required\n");
     return 2;
   }
   const int32_t preset = bj::FindPreset(presetName);
@@ -83,17 +80,22 @@ int RunBlackjack(int argc, char** argv) {
   bj::Rules rules = bj::PresetRules(preset);
   if (preset == bj::kPresetCustom) {
     int32_t shufflePoint = static_cast<int32_t>(rules.shufflePoint);
-    const bool ok = ReadRuleFlag(argc, argv, "--decks", &rules.decks) &&
-                    ReadRuleFlag(argc, argv, "--shuffle", &shufflePoint) &&
-                    ReadRuleFlag(argc, argv, "--h17", &rules.dealerHitsSoft17) &&
-                    ReadRuleFlag(argc, argv, "--surrender", &rules.surrender) &&
-                    ReadRuleFlag(argc, argv, "--splits", &rules.splitLimit) &&
-                    ReadRuleFlag(argc, argv, "--das", &rules.doubleAfterSplit) &&
-                    ReadRuleFlag(argc, argv, "--rsa", &rules.resplitAces) &&
-                    ReadRuleFlag(argc, argv, "--double", &rules.doubleDownRule) &&
-                    ReadRuleFlag(argc, argv, "--insurance", &rules.insurance);
-    if (!ok || !bj::IsDeckChoice(rules.decks) || shufflePoint < 10 || shufflePoint > 80) {
-      std::fprintf(stderr, "tablesim blackjack: bad Custom rule flag\n");
+    // The choices the options dialog offers for a Custom table.
+    const bool ok =
+        ReadRule(argc, argv, "--decks", {1, 2, 4, 6}, &rules.decks, &error) &&
+        ReadRule(argc, argv, "--shuffle", {10, 20, 30, 40, 50, 60, 70, 80}, &shufflePoint, &error) &&
+        ReadRule(argc, argv, "--h17", &rules.dealerHitsSoft17, &error) &&
+        ReadRule(argc, argv, "--surrender", &rules.surrender, &error) &&
+        ReadRule(argc, argv, "--splits", {bj::kSplitNever, bj::kSplitOnce, bj::kSplitThreeTimes}, &rules.splitLimit,
+                 &error) &&
+        ReadRule(argc, argv, "--das", &rules.doubleAfterSplit, &error) &&
+        ReadRule(argc, argv, "--rsa", &rules.resplitAces, &error) &&
+        ReadRule(argc, argv, "--double", {bj::kDoubleOn11, bj::kDoubleOn10And11, bj::kDoubleOn9To11,
+                                          bj::kDoubleHardOnly, bj::kDoubleAnything},
+                 &rules.doubleDownRule, &error) &&
+        ReadRule(argc, argv, "--insurance", &rules.insurance, &error);
+    if (!ok || !bj::IsDeckChoice(rules.decks)) {
+      std::fprintf(stderr, "tablesim blackjack: %s\n", error.c_str());
       return 2;
     }
     rules.shufflePoint = shufflePoint;

@@ -6,22 +6,38 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "games/craps/rules/BetSurvey.h"
 #include "tools/tablesim/Modes.h"
 
+namespace {
+/// The high-stakes table's minimum, and the largest unit the survey stakes.
+constexpr int64_t kMinUnit = 100;
+constexpr int64_t kMaxUnit = 1000000;
+}  // namespace
+
 int tablesim::RunCraps(int argc, char** argv) {
   craps::SurveyOptions options;
-  options.rolls = std::strtoll(tablesim::FlagValue(argc, argv, "--rolls", "1000000"), nullptr, 10);
-  options.seed = static_cast<uint32_t>(std::strtoul(tablesim::FlagValue(argc, argv, "--seed", "1"), nullptr, 10));
-  options.unit = std::atoi(tablesim::FlagValue(argc, argv, "--unit", "1320"));
-  options.freeOddsMultiple = std::atoi(tablesim::FlagValue(argc, argv, "--odds", "2"));
+  int64_t rolls = options.rolls, seed = options.seed, unit = options.unit, odds = options.freeOddsMultiple;
+  std::string error;
+  // The unit and the odds multiple are held where every stake and payout of
+  // the table (odds up to the multiple, lay bets at up to 2 to 1) stays far
+  // inside 32-bit dollars.
+  const bool ok = tablesim::ReadNumber(argc, argv, "--rolls", 1, tablesim::kMaxRounds, &rolls, &error) &&
+                  tablesim::ReadNumber(argc, argv, "--seed", 0, tablesim::kMaxSeed, &seed, &error) &&
+                  tablesim::ReadNumber(argc, argv, "--unit", kMinUnit, kMaxUnit, &unit, &error) &&
+                  tablesim::ReadChoice(argc, argv, "--odds", {1, 2, 3, 5, 10}, &odds, &error);
+  if (!ok) {
+    std::fprintf(stderr, "tablesim craps: %s\n", error.c_str());
+    return 2;
+  }
+  options.rolls = rolls;
+  options.seed = static_cast<uint32_t>(seed);
+  options.unit = static_cast<int32_t>(unit);
+  options.freeOddsMultiple = static_cast<int32_t>(odds);
   for (int i = 0; i < argc; ++i) {
     if (std::strcmp(argv[i], "--working") == 0) options.allBetsWorking = true;
-  }
-  if (options.rolls <= 0 || options.unit < 100) {
-    std::fprintf(stderr, "tablesim craps: --rolls must be positive and --unit at least the $100 minimum\n");
-    return 2;
   }
   craps::SurveyResult result = craps::RunBetSurvey(options);
   std::printf("craps: %" PRId64 " rolls, seed %u, unit $%d, %dX odds, bets %s on the come-out\n", result.rolls,

@@ -5,6 +5,7 @@
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "games/roulette/rules/RouletteSimulation.h"
 #include "tools/tablesim/TableSim.h"
@@ -12,22 +13,16 @@
 namespace tablesim {
 
 int RunRoulette(int argc, char** argv) {
-  char* end = nullptr;
-  const char* spinsText = FlagValue(argc, argv, "--spins", "100000");
-  const long long spins = std::strtoll(spinsText, &end, 10);
-  if (*end != '\0' || spins < 1) {
-    std::fprintf(stderr, "tablesim roulette: --spins wants a positive number, not \"%s\"\n", spinsText);
-    return 2;
-  }
-  const char* seedText = FlagValue(argc, argv, "--seed", "1");
-  const unsigned long seed = std::strtoul(seedText, &end, 10);
-  if (*end != '\0') {
-    std::fprintf(stderr, "tablesim roulette: --seed wants a number, not \"%s\"\n", seedText);
+  int64_t spins = 100000, seed = 1;
+  std::string error;
+  if (!ReadNumber(argc, argv, "--spins", 1, kMaxRounds, &spins, &error) ||
+      !ReadNumber(argc, argv, "--seed", 0, kMaxSeed, &seed, &error)) {
+    std::fprintf(stderr, "tablesim roulette: %s\n", error.c_str());
     return 2;
   }
 
   const roulette::EverySpotRun run = roulette::RunEverySpot(spins, static_cast<uint32_t>(seed));
-  std::printf("roulette: %" PRId64 " spins, seed %lu, $1 on each of the %d spots every spin\n", run.spins, seed,
+  std::printf("roulette: %" PRId64 " spins, seed %" PRId64 ", $1 on each of the %d spots every spin\n", run.spins, seed,
               roulette::kSpotCount);
   std::printf("%-12s %6s %16s %16s %9s %9s\n", "kind", "spots", "staked", "returned", "return%", "expected%");
   int64_t staked = 0;

@@ -8,17 +8,6 @@
 
 #include "tools/tablesim/Modes.h"
 
-namespace tablesim {
-
-const char* FlagValue(int argc, char** argv, const char* flag, const char* fallback) {
-  for (int i = 0; i + 1 < argc; ++i) {
-    if (std::strcmp(argv[i], flag) == 0) return argv[i + 1];
-  }
-  return fallback;
-}
-
-}  // namespace tablesim
-
 static void PrintUsage() {
   std::fprintf(stderr, "usage:\n");
   for (const tablesim::Mode& mode : tablesim::kModes) std::fprintf(stderr, "  tablesim %s %s\n", mode.name, mode.usage);

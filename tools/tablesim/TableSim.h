@@ -2,6 +2,8 @@
 // The table simulator plays a game's rules for many rounds without a window.
 // Each game has one mode; main() picks it by the first argument.
 
+#include "tools/tablesim/Arguments.h"
+
 namespace tablesim {
 
 /// One mode: its name on the command line, a line of usage, and the entry
@@ -11,8 +13,5 @@ struct Mode {
   const char* usage;
   int (*run)(int argc, char** argv);
 };
-
-/// Returns the value of "--flag VALUE" in argv, or `fallback` when absent.
-const char* FlagValue(int argc, char** argv, const char* flag, const char* fallback);
 
 }  // namespace tablesim

@@ -3,6 +3,7 @@
 // the one speech volume switching between archives while others still speak.
 
 #include <set>
+#include <vector>
 
 #include "casino/characters/SpeechTables.h"
 #include "platform/resources/ResourceManager.h"
@@ -72,20 +73,24 @@ class Speech : public CharacterWorld {
   static bool Speaking(BoardCharacter& c) { return c.IsTalking(); }
 };
 
-TEST_F(Speech, LinesOfAGroupDoNotRepeatUntilItIsUsedUp) {
+TEST_F(Speech, ACharacterRepeatsALineOfAGroupOnlyAfterTheGroupStartsAgain) {
   TableRoom* room = Table(3, 6);
   ASSERT_NE(room, nullptr);
   BoardCharacter& c = *room->characters[1];
   for (int32_t m : {1, 3, 5, 12, 30, 45}) {
     const int32_t group = 900000 + m;
     const int32_t lines = std::min(m, BoardCharacter::kMaxLines);
-    for (int32_t round = 0; round < 3; ++round) {
-      std::set<int32_t> heard;
-      for (int32_t i = 0; i < lines; ++i) {
-        const int32_t line = c.PickLine(group, m);
-        ASSERT_GE(line, 0);
-        ASSERT_LT(line, lines) << "a group of " << m << " is heard in its first 30 lines";
-        EXPECT_TRUE(heard.insert(line).second) << "group of " << m << ": line " << line << " again";
+    for (int32_t pick = 0; pick < 3 * lines; ++pick) {
+      std::vector<bool> before(lines);
+      for (int32_t l = 0; l < lines; ++l) before[l] = c.IsLineUsed(group, l);
+      const int32_t line = c.PickLine(group, m);
+      ASSERT_GE(line, 0);
+      ASSERT_LT(line, lines) << "a group of " << m << " is heard in its first 30 lines";
+      EXPECT_TRUE(c.IsLineUsed(group, line));
+      if (before[line]) {
+        // Heard before: the group started again, so this is its only line heard.
+        for (int32_t l = 0; l < lines; ++l)
+          EXPECT_EQ(c.IsLineUsed(group, l), l == line) << "group of " << m << ", line " << l;
       }
     }
   }

@@ -12,6 +12,7 @@
 #include "casino/dialogs/MoneyDialogs.h"
 #include "framework/controls/qorCheckBox.h"
 #include "framework/qorText.h"
+#include "platform/graphics/PixelBuffer.h"
 #include "tests/casino/dialogs/HouseDialogsWorld.h"
 
 namespace dialogs_test {
@@ -170,6 +171,15 @@ TEST_F(MoneyDialogs, TheHallOfFameOnScreen) {
   dialog->qorPlane::Show();
   for (int32_t i = 0; i < HOFDialog::kNames; ++i) dialog->GetName(i)->Show();
   Shot("hall_of_fame");
+  // The title strip names the dialog: white lettering on the purple.
+  PixelBuffer* frame = app_->GetWindow()->GetFrameBuffer();
+  int32_t lettering = 0;
+  for (int32_t y = dialog->GetTop() + 3; y < dialog->GetTop() + 18; ++y)
+    for (int32_t x = dialog->GetLeft() + 6; x < dialog->GetLeft() + 150; ++x) {
+      const uint32_t p = frame->GetPixel(x, y);
+      lettering += (p & 0xff) >= 0xf0 && ((p >> 8) & 0xff) >= 0xf0 && ((p >> 16) & 0xff) >= 0xf0;
+    }
+  EXPECT_GT(lettering, 30) << "the title strip is not empty";
   qorEvent press;
   press.type = MOUSE_DOWN;
   dialog->HandleEvent(&press);

@@ -15,6 +15,7 @@
 #include "casino/dialogs/CasinoPlayersTab.h"
 #include "casino/dialogs/CasinoSetupTab.h"
 #include "casino/dialogs/CasinoStatsTab.h"
+#include "casino/dialogs/HouseDialogArt.h"
 #include "casino/dialogs/OptionLists.h"
 #include "casino/dialogs/OptionSliders.h"
 #include "casino/records/PlayerFile.h"
@@ -343,6 +344,83 @@ TEST_F(Options, PlayersRefuseACharacterSeatedOnAnyOfTheEight) {
   EXPECT_FALSE(players->GetBox(0)->GetClearButton()->IsVisible()) << "the human at the keyboard has no Clear";
   Press(GameDlgButton::kCancel);
   EXPECT_EQ(Record(1)->kind, kRecordEmpty);
+}
+
+TEST_F(Options, ClosingTheDialogOutsideATournamentKeepsTheComputersWinnings) {
+  for (int32_t code : {GameDlgButton::kOk, GameDlgButton::kCancel}) {
+    SCOPED_TRACE(code == GameDlgButton::kOk ? "OK" : "Cancel");
+    PlayerRecord* anna = Record(1);
+    game_->InitPlayer(1, nullptr);
+    anna->kind = kRecordComputer;
+    anna->figureType = 7;
+    std::snprintf(anna->name, sizeof anna->name, "%s", "Anna");
+    anna->bank = MakeMoney(1000, 0);
+    table_ = EnterTable(kRoomBlackjack);
+    ASSERT_NE(table_, nullptr);
+    Gambler* gambler = table_->GetGamblerAt(1);
+    ASSERT_NE(gambler, nullptr);
+    const Money won = MakeMoney(1007, 50);
+    gambler->GetBank()->SetMoney(&won, false, true);
+    ASSERT_NE(OpenOptions(CasinoGameDialog::kControlsTab), nullptr);
+    Press(code);
+    EXPECT_EQ(GetCasinoGameDialog(), nullptr);
+    EXPECT_EQ(table_->GetGamblerAt(1)->GetBank()->GetMoney(), won) << "Anna's bank is what she won at the table";
+  }
+}
+
+/// A page frame in the dialog's coordinates.
+qorRECT FrameRect(const PageFrame& f) {
+  return {kOptionPageX + f.x, kOptionPageY + f.y, kOptionPageX + f.x + f.w, kOptionPageY + f.y + f.h};
+}
+
+/// The frame of a page that holds the point, or an empty rectangle.
+template <size_t N>
+qorRECT FrameAt(const PageFrame (&frames)[N], int32_t x, int32_t y) {
+  for (const PageFrame& f : frames) {
+    const qorRECT r = FrameRect(f);
+    if (x >= r.left && x < r.right && y >= r.top && y < r.bottom) return r;
+  }
+  return {};
+}
+
+TEST_F(Options, EveryCheckBoxLabelAndSeatButtonEndsInsideItsFrame) {
+  // The frames' gilt edge is 2 pixels wide.
+  constexpr int32_t kEdge = 2;
+  auto checkLabel = [&](qorCheckBox* box, const qorRECT& frame) {
+    ASSERT_NE(box, nullptr);
+    qorText* label = box->GetLabelText();
+    ASSERT_NE(label, nullptr);
+    EXPECT_GT(frame.right, 0) << label->GetText() << " lies in no frame";
+    EXPECT_LE(label->GetX() + label->GetTextWidth(), frame.right - kEdge) << label->GetText();
+  };
+  ASSERT_NE(OpenOptions(CasinoGameDialog::kControlsTab), nullptr);
+  for (int32_t i = 0; i < CasinoControlsTab::kBoxes; ++i) {
+    qorCheckBox* box = Controls()->GetCheckBox(i);
+    checkLabel(box, FrameAt(kControlsFrames, box->GetX(), box->GetY()));
+  }
+  ASSERT_NE(OpenOptions(CasinoGameDialog::kSetupTab), nullptr);
+  for (int32_t i = 0; i < CasinoSetupTab::kBoxes; ++i) {
+    qorCheckBox* box = SetupTab()->GetCheckBox(i);
+    if (!box || !box->IsVisible()) continue;
+    checkLabel(box, FrameAt(kBlackjackFrames, box->GetX(), box->GetY()));
+  }
+  // The longest double-down choice fits its button, label and arrow.
+  SetupTabDropButton* doubles = SetupTab()->GetDropButton(CasinoSetupTab::kDoubleList);
+  ASSERT_NE(doubles, nullptr);
+  qorText* shown = doubles->GetLabelText();
+  ASSERT_NE(shown, nullptr);
+  shown->SetText("Hard Hands Only");
+  constexpr int32_t kLabelInset = 5, kArrowRoom = 10;
+  EXPECT_LE(kLabelInset + shown->GetTextWidth() + kArrowRoom, doubles->GetWidth());
+  CasinoGameDialog* dialog = OpenOptions(CasinoGameDialog::kPlayersTab);
+  ASSERT_NE(dialog, nullptr);
+  for (int32_t i = 0; i < CasinoPlayersTab::kBoxes; ++i) {
+    qorButton* drop = dialog->GetPlayersTab()->GetBox(i)->GetDropButton();
+    ASSERT_NE(drop, nullptr);
+    const qorRECT frame = FrameRect(kPlayersFrames[i]);
+    EXPECT_LE(drop->GetX() + drop->GetWidth(), frame.right - kEdge) << "seat " << i << "'s list";
+  }
+  Press(GameDlgButton::kCancel);
 }
 
 TEST_F(Options, OpeningAgainSwitchesTheTabAndKeepsTheChanges) {

@@ -151,6 +151,35 @@ TEST_F(Stats, TheFourRowsForEveryKindOfFigure) {
   }
 }
 
+TEST_F(Stats, WhileItIsHeldThePopUpFollowsTheBankAndTheBetsAsThePlaqueDoes) {
+  room_test::TestTable* t = Seat();
+  ASSERT_NE(t, nullptr);
+  Gambler* leo = t->GetGamblerAt(1);
+  ASSERT_NE(leo, nullptr);
+  const Money before = MakeMoney(1035, 0);
+  leo->GetBank()->SetMoney(&before, false, true);
+  PressOn(t, 1);
+  ASSERT_NE(GetGamblerStatsDialog(), nullptr);
+  EXPECT_EQ(Row(0), "Bank: $1,035.00");
+  EXPECT_EQ(Row(1), "Total bet: $0.00");
+  // Leo bets $25 while the button is still held: the plaque and the pop-up agree.
+  const Money after = MakeMoney(1010, 0);
+  leo->GetBank()->SetMoney(&after, false, true);
+  t->onTable[1] = MakeMoney(25, 0);
+  const Money won = MakeMoney(35, 0);
+  leo->AddWinnings(&won);
+  Frames(2);
+  EXPECT_EQ(BankLine(t->Figure(1)), "$1,010.00");
+  EXPECT_EQ(Row(0), "Bank: $1,010.00");
+  EXPECT_EQ(Row(1), "Total bet: $25.00");
+  EXPECT_EQ(Row(2), "Just won: $35.00");
+  EXPECT_EQ(Row(3), "Session net: $35.00");
+  int32_t x = 0, y = 0;
+  FigurePoint(t, 1, &x, &y);
+  Release(x, y);
+  EXPECT_EQ(GetGamblerStatsDialog(), nullptr);
+}
+
 TEST_F(Stats, APersonShowsTheCardOfTheCreditLevelAComputerNone) {
   room_test::TestTable* t = Seat();
   ASSERT_NE(t, nullptr);

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -13,6 +17,8 @@
 #include "platform/runtime/Window.h"
 #include "platform/system/Services.h"
 #include "platform/system/StartupValues.h"
+#include "platform/system/Utilities.h"
+#include "tests/platform/system/TempFolder.h"
 #include "tests/casino/menus/MenuTestSupport.h"
 
 namespace {
@@ -351,6 +357,37 @@ TEST(HelpTopics, TheUrlNamesThePageInTheDataFolder) {
   EXPECT_EQ(HelpTopicUrl(99), "file:///opt/tavlo/data/help/index.html");
   Hooks().helpPage = nullptr;
   Startup().dataFolder = saved;
+}
+
+
+TEST(InternetGamesShortcut, IsTheProgramFoldersFileNeverTheWorkingFolders) {
+  TempFolder program("shortcut-program"), working("shortcut-working"), tools("shortcut-tools");
+  const std::string opener = tools.Path() + "/opener", args = tools.Path() + "/args";
+  std::ofstream(opener) << "#!/bin/sh\nprintf '%s\\n' \"$1\" > \"" << args << "\"\n";
+  chmod(opener.c_str(), 0755);
+  SetShellOpenProgram(opener.c_str());
+  const std::string before = Startup().programFolder;
+  const std::filesystem::path here = std::filesystem::current_path();
+  std::filesystem::current_path(working.Path());
+  std::ofstream(working.Path() + "/" + kInternetGamesShortcut) << "[InternetShortcut]\nURL=file:///elsewhere\n";
+  Startup().programFolder = program.Path() + "/";
+  struct Case {
+    const char* what;
+    bool inProgramFolder;
+  } cases[] = {{"only the working folder has one", false}, {"both folders have one", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(args);
+    if (c.inProgramFolder) std::ofstream(program.Path() + "/" + kInternetGamesShortcut) << "[InternetShortcut]\n";
+    EXPECT_EQ(OpenInternetGamesShortcut(), c.inProgramFolder);
+    std::ifstream in(args);
+    std::string opened;
+    std::getline(in, opened);
+    EXPECT_EQ(opened, c.inProgramFolder ? program.Path() + "/" + kInternetGamesShortcut : "");
+  }
+  std::filesystem::current_path(here);
+  Startup().programFolder = before;
+  SetShellOpenProgram(nullptr);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,11 +14,15 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "casino/HallOfFame.h"
+#include "casino/records/ChatSettings.h"
+#include "casino/records/KenoHistory.h"
 #include "casino/records/PlayerFile.h"
 #include "tests/platform/system/TempFolder.h"
 
@@ -143,6 +148,49 @@ TEST(PlayerFileSave, AProcessKilledMidSaveLeavesAWholeRecord) {
   PlayerRecord loaded;
   ASSERT_EQ(LoadPlayerFile(path, &loaded), FileLoad::kLoaded);
   EXPECT_EQ(loaded.bank.dollars, 3333);
+}
+
+}  // namespace
+
+namespace {
+
+// Something other than a file in place of a saved file (a named pipe nobody
+// writes to, a folder) counts as missing: no loader waits for it.
+TEST(SavedFilesInPlaceOfAPipe, EveryLoaderTakesItForMissing) {
+  TempFolder folder("savedpipes");
+  struct Case {
+    const char* name;
+    std::function<bool(const std::string&)> loads;
+  } cases[] = {
+      {"user0.log",
+       [](const std::string& p) {
+         PlayerRecord r;
+         return LoadPlayerFile(p, &r) == FileLoad::kLoaded;
+       }},
+      {"zq9kn.hst",
+       [](const std::string& p) {
+         KenoHistory h;
+         return LoadKenoHistoryFile(p, &h);
+       }},
+      {"chatinfo.log",
+       [](const std::string& p) {
+         ChatSettings c;
+         return LoadChatSettingsFile(p, &c);
+       }},
+      {"gne.bin",
+       [](const std::string& p) {
+         halloffame::Image image;
+         return halloffame::ReadImage(p, &image) != halloffame::FileState::kMissing;
+       }},
+  };
+  for (const Case& c : cases) {
+    for (const bool pipe : {true, false}) {
+      const std::string path = folder.Path() + "/" + c.name;
+      ASSERT_EQ(pipe ? mkfifo(path.c_str(), 0644) : mkdir(path.c_str(), 0755), 0) << c.name;
+      EXPECT_FALSE(c.loads(path)) << c.name << (pipe ? " as a pipe" : " as a folder");
+      std::filesystem::remove_all(path);
+    }
+  }
 }
 
 }  // namespace

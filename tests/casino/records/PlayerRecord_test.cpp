@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "casino/records/PlayerRecord.h"
+#include "platform/graphics/Palette.h"
 
 namespace {
 
@@ -257,6 +258,17 @@ TEST(PlayerRecordDefaults, ANewRecordHoldsTheDefaults) {
   EXPECT_EQ(0, std::memcmp(r.games[5].bytes, roulette, sizeof roulette));
   // The bytes the initialisation never writes keep what they held.
   EXPECT_EQ(r.reserved[1], 3);
+}
+
+TEST(PlayerRecordDefaults, ANewRecordTakesTheWindowsBrightness) {
+  const double before = GetProgramGamma();
+  for (double windowGamma : {1.5, 1.2, 0.9}) {
+    SetProgramGamma(windowGamma);
+    PlayerRecord r = DistinctRecord();
+    InitRecordGeneral(&r, 0);
+    EXPECT_DOUBLE_EQ(r.gamma, windowGamma) << "the window's gamma " << windowGamma;
+  }
+  SetProgramGamma(before);
 }
 
 TEST(PlayerRecordStats, ClearingStatisticsLeavesTheOptions) {

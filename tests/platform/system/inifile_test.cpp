@@ -4,11 +4,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
 #include "platform/system/IniFile.h"
+#include "platform/system/RegularFile.h"
+#include "platform/system/Services.h"
 #include "tests/platform/system/TempFolder.h"
 
 namespace {
@@ -207,6 +211,120 @@ TEST_F(IniFileTest, VIniFileHasNoStore) {
   EXPECT_FALSE(base.PutInt("A", 1));
   EXPECT_STREQ(base.GetFileName(), path_.c_str());
   EXPECT_STREQ(base.GetSection(), "Settings");
+}
+
+}  // namespace
+
+namespace {
+
+struct Told {
+  int unreadable = 0;
+  int saveFailures = 0;
+};
+Told& Tells() {
+  static Told told;
+  return told;
+}
+
+class IniFileGuardTest : public IniFileTest {
+ protected:
+  void SetUp() override {
+    Tells() = Told{};
+    Hooks().settingsUnreadable = [](const char*, const char*) { ++Tells().unreadable; };
+    Hooks().settingsSaved = [](const char*, bool saved, const char*) { Tells().saveFailures += saved ? 0 : 1; };
+  }
+  void TearDown() override {
+    Hooks().settingsUnreadable = nullptr;
+    Hooks().settingsSaved = nullptr;
+  }
+};
+
+TEST_F(IniFileGuardTest, SomethingThatIsNoFileReadsAsDefaultsAndIsNeverReplaced) {
+  struct Case {
+    const char* what;
+    std::function<void(const std::string&)> make;
+    mode_t type;
+  } cases[] = {
+      {"a named pipe", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }, S_IFIFO},
+      {"a folder", [](const std::string& p) { ASSERT_EQ(mkdir(p.c_str(), 0755), 0); }, S_IFDIR},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Tells() = Told{};
+    c.make(path_);
+    IniFile ini(path_.c_str(), "Settings");
+    EXPECT_EQ(Get(ini, "Gamma", "1.5"), "1.5") << "the default, without waiting for a writer";
+    EXPECT_FALSE(ini.PutString("Gamma", "1.2"));
+    EXPECT_EQ(Get(ini, "Gamma", "1.5"), "1.5");
+    struct stat st;
+    ASSERT_EQ(lstat(path_.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & S_IFMT, c.type) << "still what it was";
+    EXPECT_EQ(Tells().saveFailures, 1) << "the failed save is told (the game says it once)";
+    EXPECT_EQ(FilesInFolder(), 1) << "no temporary left";
+    std::filesystem::remove_all(path_);
+  }
+}
+
+TEST_F(IniFileGuardTest, AFileThatCannotBeReadIsNeverWrittenOverAndSaidOnce) {
+  Write("[Settings]\nGamma=1.4\n");
+  ASSERT_EQ(chmod(path_.c_str(), 0), 0);
+  IniFile ini(path_.c_str(), "Settings");
+  const bool readable = access(path_.c_str(), R_OK) == 0;  // the superuser reads it anyway
+  EXPECT_EQ(Get(ini, "Gamma", "1.5"), readable ? "1.4" : "1.5");
+  EXPECT_FALSE(ini.PutString("Gamma", "1.2"));
+  EXPECT_FALSE(ini.PutString("Speed", "3"));
+  ASSERT_EQ(chmod(path_.c_str(), 0644), 0);
+  EXPECT_EQ(Read(), "[Settings]\nGamma=1.4\n") << "the player's settings are kept";
+  if (!readable) EXPECT_EQ(Tells().unreadable, 1) << "said once";
+  else EXPECT_GE(Tells().saveFailures, 1) << "a file without write permission is not replaced";
+}
+
+TEST_F(IniFileGuardTest, AReadOnlyFileIsNotReplacedAndALinkIsWrittenThrough) {
+  Write("[Settings]\nGamma=1.4\n");
+  ASSERT_EQ(chmod(path_.c_str(), 0444), 0);
+  {
+    IniFile ini(path_.c_str(), "Settings");
+    EXPECT_EQ(Get(ini, "Gamma"), "1.4") << "read as usual";
+    EXPECT_FALSE(ini.PutString("Gamma", "1.2"));
+    EXPECT_EQ(Read(), "[Settings]\nGamma=1.4\n");
+    struct stat st;
+    ASSERT_EQ(stat(path_.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0444u);
+    EXPECT_EQ(Tells().saveFailures, 1);
+  }
+  // A link to the settings elsewhere: the target takes the change, the link stays.
+  ASSERT_EQ(chmod(path_.c_str(), 0644), 0);
+  const std::string link = dir_ + "/linked.ini";
+  ASSERT_EQ(symlink("quarro4.ini", link.c_str()), 0);
+  IniFile linked(link.c_str(), "Settings");
+  EXPECT_TRUE(linked.PutString("Gamma", "1.2"));
+  struct stat st;
+  ASSERT_EQ(lstat(link.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode)) << "the link is kept";
+  EXPECT_EQ(Read(), "[Settings]\nGamma=1.2\n");
+}
+
+TEST(RegularFile, OnlyARegularFileOpensAndNothingWaits) {
+  TempFolder folder("regularfile");
+  const std::string file = folder.Path() + "/file", pipe = folder.Path() + "/pipe", dir = folder.Path() + "/dir";
+  std::ofstream(file) << "x";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+  ASSERT_EQ(mkdir(dir.c_str(), 0755), 0);
+  struct Case {
+    const std::string* path;
+    bool opens;
+    PathKind kind;
+  } cases[] = {{&file, true, PathKind::kRegular},
+               {&pipe, false, PathKind::kOther},
+               {&dir, false, PathKind::kOther}};
+  for (const Case& c : cases) {
+    std::FILE* f = OpenRegularFile(c.path->c_str(), "rb");
+    EXPECT_EQ(f != nullptr, c.opens) << *c.path;
+    if (f) std::fclose(f);
+    EXPECT_EQ(KindOfPath(c.path->c_str()), c.kind) << *c.path;
+  }
+  EXPECT_EQ(OpenRegularFile((folder.Path() + "/none").c_str(), "rb"), nullptr);
+  EXPECT_EQ(KindOfPath((folder.Path() + "/none").c_str()), PathKind::kMissing);
 }
 
 }  // namespace

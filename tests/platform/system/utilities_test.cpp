@@ -105,6 +105,19 @@ TEST_F(ShellOpenTest, APathLikeAnOptionIsMadeRelative) {
   EXPECT_EQ(WaitForArgs(), "./--help\n");
 }
 
+TEST(ShellOpen, AnOpenerThatGivesUpIsAFailure) {
+  struct Case {
+    const char* opener;
+    bool started;
+  } cases[] = {{"/bin/true", true}, {"/bin/false", false}, {"/nonexistent/opener", false}};
+  for (const Case& c : cases) {
+    SetShellOpenProgram(c.opener);
+    EXPECT_EQ(ShellOpen("page.html"), c.started) << c.opener;
+  }
+  SetShellOpenProgram(nullptr);
+  EXPECT_FALSE(IsShellOpenerReplaced());
+}
+
 TEST(ShellOpen, MissingOpenerOrPathFails) {
   EXPECT_FALSE(ShellOpen(""));
   EXPECT_FALSE(ShellOpen(nullptr));

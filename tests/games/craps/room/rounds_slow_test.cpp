@@ -62,7 +62,8 @@ TEST_P(ComputerRolls, KeepEveryDollarAndNoStrayPictures) {
   EXPECT_GT(c->Table().Tally(craps::kPassLine).decisions + c->Table().Tally(craps::kDontPass).decisions, 100);
   EXPECT_GT(sevenOuts, 12) << "the dice go round the table";
   EXPECT_GT(pointsMade, 12);
-  EXPECT_GT(HouseCents(c->Table()), 0) << "the house keeps its edge over the run";
+  // Whether the house is ahead after a quarter of a thousand rolls is chance;
+  // its edge on every bet is measured over ten million rolls by the bet survey.
 }
 
 INSTANTIATE_TEST_SUITE_P(FourShooters, ComputerRolls, ::testing::Values(2u, 19u, 31u, 47u));

@@ -1,0 +1,47 @@
+# The table simulator's arguments as a user types them: each bad value is
+# refused with exit code 2 and a message that names the argument; a sound run
+# of each mode still works. Run with -DEXE=<tablesim>.
+set(cases
+  # mode | arguments (;-separated in the list below as |) | the message names
+  "craps|--rolls|5abc|--rolls"
+  "craps|--rolls|99999999999999999999|--rolls"
+  "craps|--rolls|0|--rolls"
+  "craps|--unit|2147483647|--unit"
+  "craps|--unit|99999999999|--unit"
+  "craps|--unit|50|--unit"
+  "craps|--odds|1000000|--odds"
+  "craps|--odds|4|--odds"
+  "craps|--seed|-1|--seed"
+  "craps|--rolls|10|--seed|4294967296|--seed"
+  "craps|--rolls|10|--odds|--odds"
+  "roulette|--spins|9223372036854775807|--spins"
+  "roulette|--spins|12x|--spins"
+  "roulette|--seed|-1|--seed"
+  "blackjack|--rounds|5abc|--rounds"
+  "blackjack|--rounds|10|--seed|-1|--seed"
+  "blackjack|--rounds|10|--preset|Custom|--splits|2147483647|--splits"
+  "blackjack|--rounds|10|--preset|Custom|--double|99|--double"
+  "blackjack|--rounds|10|--preset|Custom|--decks|3|--decks"
+  "blackjack|--rounds|10|--preset|Custom|--shuffle|85|--shuffle"
+  "blackjack|--rounds|10|--preset|Custom|--h17|2|--h17"
+)
+foreach(case ${cases})
+  string(REPLACE "|" ";" words "${case}")
+  list(POP_BACK words named)
+  execute_process(COMMAND ${EXE} ${words} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 30)
+  if(NOT rc EQUAL 2)
+    message(FATAL_ERROR "tablesim ${words}: exit ${rc}, expected 2 (stdout: ${out})")
+  endif()
+  string(FIND "${err}" "${named}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "tablesim ${words}: the message does not name ${named}: ${err}")
+  endif()
+endforeach()
+foreach(good "craps;--rolls;2000;--seed;4294967295;--unit;1000000;--odds;10"
+             "roulette;--spins;200;--seed;0"
+             "blackjack;--rounds;200;--preset;Custom;--splits;1;--double;3;--decks;6;--shuffle;50")
+  execute_process(COMMAND ${EXE} ${good} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "tablesim ${good}: exit ${rc}: ${err}")
+  endif()
+endforeach()

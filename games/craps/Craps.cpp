@@ -42,7 +42,7 @@ namespace crapsroom {
 void PlayRoomSound(int32_t sound) {
   CasinoRoom* room = casinoroom::Room();
   qorSound* s = room ? room->GetSound(0) : nullptr;
-  if (s) s->Play(sound, -1, nullptr, 0);
+  if (s) s->Play(sound, -1, nullptr, qorSound::kPanUnchanged);
 }
 
 int32_t TournamentBankroll() {

@@ -17,6 +17,7 @@
 #include "framework/qorSound.h"
 #include "games/roulette/RouletteDialogs.h"
 #include "games/roulette/RouletteSpotPoints.h"
+#include "tests/support/Harness.h"
 #include "tests/games/roulette/room/RouletteWorld.h"
 
 namespace roulette_test {
@@ -126,6 +127,26 @@ TEST_F(RouletteChips, ATagShowsOnlyWhileThePointerRestsOnASpotsChipsAndListsEver
   // Off the chips: no tag.
   MoveTo(600, 20);
   EXPECT_EQ(VisibleTags(), 0);
+}
+
+TEST_F(RouletteChips, ClicksOnASpotAndOnItsOwnChipsAddAndARightClickTakesBack) {
+  Persons({{"Alice", 1000}});
+  ReviewDialog(false);
+  EnterRoulette();
+  ASSERT_TRUE(RunToPersonsTurn());
+  R()->CurrentPlayer()->SetBetAmount(10, 0);
+  for (int32_t spot : {17, 44, 111, kSpotFirstDozen, kSpotEven, kSpotRed, 0, 37}) {
+    const SpotPoint p = kSpotChipPoints[spot];
+    for (int32_t click = 1; click <= 2; ++click) {
+      // The second click lands on the chip the first one put there.
+      harness::SendMouse(*game_, MOUSE_DOWN, p.x, p.y, MOD_LEFT_BUTTON);
+      harness::SendMouse(*game_, MOUSE_UP, p.x, p.y, 0);
+      EXPECT_EQ(R()->Table().Bets().Bet(3, spot)->amount.dollars, 10 * click) << "spot " << spot << " click " << click;
+    }
+    harness::SendMouse(*game_, MOUSE_DOWN, p.x, p.y, MOD_RIGHT_BUTTON);
+    harness::SendMouse(*game_, MOUSE_UP, p.x, p.y, 0);
+    EXPECT_EQ(R()->Table().Bets().Bet(3, spot)->amount.dollars, 10) << "spot " << spot << " right click";
+  }
 }
 
 TEST_F(RouletteChips, NoTagShowsWhenBetAmountsAreSwitchedOff) {

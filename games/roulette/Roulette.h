@@ -104,6 +104,7 @@ class Roulette : public qorObject {
   RouletteWheelBackground* WheelBackground() const { return wheelBackground_.get(); }
   qorActor* Marker() const { return marker_.get(); }
   qorView* HistoryView(int32_t i) const;
+  qorProp* HistoryBoard() const { return historyBoard_.get(); }
   qorView* TableView() const { return tableView_.get(); }
   /// The chip view of the seat's stake on the spot (null when none is shown).
   qorActor* ChipOf(int32_t spot, int32_t seat) const;

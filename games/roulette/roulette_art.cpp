@@ -534,7 +534,9 @@ ArtPicture DrawDolly() {
 
 // --- the history board --------------------------------------------------------
 
-constexpr int32_t kBoardW = 420, kBoardH = 46;
+constexpr int32_t kBoardW = 412, kBoardH = 46;
+/// The label's middle in the board, left of the sockets.
+constexpr double kBoardLabelX = 41;
 
 ArtPicture DrawHistoryBoard() {
   Canvas c(kBoardW, kBoardH);
@@ -551,11 +553,12 @@ ArtPicture DrawHistoryBoard() {
   c.SetGradient(0, 4, 0, 18, {{0.0, 0xffffff, 0.16}, {1.0, 0xffffff, 0.0}});
   cairo_fill(cr);
   // The label in the left part.
-  house::DrawGildedText(c, house::kSerifBold, 13, 44, 21, "LAST", true, 0.8);
-  house::DrawGildedText(c, house::kSerifBold, 13, 44, 36, "NUMBERS", true, 0.8);
+  house::DrawGildedText(c, house::kSerifBold, 13, kBoardLabelX, 21, "LAST", true, 0.8);
+  house::DrawGildedText(c, house::kSerifBold, 13, kBoardLabelX, 36, "NUMBERS", true, 0.8);
   // The sockets of the 26 numbers (drawn by the number tiles over them).
   for (int32_t i = 0; i < 26; ++i) {
-    const int32_t x = kHistoryFirstX + kHistoryColumnStep * (i % kHistoryColumns) + kHistoryNumberOffsetX - kHistoryBoardX;
+    const int32_t x = kHistoryFirstX + kHistoryColumnStep * (i % kHistoryColumns) + kHistoryNumberOffsetX -
+                      kHistoryBoardX - kHistoryBoardOffsetX;
     const int32_t y = kHistoryRowOriginY[i / kHistoryColumns] + kHistoryNumberOffsetY - kHistoryBoardY;
     c.RoundedRect(x - 0.5, y - 0.5, kHistoryNumberWidth + 1, kHistoryNumberHeight + 1, 3);
     c.SetColour(0x000000, 0.6);
@@ -566,7 +569,7 @@ ArtPicture DrawHistoryBoard() {
     cairo_stroke(cr);
   }
   ArtPicture p;
-  p.Add(c.ToImage());
+  p.Add(c.ToImage(), kHistoryBoardOffsetX, 0);
   return p;
 }
 

@@ -40,15 +40,16 @@ TEST(RouletteArtTest, HistoryNumbersLandOnTheBoard) {
   const ArtPicture board = DrawnPicture(kHistoryBoardPicture);
   ASSERT_EQ(numbers.loops[0].size(), static_cast<size_t>(kPocketCount));
   const RgbaImage& b = board.loops[0][0].image;
+  const int32_t left = kHistoryBoardX + board.loops[0][0].xOffset, top = kHistoryBoardY + board.loops[0][0].yOffset;
   for (int32_t i = 0; i < 26; ++i) {
     const ArtCel& cel = numbers.loops[0][i % kPocketCount];
     const int32_t x = kHistoryFirstX + kHistoryColumnStep * (i % kHistoryColumns) + cel.xOffset;
     const int32_t y = kHistoryRowOriginY[i / kHistoryColumns] + cel.yOffset;
     // Both corners of the tile lie on the board, and tiles do not touch the next one.
-    EXPECT_GE(x, kHistoryBoardX + 1);
-    EXPECT_GE(y, kHistoryBoardY + 1);
-    EXPECT_LE(x + cel.image.width, kHistoryBoardX + b.width - 1);
-    EXPECT_LE(y + cel.image.height, kHistoryBoardY + b.height - 1);
+    EXPECT_GE(x, left + 1);
+    EXPECT_GE(y, top + 1);
+    EXPECT_LE(x + cel.image.width, left + b.width - 1);
+    EXPECT_LE(y + cel.image.height, top + b.height - 1);
     EXPECT_LT(cel.image.width, kHistoryColumnStep);
     EXPECT_LE(cel.image.height, kHistoryRowOriginY[1] - kHistoryRowOriginY[0]);
   }

@@ -88,14 +88,9 @@ bool Roulette::ShowSpotTag(int32_t spot) {
   } else {
     shown->Hide();
   }
-  int32_t width = 0, height = 0;
   shown->SetJustify(0x11);
   shown->SetTextOffset(kTagTextDx, 0);
-  shown->SetWidth(kTagMeasureWidth);
-  shown->MeasureText(text.c_str(), width, height);
-  shown->SetWidth(width + kTagMargin);
-  shown->SetHeight(kTagLineHeight * lines);
-  shown->SetText(text.c_str());
+  shown->FitText(text.c_str(), kTagLineHeight, kTagMargin);
   const roulette::SpotPoint p = roulette::kSpotChipPoints[spot];
   shown->SetPosition(p.x + kTagDx, p.y + kTagDy);
   shown->Show();

@@ -44,7 +44,6 @@ inline constexpr int32_t kTagMargin = 10;
 inline constexpr int32_t kTagTextDx = 5;
 inline constexpr int32_t kTagDx = 10;
 inline constexpr int32_t kTagDy = -25;
-inline constexpr int32_t kTagMeasureWidth = 300;
 /// The chips of the four seats on one spot lie in a small diamond round its
 /// point: each chip's corner at the point plus its seat's offset.
 inline constexpr Point kSeatChipOffsets[roulette::kSeatCount] = {{-13, -10}, {-10, -13}, {-7, -10}, {-10, -7}};

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "casino/CasinoRoom.h"
+#include "casino/GamblersBank.h"
 #include "casino/bets/BetArt.h"
 #include "casino/bets/BetTag.h"
 #include "casino/room/RoomHelpers.h"
@@ -61,6 +62,24 @@ TEST_F(PointOnEight, EveryBoxOfTheNumberColumnTakesTheBetItsLetteringNames) {
     ClickAt(kEightX, k.y);
     EXPECT_GT(MoneyToCents(c->Table().StakeOf(k.area, 3)), MoneyToCents(before)) << k.box;
   }
+}
+
+TEST_F(PointOnEight, AClickWhereAnOpenAreasChipsStandBetsOnThatArea) {
+  // Every area open now, clicked where the person's chips on it stand: the
+  // chips lie on the spot that takes the bet.
+  const Money plenty = MakeMoney(100000, 0);
+  c->GetCurrentPlayer()->GetBank()->SetMoney(&plenty, false, true);
+  int32_t tried = 0;
+  for (int32_t area = 0; area < craps::kAreaCount; ++area) {
+    if (!c->Table().IsAreaOpen(area)) continue;
+    const int32_t row = craps::kAreaLayouts[area].rows > 1 ? 3 : 0;
+    const craps::ChipAnchor at = craps::kAreaSpots[area].anchors[row];
+    const int64_t before = MoneyToCents(c->Table().StakeOf(area, 3));
+    ClickAt(at.x, at.y);
+    EXPECT_GT(MoneyToCents(c->Table().StakeOf(area, 3)), before) << "area " << area << " at " << at.x << "," << at.y;
+    ++tried;
+  }
+  EXPECT_GT(tried, 40);
 }
 
 TEST_F(PointOnEight, TheChipSoundPlaysFromTheMiddle) {

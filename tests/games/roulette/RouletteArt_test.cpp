@@ -35,6 +35,24 @@ TEST(RouletteArtTest, EverySpotsChipPointLiesInItsOwnClickShapeAndNoShapesOverla
   }
 }
 
+TEST(RouletteArtTest, ChipsOnTheOutsideSpotsLeaveTheirLetteringReadable) {
+  // The four seats' chips on a spot cover the square 13 pixels round its point;
+  // no letter of the dozens or of the lettered even-money boxes lies there.
+  const ArtPicture table = DrawnPicture(kTablePicture);
+  const ArtCel& cel = table.loops[0][0];
+  auto isLettering = [](const uint8_t* px) {
+    return px[3] > 200 && px[0] > 200 && px[1] > 200 && px[2] > 170;  // the layout's cream ink
+  };
+  for (int32_t spot : {kSpotFirstDozen, kSpotFirstDozen + 1, kSpotFirstDozen + 2, kSpotLow, kSpotEven, kSpotOdd,
+                       kSpotHigh}) {
+    const SpotPoint p = kSpotChipPoints[spot];
+    int32_t ink = 0;
+    for (int32_t y = p.y - 13; y <= p.y + 13; ++y)
+      for (int32_t x = p.x - 13; x <= p.x + 13; ++x) ink += isLettering(cel.image.At(x - cel.xOffset, y - cel.yOffset));
+    EXPECT_EQ(ink, 0) << "spot " << spot << ": chips hide its lettering";
+  }
+}
+
 TEST(RouletteArtTest, HistoryNumbersLandOnTheBoard) {
   const ArtPicture numbers = DrawnPicture(kHistoryNumberPicture);
   const ArtPicture board = DrawnPicture(kHistoryBoardPicture);

@@ -150,6 +150,19 @@ TEST_F(PointerOverTable, RestingOnAStakesChipsShowsItsAmountWithTheBettorsName) 
   EXPECT_EQ(c->GetAmountTag(), nullptr);
 }
 
+TEST_F(PointerOverTable, AWinningStakesTagTellsTheBetAndTheWin) {
+  c->ClickArea(craps::kAreaField, true);
+  c->Table().SetDice(1, 2);  // a field three pays even money
+  c->Table().ResolveRoll(craps::kAreaField, 3);
+  c->RedrawArea(craps::kAreaField);
+  MoveOntoChips(craps::kAreaField, 3);
+  BetTag* tag = c->GetAmountTag();
+  ASSERT_NE(tag, nullptr);
+  EXPECT_STREQ(tag->GetText(), "Alice\nBet: $5\nWon: $5");
+  EXPECT_EQ(tag->GetBoxHeight(), 45);
+  EXPECT_GE(tag->GetBoxWidth(), tag->GetTextWidth() + 10);
+}
+
 TEST_F(PointerOverTable, NoAmountTagWhenBetAmountsAreSwitchedOff) {
   game_->GetGameBlock(kRoomCraps, 0)->SetByte(Craps::kAmountsByte, 0);
   c->ApplyOptions(true);

@@ -228,6 +228,12 @@ void qorPlane::Dispose() {
   disposed_ = 1;
 }
 
+bool qorPlane::TakesPoint(int32_t x, int32_t y) const {
+  if (x < left_ || x > right_ || y < top_ || y > bottom_) return false;
+  if (!background_ || picView_ < 0 || !background_->HasCel()) return true;
+  return background_->IsSolidAt(x - left_, y - top_);
+}
+
 void qorPlane::SetPic(int32_t view, int32_t cel) {
   if (view == picView_ && cel == picCel_) return;
   picView_ = view;

@@ -71,6 +71,10 @@ class qorPlane : public qorObject {
   int32_t GetPicView() const { return picView_; }
   int32_t GetPicCel() const { return picCel_; }
   qorView* GetBackground() const { return background_; }
+  /// Whether the screen point (x, y) falls on the plane: inside its rectangle
+  /// and, when it has a picture, on a solid pixel of it (a dialog's shadow and
+  /// its clear corners let the mouse through to what lies below).
+  bool TakesPoint(int32_t x, int32_t y) const;
   /// Moves the top-left corner keeping the size (the flag has no effect).
   void MoveTo(int32_t x, int32_t y, int32_t flag = 0);
   void SetSize(int32_t width, int32_t height);

@@ -92,9 +92,7 @@ qorPlane* qorRoom::TargetPlaneAt(int32_t x, int32_t y) const {
 qorPlane* qorRoom::PlaneAt(int32_t x, int32_t y) const {
   for (int32_t i = planes_.Size() - 1; i >= 0; --i) {
     qorPlane* p = planes_.At(i);
-    if (p && p->IsShown() && p->GetLeft() <= x && x <= p->GetRight() && p->GetTop() <= y && y <= p->GetBottom()) {
-      return p;
-    }
+    if (p && p->IsShown() && p->TakesPoint(x, y)) return p;
   }
   return planes_.First();
 }

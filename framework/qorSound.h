@@ -28,6 +28,10 @@ class qorSound : public qorObject {
   /// Does not stop a playing sound.
   ~qorSound() override;
 
+  /// The pan argument that keeps the pan set before (the mixer's centre until
+  /// one is set).
+  static constexpr int32_t kPanUnchanged = -1;
+
   /// Plays sound `number` (-1: the number set before) at `pan` (-1: the pan set
   /// before); `volume` has no effect. Ends this object's previous sound first.
   /// Returns the ticks until the sound ends: 0 when nothing started, -1 for a

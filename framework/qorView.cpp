@@ -139,6 +139,11 @@ int32_t qorView::Contains(int32_t x, int32_t y) {
   return picture_->HitTest(loop_, cel_, x - rect_.left, y - rect_.top) ? 1 : 0;
 }
 
+bool qorView::IsSolidAt(int32_t x, int32_t y) {
+  if (!qorFeature::Contains(x, y)) return false;
+  return !HasCel() || picture_->HitTest(loop_, cel_, x - rect_.left, y - rect_.top);
+}
+
 int32_t qorView::GetCelOffsetX() const { return HasCel() ? picture_->GetCelOffsetX(loop_, cel_) : 0; }
 
 int32_t qorView::GetCelOffsetY() const { return HasCel() ? picture_->GetCelOffsetY(loop_, cel_) : 0; }

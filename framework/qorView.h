@@ -24,6 +24,9 @@ class qorView : public qorFeature {
   void Init() override;
   /// Inside the rectangle and, with pixel hit on, on a solid pixel of the cel.
   int32_t Contains(int32_t x, int32_t y) override;
+  /// Whether the picture is solid at (x, y) in the plane's coordinates (a view
+  /// without a picture is solid all over its rectangle).
+  bool IsSolidAt(int32_t x, int32_t y);
   void Hide() override;
   void Show() override;
   void Draw(const qorRECT& dirty) override;

@@ -42,3 +42,14 @@ void BetTag::SetAlpha(uint8_t alpha) {
       shadow_->Show();
   }
 }
+
+void BetTag::FitText(const char* text, int32_t lineHeight, int32_t margin, int32_t measureWidth) {
+  int32_t lines = 1;
+  for (const char* c = text; *c; ++c) lines += *c == '\n';
+  int32_t width = 0, height = 0;
+  SetWidth(measureWidth);
+  MeasureText(text, width, height);
+  SetWidth(width + margin);
+  SetHeight(lineHeight * lines);
+  SetText(text);
+}

@@ -25,6 +25,9 @@ class BetTag : public qorText {
   void SetPosition(int32_t x, int32_t y) override;
   /// The text's opacity; the shadow shows only at 255.
   void SetAlpha(uint8_t alpha);
+  /// Takes the text and sizes the label to it: as wide as its widest line
+  /// (measured at `measureWidth`) plus `margin`, `lineHeight` per line.
+  void FitText(const char* text, int32_t lineHeight, int32_t margin, int32_t measureWidth = 300);
   qorRect* GetShadow() const { return shadow_; }
 
  private:

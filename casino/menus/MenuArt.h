@@ -33,6 +33,10 @@ struct BarButtonPlace {
 inline constexpr BarButtonPlace kBarButtonPlaces[5] = {
     {3, 31, "Exit"}, {35, 44, "Games"}, {80, 54, "Options"}, {135, 54, "Actions"}, {190, 38, "Help"}};
 inline constexpr int32_t kBarWidth = 640;
+/// In the table rooms the bar ends under the menu tab's grip (x 235..246):
+/// the felt beyond stays open for the plaque of the seat nearest the bar and,
+/// at the right, the chip buttons and the "Bet:" display.
+inline constexpr int32_t kTableBarLength = 247;
 inline constexpr int32_t kBarHeight = 30;
 /// The bar buttons' pictures are one row taller (they sit at y 449).
 inline constexpr int32_t kBarButtonHeight = 31;

@@ -32,9 +32,9 @@ constexpr uint32_t kDisabledInk = 0xb3adbc;
 // --- the bar ---------------------------------------------------------------------
 
 /// The bar's body: a deep purple band `w` pixels long with a gilt rail along
-/// its top and a faint diamond lattice, and the casino's name in gilt at its
-/// right end. Beyond `w` the picture stays clear.
-void DrawBarBody(Canvas& c, double w) {
+/// its top and a faint diamond lattice, and (when asked) the casino's name in
+/// gilt at its right end. Beyond `w` the picture stays clear.
+void DrawBarBody(Canvas& c, double w, bool withName) {
   cairo_t* cr = c.cr();
   const double h = c.Height();
   cairo_save(cr);
@@ -61,7 +61,7 @@ void DrawBarBody(Canvas& c, double w) {
   cairo_fill(cr);
   c.FillPixels(0, 3, static_cast<int32_t>(w), 1, 0x0a0014);
   c.FillPixels(0, c.Height() - 1, static_cast<int32_t>(w), 1, 0x07000f);
-  DrawGildedText(c, kSerifBoldItalic, 17, w - 88, h - 8, "Tavlo Casino", true, 1.0);
+  if (withName) DrawGildedText(c, kSerifBoldItalic, 17, w - 88, h - 8, "Tavlo Casino", true, 1.0);
   cairo_restore(cr);
   if (w < c.Width()) {
     // A gilt end post where a short bar stops.
@@ -71,13 +71,9 @@ void DrawBarBody(Canvas& c, double w) {
   }
 }
 
-/// In the table rooms the bar stops short of the chip buttons and the "Bet:"
-/// display, which sit on the felt at the right of the bottom edge.
-constexpr double kTableBarLength = 400;
-
 ArtPicture DrawTableBar() {
   Canvas c(kBarWidth, kBarHeight);
-  DrawBarBody(c, kTableBarLength);
+  DrawBarBody(c, kTableBarLength, false);
   ArtPicture p;
   p.Add(c.ToImage());
   return p;
@@ -86,7 +82,7 @@ ArtPicture DrawTableBar() {
 /// The machine rooms' bar: the cream plate that holds the name and the bank.
 ArtPicture DrawMachineBar() {
   Canvas c(kBarWidth, kBarHeight);
-  DrawBarBody(c, kBarWidth);
+  DrawBarBody(c, kBarWidth, true);
   cairo_t* cr = c.cr();
   const double x = kNamePanelX, y = 1.5, w = kNamePanelWidth, h = kBarHeight - 3;
   c.RoundedRect(x - 1, y - 1, w + 2, h + 2, 3);

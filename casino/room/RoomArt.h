@@ -9,5 +9,7 @@
 /// tab's position, so that at x -234 only the grip stays on the screen.
 inline constexpr int32_t kMenuTabPicture = 1271;
 inline constexpr int32_t kMenuTabGripX = 234;
-inline constexpr int32_t kMenuTabGripWidth = 16;
+/// Narrow, so that the bank on the plaque hanging over the bar's end (the
+/// nearest seat at the chip tables) stays clear of it.
+inline constexpr int32_t kMenuTabGripWidth = 12;
 inline constexpr int32_t kMenuTabHeight = 30;

@@ -19,7 +19,7 @@ RgbaImage DrawGrip(uint32_t top, uint32_t bottom, uint32_t ridge, double alpha) 
   cairo_set_line_width(cr, 1);
   cairo_stroke(cr);
   for (int i = 0; i < 3; ++i) {
-    const double x = 4.5 + 3.5 * i;
+    const double x = 3.5 + 2.5 * i;
     cairo_new_path(cr);
     cairo_move_to(cr, x, 9);
     cairo_line_to(cr, x, kMenuTabHeight - 9);

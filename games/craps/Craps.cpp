@@ -12,6 +12,7 @@
 #include "casino/dialogs/TutorialDialog.h"
 #include "casino/room/RoomHelpers.h"
 #include "framework/qorProp.h"
+#include "casino/bets/BetTag.h"
 #include "framework/qorSound.h"
 #include "framework/qorText.h"
 #include "framework/qorView.h"
@@ -42,7 +43,7 @@ namespace crapsroom {
 void PlayRoomSound(int32_t sound) {
   CasinoRoom* room = casinoroom::Room();
   qorSound* s = room ? room->GetSound(0) : nullptr;
-  if (s) s->Play(sound, -1, nullptr, 0);
+  if (s) s->Play(sound, -1, nullptr, qorSound::kPanUnchanged);
 }
 
 int32_t TournamentBankroll() {
@@ -107,6 +108,9 @@ Craps::~Craps() {
   for (auto& area : markers_)
     for (auto& m : area) m.reset();
   for (auto& h : highlights_) h.reset();
+  for (auto& o : oddsPointers_) o.reset();
+  amountTag_.reset();
+  buyLayTag_.reset();
   for (auto& a : areas_) a.reset();
   for (int32_t i = 0; i < 2; ++i) {
     diceProps_[i].reset();

@@ -24,6 +24,7 @@
 #include "games/craps/rules/RoundState.h"
 #include "games/craps/rules/TableTalk.h"
 
+class BetTag;
 class CrapsContinueDialog;
 class CrapsDiceDialog;
 class CrapsDoneDialog;
@@ -200,7 +201,26 @@ class Craps : public qorObject {
   static bool SharesSpotWithPrevious(int32_t area);
   void HideAllHighlights();
   void ShowWinningHighlights();
+  /// Every spot of the kind blinks four times and stays lit (the hints).
   void FlashAreasOfKind(int32_t kind);
+  /// The odds pointer of every area of the kind blinks over the current
+  /// player's bet there and stays.
+  void FlashHintOfKind(int32_t kind);
+  qorProp* GetHighlight(int32_t area) const { return highlights_[area].get(); }
+  qorProp* GetOddsPointer(int32_t area) const { return oddsPointers_[area].get(); }
+
+  // --- tags ---------------------------------------------------------------------
+  /// The pointer moved to (x, y): over a stake's chips its amount tag shows;
+  /// elsewhere over an open Buy or Lay spot that spot's "Buy bets" or "Lay
+  /// bets" tag shows. At most one tag is on the table.
+  void TrackPointer(int32_t x, int32_t y);
+  /// The tag over a stake (null when none shows) and the Buy/Lay tag (null
+  /// when none shows).
+  BetTag* GetAmountTag() const { return amountTagShown_ ? amountTag_.get() : nullptr; }
+  BetTag* GetBuyLayTag() const { return buyLayTag_.get(); }
+  /// Which area the Buy/Lay tag stands over (-1: none).
+  int32_t BuyLayTagArea() const { return buyLayTagArea_; }
+  void HideTags();
   void HighlightPlayerBets(Gambler* gambler);
   bool AreChipsMoving() const;
   bool AnimationsOn() const;
@@ -216,6 +236,9 @@ class Craps : public qorObject {
   void TableTalk(int32_t occasion, int32_t nextState, int32_t wait);
 
  private:
+  /// The amount tag over the seat's stake on the area.
+  void ShowAmountTag(int32_t area, int32_t row);
+  void ShowBuyLayTag(int32_t area);
   void ReplaceBrokeComputer(CrapsPlayer* p);
   /// Moves every chip of the areas with that result toward a target.
   void MoveChips(int32_t result, bool winners);
@@ -230,7 +253,13 @@ class Craps : public qorObject {
   std::unique_ptr<CrapsBetArea> areas_[craps::kAreaCount];
   std::vector<std::unique_ptr<qorView>> chips_[craps::kAreaCount][craps::kSeatCount];
   std::unique_ptr<qorView> markers_[craps::kAreaCount][craps::kSeatCount];
-  std::unique_ptr<qorView> highlights_[craps::kAreaCount];
+  std::unique_ptr<qorProp> highlights_[craps::kAreaCount];
+  std::unique_ptr<qorProp> oddsPointers_[craps::kAreaCount];
+  std::unique_ptr<BetTag> amountTag_;
+  bool amountTagShown_ = false;
+  int32_t amountTagArea_ = -1, amountTagRow_ = -1;
+  std::unique_ptr<BetTag> buyLayTag_;
+  int32_t buyLayTagArea_ = -1;
   std::unique_ptr<qorView> tableView_;
   std::unique_ptr<qorProp> diceProps_[2];
   std::unique_ptr<qorView> diceFaces_[2];

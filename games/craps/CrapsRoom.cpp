@@ -48,6 +48,7 @@ void CrapsRoom::Init() {
 int32_t CrapsRoom::HandleEvent(qorEvent* event) {
   const int32_t claimed = CasinoRoom::HandleEvent(event);
   if (claimed || !craps_) return claimed;
+  if (event->type == MOUSE_MOVE) craps_->TrackPointer(event->x, event->y);
   // The hand takes presses and the "r" key wherever they land.
   if (CrapsHand* hand = craps_->GetHand(); hand && hand->IsVisible()) return hand->HandleEvent(event);
   return 0;
@@ -95,7 +96,9 @@ void CrapsRoom::ClearAllBets() {
 
 int32_t CrapsRoom::GetMaxOddsBet() { return craps_ ? craps_->GetMaxOddsBet() : 0; }
 
-void CrapsRoom::HideBetTagsExcept(CasinoBet*) {}
+void CrapsRoom::HideBetTagsExcept(CasinoBet*) {
+  if (craps_) craps_->HideTags();
+}
 
 void CrapsRoom::GetAmountOnTable(int32_t seat, Money* out) {
   if (craps_ && seat >= 0 && seat < craps::kSeatCount) *out = craps_->GetSeatTotal(seat);
@@ -172,7 +175,7 @@ void CrapsRoom::ShowHint(int32_t) {
     craps_->FlashAreasOfKind(craps::kPassLine);
     craps_->FlashAreasOfKind(craps::kDontPass);
   } else {
-    craps_->FlashAreasOfKind(craps::kPassLineOdds);
+    craps_->FlashHintOfKind(craps::kPassLineOdds);
   }
 }
 

@@ -111,6 +111,7 @@ void Craps::ChipTo(qorView* chip, int32_t x, int32_t y) {
 }
 
 void Craps::MoveChips(int32_t result, bool winners) {
+  HideTags();  // the chips leave the spots their tags stand over
   for (int32_t a = 0; a < craps::kAreaCount; ++a) {
     const craps::AreaState& area = table_.Area(a);
     const bool decided = winners ? area.rollResult == craps::kResultWin || area.rollResult == craps::kResultReturn

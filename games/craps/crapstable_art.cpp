@@ -135,7 +135,9 @@ bool SpotPath(Canvas& c, int32_t cel) {
   } else if (cel >= 38 && cel <= 43) {
     BoxPath(c, NumberStrip(cel - 38, kDontComeY, kDontPlaceY));
   } else if (cel >= 44 && cel <= 49) {
-    BoxPath(c, NumberStrip(cel - 44, kPlaceY, kNumbersBottom));
+    // A place bet is made on the big number itself (whose middle also holds the
+    // come points, which never take clicks) and on its payout strip.
+    BoxPath(c, NumberStrip(cel - 44, kComePointY, kNumbersBottom));
   } else if (cel >= 50 && cel <= 55) {
     BoxPath(c, NumberStrip(cel - 50, kDontPlaceY, kBuyY));
   } else if (cel >= 56 && cel <= 61) {

@@ -13,6 +13,7 @@
 #include "casino/records/PlayerRecord.h"
 #include "casino/room/RoomHelpers.h"
 #include "framework/qorProp.h"
+#include "casino/bets/BetTag.h"
 #include "framework/qorSound.h"
 #include "framework/qorText.h"
 #include "games/roulette/RouletteDialogs.h"
@@ -124,10 +125,8 @@ Roulette::~Roulette() {
   delete doneDialog_;
   delete continueDialog_;
   for (auto& spot : chips_)
-    for (ChipSlot& slot : spot) {
-      slot.chip.reset();
-      slot.tag.reset();
-    }
+    for (ChipSlot& slot : spot) slot.chip.reset();
+  for (auto& tag : spotTags_) tag.reset();
   for (auto& g : winGlow_) g.reset();
   for (auto& p : players_) p.reset();
   for (auto& s : spots_) s.reset();
@@ -149,10 +148,6 @@ qorActor* Roulette::ChipOf(int32_t spot, int32_t seat) const {
   return chip && chip->IsVisible() ? chip : nullptr;
 }
 
-qorText* Roulette::TagOf(int32_t spot, int32_t seat) const {
-  if (!IsValidSpot(spot) || !IsValidSeat(seat)) return nullptr;
-  return chips_[spot][seat].tag.get();
-}
 
 bool Roulette::CroupierSpeaks() const { return dealer_ && options_.croupierVoice && dealer_->HasVoice(); }
 
@@ -166,7 +161,7 @@ void Roulette::PlayEffect(int32_t sound, int32_t loops) {
   qorSound* s = room ? room->GetSound(0) : nullptr;
   if (!s) return;
   if (loops > 0) s->SetLoop(loops);
-  s->Play(sound, -1, nullptr, 0);
+  s->Play(sound, -1, nullptr, qorSound::kPanUnchanged);
 }
 
 // --- the rules' seats ----------------------------------------------------------------------------

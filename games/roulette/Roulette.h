@@ -19,6 +19,7 @@
 #include "framework/qorView.h"
 #include "games/roulette/rules/RouletteTable.h"
 
+class BetTag;
 class qorActor;
 class qorProp;
 class qorText;
@@ -73,11 +74,9 @@ class RouletteDealer : public CasinoDealer {
   bool HasVoice();
 };
 
-/// The chips the table shows: one chip of the seat's colour per stake, with its
-/// amount tag.
+/// The chip the table shows for one seat's stake on one spot, in the seat's colour.
 struct ChipSlot {
   std::unique_ptr<qorActor> chip;
-  std::unique_ptr<qorText> tag;
 };
 
 class Roulette : public qorObject {
@@ -105,10 +104,17 @@ class Roulette : public qorObject {
   RouletteWheelBackground* WheelBackground() const { return wheelBackground_.get(); }
   qorActor* Marker() const { return marker_.get(); }
   qorView* HistoryView(int32_t i) const;
+  qorProp* HistoryBoard() const { return historyBoard_.get(); }
   qorView* TableView() const { return tableView_.get(); }
   /// The chip view of the seat's stake on the spot (null when none is shown).
   qorActor* ChipOf(int32_t spot, int32_t seat) const;
-  qorText* TagOf(int32_t spot, int32_t seat) const;
+  /// The spot's amount tag (null until the pointer first rested on its chips).
+  BetTag* SpotTag(int32_t spot) const;
+  /// The pointer moved to (x, y): the tag of the spot whose chip lies under it
+  /// shows, every other tag hides.
+  void TrackPointer(int32_t x, int32_t y);
+  /// Hides every amount tag but the spot's (-1: all).
+  void HideTagsExcept(int32_t spot);
   /// Dollars injected into the table by fresh computer players, and the house's
   /// win (for the checks of the tests).
   int64_t InjectedCents() const { return injected_; }
@@ -177,6 +183,9 @@ class Roulette : public qorObject {
   void SetAnimating(bool on) { animating_ = on; }
 
  private:
+  /// Shows the spot's tag with every seat's stake there; false when no chip
+  /// of the spot shows (or the tags are off), and then the tag is hidden.
+  bool ShowSpotTag(int32_t spot);
   void ReplaceBrokeComputer(int32_t seat);
   /// A computer player's betting turn: its bets, the chips, its remark.
   void PlaceComputerBets(int32_t seat);
@@ -193,6 +202,7 @@ class Roulette : public qorObject {
   std::unique_ptr<GamblerWallet> wallets_[roulette::kSeatCount];
   std::unique_ptr<RouletteBetArea> spots_[roulette::kSpotCount];
   ChipSlot chips_[roulette::kSpotCount][roulette::kSeatCount];
+  std::unique_ptr<BetTag> spotTags_[roulette::kSpotCount];
   std::unique_ptr<qorView> winGlow_[roulette::kSpotCount];
   std::unique_ptr<RouletteDealer> dealer_;
   std::unique_ptr<qorActor> marker_;

@@ -16,17 +16,17 @@
 
 namespace roulettetable {
 
-/// Seat positions of the figures (seat 3, the person's, nearest the wheel end).
 struct Point {
   int32_t x, y;
 };
+
+/// Seat positions of the figures (seat 3, the person's, nearest the wheel end).
 inline constexpr Point kCharacterSeats[roulette::kSeatCount] = {{527, 80}, {527, 242}, {386, 306}, {229, 331}};
 
 inline constexpr int32_t kTablePriority = 1;
 inline constexpr int32_t kHistoryBoardPriority = 2;
 inline constexpr int32_t kHistoryNumberPriority = 3;
 inline constexpr int32_t kChipPriority = 40;
-inline constexpr int32_t kTagPriority = 60;
 inline constexpr int32_t kGlowPriority = 30;
 inline constexpr int32_t kMarkerPriority = 1001;
 inline constexpr int32_t kWheelBackgroundPriority = 5000;
@@ -34,16 +34,22 @@ inline constexpr int32_t kBallPriority = 5001;
 inline constexpr int32_t kWheelPriority = 5002;
 inline constexpr int32_t kDealerPriority = 25;
 inline constexpr int32_t kDealerCelTicks = 5;
+/// A spot's amount tag: one line per seat with chips on it, the label's font,
+/// its place against the spot's point and its margins round the text.
 inline constexpr int32_t kTagFont = 4;
-inline constexpr int32_t kTagWidth = 30;
-inline constexpr int32_t kChipHalf = 10;
-inline constexpr int32_t kTagHeight = 12;
-/// Chips of the four seats on one spot lie a little apart.
-inline constexpr int32_t kSeatChipDx = 3;
-inline constexpr int32_t kSeatChipDy = -3;
-/// Lost chips slide off the layout beyond the zero end.
-inline constexpr int32_t kSweepDx = -48;
-inline constexpr int32_t kSweepDy = 20;
+inline constexpr int32_t kTagPriority = 200;
+inline constexpr int32_t kTagFirstWidth = 65;
+inline constexpr int32_t kTagLineHeight = 15;
+inline constexpr int32_t kTagMargin = 10;
+inline constexpr int32_t kTagTextDx = 5;
+inline constexpr int32_t kTagDx = 10;
+inline constexpr int32_t kTagDy = -25;
+/// The chips of the four seats on one spot lie in a small diamond round its
+/// point: each chip's corner at the point plus its seat's offset.
+inline constexpr Point kSeatChipOffsets[roulette::kSeatCount] = {{-13, -10}, {-10, -13}, {-7, -10}, {-10, -7}};
+/// A lost chip slides off the layout beyond the zero end, to its seat's offset
+/// plus this.
+inline constexpr Point kSweepFromOffset = {20, 140};
 /// The dolly's flight.
 inline constexpr int32_t kMarkerStartY = 450;
 inline constexpr int32_t kMarkerStartXRange = 600;
@@ -75,10 +81,15 @@ T* MakeView(std::unique_ptr<T>& slot, int32_t view, int32_t priority) {
   return slot.get();
 }
 
-/// The chip's top left corner: the chip centred on the spot's point.
+/// The corner of the seat's chip on the spot.
 inline Point ChipPoint(int32_t spot, int32_t seat) {
   const roulette::SpotPoint p = roulette::kSpotChipPoints[spot];
-  return {p.x - kChipHalf + seat * kSeatChipDx, p.y - kChipHalf + seat * kSeatChipDy};
+  return {p.x + kSeatChipOffsets[seat].x, p.y + kSeatChipOffsets[seat].y};
+}
+
+/// Where the seat's lost chip comes to rest, beyond the zero end.
+inline Point SweptChipPoint(int32_t seat) {
+  return {kSeatChipOffsets[seat].x + kSweepFromOffset.x, kSeatChipOffsets[seat].y + kSweepFromOffset.y};
 }
 
 /// Chips of larger stakes show a fuller stack: the three cels of the colour.

@@ -45,6 +45,10 @@ void RouletteRoom::Init() {
 int32_t RouletteRoom::HandleEvent(qorEvent* event) {
   const int32_t claimed = CasinoRoom::HandleEvent(event);
   if (claimed || !roulette_) return claimed;
+  if (event->type == MOUSE_MOVE) {
+    roulette_->TrackPointer(event->x, event->y);
+    return 0;
+  }
   if (event->type == KEY_CHAR && event->key == kSpace) {
     event->claimed = 1;
     DoGameAction(kPlaceLastBetsCommand);
@@ -116,6 +120,10 @@ void RouletteRoom::ClearAllBets() {
 void RouletteRoom::GetAmountOnTable(int32_t seat, Money* out) {
   if (!roulette_ || !out || !IsValidSeat(seat)) return;
   *out = MoneyAdd(*out, roulette_->Table().Bets().AmountOnTable(seat));
+}
+
+void RouletteRoom::HideBetTagsExcept(CasinoBet*) {
+  if (roulette_) roulette_->HideTagsExcept(-1);
 }
 
 int32_t RouletteRoom::AreBetTagsShown() { return roulette_ ? roulette_->Options().showBetAmounts : 1; }

@@ -29,6 +29,8 @@ class RouletteRoom : public CasinoRoom {
   void ClearAllBets() override;
   void GetAmountOnTable(int32_t seat, Money* out) override;
   int32_t AreBetTagsShown() override;
+  /// A spot's tag belongs to the whole spot, so every roulette tag hides.
+  void HideBetTagsExcept(CasinoBet* keep) override;
   void RestartRound() override;
   int32_t IsOutOfMoney(Gambler* gambler = nullptr) override;
   void SettleBeforeLeaving() override;

@@ -6,6 +6,7 @@
 
 #include "casino/Game.h"
 #include "casino/bets/BetArt.h"
+#include "casino/bets/BetTag.h"
 #include "casino/room/RoomHelpers.h"
 #include "framework/qorMotion.h"
 #include "framework/qorText.h"
@@ -32,19 +33,18 @@ void Roulette::CheckBets() {
   PushSeat(seat);
   p->SetLastNet(&net);
   houseNet_ -= MoneyToCents(net);
-  const SpotPoint zero = kSpotChipPoints[0];
   const bool moving = Animated() && casinoroom::TheGame() && casinoroom::TheGame()->GetPlaySpeed() != 0;
   for (int32_t spot = 0; spot < kSpotCount; ++spot) {
     const SpotBet* bet = table_.Bets().Bet(seat, spot);
     qorActor* chip = chips_[spot][seat].chip.get();
     if (!bet || !chip || !chip->IsVisible()) continue;
-    if (qorText* tag = chips_[spot][seat].tag.get()) tag->Hide();
     if (bet->result == kResultLose) {
-      const int32_t tx = zero.x + kSweepDx + seat * kSeatChipDx, ty = zero.y + kSweepDy + seat * 6;
+      if (spotTags_[spot]) spotTags_[spot]->Hide();
+      const Point to = SweptChipPoint(seat);
       if (moving) {
-        chip->SetMotion(new qorMoveTo(script, tx, ty));
+        chip->SetMotion(new qorMoveTo(script, to.x, to.y));
       } else {
-        chip->SetPosition(tx, ty);
+        chip->SetPosition(to.x, to.y);
       }
     } else if (bet->result == kResultWin) {
       RedrawSpot(spot);
@@ -118,11 +118,11 @@ void Roulette::SweepWinningBets() {
   for (int32_t spot = 0; spot < kSpotCount; ++spot) {
     if (!table_.Bets().HasMarker(spot)) continue;
     if (winGlow_[spot]) winGlow_[spot]->Hide();
+    if (spotTags_[spot]) spotTags_[spot]->Hide();
     for (int32_t seat = 0; seat < roulette::kSeatCount; ++seat) {
       qorActor* chip = ChipOf(spot, seat);
       BoardCharacter* c = BoardOf(GetPlayer(seat));
       if (!chip || !c) continue;
-      if (qorText* tag = chips_[spot][seat].tag.get()) tag->Hide();
       if (moving) {
         chip->SetMotion(new qorMoveTo(script, c->GetPlaqueX(), c->GetPlaqueY()));
       } else {

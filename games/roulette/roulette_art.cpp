@@ -34,6 +34,11 @@ constexpr double kColumnBetRight = kGridRight + 34.0;
 constexpr double kDozenBottom = kGridBottom + 48.4;
 constexpr double kEvenBottom = kDozenBottom + 48.4;
 constexpr double kZeroSplitY = kGridTop + 1.5 * kRowHeight;
+/// The four seats' chips on a spot fill the square this far round its point;
+/// the outside boxes keep their lettering beyond it.
+constexpr double kChipsClearance = 16;
+constexpr double kEvenWordSize = 12;
+constexpr double kEvenWordDrop = 6.5;
 
 constexpr int32_t kScreenW = 640;
 constexpr int32_t kScreenH = 480;
@@ -246,27 +251,35 @@ void DrawOutsideBets(Canvas& c) {
   LayoutLine(c, kGridRight, kGridBottom, kColumnBetRight, kGridBottom);
   LayoutLine(c, kColumnBetRight, kGridTop, kColumnBetRight, kGridBottom);
   // Dozens.
-  const char* dozens[] = {"1st 12", "2nd 12", "3rd 12"};
+  // The two words of a dozen stand either side of the place where its chips
+  // lie, so that the bets never hide them.
+  const char* dozens[3][2] = {{"1st", "12"}, {"2nd", "12"}, {"3rd", "12"}};
   for (int32_t d = 0; d < 3; ++d) {
     const double x = ColumnLeft(4 * d);
     LayoutLine(c, x, kGridBottom, x, kDozenBottom);
-    CentredText(c, house::kSerifBold, 19, x + 2 * kColumnWidth, (kGridBottom + kDozenBottom) / 2, dozens[d], kLine);
+    const double cx = kSpotChipPoints[kSpotFirstDozen + d].x, cy = (kGridBottom + kDozenBottom) / 2;
+    const double left = Canvas::TextWidth(house::kSerifBold, 19, dozens[d][0]);
+    const double right = Canvas::TextWidth(house::kSerifBold, 19, dozens[d][1]);
+    CentredText(c, house::kSerifBold, 19, cx - kChipsClearance - left / 2, cy, dozens[d][0], kLine);
+    CentredText(c, house::kSerifBold, 19, cx + kChipsClearance + right / 2, cy, dozens[d][1], kLine);
   }
   LayoutLine(c, kGridRight, kGridBottom, kGridRight, kDozenBottom);
   LayoutLine(c, kGridLeft, kDozenBottom, kGridRight, kDozenBottom);
   // Even money.
   const double ey = (kDozenBottom + kEvenBottom) / 2;
+  // The lettered boxes carry their word along the top, clear of their chips.
+  const double wordY = kDozenBottom + kEvenWordDrop;
   for (int32_t b = 0; b < 6; ++b) {
     const double x = ColumnLeft(2 * b);
     LayoutLine(c, x, kDozenBottom, x, kEvenBottom);
     const double cx = x + kColumnWidth;
     switch (b) {
-      case 0: CentredText(c, house::kSerifBold, 17, cx, ey, "1 to 18", kLine); break;
-      case 1: CentredText(c, house::kSerifBold, 17, cx, ey, "EVEN", kLine); break;
+      case 0: CentredText(c, house::kSerifBold, kEvenWordSize, cx, wordY, "1 to 18", kLine); break;
+      case 1: CentredText(c, house::kSerifBold, kEvenWordSize, cx, wordY, "EVEN", kLine); break;
       case 2: Diamond(c, cx, ey, 46, 28, kNumberRed); break;
       case 3: Diamond(c, cx, ey, 46, 28, kNumberBlack); break;
-      case 4: CentredText(c, house::kSerifBold, 17, cx, ey, "ODD", kLine); break;
-      case 5: CentredText(c, house::kSerifBold, 17, cx, ey, "19 to 36", kLine); break;
+      case 4: CentredText(c, house::kSerifBold, kEvenWordSize, cx, wordY, "ODD", kLine); break;
+      case 5: CentredText(c, house::kSerifBold, kEvenWordSize, cx, wordY, "19 to 36", kLine); break;
     }
   }
   LayoutLine(c, kGridRight, kDozenBottom, kGridRight, kEvenBottom);
@@ -534,7 +547,9 @@ ArtPicture DrawDolly() {
 
 // --- the history board --------------------------------------------------------
 
-constexpr int32_t kBoardW = 420, kBoardH = 46;
+constexpr int32_t kBoardW = 412, kBoardH = 46;
+/// The label's middle in the board, left of the sockets.
+constexpr double kBoardLabelX = 41;
 
 ArtPicture DrawHistoryBoard() {
   Canvas c(kBoardW, kBoardH);
@@ -551,11 +566,12 @@ ArtPicture DrawHistoryBoard() {
   c.SetGradient(0, 4, 0, 18, {{0.0, 0xffffff, 0.16}, {1.0, 0xffffff, 0.0}});
   cairo_fill(cr);
   // The label in the left part.
-  house::DrawGildedText(c, house::kSerifBold, 13, 44, 21, "LAST", true, 0.8);
-  house::DrawGildedText(c, house::kSerifBold, 13, 44, 36, "NUMBERS", true, 0.8);
+  house::DrawGildedText(c, house::kSerifBold, 13, kBoardLabelX, 21, "LAST", true, 0.8);
+  house::DrawGildedText(c, house::kSerifBold, 13, kBoardLabelX, 36, "NUMBERS", true, 0.8);
   // The sockets of the 26 numbers (drawn by the number tiles over them).
   for (int32_t i = 0; i < 26; ++i) {
-    const int32_t x = kHistoryFirstX + kHistoryColumnStep * (i % kHistoryColumns) + kHistoryNumberOffsetX - kHistoryBoardX;
+    const int32_t x = kHistoryFirstX + kHistoryColumnStep * (i % kHistoryColumns) + kHistoryNumberOffsetX -
+                      kHistoryBoardX - kHistoryBoardOffsetX;
     const int32_t y = kHistoryRowOriginY[i / kHistoryColumns] + kHistoryNumberOffsetY - kHistoryBoardY;
     c.RoundedRect(x - 0.5, y - 0.5, kHistoryNumberWidth + 1, kHistoryNumberHeight + 1, 3);
     c.SetColour(0x000000, 0.6);
@@ -566,7 +582,7 @@ ArtPicture DrawHistoryBoard() {
     cairo_stroke(cr);
   }
   ArtPicture p;
-  p.Add(c.ToImage());
+  p.Add(c.ToImage(), kHistoryBoardOffsetX, 0);
   return p;
 }
 

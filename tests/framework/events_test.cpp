@@ -125,6 +125,19 @@ TEST_F(EventTest, PlaneAtCountsTheRightAndBottomEdges) {
   EXPECT_EQ(Room()->PlaneAt(99, 120), base);
 }
 
+TEST_F(EventTest, APlanesPictureTakesThePointerOnlyWhereItIsSolid) {
+  // A 40 x 20 picture whose 10 left columns are clear (a shadow, a corner).
+  MakeLoops(9301, {{{40, 20, 0, 0, 0x336699, 10}}});
+  qorPlane* base = Room()->GetBottomPlane();
+  qorPlane* plane = MakePlane(100, 100, 40, 20);
+  plane->SetPic(9301, 0);
+  plane->MoveTo(100, 100);
+  EXPECT_EQ(Room()->PlaneAt(115, 110), plane);
+  EXPECT_EQ(Room()->PlaneAt(105, 110), base) << "the clear part lets the pointer through";
+  qorPlane* bare = MakePlane(300, 100, 40, 20);
+  EXPECT_EQ(Room()->PlaneAt(305, 110), bare) << "a plane without a picture takes its whole rectangle";
+}
+
 TEST_F(EventTest, AModalPlaneTakesEveryEventWhereverThePointerIs) {
   MakeFeature(nullptr, "base", 1);
   qorPlane* modal = MakePlane(200, 150, 100, 100, 1);

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "poker/analysis/PartialHoldings.h"
+#include "poker/players/PokerAIModules.h"
 #include "poker/players/HomeGameHands.h"
 
 namespace poker {
@@ -20,7 +21,7 @@ int16_t CategoryIndex(HandCategory category) {
 double HoldingPosition(int16_t boardClass, int16_t c, double share) {
   if (boardClass < 1 || boardClass > kHoldingClasses) boardClass = 1;
   c = std::clamp<int16_t>(c, 0, kHoldingCategories - 1);
-  const int32_t* row = kHoldingCounts[boardClass - 1];
+  const int32_t* row = kCincinnatiHoldingCounts[boardClass - 1];
   int32_t below = 0, total = 0;
   for (int16_t i = 0; i < kHoldingCategories; ++i) {
     total += row[i];

@@ -24,7 +24,8 @@ int32_t TwoUpOneDown(int32_t n) {
 // the table has its books open; otherwise the decision has nothing to work on.
 PokerPlayer* SeatPlayer(const HomeGameTable& t) {
   if (t.currentSeat < 0 || t.currentSeat >= 8 || !t.pot) return nullptr;
-  return t.seats[t.currentSeat];
+  PokerPlayer* p = t.seats[t.currentSeat];
+  return p && p->GetKind() != kEmptySeat ? p : nullptr;
 }
 
 DecisionSeatState& SeatState(const HomeGameTable& t) { return Decisions().seats[t.currentSeat]; }

@@ -81,11 +81,11 @@ double EstimateCrissCrossWin(const HomeGameTable& table, int32_t round, int32_t 
 int32_t ChooseCrissCrossRaisePlan(const HomeGameTable& table, int32_t round, int32_t playersLeft);
 int16_t GetCrissCrossBetPercent(const HomeGameTable& table, int32_t round, int16_t level);
 
-/// The opponent holdings by category (high card .. straight flush) for each class
-/// of a partial board (1..27); rows 1..11 are also the classes of a cross line.
+/// The opponent holdings by category of each partial-board class are
+/// kCincinnatiHoldingCounts (PokerAIModules.h); classes 1..11 are also those of a
+/// cross line.
 inline constexpr int16_t kHoldingClasses = 27;
 inline constexpr int16_t kHoldingCategories = 9;
-extern const int32_t kHoldingCounts[kHoldingClasses][kHoldingCategories];
 /// The weights of an own low by its top card 5..9 under the two opponent-low
 /// distributions of the cross.
 extern const double kCrossLowWeightsA[5];

@@ -260,28 +260,17 @@ void EstimateCincinnatiHand(const HomeGameTable& t, int32_t round) {
       high = std::max(high, index + 1);
       low = std::max(low, index == kRankAce.index ? 13 : 12 - index);
     }
-    if (!split || t.splitCardHigh) {
-      if (high > 0) {
-        const double p = HighSideChance(round, high);
-        if (split) {
-          s.splitRating = p;
-        } else {
-          if (high == 13) ++sure;
-          s.splitRating += p / 8.0;
-        }
+    // Before the split turn an ace (13) on a side is a sure half.
+    auto side = [&](int32_t v, double p) {
+      if (split) {
+        s.splitRating = p;
+      } else {
+        if (v == 13) ++sure;
+        s.splitRating += p / 8.0;
       }
-    }
-    if (!split || !t.splitCardHigh) {
-      if (low > 0) {
-        const double p = LowSideChance(round, low);
-        if (split) {
-          s.splitRating = p;
-        } else {
-          if (low == 13) ++sure;
-          s.splitRating += p / 8.0;
-        }
-      }
-    }
+    };
+    if ((!split || t.splitCardHigh) && high > 0) side(high, HighSideChance(round, high));
+    if ((!split || !t.splitCardHigh) && low > 0) side(low, LowSideChance(round, low));
   }
 
   s.drawPotential = sure / 8.0;

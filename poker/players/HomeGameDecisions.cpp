@@ -236,6 +236,13 @@ int32_t PlayPassive(const HomeGameTable& t, const SplitParams& k) {
   return canCheck ? kCheck : kCall;
 }
 
+// f(the seat's parameters) for the seat to act; `none` without a player.
+template <typename Result, typename F>
+Result WithParams(const HomeGameTable& t, bool cross, Result none, F f) {
+  const PokerPlayer* player = SeatPlayer(t);
+  return player ? f(SplitParams{*player, cross}) : none;
+}
+
 double EstimateWin(const HomeGameTable& t, bool cross, int32_t round, int32_t playersDealt) {
   return cross ? homegame::EstimateCrissCrossWin(t, round, playersDealt)
                : homegame::EstimateCincinnatiWin(t, round, playersDealt);
@@ -390,13 +397,11 @@ double EstimateCincinnatiWin(const HomeGameTable& t, int32_t round, int32_t play
 }
 
 int32_t ChooseCincinnatiRaisePlan(const HomeGameTable& t, int32_t, int32_t playersLeft) {
-  const PokerPlayer* player = SeatPlayer(t);
-  return player ? ChooseRaisePlan(t, SplitParams{*player, false}, playersLeft) : 0;
+  return WithParams(t, false, 0, [&](const SplitParams& k) { return ChooseRaisePlan(t, k, playersLeft); });
 }
 
 int16_t GetCincinnatiBetPercent(const HomeGameTable& t, int32_t round, int16_t level) {
-  const PokerPlayer* player = SeatPlayer(t);
-  return player ? BetPercent(t, SplitParams{*player, false}, round, level) : 0;
+  return WithParams<int16_t>(t, false, 0, [&](const SplitParams& k) { return BetPercent(t, k, round, level); });
 }
 
 double EstimateCrissCrossWin(const HomeGameTable& t, int32_t, int32_t playersDealt) {
@@ -440,13 +445,11 @@ double EstimateCrissCrossWin(const HomeGameTable& t, int32_t, int32_t playersDea
 }
 
 int32_t ChooseCrissCrossRaisePlan(const HomeGameTable& t, int32_t, int32_t playersLeft) {
-  const PokerPlayer* player = SeatPlayer(t);
-  return player ? ChooseRaisePlan(t, SplitParams{*player, true}, playersLeft) : 0;
+  return WithParams(t, true, 0, [&](const SplitParams& k) { return ChooseRaisePlan(t, k, playersLeft); });
 }
 
 int16_t GetCrissCrossBetPercent(const HomeGameTable& t, int32_t round, int16_t level) {
-  const PokerPlayer* player = SeatPlayer(t);
-  return player ? BetPercent(t, SplitParams{*player, true}, round, level) : 0;
+  return WithParams<int16_t>(t, true, 0, [&](const SplitParams& k) { return BetPercent(t, k, round, level); });
 }
 
 }  // namespace homegame

@@ -25,6 +25,13 @@ double Position(int16_t boardClass, int c, double q) {
   return (below + static_cast<int32_t>(row[c] * q)) / static_cast<double>(total);
 }
 
+// A rating the case gives (a negative one is not checked).
+void ExpectRating(double got, double want, const char* name) {
+  if (want >= 0) {
+    EXPECT_DOUBLE_EQ(got, want) << name;
+  }
+}
+
 TEST(HomeGameTables, TheFirstRowsCountEveryFourAndFiveCardHolding) {
   // Class 1 (no board card): every four-card holding by category, counted here.
   int64_t four[9] = {};
@@ -99,15 +106,9 @@ TEST(CincinnatiHandEstimate, Examples) {
     f.table.splitCardHigh = c.splitHigh;
     EstimateCincinnatiHand(f.table, c.round);
     const DecisionSeatState& s = Decisions().seats[0];
-    if (c.high >= 0) {
-      EXPECT_DOUBLE_EQ(s.highRating, c.high);
-    }
-    if (c.split >= 0) {
-      EXPECT_DOUBLE_EQ(s.splitRating, c.split);
-    }
-    if (c.draw >= 0) {
-      EXPECT_DOUBLE_EQ(s.drawPotential, c.draw);
-    }
+    ExpectRating(s.highRating, c.high, "highRating");
+    ExpectRating(s.splitRating, c.split, "splitRating");
+    ExpectRating(s.drawPotential, c.draw, "drawPotential");
   }
 }
 
@@ -170,18 +171,10 @@ TEST(CrissCrossHandRatings, Examples) {
     f.Give(f.board, c.cross);
     EstimateCrissCrossHand(f.table, c.round);
     const DecisionSeatState& s = Decisions().seats[0];
-    if (c.high >= 0) {
-      EXPECT_DOUBLE_EQ(s.highRating, c.high);
-    }
-    if (c.rowLow >= 0) {
-      EXPECT_DOUBLE_EQ(s.rowLowRating, c.rowLow);
-    }
-    if (c.columnLow >= 0) {
-      EXPECT_DOUBLE_EQ(s.columnLowRating, c.columnLow);
-    }
-    if (c.draw >= 0) {
-      EXPECT_DOUBLE_EQ(s.drawPotential, c.draw);
-    }
+    ExpectRating(s.highRating, c.high, "highRating");
+    ExpectRating(s.rowLowRating, c.rowLow, "rowLowRating");
+    ExpectRating(s.columnLowRating, c.columnLow, "columnLowRating");
+    ExpectRating(s.drawPotential, c.draw, "drawPotential");
     EXPECT_DOUBLE_EQ(s.splitRating, std::max(s.rowLowRating, s.columnLowRating));
   }
 }

@@ -118,36 +118,40 @@ void ExpectRatingsInRange(const DecisionSeatState& s) {
   EXPECT_GE(s.winEstimate, 0.0);
 }
 
-TEST(HomeGameSweep, Cincinnati) {
-  Sweep sweep(1);
+// Builds kStates legal states of the game and hands each to decide(fixture,
+// round, players dealt, players left), which returns the action; the action is
+// checked against what the seat might do.
+template <typename Decide>
+void RunSweep(uint32_t seed, OpponentBlock block, int32_t lastRound, int32_t boardCards, Decide decide) {
+  Sweep sweep(seed);
   int done = 0;
   for (int i = 0; done < kStates && i < 10 * kStates; ++i) {
     HomeGameFixture f(static_cast<uint32_t>(i + 1));
-    const int32_t n = sweep.Pick(2, 8), round = sweep.Pick(0, kCincinnatiLastRound);
-    if (!sweep.Build(f, OpponentBlock::kCincinnati, n, round, 4)) continue;
+    const int32_t n = sweep.Pick(2, 8), round = sweep.Pick(0, lastRound);
+    if (!sweep.Build(f, block, n, round, boardCards)) continue;
     const bool canCheck = f.pot.CanCheck(), faces = f.pot.FacesBet(), canRaise = f.pot.CanRaise();
-    const int32_t action = DecideCincinnatiAction(f.table, round, n, f.pot.CountUnfolded());
-    ExpectLegal(f, action, canCheck, faces, canRaise);
-    ExpectRatingsInRange(f.State());
-    EXPECT_LE(f.State().winEstimate, 100.0);
-    EXPECT_EQ(Decisions().Current(DecisionFamily::kHoldem), &f.players[f.table.currentSeat]);
+    ExpectLegal(f, decide(f, round, n, f.pot.CountUnfolded()), canCheck, faces, canRaise);
     ++done;
   }
   EXPECT_EQ(done, kStates);
 }
 
-TEST(HomeGameSweep, CrissCrossAndItsDeclaration) {
-  Sweep sweep(2);
-  int done = 0;
-  for (int i = 0; done < kStates && i < 10 * kStates; ++i) {
-    HomeGameFixture f(static_cast<uint32_t>(i + 1));
-    const int32_t n = sweep.Pick(2, 8), round = sweep.Pick(0, kCrissCrossLastRound);
-    if (!sweep.Build(f, OpponentBlock::kCrissCross, n, round, 5)) continue;
-    const bool canCheck = f.pot.CanCheck(), faces = f.pot.FacesBet(), canRaise = f.pot.CanRaise();
-    const int32_t action = DecideCrissCrossAction(f.table, round, n, f.pot.CountUnfolded());
-    ExpectLegal(f, action, canCheck, faces, canRaise);
+TEST(HomeGameSweep, Cincinnati) {
+  RunSweep(1, OpponentBlock::kCincinnati, kCincinnatiLastRound, 4, [](HomeGameFixture& f, int32_t round, int32_t n, int32_t left) {
+    const int32_t action = DecideCincinnatiAction(f.table, round, n, left);
     ExpectRatingsInRange(f.State());
-    if (round == kCrissCrossLastRound || sweep.Pick(0, 3) == 0) {
+    EXPECT_LE(f.State().winEstimate, 100.0);
+    EXPECT_EQ(Decisions().Current(DecisionFamily::kHoldem), &f.players[f.table.currentSeat]);
+    return action;
+  });
+}
+
+TEST(HomeGameSweep, CrissCrossAndItsDeclaration) {
+  int declared = 0;
+  RunSweep(2, OpponentBlock::kCrissCross, kCrissCrossLastRound, 5, [&](HomeGameFixture& f, int32_t round, int32_t n, int32_t left) {
+    const int32_t action = DecideCrissCrossAction(f.table, round, n, left);
+    ExpectRatingsInRange(f.State());
+    if (round == kCrissCrossLastRound || ++declared % 4 == 0) {
       int32_t decl = 0, line = -1;
       DecideCrissCrossDeclaration(f.table, &decl, &line);
       EXPECT_TRUE(decl >= kDeclareHigh && decl <= kDeclareBoth) << decl;
@@ -156,23 +160,14 @@ TEST(HomeGameSweep, CrissCrossAndItsDeclaration) {
       }
       ExpectRatingsInRange(f.State());
     }
-    ++done;
-  }
-  EXPECT_EQ(done, kStates);
+    return action;
+  });
 }
 
 TEST(HomeGameSweep, PassTheTrash) {
-  Sweep sweep(3);
-  int done = 0;
-  for (int i = 0; done < kStates && i < 10 * kStates; ++i) {
-    HomeGameFixture f(static_cast<uint32_t>(i + 1));
-    const int32_t n = sweep.Pick(2, 8), street = sweep.Pick(0, 4);
-    if (!sweep.Build(f, OpponentBlock::kTrash, n, street, 0)) continue;
-    const bool canCheck = f.pot.CanCheck(), faces = f.pot.FacesBet(), canRaise = f.pot.CanRaise();
-    ExpectLegal(f, DecideTrashAction(f.table, street + 3, n, f.pot.CountUnfolded()), canCheck, faces, canRaise);
-    ++done;
-  }
-  EXPECT_EQ(done, kStates);
+  RunSweep(3, OpponentBlock::kTrash, 4, 0, [](HomeGameFixture& f, int32_t street, int32_t n, int32_t left) {
+    return DecideTrashAction(f.table, street + 3, n, left);
+  });
 }
 
 TEST(HomeGameSweep, SeatsAndRoundsOutOfRangeAreRefused) {

@@ -124,6 +124,33 @@ TEST(SplitGameDecision, AHopelessEstimateFoldsToABet) {
   }
 }
 
+TEST(CrissCrossDecision, RoundZeroFoldsByTheCheckDiscountAlone) {
+  // Round 0: the fold noise's range is 0, so the threshold is 1 - R(c) / 20 with
+  // c the check discount (10 for personality 4). The estimate is set to 0.77 of
+  // the pot odds: the seat folds exactly when that draw is 4 or less.
+  int folds = 0;
+  for (uint32_t seed = 1; seed <= 300; ++seed) {
+    HomeGameFixture f(seed);
+    Deal(f, 4, 4);
+    f.Act("b");
+    DecisionSeatState& s = f.State();
+    s.newHand = 0, s.lastPlayersLeft = 4, s.plan = kPlanReview;
+    s.highRating = 0.5, s.splitRating = 0.4, s.rowLowRating = 0.4, s.handLuck = 1.0;
+    s.opponentLuck.fill(1.0);
+    const double odds = f.pot.GetAmountToCall() / static_cast<double>(f.pot.GetPot());
+    s.handLuck = 0.77 * odds / homegame::EstimateCrissCrossWin(f.table, 0, 4);
+    Random twin;
+    twin.Seed(seed);
+    twin.Range(3);  // R(players left - 1)
+    const bool wantFold = twin.Range(10) <= 4;
+    const int32_t action = Decide(Game::kCrissCross, f, 0, 4, 4);
+    EXPECT_EQ(action == kFold, wantFold) << "seed " << seed;
+    folds += action == kFold;
+  }
+  EXPECT_GT(folds, 100);
+  EXPECT_LT(folds, 200);
+}
+
 TEST(SplitGameDecision, AFoldInTheRoundReopensTheRaisePlansOnly) {
   struct Case {
     int16_t plan;

@@ -146,6 +146,28 @@ TEST(CincinnatiHandEstimate, SplitChancesBeforeTheSplitWeighEachSuitAndSideAnEig
   EXPECT_NEAR(Decisions().seats[0].splitRating, expected, 1e-15);
 }
 
+TEST(CincinnatiHandEstimate, RoundThreeOnAThreeSuitedBoardAddsAFlushBonusWhateverTheSuits) {
+  // Below a straight on a board of class 6 the round-3 bonus of 0.2 comes
+  // whatever the own suits: the same ranks suited and unsuited rate alike.
+  double draws[2];
+  const char* hands[2] = {"Kh 9h 6h 2h", "Kh 9d 6c 2s"};
+  for (int i = 0; i < 2; ++i) {
+    HomeGameFixture f;
+    f.Seat(2, 1);
+    f.Give(f.players[0], hands[i]);
+    f.Give(f.board, "3c Qd Js 4c");
+    f.table.splitTurn = 1;
+    f.table.splitCardSuit = kSuitClubs;
+    EstimateCincinnatiHand(f.table, 3);
+    draws[i] = Decisions().seats[0].drawPotential;
+  }
+  int32_t straights = 0;
+  int16_t suits = 0;
+  CountStraightCompletions(ParseCards("Kh 9h 6h 2h 4c Js Qd"), straights, suits);
+  EXPECT_DOUBLE_EQ(draws[0], (straights / 45.0 > 0 ? straights / 45.0 : 0.0) + 0.2);
+  EXPECT_DOUBLE_EQ(draws[0], draws[1]);
+}
+
 // --- Criss Cross -------------------------------------------------------------
 
 // Cross cards by index 0..4: the centre, then column 1, row 2, column 3, row 4.

@@ -261,6 +261,41 @@ TEST(SplitGameDecision, TheWinEstimateIgnoresTheBettingOfAnOpponentTakenForABluf
   EXPECT_NEAR(estimates[1], checked * factor(1.0) * 1.0, 1e-12) << "the bluffer's bet is not counted";
 }
 
+TEST(CrissCrossDecision, TheWinEstimateWeighsTheHalvesAndTheBothWaysValue) {
+  // Two quiet opponents (factor 1), personality 1 (draw weight 75), draw
+  // potential 0.2: the estimate of n = 2 halves, or the both-ways value when larger.
+  struct Case {
+    const char* name;
+    double high, split, rowLow, columnLow;
+    uint32_t rowUsable, columnUsable;
+    uint32_t aims;
+  } cases[] = {
+      {"a low line that does not serve the high hand", 0.3, 0.6, 0.6, 0.2, 1, 0, 0},
+      {"a low below the high counts as the high", 0.7, 0.2, 0.2, 0.2, 0, 1, 0},
+      {"strong both ways", 0.9, 0.9, 0.9, 0.9, 0, 1, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HomeGameFixture f;
+    Deal(f, 3, 1);
+    DecisionSeatState& s = f.State();
+    s.highRating = c.high, s.splitRating = c.split, s.rowLowRating = c.rowLow, s.columnLowRating = c.columnLow;
+    s.rowHighUsable = c.rowUsable, s.columnHighUsable = c.columnUsable;
+    s.drawPotential = 0.2, s.handLuck = 1.25;
+    s.opponentLuck.fill(1.0);
+    const double lo = std::max(c.split, c.high);
+    const double lineLow = c.rowLow <= c.columnLow ? (c.columnUsable ? c.columnLow : c.rowLow)
+                                                   : (c.rowUsable ? c.rowLow : c.columnLow);
+    const double bothOne = lineLow <= c.high ? (3 * lineLow + 2 * c.high) / 5 : (2 * lineLow + 3 * c.high) / 5;
+    const double draw = 75 / 200.0 * 0.2;
+    const double halves = (lo * lo + draw) * 0.25 + ((lo * 0.5 + 0.5) * (lo * 0.5 + 0.5) + draw) * 0.5 * 0.5 + 0.125;
+    const double both = bothOne * bothOne;
+    const double want = (both > 0.1 && both > halves ? both : halves) * 1.25;
+    EXPECT_NEAR(homegame::EstimateCrissCrossWin(f.table, 3, 3), want, 1e-12);
+    EXPECT_EQ(s.aimsForBoth, c.aims);
+  }
+}
+
 // --- The declaration ---------------------------------------------------------
 
 // The rule read anew: both ways when high x low clears the noisy threshold and

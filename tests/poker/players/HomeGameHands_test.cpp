@@ -32,6 +32,23 @@ void ExpectRating(double got, double want, const char* name) {
   }
 }
 
+// The draw potential of seat 0's cards on the board (Cincinnati: split turn 1,
+// clubs) or the cross in the round.
+double DrawPotentialOf(bool cross, const char* own, const char* board, int32_t round) {
+  HomeGameFixture f;
+  f.Seat(2, 1);
+  f.Give(f.players[0], own);
+  f.Give(f.board, board);
+  f.table.splitTurn = 1;
+  f.table.splitCardSuit = kSuitClubs;
+  if (cross) {
+    EstimateCrissCrossHand(f.table, round);
+  } else {
+    EstimateCincinnatiHand(f.table, round);
+  }
+  return Decisions().seats[0].drawPotential;
+}
+
 TEST(HomeGameTables, TheFirstRowsCountEveryFourAndFiveCardHolding) {
   // Class 1 (no board card): every four-card holding by category, counted here.
   int64_t four[9] = {};
@@ -149,18 +166,8 @@ TEST(CincinnatiHandEstimate, SplitChancesBeforeTheSplitWeighEachSuitAndSideAnEig
 TEST(CincinnatiHandEstimate, RoundThreeOnAThreeSuitedBoardAddsAFlushBonusWhateverTheSuits) {
   // Below a straight on a board of class 6 the round-3 bonus of 0.2 comes
   // whatever the own suits: the same ranks suited and unsuited rate alike.
-  double draws[2];
-  const char* hands[2] = {"Kh 9h 6h 2h", "Kh 9d 6c 2s"};
-  for (int i = 0; i < 2; ++i) {
-    HomeGameFixture f;
-    f.Seat(2, 1);
-    f.Give(f.players[0], hands[i]);
-    f.Give(f.board, "3c Qd Js 4c");
-    f.table.splitTurn = 1;
-    f.table.splitCardSuit = kSuitClubs;
-    EstimateCincinnatiHand(f.table, 3);
-    draws[i] = Decisions().seats[0].drawPotential;
-  }
+  const double draws[2] = {DrawPotentialOf(false, "Kh 9h 6h 2h", "3c Qd Js 4c", 3),
+                           DrawPotentialOf(false, "Kh 9d 6c 2s", "3c Qd Js 4c", 3)};
   int32_t straights = 0;
   int16_t suits = 0;
   CountStraightCompletions(ParseCards("Kh 9h 6h 2h 4c Js Qd"), straights, suits);
@@ -221,16 +228,8 @@ TEST(CrissCrossHandRatings, RoundOneRatesTheRowAloneAgainstEveryHolding) {
 
 TEST(CrissCrossHandRatings, FourOwnCardsOfOneSuitAddTheFlushDraw) {
   // Round 0: the same ranks in one suit and in four suits differ by the flush draw alone.
-  double draws[2];
-  const char* hands[2] = {"Ks 9s 6s 2s", "Ks 9d 6c 2h"};
-  for (int i = 0; i < 2; ++i) {
-    HomeGameFixture f;
-    f.Seat(2, 1);
-    f.Give(f.players[0], hands[i]);
-    f.Give(f.board, "Ac Qd 8h Tc Jd");
-    EstimateCrissCrossHand(f.table, 0);
-    draws[i] = Decisions().seats[0].drawPotential;
-  }
+  const double draws[2] = {DrawPotentialOf(true, "Ks 9s 6s 2s", "Ac Qd 8h Tc Jd", 0),
+                           DrawPotentialOf(true, "Ks 9d 6c 2h", "Ac Qd 8h Tc Jd", 0)};
   EXPECT_NEAR(draws[0] - draws[1], 0.6637530485240939, 1e-12);
 }
 

@@ -58,6 +58,13 @@ struct DecisionSeatState {
   double highRating = 0.0;
   double splitRating = 0.0;
   double drawPotential = 0.0;
+  // Criss Cross: the low rating of each line, which lines serve the high hand,
+  // and whether the last win estimate took the both-ways value.
+  double rowLowRating = 0.0;
+  double columnLowRating = 0.0;
+  uint32_t rowHighUsable = 0;
+  uint32_t columnHighUsable = 0;
+  uint32_t aimsForBoth = 0;
 };
 
 /// The decisions' program-wide state: one seat record each for seats 0..7, the

@@ -95,6 +95,11 @@ class Gambler : public qorObject {
   bool IsSessionNetNegative() const { return IsNegative(sessionNet_); }
   void ClearLastNet() { lastNet_ = Money{}; }
   void SetLastNet(const Money* net) { lastNet_ = *net; }
+  /// A settled round's net: the last net, and added to the session's.
+  void RecordRoundNet(const Money* net) {
+    lastNet_ = *net;
+    sessionNet_ = MoneyAdd(sessionNet_, *net);
+  }
   void GetLastNet(Money* out) const { *out = lastNet_; }
   void AddToLastNet(const Money* delta) { lastNet_ = MoneyAdd(lastNet_, *delta); }
   bool IsLastNetNegative() const { return IsNegative(lastNet_); }

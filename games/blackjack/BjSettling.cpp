@@ -58,7 +58,7 @@ void Bj::EndOfRound() {
     if (net > 0) p->CountWin();
     if (net < 0) p->CountLoss();
     Money m = table_->GetSeat(s).RoundNet();
-    p->SetLastNet(&m);
+    p->RecordRoundNet(&m);
   }
   Game* game = casinoroom::TheGame();
   bool human = false;

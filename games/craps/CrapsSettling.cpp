@@ -56,11 +56,7 @@ void Craps::DoCheckBets() {
   round_.Turn(seat).checked = true;
   table_.SettleSeat(seat);
   const Money net = table_.Seat(seat).lastNet;
-  p->SetLastNet(&net);
-  Money session{};
-  p->GetSessionNet(&session);
-  session = MoneyAdd(session, net);
-  p->SetSessionNet(&session);
+  p->RecordRoundNet(&net);
   if (net.dollars > 0) p->CountWin();
   else if (net.dollars < 0) p->CountLoss();
   for (int32_t a = 0; a < craps::kAreaCount; ++a) RedrawArea(a);

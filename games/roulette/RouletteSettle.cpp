@@ -31,7 +31,7 @@ void Roulette::CheckBets() {
   PullSeat(seat);
   const Money net = table_.CheckBets(seat);
   PushSeat(seat);
-  p->SetLastNet(&net);
+  p->RecordRoundNet(&net);
   houseNet_ -= MoneyToCents(net);
   const bool moving = Animated() && casinoroom::TheGame() && casinoroom::TheGame()->GetPlaySpeed() != 0;
   for (int32_t spot = 0; spot < kSpotCount; ++spot) {

@@ -156,6 +156,20 @@ TEST_F(BjRoomTest, ANaturalPaysThreeToTwo) {
   ExpectBank(kStart + kBet * 3 / 2);
 }
 
+TEST_F(BjRoomTest, TheRoundsNetIsAddedToTheSessionNetThePopUpShows) {
+  StartRound({C(1), C(9, 2), C(13, 1), C(7, 3)});
+  BjPlayer* alice = B()->GetPlayer(kSeat);
+  auto net = [&](bool session) {
+    Money m{};
+    if (session) alice->GetSessionNet(&m);
+    else alice->GetLastNet(&m);
+    return MoneyToCents(m);
+  };
+  ASSERT_TRUE(RunUntil([&] { return net(false) != 0; })) << "the round is booked on the seat";
+  EXPECT_EQ(net(false), kBet * 3 / 2);
+  EXPECT_EQ(net(true), BankCents(kSeat) - kStart) << "the session's net is the bank's change";
+}
+
 TEST_F(BjRoomTest, EqualTotalsPush) {
   StartRound({C(10), C(10, 2), C(8, 1), C(8, 3)});
   ASSERT_TRUE(RunUntil([&] { return WaitingForAction(); }));

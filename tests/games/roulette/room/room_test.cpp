@@ -104,6 +104,8 @@ TEST_F(RouletteRoomTest, FiveBetsSettleAgainstTheDrawnPocketAndTheBankIsSaved) {
   Money net;
   alice->GetLastNet(&net);
   EXPECT_EQ(MoneyToCents(net), NetOf(spots, 10, pocket));
+  alice->GetSessionNet(&net);
+  EXPECT_EQ(MoneyToCents(net), NetOf(spots, 10, pocket)) << "the session's net, as the statistics pop-up shows it";
   for (const Spot& s : spots) EXPECT_EQ(R()->ChipOf(s.spot, 3), nullptr) << "the table is cleared";
   EXPECT_EQ(MoneyToCents(R()->Table().Bets().ChipsOnTable(3)), 0);
 }

@@ -8,6 +8,7 @@ namespace tablesim {
 int RunBlackjack(int argc, char** argv);
 int RunCraps(int argc, char** argv);
 int RunRoulette(int argc, char** argv);
+int RunVideoPoker(int argc, char** argv);
 
 inline constexpr Mode kModes[] = {
     {"blackjack", "--rounds N [--preset NAME] [--seed S]  (Custom also takes --decks --shuffle --h17 --surrender "
@@ -15,6 +16,7 @@ inline constexpr Mode kModes[] = {
      RunBlackjack},
     {"craps", "--rolls N [--seed S] [--unit D] [--odds M] [--working]", RunCraps},
     {"roulette", "--spins N [--seed S]", RunRoulette},
+    {"videopoker", "--type T --coins C (--hands N [--seed S] | --exact [--threads K])", RunVideoPoker},
 };
 
 }  // namespace tablesim

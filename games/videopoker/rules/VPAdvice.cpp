@@ -30,12 +30,19 @@ constexpr std::array<std::array<bool, 32>, 6> MakeRunTable() {
 }
 constexpr auto kRunInWindow = MakeRunTable();
 
+// Bits set in a word (the build does not assume a popcount instruction).
+constexpr int32_t Bits(uint32_t v) {
+  v = v - ((v >> 1) & 0x55555555U);
+  v = (v & 0x33333333U) + ((v >> 2) & 0x33333333U);
+  return static_cast<int32_t>((((v + (v >> 4)) & 0x0F0F0F0FU) * 0x01010101U) >> 24);
+}
+
 constexpr uint32_t Window(uint32_t bits, int32_t low) { return (bits >> low) & 31U; }
 bool RunInWindow(uint32_t bits, int32_t n, int32_t low) {
   return low < 11 && kRunInWindow[static_cast<size_t>(n)][Window(bits, low)];
 }
 bool CountInWindow(uint32_t bits, int32_t n, int32_t low) {
-  return low < 11 && __builtin_popcount(Window(bits, low)) == n;
+  return low < 11 && Bits(Window(bits, low)) == n;
 }
 bool RankInWindow(int32_t rank, int32_t low) { return (rank >= low && rank <= low + 4) || (low == 1 && rank == 14); }
 
@@ -66,7 +73,7 @@ int32_t VPBestHandAI::SlotEffectiveRank(int32_t slot) const {
 }
 
 bool VPBestHandAI::IsSuitCount(int32_t s, int32_t n) const {
-  return __builtin_popcount(suitBits_[static_cast<size_t>(s)] & 0x7FFCU) == n;  // ranks 2..14
+  return Bits(suitBits_[static_cast<size_t>(s)] & 0x7FFCU) == n;  // ranks 2..14
 }
 
 bool VPBestHandAI::HoldStraightFlushDraw(int32_t n, int32_t first, int32_t end) {

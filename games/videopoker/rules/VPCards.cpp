@@ -13,10 +13,18 @@ VPDeck::VPDeck(bool withJoker, uint32_t seed) {
 
 void VPDeck::Shuffle() {
   const int32_t n = Count();
+  // The generator's Range(n - 1), drawn here with the mask worked out once:
+  // the same numbers, without a call per card.
+  const auto range = static_cast<uint32_t>(n - 1);
+  uint32_t mask = 1;
+  while (mask < range) mask = (mask << 1) | 1;
   for (int32_t pass = 0; pass < 5; ++pass) {
     for (int32_t i = 0; i < n; ++i) {
-      const auto j = static_cast<int32_t>(random_.Range(static_cast<uint32_t>(n - 1)));
-      std::swap(cards_[static_cast<size_t>(i)], cards_[static_cast<size_t>(j)]);
+      uint32_t j;
+      do {
+        j = random_.Next() & mask;
+      } while (j >= range);
+      std::swap(cards_[static_cast<size_t>(i)], cards_[j]);
     }
   }
   top_ = n - 1;

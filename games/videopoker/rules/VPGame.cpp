@@ -81,6 +81,18 @@ bool VPGame::Deal() {
   return true;
 }
 
+int32_t VPGame::DealDemonstration() {
+  if (phase_ != Phase::kBetting) return -1;
+  hand_.Clear();
+  deck_.Shuffle();
+  held_.fill(false);
+  for (int32_t p = 0; p < kHandSize; ++p) {
+    screen_[static_cast<size_t>(p)] = deck_.Deal();
+    hand_.AddSorted(screen_[static_cast<size_t>(p)], p);
+  }
+  return advisor_.Evaluate(type_, hand_);
+}
+
 bool VPGame::ToggleHold(int32_t position) {
   if (phase_ != Phase::kHolding || position < 0 || position >= kHandSize) return false;
   held_[static_cast<size_t>(position)] = !held_[static_cast<size_t>(position)];

@@ -59,6 +59,9 @@ class VPGame {
   /// Shuffles and deals five cards to the positions; the machine holds. False
   /// when no coin is bet or a hand is under way.
   bool Deal();
+  /// The machine's demonstration: five fresh cards judged as one coin, with
+  /// no money moved and the machine still betting. Returns the pay row.
+  int32_t DealDemonstration();
   /// Toggles the hold of a screen position while holding.
   bool ToggleHold(int32_t position);
   void SetHeld(int32_t position, bool held);

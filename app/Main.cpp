@@ -5,9 +5,11 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "casino/Game.h"
 #include "casino/characters/Character.h"
+#include "casino/records/PlayerFile.h"
 #include "casino/records/PlayerRecord.h"
 #include "framework/qorGame.h"
 #include "platform/system/Random.h"
@@ -16,6 +18,7 @@
 #include "platform/host/Host.h"
 #include "platform/host/headless/HeadlessHost.h"
 #include "platform/host/sdl/SdlHost.h"
+#include "platform/resources/PngImage.h"
 #include "platform/resources/ResourceAudit.h"
 
 namespace {
@@ -50,6 +53,40 @@ bool SeatScriptedPlayer(const std::string& name, int dollars) {
   r->look = 1;
   r->bank = MakeMoney(dollars, 0);
   game->SaveSeat(0);
+  return true;
+}
+
+/// The script's "expect-bank": the bank in the player file of that name, found
+/// and read as the sign-in finds and reads it.
+bool SavedBankOf(const std::string& name, int64_t& cents, std::string& why) {
+  auto* game = dynamic_cast<Game*>(GetGame());
+  if (!game) {
+    why = "no game is running";
+    return false;
+  }
+  char file[kFileNameSize + 1] = {};
+  game->FindPlayerFile(name.c_str(), file);
+  if (!file[0]) {
+    why = "no player file holds that name";
+    return false;
+  }
+  PlayerRecord record;
+  if (LoadPlayerFile(game->FilePath(file), &record) != FileLoad::kLoaded) {
+    why = std::string(file) + " cannot be read";
+    return false;
+  }
+  cents = MoneyToCents(record.bank);
+  return true;
+}
+
+/// The script's reference pictures.
+bool ReadScriptPicture(const std::string& path, std::vector<uint8_t>& rgba, int& width, int& height,
+                       std::string& why) {
+  RgbaImage image;
+  if (!ReadPngRgba(path, &image, &why)) return false;
+  width = image.width;
+  height = image.height;
+  rgba = std::move(image.pixels);
   return true;
 }
 
@@ -107,7 +144,7 @@ int main(int argc, char** argv) {
             if (GetGame()) GetGame()->RequestRoom(room);
           },
           [](const std::string& name, int dollars) { return SeatScriptedPlayer(name, dollars); },
-          [](uint32_t seed) { ApplicationRandom().Seed(seed); }});
+          [](uint32_t seed) { ApplicationRandom().Seed(seed); }, SavedBankOf, ReadScriptPicture});
     }
     headlessHost = h.get();
     host::Host::Install(std::move(h));

@@ -81,15 +81,16 @@ int32_t Ask(const char* text, const char* caption) {
 
 void Tell(const char* text, const char* caption) { ShowMessageBox(nullptr, text, caption, host::MB_TASKMODAL); }
 
-qorText* NewText(qorDialogBox* dialog, const char* text, int32_t font, int32_t width, int32_t height, int32_t x,
+qorText* NewText(qorOwnedFeatures& owner, qorDialogBox* dialog, const char* text, int32_t font, int32_t width, int32_t height, int32_t x,
                  int32_t y, int32_t priority, int32_t justify) {
-  auto* t = new qorText();
+  auto* t = owner.Make<qorText>();
   dialog->AddText(t, text, font, width, height, x, y, priority, justify);
   return t;
 }
 
-qorView* NewView(qorDialogBox* dialog, int32_t view, int32_t x, int32_t y, int32_t priority) {
-  auto* v = new qorView();
+qorView* NewView(qorOwnedFeatures& owner, qorDialogBox* dialog, int32_t view, int32_t x, int32_t y,
+                 int32_t priority) {
+  auto* v = owner.Make<qorView>();
   v->SetPlane(dialog);
   v->InitWithView(view, x, y, priority);
   return v;
@@ -148,7 +149,7 @@ LoginDialog::~LoginDialog() {
 void LoginDialog::CreateControls() {
   if (!buttons_[0]) {
     for (int32_t i = 0; i < LoginButton::kCount; ++i) {
-      auto* b = new LoginButton(this, i);
+      auto* b = owned_.Make<LoginButton>(this, i);
       const char* label = i == LoginButton::kCancel && signIn_ ? "Quit" : kButtons[i].label;
       AddButton(b, kButtonView, kButtons[i].x, kButtons[i].y, kButtonPriority, label, kButtonFont,
                 kButtonHighlightFont, kButtonDisabledFont);
@@ -161,21 +162,21 @@ void LoginDialog::CreateControls() {
     }
   }
   if (!pictureGroup_) {
-    pictureGroup_ = new qorButtonGroup();
+    pictureGroup_ = owned_.Make<qorButtonGroup>();
     pictureGroup_->SetPlane(this);
     pictureGroup_->Init();
     pictureGroup_->SetPriority(4);
     const char* labels[2] = {"Standard", "FaceMaker"};
     const int32_t xs[2] = {19, 90};
     for (int32_t v = 0; v < 2; ++v) {
-      pictureRadios_[v] = new PictureTypeRadioButton(this, v);
+      pictureRadios_[v] = owned_.Make<PictureTypeRadioButton>(this, v);
       AddRadioButton(pictureRadios_[v], pictureGroup_, kRadioButtonPicture, xs[v], 163, 1, labels[v], kBodyFont,
                      kBodyFont, kDisabledBodyFont, 0, 1);
     }
   }
-  if (!faceText_) faceText_ = NewText(this, "Face:", kLabelFont, 60, 15, 143, 42, 1, kLeftTop);
+  if (!faceText_) faceText_ = NewText(owned_, this, "Face:", kLabelFont, 60, 15, 143, 42, 1, kLeftTop);
   if (!list_) {
-    list_ = new LoginListBox(this);
+    list_ = owned_.Make<LoginListBox>(this);
     list_->SetPlane(this);
     list_->InitParts(qorScrollBox::kUpView, qorScrollBox::kDownView, qorScrollBox::kVerticalThumbView);
     list_->SetPriority(1);
@@ -189,7 +190,7 @@ void LoginDialog::CreateControls() {
     list_->SetRowFonts(LoginListText::kFont, LoginListText::kSelectedFont);
   }
   if (!card_) {
-    card_ = new CreditCard(this);
+    card_ = owned_.Make<CreditCard>(this);
     card_->SetPlane(this);
     // The card picture's cels carry their own offset; the view goes where the
     // card's top-left lands at kCardLeft, kCardTop.
@@ -199,39 +200,39 @@ void LoginDialog::CreateControls() {
     card_->SetPriority(1);
   }
   // The bank is embossed on the card, beside its chip.
-  if (!bankText_) bankText_ = NewText(this, "", kCardFont, kBankTextWidth, kBankTextHeight, kBankTextX, kBankTextY, 2, kLeftMiddle);
-  if (!bankFrame_) bankFrame_ = NewView(this, kEntryFramePicture, 237, 262, 2);
+  if (!bankText_) bankText_ = NewText(owned_, this, "", kCardFont, kBankTextWidth, kBankTextHeight, kBankTextX, kBankTextY, 2, kLeftMiddle);
+  if (!bankFrame_) bankFrame_ = NewView(owned_, this, kEntryFramePicture, 237, 262, 2);
   if (!bankBox_) {
-    bankBox_ = new BankEditBox(this);
+    bankBox_ = owned_.Make<BankEditBox>(this);
     AddEditBox(bankBox_, "", kEntryFont, 200, 15, 244, 266, EditBox::kPriority, BankEditBox::kNormalLength, kLeftTop);
     bankBox_->LoseFocus();
   }
   if (!bankGroup_) {
-    bankGroup_ = new qorButtonGroup();
+    bankGroup_ = owned_.Make<qorButtonGroup>();
     bankGroup_->SetPlane(this);
     bankGroup_->Init();
     bankGroup_->SetPriority(1);
     const char* labels[2] = {"$5,000 (default)", "Other (under $5,000)"};
     for (int32_t v = 0; v < 2; ++v) {
-      bankRadios_[v] = new BankRadioButton(this, v);
+      bankRadios_[v] = owned_.Make<BankRadioButton>(this, v);
       bankRadios_[v]->SetLabelOffset(kRadioLabelOffset, 0);
       AddRadioButton(bankRadios_[v], bankGroup_, kRadioButtonPicture, 218, 207 + 25 * v, 1, labels[v], kBodyFont,
                      kBodyFont, kDisabledBodyFont, v == BankRadioButton::kDefault, 1);
     }
   }
-  if (!bankrollText_) bankrollText_ = NewText(this, "Starting bankroll:", kBodyFont, 160, 15, 212, 190, 1, kLeftTop);
-  if (!dollarText_) dollarText_ = NewText(this, "$", kBodyFont, 12, 15, 228, 266, 3, kLeftTop);
+  if (!bankrollText_) bankrollText_ = NewText(owned_, this, "Starting bankroll:", kBodyFont, 160, 15, 212, 190, 1, kLeftTop);
+  if (!dollarText_) dollarText_ = NewText(owned_, this, "$", kBodyFont, 12, 15, 228, 266, 3, kLeftTop);
   if (!cardNumber_[0]) NewCardNumber();
-  if (!cardNumberText_) cardNumberText_ = NewText(this, cardNumber_, kCardFont, 200, 15, 26, 304, 2, kLeftTop);
-  if (!cardHolderText_) cardHolderText_ = NewText(this, "", kCardFont, 110, 15, 26, 327, 3, kLeftTop);
-  if (!nameLabel_) nameLabel_ = NewText(this, "Name:", kLabelFont, 100, 15, 21, 185, 10, kLeftTop);
+  if (!cardNumberText_) cardNumberText_ = NewText(owned_, this, cardNumber_, kCardFont, 200, 15, 26, 304, 2, kLeftTop);
+  if (!cardHolderText_) cardHolderText_ = NewText(owned_, this, "", kCardFont, 110, 15, 26, 327, 3, kLeftTop);
+  if (!nameLabel_) nameLabel_ = NewText(owned_, this, "Name:", kLabelFont, 100, 15, 21, 185, 10, kLeftTop);
   if (!nameBox_) {
-    nameBox_ = new LoginNameEditBox(this, nameLabel_);
+    nameBox_ = owned_.Make<LoginNameEditBox>(this, nameLabel_);
     AddEditBox(nameBox_, "", kEntryFont, 120, 15, 25, 206, EditBox::kPriority, LoginNameEditBox::kMaxLength,
                kLeftTop);
   }
-  if (!nameFrame_) nameFrame_ = NewView(this, kEntryFramePicture, 19, 203, 2);
-  if (!pictureFrame_) pictureFrame_ = NewView(this, kPictureFramePicture, 19, 44, 1);
+  if (!nameFrame_) nameFrame_ = NewView(owned_, this, kEntryFramePicture, 19, 203, 2);
+  if (!pictureFrame_) pictureFrame_ = NewView(owned_, this, kPictureFramePicture, 19, 44, 1);
 }
 
 void LoginDialog::Build(PlayerRecord* target) {

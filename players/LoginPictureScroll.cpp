@@ -85,7 +85,7 @@ void LoginPictureScroll::SetIndex(int32_t index) {
 void LoginPictureScroll::ShowStandardPicture(int32_t picture) {
   count_ = kStandardCount;
   if (!picture_) {
-    picture_ = new qorView();
+    picture_ = std::make_unique<qorView>();
     picture_->SetPlane(GetPlane());
     picture_->InitWithView(characters::kPortraitView, kPictureX, kPictureY, GetPriority() + kPicturePriorityAbove);
   }
@@ -96,8 +96,7 @@ void LoginPictureScroll::ShowStandardPicture(int32_t picture) {
 void LoginPictureScroll::ShowFace(const std::string& faceName) {
   if (picture_) {
     picture_->Hide();
-    delete picture_;
-    picture_ = nullptr;
+    picture_.reset();
   }
   count_ = static_cast<int32_t>(faces_.size());
   // The face figure comes with the face files; until then a saved face is
@@ -157,7 +156,7 @@ int32_t CreditCard::HandleEvent(qorEvent* event) {
 
 void LoginDialog::SetPicture(int32_t picture, const char* faceName, int32_t selectRadio) {
   if (!chooser_) {
-    chooser_ = new LoginPictureScroll(this);
+    chooser_ = owned_.Make<LoginPictureScroll>(this);
     chooser_->SetPlane(this);
     chooser_->SetViews(qorScrollBox::kLeftView, qorScrollBox::kRightView, qorScrollBox::kHorizontalThumbView);
     chooser_->Init();

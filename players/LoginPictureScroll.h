@@ -4,6 +4,7 @@
 // picture-type radios and the credit card with its hidden gesture.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -40,7 +41,7 @@ class LoginPictureScroll : public qorScrollBox {
   void ShowFace(const std::string& faceName);
   void SetIndex(int32_t index);
   int32_t GetIndex() const { return index_; }
-  qorView* GetPictureView() const { return picture_; }
+  qorView* GetPictureView() const { return picture_.get(); }
 
   const std::vector<std::string>& SavedFaces() const { return faces_; }
   bool HasFace(const std::string& name) const;
@@ -53,7 +54,8 @@ class LoginPictureScroll : public qorScrollBox {
  private:
   LoginDialog* dialog_;
   int32_t index_ = 0;
-  qorView* picture_ = nullptr;
+  /// The standard picture over the bar, owned by the chooser.
+  std::unique_ptr<qorView> picture_;
   std::vector<std::string> faces_;
   int32_t count_ = kStandardCount;
 };

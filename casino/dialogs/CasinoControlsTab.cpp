@@ -56,7 +56,6 @@ constexpr Travel kAttitudeTravelAt{246, 416, 147};
 bool OnHardDisk() { return Startup().dataOnHardDisk != 0; }
 
 void MakeSlider(qorTab* tab, qorSlider* slider, const Travel& travel) {
-  tab->AddPageItem(slider);
   slider->SetPlane(tab->GetPlane());
   slider->SetView(kSliderKnobPicture);
   slider->Init();
@@ -74,33 +73,18 @@ void GammaSlider::OnSlide(int32_t offset, int32_t position) {
   qorSlider::OnSlide(offset, position);
 }
 
-CasinoControlsTab::~CasinoControlsTab() {
-  delete background_;
-  delete brightness_;
-  delete attitude_;
-  delete speed_;
-  for (qorCheckBox*& box : boxes_) delete box;
-  for (qorText*& text : headings_) delete text;
-  for (qorText*& text : sliderLabels_) delete text;
-  for (qorText*& text : endLabels_) delete text;
-}
-
 void CasinoControlsTab::Init() {
   qorTab::Init();
   // A new view initialises the tab again (the look changes with the
   // selection): the page is built once.
   if (background_) return;
   qorPlane* plane = GetPlane();
-  auto page = [this](auto* feature) {
-    AddPageItem(feature);
-    return feature;
-  };
-  background_ = new qorView();
-  page(background_)->SetPlane(plane);
+  background_ = MakePageItem<qorView>();
+  background_->SetPlane(plane);
   background_->InitWithView(kControlsPagePicture, kPageX, kPageY, kPagePriority);
   auto texts = [&](qorText** out, const Placed* placed, int32_t count, int32_t font) {
     for (int32_t i = 0; i < count; ++i) {
-      out[i] = page(new qorText());
+      out[i] = MakePageItem<qorText>();
       out[i]->SetPlane(plane);
       InitFittedText(out[i], font, placed[i].text, placed[i].x, placed[i].y, kTextPriority);
       out[i]->Hide();
@@ -109,16 +93,15 @@ void CasinoControlsTab::Init() {
   texts(headings_, ::kHeadings, kHeadings, kHeadingFont);
   texts(sliderLabels_, ::kSliderLabels, kSliderLabels, kHeadingFont);
   texts(endLabels_, ::kEndLabels, kEndLabels, kBodyFont);
-  brightness_ = new GammaSlider();
+  brightness_ = MakePageItem<GammaSlider>();
   MakeSlider(this, brightness_, kBrightnessTravel);
-  speed_ = new qorSlider(1);
+  speed_ = MakePageItem<qorSlider>(1);
   MakeSlider(this, speed_, kSpeedTravelAt);
   for (int32_t i = 0; i < kBoxes; ++i) {
-    boxes_[i] = new qorCheckBox(0);
-    page(boxes_[i]);
+    boxes_[i] = MakePageItem<qorCheckBox>(0);
     InitCheckBox(plane, boxes_[i], ::kBoxes[i].text, ::kBoxes[i].x, ::kBoxes[i].y, kBoxPriority);
   }
-  attitude_ = new qorSlider(1);
+  attitude_ = MakePageItem<qorSlider>(1);
   MakeSlider(this, attitude_, kAttitudeTravelAt);
   ReadRecord();
 }

@@ -21,13 +21,13 @@ class GammaSlider : public qorSlider {
   void OnSlide(int32_t offset, int32_t position) override;
 };
 
+/// Every control of the page is a page item the tab owns.
 class CasinoControlsTab : public qorTab {
  public:
   enum Box : int32_t { kAnimations, kSoundEffects, kSpeech, kBackgroundAudio, kPlayAlone, kShowPlayScreen, kBoxes };
   static constexpr int32_t kHeadings = 4, kSliderLabels = 3, kEndLabels = 6;
 
   explicit CasinoControlsTab(int32_t value) : qorTab(value, 0, 0, 0) {}
-  ~CasinoControlsTab() override;
   void Init() override;
   void Show() override;
   void ReadRecord();

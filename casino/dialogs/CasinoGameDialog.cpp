@@ -75,13 +75,6 @@ CasinoGameDialog::CasinoGameDialog(int32_t unused, int32_t modal) : qorDialogBox
 }
 
 CasinoGameDialog::~CasinoGameDialog() {
-  delete controls_;
-  delete setup_;
-  delete players_;
-  delete stats_;
-  for (GameDlgButton*& button : buttons_) delete button;
-  delete tabs_;
-  delete help_;
   if (CasinoRoom* room = GetCasinoRoom()) room->BeginSeatEdit(nullptr);
   if (g_dialog == this) g_dialog = nullptr;
   GetHouseDialogs().Forget(this);
@@ -90,7 +83,7 @@ CasinoGameDialog::~CasinoGameDialog() {
 void CasinoGameDialog::Build() {
   SetDragHeight(kDragBarHeight);
   if (!tabs_) {
-    tabs_ = new qorTabGroup();
+    tabs_ = owned_.Make<qorTabGroup>();
     tabs_->SetPlane(this);
     tabs_->Init();
     tabs_->SetTabFonts(kBodyFont, kBodyFont, kBodyFont, kBodyFont);
@@ -98,7 +91,7 @@ void CasinoGameDialog::Build() {
   SetTitle(kProgramTitle, kTitleFont);
   for (int32_t code = 0; code < 3; ++code) {
     if (buttons_[code]) continue;
-    buttons_[code] = new GameDlgButton(code);
+    buttons_[code] = owned_.Make<GameDlgButton>(code);
     InitDialogButton(this, buttons_[code], kButtonLabels[code], kButtonX[code], kButtonY, kButtonPriority,
                      code == GameDlgButton::kOk);
   }
@@ -107,10 +100,10 @@ void CasinoGameDialog::Build() {
     const char* label;
     int32_t x;
   };
-  if (!players_) players_ = new CasinoPlayersTab(kPlayersTab);
-  if (!controls_) controls_ = new CasinoControlsTab(kControlsTab);
-  if (!setup_) setup_ = new CasinoSetupTab(kSetupTab);
-  if (!stats_) stats_ = new CasinoStatsTab(kStatsTab);
+  if (!players_) players_ = owned_.Make<CasinoPlayersTab>(kPlayersTab);
+  if (!controls_) controls_ = owned_.Make<CasinoControlsTab>(kControlsTab);
+  if (!setup_) setup_ = owned_.Make<CasinoSetupTab>(kSetupTab);
+  if (!stats_) stats_ = owned_.Make<CasinoStatsTab>(kStatsTab);
   const TabPlace places[] = {{players_, "Players", 80}, {controls_, "Controls", 17}, {setup_, "Setup", 143},
                              {stats_, "Stats", 206}};
   for (const TabPlace& place : places) {
@@ -123,7 +116,7 @@ void CasinoGameDialog::Build() {
     place.tab->SetPriority(kTabPriority);
   }
   if (!help_) {
-    help_ = new GameDialogHelpText();
+    help_ = owned_.Make<GameDialogHelpText>();
     help_->SetPlane(this);
     help_->SetText("");
     help_->Init();

@@ -96,12 +96,6 @@ CasinoPlayerBox::CasinoPlayerBox(qorTab* tab, int32_t index, int32_t x, int32_t 
 
 CasinoPlayerBox::~CasinoPlayerBox() {
   DeleteTethered(list_);
-  delete drop_;
-  delete clear_;
-  delete portrait_;
-  delete card_;
-  delete name_;
-  delete bank_;
   if (TournamentRunning()) {
     if (CasinoRoom* room = GetCasinoRoom()) GetHouseDialogs().LockTournamentSeats(room);
   }
@@ -113,8 +107,7 @@ void CasinoPlayerBox::SetRecord(PlayerRecord* record) {
   if (!record) return;
   const int32_t room = CurrentRoom();
   if (!drop_) {
-    drop_ = new PlayerDropButton(this);
-    tab_->AddPageItem(drop_);
+    drop_ = tab_->MakePageItem<PlayerDropButton>(this);
     drop_->SetPlane(plane);
     drop_->SetLabelFonts(kBodyFont, -1, kDisabledBodyFont);
     drop_->SetLabel("");
@@ -131,13 +124,11 @@ void CasinoPlayerBox::SetRecord(PlayerRecord* record) {
   const bool empty = record->kind == kRecordEmpty;
   drop_->SetLabel(empty ? "Add" : "Replace");
   if (!clear_) {
-    clear_ = new ClearPlayerButton(this);
-    tab_->AddPageItem(clear_);
+    clear_ = tab_->MakePageItem<ClearPlayerButton>(this);
     InitDialogButton(plane, clear_, "Clear", x_ + 120, y_ + 32, kClearPriority, false);
   }
   if (!portrait_) {
-    portrait_ = new qorView();
-    tab_->AddPageItem(portrait_);
+    portrait_ = tab_->MakePageItem<qorView>();
     portrait_->SetPlane(plane);
     portrait_->InitWithView(kPortraitView, x_ + 19, y_ + 15, kPartPriority);
     portrait_->Hide();
@@ -147,8 +138,7 @@ void CasinoPlayerBox::SetRecord(PlayerRecord* record) {
   else if (record->kind == kRecordPerson && record->look != kNoLook && record->look < kPortraitCels - kPortraitFirstLook)
     portrait_->SetCel(record->look + kPortraitFirstLook);
   if (!name_) {
-    name_ = new qorText();
-    tab_->AddPageItem(name_);
+    name_ = tab_->MakePageItem<qorText>();
     name_->SetPlane(plane);
     name_->InitWithText(kNameFont, "", kNameWidth, kTextHeight, x_ + 12, y_ + 99, kPartPriority, qorText::kJustifyLeft | qorText::kJustifyTop);
     name_->Hide();
@@ -157,8 +147,7 @@ void CasinoPlayerBox::SetRecord(PlayerRecord* record) {
   if (!empty) CopyName(name, sizeof name, record->name);
   name_->SetTextFitted(name);
   if (!bank_) {
-    bank_ = new qorText();
-    tab_->AddPageItem(bank_);
+    bank_ = tab_->MakePageItem<qorText>();
     bank_->SetPlane(plane);
     bank_->InitWithText(kNameFont, "", kBankWidth, kTextHeight, x_ + 120, y_ + 85, kPartPriority, qorText::kJustifyLeft | qorText::kJustifyTop);
     bank_->Hide();
@@ -170,8 +159,7 @@ void CasinoPlayerBox::SetRecord(PlayerRecord* record) {
   }
   bank_->SetText(bank);
   if (!card_) {
-    card_ = new qorView();
-    tab_->AddPageItem(card_);
+    card_ = tab_->MakePageItem<qorView>();
     card_->SetPlane(plane);
     card_->InitWithView(kSmallCreditCardPicture, x_ + 120, y_ + 66, kPartPriority);
     card_->Hide();
@@ -286,13 +274,7 @@ void CasinoPlayerBox::CloseList() {
 
 // ---- the tab --------------------------------------------------------------------------
 
-CasinoPlayersTab::~CasinoPlayersTab() {
-  for (CasinoPlayerBox*& box : boxes_) delete box;
-  delete background_;
-  for (PlayerSwapButton*& button : swap_) delete button;
-  delete others_;
-  delete marker_;
-}
+CasinoPlayersTab::~CasinoPlayersTab() = default;
 
 void CasinoPlayersTab::Init() {
   qorTab::Init();
@@ -300,27 +282,24 @@ void CasinoPlayersTab::Init() {
   // selection): the page is built once.
   if (background_) return;
   qorPlane* plane = GetPlane();
-  background_ = new qorView();
-  AddPageItem(background_);
+  background_ = MakePageItem<qorView>();
   background_->SetPlane(plane);
   background_->InitWithView(kPlayersPagePicture, kPageX, kPageY, kPagePriority);
   background_->Hide();
   CasinoGameDialog* dialog = GetCasinoGameDialog();
   for (int32_t i = 0; i < kBoxes; ++i) {
-    boxes_[i] = new CasinoPlayerBox(this, i, kBoxX[i], kBoxY[i]);
+    boxes_[i] = std::make_unique<CasinoPlayerBox>(this, i, kBoxX[i], kBoxY[i]);
     boxes_[i]->SetRecord(dialog ? dialog->GetPlayerRecord(i) : nullptr);
   }
   if (CurrentRoom() == kRoomPoker) {
     for (int32_t i = 0; i < 2; ++i) {
-      swap_[i] = new PlayerSwapButton(i);
-      AddPageItem(swap_[i]);
+      swap_[i] = MakePageItem<PlayerSwapButton>(i);
       swap_[i]->SetPlane(plane);
       swap_[i]->InitWithView(i == 0 ? kSwapFirstPicture : kSwapSecondPicture, kSwapX[i], kSwapY, kPartPriority);
       swap_[i]->Hide();
     }
     swap_[1]->Disable();
-    others_ = new qorText();
-    AddPageItem(others_);
+    others_ = MakePageItem<qorText>();
     others_->SetPlane(plane);
     InitFittedText(others_, kBodyFont, "Other players...", kOthersX, kOthersY, kPartPriority);
     others_->Hide();
@@ -331,8 +310,7 @@ void CasinoPlayersTab::Init() {
     int32_t seat = editing->seat;
     if (seat >= 0 && seat < kSeatCount) {
       markerSeat_ = seat;
-      marker_ = new qorView();
-      AddPageItem(marker_);
+      marker_ = MakePageItem<qorView>();
       marker_->SetPlane(plane);
       const int32_t box = seat % kBoxes;
       marker_->InitWithView(kSeatMarkerPicture, kBoxX[box] + kMarkerOffset, kBoxY[box] + kMarkerOffset, kPagePriority);
@@ -355,7 +333,7 @@ void CasinoPlayersTab::Check() {
 
 void CasinoPlayersTab::RefreshBoxes() {
   const bool selected = IsChecked();
-  for (CasinoPlayerBox* box : boxes_) {
+  for (const std::unique_ptr<CasinoPlayerBox>& box : boxes_) {
     if (!box) continue;
     box->Hide();
     if (selected) box->Show();
@@ -391,6 +369,6 @@ void CasinoPlayersTab::ShowSeats(int32_t firstFour) {
 void CasinoPlayersTab::Reload() { ShowSeats(firstSeat_ == 0 ? 1 : 0); }
 
 void CasinoPlayersTab::CloseLists() {
-  for (CasinoPlayerBox* box : boxes_)
+  for (const std::unique_ptr<CasinoPlayerBox>& box : boxes_)
     if (box) box->CloseList();
 }

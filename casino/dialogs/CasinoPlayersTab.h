@@ -5,6 +5,7 @@
 // seat) offers "Real Person" and the characters; "Clear" empties a seat.
 
 #include <cstdint>
+#include <memory>
 
 #include "framework/controls/qorButton.h"
 #include "framework/controls/qorDropList.h"
@@ -54,7 +55,8 @@ class PlayerSwapButton : public qorButton {
   int32_t index_;
 };
 
-/// One seat on the page. Its parts are page items of the tab; the box owns them.
+/// One seat on the page. Its parts are page items the tab owns; the box owns
+/// its drop list, a plane of its own.
 class CasinoPlayerBox {
  public:
   CasinoPlayerBox(qorTab* tab, int32_t index, int32_t x, int32_t y);
@@ -106,7 +108,7 @@ class CasinoPlayersTab : public qorTab {
   /// The boxes show the working records of their page again.
   void Reload();
   void CloseLists();
-  CasinoPlayerBox* GetBox(int32_t i) const { return i >= 0 && i < kBoxes ? boxes_[i] : nullptr; }
+  CasinoPlayerBox* GetBox(int32_t i) const { return i >= 0 && i < kBoxes ? boxes_[i].get() : nullptr; }
   PlayerSwapButton* GetSwapButton(int32_t i) const { return i == 0 || i == 1 ? swap_[i] : nullptr; }
   int32_t GetFirstSeat() const { return firstSeat_; }
 
@@ -114,7 +116,8 @@ class CasinoPlayersTab : public qorTab {
   void RefreshBoxes();
 
   qorView* background_ = nullptr;
-  CasinoPlayerBox* boxes_[kBoxes] = {};
+  /// The seat boxes go before the page items they use.
+  std::unique_ptr<CasinoPlayerBox> boxes_[kBoxes];
   PlayerSwapButton* swap_[2] = {};
   qorText* others_ = nullptr;
   qorView* marker_ = nullptr;

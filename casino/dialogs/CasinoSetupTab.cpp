@@ -155,13 +155,10 @@ void SetupTabDropList::ClearSelection() {
 
 // ---- the tab --------------------------------------------------------------------------
 
+// The page's controls are page items the tab owns; the drop lists are planes
+// of their own that the room may delete first, so they are tethered.
 CasinoSetupTab::~CasinoSetupTab() {
-  delete background_;
-  for (SetupTabCheckBox*& box : boxes_) delete box;
   for (qorDropList*& list : lists_) DeleteTethered(list);
-  for (SetupTabDropButton*& button : buttons_) delete button;
-  delete shuffle_;
-  for (qorText*& text : texts_) delete text;
 }
 
 void CasinoSetupTab::Init() {
@@ -179,8 +176,7 @@ void CasinoSetupTab::Init() {
     default: break;
   }
   if (!background_) {
-    background_ = new qorView();
-    AddPageItem(background_);
+    background_ = MakePageItem<qorView>();
     background_->SetPlane(GetPlane());
     background_->InitWithView(room == kRoomBlackjack ? kBlackjackSetupPagePicture : kTableSetupPagePicture, kPageX,
                               kPageY, kPagePriority);
@@ -201,16 +197,14 @@ void CasinoSetupTab::CloseLists(qorPopUpMenu* except) {
 
 void CasinoSetupTab::AddBox(int32_t index, const char* label, int32_t x, int32_t y) {
   if (boxes_[index]) return;
-  boxes_[index] = new SetupTabCheckBox(index, 0);
-  AddPageItem(boxes_[index]);
+  boxes_[index] = MakePageItem<SetupTabCheckBox>(index, 0);
   InitCheckBox(GetPlane(), boxes_[index], label, x, y, kControlPriority);
 }
 
 void CasinoSetupTab::AddList(int32_t index, const char* caption, int32_t x, int32_t y, int32_t view) {
   if (buttons_[index]) return;
-  auto* button = new SetupTabDropButton(index);
+  auto* button = MakePageItem<SetupTabDropButton>(index);
   buttons_[index] = button;
-  AddPageItem(button);
   button->SetPlane(GetPlane());
   button->SetLabelFonts(kBodyFont, kBodyFont, kDisabledBodyFont);
   button->SetLabel("");
@@ -288,15 +282,13 @@ void CasinoSetupTab::BuildBlackjackPage() {
             i == kRulesList ? kWideDropButtonPicture : kNarrowDropButtonPicture);
   for (int32_t i = 0; i < kTexts; ++i) {
     if (texts_[i]) continue;
-    texts_[i] = new qorText();
-    AddPageItem(texts_[i]);
+    texts_[i] = MakePageItem<qorText>();
     texts_[i]->SetPlane(GetPlane());
     InitFittedText(texts_[i], kBodyFont, kBjTexts[i].text, kBjTexts[i].x, kBjTexts[i].y, kControlPriority);
     texts_[i]->Hide();
   }
   if (!shuffle_) {
-    shuffle_ = new qorSlider(1);
-    AddPageItem(shuffle_);
+    shuffle_ = MakePageItem<qorSlider>(1);
     shuffle_->SetPlane(GetPlane());
     shuffle_->SetView(kSliderKnobPicture);
     shuffle_->Init();

@@ -88,15 +88,10 @@ void HOFButton::Activate() {
   if (CasinoRoom* room = GetCasinoRoom()) room->ShowHallOfFame();
 }
 
+// The page's controls are page items the tab owns; the games list is a plane of
+// its own that the room may delete first, so it is tethered.
 CasinoStatsTab::~CasinoStatsTab() {
-  delete background_;
-  delete heading_;
-  delete footnote_;
-  for (qorText*& line : lines_) delete line;
-  delete list_;
   DeleteTethered(games_);
-  delete gamesButton_;
-  delete winners_;
 }
 
 void CasinoStatsTab::Init() {
@@ -105,24 +100,20 @@ void CasinoStatsTab::Init() {
   // selection): the page is built once.
   if (background_) return;
   qorPlane* plane = GetPlane();
-  background_ = new qorView();
-  AddPageItem(background_);
+  background_ = MakePageItem<qorView>();
   background_->SetPlane(plane);
   background_->InitWithView(kStatsPagePicture, kPageX, kPageY, kPagePriority);
   background_->Hide();
-  heading_ = new qorText();
-  AddPageItem(heading_);
+  heading_ = MakePageItem<qorText>();
   heading_->SetPlane(plane);
   InitFittedText(heading_, kHeadingFont, "Overall", kHeadingX, kHeadingY, kTextPriority);
   heading_->Hide();
-  footnote_ = new qorText();
-  AddPageItem(footnote_);
+  footnote_ = MakePageItem<qorText>();
   footnote_->SetPlane(plane);
   footnote_->InitWithText(kBodyFont, kFootnote, kFootnoteWidth, kLineHeight, kFootnoteX, kFootnoteY, kTextPriority, 0x11);
   footnote_->Hide();
 
-  gamesButton_ = new qorPopUpButton(0);
-  AddPageItem(gamesButton_);
+  gamesButton_ = MakePageItem<qorPopUpButton>(0);
   gamesButton_->SetPlane(plane);
   gamesButton_->SetLabelFonts(kBodyFont, -1, kDisabledBodyFont);
   gamesButton_->SetLabel("");
@@ -138,13 +129,11 @@ void CasinoStatsTab::Init() {
   games_->Build(FindMenuDefinition(kStatsGamesList, setuplist::kStatsGames));
   games_->SetItemFonts(kBodyFont, kDisabledBodyFont, kHighlightedItemFont);
 
-  winners_ = new HOFButton();
-  AddPageItem(winners_);
+  winners_ = MakePageItem<HOFButton>();
   InitDialogButton(plane, winners_, "Winners", kWinnersX, kWinnersY, kWinnersPriority, false);
   games_->SetSelection(StartingEntry());
 
-  list_ = new PlayerListBox();
-  AddPageItem(list_);
+  list_ = MakePageItem<PlayerListBox>();
   list_->SetPlane(plane);
   list_->InitParts(kListUp, kListDown, kListThumb);
   list_->SetPriority(kControlPriority);
@@ -158,8 +147,7 @@ void CasinoStatsTab::Init() {
   FillPlayerList();
 
   for (int32_t i = 0; i < kLines; ++i) {
-    lines_[i] = new qorText();
-    AddPageItem(lines_[i]);
+    lines_[i] = MakePageItem<qorText>();
     lines_[i]->SetPlane(plane);
     const int32_t y = i < 5 ? kLineY0 + kLineDy * i : kGameLineY0 + kLineDy * (i - 5);
     lines_[i]->InitWithText(kBodyFont, "", kLineWidth, kLineHeight, kLineX, y, kControlPriority, qorText::kJustifyLeft | qorText::kJustifyTop);

@@ -61,19 +61,14 @@ CreditCardDialog::CreditCardDialog(int32_t parent, const char* playerName, int32
   std::strncpy(playerName_, playerName ? playerName : "", kNameLength - 1);
 }
 
-CreditCardDialog::~CreditCardDialog() {
-  delete button_;
-  delete card_;
-  delete cardText_;
-  delete typedName_;
-}
+CreditCardDialog::~CreditCardDialog() = default;
 
 void CreditCardDialog::Build() {
   SetTitle("Credit Extended!", kTitleFont);
   gamelink::CardHolder holder;
   gamelink::FindCardHolder(playerName_, &holder);
   if (!button_) {
-    button_ = new CreditCardButton();
+    button_ = owned_.Make<CreditCardButton>();
     button_->SetPlane(this);
     button_->SetView(kButtonView);
     button_->SetCels(4, 5, 6, 7);
@@ -90,7 +85,7 @@ void CreditCardDialog::Build() {
   const int32_t ys[] = {kCardNumberY, kCardNameY};
   for (int32_t i = 0; i < 2; ++i) {
     if (*texts[i]) continue;
-    auto* text = new qorText();
+    auto* text = owned_.Make<qorText>();
     text->SetPlane(this);
     text->SetFont(kCardFont);
     text->SetText(strings[i]);
@@ -101,7 +96,7 @@ void CreditCardDialog::Build() {
     *texts[i] = text;
   }
   if (!card_) {
-    card_ = new qorProp();
+    card_ = owned_.Make<qorProp>();
     card_->SetPlane(this);
     card_->SetView(kCreditCardView);
     const int32_t level = holder.creditLevel;

@@ -17,8 +17,9 @@ constexpr int32_t kLeftTop = qorText::kJustifyLeft | qorText::kJustifyTop;
 constexpr int32_t kFitMargin = 2;
 }  // namespace
 
-qorText* MakeText(qorPlane* plane, const char* string, int32_t font, int32_t x, int32_t y, int32_t priority) {
-  auto* text = new qorText();
+qorText* MakeText(qorOwnedFeatures& owner, qorPlane* plane, const char* string, int32_t font, int32_t x, int32_t y,
+                  int32_t priority) {
+  auto* text = owner.Make<qorText>();
   text->SetPlane(plane);
   InitFittedText(text, font, string, x, y, priority);
   text->Hide();
@@ -31,8 +32,8 @@ void InitFittedText(qorText* text, int32_t font, const char* string, int32_t x, 
   text->SetHeight(text->GetLineHeight() + kFitMargin);
 }
 
-qorView* MakeView(qorPlane* plane, int32_t view, int32_t x, int32_t y, int32_t priority) {
-  auto* picture = new qorView();
+qorView* MakeView(qorOwnedFeatures& owner, qorPlane* plane, int32_t view, int32_t x, int32_t y, int32_t priority) {
+  auto* picture = owner.Make<qorView>();
   picture->SetPlane(plane);
   picture->InitWithView(view, x, y, priority);
   picture->Hide();

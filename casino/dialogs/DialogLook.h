@@ -10,6 +10,7 @@
 
 class qorButton;
 class qorCheckBox;
+class qorOwnedFeatures;
 class qorDialogBox;
 class qorPlane;
 class qorTab;
@@ -28,13 +29,13 @@ inline constexpr int32_t kRadioPicture = kRadioButtonPicture;
 inline constexpr char kEnter = 13;
 
 /// A text in the plane at (x, y) with that font and priority, sized to its
-/// string on one line, hidden.
-qorText* MakeText(qorPlane* plane, const char* string, int32_t font, int32_t x, int32_t y, int32_t priority);
+/// string on one line, hidden; `owner` holds it.
+qorText* MakeText(qorOwnedFeatures& owner, qorPlane* plane, const char* string, int32_t font, int32_t x, int32_t y, int32_t priority);
 /// Initialises the text at (x, y), left and top aligned, its box fitted to
 /// the string on one line.
 void InitFittedText(qorText* text, int32_t font, const char* string, int32_t x, int32_t y, int32_t priority);
-/// A picture in the plane, hidden.
-qorView* MakeView(qorPlane* plane, int32_t view, int32_t x, int32_t y, int32_t priority);
+/// A picture in the plane, hidden; `owner` holds it.
+qorView* MakeView(qorOwnedFeatures& owner, qorPlane* plane, int32_t view, int32_t x, int32_t y, int32_t priority);
 /// A dialog button of view 1003 in the three label fonts, sized by its
 /// picture; the default one takes cels 4..7 and the Enter hot key. Hidden.
 void InitDialogButton(qorPlane* plane, qorButton* button, const char* label, int32_t x, int32_t y,

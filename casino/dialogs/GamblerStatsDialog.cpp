@@ -77,22 +77,22 @@ GamblerStatsDialog::~GamblerStatsDialog() {
 void GamblerStatsDialog::Build() {
   for (int32_t row = 0; row < kRows; ++row) {
     if (!labels_[row]) {
-      labels_[row] = new qorText();
+      labels_[row] = owned_.Make<qorText>();
       AddText(labels_[row], kLabels[row], dialoglook::kBodyFont, kLabelWidth, kRowHeight, kLabelX, kRowY[row],
               kPriority, kLabelJustify);
     }
     if (!values_[row]) {
-      values_[row] = new qorText();
+      values_[row] = owned_.Make<qorText>();
       AddText(values_[row], "", dialoglook::kBodyFont, kValueWidth, kRowHeight, kValueX, kRowY[row], kPriority,
               kLeftJustify);
     }
   }
   if (!nameText_) {
-    nameText_ = new qorText();
+    nameText_ = owned_.Make<qorText>();
     AddText(nameText_, "", dialoglook::kTitleFont, kNameWidth, kNameHeight, kNameX, kNameY, kPriority,
             kLeftJustify);
   }
-  if (!creditCard_) creditCard_ = dialoglook::MakeView(this, kSmallCreditCardPicture, kCardX, kCardY, kPriority);
+  if (!creditCard_) creditCard_ = dialoglook::MakeView(owned_, this, kSmallCreditCardPicture, kCardX, kCardY, kPriority);
 }
 
 void GamblerStatsDialog::Show(Gambler* gambler) {

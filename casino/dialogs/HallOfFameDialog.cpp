@@ -32,7 +32,6 @@ qorSound* HallSound() {
 
 HOFDialog::~HOFDialog() {
   GetHouseDialogs().Forget(this);
-  for (qorText*& name : names_) delete name;
 }
 
 void HOFDialog::Build() {
@@ -42,7 +41,7 @@ void HOFDialog::Build() {
   halloffame::ReadImage(path, &image);
   for (int32_t i = 0; i < kNames; ++i) {
     if (names_[i]) continue;
-    names_[i] = new qorText();
+    names_[i] = owned_.Make<qorText>();
     names_[i]->SetPlane(this);
     names_[i]->InitWithText(kNameFont, "", kNameWidth, kNameHeight, kColumnX[i / 5], kRowY[i % 5], 1, kCentred);
     names_[i]->SetTextFitted(halloffame::SlotName(image, i).c_str());

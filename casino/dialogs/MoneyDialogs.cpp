@@ -106,26 +106,22 @@ void OutOfMoneyButton::Activate() {
 
 OutOfMoneyDialog::~OutOfMoneyDialog() {
   GetHouseDialogs().Forget(this);
-  delete ok_;
-  for (qorRadioButton*& radio : radios_) delete radio;
-  delete group_;
-  delete heading_;
 }
 
 void OutOfMoneyDialog::Build(Gambler* gambler) {
   SetTitle(kOutOfMoneyTitle, kTitleFont);
   gambler_ = gambler;
-  heading_ = MakeText(this, "Options", kHeadingFont, kOptionsX, kOptionsY, 1);
-  ok_ = new OutOfMoneyButton();
+  heading_ = MakeText(owned_, this, "Options", kHeadingFont, kOptionsX, kOptionsY, 1);
+  ok_ = owned_.Make<OutOfMoneyButton>();
   InitDialogButton(this, ok_, "OK", kOutOfMoneyOkX, kOutOfMoneyOkY, 1, true);
-  group_ = new qorButtonGroup();
+  group_ = owned_.Make<qorButtonGroup>();
   group_->SetPlane(this);
   group_->SetPriority(1);
   CasinoRoom* room = Room();
   const bool loan = room && gambler && room->CanOfferLoan(gambler->GetName());
   for (int32_t i = 0; i < kChoices; ++i) {
     if (i == kLoan && !loan) continue;
-    radios_[i] = new qorRadioButton(i, 0);
+    radios_[i] = owned_.Make<qorRadioButton>(i, 0);
     AddRadioButton(radios_[i], group_, kRadioPicture, kRadioX, kRadioY[i], 1, kChoiceLabels[i], kBodyFont,
                    kBodyFont, kDisabledBodyFont, 0, 1);
     radios_[i]->Hide();
@@ -160,9 +156,6 @@ void CashierButton::Activate() {
 
 CashierDialog::~CashierDialog() {
   GetHouseDialogs().Forget(this);
-  delete heading_;
-  delete message_;
-  for (CashierButton*& button : buttons_) delete button;
 }
 
 void CashierDialog::Build() {
@@ -198,18 +191,18 @@ void CashierDialog::Build() {
   }
   char text[768];
   std::snprintf(text, sizeof text, format, playerName_, amount);
-  heading_ = MakeText(this, heading, kHeadingFont, kCashierTextX, kCashierHeadingY, kCashierPriority);
+  heading_ = MakeText(owned_, this, heading, kHeadingFont, kCashierTextX, kCashierHeadingY, kCashierPriority);
   heading_->SetWidth(kCashierHeadingWidth);
-  message_ = MakeText(this, text, kBodyFont, kCashierTextX, kCashierMessageY, kCashierPriority);
+  message_ = MakeText(owned_, this, text, kBodyFont, kCashierTextX, kCashierMessageY, kCashierPriority);
   message_->SetLineHeight(kCashierLineHeight);
   message_->SetWidth(kCashierMessageWidth);
   message_->SetHeight(kCashierMessageHeight);
   message_->SetJustify(kLeftTop);
   if (offer_ || repay_) {
-    buttons_[0] = new CashierButton(CashierButton::kAccept);
+    buttons_[0] = owned_.Make<CashierButton>(CashierButton::kAccept);
     InitDialogButton(this, buttons_[0], "I Accept", kAcceptX, kCashierButtonY, 1, false);
   }
-  buttons_[1] = new CashierButton(CashierButton::kCancel);
+  buttons_[1] = owned_.Make<CashierButton>(CashierButton::kCancel);
   InitDialogButton(this, buttons_[1], "Cancel", kCancelX, kCashierButtonY, 1, true);
 }
 
@@ -265,26 +258,23 @@ void CreditDialog::SetLastCreditCount(int32_t credits) { g_lastCredits = credits
 
 CreditDialog::~CreditDialog() {
   GetHouseDialogs().Forget(this);
-  for (CreditDialogButton*& button : buttons_) delete button;
-  delete frame_;
-  delete edit_;
 }
 
 void CreditDialog::Build() {
   SetTitle("Enter number of credits", kTitleFont);
   if (!buttons_[0]) {
-    buttons_[0] = new CreditDialogButton(CreditDialogButton::kOk);
+    buttons_[0] = owned_.Make<CreditDialogButton>(CreditDialogButton::kOk);
     InitDialogButton(this, buttons_[0], "OK", kCreditOkX, kCreditButtonY, 1, true);
   }
   if (!buttons_[1]) {
-    buttons_[1] = new CreditDialogButton(CreditDialogButton::kCancel);
+    buttons_[1] = owned_.Make<CreditDialogButton>(CreditDialogButton::kCancel);
     InitDialogButton(this, buttons_[1], "Cancel", kCreditCancelX, kCreditButtonY, 1, false);
   }
-  if (!frame_) frame_ = MakeView(this, kCreditFieldPicture, kFieldX, kFieldY, kFieldPriority);
+  if (!frame_) frame_ = MakeView(owned_, this, kCreditFieldPicture, kFieldX, kFieldY, kFieldPriority);
   if (!edit_) {
     char text[16];
     std::snprintf(text, sizeof text, "%d", g_lastCredits);
-    edit_ = new CreditDialogEditBox();
+    edit_ = owned_.Make<CreditDialogEditBox>();
     AddEditBox(edit_, text, kEditFont, kEditWidth, kEditHeight, kEditX, kEditY, kFieldPriority + 1, kMaxDigits, 0);
     edit_->GainFocus();
     edit_->Hide();

@@ -42,11 +42,7 @@ void RepayLoanButton::Activate() {
 
 RepayLoanDialog::RepayLoanDialog(int32_t parent, int32_t modal) : qorDialogBox(parent, modal) {}
 
-RepayLoanDialog::~RepayLoanDialog() {
-  delete heading_;
-  delete body_;
-  delete button_;
-}
+RepayLoanDialog::~RepayLoanDialog() = default;
 
 void RepayLoanDialog::Build(const char* playerName) {
   SetTitle("Loans", kTitleFont);
@@ -54,7 +50,7 @@ void RepayLoanDialog::Build(const char* playerName) {
   if (!heading_) {
     char text[96];
     std::snprintf(text, sizeof text, "It's time to repay your loan, %s.", playerName_);
-    heading_ = new qorText();
+    heading_ = owned_.Make<qorText>();
     heading_->SetPlane(this);
     heading_->SetText(text);
     heading_->SetFont(kHeadingFont);
@@ -63,7 +59,7 @@ void RepayLoanDialog::Build(const char* playerName) {
     heading_->Hide();
   }
   if (!body_) {
-    body_ = new qorText();
+    body_ = owned_.Make<qorText>();
     body_->SetPlane(this);
     body_->SetText(kBody);
     body_->SetLineHeight(kBodyLineHeight);
@@ -74,7 +70,7 @@ void RepayLoanDialog::Build(const char* playerName) {
     body_->Hide();
   }
   if (!button_) {
-    button_ = new RepayLoanButton();
+    button_ = owned_.Make<RepayLoanButton>();
     button_->SetPlane(this);
     button_->SetView(kButtonView);
     button_->SetLabelFonts(kButtonFont, kButtonHighlightFont, kButtonDisabledFont);

@@ -25,15 +25,12 @@ PlayerRecord* FlagsOfCurrentGame(int32_t* room) {
 
 // ---- titles ---------------------------------------------------------------------------
 
-TutorialTitle::~TutorialTitle() {
-  delete marker_;
-  marker_ = nullptr;
-}
+TutorialTitle::~TutorialTitle() = default;
 
 void TutorialTitle::Init() {
   qorText::Init();
   if (marker_) return;
-  marker_ = new qorView();
+  marker_ = std::make_unique<qorView>();
   marker_->SetPlane(GetPlane());
   marker_->InitWithView(tutorial::kMarkerPicture, 0, 0, kMarkerPriority);
   marker_->Hide();

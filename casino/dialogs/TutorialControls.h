@@ -4,6 +4,7 @@
 // the panel that holds it (its plane).
 
 #include <cstdint>
+#include <memory>
 
 #include "framework/controls/qorButton.h"
 #include "framework/controls/qorCheckBox.h"
@@ -44,7 +45,7 @@ class TutorialTitle : public qorText {
 
   int16_t GetPage() const { return page_; }
   bool IsHighlighted() const { return highlighted_; }
-  qorView* GetMarker() const { return marker_; }
+  qorView* GetMarker() const { return marker_.get(); }
   /// The main topics (pages 0 and 1) are set in the larger fonts.
   bool IsMainTopic() const { return page_ < 2; }
 
@@ -54,7 +55,7 @@ class TutorialTitle : public qorText {
 
   int16_t page_;
   bool highlighted_ = false;
-  qorView* marker_ = nullptr;
+  std::unique_ptr<qorView> marker_;
 };
 
 /// Runs the current room's hint.

@@ -67,18 +67,7 @@ TutorialDialog::TutorialDialog(int32_t unused, int32_t modal) : qorDialogBox(unu
 
 TutorialDialog::~TutorialDialog() {
   if (g_panel == this) g_panel = nullptr;
-  delete hintButton_;
-  hintButton_ = nullptr;
-  delete practiceBox_;
-  practiceBox_ = nullptr;
-  delete header_;
-  header_ = nullptr;
-  for (TutorialTitle*& title : titles_) {
-    delete title;
-    title = nullptr;
-  }
-  delete closeBox_;
-  closeBox_ = nullptr;
+  // The controls go with the dialog's list; the info box is a plane of its own.
   if (infoBox_) {
     TutorialInfoBox* box = infoBox_;
     infoBox_ = nullptr;
@@ -97,10 +86,10 @@ void TutorialDialog::Build() {
   SetTitle(kPanelTitle, kTitleFont);
   const int32_t width = GetWidth();
 
-  hintButton_ = new TutorialHintButton();
+  hintButton_ = owned_.Make<TutorialHintButton>();
   dialoglook::InitDialogButton(this, hintButton_, kHintLabel, kHintX, kHintY, kPriority, false);
 
-  practiceBox_ = new TutorialPracticeModeCheckBox();
+  practiceBox_ = owned_.Make<TutorialPracticeModeCheckBox>();
   practiceBox_->SetPlane(this);
   practiceBox_->SetLabelOffset(kCheckLabelOffset, 0);
   practiceBox_->SetLabelFonts(kLabelFont, kLabelHighlightFont, kLabelDisabledFont);
@@ -112,14 +101,14 @@ void TutorialDialog::Build() {
   practiceBox_->Hide();
   SyncPracticeBox();
 
-  header_ = new qorText();
+  header_ = owned_.Make<qorText>();
   header_->SetPlane(this);
   header_->InitWithText(TutorialTitle::kMainFont, "", width - kMainTitleInset, kRowHeight, kHeaderX, kHeaderY,
                         kPriority, kLeftMiddle);
   header_->Hide();
 
   for (int32_t i = 0; i < kTitles; ++i) {
-    titles_[i] = new TutorialTitle(static_cast<int16_t>(i));
+    titles_[i] = owned_.Make<TutorialTitle>(static_cast<int16_t>(i));
     titles_[i]->SetPlane(this);
     const bool main = i < kFirstTip;
     titles_[i]->InitWithText(main ? TutorialTitle::kMainFont : TutorialTitle::kTipFont, "",
@@ -131,7 +120,7 @@ void TutorialDialog::Build() {
   infoBox_ = new TutorialInfoBox(this);
   infoBox_->Build();
 
-  closeBox_ = new TutorialCloseBox();
+  closeBox_ = owned_.Make<TutorialCloseBox>();
   closeBox_->SetPlane(this);
   closeBox_->InitWithView(tutorial::kCloseBoxPicture, kCloseX, kCloseY, kPriority);
   closeBox_->Show();

@@ -21,16 +21,6 @@ TutorialInfoBox::TutorialInfoBox(TutorialDialog* panel) : qorPlane(0), panel_(pa
 
 TutorialInfoBox::~TutorialInfoBox() {
   if (panel_) panel_->ForgetInfoBox(this);
-  delete text_;
-  text_ = nullptr;
-  for (qorView*& picture : pictures_) {
-    delete picture;
-    picture = nullptr;
-  }
-  for (qorRect*& frame : frames_) {
-    delete frame;
-    frame = nullptr;
-  }
 }
 
 void TutorialInfoBox::Build() {
@@ -38,7 +28,7 @@ void TutorialInfoBox::Build() {
   // The outermost line, which the frames leave open at the top and left.
   SetFillColour(kFrameColours[0]);
   for (int32_t i = 0; i < kFrames; ++i) {
-    frames_[i] = new qorRect();
+    frames_[i] = owned_.Make<qorRect>();
     frames_[i]->SetPlane(this);
     frames_[i]->Init();
     frames_[i]->SetFill(kFrameColours[i]);
@@ -46,13 +36,13 @@ void TutorialInfoBox::Build() {
     frames_[i]->SetPriority(kFramePriority + i);
     frames_[i]->Hide();
   }
-  text_ = new qorText();
+  text_ = owned_.Make<qorText>();
   text_->SetPlane(this);
   text_->SetLineHeight(kLineHeight);
   text_->InitWithText(kTextFont, "", kBuildSize, kBuildSize, kMargin, kMargin, kTextPriority, kLeftTop);
   text_->Hide();
   for (qorView*& picture : pictures_) {
-    picture = new qorView();
+    picture = owned_.Make<qorView>();
     picture->SetPlane(this);
     picture->Init();
     picture->Hide();

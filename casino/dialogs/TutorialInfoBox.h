@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "framework/qorOwnedFeatures.h"
 #include "framework/qorPlane.h"
 
 class TutorialDialog;
@@ -57,4 +58,6 @@ class TutorialInfoBox : public qorPlane {
   qorRect* frames_[kFrames] = {};
   qorText* text_ = nullptr;
   qorView* pictures_[2] = {};
+  /// The frames, the text and the pictures, deleted before the plane goes.
+  qorOwnedFeatures owned_;
 };

@@ -103,8 +103,8 @@ uint8_t FlagFrom(const qorCheckBox* box, uint8_t stored) {
   return on ? 1 : 0;
 }
 
-qorSlider* MakeSlider(qorPlane* plane, const Travel& travel) {
-  auto* slider = new qorSlider(1);
+qorSlider* MakeSlider(qorOwnedFeatures& owner, qorPlane* plane, const Travel& travel) {
+  auto* slider = owner.Make<qorSlider>(1);
   slider->SetPlane(plane);
   slider->SetView(kSliderKnobPicture);
   slider->Init();
@@ -166,18 +166,6 @@ void WizTutorialButton::Activate() {
 
 WizardDialog::~WizardDialog() {
   if (g_wizard == this) g_wizard = nullptr;
-  for (WizButton*& button : buttons_) delete button;
-  for (qorCheckBox*& box : boxes_) delete box;
-  delete speed_;
-  for (qorText*& text : speedLabels_) delete text;
-  delete pageTitle_;
-  delete pageText_;
-  delete pagePicture_;
-  delete attitude_;
-  for (qorText*& text : attitudeLabels_) delete text;
-  delete tutorialButton_;
-  delete closingPicture_;
-  delete animations_;
 }
 
 void WizardDialog::Build(PlayerRecord* record) {
@@ -189,49 +177,49 @@ void WizardDialog::Build(PlayerRecord* record) {
   SetDragHeight(kDragHeight);
 
   for (int32_t i = 0; i < kButtons; ++i) {
-    buttons_[i] = new WizButton(i);
+    buttons_[i] = owned_.Make<WizButton>(i);
     InitDialogButton(this, buttons_[i], ::kButtons[i].text, ::kButtons[i].x, ::kButtons[i].y, kControlPriority,
                      i == WizButton::kNext);
   }
   const bool tournament = IsTournamentRunning() != 0;
   for (int32_t i = 0; i < kBoxes; ++i) {
-    boxes_[i] = new qorCheckBox(0);
+    boxes_[i] = owned_.Make<qorCheckBox>(0);
     InitCheckBox(this, boxes_[i], ::kBoxes[i].text, ::kBoxes[i].x, ::kBoxes[i].y, kControlPriority);
   }
   if (tournament) boxes_[kPlayAloneBox]->Disable();
-  animations_ = new qorCheckBox(0);
+  animations_ = owned_.Make<qorCheckBox>(0);
   InitCheckBox(this, animations_, kAnimationsBox.text, kAnimationsBox.x, kAnimationsBox.y, kControlPriority);
   for (int32_t i = 0; i < kSliderLabels; ++i) {
-    speedLabels_[i] = MakeText(this, kSpeedLabels[i].text, kLabelFonts[i], kSpeedLabels[i].x, kSpeedLabels[i].y,
+    speedLabels_[i] = MakeText(owned_, this, kSpeedLabels[i].text, kLabelFonts[i], kSpeedLabels[i].x, kSpeedLabels[i].y,
                                kControlPriority);
   }
-  speed_ = MakeSlider(this, kSpeedTravel);
+  speed_ = MakeSlider(owned_, this, kSpeedTravel);
   for (int32_t i = 0; i < kSliderLabels; ++i) {
-    attitudeLabels_[i] = MakeText(this, kAttitudeLabels[i].text, kLabelFonts[i], kAttitudeLabels[i].x,
+    attitudeLabels_[i] = MakeText(owned_, this, kAttitudeLabels[i].text, kLabelFonts[i], kAttitudeLabels[i].x,
                                   kAttitudeLabels[i].y, kControlPriority);
   }
 
-  pageTitle_ = new qorText();
+  pageTitle_ = owned_.Make<qorText>();
   pageTitle_->SetPlane(this);
   pageTitle_->InitWithText(kHeadingFont, kPageTable[kWelcomePage].title, kTitleWidth, 0, kTitleX, kTitleY,
                            kControlPriority, qorText::kJustifyLeft | qorText::kJustifyTop);
   pageTitle_->SetHeight(pageTitle_->GetLineHeight() + 2);
   pageTitle_->Hide();
-  pageText_ = new qorText();
+  pageText_ = owned_.Make<qorText>();
   pageText_->SetPlane(this);
   pageText_->SetLineHeight(kTextLineHeight);
   pageText_->InitWithText(kBodyFont, "", kTextWidth, kTextHeight, kTextX, kTextY, kControlPriority,
                           qorText::kJustifyLeft | qorText::kJustifyTop);
   pageText_->Hide();
-  pagePicture_ = MakeView(this, kWizardCharactersPicture, kWizardPictureX, kWizardPictureY, kControlPriority);
+  pagePicture_ = MakeView(owned_, this, kWizardCharactersPicture, kWizardPictureX, kWizardPictureY, kControlPriority);
   // Over the last page's picture.
-  closingPicture_ = MakeView(this, kWizardClosingPicture, kWizardClosingX, kWizardClosingY, kControlPriority + 1);
+  closingPicture_ = MakeView(owned_, this, kWizardClosingPicture, kWizardClosingX, kWizardClosingY, kControlPriority + 1);
 
-  tutorialButton_ = new WizTutorialButton();
+  tutorialButton_ = owned_.Make<WizTutorialButton>();
   InitDialogButton(this, tutorialButton_, kTutorialButton.text, kTutorialButton.x, kTutorialButton.y,
                    kControlPriority, false);
   if (tournament) tutorialButton_->Disable();
-  attitude_ = MakeSlider(this, kAttitudeTravel);
+  attitude_ = MakeSlider(owned_, this, kAttitudeTravel);
   LoadRecord();
 }
 

@@ -58,7 +58,7 @@ class WizardDialog : public qorDialogBox {
   using DoneAction = std::function<void()>;
 
   WizardDialog(int32_t reserved, int32_t modal) : qorDialogBox(reserved, modal) {}
-  /// Deletes the controls; the program-wide wizard is forgotten.
+  /// The program-wide wizard is forgotten; the dialog's list deletes the controls.
   ~WizardDialog() override;
 
   /// Makes the controls and loads them from `record` (not owned).

@@ -41,14 +41,7 @@ void MBButton::Activate() {
 
 MBDialog::MBDialog(int32_t unused, int32_t modal) : qorDialogBox(unused, modal) {}
 
-MBDialog::~MBDialog() {
-  delete text_;
-  text_ = nullptr;
-  delete first_;
-  first_ = nullptr;
-  delete second_;
-  second_ = nullptr;
-}
+MBDialog::~MBDialog() = default;
 
 int32_t MBDialog::CautiousAnswer(uint32_t flags) {
   if (YesNo(flags)) return host::IDNO;
@@ -62,7 +55,7 @@ void MBDialog::Build(const char* caption, const char* text, uint32_t flags) {
   Center(0, 0);
   Show();
   auto make = [this](int32_t normal, int32_t pressed, int32_t disabled, int32_t hover) {
-    auto* button = new MBButton();
+    auto* button = owned_.Make<MBButton>();
     button->SetPlane(this);
     button->SetLabelFonts(kButtonFont, kButtonHighlightFont, kButtonFont);
     button->SetView(kButtonView);
@@ -92,7 +85,7 @@ void MBDialog::Build(const char* caption, const char* text, uint32_t flags) {
     use(first_, "OK", kEnter, ' ', host::IDOK, kOnlyButtonX);
   }
   SetTitle(caption, kTitleFont);
-  text_ = new qorText();
+  text_ = owned_.Make<qorText>();
   text_->SetPlane(this);
   text_->InitWithText(kTextFont, text, kTextWidth, kTextHeight, kTextX, kTextY, kTextPriority, kTextJustify);
   text_->Show();

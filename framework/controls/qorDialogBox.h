@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "framework/controls/ControlResources.h"
+#include "framework/qorOwnedFeatures.h"
 #include "framework/qorPlane.h"
 
 class EditBox;
@@ -32,7 +33,7 @@ class qorDialogBox : public qorPlane {
   /// A plane with that modal flag and no title (the first argument is not used).
   qorDialogBox(int32_t unused, int32_t modal);
   explicit qorDialogBox(int32_t modal = 0) : qorDialogBox(0, modal) {}
-  /// Deletes the title, then the plane with its cast.
+  /// Deletes the title, then the controls it owns, then the plane with its cast.
   ~qorDialogBox() override;
 
   /// Fills as the plane does.
@@ -68,4 +69,8 @@ class qorDialogBox : public qorPlane {
 
  protected:
   qorText* title_ = nullptr;
+  /// The controls the dialog made, owned here and deleted before the plane
+  /// deletes what is left of its cast: a dialog makes each control with
+  /// `owned_.Make<T>(...)` and keeps the plain pointer it hands back.
+  qorOwnedFeatures owned_;
 };

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "framework/controls/qorCheckBox.h"
+#include "framework/qorOwnedFeatures.h"
 
 class qorTabGroup;
 
@@ -36,8 +37,22 @@ class qorTab : public qorRadioButton {
   /// Deselect: the page hidden.
   void Uncheck() override;
 
-  /// Puts a feature on this tab's page (once) and in the tab's plane.
+  /// Puts a feature on this tab's page (once) and in the tab's plane; its
+  /// owner stays whoever made it.
   void AddPageItem(qorFeature* feature);
+  /// The same, and the page owns the feature: it goes with the tab, before the
+  /// tab leaves its plane. This is how a tab holds the controls it makes.
+  template <class T>
+  T* AddPageItem(std::unique_ptr<T> feature) {
+    T* item = owned_.Own(std::move(feature));
+    AddPageItem(static_cast<qorFeature*>(item));
+    return item;
+  }
+  /// Makes a feature of class T and puts it on the page, owned by the page.
+  template <class T, class... Args>
+  T* MakePageItem(Args&&... args) {
+    return AddPageItem(std::make_unique<T>(std::forward<Args>(args)...));
+  }
   void SetGroup(qorTabGroup* group) { group_ = group; }
   qorTabGroup* GetGroup() const { return group_; }
   int32_t GetPageId() const { return pageId_; }
@@ -45,6 +60,8 @@ class qorTab : public qorRadioButton {
 
  private:
   std::unique_ptr<qorListOf<qorFeature>> pageItems_;
+  /// Declared after the page list, so it goes first.
+  qorOwnedFeatures owned_;
   qorTabGroup* group_ = nullptr;
   int32_t pageId_;
   int32_t userValue_;

@@ -12,6 +12,7 @@
 
 #include "casino/CasinoDealer.h"
 #include "casino/Gambler.h"
+#include "casino/GamblerWallet.h"
 #include "casino/bets/BetArea.h"
 #include "casino/money/Money.h"
 #include "framework/qorObject.h"
@@ -24,7 +25,6 @@ class BjDoneDialog;
 class BjInsuranceDialog;
 class BjRoomScript;
 class FlickPad;
-class GamblersBank;
 class qorProp;
 class qorScript;
 class qorText;
@@ -32,18 +32,6 @@ class qorView;
 
 /// Round phases and actions, as the rules number them.
 using BjPhase = bj::Phase;
-
-/// The rules' seat bankroll backed by a gambler's bank: every change goes
-/// through the bank, which shows and saves it.
-class GamblerBankroll : public bj::Bankroll {
- public:
-  explicit GamblerBankroll(Gambler* gambler) : gambler_(gambler) {}
-  Money Balance() const override;
-  void AddMoney(Money delta) override;
-
- private:
-  Gambler* gambler_;
-};
 
 /// One seat at the table: the gambler with its character and bank; seat 4 is
 /// the dealer's hand and has neither.
@@ -55,14 +43,15 @@ class BjPlayer : public Gambler {
   int32_t IsTrailing() override;
 
   bj::Seat& Rules();
-  GamblerBankroll& Bankroll() { return bankroll_; }
+  /// The seat's money as the rules take it: the bank the gambler holds now.
+  GamblerWallet& SeatWallet() { return wallet_; }
   int32_t GetBettingStyle() const { return style_; }
   void SetBettingStyle(int32_t style) { style_ = style; }
   int32_t* Progression() { return &progression_; }
   int32_t GetBankDollars() const;
 
  private:
-  GamblerBankroll bankroll_;
+  GamblerWallet wallet_;
   int32_t style_ = 0;
   int32_t progression_ = 1;
 };

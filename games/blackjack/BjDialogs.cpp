@@ -5,6 +5,7 @@
 
 #include "casino/Game.h"
 #include "casino/dialogs/TutorialDialog.h"
+#include "casino/room/RoomHelpers.h"
 #include "framework/qorEvent.h"
 #include "framework/qorPlane.h"
 #include "framework/qorText.h"
@@ -33,11 +34,6 @@ struct ButtonPlace {
 };
 constexpr ButtonPlace kActionButtons[ActionDialog::kButtons] = {
     {"Stand", 75, 35}, {"Hit", 8, 35}, {"Double", 75, 62}, {"Split", 8, 62}, {"Surrender", 8, 90}};
-
-bool Online() {
-  Game* game = dynamic_cast<Game*>(GetGame());
-  return game && game->IsInternetMode();
-}
 
 qorView* MakeOverlay(qorPlane* plane, int32_t view, int32_t x, int32_t y, int32_t priority) {
   auto* v = new qorView();
@@ -138,7 +134,7 @@ void ActionDialog::Close() {
 
 int32_t ActionDialog::HandleEvent(qorEvent* event) {
   if (event->claimed || IsHidden()) return event->claimed;
-  if (!Online() && event->type == KEY_CHAR && (event->key == 'h' || event->key == 'H')) {
+  if (!casinoroom::Online() && event->type == KEY_CHAR && (event->key == 'h' || event->key == 'H')) {
     if (Bj* bj = TheBj()) {
       if (ActionButton* b = GetButton(bj->RecommendedAction(bj->CurrentSeat()))) b->ShowHighlight();
     }
@@ -195,7 +191,7 @@ void BjInsuranceButton::Activate() {
   Bj* bj = TheBj();
   if (!dialog || !bj) return;
   const bool yes = code_ == 0;
-  Game* game = dynamic_cast<Game*>(GetGame());
+  Game* game = casinoroom::TheGame();
   if (yes && game && game->IsTutorialOptionOn() && !dialog->hintShown) {
     // Insurance is a bad bet: the first "Yes" opens the Strategy page instead,
     // and the room's hint marks "No"; a second "Yes" takes it.

@@ -5,6 +5,7 @@
 #include "casino/Game.h"
 #include "casino/GamblersBank.h"
 #include "casino/characters/BoardCharacter.h"
+#include "casino/room/RoomHelpers.h"
 #include "framework/qorEvent.h"
 #include "framework/qorProp.h"
 #include "platform/runtime/Application.h"
@@ -41,7 +42,7 @@ BjRoom::~BjRoom() {
 void BjRoom::Init() {
   CasinoRoom::Init();
   // One of the casino's songs plays at the table while background audio is on.
-  Game* game = dynamic_cast<Game*>(GetGame());
+  Game* game = casinoroom::TheGame();
   VApplication* app = GetApplication();
   if (game && game->BackgroundAudioEnabled() && app && app->GetSounder()) app->GetSounder()->PlaySong(-1);
   if (!bj_) bj_ = std::make_unique<Bj>();
@@ -68,8 +69,7 @@ int32_t BjRoom::HandleEvent(qorEvent* event) {
 }
 
 int32_t BjRoom::CanLeaveNow() {
-  Game* game = dynamic_cast<Game*>(GetGame());
-  return bj_ && (!game || !game->IsInternetMode()) && bj_->IsPhase(bj::kPhaseBetting);
+  return bj_ && !casinoroom::Online() && bj_->IsPhase(bj::kPhaseBetting);
 }
 
 Gambler* BjRoom::GetCurrentGambler() { return bj_ ? bj_->CurrentPlayer() : nullptr; }
@@ -136,7 +136,7 @@ void BjRoom::SettleBeforeLeaving() {
       bj_->RemoveBetsOf(s);
     } else {
       // Bets of a round left unfinished are lost.
-      bj_->GetTable().GetSeat(s).SetBankroll(nullptr);
+      bj_->GetTable().GetSeat(s).SetWallet(nullptr);
     }
   }
 }
@@ -182,8 +182,7 @@ void BjRoom::ApplyGameOptions() {
 int32_t BjRoom::UsesPerspectiveCards() { return bj_ ? bj_->Options().perspectiveCards : 1; }
 
 void BjRoom::ShowHint(int32_t) {
-  Game* game = dynamic_cast<Game*>(GetGame());
-  if (!bj_ || !game || !game->IsTutorialMode() || IsTournamentRunning()) return;
+  if (!bj_ || !casinoroom::TutorialOn() || IsTournamentRunning()) return;
   if (ActionDialog* d = bj_->GetActionDialog(); d && d->IsShown()) {
     if (ActionButton* b = d->GetButton(bj_->RecommendedAction(bj_->CurrentSeat()))) b->ShowHighlight();
     bj_->ShowPlayAdvice();

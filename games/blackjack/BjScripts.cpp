@@ -4,6 +4,7 @@
 #include "casino/CasinoRoom.h"
 #include "casino/Game.h"
 #include "casino/media/CasinoSounds.h"
+#include "casino/room/RoomHelpers.h"
 #include "framework/qorProp.h"
 #include "framework/qorSound.h"
 #include "games/blackjack/Bj.h"
@@ -35,7 +36,7 @@ void EndSubScript(qorScript* script) {
 bool Animated() { return B()->AnimationsOn(); }
 
 void StartFastDealIfQuick() {
-  Game* game = dynamic_cast<Game*>(GetGame());
+  Game* game = casinoroom::TheGame();
   if (game && game->GetPlaySpeed() < kFastSpeed) B()->fastDeal = true;
 }
 
@@ -103,7 +104,7 @@ void BjRoomScript::EnterState(int32_t state) {
     case kStateOpenTable: {
       bj->OpenTable();
       // A tournament table waits for its set-up; its first round starts it.
-      CasinoRoom* room = GetCasinoRoom();
+      CasinoRoom* room = casinoroom::Room();
       if (room && room->IsTournamentRunning()) {
         room->ShowTournDialog();
       } else {

@@ -29,6 +29,10 @@ inline constexpr int32_t kPreloadCardViews[kSeats] = {2002, 2003, 2004, 2005, 20
 /// The one card of a double down, lying sideways.
 inline constexpr int32_t kDoubledCardView = 5008;
 inline constexpr int32_t kCardViewCels = 54;
+/// The cel of a card's face within a card view: 13 cels per suit, ace first.
+constexpr int32_t FaceCel(const Card& card) { return card.suit * kRanksPerSuit + LowRank(card.rank) - 1; }
+/// The cel of the card back within a card view.
+inline constexpr int32_t kBackCel = 53;
 /// Size of a card on the table, flat; the perspective views fit their turned
 /// cards in boxes of their own.
 inline constexpr int32_t kTableCardWidth = 46;
@@ -62,8 +66,39 @@ inline constexpr int32_t kActionDialogWidth = 145;
 inline constexpr int32_t kActionDialogHeight = 122;
 /// The outcome icon of a sub-hand: cels win, lose, bust, push, surrender, blackjack.
 inline constexpr int32_t kOutcomeMarkerView = 5042;
-/// The marker laid on a strategy chart's cell; the charts are BjAdvice.h's.
+
+// --- the tutorial's strategy charts --------------------------------------------
+/// The chart pictures the play advice shows.
+inline constexpr int32_t kChartSoftDoubling = 5043;
+inline constexpr int32_t kChartHardHitStand = 5044;
+inline constexpr int32_t kChartSoftHitStand = 5045;
+inline constexpr int32_t kChartPairs = 5046;
+inline constexpr int32_t kChartSurrender = 5047;
+inline constexpr int32_t kChartHardDoubling = 5048;
+/// The marker laid on a chart's cell.
 inline constexpr int32_t kChartMarkerView = 5019;
+/// One chart cell in pixels, and where cell (0, 0) lies from the chart's origin.
+inline constexpr int32_t kChartCellWidth = 14;
+inline constexpr int32_t kChartCellHeight = 18;
+inline constexpr int32_t kChartMarkerX = 39;
+inline constexpr int32_t kChartMarkerY = 60;
+
+/// The picture of a chart; 0 for none.
+constexpr int32_t ChartPicture(Chart chart) {
+  switch (chart) {
+    case Chart::kSoftDoubling: return kChartSoftDoubling;
+    case Chart::kHardHitStand: return kChartHardHitStand;
+    case Chart::kSoftHitStand: return kChartSoftHitStand;
+    case Chart::kPairs: return kChartPairs;
+    case Chart::kSurrender: return kChartSurrender;
+    case Chart::kHardDoubling: return kChartHardDoubling;
+    case Chart::kNone: break;
+  }
+  return 0;
+}
+/// Where the marker of a cell stands from the chart's origin.
+constexpr int32_t ChartMarkerX(const ChartCell& cell) { return kChartMarkerX + cell.column * kChartCellWidth; }
+constexpr int32_t ChartMarkerY(const ChartCell& cell) { return kChartMarkerY + cell.row * kChartCellHeight; }
 
 // --- the dealer's arm and the table's dialogs ----------------------------------
 /// The dealer's arm reaching to the shoe (kind 1: from rest, kind 0: between

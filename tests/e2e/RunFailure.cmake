@@ -1,7 +1,8 @@
 # Runs the program headless where it must fail, and checks that it says why (on
 # its message box, which the headless host prints, or on standard error) and exits
 # non-zero. Without SCRIPT it runs over an empty data folder; with SCRIPT (and
-# DATA) it runs that script over the built data.
+# DATA) it runs that script over the built data. With EXPECT_FILE the run must
+# also have left that file in its work folder.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/home ${WORK}/data)
 set(ENV{TAVLO_HOME} ${WORK}/home)
@@ -20,4 +21,7 @@ endif()
 string(FIND "${err}" "${EXPECT}" at)
 if(at EQUAL -1)
   message(FATAL_ERROR "expected \"${EXPECT}\" in:\n${err}")
+endif()
+if(DEFINED EXPECT_FILE AND NOT EXISTS ${WORK}/${EXPECT_FILE})
+  message(FATAL_ERROR "the run left no ${EXPECT_FILE} in ${WORK}")
 endif()

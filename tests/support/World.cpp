@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "platform/system/Object.h"
 #include "platform/system/StartupValues.h"
 #include "platform/runtime/Timer.h"
 #include "platform/runtime/Window.h"
@@ -80,6 +81,11 @@ void WorldTest::Frame() {
 
 void WorldTest::Advance(int32_t ticks) {
   for (int32_t i = 0; i < ticks; ++i) Timer::SleepUntilNextTick();
+}
+
+int32_t WorldTest::LiveObjects() {
+  app_->GetDefaultResourceManager()->Purge(0);
+  return Object::GetLiveCount();
 }
 
 int32_t WorldTest::Mouse(int32_t type, int32_t x, int32_t y, int32_t modifiers) {

@@ -158,6 +158,9 @@ class WorldTest : public ::testing::Test {
   int32_t Now() const { return game_->GetTime(); }
   /// Moves the virtual clock on by whole ticks without running a frame.
   void Advance(int32_t ticks);
+  /// The objects alive once the resource cache has let go of every resource
+  /// nothing holds (a picture stays cached after its first use; that is no leak).
+  int32_t LiveObjects();
 
   /// A mouse event at screen point (x, y), aimed as the window procedure aims
   /// it (at the room's target plane, coordinates relative to it).

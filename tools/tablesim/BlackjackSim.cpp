@@ -100,11 +100,11 @@ int RunBlackjack(int argc, char** argv) {
   }
 
   bj::Table table(rules, static_cast<uint32_t>(seed));
-  bj::MeteredBankroll bank(MakeMoney(kBankTopUpDollars, 0));
+  bj::MeteredWallet bank(MakeMoney(kBankTopUpDollars, 0));
   bj::Seat& seat = table.GetSeat(kSimSeat);
   seat.SetPresent(true);
   seat.SetHuman(true);
-  seat.SetBankroll(&bank);
+  seat.SetWallet(&bank);
   table.SetMinimumBet(MakeMoney(kBetDollars, 0));
 
   bj::RoundPlan plan;

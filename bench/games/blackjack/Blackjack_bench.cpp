@@ -55,11 +55,11 @@ void BM_AdvisorDecision(benchmark::State& state) {
 BENCHMARK(BM_AdvisorDecision);
 
 /// Seats the one human player at seat 0 with the bankroll.
-void SeatPlayer(bj::Table& table, bj::Bankroll* bank) {
+void SeatPlayer(bj::Table& table, Wallet* bank) {
   bj::Seat& seat = table.GetSeat(0);
   seat.SetPresent(true);
   seat.SetHuman(true);
-  seat.SetBankroll(bank);
+  seat.SetWallet(bank);
   table.SetMinimumBet(MakeMoney(5, 0));
 }
 
@@ -67,7 +67,7 @@ void SeatPlayer(bj::Table& table, bj::Bankroll* bank) {
 // the rules and the seat's means, and the decision.
 void BM_TableRecommendedAction(benchmark::State& state) {
   bj::Table table(bj::PresetRules(bj::kPresetLasVegasStrip), 5);
-  bj::PlainBankroll bank(MakeMoney(1000000, 0));
+  Purse bank(MakeMoney(1000000, 0));
   SeatPlayer(table, &bank);
   table.ResetRound();
   table.GetSeat(0).PlaceMainBet(MakeMoney(10, 0));
@@ -78,7 +78,7 @@ BENCHMARK(BM_TableRecommendedAction);
 
 void SimulatedRound(benchmark::State& state, int32_t preset) {
   bj::Table table(bj::PresetRules(preset), 11);
-  bj::MeteredBankroll bank(MakeMoney(1000000000, 0));
+  bj::MeteredWallet bank(MakeMoney(1000000000, 0));
   SeatPlayer(table, &bank);
   bj::RoundPlan plan;
   plan.bets[0] = MakeMoney(10, 0);

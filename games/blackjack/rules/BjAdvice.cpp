@@ -105,25 +105,25 @@ const char* DealerStatus(int32_t u) {
   return kVeryWeak;
 }
 
-const char* RecommendationText(int32_t action, bool hardHand, int32_t* chart) {
+const char* RecommendationText(int32_t action, bool hardHand, Chart* chart) {
   switch (action) {
     case kActionStand:
-      *chart = hardHand ? kChartHardHitStand : kChartSoftHitStand;
+      *chart = hardHand ? Chart::kHardHitStand : Chart::kSoftHitStand;
       return "Stand";
     case kActionHit:
-      *chart = hardHand ? kChartHardHitStand : kChartSoftHitStand;
+      *chart = hardHand ? Chart::kHardHitStand : Chart::kSoftHitStand;
       return "Hit";
     case kActionDouble:
-      *chart = hardHand ? kChartHardDoubling : kChartSoftDoubling;
+      *chart = hardHand ? Chart::kHardDoubling : Chart::kSoftDoubling;
       return "Double Down";
     case kActionSplit:
-      *chart = kChartPairs;
+      *chart = Chart::kPairs;
       return "Split";
     case kActionSurrender:
-      *chart = kChartSurrender;
+      *chart = Chart::kSurrender;
       return "Surrender";
     default:
-      *chart = 0;
+      *chart = Chart::kNone;
       return "";
   }
 }
@@ -223,44 +223,40 @@ void ReasonText(char* out, int32_t size, int32_t b, int32_t u, bool soft, bool s
   std::snprintf(out, static_cast<size_t>(size), "%.*s%s%s", static_cast<int>(field - text), text, number, field + 3);
 }
 
-void ChartCell(int32_t chart, int32_t b, int32_t u, bool soft, int32_t* x, int32_t* y) {
+ChartCell ChartCellOf(Chart chart, int32_t b, int32_t u, bool soft) {
   int32_t row = 0;
   switch (chart) {
-    case kChartSoftDoubling:
+    case Chart::kSoftDoubling:
       row = b >= 19 ? 0 : (b >= 17 ? 1 : (b >= 15 ? 2 : 3));
       break;
-    case kChartHardHitStand:
+    case Chart::kHardHitStand:
       row = b >= 17 ? 0 : (b >= 13 ? 1 : (b == 12 ? 2 : 3));
       break;
-    case kChartSoftHitStand:
+    case Chart::kSoftHitStand:
       // The chart's rows: soft 19 to 21 stand, soft 18, soft 12 to 17 hit.
       row = b >= 19 ? 0 : (b == 18 ? 1 : 2);
       break;
-    case kChartPairs:
+    case Chart::kPairs:
       row = soft ? 0 : 11 - b / 2;
       break;
-    case kChartSurrender:
+    case Chart::kSurrender:
       row = b >= 17 ? 0 : (b == 16 ? 1 : (b == 15 ? 2 : 3));
       break;
-    case kChartHardDoubling:
+    case Chart::kHardDoubling:
       row = b >= 12 ? 0 : (b <= 8 ? 4 : 12 - b);
       break;
-    default:
+    case Chart::kNone:
       break;
   }
-  *x = (u - 2) * kChartCellWidth;
-  *y = row * kChartCellHeight;
+  return ChartCell{row, u - 2};
 }
 
 void MakePlayAdvice(const AdviceQuestion& q, PlayAdvice* out) {
   const bool soft = q.hard != q.best;
-  int32_t chart = 0;
+  Chart chart = Chart::kNone;
   const char* word = RecommendationText(q.action, q.hard == q.best, &chart);
   char reason[kAdviceTextSize / 2];
   ReasonText(reason, sizeof reason, q.best, q.upCard, soft, q.canSplit, q.canDouble, q.canSurrender);
-  int32_t x = 0;
-  int32_t y = 0;
-  ChartCell(chart, q.best, q.upCard, soft, &x, &y);
   char upCard[8];
   if (q.upCard == kAceUp) {
     std::snprintf(upCard, sizeof upCard, "A");
@@ -273,8 +269,7 @@ void MakePlayAdvice(const AdviceQuestion& q, PlayAdvice* out) {
                 soft ? "Soft" : "Hard", static_cast<short>(q.best), PlayerStatus(q.best, soft), upCard,
                 DealerStatus(q.upCard), word, reason);
   out->chart = chart;
-  out->markerX = x + kChartMarkerX;
-  out->markerY = y + kChartMarkerY;
+  out->cell = ChartCellOf(chart, q.best, q.upCard, soft);
 }
 
 }  // namespace bj

@@ -1,24 +1,22 @@
 #pragma once
 // The texts of the tutorial's advice at the blackjack table: how to bet for the
 // true count, which actions are open, and the recommendation for a hand with
-// its reason and the strategy chart it comes from, with the cell to mark.
+// its reason and the strategy chart it comes from, with the cell to mark (the
+// table draws the charts and the marker).
 
 #include <cstdint>
 
 namespace bj {
 
-/// The strategy charts the advice shows (picture numbers of the charts).
-inline constexpr int32_t kChartSoftDoubling = 5043;
-inline constexpr int32_t kChartHardHitStand = 5044;
-inline constexpr int32_t kChartSoftHitStand = 5045;
-inline constexpr int32_t kChartPairs = 5046;
-inline constexpr int32_t kChartSurrender = 5047;
-inline constexpr int32_t kChartHardDoubling = 5048;
-/// One chart cell in pixels, and where cell (0, 0) lies from the chart's origin.
-inline constexpr int32_t kChartCellWidth = 14;
-inline constexpr int32_t kChartCellHeight = 18;
-inline constexpr int32_t kChartMarkerX = 39;
-inline constexpr int32_t kChartMarkerY = 60;
+/// The strategy charts the advice reads its recommendation from.
+enum class Chart : int32_t { kNone, kSoftDoubling, kHardHitStand, kSoftHitStand, kPairs, kSurrender, kHardDoubling };
+
+/// A cell of a strategy chart: its row from the top, and its column by the
+/// dealer's up-card (2 first, the ace last).
+struct ChartCell {
+  int32_t row = 0;
+  int32_t column = 0;
+};
 
 inline constexpr int32_t kReasonCount = 60;
 /// Reason 1..60 at its index; index 0 is "".
@@ -41,24 +39,23 @@ const char* PlayerStatus(int32_t best, bool soft);
 /// "Very Strong" ... "Very Weak" of the dealer's up-card value (2..11).
 const char* DealerStatus(int32_t upCard);
 
-/// The word of an action code and the chart it is read from; "" and chart 0
+/// The word of an action code and the chart it is read from; "" and no chart
 /// for a code outside 0..4.
-const char* RecommendationText(int32_t action, bool hardHand, int32_t* chart);
+const char* RecommendationText(int32_t action, bool hardHand, Chart* chart);
 /// Which reason (1..60) applies; 0 for a total outside 4..21.
 int32_t ReasonIndex(int32_t best, int32_t upCard, bool soft, bool canSplit, bool canDouble, bool canSurrender);
 /// The reason's text with the dealer's expected total filled in.
 void ReasonText(char* out, int32_t size, int32_t best, int32_t upCard, bool soft, bool canSplit, bool canDouble,
                 bool canSurrender);
-/// The pixel offset of a chart's cell for a total and an up-card; `soft` tells
-/// a pair of aces (soft 12) from a pair of sixes on the pair chart.
-void ChartCell(int32_t chart, int32_t best, int32_t upCard, bool soft, int32_t* x, int32_t* y);
+/// The cell of a chart for a total and an up-card; `soft` tells a pair of aces
+/// (soft 12) from a pair of sixes on the pair chart.
+ChartCell ChartCellOf(Chart chart, int32_t best, int32_t upCard, bool soft);
 
 /// The whole strategy page for a hand.
 struct PlayAdvice {
   char text[kAdviceTextSize];
-  int32_t chart;    // the chart picture
-  int32_t markerX;  // where the cell marker stands on the page (chart origin based)
-  int32_t markerY;
+  Chart chart;     // the chart it comes from
+  ChartCell cell;  // the cell the marker stands on
 };
 
 /// The hand as the advice sees it and what the table allows it.

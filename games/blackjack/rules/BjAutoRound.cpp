@@ -2,7 +2,7 @@
 
 namespace bj {
 
-void MeteredBankroll::AddMoney(Money delta) {
+void MeteredWallet::AddMoney(Money delta) {
   const int64_t cents = MoneyToCents(delta);
   balance_ += cents;
   if (cents < 0) {

@@ -6,16 +6,17 @@
 #include <cstdint>
 
 #include "casino/money/Money.h"
+#include "casino/money/Wallet.h"
 #include "games/blackjack/rules/BjSeat.h"
 #include "games/blackjack/rules/BjTable.h"
 
 namespace bj {
 
-/// A bankroll that meters what was staked (money out) and returned (money back).
-class MeteredBankroll : public Bankroll {
+/// A purse that meters what was staked (money out) and returned (money back).
+class MeteredWallet : public Wallet {
  public:
-  explicit MeteredBankroll(Money start = Money{}) : balance_(MoneyToCents(start)) {}
-  Money Balance() const override { return MoneyFromCents(balance_); }
+  explicit MeteredWallet(Money start = Money{}) : balance_(MoneyToCents(start)) {}
+  Money GetMoney() const override { return MoneyFromCents(balance_); }
   void AddMoney(Money delta) override;
 
   int64_t BalanceCents() const { return balance_; }
@@ -59,7 +60,7 @@ struct RoundPlan {
 
 /// One round: ResetRound, bets, the deal, insurance, the players' turns by the
 /// advisor, the dealer's play and the settlement. Seats must be present and
-/// have bankrolls; a seat whose bet its bank cannot cover sits the round out.
+/// have wallets; a seat whose bet its bank cannot cover sits the round out.
 void PlayRound(Table& table, const RoundPlan& plan, RoundTally* tally);
 
 }  // namespace bj

@@ -1,7 +1,7 @@
 #pragma once
 // A playing card of the blackjack shoe as the rules see it: rank and suit, where
 // it lies, and the two flags of the count and of a double down. The table's
-// card pictures wrap these by card id.
+// card views show them (their cels are the table's: BlackjackResources.h).
 
 #include <cstdint>
 
@@ -54,10 +54,5 @@ constexpr uint8_t HandByte(const Card& card) {
 }
 /// Rank and suit of a wire byte; false for a byte that names no card.
 bool DecodeCardByte(uint8_t cardByte, int32_t* rank, int32_t* suit);
-
-/// The cel of a card's face within a card view: 13 cels per suit, ace first.
-constexpr int32_t FaceCel(const Card& card) { return card.suit * kRanksPerSuit + LowRank(card.rank) - 1; }
-/// The cel of the card back within a card view.
-inline constexpr int32_t kBackCel = 53;
 
 }  // namespace bj

@@ -40,11 +40,11 @@ bool Seat::CanCover(Money amount) const { return Cents(Bank()) >= Cents(amount);
 bool Seat::CanCoverMainBet() const { return CanCover(stakes_[0]); }
 
 void Seat::Pay(Money amount) {
-  if (bankroll_ != nullptr && Cents(amount) != 0) bankroll_->AddMoney(amount);
+  if (wallet_ != nullptr && Cents(amount) != 0) wallet_->AddMoney(amount);
 }
 
 bool Seat::PlaceMainBet(Money amount) {
-  if (Cents(amount) <= 0 || !CanCover(amount) || bankroll_ == nullptr) return false;
+  if (Cents(amount) <= 0 || !CanCover(amount) || wallet_ == nullptr) return false;
   stakes_[0] = MoneyAdd(stakes_[0], amount);
   Pay(Negated(amount));
   return true;

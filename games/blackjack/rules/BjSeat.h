@@ -2,36 +2,17 @@
 // One seat at the blackjack table as the rules see it: its hand, the stakes on
 // its bet spot (one per sub-hand, the first also the main bet), its insurance,
 // the action it chose, and the tests of which actions are open to it. The money
-// moves between the stakes and the seat's bankroll, which the room backs with
-// the gambler's bank and the simulator with a plain amount.
+// moves between the stakes and the seat's wallet, which the room backs with
+// the gambler's bank and the simulator and the tests with a plain purse.
 
 #include <cstdint>
 
 #include "casino/money/Money.h"
+#include "casino/money/Wallet.h"
 #include "games/blackjack/rules/BjHand.h"
 #include "games/blackjack/rules/BjRules.h"
 
 namespace bj {
-
-/// Where a seat's money lives between bets.
-class Bankroll {
- public:
-  virtual ~Bankroll() = default;
-  virtual Money Balance() const = 0;
-  /// Adds a signed amount.
-  virtual void AddMoney(Money delta) = 0;
-};
-
-/// A bankroll that is just an amount.
-class PlainBankroll : public Bankroll {
- public:
-  explicit PlainBankroll(Money start = Money{}) : balance_(start) {}
-  Money Balance() const override { return balance_; }
-  void AddMoney(Money delta) override { balance_ = MoneyAdd(balance_, delta); }
-
- private:
-  Money balance_;
-};
 
 /// Largest win and largest payout of one bet, in dollars.
 inline constexpr int32_t kMaxPayoutDollars = 1000000000;
@@ -56,10 +37,10 @@ class Seat {
   Hand& GetHand() { return hand_; }
   const Hand& GetHand() const { return hand_; }
 
-  /// The bankroll the seat bets from (not owned); none means an empty purse.
-  void SetBankroll(Bankroll* bankroll) { bankroll_ = bankroll; }
-  Bankroll* GetBankroll() const { return bankroll_; }
-  Money Bank() const { return bankroll_ != nullptr ? bankroll_->Balance() : Money{}; }
+  /// The wallet the seat bets from (not owned); none means an empty purse.
+  void SetWallet(Wallet* wallet) { wallet_ = wallet; }
+  Wallet* GetWallet() const { return wallet_; }
+  Money Bank() const { return wallet_ != nullptr ? wallet_->GetMoney() : Money{}; }
 
   /// A character sits here (open seats take no part).
   bool IsPresent() const { return present_; }
@@ -76,7 +57,7 @@ class Seat {
   /// Everything the seat has on the table now.
   Money MoneyOnTable() const;
 
-  /// Places the main bet from the bankroll; false (nothing moves) for an amount
+  /// Places the main bet from the wallet; false (nothing moves) for an amount
   /// not above zero or beyond the bank.
   bool PlaceMainBet(Money amount);
   /// Adds the main bet's amount to spot i (a double down or a split); false
@@ -132,7 +113,7 @@ class Seat {
 
   int32_t seat_;
   Hand hand_;
-  Bankroll* bankroll_ = nullptr;
+  Wallet* wallet_ = nullptr;
   bool present_ = false;
   bool human_ = false;
   Money stakes_[kSpots] = {};

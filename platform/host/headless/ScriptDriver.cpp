@@ -8,6 +8,8 @@
 #include <sstream>
 
 #include "platform/host/Host.h"
+#include "platform/host/PngWriter.h"
+#include "platform/host/headless/HeadlessHost.h"
 
 namespace host {
 
@@ -94,7 +96,76 @@ int ButtonOf(const ScriptDriver::Command& c, size_t index, bool& ok) {
   return 0;
 }
 
+/// Dollars with cents, signed, as "$-1,005.50" is written in a message.
+std::string DollarText(int64_t cents) {
+  const bool negative = cents < 0;
+  const uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(cents) : static_cast<uint64_t>(cents);
+  std::string whole = std::to_string(magnitude / 100);
+  for (int at = static_cast<int>(whole.size()) - 3; at > 0; at -= 3) whole.insert(static_cast<size_t>(at), ",");
+  char tail[8];
+  std::snprintf(tail, sizeof tail, ".%02u", static_cast<unsigned>(magnitude % 100));
+  return std::string(negative ? "$-" : "$") + whole + tail;
+}
+
 }  // namespace
+
+bool ParseDollars(const std::string& text, int64_t& cents) {
+  size_t i = 0;
+  if (i < text.size() && text[i] == '$') ++i;
+  const bool negative = i < text.size() && text[i] == '-';
+  if (negative) ++i;
+  int64_t whole = 0;
+  int digits = 0, sinceComma = -1;
+  for (; i < text.size() && text[i] != '.'; ++i) {
+    const char ch = text[i];
+    if (ch == ',') {
+      // Thousands come in groups of three after the first.
+      if (digits == 0 || (sinceComma >= 0 && sinceComma != 3)) return false;
+      sinceComma = 0;
+      continue;
+    }
+    if (ch < '0' || ch > '9' || digits >= 12) return false;
+    whole = whole * 10 + (ch - '0');
+    ++digits;
+    if (sinceComma >= 0) ++sinceComma;
+  }
+  if (digits == 0 || (sinceComma >= 0 && sinceComma != 3)) return false;
+  int64_t part = 0;
+  if (i < text.size()) {
+    // A '.' takes exactly two digits of cents.
+    if (text.size() - i != 3 || !std::isdigit(static_cast<unsigned char>(text[i + 1])) ||
+        !std::isdigit(static_cast<unsigned char>(text[i + 2]))) {
+      return false;
+    }
+    part = (text[i + 1] - '0') * 10 + (text[i + 2] - '0');
+  }
+  cents = (negative ? -1 : 1) * (whole * 100 + part);
+  return true;
+}
+
+RegionDifference CompareRegion(const uint32_t* screen, int screenWidth, int x, int y, int width, int height,
+                               const uint8_t* rgba) {
+  RegionDifference d;
+  int64_t sum = 0;
+  for (int row = 0; row < height; ++row) {
+    for (int col = 0; col < width; ++col) {
+      const uint32_t px = screen[static_cast<size_t>(y + row) * static_cast<size_t>(screenWidth) + x + col];
+      const uint8_t* ref = rgba + (static_cast<size_t>(row) * width + col) * 4;
+      const int got[3] = {static_cast<int>((px >> 16) & 0xff), static_cast<int>((px >> 8) & 0xff),
+                          static_cast<int>(px & 0xff)};
+      int pixelWorst = 0;
+      for (int ch = 0; ch < 3; ++ch) {
+        const int diff = std::abs(got[ch] - ref[ch]);
+        sum += diff;
+        pixelWorst = std::max(pixelWorst, diff);
+      }
+      if (pixelWorst > 0) ++d.differing;
+      if (pixelWorst > d.worst) d.worst = pixelWorst, d.worstX = x + col, d.worstY = y + row;
+    }
+  }
+  d.mean = width > 0 && height > 0 ? static_cast<double>(sum) / (3.0 * width * height) : 0;
+  return d;
+}
 
 bool PostKeyCombination(const std::string& combo, MessageQueue& queue) {
   // Split at '+', where a '+' at the end (or alone) names the plus key itself.
@@ -236,6 +307,21 @@ bool ScriptDriver::Load(const std::string& text, const std::string& fileName, st
       if (a != "ok" && a != "cancel" && a != "yes" && a != "no") return bad("expected ok, cancel, yes or no");
     } else if (c.verb == "screenshot") {
       if (c.args.size() != 1) return bad("expected a file name");
+    } else if (c.verb == "expect-bank") {
+      int64_t cents = 0;
+      if (c.args.size() != 2 || !ParseDollars(c.args[1], cents)) return bad("expected NAME AMOUNT");
+    } else if (c.verb == "expect-region") {
+      if (c.args.size() < 5 || c.args.size() > 6 || !ints(0, 4) || (c.args.size() == 6 && !ints(5, 1))) {
+        return bad("expected X Y W H FILE [TOLERANCE]");
+      }
+      const int x = IntOf(c.args[0]), y = IntOf(c.args[1]), w = IntOf(c.args[2]), h = IntOf(c.args[3]);
+      if (x < 0 || y < 0 || w < 1 || h < 1 || x + w > HeadlessHost::kScreenWidth ||
+          y + h > HeadlessHost::kScreenHeight) {
+        return bad("the region must lie on the 640x480 screen");
+      }
+      if (c.args.size() == 6 && (IntOf(c.args[5]) < 0 || IntOf(c.args[5]) > 255)) {
+        return bad("the tolerance is 0..255");
+      }
     } else if (c.verb == "player") {
       if (c.args.size() != 2 || !ints(1, 1) || IntOf(c.args[1]) < 0) return bad("expected NAME DOLLARS");
     } else if (c.verb == "quit" || c.verb == "close") {
@@ -319,10 +405,72 @@ void ScriptDriver::Execute(const Command& c, uint64_t nowMs, MessageQueue& queue
     if (lastMessage_.find(c.rest) == std::string::npos) {
       Fail(c, "the last message box said \"" + lastMessage_ + "\"");
     }
+  } else if (c.verb == "expect-bank") {
+    ExpectBank(c);
+  } else if (c.verb == "expect-region") {
+    ExpectRegion(c, host);
   } else if (c.verb == "close") {
     queue.Post(WM_CLOSE, 0, 0);
   } else if (c.verb == "quit") {
     End();
+  }
+}
+
+void ScriptDriver::ExpectBank(const Command& c) {
+  int64_t expected = 0;
+  ParseDollars(c.args[1], expected);
+  int64_t found = 0;
+  std::string why;
+  if (!hooks_.savedBank) {
+    Fail(c, "no player files to read");
+  } else if (!hooks_.savedBank(c.args[0], found, why)) {
+    Fail(c, "expected " + DollarText(expected) + " for " + c.args[0] + ", but " + why);
+  } else if (found != expected) {
+    Fail(c, "expected " + c.args[0] + "'s saved bank to be " + DollarText(expected) + ", found " +
+                DollarText(found));
+  }
+}
+
+void ScriptDriver::ExpectRegion(const Command& c, Host& host) {
+  auto num = [&](size_t i) { return IntOf(c.args[i]); };
+  const int x = num(0), y = num(1), w = num(2), h = num(3);
+  const int tolerance = c.args.size() > 5 ? num(5) : 0;
+  const std::filesystem::path file(c.args[4]);
+  const std::string reference =
+      file.is_absolute() ? file.string() : (std::filesystem::path(fileName_).parent_path() / file).string();
+  const std::string actual = file.stem().string() + ".actual.png";
+  auto* headless = dynamic_cast<HeadlessHost*>(&host);
+  if (!headless) {
+    Fail(c, "no screen to compare");
+    return;
+  }
+  const uint32_t* screen = headless->Screen().data();
+  auto keepActual = [&] {
+    const auto* at = reinterpret_cast<const uint8_t*>(screen + static_cast<size_t>(y) * HeadlessHost::kScreenWidth + x);
+    return WritePngBgrx(actual, at, w, h, HeadlessHost::kScreenWidth * 4)
+               ? "; the screen's pixels are in " + (std::filesystem::current_path() / actual).string()
+               : "; and " + actual + " cannot be written";
+  };
+  std::vector<uint8_t> rgba;
+  int rw = 0, rh = 0;
+  std::string why;
+  if (!hooks_.readPicture || !hooks_.readPicture(reference, rgba, rw, rh, why)) {
+    Fail(c, "cannot read " + reference + (why.empty() ? "" : ": " + why) + keepActual());
+    return;
+  }
+  if (rw != w || rh != h || rgba.size() != static_cast<size_t>(w) * h * 4) {
+    Fail(c, reference + " is " + std::to_string(rw) + "x" + std::to_string(rh) + ", the region " +
+                std::to_string(w) + "x" + std::to_string(h) + keepActual());
+    return;
+  }
+  const RegionDifference d = CompareRegion(screen, HeadlessHost::kScreenWidth, x, y, w, h, rgba.data());
+  if (d.worst > tolerance) {
+    char text[1024];
+    std::snprintf(text, sizeof text,
+                  "the region differs from %s by up to %d at (%d, %d), over the tolerance %d (%d of %d pixels "
+                  "differ, mean %.2f)",
+                  reference.c_str(), d.worst, d.worstX, d.worstY, tolerance, d.differing, w * h, d.mean);
+    Fail(c, text + keepActual());
   }
 }
 

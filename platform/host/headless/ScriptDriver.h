@@ -16,6 +16,14 @@
 //   screenshot FILE             save the screen as a PNG (relative to the working folder)
 //   expect-room N               fail unless room N is the current room
 //   expect-message TEXT         fail unless the last message box shown contained TEXT
+//   expect-bank NAME AMOUNT     fail unless the player file of NAME holds a bank of AMOUNT
+//                               dollars (1005, 1,005.50, $-20)
+//   expect-region X Y W H FILE [TOLERANCE]
+//                               fail unless the screen's W x H pixels at (X, Y) match the
+//                               picture FILE (a PNG beside the script) to within TOLERANCE
+//                               in every colour channel (0..255, 0 when not given); on a
+//                               mismatch the actual pixels go to FILE's name with
+//                               ".actual.png" in the working folder
 //   room N                      request room N, as a menu command would
 //   player NAME DOLLARS         seat a player of that name and bank, as the sign-in would
 //   seed N                      seed the program's random numbers (fixed card orders)
@@ -50,7 +58,35 @@ struct ScriptHooks {
   std::function<bool(const std::string&, int)> seatPlayer;
   /// Seeds the program's random numbers.
   std::function<void(uint32_t)> seedRandom;
+  /// The bank in cents of the player of that name as saved in the player files;
+  /// false (with the reason in the text) when none can be read.
+  std::function<bool(const std::string& name, int64_t& cents, std::string& why)> savedBank;
+  /// Reads a PNG as pixels of four bytes {red, green, blue, alpha}, top row
+  /// first; false (with the reason in the text) when it cannot.
+  std::function<bool(const std::string& path, std::vector<uint8_t>& rgba, int& width, int& height,
+                     std::string& why)>
+      readPicture;
 };
+
+/// How far a screen region lies from a reference picture.
+struct RegionDifference {
+  /// The largest difference in any colour channel of any pixel, and where.
+  int worst = 0;
+  int worstX = 0, worstY = 0;
+  /// Pixels that differ at all, and the mean channel difference over the region.
+  int differing = 0;
+  double mean = 0;
+};
+
+/// Compares the `width` x `height` pixels at (x, y) of a screen of
+/// {blue, green, red, spare} pixels, `screenWidth` wide, with `rgba` (the same
+/// size, {red, green, blue, alpha}); the region must lie on the screen.
+RegionDifference CompareRegion(const uint32_t* screen, int screenWidth, int x, int y, int width, int height,
+                               const uint8_t* rgba);
+
+/// An amount of dollars as a script writes it ("1005", "1,005.50", "$-20",
+/// "-0.25") in cents; false for anything else.
+bool ParseDollars(const std::string& text, int64_t& cents);
 
 class ScriptDriver {
  public:
@@ -88,6 +124,8 @@ class ScriptDriver {
 
  private:
   void Execute(const Command& c, uint64_t nowMs, MessageQueue& queue, Host& host);
+  void ExpectBank(const Command& c);
+  void ExpectRegion(const Command& c, Host& host);
   void Fail(const Command& c, const std::string& why);
   void End();
 

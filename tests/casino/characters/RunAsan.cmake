@@ -29,6 +29,8 @@ if(NOT built EQUAL 0)
   message(FATAL_ERROR "building ${TARGET} with AddressSanitizer failed:\n${log}")
 endif()
 set(ENV{ASAN_OPTIONS} "detect_leaks=0:abort_on_error=1")
+# Tests that find the data through TAVLO_DATA read this build's.
+set(ENV{TAVLO_DATA} ${DATA})
 execute_process(COMMAND ${BUILD}/tests/${TARGET} --gtest_filter=${FILTER}
                 WORKING_DIRECTORY ${BUILD} RESULT_VARIABLE ran)
 if(NOT ran EQUAL 0)

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/controls/qorButton.h"
+#include "framework/qorPlane.h"
 #include "framework/qorText.h"
 #include "platform/host/headless/HeadlessHost.h"
 #include "tests/framework/controls/ControlsWorld.h"
@@ -220,13 +221,23 @@ TEST_F(ButtonTest, LabelFontFollowsTheState) {
 }
 
 TEST_F(ButtonTest, PlaneDeletingItsCastInAnyOrderLeavesNoDanglingLabel) {
-  qorPlane* plane = new qorPlane();
-  Button* labelled = new Button(&log_, "l");
-  labelled->SetPlane(plane);
-  labelled->InitLabelled(35, "Go", controls_test::kButtonView, 0, 0, 5);
-  labelled->GetLabelText()->SetPriority(1);  // the label now lies below the button in the cast
-  delete plane;
-  SUCCEED();
+  // The label below the button in the cast goes first, then the button; and
+  // the other way round. Each object goes exactly once: none is left behind
+  // and none is destroyed twice (which would take the count below the start).
+  for (const bool labelFirst : {true, false}) {
+    const int32_t live = LiveObjects();
+    qorPlane* plane = new qorPlane();
+    Button* labelled = new Button(&log_, "l");
+    labelled->SetPlane(plane);
+    labelled->InitLabelled(35, "Go", controls_test::kButtonView, 0, 0, 5);
+    qorText* label = labelled->GetLabelText();
+    ASSERT_NE(label, nullptr);
+    label->SetPriority(labelFirst ? 1 : 9);
+    EXPECT_EQ(plane->GetCast().Size(), 2) << "the button and its label";
+    EXPECT_GE(LiveObjects(), live + 3) << "the plane, the button and its label";
+    delete plane;
+    EXPECT_EQ(LiveObjects(), live) << (labelFirst ? "label first" : "button first");
+  }
 }
 
 }  // namespace

@@ -3,7 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "framework/controls/qorDialogBox.h"
+#include "framework/controls/qorTab.h"
+#include "framework/qorDrawnRect.h"
+#include "platform/system/Object.h"
 #include "framework/qorText.h"
 #include "tests/framework/controls/ControlsWorld.h"
 
@@ -149,3 +155,70 @@ TEST_F(DialogTest, AModalDialogTakesTheInputAndGivesItBack) {
 }
 
 }  // namespace
+
+// ---- what a dialog and a tab page own -----------------------------------------
+
+/// A feature that notes, when it goes, whether its plane still had it in its
+/// cast: an owned control must go before the plane deletes what it holds.
+class NotedFeature : public qorRect {
+ public:
+  NotedFeature(Log* log, std::string name) : log_(log), name_(std::move(name)) {}
+  ~NotedFeature() override {
+    const bool inCast = plane_ && plane_->GetCast().Contains(this);
+    log_->push_back(name_ + (inCast ? " left its plane" : " found no plane"));
+  }
+
+ private:
+  Log* log_;
+  std::string name_;
+};
+
+/// A dialog making its controls the way every dialog does.
+class OwningDialog : public qorDialogBox {
+ public:
+  explicit OwningDialog(Log* log) : qorDialogBox(0, 1) {
+    SetSize(200, 100);
+    for (const char* name : {"first", "second"}) {
+      NotedFeature* feature = owned_.Make<NotedFeature>(log, name);
+      feature->SetPlane(this);
+      feature->Init();
+    }
+    // Made and never initialised: only its owner can delete it.
+    owned_.Make<NotedFeature>(log, "waiting");
+  }
+  int32_t Owned() const { return owned_.Size(); }
+};
+
+TEST_F(DialogTest, ADialogDeletesWhatItOwnsNewestFirstBeforeThePlaneGoes) {
+  Log log;
+  const int32_t live = Object::GetLiveCount();
+  auto* dialog = new OwningDialog(&log);
+  EXPECT_EQ(dialog->Owned(), 3);
+  EXPECT_EQ(dialog->GetCast().Size(), 2);
+  dialog->Dispose();
+  Frame();
+  EXPECT_EQ(log, (Log{"waiting found no plane", "second left its plane", "first left its plane"}));
+  EXPECT_EQ(Object::GetLiveCount(), live);
+}
+
+TEST_F(DialogTest, ATabPageOwnsWhatItIsGivenAndListsWhatOthersOwn) {
+  Log log;
+  const int32_t live = Object::GetLiveCount();
+  const int32_t cast = BasePlane()->GetCast().Size();
+  auto* tab = new qorTab(0, 0, 0, 0);
+  tab->SetPlane(BasePlane());
+  tab->Init();
+  auto* owned = tab->MakePageItem<NotedFeature>(&log, "page item");
+  owned->Init();
+  auto* lent = new NotedFeature(&log, "lent item");
+  lent->Init();
+  tab->AddPageItem(lent);
+  tab->Check();
+  EXPECT_TRUE(owned->IsVisible());
+  EXPECT_TRUE(lent->IsVisible());
+  delete tab;
+  EXPECT_EQ(log, (Log{"page item left its plane"})) << "the lent item stays with whoever made it";
+  EXPECT_EQ(BasePlane()->GetCast().Size(), cast + 1);
+  delete lent;
+  EXPECT_EQ(Object::GetLiveCount(), live);
+}

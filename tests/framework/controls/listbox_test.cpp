@@ -284,13 +284,19 @@ TEST_F(ListBoxTest, SortingRenumbersAndGoesBackToTheTop) {
 }
 
 TEST_F(ListBoxTest, TheDialogMayGoWithItsListInAnyOrder) {
-  RecordingListBox* list = MakeList(7);
-  list->SelectIndex(6);
-  list->SetPriority(10);  // above its scroll bar and rows: it goes last
-  delete plane_;
-  MakeList(7)->SetPriority(1);  // below them: it goes first
-  delete plane_;
-  SUCCEED();
+  // Above its scroll bar and rows the list goes last, below them first; either
+  // way the dialog takes every object it held with it, each exactly once.
+  for (const int32_t priority : {10, 1}) {
+    const int32_t live = LiveObjects();
+    RecordingListBox* list = MakeList(7);
+    list->SelectIndex(6);
+    list->SetPriority(priority);
+    EXPECT_EQ(list->GetCount(), 7);
+    EXPECT_GT(LiveObjects(), live + 7) << "the plane, the list, its rows and its bar";
+    delete plane_;
+    plane_ = nullptr;
+    EXPECT_EQ(LiveObjects(), live) << "list at priority " << priority;
+  }
 }
 
 }  // namespace

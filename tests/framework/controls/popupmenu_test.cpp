@@ -478,17 +478,26 @@ TEST_F(PopUpMenuTest, AppendedItemsTakeTheNextAutomaticValue) {
 }
 
 TEST_F(PopUpMenuTest, RoomsGoWithTheirMenusInAnyOrder) {
+  // Two rooms alike: what the first holds over the second's count is its menus,
+  // and the room change must take every one of their objects, each once.
+  RegisterPlainRoom(2);
+  RegisterPlainRoom(3);
+  EnterRoom(2);
+  const int32_t live = LiveObjects();
   TestMenu* menu = MakeMenu();
   menu->Open();
   qorPopUpMenuItem* games = Item(menu, 102);
+  ASSERT_NE(games, nullptr);
   MoveTo(CX(games), CY(games));
   Frames(32);
+  ASSERT_NE(games->GetSubmenu(), nullptr) << "the pointer resting on the item opened its submenu";
   menu->Close();
   menu->Open();  // the root is raised above its submenu: the room deletes the submenu first
   MakeButton("x");
-  RegisterPlainRoom(2);
-  EnterRoom(2);
-  SUCCEED();
+  const int32_t withMenus = LiveObjects();
+  EXPECT_GT(withMenus, live + menu->ItemCount()) << "the menu, its items, its submenu and the button";
+  EnterRoom(3);
+  EXPECT_EQ(LiveObjects(), live) << "of " << withMenus - live << " objects of the menus";
 }
 
 }  // namespace

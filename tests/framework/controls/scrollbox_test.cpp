@@ -248,10 +248,19 @@ TEST_F(ScrollBoxTest, HorizontalBoxesLayOutAlongX) {
 }
 
 TEST_F(ScrollBoxTest, APlaneMayDeleteTheArrowsBeforeTheBox) {
-  RunScroll* box = MakeScroll(10, 5);
-  box->SetPriority(9);  // the arrows and thumb now go first when the plane goes
-  delete plane_;
-  SUCCEED();
+  // With the box above them the arrows and thumb go first when the plane goes,
+  // with the box below them the box goes first: each object goes exactly once.
+  for (const int32_t priority : {9, 0}) {
+    const int32_t live = LiveObjects();
+    RunScroll* box = MakeScroll(10, 5);
+    box->SetPriority(priority);
+    ASSERT_NE(box->GetThumb(), nullptr);
+    ASSERT_NE(box->GetSecondButton(), nullptr);
+    EXPECT_GE(LiveObjects(), live + 5) << "the plane, the box, two arrows and the thumb";
+    delete plane_;
+    plane_ = nullptr;
+    EXPECT_EQ(LiveObjects(), live) << "box at priority " << priority;
+  }
 }
 
 }  // namespace

@@ -421,3 +421,48 @@ TEST_F(BjRoomTest, ComputerPlayersTalkWithLipSync) {
 }
 
 }  // namespace
+
+namespace {
+
+// A computer player who cannot cover the minimum leaves at its betting turn: a
+// fresh character sits down with a new bank of the table's bankroll (the
+// casino makes the seat a bank of its own and drops the old one), and the
+// seat's money in the rules follows it: the new character's bet comes out of
+// the new bank and the round's settlement goes back into it.
+TEST_F(BjRoomTest, ABrokeComputerIsReplacedAndTheSeatBetsFromTheNewBank) {
+  Options o;
+  o.computers = true;
+  o.speed = 0;
+  Open(o);
+  Enter();
+  ASSERT_NE(B(), nullptr);
+  constexpr int32_t kBroke = 2;
+  BjPlayer* broke = B()->GetPlayer(kBroke);
+  ASSERT_TRUE(broke->IsPresent());
+  ASSERT_FALSE(broke->IsHuman());
+  const Money none{};
+  broke->GetBank()->SetMoney(&none, false, false);
+  Money bankroll{};
+  game_->GetComputerBankroll(&bankroll);
+  ASSERT_GT(MoneyToCents(bankroll), 0);
+  // The person bets, so the round waits at the person's seat (1) before the
+  // broke one's (2) is reached.
+  BetFive();
+  ASSERT_TRUE(RunUntil([&] { return B()->InjectedCents() != 0; }));
+  EXPECT_EQ(B()->InjectedCents(), MoneyToCents(bankroll)) << "the fresh bankroll is booked";
+  ASSERT_TRUE(RunUntil([&] { return B()->IsPhase(bj::kPhasePlayersTurns); }));
+  const bj::Seat& seat = B()->GetTable().GetSeat(kBroke);
+  ASSERT_TRUE(seat.HasBet()) << "the new character bets";
+  EXPECT_EQ(BankCents(kBroke) + MoneyToCents(seat.MainBet()), MoneyToCents(bankroll)) << "out of the new bank";
+  EXPECT_EQ(MoneyToCents(seat.Bank()), BankCents(kBroke)) << "the seat reads the bank the gambler holds now";
+  // The person stands on every hand.
+  for (int32_t turn = 0; turn < 8 && !RoundOver(); ++turn) {
+    ASSERT_TRUE(RunUntil([&] { return WaitingForAction() || RoundOver(); }));
+    if (WaitingForAction()) ClickAction(bj::kActionStand);
+  }
+  ASSERT_TRUE(RunUntil([&] { return RoundOver(); }));
+  EXPECT_EQ(BankCents(kBroke), MoneyToCents(bankroll) + MoneyToCents(seat.RoundNet())) << "settled into the new bank";
+  EXPECT_EQ(MoneyToCents(seat.Bank()), BankCents(kBroke));
+}
+
+}  // namespace

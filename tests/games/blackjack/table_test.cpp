@@ -1,5 +1,6 @@
 // The blackjack table's own logic beside the rules: computer betting, the
-// remarks of table talk, the hand signals, the card-count lines and the layout.
+// remarks of table talk, the hand signals, the card-count lines, the layout and
+// the cels and pictures the rules' cards and strategy charts are shown with.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,8 @@
 #include "games/blackjack/BjDialogs.h"
 #include "games/blackjack/BjLayout.h"
 #include "games/blackjack/BjTalk.h"
+#include "games/blackjack/BlackjackResources.h"
+#include "games/blackjack/rules/BjAdvice.h"
 #include "games/blackjack/rules/BjBetting.h"
 #include "games/blackjack/rules/BjRules.h"
 
@@ -181,6 +184,69 @@ TEST(TableLayout, CardsFanAndSplitHandsTakeTheirSlots) {
   // Any index outside the table lands at the origin, never outside the tables.
   EXPECT_EQ(CardPosition(9, 0, 0, 1, false).x, 0);
   EXPECT_EQ(bjlayout::ChipPosition(-1, 0, 1).x, 0);
+}
+
+TEST(TableLayout, EveryCardHasItsOwnFaceCelAndTheBackStandsApart) {
+  std::set<int32_t> faces;
+  for (int suit = 0; suit < bj::kSuits; ++suit) {
+    for (int rank = 2; rank <= bj::kAce; ++rank) {
+      bj::Card card;
+      card.rank = static_cast<int8_t>(rank);
+      card.suit = static_cast<int8_t>(suit);
+      const int32_t cel = bj::FaceCel(card);
+      EXPECT_GE(cel, 0);
+      EXPECT_LT(cel, bj::kCardFaceCount);
+      faces.insert(cel);
+    }
+  }
+  EXPECT_EQ(faces.size(), static_cast<size_t>(bj::kCardsPerDeck));
+  EXPECT_EQ(faces.count(bj::kBackCel), 0u);
+  EXPECT_LT(bj::kBackCel, bj::kCardViewCels);
+  // Ace first within a suit: the ace of the third suit, the king of the last.
+  bj::Card ace;
+  ace.rank = bj::kAce;
+  ace.suit = 2;
+  EXPECT_EQ(bj::FaceCel(ace), 26);
+  bj::Card king;
+  king.rank = 13;
+  king.suit = 3;
+  EXPECT_EQ(bj::FaceCel(king), 51);
+}
+
+TEST(TableLayout, EachStrategyChartHasItsPictureAndItsCellsTheirPlace) {
+  const struct {
+    bj::Chart chart;
+    int32_t picture;
+  } charts[] = {{bj::Chart::kNone, 0},
+                {bj::Chart::kSoftDoubling, bj::kChartSoftDoubling},
+                {bj::Chart::kHardHitStand, bj::kChartHardHitStand},
+                {bj::Chart::kSoftHitStand, bj::kChartSoftHitStand},
+                {bj::Chart::kPairs, bj::kChartPairs},
+                {bj::Chart::kSurrender, bj::kChartSurrender},
+                {bj::Chart::kHardDoubling, bj::kChartHardDoubling}};
+  std::set<int32_t> pictures;
+  for (const auto& c : charts) {
+    EXPECT_EQ(bj::ChartPicture(c.chart), c.picture) << static_cast<int>(c.chart);
+    pictures.insert(c.picture);
+  }
+  EXPECT_EQ(pictures.size(), std::size(charts)) << "no two charts share a picture";
+  // The marker's place on the page: cell (0, 0) at the chart's origin offset,
+  // one cell width per up-card and one cell height per row.
+  const struct {
+    bj::ChartCell cell;
+    int32_t x, y;
+  } cells[] = {{{0, 0}, 39, 60}, {{3, 9}, 39 + 9 * 14, 60 + 3 * 18}, {{11, 4}, 39 + 4 * 14, 60 + 11 * 18}};
+  for (const auto& c : cells) {
+    EXPECT_EQ(bj::ChartMarkerX(c.cell), c.x) << c.cell.row << "," << c.cell.column;
+    EXPECT_EQ(bj::ChartMarkerY(c.cell), c.y) << c.cell.row << "," << c.cell.column;
+  }
+  // The play advice names the chart and cell the table marks: hard 16 against
+  // an ace on the hit-or-stand chart, second row, last column.
+  bj::PlayAdvice advice;
+  bj::MakePlayAdvice({16, 16, 11, bj::kActionHit, false, false, false}, &advice);
+  EXPECT_EQ(bj::ChartPicture(advice.chart), bj::kChartHardHitStand);
+  EXPECT_EQ(bj::ChartMarkerX(advice.cell), 39 + 9 * 14);
+  EXPECT_EQ(bj::ChartMarkerY(advice.cell), 60 + 1 * 18);
 }
 
 }  // namespace

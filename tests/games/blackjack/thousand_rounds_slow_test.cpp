@@ -1,11 +1,13 @@
-// A thousand rounds at the blackjack table with only computer players, the
-// next round starting by itself: no money is made or lost on the way (every
+// A thousand rounds at the blackjack table with only computer players (four
+// runs of 250 from shoes seeded apart, each a test of its own so that they go
+// side by side), the next round starting by itself: no money is made or lost on the way (every
 // bank, the stakes on the table and the house's take add up to the start plus
 // the bankrolls given to broke players' replacements, every seat's bank also
 // saved in its record), and leaving the table frees every object it made.
 
 #include "casino/SeatedCharacter.h"
 #include "platform/system/Object.h"
+#include "platform/system/Random.h"
 #include "tests/games/blackjack/BjWorld.h"
 
 namespace {
@@ -13,7 +15,9 @@ namespace {
 using bjworld::BjWorld;
 using bjworld::Options;
 
-class BjThousandRounds : public BjWorld {};
+constexpr int32_t kRoundsPerRun = 250;
+
+class BjThousandRounds : public BjWorld, public ::testing::WithParamInterface<uint32_t> {};
 
 int64_t TableMoney(Bj* bj) {
   int64_t sum = 0;
@@ -25,8 +29,9 @@ int64_t TableMoney(Bj* bj) {
   return sum;
 }
 
-TEST_F(BjThousandRounds, MoneyAndObjectsAreKept) {
+TEST_P(BjThousandRounds, MoneyAndObjectsAreKept) {
   Open(bjworld::ComputersOnly());
+  ApplicationRandom().Seed(GetParam());
   game_->RequestRoom(kRoomCraps);  // an empty room first: the count before the table
   Frame();
   Frame();
@@ -41,7 +46,7 @@ TEST_F(BjThousandRounds, MoneyAndObjectsAreKept) {
   int32_t rounds = 0;
   bool wasOver = false;
   int64_t frames = 0;
-  while (rounds < 1000 && frames < 3000000) {
+  while (rounds < kRoundsPerRun && frames < 3000000) {
     Frame();
     ++frames;
     const bool over = B()->IsPhase(bj::kPhaseRoundOver);
@@ -51,7 +56,7 @@ TEST_F(BjThousandRounds, MoneyAndObjectsAreKept) {
     }
     wasOver = over;
   }
-  ASSERT_EQ(rounds, 1000) << "after " << frames << " frames";
+  ASSERT_EQ(rounds, kRoundsPerRun) << "after " << frames << " frames";
   // The computers' banks are in their records too.
   for (int32_t s = 0; s < bj::kPlayerSeats; ++s) {
     const PlayerRecord* r = game_->FindRecordByCharacter(
@@ -65,5 +70,7 @@ TEST_F(BjThousandRounds, MoneyAndObjectsAreKept) {
   EXPECT_EQ(TheBj(), nullptr);
   EXPECT_EQ(Object::GetLiveCount(), liveBefore);
 }
+
+INSTANTIATE_TEST_SUITE_P(FourShoes, BjThousandRounds, ::testing::Values(4242u, 17u, 29u, 53u));
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "platform/host/MessageQueue.h"
@@ -146,6 +149,18 @@ TEST(ScriptDriver, RejectsBadLinesNamingThem) {
       {"wait 1\nclick 10 -40000 left\n", "t:2:"},
       {"drag 0 0 100000 0\n", "t:1:"},
       {"drag 0 0 10 10 100000000\n", "t:1:"},
+      // The outcome checks: a bank needs a name and an amount of dollars, a
+      // region lies on the screen and names its picture.
+      {"expect-bank Alice\n", "t:1:"},
+      {"expect-bank Alice 10.5\n", "t:1:"},
+      {"expect-bank Alice 1,00\n", "t:1:"},
+      {"expect-bank Alice 12dollars\n", "t:1:"},
+      {"expect-region 0 0 10 10\n", "t:1:"},
+      {"expect-region 0 0 0 10 a.png\n", "t:1:"},
+      {"expect-region 600 0 41 10 a.png\n", "t:1:"},
+      {"expect-region 0 -1 10 10 a.png\n", "t:1:"},
+      {"expect-region 0 0 10 10 a.png 256\n", "t:1:"},
+      {"expect-region 0 0 10 10 a.png 3 4\n", "t:1:"},
   };
   for (const auto& c : cases) {
     ScriptDriver d;
@@ -261,6 +276,161 @@ TEST(ScriptDriver, DragMovesOneStepATick) {
   EXPECT_EQ(got.front().message, WM_MOUSEMOVE);
   EXPECT_EQ(got[1].message, WM_LBUTTONDOWN);
   EXPECT_EQ(got.back().message, WM_LBUTTONUP);
+}
+
+TEST(ScriptDriver, ReadsAmountsOfDollarsAsTheyAreWritten) {
+  const struct {
+    const char* text;
+    bool ok;
+    int64_t cents;
+  } cases[] = {
+      {"1005", true, 100500},      {"1,005.50", true, 100550}, {"$-20", true, -2000},
+      {"-0.25", true, -25},        {"$1,234,567", true, 123456700}, {"0", true, 0},
+      {"", false, 0},              {"$", false, 0},            {"1.5", false, 0},
+      {"1.505", false, 0},         {",100", false, 0},         {"10,00", false, 0},
+      {"1,0000", false, 0},        {"12a", false, 0},          {"--5", false, 0},
+      {"9999999999999", false, 0},
+  };
+  for (const auto& c : cases) {
+    int64_t cents = -1;
+    EXPECT_EQ(ParseDollars(c.text, cents), c.ok) << c.text;
+    if (c.ok) EXPECT_EQ(cents, c.cents) << c.text;
+  }
+}
+
+/// A driver over a headless host whose player files and pictures are the
+/// test's own, run until its script ends.
+struct CheckRun {
+  HeadlessHost host;
+  std::map<std::string, int64_t> banks;
+  std::vector<uint8_t> picture;  // the reference, {r, g, b, a}
+  int pictureWidth = 0, pictureHeight = 0;
+  bool quit = false;
+
+  void Run(const std::string& script) {
+    ScriptHooks hooks;
+    hooks.currentRoom = [] { return 0; };
+    hooks.forceQuit = [this] { quit = true; };
+    hooks.savedBank = [this](const std::string& name, int64_t& cents, std::string& why) {
+      const auto it = banks.find(name);
+      if (it == banks.end()) {
+        why = "no player file holds that name";
+        return false;
+      }
+      cents = it->second;
+      return true;
+    };
+    hooks.readPicture = [this](const std::string&, std::vector<uint8_t>& rgba, int& w, int& h, std::string& why) {
+      if (picture.empty()) {
+        why = "no such file";
+        return false;
+      }
+      rgba = picture, w = pictureWidth, h = pictureHeight;
+      return true;
+    };
+    host.Script().SetHooks(hooks);
+    std::string error;
+    ASSERT_TRUE(host.Script().Load(script, "c.tvs", error)) << error;
+    Message m;
+    for (int i = 0; i < 10 && !quit; ++i) {
+      while (host.PeekMessage(m)) {
+      }
+      host.Sleep(17);
+    }
+    ASSERT_TRUE(quit);
+  }
+};
+
+TEST(ScriptDriver, ExpectBankComparesTheSavedBankToTheCent) {
+  const struct {
+    const char* line;
+    const char* failure;  // empty: passes
+  } cases[] = {
+      {"expect-bank Alice 995", ""},
+      {"expect-bank Alice $995.00", ""},
+      {"expect-bank Alice 1000", "c.tvs:1: expect-bank: expected Alice's saved bank to be $1,000.00, found $995.00"},
+      {"expect-bank Alice 994.99", "expected Alice's saved bank to be $994.99, found $995.00"},
+      {"expect-bank Bob 20", "expected $20.00 for Bob, but no player file holds that name"},
+      {"expect-bank alice 995", "for alice, but no player file holds that name"},
+  };
+  for (const auto& c : cases) {
+    CheckRun run;
+    run.banks["Alice"] = 99500;
+    run.Run(std::string(c.line) + "\n");
+    EXPECT_EQ(run.host.Script().Failed(), c.failure[0] != 0) << c.line;
+    if (c.failure[0]) {
+      EXPECT_NE(run.host.Script().FailureText().find(c.failure), std::string::npos)
+          << run.host.Script().FailureText();
+    }
+  }
+}
+
+TEST(ScriptDriver, ExpectRegionComparesPixelsWithinTheTolerance) {
+  // Each test names its own picture: the tests of this program run side by side
+  // in one folder.
+  const std::string actual = "compared.actual.png";
+  // The screen's 4x3 pixels at (10, 20) against a reference of the same size;
+  // the reference picture is then changed one way or another.
+  const struct {
+    const char* name;
+    int changeX, changeY, change;  // added to the reference's red at (x, y)
+    int tolerance;
+    bool fails;
+  } cases[] = {
+      {"same pixels", 0, 0, 0, 0, false},
+      {"one channel off by 3, tolerance 3", 2, 1, 3, 3, false},
+      {"one channel off by 4, tolerance 3", 2, 1, 4, 3, true},
+      {"one channel off by 1, no tolerance", 3, 2, -1, 0, true},
+  };
+  for (const auto& c : cases) {
+    CheckRun run;
+    // A picture on the screen: a gradient in the region.
+    std::vector<uint32_t> bits(640 * 480, 0);
+    for (int y = 0; y < 3; ++y) {
+      for (int x = 0; x < 4; ++x) bits[(20 + y) * 640 + 10 + x] = 0x00102030u + (x << 16) + (y << 8);
+    }
+    FrameView frame;
+    frame.bits = reinterpret_cast<const uint8_t*>(bits.data());
+    frame.width = 640;
+    frame.height = 480;
+    frame.pitch = 640 * 4;
+    frame.bottomUp = false;
+    run.host.Blit(frame, HostRect{0, 0, 640, 480});
+    run.pictureWidth = 4, run.pictureHeight = 3;
+    for (int y = 0; y < 3; ++y) {
+      for (int x = 0; x < 4; ++x) {
+        const uint32_t px = bits[(20 + y) * 640 + 10 + x];
+        const int red = static_cast<int>((px >> 16) & 0xff) + (x == c.changeX && y == c.changeY ? c.change : 0);
+        run.picture.insert(run.picture.end(), {static_cast<uint8_t>(red), static_cast<uint8_t>((px >> 8) & 0xff),
+                                               static_cast<uint8_t>(px & 0xff), 255});
+      }
+    }
+    std::filesystem::remove(actual);
+    run.Run("expect-region 10 20 4 3 compared.png " + std::to_string(c.tolerance) + "\n");
+    EXPECT_EQ(run.host.Script().Failed(), c.fails) << c.name << ": " << run.host.Script().FailureText();
+    EXPECT_EQ(std::filesystem::exists(actual), c.fails) << c.name << ": the actual pixels are kept on failure";
+    if (c.fails) {
+      const std::string& text = run.host.Script().FailureText();
+      EXPECT_NE(text.find("at (" + std::to_string(10 + c.changeX) + ", " + std::to_string(20 + c.changeY) + ")"),
+                std::string::npos)
+          << text;
+      EXPECT_NE(text.find(actual), std::string::npos) << text;
+    }
+  }
+  std::filesystem::remove(actual);
+}
+
+TEST(ScriptDriver, ExpectRegionFailsWithoutAReferenceOfItsSize) {
+  for (const bool missing : {true, false}) {
+    CheckRun run;
+    if (!missing) run.picture.assign(5 * 3 * 4, 0), run.pictureWidth = 5, run.pictureHeight = 3;
+    run.Run("expect-region 0 0 4 3 unsized.png\n");
+    ASSERT_TRUE(run.host.Script().Failed());
+    const std::string& text = run.host.Script().FailureText();
+    EXPECT_NE(text.find(missing ? "cannot read" : "is 5x3, the region 4x3"), std::string::npos) << text;
+    EXPECT_TRUE(std::filesystem::exists("unsized.actual.png"));
+    std::filesystem::remove("unsized.actual.png");
+  }
 }
 
 }  // namespace

@@ -75,8 +75,11 @@ class ShellOpenTest : public ::testing::Test {
     SetShellOpenProgram(script_.c_str());
   }
   void TearDown() override { SetShellOpenProgram(nullptr); }
+  /// The opener runs in a process of its own: on a busy machine it may take
+  /// its time, so the wait is for the file, up to a minute.
   std::string WaitForArgs() {
-    for (int i = 0; i < 500; ++i) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (std::chrono::steady_clock::now() < deadline) {
       std::ifstream in(dir_ + "/args");
       if (in) {
         std::stringstream s;

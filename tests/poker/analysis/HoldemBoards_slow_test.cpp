@@ -7,6 +7,7 @@
 #include <atomic>
 #include <functional>
 #include <map>
+#include <ostream>
 #include <thread>
 #include <vector>
 
@@ -196,11 +197,24 @@ double PreflopEquity(const CardSet& hole) {
   return (wins + ties / 2.0) / static_cast<double>(losses + ties + wins);
 }
 
-// The published all-in equities against a random hand.
-TEST(HoldemBoardsSlowTest, PreflopEquityAgainstARandomHand) {
-  EXPECT_NEAR(PreflopEquity(test::Cards("As Ah")), 0.852, 0.001);
-  EXPECT_NEAR(PreflopEquity(test::Cards("Ks Kh")), 0.824, 0.001);
+// The published all-in equities against a random hand, each pair a case of
+// its own (so that they go side by side).
+struct PublishedEquity {
+  const char* cards;
+  const char* name;
+  double equity;
+};
+void PrintTo(const PublishedEquity& e, std::ostream* os) { *os << e.name; }
+
+class PreflopEquityAgainstARandomHand : public ::testing::TestWithParam<PublishedEquity> {};
+
+TEST_P(PreflopEquityAgainstARandomHand, MatchesThePublishedFigure) {
+  EXPECT_NEAR(PreflopEquity(test::Cards(GetParam().cards)), GetParam().equity, 0.001) << GetParam().cards;
 }
+
+INSTANTIATE_TEST_SUITE_P(HoldemBoardsSlowTest, PreflopEquityAgainstARandomHand,
+                         ::testing::Values(PublishedEquity{"As Ah", "PocketAces", 0.852},
+                                           PublishedEquity{"Ks Kh", "PocketKings", 0.824}));
 
 }  // namespace
 }  // namespace poker

@@ -61,7 +61,7 @@ struct PlayCase {
   const char* name;
   bj::AdviceQuestion q;
   const char* word;
-  int chart;
+  bj::Chart chart;
   int row;
   int reason;
   const char* status;
@@ -71,28 +71,28 @@ struct PlayCase {
 const PlayCase kPlayCases[] = {
     // best, hard, up, action, split, double, surrender
     {"ace_six_vs_5_doubles", {17, 7, 5, bj::kActionDouble, false, true, false}, "Double Down",
-     bj::kChartSoftDoubling, 1, 42, "Strong", "Very Weak"},
+     bj::Chart::kSoftDoubling, 1, 42, "Strong", "Very Weak"},
     {"ace_two_vs_6_without_double", {13, 3, 6, bj::kActionHit, false, false, false}, "Hit",
-     bj::kChartSoftHitStand, 2, 3, "Strong", "Very Weak"},
+     bj::Chart::kSoftHitStand, 2, 3, "Strong", "Very Weak"},
     {"hard16_vs_ten_surrenders", {16, 16, 10, bj::kActionSurrender, false, false, true}, "Surrender",
-     bj::kChartSurrender, 1, 38, "Very Weak", "Very Strong"},
-    {"hard16_vs_ten_hits", {16, 16, 10, bj::kActionHit, false, false, false}, "Hit", bj::kChartHardHitStand, 1,
+     bj::Chart::kSurrender, 1, 38, "Very Weak", "Very Strong"},
+    {"hard16_vs_ten_hits", {16, 16, 10, bj::kActionHit, false, false, false}, "Hit", bj::Chart::kHardHitStand, 1,
      40, "Very Weak", "Very Strong"},
-    {"sixes_vs_4_split", {12, 12, 4, bj::kActionSplit, true, true, true}, "Split", bj::kChartPairs, 5, 17,
+    {"sixes_vs_4_split", {12, 12, 4, bj::kActionSplit, true, true, true}, "Split", bj::Chart::kPairs, 5, 17,
      "Neutral", "Weak"},
-    {"aces_split", {12, 2, 7, bj::kActionSplit, true, true, true}, "Split", bj::kChartPairs, 0, 16, "Strong",
+    {"aces_split", {12, 2, 7, bj::kActionSplit, true, true, true}, "Split", bj::Chart::kPairs, 0, 16, "Strong",
      "Neutral"},
-    {"eights_vs_ace", {16, 16, 11, bj::kActionSplit, true, true, true}, "Split", bj::kChartPairs, 3, 37,
+    {"eights_vs_ace", {16, 16, 11, bj::kActionSplit, true, true, true}, "Split", bj::Chart::kPairs, 3, 37,
      "Very Weak", "Very Strong"},
-    {"eights_vs_2", {16, 16, 2, bj::kActionSplit, true, true, true}, "Split", bj::kChartPairs, 3, 37, "Very Weak",
+    {"eights_vs_2", {16, 16, 2, bj::kActionSplit, true, true, true}, "Split", bj::Chart::kPairs, 3, 37, "Very Weak",
      "Neutral"},
-    {"hard12_vs_2", {12, 12, 2, bj::kActionHit, false, true, true}, "Hit", bj::kChartHardHitStand, 2, 20,
+    {"hard12_vs_2", {12, 12, 2, bj::kActionHit, false, true, true}, "Hit", bj::Chart::kHardHitStand, 2, 20,
      "Neutral", "Neutral"},
-    {"twenty_one", {21, 21, 9, bj::kActionStand, false, false, false}, "Stand", bj::kChartHardHitStand, 0, 60,
+    {"twenty_one", {21, 21, 9, bj::kActionStand, false, false, false}, "Stand", bj::Chart::kHardHitStand, 0, 60,
      "Very Strong", "Strong"},
-    {"hard11_doubles", {11, 11, 6, bj::kActionDouble, false, true, true}, "Double Down", bj::kChartHardDoubling,
+    {"hard11_doubles", {11, 11, 6, bj::kActionDouble, false, true, true}, "Double Down", bj::Chart::kHardDoubling,
      1, 14, "Very Strong", "Very Weak"},
-    {"soft18_vs_9_hits", {18, 8, 9, bj::kActionHit, false, false, false}, "Hit", bj::kChartSoftHitStand, 1, 50,
+    {"soft18_vs_9_hits", {18, 8, 9, bj::kActionHit, false, false, false}, "Hit", bj::Chart::kSoftHitStand, 1, 50,
      "Strong", "Strong"},
 };
 
@@ -103,8 +103,8 @@ TEST_P(PlayAdviceTest, RecommendationReasonAndCell) {
   bj::PlayAdvice advice;
   bj::MakePlayAdvice(c.q, &advice);
   EXPECT_EQ(advice.chart, c.chart);
-  EXPECT_EQ(advice.markerX, (c.q.upCard - 2) * bj::kChartCellWidth + bj::kChartMarkerX);
-  EXPECT_EQ(advice.markerY, c.row * bj::kChartCellHeight + bj::kChartMarkerY);
+  EXPECT_EQ(advice.cell.column, c.q.upCard - 2) << "the up-card's column, the ace last";
+  EXPECT_EQ(advice.cell.row, c.row);
   const bool soft = c.q.hard != c.q.best;
   EXPECT_EQ(bj::ReasonIndex(c.q.best, c.q.upCard, soft, c.q.canSplit, c.q.canDouble, c.q.canSurrender), c.reason);
   const std::string text = advice.text;

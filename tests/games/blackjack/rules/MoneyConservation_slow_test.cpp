@@ -64,12 +64,12 @@ TEST(MoneyConservationTest, EveryCentOfAMillionRoundsIsAccountedFor) {
   const int64_t kBets[bj::kPlayerSeats] = {1025, 733, 2500, 999};
   for (int preset = 0; preset < bj::kPresetCustom; ++preset) {
     bj::Table table(bj::PresetRules(preset), 1000 + preset);
-    bj::MeteredBankroll banks[bj::kPlayerSeats];
+    bj::MeteredWallet banks[bj::kPlayerSeats];
     for (int seat = 0; seat < bj::kPlayerSeats; ++seat) {
       bj::Seat& s = table.GetSeat(seat);
       s.SetPresent(true);
       s.SetHuman(seat == 0);
-      s.SetBankroll(&banks[seat]);
+      s.SetWallet(&banks[seat]);
       banks[seat].Refill(MakeMoney(1000000, 0));
     }
     table.SetMinimumBet(MakeMoney(5, 0));
@@ -96,7 +96,7 @@ TEST(MoneyConservationTest, EveryCentOfAMillionRoundsIsAccountedFor) {
     }
     int64_t staked = 0;
     int64_t returned = 0;
-    for (const bj::MeteredBankroll& bank : banks) {
+    for (const bj::MeteredWallet& bank : banks) {
       EXPECT_EQ(bank.BalanceCents(), bank.RefilledCents() - bank.StakedCents() + bank.ReturnedCents());
       staked += bank.StakedCents();
       returned += bank.ReturnedCents();

@@ -41,12 +41,12 @@ TEST(SeatMoneyTest, HalvesAndWinsOnTheTotalOfCents) {
 class SeatTest : public testing::Test {
  protected:
   SeatTest() : bank_(Dollars(100)) {
-    seat_.SetBankroll(&bank_);
+    seat_.SetWallet(&bank_);
     seat_.SetPresent(true);
   }
-  int64_t Bank() const { return MoneyToCents(bank_.Balance()); }
+  int64_t Bank() const { return MoneyToCents(bank_.GetMoney()); }
 
-  bj::PlainBankroll bank_;
+  Purse bank_;
   bj::Seat seat_{0};
   bj::Rules rules_;
 };
@@ -73,12 +73,12 @@ TEST_F(SeatTest, LostInsuranceAndAnOddCentBet) {
 }
 
 TEST_F(SeatTest, InsuranceNeedsTheBankToCoverIt) {
-  bj::PlainBankroll small(Dollars(37, 49));
-  seat_.SetBankroll(&small);
+  Purse small(Dollars(37, 49));
+  seat_.SetWallet(&small);
   ASSERT_TRUE(seat_.PlaceMainBet(Dollars(25)));
   EXPECT_FALSE(seat_.CanCover(seat_.InsuranceAmount())) << "$12.49 left for a $12.50 insurance";
   EXPECT_FALSE(seat_.TakeInsurance());
-  EXPECT_EQ(MoneyToCents(small.Balance()), 1249);
+  EXPECT_EQ(MoneyToCents(small.GetMoney()), 1249);
 }
 
 TEST_F(SeatTest, SurrenderReturnsHalf) {
@@ -107,12 +107,12 @@ TEST_F(SeatTest, NaturalsAndSettlements) {
       {"lose", Dollars(7, 33), bj::kResultLose, 1, 1, 0},
   };
   for (const Case& c : cases) {
-    bj::PlainBankroll bank(Dollars(100));
+    Purse bank(Dollars(100));
     bj::Seat seat(1);
-    seat.SetBankroll(&bank);
+    seat.SetWallet(&bank);
     ASSERT_TRUE(seat.PlaceMainBet(c.bet));
     EXPECT_EQ(MoneyToCents(seat.Settle(0, c.result, c.num, c.den)), c.paid) << c.name;
-    EXPECT_EQ(MoneyToCents(bank.Balance()), 10000 - MoneyToCents(c.bet) + c.paid) << c.name;
+    EXPECT_EQ(MoneyToCents(bank.GetMoney()), 10000 - MoneyToCents(c.bet) + c.paid) << c.name;
     EXPECT_EQ(MoneyToCents(seat.MoneyOnTable()), 0) << c.name;
     EXPECT_EQ(MoneyToCents(seat.Settle(0, 7)), 0) << "a result outside 0..2 does nothing";
   }
@@ -126,14 +126,14 @@ TEST_F(SeatTest, BetsBeyondTheBankAreRefused) {
   EXPECT_FALSE(seat_.MatchMainBet(1)) << "$40 left does not cover another $60";
   EXPECT_EQ(Bank(), 4000);
   // A bank of $10.20 does not cover a $10.50 double, though the dollars match.
-  bj::PlainBankroll cents(Dollars(20, 70));
+  Purse cents(Dollars(20, 70));
   bj::Seat seat(2);
-  seat.SetBankroll(&cents);
+  seat.SetWallet(&cents);
   ASSERT_TRUE(seat.PlaceMainBet(Dollars(10, 50)));
   AddRanks(seat.GetHand(), {5, 6});
   EXPECT_FALSE(seat.CanDouble(rules_));
   EXPECT_FALSE(seat.MatchMainBet(0));
-  EXPECT_GE(MoneyToCents(cents.Balance()), 0);
+  EXPECT_GE(MoneyToCents(cents.GetMoney()), 0);
 }
 
 TEST_F(SeatTest, SplitLimits) {
@@ -190,7 +190,7 @@ TEST_F(SeatTest, DoubleAndSurrenderConditions) {
   EXPECT_FALSE(seat_.CanSurrender(rules_)) << "surrender on the first two cards only";
 
   bj::Seat split(3);
-  split.SetBankroll(&bank_);
+  split.SetWallet(&bank_);
   ASSERT_TRUE(split.PlaceMainBet(Dollars(5)));
   AddRanks(split.GetHand(), {4, 4});
   ASSERT_TRUE(split.GetHand().Split());

@@ -90,7 +90,7 @@ TEST(ShoeTest, FindCardByByteTakesOnlyCardsInTheShoe) {
   EXPECT_EQ(shoe.FindCard(0x00), bj::kNoCard);
 }
 
-TEST(ShoeTest, CardBytesAndCels) {
+TEST(ShoeTest, CardBytesAndPointValues) {
   for (int suit = 0; suit < 4; ++suit) {
     for (int rank = 2; rank <= bj::kAce; ++rank) {
       bj::Card card;
@@ -106,11 +106,9 @@ TEST(ShoeTest, CardBytesAndCels) {
   bj::Card ace;
   ace.rank = bj::kAce;
   ace.suit = 2;
-  EXPECT_EQ(bj::FaceCel(ace), 26);
   bj::Card king;
   king.rank = 13;
   king.suit = 3;
-  EXPECT_EQ(bj::FaceCel(king), 51);
   EXPECT_EQ(bj::PointValue(ace), 11);
   EXPECT_EQ(bj::PointValue(king), 10);
 }
@@ -124,7 +122,7 @@ class RecycleTest : public testing::Test {
       bj::Seat& s = table_.GetSeat(seat);
       s.SetPresent(true);
       s.SetHuman(true);
-      s.SetBankroll(&banks_[seat]);
+      s.SetWallet(&banks_[seat]);
     }
     table_.SetMinimumBet(MakeMoney(5, 0));
   }
@@ -139,10 +137,10 @@ class RecycleTest : public testing::Test {
   }
 
   bj::Table table_;
-  bj::PlainBankroll banks_[bj::kPlayerSeats] = {bj::PlainBankroll(MakeMoney(1000, 0)),
-                                                bj::PlainBankroll(MakeMoney(1000, 0)),
-                                                bj::PlainBankroll(MakeMoney(1000, 0)),
-                                                bj::PlainBankroll(MakeMoney(1000, 0))};
+  Purse banks_[bj::kPlayerSeats] = {Purse(MakeMoney(1000, 0)),
+                                                Purse(MakeMoney(1000, 0)),
+                                                Purse(MakeMoney(1000, 0)),
+                                                Purse(MakeMoney(1000, 0))};
 };
 
 TEST_F(RecycleTest, NoCardOnTheTableIsDealtAgainAndTheCountStartsFromTheTable) {

@@ -23,7 +23,7 @@ class TableTest : public testing::Test {
     bj::Seat& seat = table_->GetSeat(0);
     seat.SetPresent(true);
     seat.SetHuman(true);
-    seat.SetBankroll(&bank_);
+    seat.SetWallet(&bank_);
     table_->SetMinimumBet(MakeMoney(5, 0));
   }
   /// The next cards by rank (suits cycle so that several decks supply them), in
@@ -43,7 +43,7 @@ class TableTest : public testing::Test {
     ASSERT_TRUE(table_->GetSeat(0).PlaceMainBet(bet));
   }
   void Deal() { table_->DealInitialCards(); }
-  int64_t Bank() const { return MoneyToCents(bank_.Balance()); }
+  int64_t Bank() const { return MoneyToCents(bank_.GetMoney()); }
   bj::Seat& Player() { return table_->GetSeat(0); }
   /// Plays the seat's turn with the given actions in order.
   void PlayTurn(std::initializer_list<int> actions) {
@@ -67,7 +67,7 @@ class TableTest : public testing::Test {
     table_->SettleSeat(0);
   }
 
-  bj::PlainBankroll bank_{MakeMoney(1000, 0)};
+  Purse bank_{MakeMoney(1000, 0)};
   std::unique_ptr<bj::Table> table_;
 };
 
@@ -276,10 +276,10 @@ TEST_F(TableTest, SurrenderHalfBackAndTheDealerHasNothingToPlay) {
 
 TEST_F(TableTest, OneDeckDealsTheComputerPlayersFaceDown) {
   Open(bj::PresetRules(bj::kPresetDowntownVegas));
-  bj::PlainBankroll other(MakeMoney(100, 0));
+  Purse other(MakeMoney(100, 0));
   bj::Seat& computer = table_->GetSeat(1);
   computer.SetPresent(true);
-  computer.SetBankroll(&other);
+  computer.SetWallet(&other);
   StartDeal(MakeMoney(10, 0));
   ASSERT_TRUE(computer.PlaceMainBet(MakeMoney(10, 0)));
   Deal();

@@ -1,18 +1,22 @@
 // Ten million rolls with a bet of every kind riding: each kind's return over
 // its decided bets lies within its interval around the exact return, worked
-// out here from the dice alone.
+// out here from the dice alone. The rolls are played as ten tables of a
+// million side by side (each its own dice, seeded apart) and their tallies
+// added up.
 
 #include "games/craps/rules/BetSurvey.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <thread>
 #include <vector>
 
 namespace craps {
 namespace {
 
 constexpr int64_t kRolls = 10000000;
+constexpr int kTables = 10;
 constexpr double U = 1320;  // the survey's unit stake
 // All 68 kinds are checked at once: each interval is wide enough (z = 3.42) that
 // all of them together hold with 95% probability.
@@ -155,11 +159,28 @@ Exact ExactFor(int kind) {
 }
 
 TEST(BetSurvey, EveryKindReturnsItsExactReturnOverTenMillionRolls) {
-  SurveyOptions options;
-  options.rolls = kRolls;
-  options.seed = 20261219;
-  options.allBetsWorking = true;  // the come odds then ride every roll like their points
-  SurveyResult result = RunBetSurvey(options);
+  SurveyResult parts[kTables];
+  std::vector<std::thread> tables;
+  for (int i = 0; i < kTables; ++i) {
+    tables.emplace_back([&parts, i] {
+      SurveyOptions options;
+      options.rolls = kRolls / kTables;
+      options.seed = 20261219 + static_cast<uint32_t>(i) * 7919;
+      options.allBetsWorking = true;  // the come odds then ride every roll like their points
+      parts[i] = RunBetSurvey(options);
+    });
+  }
+  for (std::thread& t : tables) t.join();
+  SurveyResult result;
+  for (const SurveyResult& part : parts) {
+    result.rolls += part.rolls;
+    for (int kind = 0; kind < kKindCount; ++kind) {
+      result.kinds[kind].staked += part.kinds[kind].staked;
+      result.kinds[kind].returned += part.kinds[kind].returned;
+      result.kinds[kind].decisions += part.kinds[kind].decisions;
+    }
+  }
+  ASSERT_EQ(result.rolls, kRolls);
   int checked = 0;
   for (int kind = 0; kind < kKindCount; ++kind) {
     const KindTally& t = result.kinds[kind];

@@ -1,19 +1,25 @@
-// A thousand spins of four computer characters: at every frame the money at
-// the table (banks, undecided stakes, the house's win, less what fresh
-// characters brought) stays what it was, and the table's pictures do not pile up.
+// A thousand spins of four computer characters, in eight runs of 125 on wheels
+// seeded apart (each run a test of its own, so they go side by side): at every
+// frame the money at the table (banks, undecided stakes, the house's win, less
+// what fresh characters brought) stays what it was, and the table's pictures do
+// not pile up.
 
 #include <gtest/gtest.h>
 
 #include "framework/qorPlane.h"
 #include "framework/qorRoom.h"
+#include "platform/system/Random.h"
 #include "tests/games/roulette/room/RouletteWorld.h"
 
 namespace roulette_test {
 namespace {
 
-class ComputerSpins : public RouletteWorld {};
+constexpr int32_t kSpinsPerRun = 125;
 
-TEST_F(ComputerSpins, AThousandSpinsConserveMoneyAndObjects) {
+class ComputerSpins : public RouletteWorld, public ::testing::WithParamInterface<uint32_t> {};
+
+TEST_P(ComputerSpins, SpinsConserveMoneyAndObjects) {
+  ApplicationRandom().Seed(GetParam());
   Persons({});
   game_->GetPlayerRecord(0)->charactersOn = 1;
   ReviewDialog(false);
@@ -36,7 +42,7 @@ TEST_F(ComputerSpins, AThousandSpinsConserveMoneyAndObjects) {
           castAfterTen = room->GetBottomPlane()->GetCast().Size();
           planesAfterTen = room->GetPlanes().Size();
         }
-        return R()->SpinsDone() >= 1000;
+        return R()->SpinsDone() >= kSpinsPerRun;
       },
       limit);
   ASSERT_LT(frames, limit);
@@ -45,6 +51,8 @@ TEST_F(ComputerSpins, AThousandSpinsConserveMoneyAndObjects) {
   EXPECT_EQ(room->GetBottomPlane()->GetCast().Size(), castAfterTen) << "pictures pile up";
   EXPECT_LE(room->GetPlanes().Size(), planesAfterTen);
 }
+
+INSTANTIATE_TEST_SUITE_P(EightWheels, ComputerSpins, ::testing::Values(11u, 23u, 37u, 41u, 53u, 67u, 79u, 97u));
 
 }  // namespace
 }  // namespace roulette_test

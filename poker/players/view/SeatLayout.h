@@ -1,0 +1,76 @@
+#pragma once
+// Where a poker seat's cards, captions and markers stand on the table: the seat
+// origins, the hand laid out card by card, the caption plates and texts, the
+// result markers beside the plaque and the card markers over the cards. Seats
+// 2..5 lay out to the left of the origin with right-aligned texts; every other
+// seat, the board included, to the right.
+
+#include <cstdint>
+
+namespace poker {
+
+// Pictures and font of the seat's views.
+inline constexpr int32_t kHandPlateRightward = 100005;
+inline constexpr int32_t kHandPlateLeftward = 100006;
+inline constexpr int32_t kSecondCaptionPlate = 3200;
+inline constexpr int32_t kWinnerMarkerPicture = 100010;
+inline constexpr int32_t kSplitMarkerPicture = 100009;
+inline constexpr int32_t kWinningsMarkerPicture = 100008;
+inline constexpr int32_t kPairCardMarkerPicture = 101003;
+inline constexpr int32_t kTripleCardMarkerPicture = 101002;
+inline constexpr int32_t kSeatCaptionFont = 56;
+inline constexpr int32_t kSeatPlatePriority = 400;
+inline constexpr int32_t kSeatMarkerPriority = 500;
+inline constexpr int32_t kPairCardMarkerPriority = 101;
+inline constexpr int32_t kTripleCardMarkerPriority = 121;
+
+struct SeatPoint {
+  int32_t x = 0;
+  int32_t y = 0;
+  bool operator==(const SeatPoint&) const = default;
+};
+
+struct ViewPlacement {
+  int32_t picture = 0;
+  SeatPoint at;
+  int32_t priority = 0;
+};
+
+struct TextPlacement {
+  int32_t font = kSeatCaptionFont;
+  SeatPoint at;  // the box's top-left corner
+  int32_t width = 0;
+  int32_t height = 0;
+  int32_t justify = 0;
+  int32_t priority = 0;
+};
+
+/// The seat's views, built once at the seat's first full setup.
+struct SeatViewLayout {
+  ViewPlacement handPlate, secondPlate, winnerMarker, splitMarker, winningsMarker, actionPlate;
+  TextPlacement handText, secondText, actionLine1, actionLine2;
+};
+
+bool IsLeftwardSeatNumber(int32_t seat);
+/// The origin of a seat 0..7 or the board (-1); any other seat keeps `previous`.
+SeatPoint SeatOrigin(int32_t seat, SeatPoint previous);
+/// Card `index` of a hand of `count` (index 0 dealt last), 13 pixels apart.
+SeatPoint CardPlace(int32_t seat, SeatPoint origin, int32_t count, int32_t index);
+/// The priority of a laid-out face, and of a card shown in place on top or low.
+int32_t LaidOutCardPriority(int32_t count, int32_t index);
+int32_t ShownCardPriority(int32_t onTop, int32_t index);
+/// From the seat origin and the origin of the character's plaque.
+SeatViewLayout LayoutSeatViews(int32_t seat, SeatPoint origin, SeatPoint plaque);
+
+/// A card marker of a mode 0..3: its picture's cel and its place from the
+/// marked card view's origin.
+struct CardMarkerPlacement {
+  int32_t cel = 0;
+  int32_t dx = 0;
+  int32_t dy = 0;
+};
+CardMarkerPlacement CardMarkerForMode(int16_t mode);
+/// The picture and priority of marker 0..6 (the two pairs, then the triple).
+ViewPlacement CardMarkerView(int16_t marker);
+
+}  // namespace poker

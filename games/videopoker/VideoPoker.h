@@ -14,6 +14,7 @@
 #include "casino/GamblerWallet.h"
 #include "framework/controls/qorButton.h"
 #include "framework/qorObject.h"
+#include "framework/qorProp.h"
 #include "framework/qorScript.h"
 #include "framework/qorView.h"
 #include "games/videopoker/VideoPokerResources.h"
@@ -163,7 +164,7 @@ class VideoPoker : public qorObject {
   std::unique_ptr<videopoker::VPGame> game_;
   std::unique_ptr<qorView> payTable_;
   std::unique_ptr<qorView> columnLight_;
-  std::unique_ptr<qorView> rowLight_;
+  std::unique_ptr<qorProp> rowLight_;
   std::unique_ptr<VPCardView> cards_[videopoker::kHandSize];
   std::unique_ptr<qorView> heldTags_[videopoker::kHandSize];
   std::unique_ptr<qorView> wildMarkers_[videopoker::kHandSize];
@@ -197,6 +198,12 @@ class VPokerRoomScript : public qorScript {
 class VPDealScript : public qorScript {
  public:
   explicit VPDealScript(qorScript* caller) : qorScript(caller) {}
+  void EnterState(int32_t state) override;
+};
+
+/// Flashes the winning row of a drawn hand seven times, ending lit.
+class VPFlashScript : public qorScript {
+ public:
   void EnterState(int32_t state) override;
 };
 

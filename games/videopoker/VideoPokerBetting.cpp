@@ -18,7 +18,7 @@ using videopoker::Phase;
 void VideoPoker::BetOne() {
   if (!game_ || busy_ || !buttons_[kBetOne]->IsEnabled()) return;
   const bool fifth = game_->BetOne();
-  rowLight_->Hide();
+  lastResult_.row = -1;  // a new bet puts out the last hand's row
   LightPayTable();
   UpdateMeters();
   if (fifth) DealOrDraw();
@@ -27,7 +27,7 @@ void VideoPoker::BetOne() {
 void VideoPoker::BetMax() {
   if (!game_ || busy_ || !buttons_[kBetMax]->IsEnabled()) return;
   const bool five = game_->BetMax();
-  rowLight_->Hide();
+  lastResult_.row = -1;
   LightPayTable();
   UpdateMeters();
   if (five) DealOrDraw();

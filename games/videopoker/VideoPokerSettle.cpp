@@ -18,6 +18,7 @@ using videopoker::Phase;
 namespace {
 
 constexpr int32_t kSmallWin = 20, kMediumWin = 100;
+constexpr uint8_t kOpaque = 255;
 
 int32_t RowTop(int32_t type, int32_t row) {
   const int32_t rows = videopoker::MachineTypeOf(type).rowCount;
@@ -38,11 +39,26 @@ void VideoPoker::LightPayTable() {
   litCoins_ = coins;
   // While holding the dealt hand's row is lit; after the draw the paid one.
   lastRow_ = game_->GetPhase() == Phase::kHolding ? game_->CurrentRow() : lastResult_.row;
+  rowLight_->SetScript(nullptr);
+  rowLight_->SetOpacity(kOpaque);
   if (lastRow_ >= 0 && !demo_) {
     rowLight_->SetPosition(kPayX + 4, RowTop(type_, lastRow_));
     rowLight_->Show();
+    // Steady while holding; the paid row flashes.
+    if (game_->GetPhase() == Phase::kBetting) rowLight_->SetScript(new VPFlashScript());
   } else {
     rowLight_->Hide();
+  }
+}
+
+void VPFlashScript::EnterState(int32_t state) {
+  qorScript::EnterState(state);
+  auto* light = dynamic_cast<qorProp*>(GetClient());
+  if (!light) return;
+  light->SetOpacity(state % 2 == 0 ? 0 : kOpaque);
+  if (state + 1 < 2 * kFlashes) {
+    SetNextState(state + 1);
+    WakeAfter(kFlashTicks);
   }
 }
 

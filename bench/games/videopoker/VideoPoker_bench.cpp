@@ -3,8 +3,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 #include "games/videopoker/rules/VPExactReturn.h"
 #include "games/videopoker/rules/VPGame.h"
+#include "games/videopoker/rules/VPMachineTypes.h"
 
 namespace {
 
@@ -22,6 +25,25 @@ void BM_DealAdviseDraw(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DealAdviseDraw)->DenseRange(0, 10);
+
+// The deck's five-pass shuffle is most of a hand; the judgement and the
+// advice of a dealt hand alone, over a spread of deals.
+void BM_EvaluateAndAdvise(benchmark::State& state) {
+  const auto type = static_cast<int32_t>(state.range(0));
+  videopoker::VPDeck deck(videopoker::MachineTypeOf(type).joker, 9);
+  std::vector<videopoker::VPHand> hands(4096);
+  for (videopoker::VPHand& hand : hands) {
+    deck.Shuffle();
+    for (int32_t p = 0; p < videopoker::kHandSize; ++p) hand.AddSorted(deck.Deal(), p);
+  }
+  videopoker::VPBestHandAI ai;
+  size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(ai.Advise(type, hands[i]));
+    i = (i + 1) % hands.size();
+  }
+}
+BENCHMARK(BM_EvaluateAndAdvise)->DenseRange(0, 10);
 
 void BM_ExactReturnOneCore(benchmark::State& state) {
   const auto type = static_cast<int32_t>(state.range(0));

@@ -227,8 +227,10 @@ ArtPicture DrawHoldButton() {
     Canvas c(kHoldButtonWidth, kHoldButtonHeight);
     const bool off = state == 2;
     const double down = state == 1 ? 1 : 0;
-    c.SetGradient(0, 0, 0, kHoldButtonHeight,
-                  {{0.0, off ? 0x606066 : 0xfff7b0}, {0.5, off ? 0x3a3a40 : 0xf0c000}, {1.0, off ? 0x202024 : 0x8a5a00}});
+    const uint32_t top = off ? 0x606066U : 0xfff7b0U;
+    const uint32_t middle = off ? 0x3a3a40U : 0xf0c000U;
+    const uint32_t bottom = off ? 0x202024U : 0x8a5a00U;
+    c.SetGradient(0, 0, 0, kHoldButtonHeight, {{0.0, top}, {0.5, middle}, {1.0, bottom}});
     c.RoundedRect(1, 1 + down, kHoldButtonWidth - 2, kHoldButtonHeight - 3, 5);
     cairo_fill(c.cr());
     if (state == 3) {

@@ -68,7 +68,7 @@ PcmSound BigWin() {
 /// Credits bought: coins dropped into the slot.
 PcmSound CoinIn() {
   SoundSynth s(kSoundRateMid, 0.7, kSoundCoinIn);
-  for (int i = 0; i < 5; ++i) s.Impact(0.1 * i, {4200 + 300 * i, 6100}, 0.1, 0.55);
+  for (int i = 0; i < 5; ++i) s.Impact(0.1 * i, {4200.0 + 300.0 * i, 6100.0}, 0.1, 0.55);
   s.Tone(0.52, 0.12, 1568, 2093, 0.3, Waveform::Triangle, Envelope{0.005, 0.05, 0.07});
   return s.ToEffect(0.7);
 }

@@ -7,6 +7,7 @@
 #include "games/blackjack/BjRoom.h"
 #include "games/craps/CrapsRoom.h"
 #include "games/roulette/RouletteRoom.h"
+#include "games/videopoker/VPokerRoom.h"
 
 // The one list of rooms. A room whose builder is still null is not built yet:
 // an empty room stands in for it (see Game::BuildRoom).
@@ -18,7 +19,7 @@ const RoomTableEntry kRoomTable[] = {
     {kRoomPoker, "poker", nullptr},
     {kRoomRoulette, "roulette", &BuildRouletteRoom},
     {kRoomSlots, "slot machines", nullptr},
-    {kRoomVideoPoker, "video poker", nullptr},
+    {kRoomVideoPoker, "video poker", &BuildVideoPokerRoom},
     {kRoomHorseRacing, "horse racing", nullptr},
     {kRoomDizizAdizid, "Diziz Adizid", nullptr},
     {kRoomDoroVezad, "Doro Vezad", nullptr},

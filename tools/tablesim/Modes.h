@@ -9,6 +9,7 @@ int RunBlackjack(int argc, char** argv);
 int RunCraps(int argc, char** argv);
 int RunRoulette(int argc, char** argv);
 int RunPaigow(int argc, char** argv);
+int RunVideoPoker(int argc, char** argv);
 
 inline constexpr Mode kModes[] = {
     {"blackjack", "--rounds N [--preset NAME] [--seed S]  (Custom also takes --decks --shuffle --h17 --surrender "
@@ -17,6 +18,7 @@ inline constexpr Mode kModes[] = {
     {"craps", "--rolls N [--seed S] [--unit D] [--odds M] [--working]", RunCraps},
     {"roulette", "--spins N [--seed S]", RunRoulette},
     {"paigow", "--hands N [--seed S] [--banker house|player]  |  --all-holdings [--threads T]", RunPaigow},
+    {"videopoker", "--type T --coins C (--hands N [--seed S] | --exact [--threads K])", RunVideoPoker},
 };
 
 }  // namespace tablesim

@@ -1,0 +1,108 @@
+// The betting phase of the video poker machine: coins bet from the credits or
+// the bank, credits bought and cashed out, the meters and the buttons.
+
+#include <cstdio>
+
+#include "casino/CasinoRoom.h"
+#include "casino/GamblersBank.h"
+#include "framework/qorSound.h"
+#include "framework/qorText.h"
+#include "games/videopoker/VideoPoker.h"
+#include "games/videopoker/VideoPokerInternal.h"
+#include "games/videopoker/VideoPokerSounds.h"
+
+using namespace vpres;
+using namespace vpscreen;
+using videopoker::Phase;
+
+void VideoPoker::BetOne() {
+  if (!game_ || busy_ || !buttons_[kBetOne]->IsEnabled()) return;
+  const bool fifth = game_->BetOne();
+  lastResult_.row = -1;  // a new bet puts out the last hand's row
+  LightPayTable();
+  UpdateMeters();
+  if (fifth) DealOrDraw();
+}
+
+void VideoPoker::BetMax() {
+  if (!game_ || busy_ || !buttons_[kBetMax]->IsEnabled()) return;
+  const bool five = game_->BetMax();
+  lastResult_.row = -1;
+  LightPayTable();
+  UpdateMeters();
+  if (five) DealOrDraw();
+}
+
+void VideoPoker::CashOut() {
+  if (!game_ || busy_ || !game_->CanCashOut()) return;
+  PlaySound(0, kSoundCashOut);
+  game_->CashOut();
+  if (game_->CoinsBet() == 0) rowLight_->Hide();
+  UpdateMeters();
+}
+
+void VideoPoker::OpenCreditDialog() {
+  VPokerRoomScript* script = nullptr;
+  if (CasinoRoom* room = casinoroom::Room()) script = dynamic_cast<VPokerRoomScript*>(room->GetScript());
+  if (!script || busy_ || script->GetState() != VPokerRoomScript::kIdle) return;
+  script->GoTo(VPokerRoomScript::kCreditDialog);
+}
+
+void VideoPoker::InsertCredits(int32_t n) {
+  if (!game_) return;
+  if (n > 0 && game_->IsFull()) {
+    CasinoRoom::ShowMessage("No more credits can be inserted into the machine.", "Machine Full", 0x2000);
+  } else if (n > 0 && game_->InsertCredits(n) > 0) {
+    PlaySound(0, kSoundCoinIn);
+  }
+  GoTo(VPokerRoomScript::kMeters);
+}
+
+Money VideoPoker::AmountOnTable() const { return game_ ? game_->AmountOnTable() : Money{}; }
+
+void VideoPoker::ResetMeters() {
+  if (!game_) return;
+  game_->ResetMeters();
+  pendingWin_ = 0;
+  UpdateMeters();
+}
+
+void VideoPoker::UpdateMeters() {
+  if (!game_) return;
+  char text[32];
+  std::snprintf(text, sizeof text, "%d", ShownCredits());
+  SetText(creditText_.get(), text);
+  std::snprintf(text, sizeof text, "%d", game_->CoinsBet());
+  SetText(betText_.get(), text);
+  std::snprintf(text, sizeof text, "%d", lastResult_.win);
+  SetText(winText_.get(), text);
+  const Phase phase = game_->GetPhase();
+  const bool holding = phase == Phase::kHolding && !busy_;
+  const bool betting = phase == Phase::kBetting && !busy_;
+  const bool canBet = betting && game_->CanBet();
+  SetButtonEnabled(kBetMax, canBet);
+  SetButtonEnabled(kBetOne, canBet);
+  SetButtonEnabled(kDiscardAll, holding);
+  SetButtonEnabled(kHoldAll, holding);
+  SetButtonEnabled(kDealDraw, holding || (betting && game_->CanDeal()));
+  SetButtonEnabled(kCashOut, betting && game_->CanCashOut());
+  buttons_[kDealDraw]->SetView(phase == Phase::kHolding ? kDrawButton : kButtonBase + kDealDraw);
+  buttons_[kDealDraw]->RefreshLook();
+  for (int32_t p = 0; p < videopoker::kHandSize; ++p) {
+    if (holding) holdButtons_[p]->Enable();
+    else holdButtons_[p]->Disable();
+  }
+  CasinoRoom* room = casinoroom::Room();
+  for (int32_t p = 0; p < videopoker::kHandSize; ++p) {
+    if (!room) break;
+    room->EnableCommand(kCommandHold1 + p, holding);
+    if (CasinoMenuBar* bar = room->GetMenuBar()) bar->SetCommandChecked(kCommandHold1 + p, holding && game_->IsHeld(p));
+  }
+  if (room) room->UpdateBankDisplay(player_.get(), false);
+}
+
+void VideoPoker::CheckOutOfMoney() {
+  if (!game_ || !player_) return;
+  if (game_->BankCoversCoin() || game_->Credits() > 0 || game_->CoinsBet() > 0 || player_->IsSkipping()) return;
+  if (CasinoRoom* room = casinoroom::Room()) room->ShowOutOfMoneyDialog(player_.get());
+}

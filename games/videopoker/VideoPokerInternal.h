@@ -1,0 +1,81 @@
+#pragma once
+// What the video poker machine's files share: priorities, timings, menu
+// commands and the small builders of its views, texts and buttons.
+
+#include <cstdint>
+#include <memory>
+
+#include "casino/cards/TavloCard.h"
+#include "casino/room/RoomHelpers.h"
+#include "framework/controls/qorButton.h"
+#include "framework/qorPlane.h"
+#include "framework/qorText.h"
+#include "framework/qorView.h"
+#include "games/videopoker/VideoPokerResources.h"
+#include "platform/system/Random.h"
+
+namespace vpscreen {
+
+inline constexpr int32_t kOffScreenX = -100, kOffScreenY = 100;
+inline constexpr int32_t kPayTablePriority = 100, kPayLightPriority = 101;
+inline constexpr int32_t kCardPriority = 10;
+inline constexpr int32_t kControlPriority = 20;
+inline constexpr int32_t kTextPriority = 30;
+inline constexpr int32_t kWildMarkerWidth = 48;
+inline constexpr int32_t kMeterFont = 46;   // red light-emitting digits
+inline constexpr int32_t kScreenFont = 42;  // golden screen lettering
+inline constexpr int32_t kCaptionFont = 56;  // white captions
+/// Tutorial records: betting, holding.
+inline constexpr int32_t kTutorialBetting = 8, kTutorialHolding = 9;
+/// The deal: a short pause, then one card every few ticks.
+inline constexpr int32_t kDealPauseTicks = 6, kDealCardTicks = 7;
+/// The flashes of a winning row after the draw.
+inline constexpr int32_t kFlashTicks = 8, kFlashes = 7;
+/// Menu commands of the game-action menu.
+inline constexpr int32_t kCommandHold1 = 506, kCommandHoldAll = 511, kCommandDiscardAll = 512,
+                         kCommandBetOne = 513, kCommandBetMax = 514, kCommandDeal = 515, kCommandCashOut = 516;
+inline constexpr int32_t kCommandPlayers = 104;
+inline constexpr int32_t kButtonCommands[vpres::kButtonCount] = {kCommandBetMax,  kCommandBetOne, kCommandDiscardAll,
+                                                                 kCommandHoldAll, kCommandDeal,   kCommandCashOut};
+/// Credits are cashed out by themselves above this worth.
+inline constexpr int64_t kAutoCashOutDollars = 100000000;
+
+/// Makes the view in `slot` on the table's plane once; hidden, at `priority`.
+template <class T>
+T* MakeView(std::unique_ptr<T>& slot, int32_t view, int32_t priority) {
+  if (!slot) {
+    slot = std::make_unique<T>();
+    if (qorPlane* plane = casinoroom::TablePlane()) slot->SetPlane(plane);
+    slot->SetView(view);
+    slot->Init();
+  }
+  slot->SetPriority(priority);
+  slot->Hide();
+  return slot.get();
+}
+
+/// A text box on the table's plane, empty and hidden.
+inline void MakeText(std::unique_ptr<qorText>& slot, int32_t x, int32_t y, int32_t w, int32_t h, int32_t font,
+                     int32_t justify) {
+  slot = std::make_unique<qorText>();
+  if (qorPlane* plane = casinoroom::TablePlane()) slot->SetPlane(plane);
+  slot->InitWithText(font, "", w, h, x, y, kTextPriority, justify | qorText::kJustifyMiddle);
+  slot->Hide();
+}
+
+/// A machine button on the table's plane, shown and disabled.
+inline void InitButton(qorButton& button, int32_t view, int32_t x, int32_t y) {
+  if (qorPlane* plane = casinoroom::TablePlane()) button.SetPlane(plane);
+  button.SetView(view);
+  button.InitWithLabel(0, 0);
+  button.SetPosition(x, y);
+  button.SetPriority(kControlPriority);
+  button.Disable();
+  button.Show();
+}
+
+/// The deck's seed, from the application's generator (seeded from the clock
+/// in play, by the script in the tests).
+inline uint32_t ShuffleSeed() { return ApplicationRandom().Next(); }
+
+}  // namespace vpscreen

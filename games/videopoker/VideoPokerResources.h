@@ -1,0 +1,55 @@
+#pragma once
+// Resource numbers and the screen layout of the video poker machine, shared by
+// its art catalogues and the room code that shows them.
+
+#include <cstdint>
+
+namespace vpres {
+
+// --- pictures ----------------------------------------------------------------
+/// The cabinet of each machine type (the room's picture): the bezel, the
+/// screen, the meter boxes and the button deck, the title on the screen.
+inline constexpr int32_t kCabinetViews[11] = {80021, 80015, 80016, 80014, 80017, 80020,
+                                              80022, 80018, 80023, 80024, 80019};
+/// The pay table of each type, lit column and row drawn over it.
+inline constexpr int32_t kPayTableBase = 80031;  // + type
+inline constexpr int32_t kColumnLight = 80025;
+inline constexpr int32_t kRowLight = 80027;
+/// Machine buttons, four cels each (normal, pressed, disabled, hover): index 0
+/// Bet Max, 1 Bet One, 2 Discard All, 3 Hold All, 4 Deal, 5 Cash Out; the Draw
+/// face of button 4 has its own picture.
+inline constexpr int32_t kButtonBase = 80003;
+inline constexpr int32_t kDrawButton = 80009;
+inline constexpr int32_t kHoldButton = 80010;
+inline constexpr int32_t kHeldTag = 80012;
+inline constexpr int32_t kMoneySlot = 80013;
+inline constexpr int32_t kWildMarker = 80030;
+inline constexpr int32_t kJokerFace = 80042;
+inline constexpr int32_t kButtonCount = 6;
+
+// --- layout (640 x 480; the menu bar lies along the bottom) -------------------
+inline constexpr int32_t kScreenWidth = 640;
+inline constexpr int32_t kCabinetHeight = 450;
+inline constexpr int32_t kPayX = 20, kPayY = 12, kPayWidth = 600, kPayHeight = 170;
+inline constexpr int32_t kPayNameWidth = 230;
+inline constexpr int32_t kPayColumnWidth = 74;
+inline constexpr int32_t kPayRowHeight = 14;
+inline constexpr int32_t kPayFirstRowY = 8;  // inside the table
+inline constexpr int32_t kCardWidth = 71, kCardHeight = 96;
+inline constexpr int32_t kCardX0 = 92, kCardDx = 86, kCardY = 232;
+inline constexpr int32_t kHeldY = 212;
+inline constexpr int32_t kHoldButtonY = 332, kHoldButtonWidth = 71, kHoldButtonHeight = 20;
+inline constexpr int32_t kMeterY = 360, kMeterHeight = 22;
+inline constexpr int32_t kWinMeterX = 20, kBetMeterX = 250, kCreditMeterX = 440, kMeterWidth = 180;
+inline constexpr int32_t kButtonY = 396, kButtonWidth = 72, kButtonHeight = 42;
+inline constexpr int32_t kButtonXs[kButtonCount] = {160, 84, 236, 312, 388, 8};
+inline constexpr int32_t kDealButtonWidth = 84;
+inline constexpr int32_t kMoneySlotX = 568, kMoneySlotY = 280, kMoneySlotWidth = 36, kMoneySlotHeight = 52;
+inline constexpr int32_t kTitleY = 190, kBannerHeight = 20;
+inline constexpr int32_t kTitleX = 20, kTitleWidth = 230;
+inline constexpr int32_t kCoinValueX = 256, kCoinValueWidth = 68;
+inline constexpr int32_t kResultX = 330, kResultWidth = 290;
+
+inline constexpr int32_t CardX(int32_t position) { return kCardX0 + position * kCardDx; }
+
+}  // namespace vpres

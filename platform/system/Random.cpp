@@ -28,14 +28,6 @@ void Random::Seed(uint32_t seed) {
   }
 }
 
-uint32_t Random::Next() {
-  const int32_t j = index_;
-  const int32_t k = j < 147 ? j + 103 : j - 147;
-  words_[j] ^= words_[k];
-  index_ = j < kWords - 1 ? j + 1 : 0;
-  return words_[j];
-}
-
 uint32_t Random::Range(uint32_t n) {
   if (n == 0) return 0;
   uint32_t mask = 1;

@@ -16,8 +16,14 @@ class Random : public Object {
 
   /// Fills the state from the Park-Miller generator started at `seed`.
   void Seed(uint32_t seed);
-  /// The next 32-bit word.
-  uint32_t Next();
+  /// The next 32-bit word (inline: the shuffles draw hundreds a deal).
+  uint32_t Next() {
+    const int32_t j = index_;
+    const int32_t k = j < 147 ? j + 103 : j - 147;
+    words_[j] ^= words_[k];
+    index_ = j < kWords - 1 ? j + 1 : 0;
+    return words_[j];
+  }
   /// A value in [0, n), drawn by masking and rejection. Range(0) answers 0
   /// without drawing (there is no value to draw from).
   uint32_t Range(uint32_t n);

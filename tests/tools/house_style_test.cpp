@@ -78,6 +78,24 @@ TEST(HouseLight, LitSidesFaceTheLightAndShadowsFallAway) {
   }
 }
 
+TEST(HouseLight, APaintedThingCarriesItsShadowDownAndRight) {
+  Canvas art(40, 40);
+  art.Rect(10, 10, 10, 10);
+  art.SetColour(0xffffff);
+  cairo_fill(art.cr());
+  Canvas c(40, 40);
+  house::PaintWithShadow(c, art, 2);
+  const RgbaImage img = c.ToImage();
+  // The thing itself is unchanged, its shadow lies offset by the light.
+  EXPECT_EQ(img.At(15, 15)[0], 255);
+  EXPECT_EQ(img.At(15, 15)[3], 255);
+  // The square spans 10..19; moved by (4, 6) its shadow covers 14..23, 16..25.
+  EXPECT_GT(img.At(22, 24)[3], 80);
+  EXPECT_LT(img.At(22, 24)[0], 40);
+  EXPECT_EQ(img.At(12, 22)[3], 0);
+  EXPECT_EQ(img.At(8, 8)[3], 0);  // nothing up and to the left
+}
+
 TEST(HouseMotion, EaseStartsAndEndsStillAndIsSymmetric) {
   EXPECT_DOUBLE_EQ(house::Ease(0), 0);
   EXPECT_DOUBLE_EQ(house::Ease(1), 1);

@@ -88,6 +88,19 @@ void DrawGlint(Canvas& canvas, double x, double y, double r, double alpha) {
   cairo_fill(canvas.cr());
 }
 
+void PaintWithShadow(Canvas& canvas, const Canvas& art, double lift, double alpha) {
+  cairo_t* cr = canvas.cr();
+  cairo_surface_t* surface = cairo_get_target(art.cr());
+  cairo_surface_flush(surface);
+  cairo_save(cr);
+  cairo_set_source_rgba(cr, ((kShadeTone >> 16) & 0xff) / 255.0, ((kShadeTone >> 8) & 0xff) / 255.0,
+                        (kShadeTone & 0xff) / 255.0, alpha);
+  cairo_mask_surface(cr, surface, kShadowDx * lift, kShadowDy * lift);
+  cairo_set_source_surface(cr, surface, 0, 0);
+  cairo_paint(cr);
+  cairo_restore(cr);
+}
+
 double Ease(double t) {
   t = std::clamp(t, 0.0, 1.0);
   return 0.5 - 0.5 * std::cos(t * M_PI);

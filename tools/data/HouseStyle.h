@@ -81,6 +81,10 @@ void DrawContactShadow(Canvas& canvas, double cx, double baseY, double w, double
 void DrawShine(Canvas& canvas, double width, double alpha = kShineAlpha);
 /// A small specular glint of radius r at (x, y).
 void DrawGlint(Canvas& canvas, double x, double y, double r, double alpha = kGlintAlpha);
+/// Paints `art` (a canvas of the same size) over `canvas` with its own shadow
+/// under it: the shadow offset times `lift` (how far the thing is above what it
+/// shadows), in the cool dark at `alpha`.
+void PaintWithShadow(Canvas& canvas, const Canvas& art, double lift, double alpha = kShadowAlpha);
 /// The easing of every move: 0 at t = 0, 1 at t = 1, slow at both ends.
 double Ease(double t);
 

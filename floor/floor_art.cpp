@@ -738,6 +738,8 @@ void DrawHall(Canvas& c, const AreaLook& look) {
   house::DrawGildedText(c, house::kSerifBoldItalic, 22, kW / 2.0, 50, look.title, true, 1.5);
 }
 
+void DrawHangingLamps(Canvas& c, int32_t area, bool cords);
+
 /// What furnishes an area beyond its hot spots: the race book's desks, the
 /// entrance's medallion and welcome stand, velvet ropes in the high-stakes room.
 void DrawFurnishings(Canvas& c, int32_t area) {
@@ -836,7 +838,30 @@ void DrawFurnishings(Canvas& c, int32_t area) {
     // Two regulars at the counter.
     DrawPatron(c, x0 + 43, 186, 5, 4, true);
     DrawPatron(c, x0 + 101, 186, 5, 9, true);
-  } else if (area == 1204) {
+  } else if (area == 1229) {
+    DrawHangingLamps(c, area, true);
+    // The poker room's board of the games in progress, lit from above, and the
+    // rail of the room's bar along the wall.
+    const double bx = 170, by = 76, bw = 300, bh = 86;
+    Glow(c, bx + bw / 2, by, 190, 0xffe6a0, 0.22);
+    c.RoundedRect(bx - 4, by - 4, bw + 8, bh + 8, 5);
+    c.SetGradient(0, by - 4, 0, by + bh + 4, {{0, house::kGoldLight}, {0.5, house::kGold}, {1, house::kGoldDark}});
+    cairo_fill(cr);
+    c.RoundedRect(bx, by, bw, bh, 3);
+    c.SetGradient(bx, by, bx + bw, by + bh, {{0, 0x1a2a4a}, {1, 0x060a16}});
+    cairo_fill(cr);
+    Text(c, house::kSerifBoldItalic, 15, bx + bw / 2, by + 19, "Games in Progress", house::kGoldLight);
+    c.Rect(bx + 20, by + 25, bw - 40, 1);
+    Fill(c, house::kGold, 0.6);
+    static const char* const kGames[][2] = {{"Seven Card Stud", "2 SEATS"}, {"Five Card Draw", "FULL"},
+                                            {"Hold 'em", "1 SEAT"}};
+    for (int32_t k = 0; k < 3; ++k) {
+      Text(c, house::kSansBold, 11, bx + 24, by + 43 + k * 15, kGames[k][0], 0xf0f0ff, false);
+      Text(c, house::kDisplayMono, 11, bx + bw - 80, by + 43 + k * 15, kGames[k][1], 0xffcf30, false);
+    }
+    house::DrawGlint(c, bx + 16, by + 6, 4, 0.5);
+  }
+  if (area == 1204) {
     for (int32_t k = 0; k < 7; ++k) {
       const double x = 20 + k * 100;
       c.Rect(x - 3, 200, 6, 34);
@@ -854,6 +879,43 @@ void DrawFurnishings(Canvas& c, int32_t area) {
   }
 }
 
+/// Lamps hanging low over the poker room's tables, each with its cone of light
+/// onto the felt: their cords first (behind the board on the wall), then the
+/// lamps over the tables, back row first.
+void DrawHangingLamps(Canvas& c, int32_t area, bool cords) {
+  if (area != 1229) return;
+  cairo_t* cr = c.cr();
+  for (const Placed& p : LayOut(*AreaOf(area))) {
+    if (OnWall(p.thing) || IsMachine(p.thing)) continue;
+    const double lx = p.x + p.w / 2, ly = p.y - p.h * 0.55;
+    if (cords) {
+      cairo_move_to(cr, lx, 56);
+      cairo_line_to(cr, lx, ly - p.h * 0.12);
+      c.SetColour(0x000000, 0.6);
+      cairo_set_line_width(cr, 1);
+      cairo_stroke(cr);
+      continue;
+    }
+    cairo_move_to(cr, lx - p.w * 0.2, ly);
+    cairo_line_to(cr, lx - p.w * 0.08, ly - p.h * 0.14);
+    cairo_line_to(cr, lx + p.w * 0.08, ly - p.h * 0.14);
+    cairo_line_to(cr, lx + p.w * 0.2, ly);
+    cairo_close_path(cr);
+    c.SetGradient(lx - p.w * 0.2, 0, lx + p.w * 0.2, 0, {{0, 0x0f4a2a}, {0.35, 0x2a8a4a}, {1, 0x06200f}});
+    cairo_fill(cr);
+    Ellipse(cr, lx, ly, p.w * 0.2, p.h * 0.04);
+    Fill(c, 0xfff4c0);
+    // Its cone of light down onto the felt.
+    cairo_move_to(cr, lx - p.w * 0.2, ly);
+    cairo_line_to(cr, lx + p.w * 0.2, ly);
+    cairo_line_to(cr, lx + p.w * 0.45, p.y + p.h * 0.5);
+    cairo_line_to(cr, lx - p.w * 0.45, p.y + p.h * 0.5);
+    cairo_close_path(cr);
+    c.SetGradient(0, ly, 0, p.y + p.h * 0.5, {{0, 0xffe6a0, 0.22}, {1, 0xffe6a0, 0}});
+    cairo_fill(cr);
+  }
+}
+
 ArtPicture DrawArea(int32_t area) {
   const AreaRecord* a = AreaOf(area);
   Canvas c(kW, kH);
@@ -865,6 +927,7 @@ ArtPicture DrawArea(int32_t area) {
   for (int32_t row = -1; row < 3; ++row)
     for (const Placed& p : placed)
       if (p.row == row) DrawThing(c, p, a->spots[p.spot]);
+  DrawHangingLamps(c, area, false);
   // Light falling on the front of the hall.
   Glow(c, 200, 470, 260, 0xffe0b0, 0.08);
   ArtPicture pic;

@@ -1,7 +1,8 @@
 // A frame of the casino floor over the built data, in each of its areas: the
 // floor room running (the ambient glints, the race screens, the map), drawn
-// into the frame and copied to the headless host's screen. The slots area, with
-// the most hot spots and glints, is the busiest.
+// into the frame and copied to the headless host's screen, and (whole = 1) the
+// same frame with the whole screen drawn again, as when the area is entered.
+// The slots area, with the most hot spots and glints, is the busiest.
 
 #include <benchmark/benchmark.h>
 
@@ -19,6 +20,11 @@ class FloorBench : public floor_test::FloorWorld {
   }
   void TestBody() override {}
   void Step() { Frame(); }
+  /// The whole screen drawn again, as when the area is entered.
+  void StepRedrawingAll() {
+    if (qorPlane* plane = game_->GetRoom()->GetBottomPlane()) plane->InvalidateAll();
+    Frame();
+  }
   bool InArea(int32_t area) { return Nav() && Navigator::GetCurrentArea() == area; }
 };
 
@@ -29,17 +35,12 @@ void BM_FloorFrame(benchmark::State& state) {
     state.SkipWithError("the floor did not open in the area");
     return;
   }
-  for (auto _ : state) world.Step();
+  const bool whole = state.range(1) != 0;
+  for (auto _ : state) whole ? world.StepRedrawingAll() : world.Step();
 }
 BENCHMARK(BM_FloorFrame)
-    ->Arg(1201)
-    ->Arg(1202)
-    ->Arg(1203)
-    ->Arg(1204)
-    ->Arg(1205)
-    ->Arg(1206)
-    ->Arg(1207)
-    ->Arg(1229)
+    ->ArgNames({"area", "whole"})
+    ->ArgsProduct({{1201, 1202, 1203, 1204, 1205, 1206, 1207, 1229}, {0, 1}})
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -198,6 +198,69 @@ void DrawPatron(Canvas& c, double cx, double baseY, double s, int32_t who, bool 
   house::DrawGlint(c, cx - s * 0.35, hy - s * 0.45, s * 0.3, 0.35);
 }
 
+/// A person standing on the carpet, `h` tall from the feet at (cx, footY);
+/// `who` picks the clothes, and 0 dresses the casino's uniform.
+void DrawStanding(Canvas& c, double cx, double footY, double h, int32_t who) {
+  cairo_t* cr = c.cr();
+  static const uint32_t kCoat[] = {0x1d1a22, 0x2a3550, 0x6e0e1c, 0x1f5a3a, 0x7d2bb5, 0xd8d0c0, 0x8a5a2a};
+  static const uint32_t kLegs[] = {0x101014, 0x22222a, 0x2a2018, 0x1a1a30};
+  static const uint32_t kSkin[] = {0xe8b896, 0xc68a62, 0x8a5a3a, 0xf0c8a8, 0xb07850};
+  static const uint32_t kHair[] = {0x2a1a10, 0x6a4020, 0xc8a060, 0x101010, 0x9a9a9a};
+  const uint32_t coat = kCoat[who % 7], legs = kLegs[who % 4];
+  const uint32_t skin = kSkin[(who * 3 + 1) % 5], hair = kHair[(who * 2 + 1) % 5];
+  const double s = h / 8;  // a head's height
+  house::DrawContactShadow(c, cx, footY, s * 1.8, s * 0.35);
+  // Legs, the far one in shade.
+  for (int32_t k = -1; k <= 1; k += 2) {
+    c.Rect(cx + k * s * 0.35 - s * 0.28, footY - s * 3.6, s * 0.56, s * 3.5);
+    house::SetLitGradient(c, cx + k * s * 0.35 - s * 0.28, footY - s * 3.6, s * 0.56, s * 3.5,
+                          k < 0 ? legs : house::RampOf(legs).shade);
+    cairo_fill(cr);
+    Ellipse(cr, cx + k * s * 0.38, footY - s * 0.08, s * 0.36, s * 0.14);
+    Fill(c, 0x0a0808);
+  }
+  // The body and the arms at its sides.
+  const double top = footY - s * 6.6;
+  cairo_move_to(cr, cx - s * 0.95, top + s * 0.3);
+  cairo_curve_to(cr, cx - s * 0.4, top - s * 0.1, cx + s * 0.4, top - s * 0.1, cx + s * 0.95, top + s * 0.3);
+  cairo_line_to(cr, cx + s * 0.75, footY - s * 3.3);
+  cairo_line_to(cr, cx - s * 0.75, footY - s * 3.3);
+  cairo_close_path(cr);
+  house::SetLitGradient(c, cx - s, top, s * 2, s * 3.4, coat);
+  cairo_fill_preserve(cr);
+  house::DrawShine(c, std::max(0.8, s * 0.2), 0.35);
+  cairo_new_path(cr);
+  if (who == 0) {
+    // The uniform: the shirt's front and the bow tie under the vest.
+    cairo_move_to(cr, cx - s * 0.3, top + s * 0.05);
+    cairo_line_to(cr, cx, top + s * 1.6);
+    cairo_line_to(cr, cx + s * 0.3, top + s * 0.05);
+    cairo_close_path(cr);
+    Fill(c, 0xf4f1ea);
+    Ellipse(cr, cx, top + s * 0.2, s * 0.22, s * 0.1);
+    Fill(c, house::kBurgundy);
+  }
+  for (int32_t k = -1; k <= 1; k += 2) {
+    cairo_move_to(cr, cx + k * s * 0.9, top + s * 0.4);
+    cairo_line_to(cr, cx + k * s * 1.05, footY - s * 3.5);
+    cairo_set_line_width(cr, s * 0.42);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    c.SetColour(k < 0 ? house::RampOf(coat).lit : house::RampOf(coat).shade);
+    cairo_stroke(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+    Ellipse(cr, cx + k * s * 1.07, footY - s * 3.35, s * 0.2, s * 0.24);
+    Fill(c, skin);
+  }
+  // The head.
+  const double hy = top - s * 0.55;
+  Ellipse(cr, cx, hy, s * 0.42, s * 0.52);
+  house::SetLitRadial(c, cx, hy, s * 0.5, skin);
+  cairo_fill(cr);
+  HairCapPath(cr, cx, hy - s * 0.02, s * 0.48);
+  house::SetLitRadial(c, cx, hy - s * 0.2, s * 0.5, hair);
+  cairo_fill(cr);
+}
+
 /// The casino's dealer at the floor's scale: white shirt, black vest, bow tie.
 void DrawFloorDealer(Canvas& c, double cx, double baseY, double s) {
   cairo_t* cr = c.cr();
@@ -491,7 +554,7 @@ void DrawDoor(Canvas& c, const Placed& p, const HotSpotRecord& r) {
     widest = std::max(widest, Canvas::TextWidth(house::kSansBold, 10, text));
   }
   if (lines > 0) {
-    const double pw = std::min(p.w - 6, widest + 8);
+    const double pw = widest + 8;
     c.RoundedRect(p.x + (p.w - pw) / 2, p.y + 15, pw, lines * 12 + 5, 3);
     Fill(c, 0x120a16, 0.78);
     c.RoundedRect(p.x + (p.w - pw) / 2 + 0.5, p.y + 15.5, pw - 1, lines * 12 + 4, 3);
@@ -787,6 +850,13 @@ void DrawFurnishings(Canvas& c, int32_t area) {
     house::DrawGildedText(c, house::kSerifBoldItalic, 20, cx, cy - 86, "Welcome", true, 1);
     Text(c, house::kSans, 9, cx, cy - 72, "Open all night", 0xf0e0ff);
     for (int32_t k = 0; k < 3; ++k) house::DrawChip(c, 460 + k * 40, 400 - k * 4, 14, k == 1 ? 0x1d4fb8 : house::kChipRed);
+    // The greeter at the stand, guests arriving and a couple by the doors.
+    DrawStanding(c, cx + 84, cy + 4, 96, 0);
+    DrawStanding(c, 420, 300, 74, 2);
+    DrawStanding(c, 446, 302, 70, 4);
+    DrawStanding(c, 560, 250, 52, 1);
+    DrawStanding(c, 120, 238, 46, 5);
+    DrawStanding(c, 138, 240, 44, 3);
   } else if (area == 1206) {
     // The lounge's bar against the wall between the board and the cashier: the
     // mirror and the lit shelves of bottles, the counter and its stools.

@@ -931,7 +931,28 @@ void DrawFurnishings(Canvas& c, int32_t area) {
     }
     house::DrawGlint(c, bx + 16, by + 6, 4, 0.5);
   }
+  if (area == 1207) {
+    // A cocktail waitress in the casino's uniform between the rows, her tray up.
+    const double wx = 378, wy = 378, wh = 62;
+    DrawStanding(c, wx, wy, wh, 0);
+    const double tx = wx + wh * 0.2, ty = wy - wh * 0.62;
+    cairo_move_to(cr, wx + wh / 8 * 1.05, wy - wh / 8 * 3.4);
+    cairo_line_to(cr, tx, ty + 2);
+    cairo_set_line_width(cr, wh / 8 * 0.4);
+    c.SetColour(0xe8b896);
+    cairo_stroke(cr);
+    Ellipse(cr, tx, ty, wh * 0.16, wh * 0.04);
+    c.SetGradient(tx - wh * 0.16, 0, tx + wh * 0.16, 0, {{0, 0xf4f4fa}, {1, 0x7a7a86}});
+    cairo_fill(cr);
+    for (int32_t k = -1; k <= 1; ++k) {
+      c.Rect(tx + k * wh * 0.07 - 1.5, ty - 7, 3, 6);
+      Fill(c, k ? 0xffcf30 : 0xc01830, 0.9);
+      house::DrawGlint(c, tx + k * wh * 0.07 - 0.5, ty - 5, 1.2, 0.8);
+    }
+  }
   if (area == 1204) {
+    // Guests behind the ropes and the room's host before them.
+    DrawStanding(c, 588, 228, 50, 2);
     for (int32_t k = 0; k < 7; ++k) {
       const double x = 20 + k * 100;
       c.Rect(x - 3, 200, 6, 34);
@@ -946,6 +967,7 @@ void DrawFurnishings(Canvas& c, int32_t area) {
         cairo_stroke(cr);
       }
     }
+    DrawStanding(c, 608, 256, 60, 0);
   }
 }
 

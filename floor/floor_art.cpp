@@ -121,25 +121,195 @@ uint32_t MachineColour(const HotSpotRecord& r) {
 }
 
 void DrawShadow(Canvas& c, const Placed& p) {
-  const double cy = p.y + p.h;
-  c.SetRadial(p.x + p.w / 2, cy, p.w * 0.7, {{0, 0x000000, 0.45}, {1, 0x000000, 0}});
-  Ellipse(c.cr(), p.x + p.w / 2, cy, p.w * 0.7, p.h * 0.16 + 4);
-  cairo_fill(c.cr());
+  house::DrawContactShadow(c, p.x + p.w / 2, p.y + p.h, p.w, p.h * 0.16 + 4);
+}
+
+/// A seated person's shoulders and chest, `sw` half wide, from `top` to `baseY`.
+void ShouldersPath(cairo_t* cr, double cx, double baseY, double sw, double top, double s) {
+  cairo_new_path(cr);
+  cairo_move_to(cr, cx - sw, baseY);
+  cairo_curve_to(cr, cx - sw, top + s * 0.4, cx - sw * 0.6, top, cx, top);
+  cairo_curve_to(cr, cx + sw * 0.6, top, cx + sw, top + s * 0.4, cx + sw, baseY);
+  cairo_close_path(cr);
+}
+
+/// The hair over the crown of a head of size s centred at (cx, hy).
+void HairCapPath(cairo_t* cr, double cx, double hy, double s) {
+  cairo_save(cr);
+  cairo_translate(cr, cx, hy);
+  cairo_scale(cr, s * 0.9, s * 1.02);
+  cairo_arc(cr, 0, 0, 1, M_PI * 1.05, M_PI * 1.95);
+  cairo_restore(cr);
+  cairo_close_path(cr);
+}
+
+/// A patron at the floor's scale: head and shoulders, `s` the size of a head
+/// (about 4 px at the back row), seen from the front or, when `back`, from behind.
+void DrawPatron(Canvas& c, double cx, double baseY, double s, int32_t who, bool back) {
+  cairo_t* cr = c.cr();
+  static const uint32_t kCloth[] = {0x2a3550, 0x6e0e1c, 0x1f5a3a, 0x3a3a3a, 0x7d2bb5, 0xd8d0c0, 0x1d4fb8, 0x8a5a2a};
+  static const uint32_t kSkin[] = {0xe8b896, 0xc68a62, 0x8a5a3a, 0xf0c8a8, 0xb07850};
+  static const uint32_t kHair[] = {0x2a1a10, 0x6a4020, 0xc8a060, 0x101010, 0x9a9a9a, 0x8a3010};
+  const uint32_t cloth = kCloth[who % 8], skin = kSkin[(who * 3 + 1) % 5], hair = kHair[(who * 5 + 2) % 6];
+  // Shoulders and chest, lit from the upper left.
+  const double sw = s * 2.3, sh = s * 2.2, top = baseY - sh;
+  ShouldersPath(cr, cx, baseY, sw, top, s);
+  house::SetLitGradient(c, cx - sw, top, sw * 2, sh, cloth);
+  cairo_fill_preserve(cr);
+  house::DrawShine(c, std::max(0.8, s * 0.3), 0.35);
+  cairo_new_path(cr);
+  if (!back) {
+    // The collar's V and a fold down from the shoulder.
+    cairo_move_to(cr, cx - s * 0.5, top + 0.2);
+    cairo_line_to(cr, cx, top + s * 1.1);
+    cairo_line_to(cr, cx + s * 0.5, top + 0.2);
+    cairo_close_path(cr);
+    Fill(c, who % 3 ? 0xf4f1ea : skin);
+  }
+  cairo_set_line_width(cr, std::max(0.6, s * 0.15));
+  cairo_move_to(cr, cx + sw * 0.55, top + s * 0.5);
+  cairo_curve_to(cr, cx + sw * 0.5, top + s, cx + sw * 0.6, baseY - s * 0.5, cx + sw * 0.55, baseY);
+  c.SetColour(house::RampOf(cloth).deep, 0.7);
+  cairo_stroke(cr);
+  // The neck's shadow and the head.
+  const double hy = top - s * 0.75;
+  house::DrawCastShadow(c, cx, top + s * 0.1, s * 0.7, s * 0.3, s / 8);
+  Ellipse(cr, cx, hy, s * 0.85, s);
+  house::SetLitRadial(c, cx, hy, s, skin);
+  cairo_fill(cr);
+  // Hair: a cap on the crown, the whole back of the head from behind.
+  if (back) {
+    Ellipse(cr, cx, hy - s * 0.05, s * 0.88, s * 0.98);
+  } else {
+    HairCapPath(cr, cx, hy, s);
+  }
+  house::SetLitRadial(c, cx, hy - s * 0.3, s, hair);
+  cairo_fill(cr);
+  if (!back && s >= 3) {
+    // Eyes and a smile that read at a glance.
+    for (int32_t k = -1; k <= 1; k += 2) {
+      Ellipse(cr, cx + k * s * 0.35, hy + s * 0.05, s * 0.12, s * 0.14);
+      Fill(c, 0x1a1010);
+    }
+    cairo_set_line_width(cr, std::max(0.5, s * 0.12));
+    cairo_arc(cr, cx, hy + s * 0.3, s * 0.3, M_PI * 0.2, M_PI * 0.8);
+    c.SetColour(0x6a2a20, 0.8);
+    cairo_stroke(cr);
+  }
+  house::DrawGlint(c, cx - s * 0.35, hy - s * 0.45, s * 0.3, 0.35);
+}
+
+/// A person standing on the carpet, `h` tall from the feet at (cx, footY);
+/// `who` picks the clothes, and 0 dresses the casino's uniform.
+void DrawStanding(Canvas& c, double cx, double footY, double h, int32_t who) {
+  cairo_t* cr = c.cr();
+  static const uint32_t kCoat[] = {0x1d1a22, 0x2a3550, 0x6e0e1c, 0x1f5a3a, 0x7d2bb5, 0xd8d0c0, 0x8a5a2a};
+  static const uint32_t kLegs[] = {0x101014, 0x22222a, 0x2a2018, 0x1a1a30};
+  static const uint32_t kSkin[] = {0xe8b896, 0xc68a62, 0x8a5a3a, 0xf0c8a8, 0xb07850};
+  static const uint32_t kHair[] = {0x2a1a10, 0x6a4020, 0xc8a060, 0x101010, 0x9a9a9a};
+  const uint32_t coat = kCoat[who % 7], legs = kLegs[who % 4];
+  const uint32_t skin = kSkin[(who * 3 + 1) % 5], hair = kHair[(who * 2 + 1) % 5];
+  const double s = h / 8;  // a head's height
+  house::DrawContactShadow(c, cx, footY, s * 1.8, s * 0.35);
+  // Legs, the far one in shade.
+  for (int32_t k = -1; k <= 1; k += 2) {
+    c.Rect(cx + k * s * 0.35 - s * 0.28, footY - s * 3.6, s * 0.56, s * 3.5);
+    house::SetLitGradient(c, cx + k * s * 0.35 - s * 0.28, footY - s * 3.6, s * 0.56, s * 3.5,
+                          k < 0 ? legs : house::RampOf(legs).shade);
+    cairo_fill(cr);
+    Ellipse(cr, cx + k * s * 0.38, footY - s * 0.08, s * 0.36, s * 0.14);
+    Fill(c, 0x0a0808);
+  }
+  // The body and the arms at its sides.
+  const double top = footY - s * 6.6;
+  cairo_move_to(cr, cx - s * 0.95, top + s * 0.3);
+  cairo_curve_to(cr, cx - s * 0.4, top - s * 0.1, cx + s * 0.4, top - s * 0.1, cx + s * 0.95, top + s * 0.3);
+  cairo_line_to(cr, cx + s * 0.75, footY - s * 3.3);
+  cairo_line_to(cr, cx - s * 0.75, footY - s * 3.3);
+  cairo_close_path(cr);
+  house::SetLitGradient(c, cx - s, top, s * 2, s * 3.4, coat);
+  cairo_fill_preserve(cr);
+  house::DrawShine(c, std::max(0.8, s * 0.2), 0.35);
+  cairo_new_path(cr);
+  if (who == 0) {
+    // The uniform: the shirt's front and the bow tie under the vest.
+    cairo_move_to(cr, cx - s * 0.3, top + s * 0.05);
+    cairo_line_to(cr, cx, top + s * 1.6);
+    cairo_line_to(cr, cx + s * 0.3, top + s * 0.05);
+    cairo_close_path(cr);
+    Fill(c, 0xf4f1ea);
+    Ellipse(cr, cx, top + s * 0.2, s * 0.22, s * 0.1);
+    Fill(c, house::kBurgundy);
+  }
+  for (int32_t k = -1; k <= 1; k += 2) {
+    cairo_move_to(cr, cx + k * s * 0.9, top + s * 0.4);
+    cairo_line_to(cr, cx + k * s * 1.05, footY - s * 3.5);
+    cairo_set_line_width(cr, s * 0.42);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    c.SetColour(k < 0 ? house::RampOf(coat).lit : house::RampOf(coat).shade);
+    cairo_stroke(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+    Ellipse(cr, cx + k * s * 1.07, footY - s * 3.35, s * 0.2, s * 0.24);
+    Fill(c, skin);
+  }
+  // The head.
+  const double hy = top - s * 0.55;
+  Ellipse(cr, cx, hy, s * 0.42, s * 0.52);
+  house::SetLitRadial(c, cx, hy, s * 0.5, skin);
+  cairo_fill(cr);
+  HairCapPath(cr, cx, hy - s * 0.02, s * 0.48);
+  house::SetLitRadial(c, cx, hy - s * 0.2, s * 0.5, hair);
+  cairo_fill(cr);
+}
+
+/// The casino's dealer at the floor's scale: white shirt, black vest, bow tie.
+void DrawFloorDealer(Canvas& c, double cx, double baseY, double s) {
+  cairo_t* cr = c.cr();
+  const double sw = s * 2.3, sh = s * 2.4, top = baseY - sh;
+  ShouldersPath(cr, cx, baseY, sw, top, s);
+  house::SetLitGradient(c, cx - sw, top, sw * 2, sh, 0xf4f1ea);
+  cairo_fill(cr);
+  cairo_move_to(cr, cx - sw * 0.62, baseY);
+  cairo_line_to(cr, cx - sw * 0.5, top + s * 0.5);
+  cairo_line_to(cr, cx, top + s * 1.6);
+  cairo_line_to(cr, cx + sw * 0.5, top + s * 0.5);
+  cairo_line_to(cr, cx + sw * 0.62, baseY);
+  cairo_close_path(cr);
+  house::SetLitGradient(c, cx - sw, top, sw * 2, sh, 0x1d1a22);
+  cairo_fill(cr);
+  Ellipse(cr, cx, top + s * 0.35, s * 0.45, s * 0.22);
+  Fill(c, house::kBurgundy);
+  const double hy = top - s * 0.75;
+  Ellipse(cr, cx, hy, s * 0.85, s);
+  house::SetLitRadial(c, cx, hy, s, 0xdcae8c);
+  cairo_fill(cr);
+  HairCapPath(cr, cx, hy, s);
+  Fill(c, 0x2a1a10);
 }
 
 void DrawMachine(Canvas& c, const Placed& p, const HotSpotRecord& r) {
   cairo_t* cr = c.cr();
   const uint32_t colour = MachineColour(r);
+  const house::Ramp ramp = house::RampOf(colour);
+  // The topper's light on the wall or the carpet behind the machine.
+  Glow(c, p.x + p.w / 2, p.y + p.h * 0.1, p.w * 0.95, MixColour(colour, 0xfff0c0, 0.5), 0.35);
   DrawShadow(c, p);
   ThingPath(cr, p);
+  // The cabinet: its left face towards the light, the right in shade.
   c.SetGradient(p.x, 0, p.x + p.w, 0,
-                {{0, MixColour(colour, 0x000000, 0.55)}, {0.35, MixColour(colour, 0xffffff, 0.25)}, {1, MixColour(colour, 0x000000, 0.6)}});
-  cairo_fill(cr);
-  // The lit topper with the denomination.
+                {{0, ramp.lit}, {0.18, ramp.shine}, {0.4, ramp.base}, {0.8, ramp.shade}, {1, ramp.deep}});
+  cairo_fill_preserve(cr);
+  house::DrawShine(c, std::max(1.0, p.w * 0.05), 0.45);
+  cairo_new_path(cr);
+  // The lit topper with the denomination, a row of bulbs along its edge.
   const double th = p.h * 0.22;
   c.RoundedRect(p.x + p.w * 0.08, p.y + p.h * 0.04, p.w * 0.84, th, p.w * 0.12);
-  c.SetGradient(0, p.y, 0, p.y + th, {{0, 0xfff6c8}, {1, MixColour(colour, 0xffe070, 0.6)}});
+  c.SetGradient(0, p.y, 0, p.y + th, {{0, 0xffffff}, {0.4, 0xfff6c8}, {1, MixColour(colour, 0xffe070, 0.6)}});
   cairo_fill(cr);
+  for (int32_t k = 0; k < 6; ++k) {
+    const double bx = p.x + p.w * (0.16 + k * 0.136);
+    house::DrawGlint(c, bx, p.y + p.h * 0.04 + 0.8, std::max(1.0, p.w * 0.05), (k + r.a2) % 2 ? 0.95 : 0.5);
+  }
   const std::string money = LabelLine(r.label, 1);
   Text(c, house::kSansBold, th * 0.62, p.x + p.w / 2, p.y + p.h * 0.04 + th * 0.74, money, house::kBurgundy);
   // The screen: reels, cards or a wheel.
@@ -176,13 +346,21 @@ void DrawMachine(Canvas& c, const Placed& p, const HotSpotRecord& r) {
       Fill(c, k % 2 ? 0xf0c020 : 0xc01830);
     }
   }
+  // The screen's glass catches the light.
+  cairo_move_to(cr, sx, sy + sh * 0.6);
+  cairo_line_to(cr, sx + sw * 0.35, sy);
+  cairo_line_to(cr, sx + sw * 0.55, sy);
+  cairo_line_to(cr, sx, sy + sh);
+  cairo_close_path(cr);
+  Fill(c, 0xffffff, 0.18);
   // Buttons, the coin tray and a chrome edge.
   for (int32_t k = 0; k < 3; ++k) {
     c.Rect(p.x + p.w * (0.18 + k * 0.24), p.y + p.h * 0.64, p.w * 0.16, p.h * 0.04);
     Fill(c, k == 2 ? 0xff4040 : 0xffe060);
   }
   c.Rect(p.x + p.w * 0.2, p.y + p.h * 0.8, p.w * 0.6, p.h * 0.08);
-  Fill(c, 0xc8c8d0);
+  c.SetGradient(0, p.y + p.h * 0.8, 0, p.y + p.h * 0.88, {{0, 0xf4f4fa}, {0.5, 0x9a9aa6}, {1, 0x50505a}});
+  cairo_fill(cr);
   ThingPath(cr, p);
   cairo_set_line_width(cr, 1);
   c.SetColour(house::kGoldLight, 0.6);
@@ -207,11 +385,34 @@ void DrawTable(Canvas& c, const Placed& p, const HotSpotRecord& r) {
   if (p.thing == Thing::PaiGow) felt = 0x8a1420;
   if (p.thing == Thing::Poker) felt = 0x1a4a8a;
   DrawShadow(c, p);
-  DrawChairs(c, p, p.thing == Thing::Poker ? 5 : 3, true);
-  // The rail, then the felt inside it.
+  // Some tables are in play: people on the far side facing us, the dealer at
+  // the blackjack table's straight side, one or two players on the near side.
+  const int32_t busy = (p.spot * 3 + p.row) % 5;
+  const bool inPlay = busy != 1 && busy != 4;
+  const double s = p.h * 0.12;
+  const int32_t backChairs = p.thing == Thing::Poker ? 5 : 3;
+  DrawChairs(c, p, backChairs, true);
+  if (inPlay) {
+    if (p.thing == Thing::Blackjack) {
+      DrawFloorDealer(c, p.x + p.w / 2, p.y + p.h * 0.26, s);
+    } else {
+      for (int32_t k = 0; k < backChairs; ++k) {
+        if ((k + busy) % 3 == 2) continue;
+        const double a = M_PI * (1 + (k + 0.5) / backChairs);
+        DrawPatron(c, p.x + p.w / 2 + std::cos(a) * p.w * 0.46, p.y + p.h / 2 + std::sin(a) * p.h * 0.3, s,
+                   p.spot * 3 + k, false);
+      }
+    }
+  }
+  // The rail, lit along its far edge, then the felt inside it.
   ThingPath(cr, p);
-  c.SetGradient(0, p.y, 0, p.y + p.h, {{0, 0x8a5a2a}, {1, 0x3a2008}});
-  cairo_fill(cr);
+  {
+    const house::Ramp wood = house::RampOf(0x8a5a2a);
+    c.SetGradient(0, p.y, 0, p.y + p.h, {{0, wood.shine}, {0.2, wood.lit}, {0.6, wood.base}, {1, wood.deep}});
+  }
+  cairo_fill_preserve(cr);
+  house::DrawShine(c, std::max(1.0, p.h * 0.03), 0.6);
+  cairo_new_path(cr);
   cairo_save(cr);
   const double inset = std::max(2.0, p.h * 0.09);
   cairo_translate(cr, p.x + p.w / 2, p.y + p.h / 2);
@@ -219,8 +420,12 @@ void DrawTable(Canvas& c, const Placed& p, const HotSpotRecord& r) {
   cairo_translate(cr, -(p.x + p.w / 2), -(p.y + p.h / 2));
   ThingPath(cr, p);
   cairo_restore(cr);
-  c.SetRadial(p.x + p.w / 2, p.y + p.h * 0.4, p.w * 0.6,
-              {{0, MixColour(felt, 0xffffff, 0.25)}, {1, MixColour(felt, 0x000000, 0.35)}});
+  {
+    // The lamp over the table: a pool of light on the felt, off centre towards the light.
+    const house::Ramp cloth = house::RampOf(felt);
+    c.SetRadial(p.x + p.w * 0.45, p.y + p.h * 0.38, p.w * 0.6,
+                {{0, cloth.lit}, {0.5, cloth.base}, {1, cloth.deep}});
+  }
   cairo_fill(cr);
   // What lies on the felt.
   const double cx = p.x + p.w / 2, cy = p.y + p.h / 2;
@@ -267,7 +472,18 @@ void DrawTable(Canvas& c, const Placed& p, const HotSpotRecord& r) {
   }
   house::DrawChip(c, p.x + p.w * 0.82, p.y + p.h * 0.45, std::max(2.5, p.h * 0.06), house::kChipRed);
   house::DrawChip(c, p.x + p.w * 0.76, p.y + p.h * 0.55, std::max(2.5, p.h * 0.06), 0x1d4fb8);
-  DrawChairs(c, p, p.thing == Thing::Craps || p.thing == Thing::Roulette ? 4 : 5, false);
+  const int32_t frontChairs = p.thing == Thing::Craps || p.thing == Thing::Roulette ? 4 : 5;
+  DrawChairs(c, p, frontChairs, false);
+  if (inPlay) {
+    // Players at the ends of the near side, seen from behind (the limit sign
+    // in the middle stays clear).
+    for (int32_t k : {0, frontChairs - 1}) {
+      if ((k + busy) % 2) continue;
+      const double a = M_PI * (k + 0.5) / frontChairs;
+      DrawPatron(c, p.x + p.w / 2 + std::cos(a) * p.w * 0.56, p.y + p.h / 2 + std::sin(a) * p.h * 0.62 + s * 1.4,
+                 s * 1.1, p.spot * 5 + k + 1, true);
+    }
+  }
   // The limit sign on the front rail.
   const std::string limit = LabelLine(r.label, 1);
   if (!limit.empty()) {
@@ -282,22 +498,61 @@ void DrawTable(Canvas& c, const Placed& p, const HotSpotRecord& r) {
 /// kept to the arch on either side.
 constexpr double kSignSize = 10, kSignSmallest = 8.5, kSignMargin = 5;
 
+struct AreaLook;
+const AreaLook* FindLook(int32_t area);
+uint32_t WallOf(const AreaLook* look);
+uint32_t CarpetOf(const AreaLook* look);
+
 void DrawDoor(Canvas& c, const Placed& p, const HotSpotRecord& r) {
   cairo_t* cr = c.cr();
+  // The room behind the arch: its wall and carpet in its own colours, its
+  // chandeliers and tables, seen through a haze of light.
+  const AreaLook* beyond = FindLook(r.a1);
+  const uint32_t wall = beyond ? WallOf(beyond) : 0x40204a, carpet = beyond ? CarpetOf(beyond) : 0x3a0c2a;
+  const double floorY = p.y + p.h * 0.66;
+  cairo_save(cr);
   ThingPath(cr, p);
-  c.SetGradient(0, p.y, 0, p.y + p.h, {{0, 0x1a0a20}, {0.6, 0x40204a}, {1, 0xf0c070}});
+  cairo_clip(cr);
+  c.Rect(p.x, p.y, p.w, floorY - p.y);
+  c.SetGradient(0, p.y, 0, floorY, {{0, 0x0a0610}, {0.35, MixColour(wall, 0x000000, 0.3)}, {1, MixColour(wall, 0xffffff, 0.2)}});
   cairo_fill(cr);
-  // The lit hall beyond.
-  Glow(c, p.x + p.w / 2, p.y + p.h, p.w * 0.6, 0xffe0a0, 0.7);
+  for (double x = p.x + p.w * 0.2; x < p.x + p.w; x += p.w * 0.3) {
+    c.Rect(x, p.y + p.h * 0.3, 3, floorY - p.y - p.h * 0.3);
+    Fill(c, house::kGold, 0.55);
+  }
+  c.Rect(p.x, floorY, p.w, p.y + p.h - floorY);
+  c.SetGradient(0, floorY, 0, p.y + p.h, {{0, MixColour(carpet, 0x000000, 0.3)}, {1, MixColour(carpet, 0xffe0a0, 0.25)}});
+  cairo_fill(cr);
+  for (int32_t k = 0; k < 2; ++k) {
+    const double lx = p.x + p.w * (0.3 + k * 0.4);
+    Glow(c, lx, p.y + p.h * 0.34, p.w * 0.28, 0xffe6a0, 0.7);
+    Glow(c, lx, p.y + p.h * 0.34, 2.5, 0xffffff, 1);
+    // A table in the far room, its felt lit by the lamp.
+    Ellipse(cr, lx, floorY + p.h * 0.1, p.w * 0.16, p.h * 0.035);
+    Fill(c, 0x3a2008);
+    Ellipse(cr, lx, floorY + p.h * 0.095, p.w * 0.13, p.h * 0.025);
+    Fill(c, k ? 0x1f8a47 : (r.a1 == 1229 ? 0x1a4a8a : 0x8a1420));
+  }
+  Glow(c, p.x + p.w / 2, p.y + p.h, p.w * 0.6, 0xffe0a0, 0.55);
+  cairo_restore(cr);
+  // The arch's gilt frame, lit on its upper left.
   ThingPath(cr, p);
-  cairo_set_line_width(cr, 4);
+  cairo_set_line_width(cr, 5);
   c.SetColour(house::kGoldDark);
   cairo_stroke_preserve(cr);
-  cairo_set_line_width(cr, 2);
+  cairo_set_line_width(cr, 2.5);
   c.SetColour(house::kGold);
+  cairo_stroke_preserve(cr);
+  cairo_save(cr);
+  cairo_translate(cr, house::kLightX, house::kLightY);
+  cairo_set_line_width(cr, 1);
+  c.SetColour(house::kGoldLight, 0.8);
   cairo_stroke(cr);
-  // The sign over the way: one line per label line, each kept inside the arch
-  // (a long name is set smaller, and broken at a blank if it is still too wide).
+  cairo_restore(cr);
+  cairo_new_path(cr);
+  // The sign over the way: a dark plaque in the arch, one line per label line,
+  // each kept inside the arch (a long name is set smaller, and broken at a
+  // blank if it is still too wide).
   std::vector<std::string> lines;
   for (int32_t line = 0; line < 3; ++line) {
     const std::string text = LabelLine(r.label, line);
@@ -325,7 +580,18 @@ void DrawDoor(Canvas& c, const Placed& p, const HotSpotRecord& r) {
     }
     lines = broken;
   }
-  for (size_t line = 0; line < lines.size() && line < 3; ++line)
+  if (lines.size() > 3) lines.resize(3);
+  if (!lines.empty()) {
+    const double pw = std::min(widest() + 8, p.w - 4);
+    const double ph = static_cast<double>(lines.size()) * 12 + 5;
+    c.RoundedRect(p.x + (p.w - pw) / 2, p.y + 15, pw, ph, 3);
+    Fill(c, 0x120a16, 0.78);
+    c.RoundedRect(p.x + (p.w - pw) / 2 + 0.5, p.y + 15.5, pw - 1, ph - 1, 3);
+    cairo_set_line_width(cr, 1);
+    c.SetColour(house::kGold, 0.9);
+    cairo_stroke(cr);
+  }
+  for (size_t line = 0; line < lines.size(); ++line)
     Text(c, house::kSansBold, size, p.x + p.w / 2, p.y + 26 + line * 12, lines[line], 0xfff0c0);
 }
 
@@ -337,12 +603,18 @@ void DrawCashier(Canvas& c, const Placed& p) {
   c.Rect(p.x + 8, p.y + 26, p.w - 16, p.h - 40);
   c.SetGradient(0, p.y + 26, 0, p.y + p.h - 14, {{0, 0xfff0c0}, {1, 0xd0a050}});
   cairo_fill(cr);
+  // The teller behind the bars, in the casino's uniform.
+  DrawFloorDealer(c, p.x + p.w * 0.62, p.y + p.h - 16, 6.5);
   for (double x = p.x + 12; x < p.x + p.w - 10; x += 8) {
     c.Rect(x, p.y + 26, 2, p.h - 40);
     Fill(c, house::kGoldDark);
   }
   c.Rect(p.x + 4, p.y + p.h - 16, p.w - 8, 8);
-  Fill(c, 0x8a5a2a);
+  house::SetLitGradient(c, p.x + 4, p.y + p.h - 16, p.w - 8, 8, 0x8a5a2a);
+  cairo_fill_preserve(cr);
+  house::DrawShine(c, 1.5);
+  cairo_new_path(cr);
+  Glow(c, p.x + p.w / 2, p.y + 14, p.w * 0.5, 0xffe6a0, 0.3);
   Text(c, house::kSerifBold, 14, p.x + p.w / 2, p.y + 19, "CASHIER", house::kGoldLight);
   c.Rect(p.x, p.y, p.w, p.h);
   cairo_set_line_width(cr, 2);
@@ -449,6 +721,14 @@ const AreaLook& LookOf(int32_t area) {
   return kLooks[2];
 }
 
+const AreaLook* FindLook(int32_t area) {
+  for (const AreaLook& l : kLooks)
+    if (l.area == area) return &l;
+  return nullptr;
+}
+uint32_t WallOf(const AreaLook* look) { return look->wall; }
+uint32_t CarpetOf(const AreaLook* look) { return look->carpet; }
+
 void DrawHall(Canvas& c, const AreaLook& look) {
   cairo_t* cr = c.cr();
   // Ceiling and wall.
@@ -464,8 +744,23 @@ void DrawHall(Canvas& c, const AreaLook& look) {
     c.SetGradient(x, 0, x + 12, 0, {{0, house::kGoldDark}, {0.5, house::kGoldLight}, {1, house::kGoldDark}});
     cairo_fill(cr);
   }
+  // The wainscot: darker panels along the foot of the wall under a gilt rail.
+  c.Rect(0, kHorizon - 46, kW, 40);
+  c.SetGradient(0, kHorizon - 46, 0, kHorizon - 6,
+                {{0, house::RampOf(look.wall).deep}, {1, house::RampOf(look.wall).shade}});
+  cairo_fill(cr);
+  for (int32_t k = 0; k < 8; ++k) {
+    c.RoundedRect(k * 80.0 + 12, kHorizon - 40, 56, 28, 2);
+    cairo_set_line_width(cr, 1);
+    c.SetColour(house::kGold, 0.35);
+    cairo_stroke(cr);
+  }
+  c.Rect(0, kHorizon - 48, kW, 3);
+  c.SetGradient(0, kHorizon - 48, 0, kHorizon - 45, {{0, house::kGoldLight}, {1, house::kGoldDark}});
+  cairo_fill(cr);
   c.Rect(0, 50, kW, 6);
-  Fill(c, house::kGold);
+  c.SetGradient(0, 50, 0, 56, {{0, house::kGoldLight}, {0.5, house::kGold}, {1, house::kGoldDark}});
+  cairo_fill(cr);
   c.Rect(0, kHorizon - 6, kW, 6);
   Fill(c, house::kGoldDark);
   // The carpet, its pattern narrowing towards the wall.
@@ -489,6 +784,18 @@ void DrawHall(Canvas& c, const AreaLook& look) {
       Fill(c, house::kGold, 0.16 + t * 0.1);
     }
   }
+  // The carpet's seams run to one vanishing point above the middle of the wall,
+  // and the foot of the wall shades the carpet next to it.
+  for (int32_t k = -8; k <= 8; ++k) {
+    cairo_move_to(cr, kW / 2.0 + k * 14, kHorizon);
+    cairo_line_to(cr, kW / 2.0 + k * 14 * (kH - kHorizon + 200) / 200.0, kH);
+  }
+  cairo_set_line_width(cr, 1);
+  c.SetColour(0x000000, 0.22);
+  cairo_stroke(cr);
+  c.Rect(0, kHorizon, kW, 14);
+  c.SetGradient(0, kHorizon, 0, kHorizon + 14, {{0, 0x000000, 0.5}, {1, 0x000000, 0}});
+  cairo_fill(cr);
   // Chandeliers and their light on the wall and the carpet.
   for (int32_t k = 0; k < 4; ++k) {
     const double x = 80 + k * 160;
@@ -502,10 +809,26 @@ void DrawHall(Canvas& c, const AreaLook& look) {
     Ellipse(cr, x, 30, 22, 8);
     Fill(c, house::kGold);
     for (int32_t b = 0; b < 7; ++b) Glow(c, x - 18 + b * 6, 30 + (b % 2) * 4, 5, 0xffffff, 0.95);
+    // Crystal drops under the ring.
+    for (int32_t b = 0; b < 9; ++b) {
+      const double dx = x - 20 + b * 5, len = 6 + (b % 3) * 3;
+      cairo_move_to(cr, dx, 36);
+      cairo_line_to(cr, dx, 36 + len);
+      c.SetColour(0xfff8e0, 0.7);
+      cairo_set_line_width(cr, 1);
+      cairo_stroke(cr);
+      house::DrawGlint(c, dx, 36 + len, 1.6, 0.9);
+    }
+    // The pool of its light on the carpet.
+    Ellipse(cr, x, kHorizon + 70, 100, 40);
+    c.SetRadial(x, kHorizon + 70, 100, {{0, 0xffe0a0, 0.08}, {1, 0xffe0a0, 0}});
+    cairo_fill(cr);
   }
   // The area's name over the hall.
   house::DrawGildedText(c, house::kSerifBoldItalic, 22, kW / 2.0, 50, look.title, true, 1.5);
 }
+
+void DrawHangingLamps(Canvas& c, int32_t area, bool cords);
 
 /// What furnishes an area beyond its hot spots: the race book's desks, the
 /// entrance's medallion and welcome stand, velvet ropes in the high-stakes room.
@@ -525,6 +848,8 @@ void DrawFurnishings(Canvas& c, int32_t area) {
         Fill(c, 0x2a8a3a, 0.9);
         Ellipse(cr, x + w / 2, y + 34 * s, 10 * s, 6 * s);
         Fill(c, 0x8a1a28);
+        // A bettor at every other desk, watching the screens.
+        if ((k + row) % 2 == 0) DrawPatron(c, x + w / 2, y + 38 * s, 5.5 * s, k * 3 + row, true);
       }
     }
   } else if (area == 1203) {
@@ -552,7 +877,109 @@ void DrawFurnishings(Canvas& c, int32_t area) {
     house::DrawGildedText(c, house::kSerifBoldItalic, 20, cx, cy - 86, "Welcome", true, 1);
     Text(c, house::kSans, 9, cx, cy - 72, "Open all night", 0xf0e0ff);
     for (int32_t k = 0; k < 3; ++k) house::DrawChip(c, 460 + k * 40, 400 - k * 4, 14, k == 1 ? 0x1d4fb8 : house::kChipRed);
-  } else if (area == 1204) {
+    // The greeter at the stand, guests arriving and a couple by the doors.
+    DrawStanding(c, cx + 84, cy + 4, 96, 0);
+    DrawStanding(c, 420, 300, 74, 2);
+    DrawStanding(c, 446, 302, 70, 4);
+    DrawStanding(c, 560, 250, 52, 1);
+    DrawStanding(c, 120, 238, 46, 5);
+    DrawStanding(c, 138, 240, 44, 3);
+  } else if (area == 1206) {
+    // The lounge's bar against the wall between the board and the cashier: the
+    // mirror and the lit shelves of bottles, the counter and its stools.
+    const double x0 = 262, x1 = 404;
+    c.Rect(x0, 84, x1 - x0, 76);
+    house::SetLitGradient(c, x0, 84, x1 - x0, 76, 0x3a2412);
+    cairo_fill(cr);
+    c.Rect(x0 + 6, 100, x1 - x0 - 12, 50);
+    c.SetGradient(x0, 100, x1, 150, {{0, 0x6a8aa0}, {0.5, 0x1a2a3a}, {1, 0x0a1018}});
+    cairo_fill(cr);
+    static const uint32_t kBottles[] = {0x1f6a2a, 0x8a3010, 0xc8a040, 0x2a3a8a, 0x6a1020, 0xd8d0b0};
+    for (int32_t shelf = 0; shelf < 2; ++shelf) {
+      const double sy = 124 + shelf * 24;
+      c.Rect(x0 + 6, sy, x1 - x0 - 12, 2);
+      Fill(c, house::kGoldLight, 0.8);
+      for (int32_t k = 0; k < 13; ++k) {
+        const double bx = x0 + 12 + k * 10 + (shelf ? 5 : 0), bh = 11 + (k * 7 + shelf) % 5;
+        const uint32_t glass = kBottles[(k + shelf * 2) % 6];
+        c.RoundedRect(bx - 2.5, sy - bh, 5, bh, 1.5);
+        house::SetLitGradient(c, bx - 2.5, sy - bh, 5, bh, glass);
+        cairo_fill(cr);
+        c.Rect(bx - 1, sy - bh - 4, 2, 4);
+        Fill(c, glass);
+        house::DrawGlint(c, bx - 1, sy - bh + 3, 1.2, 0.8);
+      }
+    }
+    Glow(c, (x0 + x1) / 2, 96, 80, 0xffcf30, 0.25);
+    c.RoundedRect(x0 + 30, 86, x1 - x0 - 60, 14, 2);
+    Fill(c, 0x120a16);
+    Text(c, house::kSerifBoldItalic, 11, (x0 + x1) / 2, 97, "Lounge Bar", 0xffcf30);
+    // The counter, its top lit, and the stools.
+    c.Rect(x0 - 8, 160, x1 - x0 + 16, 6);
+    c.SetGradient(0, 160, 0, 166, {{0, 0xd8a060}, {1, 0x5a3418}});
+    cairo_fill(cr);
+    c.Rect(x0 - 4, 166, x1 - x0 + 8, 24);
+    house::SetLitGradient(c, x0 - 4, 166, x1 - x0 + 8, 24, 0x6a2a14);
+    cairo_fill(cr);
+    c.Rect(x0 - 4, 176, x1 - x0 + 8, 2);
+    Fill(c, house::kGold, 0.8);
+    for (int32_t k = 0; k < 5; ++k) {
+      const double sx = x0 + 14 + k * 29;
+      c.Rect(sx - 1, 184, 2, 12);
+      Fill(c, 0xb0b0b8);
+      Ellipse(cr, sx, 184, 7, 2.5);
+      house::SetLitRadial(c, sx, 184, 7, house::kBurgundy);
+      cairo_fill(cr);
+      house::DrawContactShadow(c, sx, 196, 8, 2);
+    }
+    // Two regulars at the counter.
+    DrawPatron(c, x0 + 43, 186, 5, 4, true);
+    DrawPatron(c, x0 + 101, 186, 5, 9, true);
+  } else if (area == 1229) {
+    DrawHangingLamps(c, area, true);
+    // The poker room's board of the games in progress, lit from above, and the
+    // rail of the room's bar along the wall.
+    const double bx = 170, by = 76, bw = 300, bh = 86;
+    Glow(c, bx + bw / 2, by, 190, 0xffe6a0, 0.22);
+    c.RoundedRect(bx - 4, by - 4, bw + 8, bh + 8, 5);
+    c.SetGradient(0, by - 4, 0, by + bh + 4, {{0, house::kGoldLight}, {0.5, house::kGold}, {1, house::kGoldDark}});
+    cairo_fill(cr);
+    c.RoundedRect(bx, by, bw, bh, 3);
+    c.SetGradient(bx, by, bx + bw, by + bh, {{0, 0x1a2a4a}, {1, 0x060a16}});
+    cairo_fill(cr);
+    Text(c, house::kSerifBoldItalic, 15, bx + bw / 2, by + 19, "Games in Progress", house::kGoldLight);
+    c.Rect(bx + 20, by + 25, bw - 40, 1);
+    Fill(c, house::kGold, 0.6);
+    static const char* const kGames[][2] = {{"Seven Card Stud", "2 SEATS"}, {"Five Card Draw", "FULL"},
+                                            {"Hold 'em", "1 SEAT"}};
+    for (int32_t k = 0; k < 3; ++k) {
+      Text(c, house::kSansBold, 11, bx + 24, by + 43 + k * 15, kGames[k][0], 0xf0f0ff, false);
+      Text(c, house::kDisplayMono, 11, bx + bw - 80, by + 43 + k * 15, kGames[k][1], 0xffcf30, false);
+    }
+    house::DrawGlint(c, bx + 16, by + 6, 4, 0.5);
+  }
+  if (area == 1207) {
+    // A cocktail waitress in the casino's uniform between the rows, her tray up.
+    const double wx = 378, wy = 378, wh = 62;
+    DrawStanding(c, wx, wy, wh, 0);
+    const double tx = wx + wh * 0.2, ty = wy - wh * 0.62;
+    cairo_move_to(cr, wx + wh / 8 * 1.05, wy - wh / 8 * 3.4);
+    cairo_line_to(cr, tx, ty + 2);
+    cairo_set_line_width(cr, wh / 8 * 0.4);
+    c.SetColour(0xe8b896);
+    cairo_stroke(cr);
+    Ellipse(cr, tx, ty, wh * 0.16, wh * 0.04);
+    c.SetGradient(tx - wh * 0.16, 0, tx + wh * 0.16, 0, {{0, 0xf4f4fa}, {1, 0x7a7a86}});
+    cairo_fill(cr);
+    for (int32_t k = -1; k <= 1; ++k) {
+      c.Rect(tx + k * wh * 0.07 - 1.5, ty - 7, 3, 6);
+      Fill(c, k ? 0xffcf30 : 0xc01830, 0.9);
+      house::DrawGlint(c, tx + k * wh * 0.07 - 0.5, ty - 5, 1.2, 0.8);
+    }
+  }
+  if (area == 1204) {
+    // Guests behind the ropes and the room's host before them.
+    DrawStanding(c, 588, 228, 50, 2);
     for (int32_t k = 0; k < 7; ++k) {
       const double x = 20 + k * 100;
       c.Rect(x - 3, 200, 6, 34);
@@ -567,6 +994,44 @@ void DrawFurnishings(Canvas& c, int32_t area) {
         cairo_stroke(cr);
       }
     }
+    DrawStanding(c, 608, 256, 60, 0);
+  }
+}
+
+/// Lamps hanging low over the poker room's tables, each with its cone of light
+/// onto the felt: their cords first (behind the board on the wall), then the
+/// lamps over the tables, back row first.
+void DrawHangingLamps(Canvas& c, int32_t area, bool cords) {
+  if (area != 1229) return;
+  cairo_t* cr = c.cr();
+  for (const Placed& p : LayOut(*AreaOf(area))) {
+    if (OnWall(p.thing) || IsMachine(p.thing)) continue;
+    const double lx = p.x + p.w / 2, ly = p.y - p.h * 0.55;
+    if (cords) {
+      cairo_move_to(cr, lx, 56);
+      cairo_line_to(cr, lx, ly - p.h * 0.12);
+      c.SetColour(0x000000, 0.6);
+      cairo_set_line_width(cr, 1);
+      cairo_stroke(cr);
+      continue;
+    }
+    cairo_move_to(cr, lx - p.w * 0.2, ly);
+    cairo_line_to(cr, lx - p.w * 0.08, ly - p.h * 0.14);
+    cairo_line_to(cr, lx + p.w * 0.08, ly - p.h * 0.14);
+    cairo_line_to(cr, lx + p.w * 0.2, ly);
+    cairo_close_path(cr);
+    c.SetGradient(lx - p.w * 0.2, 0, lx + p.w * 0.2, 0, {{0, 0x0f4a2a}, {0.35, 0x2a8a4a}, {1, 0x06200f}});
+    cairo_fill(cr);
+    Ellipse(cr, lx, ly, p.w * 0.2, p.h * 0.04);
+    Fill(c, 0xfff4c0);
+    // Its cone of light down onto the felt.
+    cairo_move_to(cr, lx - p.w * 0.2, ly);
+    cairo_line_to(cr, lx + p.w * 0.2, ly);
+    cairo_line_to(cr, lx + p.w * 0.45, p.y + p.h * 0.5);
+    cairo_line_to(cr, lx - p.w * 0.45, p.y + p.h * 0.5);
+    cairo_close_path(cr);
+    c.SetGradient(0, ly, 0, p.y + p.h * 0.5, {{0, 0xffe6a0, 0.22}, {1, 0xffe6a0, 0}});
+    cairo_fill(cr);
   }
 }
 
@@ -581,6 +1046,7 @@ ArtPicture DrawArea(int32_t area) {
   for (int32_t row = -1; row < 3; ++row)
     for (const Placed& p : placed)
       if (p.row == row) DrawThing(c, p, a->spots[p.spot]);
+  DrawHangingLamps(c, area, false);
   // Light falling on the front of the hall.
   Glow(c, 200, 470, 260, 0xffe0b0, 0.08);
   ArtPicture pic;

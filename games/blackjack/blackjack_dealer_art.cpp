@@ -51,15 +51,44 @@ RgbaImage DrawArm(Pt hand, bool card, int32_t* left, int32_t* top) {
   const double nx = -dy / len, ny = dx / len;
   // The sleeve, wide at the shoulder, narrowing to the cuff.
   const Pt cuff{hand.x - dx / len * 16, hand.y - dy / len * 16};
-  cairo_new_path(cr);
-  cairo_move_to(cr, kShoulderX + nx * 26, kShoulderY + ny * 26);
-  cairo_line_to(cr, cuff.x + nx * 11, cuff.y + ny * 11);
-  cairo_line_to(cr, cuff.x - nx * 11, cuff.y - ny * 11);
-  cairo_line_to(cr, kShoulderX - nx * 26, kShoulderY - ny * 26);
-  cairo_close_path(cr);
+  auto sleevePath = [&](double ox, double oy) {
+    cairo_move_to(cr, kShoulderX + nx * 26 + ox, kShoulderY + ny * 26 + oy);
+    cairo_line_to(cr, cuff.x + nx * 11 + ox, cuff.y + ny * 11 + oy);
+    cairo_line_to(cr, cuff.x - nx * 11 + ox, cuff.y - ny * 11 + oy);
+    cairo_line_to(cr, kShoulderX - nx * 26 + ox, kShoulderY - ny * 26 + oy);
+    cairo_close_path(cr);
+  };
+  // The arm's shadow on the felt below it, down and to the right (the hand
+  // moves a hand's breadth above the table).
+  {
+    constexpr double kLift = 4;
+    const double ox = house::kShadowDx * kLift, oy = house::kShadowDy * kLift;
+    cairo_new_path(cr);
+    sleevePath(ox, oy);
+    cairo_save(cr);
+    cairo_translate(cr, hand.x + ox, hand.y + oy + (card ? 10 : 0));
+    cairo_scale(cr, card ? 15 : 10, card ? 20 : 12);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * 3.14159265358979323846);
+    cairo_restore(cr);
+    c.SetColour(house::kShadeTone, 0.28);
+    cairo_fill(cr);
+  }
+  sleevePath(0, 0);
   c.SetGradient(kShoulderX + nx * 26, kShoulderY + ny * 26, kShoulderX - nx * 26, kShoulderY - ny * 26,
-                {{0.0, kSleeveShade}, {0.45, kSleeve}, {1.0, kSleeveShade}});
-  cairo_fill_preserve(cr);
+                {{0.0, kSleeveShade}, {0.4, kSleeve}, {0.55, 0xfffdf6}, {1.0, kSleeveShade}});
+  cairo_fill(cr);
+  // Folds of the sleeve along the arm, bunched at the elbow.
+  for (double k : {-0.35, 0.3}) {
+    cairo_move_to(cr, kShoulderX + nx * 26 * k + dx / len * 30, kShoulderY + ny * 26 * k + dy / len * 30);
+    cairo_curve_to(cr, (kShoulderX + cuff.x) / 2 + nx * 20 * k, (kShoulderY + cuff.y) / 2 + ny * 20 * k,
+                   cuff.x + nx * 14 * k, cuff.y + ny * 14 * k, cuff.x + nx * 9 * k - dx / len * 6,
+                   cuff.y + ny * 9 * k - dy / len * 6);
+  }
+  c.SetColour(0x8c877c, 0.45);
+  cairo_set_line_width(cr, 1.0);
+  cairo_stroke(cr);
+  sleevePath(0, 0);
   c.SetColour(0x8c877c);
   cairo_set_line_width(cr, 1.0);
   cairo_stroke(cr);
@@ -102,8 +131,22 @@ RgbaImage DrawArm(Pt hand, bool card, int32_t* left, int32_t* top) {
   cairo_scale(cr, 1.0, 1.3);
   cairo_arc(cr, 0, 0, 10, 0, 2 * 3.14159265358979323846);
   cairo_restore(cr);
-  c.SetRadial(hand.x - 3, hand.y - 3, 14, {{0.0, kSkin}, {1.0, kSkinShade}});
+  c.SetRadial(hand.x + house::kLightX * 4, hand.y + house::kLightY * 4, 14,
+              {{0.0, MixColour(kSkin, house::kLampTone, 0.25)}, {0.5, kSkin}, {1.0, kSkinShade}});
   cairo_fill(cr);
+  // The knuckles across the back of the hand and a glint on the lit side.
+  cairo_save(cr);
+  cairo_translate(cr, hand.x, hand.y);
+  cairo_rotate(cr, std::atan2(dy, dx) - 1.5708);
+  for (int32_t k = -1; k <= 2; ++k) {
+    cairo_arc(cr, k * 4.2 - 2, 6, 1.6, 0, 3.14159265358979323846);
+    cairo_new_sub_path(cr);
+  }
+  c.SetColour(kSkinShade, 0.8);
+  cairo_set_line_width(cr, 0.8);
+  cairo_stroke(cr);
+  cairo_restore(cr);
+  house::DrawGlint(c, hand.x + house::kLightX * 5, hand.y + house::kLightY * 5, 3, 0.35);
   return c.ToImage();
 }
 

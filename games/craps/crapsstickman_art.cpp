@@ -1,6 +1,6 @@
 // Art catalogue of the craps room around the table: the room picture (4005),
 // a casino carpet with the stickman standing at the middle of the table's
-// rail, seen from behind with his stick, and the stickman's sweep (4044), in
+// rail, seen from behind with his stick, clear of the menu bar, and the stickman's sweep (4044), in
 // which he reaches over the table and draws the losing chips off with the hook
 // of his stick.
 //
@@ -96,7 +96,31 @@ void DrawStick(Canvas& c, const SweepPose& p) {
   cairo_stroke(cr);
 }
 
-void DrawStickmanFigure(Canvas& c, const SweepPose& p) {
+// He stands a step back from the rail: his figure is drawn at kFigureScale
+// about the rail's foot, so that his head, shoulders and arms stay clear of the
+// menu bar, while the hook of his stick still reaches its place on the table.
+constexpr double kFigureScale = 0.8;
+constexpr double kAnchorX = kHeadX, kAnchorY = 376;
+
+void DrawStickmanBody(Canvas& c, const SweepPose& p);
+
+void DrawStickmanFigure(Canvas& c, const SweepPose& pose) {
+  cairo_t* cr = c.cr();
+  // His cast shadow on the carpet, down and to the right of him.
+  house::DrawCastShadow(c, kHeadX + 6, kShoulderY + 6, 58, 30, 3);
+  cairo_save(cr);
+  cairo_translate(cr, kAnchorX, kAnchorY);
+  cairo_scale(cr, kFigureScale, kFigureScale);
+  cairo_translate(cr, -kAnchorX, -kAnchorY);
+  // The hand moves with his figure; the hook keeps its place on the table.
+  SweepPose body = pose;
+  body.hookX = kAnchorX + (pose.hookX - kAnchorX) / kFigureScale;
+  body.hookY = kAnchorY + (pose.hookY - kAnchorY) / kFigureScale;
+  DrawStickmanBody(c, body);
+  cairo_restore(cr);
+}
+
+void DrawStickmanBody(Canvas& c, const SweepPose& p) {
   cairo_t* cr = c.cr();
   // His back: a black vest over a white shirt, the shirt's sleeves.
   cairo_move_to(cr, kLeftShoulderX - 18, kPlaneH);
@@ -104,16 +128,33 @@ void DrawStickmanFigure(Canvas& c, const SweepPose& p) {
   cairo_curve_to(cr, kRightShoulderX + 6, kShoulderY - 6, kRightShoulderX + 20, kShoulderY + 10, kRightShoulderX + 18,
                  kPlaneH);
   cairo_close_path(cr);
-  c.SetGradient(kLeftShoulderX - 20, 0, kRightShoulderX + 20, 0,
-                {{0.0, 0xb8b8b4}, {0.25, 0xf4f4f0}, {0.75, 0xf0f0ec}, {1.0, 0xa8a8a4}});
-  cairo_fill(cr);
+  c.SetGradient(kLeftShoulderX - 20, kShoulderY - 10, kRightShoulderX + 20, kPlaneH,
+                {{0.0, 0xd8d6d0}, {0.2, 0xfbf9f2}, {0.6, 0xe8e6e0}, {1.0, 0x9a988f}});
+  cairo_fill_preserve(cr);
+  house::DrawShine(c, 2.5, 0.5);
+  cairo_new_path(cr);
   // The vest: a panel down the middle of his back with its strap.
   cairo_move_to(cr, kLeftShoulderX + 4, kPlaneH);
   cairo_curve_to(cr, kLeftShoulderX, kShoulderY + 20, kLeftShoulderX + 14, kShoulderY, kHeadX, kShoulderY - 4);
   cairo_curve_to(cr, kRightShoulderX - 14, kShoulderY, kRightShoulderX, kShoulderY + 20, kRightShoulderX - 4, kPlaneH);
   cairo_close_path(cr);
-  c.SetGradient(kLeftShoulderX, 0, kRightShoulderX, 0, {{0.0, 0x0c0c10}, {0.5, 0x2a2a34}, {1.0, 0x0c0c10}});
-  cairo_fill(cr);
+  c.SetGradient(kLeftShoulderX, kShoulderY, kRightShoulderX, kPlaneH,
+                {{0.0, 0x3a3644}, {0.35, 0x24202c}, {1.0, 0x08060c}});
+  cairo_fill_preserve(cr);
+  house::DrawShine(c, 1.5, 0.3);
+  cairo_new_path(cr);
+  // The vest's back seam and the folds of the shirt at the armholes.
+  Segment(cr, kHeadX, kShoulderY, kHeadX + 1, kPlaneH, 1);
+  c.SetColour(0x000000, 0.5);
+  cairo_stroke(cr);
+  for (double side : {-1.0, 1.0}) {
+    const double x = side < 0 ? kLeftShoulderX - 8 : kRightShoulderX + 8;
+    cairo_move_to(cr, x, kShoulderY + 4);
+    cairo_curve_to(cr, x - side * 4, kShoulderY + 16, x - side * 2, kShoulderY + 28, x - side * 6, kPlaneH);
+    cairo_set_line_width(cr, 1.2);
+    c.SetColour(0x6a6860, 0.5);
+    cairo_stroke(cr);
+  }
   Segment(cr, kHeadX - 22, kPlaneH - 12, kHeadX + 22, kPlaneH - 12, 3);
   c.SetColour(0x3a3a46);
   cairo_stroke(cr);
@@ -141,6 +182,7 @@ void DrawStickmanFigure(Canvas& c, const SweepPose& p) {
   cairo_restore(cr);
   c.SetRadial(kHeadX - 6, kHeadY - 12, 26, {{0.0, 0x5a4030}, {0.6, 0x2e2018}, {1.0, 0x140c08}});
   cairo_fill(cr);
+  house::DrawGlint(c, kHeadX - 7, kHeadY - 12, 6, 0.18);
   // Comb lines in the hair.
   for (int i = -2; i <= 2; ++i) {
     cairo_move_to(cr, kHeadX + i * 5, kHeadY - 18);

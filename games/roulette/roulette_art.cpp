@@ -711,10 +711,13 @@ void DrawRake(Canvas& c, double hx, double hy, double headX, double headY) {
 /// One cel of a gesture: the picture is drawn in screen coordinates and cut to
 /// its bounds by the encoder.
 ArtCel GestureCel(double handX, double handY, bool rake, double headX, double headY) {
-  Canvas c(kScreenW, kScreenH);
+  Canvas arm(kScreenW, kScreenH);
   const double shoulderX = -40, shoulderY = 150;
-  if (rake) DrawRake(c, handX, handY, headX, headY);
-  DrawArm(c, shoulderX, shoulderY, handX, handY, !rake);
+  if (rake) DrawRake(arm, handX, handY, headX, headY);
+  DrawArm(arm, shoulderX, shoulderY, handX, handY, !rake);
+  // The arm and the rake cast their shadow on the felt under them.
+  Canvas c(kScreenW, kScreenH);
+  house::PaintWithShadow(c, arm, 3, 0.3);
   return {c.ToImage(), 0, 0};
 }
 

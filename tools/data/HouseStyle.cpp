@@ -1,8 +1,110 @@
 #include "tools/data/HouseStyle.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace house {
+
+Ramp RampOf(uint32_t base) {
+  return {MixColour(base, kShadeTone, 0.60), MixColour(base, kShadeTone, 0.35), base, MixColour(base, kLampTone, 0.22),
+          MixColour(base, kLampTone, 0.60)};
+}
+
+void SetLitGradient(Canvas& canvas, double x, double y, double w, double h, uint32_t base) {
+  const Ramp r = RampOf(base);
+  canvas.SetGradient(x, y, x + w, y + h, {{0.0, r.lit}, {0.45, r.base}, {1.0, r.shade}});
+}
+
+void SetLitRadial(Canvas& canvas, double cx, double cy, double r, uint32_t base) {
+  const Ramp ramp = RampOf(base);
+  canvas.SetRadial(cx + kLightX * r * 0.3, cy + kLightY * r * 0.3, r * 1.3,
+                   {{0.0, ramp.lit}, {0.55, ramp.base}, {1.0, ramp.shade}});
+}
+
+void DrawCastShadow(Canvas& canvas, double cx, double cy, double rx, double ry, double scale) {
+  cairo_t* cr = canvas.cr();
+  const double x = cx + kShadowDx * scale, y = cy + kShadowDy * scale;
+  const double soft = 3 * scale;
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_scale(cr, rx + soft, ry + soft);
+  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+  cairo_restore(cr);
+  const double inner = std::max(0.0, 1 - soft / std::max(rx + soft, 1e-6));
+  cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+  cairo_pattern_add_color_stop_rgba(p, 0, 0, 0, 0, kShadowAlpha);
+  cairo_pattern_add_color_stop_rgba(p, inner, 0, 0, 0, kShadowAlpha);
+  cairo_pattern_add_color_stop_rgba(p, 1, 0, 0, 0, 0);
+  cairo_matrix_t m;
+  cairo_matrix_init_scale(&m, 1 / (rx + soft), 1 / (ry + soft));
+  cairo_matrix_translate(&m, -x, -y);
+  cairo_pattern_set_matrix(p, &m);
+  cairo_set_source(cr, p);
+  cairo_fill(cr);
+  cairo_pattern_destroy(p);
+}
+
+void DrawContactShadow(Canvas& canvas, double cx, double baseY, double w, double depth) {
+  cairo_t* cr = canvas.cr();
+  const double rx = w * 0.7, ry = std::max(2.0, depth);
+  cairo_save(cr);
+  cairo_translate(cr, cx + kShadowDx * ry / 4, baseY);
+  cairo_scale(cr, rx, ry);
+  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+  cairo_restore(cr);
+  cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+  cairo_pattern_add_color_stop_rgba(p, 0, 0, 0, 0, kContactAlpha);
+  cairo_pattern_add_color_stop_rgba(p, 0.6, 0, 0, 0, kContactAlpha * 0.6);
+  cairo_pattern_add_color_stop_rgba(p, 1, 0, 0, 0, 0);
+  cairo_matrix_t m;
+  cairo_matrix_init_scale(&m, 1 / rx, 1 / ry);
+  cairo_matrix_translate(&m, -(cx + kShadowDx * ry / 4), -baseY);
+  cairo_pattern_set_matrix(p, &m);
+  cairo_set_source(cr, p);
+  cairo_fill(cr);
+  cairo_pattern_destroy(p);
+}
+
+void DrawShine(Canvas& canvas, double width, double alpha) {
+  cairo_t* cr = canvas.cr();
+  cairo_path_t* path = cairo_copy_path(cr);
+  cairo_save(cr);
+  // Inside the shape only, the outline moved away from the light: what shows of
+  // its stroke is a band along the edges that face the light.
+  cairo_clip(cr);
+  cairo_translate(cr, -kLightX * width / 2, -kLightY * width / 2);
+  cairo_append_path(cr, path);
+  cairo_set_line_width(cr, width);
+  canvas.SetColour(kLampTone, alpha);
+  cairo_stroke(cr);
+  cairo_restore(cr);
+  cairo_append_path(cr, path);
+  cairo_path_destroy(path);
+}
+
+void DrawGlint(Canvas& canvas, double x, double y, double r, double alpha) {
+  canvas.SetRadial(x, y, r, {{0, 0xffffff, alpha}, {0.5, 0xffffff, alpha * 0.6}, {1, 0xffffff, 0}});
+  cairo_arc(canvas.cr(), x, y, r, 0, 2 * M_PI);
+  cairo_fill(canvas.cr());
+}
+
+void PaintWithShadow(Canvas& canvas, const Canvas& art, double lift, double alpha) {
+  cairo_t* cr = canvas.cr();
+  cairo_surface_t* surface = cairo_get_target(art.cr());
+  cairo_surface_flush(surface);
+  cairo_save(cr);
+  cairo_set_source_rgba(cr, ((kShadeTone >> 16) & 0xff) / 255.0, ((kShadeTone >> 8) & 0xff) / 255.0,
+                        (kShadeTone & 0xff) / 255.0, alpha);
+  cairo_mask_surface(cr, surface, kShadowDx * lift, kShadowDy * lift);
+  cairo_set_source_surface(cr, surface, 0, 0);
+  cairo_paint(cr);
+  cairo_restore(cr);
+}
+
+double Ease(double t) {
+  t = std::clamp(t, 0.0, 1.0);
+  return 0.5 - 0.5 * std::cos(t * M_PI);
+}
 
 void DrawChip(Canvas& canvas, double cx, double cy, double r, uint32_t colour) {
   cairo_t* cr = canvas.cr();

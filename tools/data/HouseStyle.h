@@ -39,6 +39,55 @@ inline constexpr const char* kSerifBoldItalic = "LiberationSerif-BoldItalic.ttf"
 inline constexpr const char* kMonoBold = "LiberationMono-Bold.ttf";
 inline constexpr const char* kDisplayMono = "DejaVuSansMono-Bold.ttf";
 
+// ---- the one light of the casino (tools/data/ART.md) ------------------------------
+
+/// The direction towards the light on the screen (unit length): up and to the left.
+inline constexpr double kLightX = -0.45;
+inline constexpr double kLightY = -0.89;
+/// A cast shadow's offset at table scale (scale it with the thing's size).
+inline constexpr double kShadowDx = 2;
+inline constexpr double kShadowDy = 3;
+inline constexpr double kShadowAlpha = 0.40;
+inline constexpr double kContactAlpha = 0.55;
+inline constexpr double kShineAlpha = 0.55;
+inline constexpr double kGlintAlpha = 0.85;
+inline constexpr double kRimAlpha = 0.25;
+/// The cool near-black shadows go towards and the warm white of the lamps.
+inline constexpr uint32_t kShadeTone = 0x0a0618;
+inline constexpr uint32_t kLampTone = 0xfff4dc;
+inline constexpr uint32_t kRimTone = 0xffe6b0;
+
+/// The five steps every colour is painted in.
+struct Ramp {
+  uint32_t deep, shade, base, lit, shine;
+};
+/// The ramp of a colour: deep and shade towards the cool dark, lit and shine
+/// towards the warm lamp light.
+Ramp RampOf(uint32_t base);
+
+/// Sets a gradient along the light over the box as the source: `lit` at its
+/// top-left corner through `base` to `shade` at its bottom-right.
+void SetLitGradient(Canvas& canvas, double x, double y, double w, double h, uint32_t base);
+/// Sets a radial gradient for a round thing of radius r at (cx, cy): its bright
+/// centre 30 % of the radius towards the light, `shade` at the far edge.
+void SetLitRadial(Canvas& canvas, double cx, double cy, double r, uint32_t base);
+/// A soft cast shadow of an ellipse of radii (rx, ry) at (cx, cy), moved by the
+/// shadow offset times `scale`.
+void DrawCastShadow(Canvas& canvas, double cx, double cy, double rx, double ry, double scale = 1.0);
+/// The dark pool where a thing of width w stands on the floor at (cx, baseY).
+void DrawContactShadow(Canvas& canvas, double cx, double baseY, double w, double depth);
+/// The lit edge of the current path: a band of `width` in the lamp tone inside
+/// the shape along the edges that face the light (the path is kept).
+void DrawShine(Canvas& canvas, double width, double alpha = kShineAlpha);
+/// A small specular glint of radius r at (x, y).
+void DrawGlint(Canvas& canvas, double x, double y, double r, double alpha = kGlintAlpha);
+/// Paints `art` (a canvas of the same size) over `canvas` with its own shadow
+/// under it: the shadow offset times `lift` (how far the thing is above what it
+/// shadows), in the cool dark at `alpha`.
+void PaintWithShadow(Canvas& canvas, const Canvas& art, double lift, double alpha = kShadowAlpha);
+/// The easing of every move: 0 at t = 0, 1 at t = 1, slow at both ends.
+double Ease(double t);
+
 /// A casino chip seen from above, centred at (cx, cy) with radius r: a rim in
 /// `colour` with six white edge spots, a white inlay ring and a centre in the
 /// rim colour.

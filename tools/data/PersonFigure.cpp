@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tools/data/HouseStyle.h"
+
 namespace figure {
 namespace {
 
@@ -367,6 +369,82 @@ void DrawNeck(Canvas& c, const Person& p, const Pose& pose) {
   Ellipse(cr, x, kFaceY + p.faceH - 1, w + 1, 4);
   Colour(cr, Darker(p.skin, 0.45), 0.45);
   cairo_fill(cr);
+}
+
+/// The casino's light over the clothes (tools/data/ART.md): folds from the
+/// shoulders, the lit upper left and the shaded lower right in screen terms,
+/// whichever way the figure faces, a rim of back light on the shaded edge and
+/// the head's shadow under the collar.
+void LightClothes(Canvas& c, const Person& p, bool facesRight) {
+  cairo_t* cr = c.cr();
+  const double b = p.build;
+  // Screen left is user left when facing right, user right when mirrored.
+  const double lx = facesRight ? kFaceX - b : kFaceX + b, rx = facesRight ? kFaceX + b : kFaceX - b;
+  const double shadeSide = facesRight ? 1 : -1;
+  cairo_save(cr);
+  TorsoPath(cr, p);
+  cairo_clip(cr);
+  // Folds: a crease from each shoulder towards the elbow, lit on its near side.
+  const uint32_t deep = house::RampOf(p.cloth).deep;
+  for (int side = -1; side <= 1; side += 2) {
+    const double sx = kFaceX + side * b * 0.62, ey = kSeatHeight - 6;
+    cairo_move_to(cr, sx, kShoulderY + 3);
+    cairo_curve_to(cr, sx + side * 3, kShoulderY + 14, sx - side * 1, ey - 12, sx + side * 2, ey);
+    Colour(cr, deep, 0.45);
+    cairo_set_line_width(cr, 1.3);
+    cairo_stroke(cr);
+    cairo_move_to(cr, sx - side * 1.4, kShoulderY + 4);
+    cairo_curve_to(cr, sx + side * 1.6, kShoulderY + 14, sx - side * 2.4, ey - 12, sx + side * 0.6, ey);
+    Colour(cr, house::kLampTone, 0.14);
+    cairo_set_line_width(cr, 1.0);
+    cairo_stroke(cr);
+  }
+  // A fold across the middle where the cloth gathers when seated.
+  cairo_move_to(cr, kFaceX - b * 0.5, kSeatHeight - 14);
+  cairo_curve_to(cr, kFaceX - b * 0.2, kSeatHeight - 11, kFaceX + b * 0.2, kSeatHeight - 11, kFaceX + b * 0.5,
+                 kSeatHeight - 14);
+  Colour(cr, deep, 0.25);
+  cairo_set_line_width(cr, 1.0);
+  cairo_stroke(cr);
+  // The light along the body: warm at the upper left, cool at the lower right.
+  cairo_rectangle(cr, 0, 0, kSeatWidth, kSeatHeight);
+  c.SetGradient(lx, kShoulderY - 8, rx, kSeatHeight,
+                {{0.0, house::kLampTone, 0.16}, {0.45, house::kLampTone, 0.0}, {0.6, house::kShadeTone, 0.0},
+                 {1.0, house::kShadeTone, 0.30}});
+  cairo_fill(cr);
+  // The head's shadow on the shirt and collar under it.
+  Ellipse(cr, kFaceX + shadeSide * house::kShadowDx, kShoulderY - 4 + house::kShadowDy, p.faceW * 0.9, 5);
+  c.SetRadial(kFaceX + shadeSide * house::kShadowDx, kShoulderY - 4 + house::kShadowDy, p.faceW * 0.9,
+              {{0.0, house::kShadeTone, 0.35}, {1.0, house::kShadeTone, 0.0}});
+  cairo_fill(cr);
+  cairo_restore(cr);
+  // Rim light on the shaded side.
+  cairo_save(cr);
+  TorsoPath(cr, p);
+  cairo_clip_preserve(cr);
+  cairo_set_line_width(cr, 2.2);
+  c.SetGradient(lx, 0, rx, 0, {{0.0, house::kRimTone, 0.0}, {0.7, house::kRimTone, 0.0}, {1.0, house::kRimTone, house::kRimAlpha}});
+  cairo_stroke(cr);
+  cairo_restore(cr);
+}
+
+void FacePath(cairo_t* cr, const Person& p, double x, double y);
+
+/// The same light on the face: the cheek towards the lamp warmed, the far side
+/// and under the brow cooled, a glint on the lit forehead.
+void LightFace(Canvas& c, const Person& p, double x, double y, bool facesRight) {
+  cairo_t* cr = c.cr();
+  const double toLight = facesRight ? -1 : 1;
+  cairo_save(cr);
+  FacePath(cr, p, x, y);
+  cairo_clip(cr);
+  cairo_rectangle(cr, x - p.faceW - 2, y - p.faceH - 2, p.faceW * 2 + 4, p.faceH * 2 + 4);
+  c.SetGradient(x + toLight * p.faceW, y - p.faceH, x - toLight * p.faceW, y + p.faceH,
+                {{0.0, house::kLampTone, 0.14}, {0.45, house::kLampTone, 0.0}, {0.62, house::kShadeTone, 0.0},
+                 {1.0, house::kShadeTone, 0.26}});
+  cairo_fill(cr);
+  house::DrawGlint(c, x + toLight * p.faceW * 0.4, y - p.faceH * 0.55, 2.2, 0.22);
+  cairo_restore(cr);
 }
 
 // --- arms -------------------------------------------------------------------
@@ -941,6 +1019,7 @@ void DrawHead(Canvas& c, const Person& p, const Pose& pose) {
   Colour(cr, Darker(p.skin, 0.5), 0.8);
   cairo_set_line_width(cr, 0.7);
   cairo_stroke(cr);
+  LightFace(c, p, x, y, pose.facesRight);
   // Cheeks.
   for (int side = -1; side <= 1; side += 2) {
     Ellipse(cr, fx + side * p.faceW * 0.55, y + p.faceH * 0.3, 3.2, 2.2);
@@ -1089,6 +1168,7 @@ void DrawSeated(Canvas& canvas, const Person& person, const Pose& pose) {
   }
   DrawLongHairBack(canvas, person, pose);
   DrawClothes(canvas, person);
+  LightClothes(canvas, person, pose.facesRight);
   DrawNeck(canvas, person, pose);
   DrawLowArms(canvas, person, pose);
   DrawHead(canvas, person, pose);
@@ -1139,6 +1219,7 @@ RgbaImage Portrait(const Person& person, int32_t width, int32_t height, uint32_t
   pose.lookX = 0.1;
   DrawLongHairBack(canvas, person, pose);
   DrawClothes(canvas, person);
+  LightClothes(canvas, person, true);
   DrawNeck(canvas, person, pose);
   DrawHead(canvas, person, pose);
   cairo_restore(cr);

@@ -1,0 +1,12 @@
+# Fails unless each of SHEETS is a PNG as wide as three half-size screens.
+foreach(sheet ${SHEETS})
+  if(NOT EXISTS ${sheet})
+    message(FATAL_ERROR "the build made no ${sheet}")
+  endif()
+  file(READ ${sheet} header LIMIT 24 HEX)
+  string(SUBSTRING "${header}" 0 16 magic)
+  string(SUBSTRING "${header}" 32 8 width)
+  if(NOT magic STREQUAL "89504e470d0a1a0a" OR NOT width STREQUAL "000003e8")
+    message(FATAL_ERROR "${sheet} is not a contact sheet (PNG header ${header})")
+  endif()
+endforeach()

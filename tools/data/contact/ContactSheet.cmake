@@ -1,0 +1,33 @@
+# Makes the contact sheets of the rooms (tools/data/ART.md): runs the game
+# headless through contact/rooms.tvs over the built data, then lays the
+# screenshots out, one sheet per prefix (floor-*, tables-*), into OUT_DIR.
+# Called with EXE, SHEET (the sheet tool), DATA, SCRIPT and OUT_DIR.
+set(work ${OUT_DIR}/contact)
+file(REMOVE_RECURSE ${work})
+file(MAKE_DIRECTORY ${work}/home)
+get_filename_component(dir ${SCRIPT} DIRECTORY)
+get_filename_component(name ${SCRIPT} NAME_WE)
+configure_file(${dir}/${name}.ini ${work}/home/quarro4.ini COPYONLY)
+set(ENV{TAVLO_HOME} ${work}/home)
+set(ENV{TAVLO_DATA} ${DATA})
+execute_process(COMMAND ${EXE} --headless --script ${SCRIPT} WORKING_DIRECTORY ${work}
+                RESULT_VARIABLE rc OUTPUT_QUIET)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "contact sheet: ${SCRIPT} ended with ${rc}")
+endif()
+foreach(sheet floor tables)
+  file(GLOB shots ${work}/${sheet}-*.png)
+  list(SORT shots)
+  if(NOT shots)
+    message(FATAL_ERROR "contact sheet: ${SCRIPT} saved no ${sheet} screenshots")
+  endif()
+  if(sheet STREQUAL "floor")
+    set(title "Tavlo Casino: the floor and the sign-in")
+  else()
+    set(title "Tavlo Casino: the tables in play")
+  endif()
+  execute_process(COMMAND ${SHEET} ${OUT_DIR}/contact_sheet_${sheet}.png ${title} ${shots} RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "contact sheet: the ${sheet} sheet was not made")
+  endif()
+endforeach()

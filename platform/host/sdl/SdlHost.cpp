@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "platform/host/PngWriter.h"
+#include "platform/host/sdl/MovieLibraries.h"
 #include "platform/host/sdl/SdlMovie.h"
 #include "platform/system/Debug.h"
 
@@ -141,6 +142,9 @@ SdlHost::~SdlHost() {
 }
 
 bool SdlHost::Init(std::string& error) {
+  // Without a session bus SDL's input method and screen saver support would
+  // have D-Bus start one for the game; nothing here needs one.
+  setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   // SIGINT and SIGTERM end the program as usual; SDL would turn them into a close
   // request, which asks the player first.
@@ -374,6 +378,8 @@ void SdlHost::PresentSurface(bool everything) {
 }
 
 std::unique_ptr<MoviePlayer> SdlHost::OpenMovie(const std::string& path) {
+  // Without FFmpeg's libraries there is no movie to play.
+  if (!LoadMovieLibraries()) return nullptr;
   auto movie = std::make_unique<SdlMovie>(this);
   if (!movie->Open(path)) return nullptr;
   return movie;
@@ -418,7 +424,7 @@ void SdlHost::PumpEvents() {
         OnText(ev.text);
         break;
       case SDL_MOUSEMOTION:
-        queue_.Post(WM_MOUSEMOVE, 0, MakeLParam(ev.motion.x, ev.motion.y));
+        queue_.Post(WM_MOUSEMOVE, 0, PictureLParam(ev.motion.x, ev.motion.y));
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP: {
@@ -427,7 +433,7 @@ void SdlHost::PumpEvents() {
         if (ev.button.button == SDL_BUTTON_LEFT) msg = down ? WM_LBUTTONDOWN : WM_LBUTTONUP;
         else if (ev.button.button == SDL_BUTTON_RIGHT) msg = down ? WM_RBUTTONDOWN : WM_RBUTTONUP;
         else if (ev.button.button == SDL_BUTTON_MIDDLE) msg = down ? WM_MBUTTONDOWN : WM_MBUTTONUP;
-        if (msg) queue_.Post(msg, 0, MakeLParam(ev.button.x, ev.button.y));
+        if (msg) queue_.Post(msg, 0, PictureLParam(ev.button.x, ev.button.y));
         break;
       }
       case SDL_JOYAXISMOTION:
@@ -445,6 +451,18 @@ void SdlHost::PumpEvents() {
         break;
     }
   }
+}
+
+intptr_t SdlHost::PictureLParam(int x, int y) const {
+  // The renderer maps the mouse into the picture itself; the surface's scaling is the host's own.
+  if (presenter_ == Presenter::kSurface && surfaceWidth_ > 0 && surfaceHeight_ > 0) {
+    const HostRect box = LetterboxIn(surfaceWidth_, surfaceHeight_, kPictureWidth, kPictureHeight);
+    if (box.Width() > 0 && box.Height() > 0) {
+      x = static_cast<int>(std::floor((x - box.left) * static_cast<double>(kPictureWidth) / box.Width()));
+      y = static_cast<int>(std::floor((y - box.top) * static_cast<double>(kPictureHeight) / box.Height()));
+    }
+  }
+  return MakeLParam(x, y);
 }
 
 void SdlHost::OnKey(const SDL_KeyboardEvent& key) {

@@ -78,6 +78,8 @@ class SdlHost : public Host {
 
  private:
   void PumpEvents();
+  /// The mouse message position of window point (x, y): picture coordinates.
+  intptr_t PictureLParam(int x, int y) const;
   void OnKey(const SDL_KeyboardEvent& key);
   void OnText(const SDL_TextInputEvent& text);
   void OnWindowEvent(const SDL_WindowEvent& ev);

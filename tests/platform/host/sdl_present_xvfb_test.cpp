@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/host/sdl/SdlHost.h"
+#include "platform/host/WinMessages.h"
 
 namespace host {
 namespace {
@@ -131,6 +132,7 @@ bool MapsOpenGl() {
 
 struct Shots {
   std::vector<uint32_t> first, changed;
+  intptr_t clickAt = -1;  // the lParam of a click at window point (901, 602)
   SdlHost::Presenter presenter = SdlHost::Presenter::kNone;
 };
 
@@ -150,6 +152,22 @@ Shots Show(const std::string& display, const char* presenter) {
     for (int x = 300; x < 340; ++x) picture[static_cast<size_t>(y) * 640 + x] = 0xC02080;
   host.Blit(ViewOf(picture), HostRect{0, 0, 640, 480});
   shots.changed = WaitFor(host, display, kLeft + 320 * kScale, kTop + 230 * kScale, 0xC02080);
+  // The mouse reaches the game in picture coordinates whichever way it is drawn.
+  SDL_Event click{};
+  click.type = SDL_MOUSEBUTTONDOWN;
+  for (Uint32 id = 1; id < 64 && click.button.windowID == 0; ++id) {
+    SDL_Window* w = SDL_GetWindowFromID(id);
+    if (w && std::string(SDL_GetWindowTitle(w)) == "present test") click.button.windowID = id;
+  }
+  click.button.button = SDL_BUTTON_LEFT;
+  click.button.state = SDL_PRESSED;
+  click.button.x = 901;
+  click.button.y = 602;
+  SDL_PushEvent(&click);
+  Message m;
+  while (host.PeekMessage(m)) {
+    if (m.message == WM_LBUTTONDOWN) shots.clickAt = m.lParam;
+  }
   return shots;
 }
 
@@ -195,6 +213,8 @@ TEST(SdlPresentXvfb, TheWindowSurfaceShowsWhatOpenGlShows) {
     EXPECT_LT(Differing(*a, *b, 40), 0.0005) << name;
   }
   EXPECT_GT(Differing(surface.first, surface.changed, 6), 0.001) << "the change was shown";
+  EXPECT_EQ(surface.clickAt, MakeLParam(300, 200));
+  EXPECT_EQ(texture.clickAt, MakeLParam(300, 200));
 }
 
 }  // namespace

@@ -58,15 +58,17 @@ def start_xvfb():
 
 
 class ScreenWatch(threading.Thread):
-    """Grabs the screen about 100 times a second, shrunk to 16x9 pixels, and
-    notes when it first shows something that is not black."""
+    """Grabs the screen about 100 times a second (as fast as the machine lets
+    it), the middle half of it shrunk to 16x9 pixels, so that the window
+    manager's frame does not count, and notes when it first shows something
+    that is not black."""
 
     def __init__(self, display):
         super().__init__(daemon=True)
         self.grabber = subprocess.Popen(
             ["ffmpeg", "-loglevel", "error", "-f", "x11grab", "-draw_mouse", "0", "-framerate", "100",
-             "-video_size", f"{SCREEN_W}x{SCREEN_H}", "-i", display, "-vf", "scale=16:9", "-f", "rawvideo",
-             "-pix_fmt", "rgb24", "-flush_packets", "1", "-"], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+             "-video_size", f"{SCREEN_W}x{SCREEN_H}", "-i", display, "-vf", "crop=iw/2:ih/2,scale=16:9", "-f", "rawvideo",
+             "-pix_fmt", "rgb24", "-fps_mode", "passthrough", "-flush_packets", "1", "-"], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
         self.first_lit = None
         self.frames = 0
 
@@ -145,10 +147,11 @@ class Game:
     def type(self, text):
         self.xdotool("type", "--window", self.window, "--delay", "60", text)
 
-    def first_present_ms(self):
+    def logged_ms(self, what):
+        """The milliseconds after start the program's log gives for `what`."""
         self.log.flush()
         with open(self.log_path) as f:
-            m = re.search(r"First frame presented (\d+) ms", f.read())
+            m = re.search(what + r" presented (\d+) ms", f.read())
         return int(m.group(1)) if m else None
 
     def sample(self, seconds, parts=3):
@@ -194,7 +197,9 @@ def main():
         while watch.first_lit is None and time.monotonic() < deadline:
             time.sleep(0.01)
         first_lit = (watch.first_lit - game.started) * 1000 if watch.first_lit else None
-        rows.append(("start to the first frame presented (its log)", f"{game.first_present_ms()} ms"))
+        rows.append(("start to the first frame presented (its log)", f"{game.logged_ms('First frame')} ms"))
+        rows.append(("start to the movie's first picture (its log)", f"{game.logged_ms('Movie.s first picture')} ms"))
+        # The movie fades in from black: this one waits for its picture to light up.
         rows.append(("start to the first non-black picture", f"{first_lit:.0f} ms" if first_lit else "none"))
         cpu, rss = game.sample(args.sample)
         rows.append(("intro movie playing", f"{cpu:.1f}% of a core, {rss:.0f} MB"))

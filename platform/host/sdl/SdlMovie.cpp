@@ -11,6 +11,7 @@ extern "C" {
 
 #include "platform/host/sdl/MovieLibraries.h"
 #include "platform/host/sdl/SdlHost.h"
+#include "platform/system/Debug.h"
 
 namespace host {
 
@@ -167,6 +168,11 @@ void SdlMovie::ShowPicture() {
   const HostRect rect{d.boxX, d.boxY, d.boxX + d.boxW, d.boxY + d.boxH};
   host_->Blit(view, rect);
   host_->Present();
+  if (!shownOnce_) {
+    shownOnce_ = true;
+    DebugPrint("Movie's first picture presented %lld ms after start\n",
+               static_cast<long long>(host_->Milliseconds() - kClockStartMs));
+  }
   shownMs_ = d.pictureMs;
   d.havePicture = false;
 }

@@ -6,7 +6,8 @@ real program with a fresh player folder, watches the screen from before the
 start to find when the first picture that is not black appears, reads the
 program's own log for its first present, then drives it with the mouse and
 keys (xdotool) from the first choice screen through signing in to the casino
-floor and to the blackjack table, and samples /proc for the program's CPU time
+floor, to the blackjack table (idle and during a round) and by the Games menu
+to the craps and the roulette tables (idle, then spinning), and samples /proc for the program's CPU time
 and resident memory at each stop. It prints one line per figure with the
 machine's load, which the figures depend on: run it on a quiet machine and
 report the load with them. It is a measuring tool, never a test.
@@ -99,6 +100,14 @@ def rss_mb(pid):
             if line.startswith("VmRSS:"):
                 return int(line.split()[1]) / 1024
     return 0.0
+
+
+def grab(display, folder, name):
+    """Saves the screen as NAME.png in the folder; its path."""
+    path = os.path.join(folder, name + ".png")
+    subprocess.run(["ffmpeg", "-loglevel", "error", "-y", "-f", "x11grab", "-video_size", f"{SCREEN_W}x{SCREEN_H}",
+                    "-i", display, "-frames:v", "1", path])
+    return path
 
 
 def load():
@@ -221,10 +230,22 @@ def main():
         game.click(363, 305, settle=0.5)  # on the bet circle: the deal begins
         cpu, rss = game.sample(args.sample)
         rows.append(("blackjack table, during a round", f"{cpu:.1f}% of a core, {rss:.0f} MB"))
-        shot = os.path.join(home, "table.png")
-        subprocess.run(["ffmpeg", "-loglevel", "error", "-y", "-f", "x11grab", "-video_size",
-                        f"{SCREEN_W}x{SCREEN_H}", "-i", display, "-frames:v", "1", shot])
-        rows.append(("the table as measured", shot))
+        shots = [grab(display, home, "blackjack")]
+        # The Games menu of the bar below: a game, then its first table stakes.
+        for game_name, item_y in (("craps", 280), ("roulette", 380)):
+            game.click(56, 466, settle=1.5)
+            game.click(59, item_y, settle=1.5)
+            game.click(187, item_y + 29, settle=1.5)
+            if game_name == "craps":
+                game.click(283, 281, settle=0)  # Yes: leave the round in progress
+            time.sleep(8)
+            cpu, rss = game.sample(args.sample)
+            rows.append((f"{game_name} table, idle", f"{cpu:.1f}% of a core, {rss:.0f} MB"))
+            shots.append(grab(display, home, game_name))
+        game.click(98, 403, settle=0.5)  # Spin: the wheel's close-up turns
+        cpu, rss = game.sample(args.sample / 2, parts=2)
+        rows.append(("roulette, spinning", f"{cpu:.1f}% of a core, {rss:.0f} MB"))
+        rows.append(("the tables as measured", " ".join(shots)))
     finally:
         game.stop()
         watch.stop()

@@ -83,21 +83,44 @@ void PictureScaler::Scale(const uint32_t* source, int sourcePitch, const HostRec
     return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(base) + static_cast<ptrdiff_t>(y) * pitch);
   };
   const bool sameSize = width_ == sourceWidth_ && height_ == sourceHeight_;
-  for (int y = top; y < bottom; ++y) {
-    auto* out = const_cast<uint32_t*>(row(dest, destPitch, y));
-    if (sameSize) {
+  if (sameSize) {
+    for (int y = top; y < bottom; ++y) {
+      auto* out = const_cast<uint32_t*>(row(dest, destPitch, y));
       const uint32_t* in = row(source, sourcePitch, y);
       for (int x = left; x < right; ++x) out[x] = in[x] | kOpaque;
-      continue;
     }
-    const Tap& ty = rows_[static_cast<size_t>(y)];
-    const uint32_t* upper = row(source, sourcePitch, ty.first);
-    const uint32_t* lower = row(source, sourcePitch, ty.second);
+    return;
+  }
+  // Each picture row is filtered across once into the window's columns and
+  // kept while the window rows below still need it; the rows are then mixed.
+  const int span = right - left;
+  std::vector<uint32_t> across[2] = {std::vector<uint32_t>(static_cast<size_t>(span)),
+                                     std::vector<uint32_t>(static_cast<size_t>(span))};
+  int held[2] = {-1, -1};
+  const auto filtered = [&](int sourceRow) -> const uint32_t* {
+    for (int k = 0; k < 2; ++k) {
+      if (held[k] == sourceRow) return across[k].data();
+    }
+    // Replace the row that lies above the other: rows only move downwards.
+    const int k = held[0] < held[1] ? 0 : 1;
+    const uint32_t* in = row(source, sourcePitch, sourceRow);
+    uint32_t* out = across[k].data();
     for (int x = left; x < right; ++x) {
       const Tap& tx = columns_[static_cast<size_t>(x)];
-      const uint32_t a = Mix(upper[tx.first], upper[tx.second], tx.weight);
-      const uint32_t b = Mix(lower[tx.first], lower[tx.second], tx.weight);
-      out[x] = Mix(a, b, ty.weight) | kOpaque;
+      out[x - left] = Mix(in[tx.first], in[tx.second], tx.weight);
+    }
+    held[k] = sourceRow;
+    return out;
+  };
+  for (int y = top; y < bottom; ++y) {
+    auto* out = const_cast<uint32_t*>(row(dest, destPitch, y)) + left;
+    const Tap& ty = rows_[static_cast<size_t>(y)];
+    const uint32_t* upper = filtered(ty.first);
+    const uint32_t* lower = filtered(ty.second);
+    if (ty.weight == 0) {
+      for (int i = 0; i < span; ++i) out[i] = upper[i] | kOpaque;
+    } else {
+      for (int i = 0; i < span; ++i) out[i] = Mix(upper[i], lower[i], ty.weight) | kOpaque;
     }
   }
 }

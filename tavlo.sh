@@ -8,7 +8,8 @@ PACKAGES=(build-essential cmake ninja-build pkg-config libsdl2-dev libpng-dev
           libcairo2-dev libfreetype-dev fonts-dejavu-core fonts-liberation2 libespeak-ng-dev espeak-ng-data
           libgtest-dev libgmock-dev googletest libbenchmark-dev clang libclang-rt-14-dev
           python3 libfluidsynth-dev fluid-soundfont-gm sox chromium
-          ffmpeg libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev xvfb)
+          ffmpeg libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev xvfb
+          openbox xdotool)
 BUILD=${TAVLO_BUILD_DIR:-build}
 
 install_missing() {

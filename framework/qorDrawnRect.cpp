@@ -15,11 +15,9 @@ double qorRect::CurrentGamma() {
 }
 
 uint32_t qorRect::GammaCorrected(uint32_t rgb, double gamma) {
-  VPalette corrector;
-  corrector.SetGamma(gamma);
-  uint8_t c[3] = {static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>(rgb >> 8), static_cast<uint8_t>(rgb)};
-  corrector.GammaCorrect(c);
-  return static_cast<uint32_t>(c[0]) << 16 | static_cast<uint32_t>(c[1]) << 8 | c[2];
+  const uint8_t* table = GammaTable(gamma);
+  return static_cast<uint32_t>(table[(rgb >> 16) & 0xff]) << 16 | static_cast<uint32_t>(table[(rgb >> 8) & 0xff]) << 8 |
+         table[rgb & 0xff];
 }
 
 void qorRect::SetFillColour(uint8_t red, uint8_t green, uint8_t blue) {

@@ -10,9 +10,12 @@
 // bowl draws the pockets' floor.
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "games/roulette/RouletteResources.h"
 #include "games/roulette/rules/RouletteLayout.h"
@@ -333,12 +336,21 @@ ArtCel HeadCel(int32_t step) {
   return {c.ToImage(), kHeadLeft, kHeadTop};
 }
 
+/// The head's cels are drawn on several threads at once (each draws on its
+/// own canvas; the blurred fast steps take most of the time).
 ArtPicture DrawHead() {
+  std::vector<ArtCel> cels(kSpinSteps);
+  std::atomic<int32_t> next{0};
+  const auto work = [&] {
+    for (int32_t step = next++; step < kSpinSteps; step = next++) cels[static_cast<size_t>(step)] = HeadCel(step);
+  };
+  const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+  std::vector<std::thread> helpers;
+  for (unsigned i = 1; i < threads; ++i) helpers.emplace_back(work);
+  work();
+  for (std::thread& t : helpers) t.join();
   ArtPicture p;
-  for (int32_t step = 0; step < kSpinSteps; ++step) {
-    ArtCel cel = HeadCel(step);
-    p.Add(std::move(cel.image), cel.xOffset, cel.yOffset);
-  }
+  for (ArtCel& cel : cels) p.Add(std::move(cel.image), cel.xOffset, cel.yOffset);
   return p;
 }
 

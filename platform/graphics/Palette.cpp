@@ -1,7 +1,10 @@
 #include "platform/graphics/Palette.h"
 
+#include <array>
 #include <cmath>
 #include <cstring>
+#include <map>
+#include <mutex>
 
 #include "platform/system/Services.h"
 #include "platform/host/Host.h"
@@ -26,6 +29,23 @@ bool ScreenIsIndexed() {
 
 double SaneGamma(double gamma) { return std::isfinite(gamma) && gamma > 0.0 ? gamma : 1.0; }
 }  // namespace
+
+const uint8_t* GammaTable(double gamma) {
+  static std::mutex guard;
+  static std::map<double, std::array<uint8_t, 256>> tables;
+  const double g = SaneGamma(gamma);
+  std::lock_guard<std::mutex> lock(guard);
+  auto [it, made] = tables.try_emplace(g);
+  if (made) {
+    const double exponent = 1.0 / g;
+    for (int i = 0; i < 256; ++i) {
+      const int v = static_cast<int>(std::pow(i / 256.0, exponent) * 256.0 + 0.5);
+      // From a gamma of 2.5 up, 255 would come out as 256.
+      it->second[static_cast<size_t>(i)] = static_cast<uint8_t>(v > 255 ? 255 : v);
+    }
+  }
+  return it->second.data();
+}
 
 double GetProgramGamma() { return gProgramGamma; }
 void SetProgramGamma(double gamma) { gProgramGamma = SaneGamma(gamma); }
@@ -99,12 +119,8 @@ void VPalette::LoadPalette(int32_t number) {
 }
 
 void VPalette::GammaCorrect(uint8_t colour[3]) const {
-  const double exponent = 1.0 / gamma_;
-  for (int i = 2; i >= 0; --i) {
-    const int v = static_cast<int>(std::pow(colour[i] / 256.0, exponent) * 256.0 + 0.5);
-    // From a gamma of 2.5 up, 255 would come out as 256.
-    colour[i] = static_cast<uint8_t>(v > 255 ? 255 : v);
-  }
+  const uint8_t* table = GammaTable(gamma_);
+  for (int i = 2; i >= 0; --i) colour[i] = table[colour[i]];
 }
 
 void VPalette::SetGamma(double gamma) { gamma_ = SaneGamma(gamma); }

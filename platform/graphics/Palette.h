@@ -30,6 +30,10 @@ inline constexpr size_t kPalPayloadBytes = kPalHeaderBytes + 4 * kPaletteColours
 double GetProgramGamma();
 void SetProgramGamma(double gamma);
 
+/// The 256 corrected bytes of a gamma, as VPalette::GammaCorrect computes them;
+/// built once per gamma and kept (a gamma that is not a positive number is 1.0).
+const uint8_t* GammaTable(double gamma);
+
 /// The platform-independent palette: the colour tables and the gamma.
 class VPalette : public Object {
  public:

@@ -29,6 +29,7 @@ struct HostRect {
   int left = 0, top = 0, right = 0, bottom = 0;
   int Width() const { return right - left; }
   int Height() const { return bottom - top; }
+  bool operator==(const HostRect&) const = default;
 };
 
 /// What the machine looks like.

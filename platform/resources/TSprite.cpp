@@ -18,12 +18,11 @@ double CurrentGamma() {
 }  // namespace
 
 void GammaCorrectColours(const uint32_t raw[256], double gamma, uint32_t out[256]) {
-  VPalette corrector;
-  corrector.SetGamma(gamma);
+  const uint8_t* table = GammaTable(gamma);
   for (int i = 0; i < 256; ++i) {
     uint8_t c[3];
     UnpackPixel(raw[i], c);
-    corrector.GammaCorrect(c);
+    for (uint8_t& byte : c) byte = table[byte];
     out[i] = PackPixel(c);
   }
 }

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "tests/support/World.h"
 #include "framework/qorProp.h"
 #include "framework/qorView.h"
@@ -75,6 +78,51 @@ TEST_F(DrawTest, AChangeQueuesTheOldAndTheNewRectangleInScreenCoordinates) {
   Frame();
   EXPECT_EQ(window->GetDirtyCount(), 0);
   EXPECT_TRUE(window->GetPendingArea().IsEmpty());
+}
+
+/// Whether the rectangles hold every pixel of `r`.
+bool Covered(const std::vector<host::HostRect>& rects, const qorRECT& r) {
+  for (int32_t y = r.top; y < r.bottom; ++y)
+    for (int32_t x = r.left; x < r.right; ++x) {
+      const bool in = std::any_of(rects.begin(), rects.end(), [&](const host::HostRect& h) {
+        return x >= h.left && x < h.right && y >= h.top && y < h.bottom;
+      });
+      if (!in) return false;
+    }
+  return true;
+}
+
+int32_t Area(const std::vector<host::HostRect>& rects) {
+  int32_t area = 0;
+  for (const host::HostRect& r : rects) area += r.Width() * r.Height();
+  return area;
+}
+
+TEST_F(DrawTest, TheScreenPresentsOnlyWhatChanged) {
+  qorView* view = MakeView(401, 100, 100, 1);
+  Frame();
+  Host().Present();
+  const int32_t shown = Host().PresentsShown();
+  // A frame in which nothing changes presents nothing; nor does redrawing the
+  // whole frame when its pixels come out the same.
+  Frame();
+  Host().Present();
+  EXPECT_TRUE(Host().LastPresented().empty());
+  Window()->InvalidateAll();
+  Frame();
+  Host().Present();
+  EXPECT_TRUE(Host().LastPresented().empty());
+  EXPECT_EQ(Host().PresentsShown(), shown);
+  // A moved view presents its old and its new place, and not what lies between.
+  view->SetPosition(400, 300);
+  Frame();
+  Host().Present();
+  const std::vector<host::HostRect> presented = Host().LastPresented();
+  EXPECT_EQ(Host().PresentsShown(), shown + 1);
+  EXPECT_TRUE(Covered(presented, qorRECT(100, 100, 110, 110))) << "the old place";
+  EXPECT_TRUE(Covered(presented, qorRECT(400, 300, 410, 310))) << "the new place";
+  EXPECT_FALSE(Covered(presented, qorRECT(250, 200, 251, 201))) << "the space between";
+  EXPECT_LE(Area(presented), 4 * 32 * 32) << "no more than the tiles around the two places";
 }
 
 TEST_F(DrawTest, HigherPrioritiesAreDrawnOnTop) {

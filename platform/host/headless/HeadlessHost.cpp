@@ -2,14 +2,11 @@
 
 #include <sys/sysinfo.h>
 
-#include <algorithm>
-#include <cstring>
-
 #include "platform/host/PngWriter.h"
 
 namespace host {
 
-HeadlessHost::HeadlessHost() : screen_(static_cast<size_t>(kScreenWidth) * kScreenHeight, 0) {}
+HeadlessHost::HeadlessHost() = default;
 
 bool HeadlessHost::LoadScript(const std::string& path, std::string& error) {
   return script_.LoadFile(path, error);
@@ -36,24 +33,18 @@ bool HeadlessHost::OpenWindow(const std::string& title, bool, bool) {
   return true;
 }
 
-void HeadlessHost::Blit(const FrameView& frame, const HostRect& rect) {
-  const int left = std::max(0, rect.left), top = std::max(0, rect.top);
-  const int right = std::min({rect.right, frame.width, kScreenWidth});
-  const int bottom = std::min({rect.bottom, frame.height, kScreenHeight});
-  if (!frame.bits || left >= right || top >= bottom) return;
-  for (int y = top; y < bottom; ++y) {
-    const int srcRow = frame.bottomUp ? frame.height - 1 - y : y;
-    const uint8_t* src = frame.bits + static_cast<ptrdiff_t>(srcRow) * frame.pitch + left * 4;
-    std::memcpy(&screen_[static_cast<size_t>(y) * kScreenWidth + left], src,
-                static_cast<size_t>(right - left) * 4);
-  }
+void HeadlessHost::Blit(const FrameView& frame, const HostRect& rect) { screen_.Copy(frame, rect); }
+
+void HeadlessHost::ClearScreen() { screen_.Clear(); }
+
+void HeadlessHost::Present() {
+  presented_ = screen_.TakeChanged();
+  if (!presented_.empty()) ++presentsShown_;
 }
 
-void HeadlessHost::ClearScreen() { std::fill(screen_.begin(), screen_.end(), 0u); }
-
 bool HeadlessHost::SaveScreenshot(const std::string& path) {
-  return WritePngBgrx(path, reinterpret_cast<const uint8_t*>(screen_.data()), kScreenWidth, kScreenHeight,
-                      kScreenWidth * 4);
+  return WritePngBgrx(path, reinterpret_cast<const uint8_t*>(screen_.Pixels()), kScreenWidth, kScreenHeight,
+                      screen_.Pitch());
 }
 
 bool HeadlessHost::PeekMessage(Message& out) {

@@ -8,6 +8,7 @@
 
 #include "platform/host/Host.h"
 #include "platform/host/MessageQueue.h"
+#include "platform/host/ScreenPicture.h"
 #include "platform/host/headless/ScriptDriver.h"
 
 namespace host {
@@ -21,7 +22,11 @@ class HeadlessHost : public Host {
   ScriptDriver& Script() { return script_; }
   MessageQueue& Queue() { return queue_; }
   /// The screen picture, top row first, 640x480 pixels {blue, green, red, spare}.
-  const std::vector<uint32_t>& Screen() const { return screen_; }
+  const std::vector<uint32_t>& Screen() const { return screen_.PixelVector(); }
+  /// What the last present showed anew (nothing when nothing changed), and how
+  /// many presents showed anything.
+  const std::vector<HostRect>& LastPresented() const { return presented_; }
+  int PresentsShown() const { return presentsShown_; }
   void SetScreenSize(int width, int height) { screenWidth_ = width, screenHeight_ = height; }
 
   const char* Name() const override { return "headless"; }
@@ -45,7 +50,7 @@ class HeadlessHost : public Host {
   HostRect ClientRect() const override { return HostRect{0, 0, kScreenWidth, kScreenHeight}; }
   void Blit(const FrameView& frame, const HostRect& rect) override;
   void ClearScreen() override;
-  void Present() override {}
+  void Present() override;
   bool SaveScreenshot(const std::string& path) override;
 
   bool PeekMessage(Message& out) override;
@@ -66,7 +71,9 @@ class HeadlessHost : public Host {
   uint64_t clockMs_ = kClockStartMs;
   int screenWidth_ = kScreenWidth;
   int screenHeight_ = kScreenHeight;
-  std::vector<uint32_t> screen_;
+  ScreenPicture screen_;
+  std::vector<HostRect> presented_;
+  int presentsShown_ = 0;
   MessageQueue queue_;
   ScriptDriver script_;
   bool hasWindow_ = false;

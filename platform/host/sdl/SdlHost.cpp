@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <thread>
 
 #include "platform/host/PngWriter.h"
+#include "platform/host/sdl/MovieLibraries.h"
 #include "platform/host/sdl/SdlMovie.h"
 #include "platform/system/Debug.h"
 
@@ -94,9 +97,38 @@ int WindowScaleForWorkArea(int workWidth, int workHeight, int frameWidth, int fr
   return std::max(1, std::min(byWidth, byHeight));
 }
 
-SdlHost::SdlHost()
-    : start_(std::chrono::steady_clock::now()),
-      screen_(static_cast<size_t>(kPictureWidth) * kPictureHeight, 0) {}
+bool IsSoftwareRasteriser(const char* glRenderer) {
+  if (!glRenderer) return false;
+  for (const char* name : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"}) {
+    if (std::strstr(glRenderer, name)) return true;
+  }
+  return false;
+}
+
+namespace {
+/// The presenter TAVLO_PRESENT asks for ("surface" or "texture"), else kNone.
+SdlHost::Presenter AskedPresenter() {
+  const char* asked = std::getenv("TAVLO_PRESENT");
+  if (asked && std::strcmp(asked, "surface") == 0) return SdlHost::Presenter::kSurface;
+  if (asked && std::strcmp(asked, "texture") == 0) return SdlHost::Presenter::kTexture;
+  return SdlHost::Presenter::kNone;
+}
+}  // namespace
+
+bool NoGraphicsCard() {
+  if (AskedPresenter() != SdlHost::Presenter::kNone) return AskedPresenter() == SdlHost::Presenter::kSurface;
+  if (const char* soft = std::getenv("LIBGL_ALWAYS_SOFTWARE"); soft && *soft && std::strcmp(soft, "0") != 0) {
+    return true;
+  }
+  // Mesa's drivers open a render node or card; the vendor drivers have their own devices.
+  std::error_code ignored;
+  for (const char* device : {"/dev/dri", "/dev/nvidia0", "/dev/nvidiactl"}) {
+    if (std::filesystem::exists(device, ignored)) return false;
+  }
+  return true;
+}
+
+SdlHost::SdlHost() : start_(std::chrono::steady_clock::now()) {}
 
 SdlHost::~SdlHost() {
   CloseWindow();
@@ -110,6 +142,9 @@ SdlHost::~SdlHost() {
 }
 
 bool SdlHost::Init(std::string& error) {
+  // Without a session bus SDL's input method and screen saver support would
+  // have D-Bus start one for the game; nothing here needs one.
+  setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   // SIGINT and SIGTERM end the program as usual; SDL would turn them into a close
   // request, which asks the player first.
@@ -176,23 +211,61 @@ bool SdlHost::OpenWindow(const std::string& title, bool fullScreen, bool maximiz
                                               kFrameAllowanceY / 2);
     if (maximized) flags |= SDL_WINDOW_MAXIMIZED;
   }
+  const bool created = NoGraphicsCard() ? CreateWindowFor(Presenter::kSurface, title, x, y, w, h, flags)
+                                       : CreateWindowFor(Presenter::kTexture, title, x, y, w, h, flags) ||
+                                             CreateWindowFor(Presenter::kSurface, title, x, y, w, h, flags);
+  if (!created) return false;
+  if (icon_.empty()) SetDrawnIcon();
+  else SetIcon(icon_.data(), iconWidth_, iconHeight_);
+  SDL_StartTextInput();
+  repaint_ = true;
+  Present();
+  return true;
+}
+
+bool SdlHost::CreateWindowFor(Presenter presenter, const std::string& title, int x, int y, int w, int h,
+                              Uint32 flags) {
+  CloseWindow();
+  if (presenter == Presenter::kSurface) {
+    // The window surface is the X server's own picture: no texture, no OpenGL.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    window_ = SDL_CreateWindow(title.c_str(), x, y, w, h, flags);
+    if (!window_ || !SDL_GetWindowSurface(window_)) {
+      CloseWindow();
+      return false;
+    }
+    presenter_ = presenter;
+    return true;
+  }
   window_ = SDL_CreateWindow(title.c_str(), x, y, w, h, flags);
   if (!window_) return false;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (!renderer_) {
+  SDL_RendererInfo info{};
+  if (!renderer_ || SDL_GetRendererInfo(renderer_, &info) != 0) {
     CloseWindow();
     return false;
+  }
+  if (std::strncmp(info.name, "opengl", 6) == 0 && AskedPresenter() != Presenter::kTexture) {
+    // A card that turns out to be a software rasteriser draws through the surface instead.
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const char* name = getString ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
+    if (IsSoftwareRasteriser(name)) {
+      DebugPrint("OpenGL is the software rasteriser %s: drawing to the window surface\n", name);
+      CloseWindow();
+      return false;
+    }
   }
   SDL_RenderSetLogicalSize(renderer_, kPictureWidth, kPictureHeight);
   texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kPictureWidth,
                                kPictureHeight);
-  if (icon_.empty()) SetDrawnIcon();
-  else SetIcon(icon_.data(), iconWidth_, iconHeight_);
-  SDL_StartTextInput();
-  dirty_ = true;
-  Present();
+  if (!texture_) {
+    CloseWindow();
+    return false;
+  }
+  presenter_ = presenter;
   return true;
 }
 
@@ -203,6 +276,8 @@ void SdlHost::CloseWindow() {
   texture_ = nullptr;
   renderer_ = nullptr;
   window_ = nullptr;
+  presenter_ = Presenter::kNone;
+  surfaceWidth_ = surfaceHeight_ = 0;
 }
 
 bool SdlHost::IsMinimized() const {
@@ -222,33 +297,16 @@ void SdlHost::SetCursor(CursorKind kind) {
   if (c) SDL_SetCursor(c);
 }
 
-void SdlHost::Blit(const FrameView& frame, const HostRect& rect) {
-  const int left = std::max(0, rect.left), top = std::max(0, rect.top);
-  const int right = std::min({rect.right, frame.width, kPictureWidth});
-  const int bottom = std::min({rect.bottom, frame.height, kPictureHeight});
-  if (!frame.bits || left >= right || top >= bottom) return;
-  for (int y = top; y < bottom; ++y) {
-    const int srcRow = frame.bottomUp ? frame.height - 1 - y : y;
-    const uint8_t* src = frame.bits + static_cast<ptrdiff_t>(srcRow) * frame.pitch + left * 4;
-    std::memcpy(&screen_[static_cast<size_t>(y) * kPictureWidth + left], src, static_cast<size_t>(right - left) * 4);
-  }
-  dirty_ = true;
-}
+void SdlHost::Blit(const FrameView& frame, const HostRect& rect) { screen_.Copy(frame, rect); }
 
-void SdlHost::ClearScreen() {
-  std::fill(screen_.begin(), screen_.end(), 0u);
-  dirty_ = true;
-}
+void SdlHost::ClearScreen() { screen_.Clear(); }
 
 void SdlHost::Present() {
-  if (!dirty_ || !renderer_ || !texture_) return;
-  dirty_ = false;
-  // Pixels are {blue, green, red, spare}; the spare byte is not alpha.
-  SDL_UpdateTexture(texture_, nullptr, screen_.data(), kPictureWidth * 4);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-  SDL_RenderPresent(renderer_);
+  if (presenter_ == Presenter::kNone || (!repaint_ && !screen_.Changed())) return;
+  const bool everything = repaint_;
+  repaint_ = false;
+  if (presenter_ == Presenter::kTexture) PresentTexture(everything);
+  else PresentSurface(everything);
   if (!presentedOnce_) {
     presentedOnce_ = true;
     DebugPrint("First frame presented %lld ms after start\n",
@@ -256,7 +314,72 @@ void SdlHost::Present() {
   }
 }
 
+void SdlHost::PresentTexture(bool everything) {
+  // Pixels are {blue, green, red, spare}; the spare byte is not alpha.
+  const std::vector<HostRect> changed = screen_.TakeChanged();
+  if (everything) {
+    SDL_UpdateTexture(texture_, nullptr, screen_.Pixels(), screen_.Pitch());
+  } else {
+    for (const HostRect& r : changed) {
+      const SDL_Rect area{r.left, r.top, r.Width(), r.Height()};
+      SDL_UpdateTexture(texture_, &area, screen_.Pixels() + static_cast<size_t>(r.top) * kPictureWidth + r.left,
+                        screen_.Pitch());
+    }
+  }
+  // The card redraws the whole window each time: its back buffer holds nothing
+  // from the frame before.
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+  SDL_RenderPresent(renderer_);
+}
+
+void SdlHost::PresentSurface(bool everything) {
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (!surface) return;
+  if (surface->w != surfaceWidth_ || surface->h != surfaceHeight_) {
+    surfaceWidth_ = surface->w;
+    surfaceHeight_ = surface->h;
+    everything = true;
+  }
+  const HostRect box = LetterboxIn(surface->w, surface->h, kPictureWidth, kPictureHeight);
+  scaler_.SetSizes(kPictureWidth, kPictureHeight, box.Width(), box.Height());
+  std::vector<HostRect> areas = screen_.TakeChanged();
+  if (everything) areas.assign(1, HostRect{0, 0, kPictureWidth, kPictureHeight});
+  const bool direct = surface->format->BytesPerPixel == 4 && surface->format->Rmask == 0xFF0000u &&
+                      surface->format->Gmask == 0xFF00u && surface->format->Bmask == 0xFFu;
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+  if (everything) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+  std::vector<SDL_Rect> updated;
+  updated.reserve(areas.size());
+  auto* origin = static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(box.top) * surface->pitch +
+                 static_cast<ptrdiff_t>(box.left) * surface->format->BytesPerPixel;
+  for (const HostRect& area : areas) {
+    const HostRect reach = scaler_.Reach(area);
+    if (reach.Width() <= 0 || reach.Height() <= 0) continue;
+    if (direct) {
+      scaler_.Scale(screen_.Pixels(), screen_.Pitch(), reach, reinterpret_cast<uint32_t*>(origin), surface->pitch);
+    } else {
+      // Scaled into a buffer of the reached rectangle, then converted into the surface.
+      convert_.assign(static_cast<size_t>(reach.Width()) * reach.Height(), 0);
+      uint32_t* shifted = convert_.data() - static_cast<ptrdiff_t>(reach.top) * reach.Width() - reach.left;
+      scaler_.Scale(screen_.Pixels(), screen_.Pitch(), reach, shifted, reach.Width() * 4);
+      SDL_ConvertPixels(reach.Width(), reach.Height(), SDL_PIXELFORMAT_ARGB8888, convert_.data(), reach.Width() * 4,
+                        surface->format->format,
+                        origin + static_cast<ptrdiff_t>(reach.top) * surface->pitch +
+                            static_cast<ptrdiff_t>(reach.left) * surface->format->BytesPerPixel,
+                        surface->pitch);
+    }
+    updated.push_back(SDL_Rect{box.left + reach.left, box.top + reach.top, reach.Width(), reach.Height()});
+  }
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  if (everything) SDL_UpdateWindowSurface(window_);
+  else if (!updated.empty()) SDL_UpdateWindowSurfaceRects(window_, updated.data(), static_cast<int>(updated.size()));
+}
+
 std::unique_ptr<MoviePlayer> SdlHost::OpenMovie(const std::string& path) {
+  // Without FFmpeg's libraries there is no movie to play.
+  if (!LoadMovieLibraries()) return nullptr;
   auto movie = std::make_unique<SdlMovie>(this);
   if (!movie->Open(path)) return nullptr;
   return movie;
@@ -268,8 +391,8 @@ void SdlHost::SetActiveMovie(SdlMovie* playing, SdlMovie* leaving) {
 }
 
 bool SdlHost::SaveScreenshot(const std::string& path) {
-  return WritePngBgrx(path, reinterpret_cast<const uint8_t*>(screen_.data()), kPictureWidth, kPictureHeight,
-                      kPictureWidth * 4);
+  return WritePngBgrx(path, reinterpret_cast<const uint8_t*>(screen_.Pixels()), kPictureWidth, kPictureHeight,
+                      screen_.Pitch());
 }
 
 bool SdlHost::PeekMessage(Message& out) {
@@ -301,7 +424,7 @@ void SdlHost::PumpEvents() {
         OnText(ev.text);
         break;
       case SDL_MOUSEMOTION:
-        queue_.Post(WM_MOUSEMOVE, 0, MakeLParam(ev.motion.x, ev.motion.y));
+        queue_.Post(WM_MOUSEMOVE, 0, PictureLParam(ev.motion.x, ev.motion.y));
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP: {
@@ -310,7 +433,7 @@ void SdlHost::PumpEvents() {
         if (ev.button.button == SDL_BUTTON_LEFT) msg = down ? WM_LBUTTONDOWN : WM_LBUTTONUP;
         else if (ev.button.button == SDL_BUTTON_RIGHT) msg = down ? WM_RBUTTONDOWN : WM_RBUTTONUP;
         else if (ev.button.button == SDL_BUTTON_MIDDLE) msg = down ? WM_MBUTTONDOWN : WM_MBUTTONUP;
-        if (msg) queue_.Post(msg, 0, MakeLParam(ev.button.x, ev.button.y));
+        if (msg) queue_.Post(msg, 0, PictureLParam(ev.button.x, ev.button.y));
         break;
       }
       case SDL_JOYAXISMOTION:
@@ -328,6 +451,18 @@ void SdlHost::PumpEvents() {
         break;
     }
   }
+}
+
+intptr_t SdlHost::PictureLParam(int x, int y) const {
+  // The renderer maps the mouse into the picture itself; the surface's scaling is the host's own.
+  if (presenter_ == Presenter::kSurface && surfaceWidth_ > 0 && surfaceHeight_ > 0) {
+    const HostRect box = LetterboxIn(surfaceWidth_, surfaceHeight_, kPictureWidth, kPictureHeight);
+    if (box.Width() > 0 && box.Height() > 0) {
+      x = static_cast<int>(std::floor((x - box.left) * static_cast<double>(kPictureWidth) / box.Width()));
+      y = static_cast<int>(std::floor((y - box.top) * static_cast<double>(kPictureHeight) / box.Height()));
+    }
+  }
+  return MakeLParam(x, y);
 }
 
 void SdlHost::OnKey(const SDL_KeyboardEvent& key) {
@@ -372,11 +507,11 @@ void SdlHost::OnWindowEvent(const SDL_WindowEvent& ev) {
   const intptr_t size = MakeLParam(kPictureWidth, kPictureHeight);
   switch (ev.event) {
     case SDL_WINDOWEVENT_EXPOSED:
-      dirty_ = true;
+      repaint_ = true;
       queue_.Post(WM_PAINT, 0, 0);
       break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
-      dirty_ = true;
+      repaint_ = true;
       break;
     case SDL_WINDOWEVENT_MAXIMIZED:
       queue_.Post(WM_SIZE, SIZE_MAXIMIZED, size);
@@ -385,7 +520,7 @@ void SdlHost::OnWindowEvent(const SDL_WindowEvent& ev) {
       queue_.Post(WM_SIZE, SIZE_MINIMIZED, 0);
       break;
     case SDL_WINDOWEVENT_RESTORED:
-      dirty_ = true;
+      repaint_ = true;
       queue_.Post(WM_SIZE, SIZE_RESTORED, size);
       break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:

@@ -2,6 +2,12 @@
 // The SDL2 back end: a real, resizable window whose 640x480 picture is scaled to
 // fit with black borders, windowed or full screen; keyboard, mouse and two
 // joysticks; the system message box.
+//
+// A present shows only what changed. With a graphics card the picture is a
+// texture drawn scaled by the card, and only its changed parts are uploaded.
+// Where the only OpenGL is a software rasteriser, drawing through it would cost
+// far more than the game itself, so the host loads no OpenGL at all: it scales
+// the changed parts into the window's own surface and updates those.
 
 #include <SDL.h>
 
@@ -10,6 +16,8 @@
 
 #include "platform/host/Host.h"
 #include "platform/host/MessageQueue.h"
+#include "platform/host/PictureScaler.h"
+#include "platform/host/ScreenPicture.h"
 
 namespace host {
 
@@ -60,12 +68,18 @@ class SdlHost : public Host {
   /// `leaving` is a movie that goes away, forgotten when it is the one playing.
   void SetActiveMovie(SdlMovie* playing, SdlMovie* leaving);
 
+  /// How the picture reaches the window.
+  enum class Presenter { kNone, kTexture, kSurface };
+  Presenter GetPresenter() const { return presenter_; }
+
   static constexpr int kPictureWidth = 640;
   static constexpr int kPictureHeight = 480;
   static constexpr int kJoysticks = 2;
 
  private:
   void PumpEvents();
+  /// The mouse message position of window point (x, y): picture coordinates.
+  intptr_t PictureLParam(int x, int y) const;
   void OnKey(const SDL_KeyboardEvent& key);
   void OnText(const SDL_TextInputEvent& text);
   void OnWindowEvent(const SDL_WindowEvent& ev);
@@ -74,6 +88,9 @@ class SdlHost : public Host {
   void OpenJoysticks();
   int JoystickSlot(SDL_JoystickID id) const;
   void SetDrawnIcon();
+  bool CreateWindowFor(Presenter presenter, const std::string& title, int x, int y, int w, int h, Uint32 flags);
+  void PresentTexture(bool everything);
+  void PresentSurface(bool everything);
 
   std::chrono::steady_clock::time_point start_;
   SdlMovie* movie_ = nullptr;
@@ -82,8 +99,13 @@ class SdlHost : public Host {
   SDL_Texture* texture_ = nullptr;
   SDL_Cursor* arrow_ = nullptr;
   SDL_Cursor* wait_ = nullptr;
-  std::vector<uint32_t> screen_;  // top row first
-  bool dirty_ = false;
+  ScreenPicture screen_;
+  /// The window lost what it showed (exposed, resized, new): present it all.
+  bool repaint_ = false;
+  Presenter presenter_ = Presenter::kNone;
+  PictureScaler scaler_;
+  int surfaceWidth_ = 0, surfaceHeight_ = 0;
+  std::vector<uint32_t> convert_;  // for window surfaces of another pixel format
   MessageQueue queue_;
   SDL_Joystick* joysticks_[kJoysticks] = {};
   uint16_t joyX_[kJoysticks] = {32768, 32768}, joyY_[kJoysticks] = {32768, 32768};
@@ -98,5 +120,12 @@ class SdlHost : public Host {
 /// Scale of the windowed window: the largest whole multiple of 640x480 that fits
 /// a work area of the given size (at least 1).
 int WindowScaleForWorkArea(int workWidth, int workHeight, int frameWidth, int frameHeight);
+
+/// Whether an OpenGL renderer string names a software rasteriser.
+bool IsSoftwareRasteriser(const char* glRenderer);
+/// Whether the machine surely has no graphics card to draw with: asked for by
+/// TAVLO_PRESENT=surface or LIBGL_ALWAYS_SOFTWARE, or no GPU device exists.
+/// TAVLO_PRESENT=texture asks for the card's path whatever the machine.
+bool NoGraphicsCard();
 
 }  // namespace host

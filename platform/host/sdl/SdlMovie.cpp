@@ -3,22 +3,21 @@
 #include <SDL.h>
 
 extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
 #include <libavutil/channel_layout.h>
-#include <libavutil/imgutils.h>
-#include <libswresample/swresample.h>
-#include <libswscale/swscale.h>
 }
 
 #include <algorithm>
 #include <vector>
 
+#include "platform/host/sdl/MovieLibraries.h"
 #include "platform/host/sdl/SdlHost.h"
+#include "platform/system/Debug.h"
 
 namespace host {
 
 namespace {
+/// FFmpeg's functions, once a movie device has been made.
+const MovieLibraries* ff = nullptr;
 constexpr int kWidth = SdlHost::kPictureWidth, kHeight = SdlHost::kPictureHeight;
 constexpr int kSoundRate = 22050;
 }  // namespace
@@ -41,23 +40,24 @@ struct SdlMovie::Decoder {
   int boxX = 0, boxY = 0, boxW = 0, boxH = 0;
 
   ~Decoder() {
+    if (!ff) return;
     if (device) SDL_CloseAudioDevice(device);
-    sws_freeContext(scaler);
-    swr_free(&resampler);
-    av_frame_free(&frame);
-    av_frame_free(&sound);
-    av_packet_free(&packet);
-    avcodec_free_context(&video);
-    avcodec_free_context(&audio);
-    if (format) avformat_close_input(&format);
+    ff->sws_freeContext(scaler);
+    ff->swr_free(&resampler);
+    ff->av_frame_free(&frame);
+    ff->av_frame_free(&sound);
+    ff->av_packet_free(&packet);
+    ff->avcodec_free_context(&video);
+    ff->avcodec_free_context(&audio);
+    if (format) ff->avformat_close_input(&format);
   }
 
   static AVCodecContext* OpenCodec(AVStream* stream) {
-    const AVCodec* codec = avcodec_find_decoder(stream->codecpar->codec_id);
+    const AVCodec* codec = ff->avcodec_find_decoder(stream->codecpar->codec_id);
     if (!codec) return nullptr;
-    AVCodecContext* c = avcodec_alloc_context3(codec);
-    if (!c || avcodec_parameters_to_context(c, stream->codecpar) < 0 || avcodec_open2(c, codec, nullptr) < 0) {
-      avcodec_free_context(&c);
+    AVCodecContext* c = ff->avcodec_alloc_context3(codec);
+    if (!c || ff->avcodec_parameters_to_context(c, stream->codecpar) < 0 || ff->avcodec_open2(c, codec, nullptr) < 0) {
+      ff->avcodec_free_context(&c);
       return nullptr;
     }
     return c;
@@ -65,18 +65,18 @@ struct SdlMovie::Decoder {
 
   void QueueSound() {
     if (!device || !resampler) return;
-    while (avcodec_receive_frame(audio, sound) == 0) {
-      const int most = swr_get_out_samples(resampler, sound->nb_samples);
+    while (ff->avcodec_receive_frame(audio, sound) == 0) {
+      const int most = ff->swr_get_out_samples(resampler, sound->nb_samples);
       std::vector<int16_t> out(static_cast<size_t>(std::max(most, 0)));
       uint8_t* planes[1] = {reinterpret_cast<uint8_t*>(out.data())};
-      const int n = swr_convert(resampler, planes, most, const_cast<const uint8_t**>(sound->extended_data),
+      const int n = ff->swr_convert(resampler, planes, most, const_cast<const uint8_t**>(sound->extended_data),
                                 sound->nb_samples);
       if (n > 0) SDL_QueueAudio(device, out.data(), static_cast<Uint32>(n * sizeof(int16_t)));
     }
   }
 };
 
-SdlMovie::SdlMovie(SdlHost* host) : host_(host), d_(std::make_unique<Decoder>()) {}
+SdlMovie::SdlMovie(SdlHost* host) : host_(host), d_(std::make_unique<Decoder>()) { ff = LoadMovieLibraries(); }
 
 SdlMovie::~SdlMovie() {
   if (host_) host_->SetActiveMovie(nullptr, this);
@@ -84,9 +84,10 @@ SdlMovie::~SdlMovie() {
 
 bool SdlMovie::Open(const std::string& path) {
   Decoder& d = *d_;
-  if (avformat_open_input(&d.format, path.c_str(), nullptr, nullptr) < 0) return false;
-  if (avformat_find_stream_info(d.format, nullptr) < 0) return false;
-  d.videoStream = av_find_best_stream(d.format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+  if (!ff) return false;
+  if (ff->avformat_open_input(&d.format, path.c_str(), nullptr, nullptr) < 0) return false;
+  if (ff->avformat_find_stream_info(d.format, nullptr) < 0) return false;
+  d.videoStream = ff->av_find_best_stream(d.format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
   if (d.videoStream < 0) return false;
   d.video = Decoder::OpenCodec(d.format->streams[d.videoStream]);
   if (!d.video || d.video->width <= 0 || d.video->height <= 0) return false;
@@ -94,18 +95,18 @@ bool SdlMovie::Open(const std::string& path) {
   const double scale = std::min(kWidth / static_cast<double>(d.video->width), kHeight / static_cast<double>(d.video->height));
   d.boxW = std::max(1, static_cast<int>(d.video->width * scale));
   d.boxH = std::max(1, static_cast<int>(d.video->height * scale));
-  d.scaler = sws_getContext(d.video->width, d.video->height, d.video->pix_fmt, d.boxW, d.boxH, AV_PIX_FMT_BGRA,
+  d.scaler = ff->sws_getContext(d.video->width, d.video->height, d.video->pix_fmt, d.boxW, d.boxH, AV_PIX_FMT_BGRA,
                             SWS_BILINEAR, nullptr, nullptr, nullptr);
   if (!d.scaler) return false;
   d.picture.assign(static_cast<size_t>(d.boxW) * d.boxH, 0);
-  d.packet = av_packet_alloc();
-  d.frame = av_frame_alloc();
-  d.sound = av_frame_alloc();
+  d.packet = ff->av_packet_alloc();
+  d.frame = ff->av_frame_alloc();
+  d.sound = ff->av_frame_alloc();
   if (!d.packet || !d.frame || !d.sound) return false;
   const int64_t duration = d.format->duration;
   lengthMs_ = duration > 0 ? static_cast<uint32_t>(duration / (AV_TIME_BASE / 1000)) : 0;
   // Sound is a bonus: a movie without it, or a machine without a sound device, still plays.
-  d.audioStream = av_find_best_stream(d.format, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
+  d.audioStream = ff->av_find_best_stream(d.format, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
   if (d.audioStream >= 0) d.audio = Decoder::OpenCodec(d.format->streams[d.audioStream]);
   if (d.audio && (SDL_WasInit(SDL_INIT_AUDIO) || SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)) {
     SDL_AudioSpec want{}, have{};
@@ -116,11 +117,11 @@ bool SdlMovie::Open(const std::string& path) {
     d.device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     AVChannelLayout mono = AV_CHANNEL_LAYOUT_MONO;
     if (d.device &&
-        swr_alloc_set_opts2(&d.resampler, &mono, AV_SAMPLE_FMT_S16, kSoundRate, &d.audio->ch_layout,
+        ff->swr_alloc_set_opts2(&d.resampler, &mono, AV_SAMPLE_FMT_S16, kSoundRate, &d.audio->ch_layout,
                             d.audio->sample_fmt, d.audio->sample_rate, 0, nullptr) == 0 &&
-        swr_init(d.resampler) == 0) {
+        ff->swr_init(d.resampler) == 0) {
     } else {
-      swr_free(&d.resampler);
+      ff->swr_free(&d.resampler);
     }
   }
   return DecodeNextPicture();
@@ -129,30 +130,30 @@ bool SdlMovie::Open(const std::string& path) {
 bool SdlMovie::DecodeNextPicture() {
   Decoder& d = *d_;
   for (;;) {
-    const int got = avcodec_receive_frame(d.video, d.frame);
+    const int got = ff->avcodec_receive_frame(d.video, d.frame);
     if (got == 0) {
       const AVRational base = d.format->streams[d.videoStream]->time_base;
       const int64_t pts = d.frame->best_effort_timestamp == AV_NOPTS_VALUE ? 0 : d.frame->best_effort_timestamp;
-      d.pictureMs = static_cast<uint32_t>(std::max<int64_t>(0, av_rescale_q(pts, base, AVRational{1, 1000})));
+      d.pictureMs = static_cast<uint32_t>(std::max<int64_t>(0, ff->av_rescale_q(pts, base, AVRational{1, 1000})));
       uint8_t* planes[1] = {reinterpret_cast<uint8_t*>(d.picture.data())};
       const int strides[1] = {d.boxW * 4};
-      sws_scale(d.scaler, d.frame->data, d.frame->linesize, 0, d.video->height, planes, strides);
+      ff->sws_scale(d.scaler, d.frame->data, d.frame->linesize, 0, d.video->height, planes, strides);
       d.havePicture = true;
       return true;
     }
     if (got == AVERROR_EOF) return false;
-    if (av_read_frame(d.format, d.packet) < 0) {
-      avcodec_send_packet(d.video, nullptr);  // drain what the decoder holds
-      if (avcodec_receive_frame(d.video, d.frame) != 0) return false;
-      av_frame_unref(d.frame);
+    if (ff->av_read_frame(d.format, d.packet) < 0) {
+      ff->avcodec_send_packet(d.video, nullptr);  // drain what the decoder holds
+      if (ff->avcodec_receive_frame(d.video, d.frame) != 0) return false;
+      ff->av_frame_unref(d.frame);
       return false;
     }
     if (d.packet->stream_index == d.videoStream) {
-      avcodec_send_packet(d.video, d.packet);
+      ff->avcodec_send_packet(d.video, d.packet);
     } else if (d.packet->stream_index == d.audioStream && d.audio) {
-      if (avcodec_send_packet(d.audio, d.packet) == 0) d.QueueSound();
+      if (ff->avcodec_send_packet(d.audio, d.packet) == 0) d.QueueSound();
     }
-    av_packet_unref(d.packet);
+    ff->av_packet_unref(d.packet);
   }
 }
 
@@ -167,6 +168,11 @@ void SdlMovie::ShowPicture() {
   const HostRect rect{d.boxX, d.boxY, d.boxX + d.boxW, d.boxY + d.boxH};
   host_->Blit(view, rect);
   host_->Present();
+  if (!shownOnce_) {
+    shownOnce_ = true;
+    DebugPrint("Movie's first picture presented %lld ms after start\n",
+               static_cast<long long>(host_->Milliseconds() - kClockStartMs));
+  }
   shownMs_ = d.pictureMs;
   d.havePicture = false;
 }

@@ -41,6 +41,7 @@ class SdlMovie : public MoviePlayer {
   std::unique_ptr<Decoder> d_;
   bool playing_ = false;
   bool ended_ = false;
+  bool shownOnce_ = false;
   uint64_t startMs_ = 0;
   uint32_t lengthMs_ = 0;
   uint32_t shownMs_ = 0;

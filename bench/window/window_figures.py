@@ -1,0 +1,262 @@
+#!/usr/bin/env python3
+"""The game's cost in a real window, as a player runs it.
+
+Starts a virtual X server (Xvfb) with a window manager (openbox), starts the
+real program with a fresh player folder, watches the screen from before the
+start to find when the first picture that is not black appears, reads the
+program's own log for its first present, then drives it with the mouse and
+keys (xdotool) from the first choice screen through signing in to the casino
+floor, to the blackjack table (idle and during a round) and by the Games menu
+to the craps and the roulette tables (idle, then spinning), and samples /proc for the program's CPU time
+and resident memory at each stop. It prints one line per figure with the
+machine's load, which the figures depend on: run it on a quiet machine and
+report the load with them. It is a measuring tool, never a test.
+
+  bench/window/window_figures.py build/tavlo-casino build/data [--sample SECONDS]
+
+Needs the Debian packages xvfb, openbox, xdotool and ffmpeg.
+"""
+
+import argparse
+import os
+import re
+import select
+import shutil
+import signal
+import statistics
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+SCREEN_W, SCREEN_H = 1920, 1080
+PICTURE_W, PICTURE_H = 640, 480
+
+
+def need(program):
+    if shutil.which(program) is None:
+        sys.exit(f"window_figures: {program} is missing (apt-get install {program})")
+
+
+def start_xvfb():
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{SCREEN_W}x{SCREEN_H}x24", "-nolisten", "tcp"],
+        pass_fds=(write_end,), stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    number = b""
+    while select.select([read_end], [], [], 30)[0]:
+        c = os.read(read_end, 1)
+        if not c or c == b"\n":
+            break
+        number += c
+    os.close(read_end)
+    if not number:
+        server.kill()
+        sys.exit("window_figures: Xvfb did not start")
+    return server, ":" + number.decode()
+
+
+class ScreenWatch(threading.Thread):
+    """Grabs the screen about 100 times a second (as fast as the machine lets
+    it), the middle half of it shrunk to 16x9 pixels, so that the window
+    manager's frame does not count, and notes when it first shows something
+    that is not black."""
+
+    def __init__(self, display):
+        super().__init__(daemon=True)
+        self.grabber = subprocess.Popen(
+            ["ffmpeg", "-loglevel", "error", "-f", "x11grab", "-draw_mouse", "0", "-framerate", "100",
+             "-video_size", f"{SCREEN_W}x{SCREEN_H}", "-i", display, "-vf", "crop=iw/2:ih/2,scale=16:9", "-f", "rawvideo",
+             "-pix_fmt", "rgb24", "-fps_mode", "passthrough", "-flush_packets", "1", "-"], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        self.first_lit = None
+        self.frames = 0
+
+    def run(self):
+        size = 16 * 9 * 3
+        while True:
+            data = self.grabber.stdout.read(size)
+            if len(data) < size:
+                return
+            self.frames += 1
+            if self.first_lit is None and max(data) > 24:
+                self.first_lit = time.monotonic()
+
+    def stop(self):
+        self.grabber.terminate()
+        self.grabber.wait()
+
+
+def cpu_seconds(pid):
+    with open(f"/proc/{pid}/stat") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+def rss_mb(pid):
+    with open(f"/proc/{pid}/status") as f:
+        for line in f:
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1]) / 1024
+    return 0.0
+
+
+def grab(display, folder, name):
+    """Saves the screen as NAME.png in the folder; its path."""
+    path = os.path.join(folder, name + ".png")
+    subprocess.run(["ffmpeg", "-loglevel", "error", "-y", "-f", "x11grab", "-video_size", f"{SCREEN_W}x{SCREEN_H}",
+                    "-i", display, "-frames:v", "1", path])
+    return path
+
+
+def load():
+    with open("/proc/loadavg") as f:
+        return " ".join(f.read().split()[:3])
+
+
+class Game:
+    def __init__(self, exe, data, display, home):
+        env = dict(os.environ, DISPLAY=display, TAVLO_HOME=home, TAVLO_DATA=data, TAVLO_DEBUG="1")
+        self.log_path = os.path.join(home, "game.log")
+        self.log = open(self.log_path, "w")
+        self.started = time.monotonic()
+        self.process = subprocess.Popen([exe], env=env, stdout=self.log, stderr=subprocess.STDOUT)
+        self.display = display
+        self.window = None
+
+    def xdotool(self, *args):
+        return subprocess.run(["xdotool", *args], env=dict(os.environ, DISPLAY=self.display),
+                              capture_output=True, text=True, timeout=30).stdout
+
+    def find_window(self):
+        out = self.xdotool("search", "--sync", "--onlyvisible", "--pid", str(self.process.pid))
+        self.window = out.split()[-1]
+
+    def geometry(self):
+        values = dict(re.findall(r"(\w+)=(\d+)", self.xdotool("getwindowgeometry", "--shell", self.window)))
+        return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
+
+    def at(self, x, y):
+        """Screen coordinates of picture pixel (x, y): the picture is scaled to fit, centred."""
+        wx, wy, ww, wh = self.geometry()
+        scale = min(ww / PICTURE_W, wh / PICTURE_H)
+        left = wx + (ww - PICTURE_W * scale) / 2
+        top = wy + (wh - PICTURE_H * scale) / 2
+        return str(int(left + (x + 0.5) * scale)), str(int(top + (y + 0.5) * scale))
+
+    def click(self, x, y, settle=1.0):
+        self.xdotool("mousemove", *self.at(x, y), "click", "1")
+        time.sleep(settle)
+
+    def key(self, name, settle=0.6):
+        self.xdotool("key", "--window", self.window, name)
+        time.sleep(settle)
+
+    def type(self, text):
+        self.xdotool("type", "--window", self.window, "--delay", "60", text)
+
+    def logged_ms(self, what):
+        """The milliseconds after start the program's log gives for `what`."""
+        self.log.flush()
+        with open(self.log_path) as f:
+            m = re.search(what + r" presented (\d+) ms", f.read())
+        return int(m.group(1)) if m else None
+
+    def sample(self, seconds, parts=3):
+        """Median CPU share of a core over `parts` spans, and the resident memory."""
+        shares = []
+        for _ in range(parts):
+            a, t = cpu_seconds(self.process.pid), time.monotonic()
+            time.sleep(seconds / parts)
+            shares.append(100 * (cpu_seconds(self.process.pid) - a) / (time.monotonic() - t))
+        return statistics.median(shares), rss_mb(self.process.pid)
+
+    def stop(self):
+        self.process.send_signal(signal.SIGTERM)
+        try:
+            self.process.wait(10)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("program")
+    parser.add_argument("data")
+    parser.add_argument("--sample", type=float, default=12, help="seconds of CPU sampling at each stop")
+    args = parser.parse_args()
+    for program in ("Xvfb", "openbox", "xdotool", "ffmpeg"):
+        need(program)
+    exe, data = os.path.abspath(args.program), os.path.abspath(args.data)
+    server, display = start_xvfb()
+    wm = subprocess.Popen(["openbox"], env=dict(os.environ, DISPLAY=display),
+                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    time.sleep(1)  # the window manager takes over the screen
+    watch = ScreenWatch(display)
+    watch.start()
+    while watch.frames == 0:
+        time.sleep(0.01)
+    home = tempfile.mkdtemp(prefix="tavlo-window-")
+    rows = []
+    game = Game(exe, data, display, home)
+    try:
+        game.find_window()
+        deadline = time.monotonic() + 30
+        while watch.first_lit is None and time.monotonic() < deadline:
+            time.sleep(0.01)
+        first_lit = (watch.first_lit - game.started) * 1000 if watch.first_lit else None
+        rows.append(("start to the first frame presented (its log)", f"{game.logged_ms('First frame')} ms"))
+        rows.append(("start to the movie's first picture (its log)", f"{game.logged_ms('Movie.s first picture')} ms"))
+        # The movie fades in from black: this one waits for its picture to light up.
+        rows.append(("start to the first non-black picture", f"{first_lit:.0f} ms" if first_lit else "none"))
+        cpu, rss = game.sample(args.sample)
+        rows.append(("intro movie playing", f"{cpu:.1f}% of a core, {rss:.0f} MB"))
+        # A click ends the movie; then the first choice screen: the casino.
+        game.click(320, 240, settle=2)
+        game.click(190, 260, settle=2)
+        game.type("Ann")
+        time.sleep(0.5)
+        for _ in range(6):  # signing in and the new player's wizard
+            game.key("Return")
+        time.sleep(2)
+        cpu, rss = game.sample(args.sample)
+        rows.append(("casino floor, idle", f"{cpu:.1f}% of a core, {rss:.0f} MB"))
+        game.click(319, 142, settle=2)  # the way to the blackjack tables
+        game.click(54, 309, settle=6)   # a table
+        cpu, rss = game.sample(args.sample)
+        rows.append(("blackjack table, idle with the computer players", f"{cpu:.1f}% of a core, {rss:.0f} MB"))
+        game.click(500, 452, settle=0.3)  # a $5 chip
+        game.click(363, 305, settle=0.5)  # on the bet circle: the deal begins
+        cpu, rss = game.sample(args.sample)
+        rows.append(("blackjack table, during a round", f"{cpu:.1f}% of a core, {rss:.0f} MB"))
+        shots = [grab(display, home, "blackjack")]
+        # The Games menu of the bar below: a game, then its first table stakes.
+        for game_name, item_y in (("craps", 280), ("roulette", 380)):
+            game.click(56, 466, settle=1.5)
+            game.click(59, item_y, settle=1.5)
+            game.click(187, item_y + 29, settle=1.5)
+            if game_name == "craps":
+                game.click(283, 281, settle=0)  # Yes: leave the round in progress
+            time.sleep(8)
+            cpu, rss = game.sample(args.sample)
+            rows.append((f"{game_name} table, idle", f"{cpu:.1f}% of a core, {rss:.0f} MB"))
+            shots.append(grab(display, home, game_name))
+        game.click(98, 403, settle=0.5)  # Spin: the wheel's close-up turns
+        cpu, rss = game.sample(args.sample / 2, parts=2)
+        rows.append(("roulette, spinning", f"{cpu:.1f}% of a core, {rss:.0f} MB"))
+        rows.append(("the tables as measured", " ".join(shots)))
+    finally:
+        game.stop()
+        watch.stop()
+        wm.terminate()
+        server.terminate()
+        server.wait()
+    width = max(len(name) for name, _ in rows)
+    print(f"machine load (1, 5, 15 min): {load()} on {os.cpu_count()} cores")
+    for name, value in rows:
+        print(f"{name:<{width}}  {value}")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,163 @@
+// The host's screen picture: what a copy marks as changed and how the changes
+// come out as rectangles; and the linear scaling of the picture into a window,
+// whose parts must match a scaling of the whole.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/host/PictureScaler.h"
+#include "platform/host/ScreenPicture.h"
+
+namespace host {
+
+void PrintTo(const HostRect& r, std::ostream* os) {
+  *os << "{" << r.left << "," << r.top << "," << r.right << "," << r.bottom << "}";
+}
+
+namespace {
+
+/// A 640x480 top-down frame of one colour.
+struct Frame {
+  explicit Frame(uint32_t colour) : pixels(640 * 480, colour) {}
+  void Fill(const HostRect& r, uint32_t colour) {
+    for (int y = r.top; y < r.bottom; ++y)
+      for (int x = r.left; x < r.right; ++x) pixels[static_cast<size_t>(y) * 640 + x] = colour;
+  }
+  FrameView View() const {
+    return FrameView{reinterpret_cast<const uint8_t*>(pixels.data()), 640, 480, 640 * 4, false};
+  }
+  std::vector<uint32_t> pixels;
+};
+
+constexpr HostRect kAll{0, 0, 640, 480};
+
+TEST(ScreenPicture, OnlyPixelsThatDifferAreChanged) {
+  ScreenPicture screen;
+  Frame frame(0x123456);
+  screen.Copy(frame.View(), kAll);
+  EXPECT_EQ(screen.TakeChanged(), (std::vector<HostRect>{kAll}));
+  // The same pixels copied again, however large the area, change nothing.
+  screen.Copy(frame.View(), kAll);
+  EXPECT_FALSE(screen.Changed());
+  EXPECT_TRUE(screen.TakeChanged().empty());
+  // Two small changes far apart inside one large copied area stay apart.
+  frame.Fill({40, 20, 50, 30}, 0xff0000);
+  frame.Fill({600, 400, 610, 460}, 0x00ff00);
+  screen.Copy(frame.View(), kAll);
+  EXPECT_EQ(screen.TakeChanged(), (std::vector<HostRect>{{32, 16, 64, 32}, {576, 400, 640, 464}}));
+  // The copy took the pixels over.
+  EXPECT_EQ(screen.Pixels()[25 * 640 + 45], 0xff0000u);
+  EXPECT_EQ(screen.Pixels()[410 * 640 + 605], 0x00ff00u);
+}
+
+TEST(ScreenPicture, CopiesAreClippedAndRowsMayRunBottomUp) {
+  ScreenPicture screen;
+  Frame frame(0);
+  frame.Fill({0, 0, 640, 1}, 0xabcdef);  // the top row of a top-down frame
+  FrameView bottomUp = frame.View();
+  bottomUp.bottomUp = true;  // now that row is the picture's bottom row
+  screen.Copy(bottomUp, {-50, -50, 900, 900});
+  EXPECT_EQ(screen.Pixels()[479 * 640 + 3], 0xabcdefu);
+  EXPECT_EQ(screen.Pixels()[0], 0u);
+  EXPECT_EQ(screen.TakeChanged(), (std::vector<HostRect>{{0, 464, 640, 480}}));
+  screen.Copy(frame.View(), {700, 10, 800, 20});  // wholly outside: nothing
+  EXPECT_FALSE(screen.Changed());
+}
+
+TEST(ScreenPicture, ClearingAndMarkingAll) {
+  ScreenPicture screen;
+  screen.Clear();  // already black
+  EXPECT_FALSE(screen.Changed());
+  Frame frame(0);
+  frame.Fill({100, 100, 101, 101}, 0xffffff);
+  screen.Copy(frame.View(), kAll);
+  screen.TakeChanged();
+  screen.Clear();
+  EXPECT_EQ(screen.TakeChanged(), (std::vector<HostRect>{{96, 96, 128, 112}}));
+  EXPECT_EQ(screen.Pixels()[100 * 640 + 100], 0u);
+  screen.MarkAll();
+  EXPECT_EQ(screen.TakeChanged(), (std::vector<HostRect>{kAll}));
+}
+
+TEST(ScreenPicture, TileRowsOfTheSameSpanJoinIntoOneRectangle) {
+  ScreenPicture screen;
+  Frame frame(0);
+  frame.Fill({64, 16, 128, 64}, 1);   // three tile rows, same columns: one rectangle
+  frame.Fill({0, 200, 64, 216}, 2);   // then an L: two wider tile rows below a narrower one
+  frame.Fill({0, 216, 128, 232}, 2);
+  screen.Copy(frame.View(), kAll);
+  EXPECT_EQ(screen.TakeChanged(),
+            (std::vector<HostRect>{{64, 16, 128, 64}, {0, 192, 64, 208}, {0, 208, 128, 240}}));
+}
+
+TEST(Letterbox, KeepsTheShapeAndCentres) {
+  struct Case {
+    const char* name;
+    int w, h;
+    HostRect expected;
+  } cases[] = {
+      {"exact", 640, 480, {0, 0, 640, 480}},
+      {"twice", 1280, 960, {0, 0, 1280, 960}},
+      {"wide screen", 1920, 1080, {240, 0, 1680, 1080}},
+      {"tall", 1280, 1024, {0, 32, 1280, 992}},
+      {"odd", 1001, 700, {34, 0, 967, 700}},
+      {"nothing", 0, 480, {0, 0, 0, 0}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(LetterboxIn(c.w, c.h, 640, 480), c.expected) << c.name;
+}
+
+/// Scales the whole frame into a w x h buffer.
+std::vector<uint32_t> ScaleAll(const PictureScaler& s, const Frame& f) {
+  std::vector<uint32_t> out(static_cast<size_t>(s.Width()) * s.Height(), 0);
+  s.Scale(f.pixels.data(), 640 * 4, {0, 0, s.Width(), s.Height()}, out.data(), s.Width() * 4);
+  return out;
+}
+
+TEST(PictureScaler, SameSizeIsACopyAndDoubleSizeFiltersLinearly) {
+  Frame frame(0);
+  frame.Fill({0, 0, 1, 480}, 0x000000);
+  frame.Fill({1, 0, 640, 480}, 0x0000ff);  // a sharp edge between columns 0 and 1
+  PictureScaler same;
+  same.SetSizes(640, 480, 640, 480);
+  const std::vector<uint32_t> copy = ScaleAll(same, frame);
+  for (size_t i = 0; i < copy.size(); ++i) ASSERT_EQ(copy[i], frame.pixels[i] | 0xff000000u) << i;
+
+  PictureScaler twice;
+  twice.SetSizes(640, 480, 1280, 960);
+  const std::vector<uint32_t> big = ScaleAll(twice, frame);
+  // Window column c samples picture column (c + 0.5) / 2 - 0.5: 0 and 1 sit on
+  // column 0 (clamped, a quarter past), 2 a quarter of the way to column 1.
+  const auto blue = [&](int x) { return static_cast<int>(big[static_cast<size_t>(5) * 1280 + x] & 0xff); };
+  EXPECT_EQ(blue(0), 0);
+  EXPECT_EQ(blue(1), 63);   // 0.25 of the way from column 0 to column 1
+  EXPECT_EQ(blue(2), 191);  // 0.75
+  EXPECT_EQ(blue(3), 255);
+  EXPECT_EQ(big[0] >> 24, 0xffu) << "the spare byte is opaque";
+}
+
+TEST(PictureScaler, AnyPartComesOutAsInTheWholeAndTheReachCoversAChange) {
+  // A busy picture, scaled to sizes that are not whole multiples too.
+  Frame before(0);
+  for (int y = 0; y < 480; ++y)
+    for (int x = 0; x < 640; ++x)
+      before.pixels[static_cast<size_t>(y) * 640 + x] = static_cast<uint32_t>((x * 7) ^ (y * 13)) * 0x010203u;
+  const HostRect change{300, 200, 317, 211};
+  Frame after = before;
+  after.Fill(change, 0xffffff);
+  for (const auto& size : {std::pair{1280, 960}, std::pair{1000, 750}, std::pair{500, 375}, std::pair{1440, 1080}}) {
+    PictureScaler s;
+    s.SetSizes(640, 480, size.first, size.second);
+    const std::vector<uint32_t> old = ScaleAll(s, before), full = ScaleAll(s, after);
+    // Bringing the old scaling up to date by the change's reach alone gives the new one.
+    std::vector<uint32_t> patched = old;
+    s.Scale(after.pixels.data(), 640 * 4, s.Reach(change), patched.data(), s.Width() * 4);
+    EXPECT_EQ(patched, full) << size.first << "x" << size.second;
+    const HostRect r = s.Reach(change);
+    EXPECT_LT(r.Width(), s.Width() / 4) << "the reach stays near the change";
+  }
+}
+
+}  // namespace
+}  // namespace host

@@ -8,6 +8,7 @@
 
 class Game;
 class CasinoRoom;
+class Gambler;
 class qorPlane;
 
 namespace casinoroom {
@@ -26,6 +27,10 @@ bool ComputersOff();
 /// or the open seats fill. Only when `canLeave` (between rounds) and never during
 /// a tournament; `computersOff` changes only when the seats do.
 void FollowComputerSetting(bool canLeave, bool& computersOff);
+
+/// The person's betting turn opens: the bet amount controls come on for
+/// `person`, and the stake laid so far shows as the pile beside the seat.
+void OpenBettingTurn(Gambler& person);
 
 /// Makes the view in `slot` on the table's plane the first time; a view made
 /// before takes the picture `view` (reloaded only when it differs). Either way

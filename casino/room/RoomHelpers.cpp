@@ -1,7 +1,9 @@
 #include "casino/room/RoomHelpers.h"
 
 #include "casino/CasinoRoom.h"
+#include "casino/Gambler.h"
 #include "casino/Game.h"
+#include "casino/bets/BetAmountControls.h"
 #include "framework/qorGame.h"
 
 namespace casinoroom {
@@ -39,6 +41,16 @@ void FollowComputerSetting(bool canLeave, bool& computersOff) {
   computersOff = off;
   if (off) room->RemoveComputers();
   else room->FillOpenSeats();
+}
+
+void OpenBettingTurn(Gambler& person) {
+  CasinoRoom* room = Room();
+  if (BetAmountControls* controls = room ? room->GetBetAmountControls() : nullptr) {
+    controls->Enable();
+    controls->UpdateForGambler(&person);
+  }
+  Money bet = person.GetBet();
+  person.ShowChipPile(&bet, false);
 }
 
 }  // namespace casinoroom

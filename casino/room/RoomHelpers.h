@@ -3,8 +3,12 @@
 // it sits in, the room's bottom (table) plane, and whether play is online or
 // coached by the tutorial. Each answers null or false while there is none.
 
+#include <cstdint>
+#include <memory>
+
 class Game;
 class CasinoRoom;
+class Gambler;
 class qorPlane;
 
 namespace casinoroom {
@@ -23,5 +27,27 @@ bool ComputersOff();
 /// or the open seats fill. Only when `canLeave` (between rounds) and never during
 /// a tournament; `computersOff` changes only when the seats do.
 void FollowComputerSetting(bool canLeave, bool& computersOff);
+
+/// The person's betting turn opens: the bet amount controls come on for
+/// `person`, and the stake laid so far shows as the pile beside the seat.
+void OpenBettingTurn(Gambler& person);
+
+/// Makes the view in `slot` on the table's plane the first time; a view made
+/// before takes the picture `view` (reloaded only when it differs). Either way
+/// it stands hidden at `priority`.
+template <class T>
+T* MakeTableView(std::unique_ptr<T>& slot, int32_t view, int32_t priority) {
+  if (!slot) {
+    slot = std::make_unique<T>();
+    if (qorPlane* plane = TablePlane()) slot->SetPlane(plane);
+    slot->SetView(view);
+    slot->Init();
+  } else {
+    slot->SetView(view);
+  }
+  slot->SetPriority(priority);
+  slot->Hide();
+  return slot.get();
+}
 
 }  // namespace casinoroom

@@ -8,7 +8,6 @@
 #include "casino/CasinoRoom.h"
 #include "casino/GamblersBank.h"
 #include "casino/Game.h"
-#include "casino/bets/BetAmountControls.h"
 #include "casino/characters/BoardCharacter.h"
 #include "casino/dialogs/TutorialDialog.h"
 #include "casino/records/PlayerRecord.h"
@@ -345,12 +344,7 @@ void Bj::NextTurn() {
     case bj::kPhaseBetting:
       if (p) p->ClearBankChips();
       if (p && p->IsHuman()) {
-        if (BetAmountControls* controls = room ? room->GetBetAmountControls() : nullptr) {
-          controls->Enable();
-          controls->UpdateForGambler(p);
-        }
-        Money bet = p->GetBet();
-        p->ShowChipPile(&bet, false);
+        casinoroom::OpenBettingTurn(*p);
         script->GoTo(kStateBetting);
       } else {
         script->SetNextState(kStateBetting);

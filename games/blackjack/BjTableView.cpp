@@ -32,17 +32,6 @@ constexpr int32_t kPileLimit = 30;
 constexpr int32_t kRaisedCardPriority = kChipPriority + kPileLimit;
 constexpr int32_t kChipStep = -4;
 
-template <class T>
-T* MakeView(std::unique_ptr<T>& slot, int32_t view, int32_t priority) {
-  slot = std::make_unique<T>();
-  if (qorPlane* plane = casinoroom::TablePlane()) slot->SetPlane(plane);
-  slot->SetView(view);
-  slot->Init();
-  slot->SetPriority(priority);
-  slot->Hide();
-  return slot.get();
-}
-
 /// Hides the views (a deleted view leaves its picture on the screen until
 /// something else redraws there), then deletes them.
 void ClearViews(std::vector<std::unique_ptr<qorView>>& views, size_t keep = 0) {
@@ -90,14 +79,14 @@ void Bj::BuildTable() {
   }
   for (auto& seat : markers_)
     for (auto& m : seat)
-      if (!m) MakeView(m, bj::kOutcomeMarkerView, kMarkerPriority);
+      if (!m) casinoroom::MakeTableView(m, bj::kOutcomeMarkerView, kMarkerPriority);
   if (!flickPad_) {
     flickPad_ = std::make_unique<FlickPad>();
     if (plane) flickPad_->SetPlane(plane);
     flickPad_->Init();
     flickPad_->SetPriority(0);
   }
-  if (!cutCard_) MakeView(cutCard_, bj::kCutCardInShoeView, kCutCardPriority);
+  if (!cutCard_) casinoroom::MakeTableView(cutCard_, bj::kCutCardInShoeView, kCutCardPriority);
   if (!dealer_) {
     dealer_ = std::make_unique<BjDealer>();
     if (plane) dealer_->SetPlane(plane);
@@ -105,8 +94,8 @@ void Bj::BuildTable() {
     dealer_->SetSyncBase(0);
   }
   dealer_->Hide();
-  if (!dealerReach_) MakeView(dealerReach_, bj::kDealerReadyReachView, kDealerPropPriority);
-  if (!dealerBase_) MakeView(dealerBase_, bj::kDealerReadyBaseView, kDealerBasePriority);
+  if (!dealerReach_) casinoroom::MakeTableView(dealerReach_, bj::kDealerReadyReachView, kDealerPropPriority);
+  if (!dealerBase_) casinoroom::MakeTableView(dealerBase_, bj::kDealerReadyBaseView, kDealerBasePriority);
   dealerReach_->Hide();
   dealerBase_->Hide();
   fastDeal = false;

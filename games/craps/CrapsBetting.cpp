@@ -115,12 +115,7 @@ void Craps::DoPlaceBets() {
   if (room) room->UpdateBetDisplay(p);
   if (p->IsHuman()) {
     table_.SetBettingOpen(true);
-    if (BetAmountControls* controls = room ? room->GetBetAmountControls() : nullptr) {
-      controls->Enable();
-      controls->UpdateForGambler(p);
-    }
-    Money bet = p->GetBet();
-    p->ShowChipPile(&bet, false);
+    casinoroom::OpenBettingTurn(*p);
     if (room && room->IsOutOfMoney(p)) room->ShowOutOfMoneyDialog(p);
     RefreshBetAreas();
     if (bettingDialog_ && !bettingDialog_->IsShown()) {

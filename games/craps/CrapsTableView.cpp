@@ -57,23 +57,12 @@ std::unique_ptr<BetTag> MakeTag() {
   return tag;
 }
 
-template <class T>
-T* MakeView(std::unique_ptr<T>& slot, int32_t view, int32_t priority) {
-  if (!slot) slot = std::make_unique<T>();
-  if (qorPlane* plane = casinoroom::TablePlane()) slot->SetPlane(plane);
-  slot->SetView(view);
-  slot->Init();
-  slot->SetPriority(priority);
-  slot->Hide();
-  return slot.get();
-}
-
 }  // namespace
 
 void Craps::CreateTableViews() {
   qorPlane* plane = casinoroom::TablePlane();
   if (!tableView_) {
-    MakeView(tableView_, craps::kTableView, 1);
+    casinoroom::MakeTableView(tableView_, craps::kTableView, 1);
     tableView_->SetPosition(0, craps::kAreaViewY);
     tableView_->Show();
   }
@@ -90,35 +79,35 @@ void Craps::CreateTableViews() {
       areas_[i]->Hide();
     }
     if (!highlights_[i]) {
-      MakeView(highlights_[i], craps::kHighlightView, kHighlightPriority);
+      casinoroom::MakeTableView(highlights_[i], craps::kHighlightView, kHighlightPriority);
       highlights_[i]->SetCel(craps::kAreaSpots[i].cel);
       highlights_[i]->SetPosition(0, craps::kAreaViewY);
     }
     const int32_t kind = craps::kAreaLayouts[i].kind;
     if (!oddsPointers_[i] && (kind == craps::kPassLineOdds || kind == craps::kDontPassOdds)) {
-      MakeView(oddsPointers_[i], craps::kOddsPointerView, kOddsPointerPriority);
+      casinoroom::MakeTableView(oddsPointers_[i], craps::kOddsPointerView, kOddsPointerPriority);
     }
   }
   for (int32_t i = 0; i < 2; ++i) {
-    if (!diceProps_[i]) MakeView(diceProps_[i], craps::kTumblingDieView[i], kDiePriority);
+    if (!diceProps_[i]) casinoroom::MakeTableView(diceProps_[i], craps::kTumblingDieView[i], kDiePriority);
     if (!diceFaces_[i]) {
-      MakeView(diceFaces_[i], craps::kBigDieView[i], 11);
+      casinoroom::MakeTableView(diceFaces_[i], craps::kBigDieView[i], 11);
       diceFaces_[i]->SetPosition(0, craps::kCloseUpViewY);
     }
   }
   if (!closeUp_) {
-    MakeView(closeUp_, craps::kCloseUpView, 10);
+    casinoroom::MakeTableView(closeUp_, craps::kCloseUpView, 10);
     closeUp_->SetPosition(0, craps::kCloseUpViewY);
   }
   if (!puck_) {
-    MakeView(puck_, craps::kPuckView, 10);
+    casinoroom::MakeTableView(puck_, craps::kPuckView, 10);
     puck_->SetCel(craps::kPuckCelOff);
     puck_->SetPosition(craps::kPuckOffX, craps::kPuckY);
     puck_->Show();
   }
-  if (!shooterMarker_) MakeView(shooterMarker_, craps::kShooterMarkerView, 3);
-  if (!hand_) MakeView(hand_, craps::kHandViewA, kHandPriority);
-  if (!sweep_) MakeView(sweep_, craps::kStickmanSweepView, kSweepPriority);
+  if (!shooterMarker_) casinoroom::MakeTableView(shooterMarker_, craps::kShooterMarkerView, 3);
+  if (!hand_) casinoroom::MakeTableView(hand_, craps::kHandViewA, kHandPriority);
+  if (!sweep_) casinoroom::MakeTableView(sweep_, craps::kStickmanSweepView, kSweepPriority);
   if (!callText_) {
     callText_ = std::make_unique<qorText>();
     if (plane) callText_->SetPlane(plane);
@@ -179,7 +168,7 @@ void Craps::RedrawArea(int32_t area) {
       if (marker) marker->Hide();
       continue;
     }
-    MakeView(marker, view, kMarkerPriority);
+    casinoroom::MakeTableView(marker, view, kMarkerPriority);
     marker->SetPosition(at.x + 10, at.y + 4);
     marker->Show();
   }

@@ -61,12 +61,12 @@ void RoulettePlayer::Setup() {
   const int32_t priority = plaque ? plaque->GetPriority() : 100;
   const int32_t colour = kSeatChipColours[GetSeat()];
   if (!colourChip_) {
-    MakeView(colourChip_, kChipPicture, priority + 100);
+    casinoroom::MakeTableView(colourChip_, kChipPicture, priority + 100);
     colourChip_->SetCel(colour * kChipCelsPerColour);
   }
   colourChip_->SetPosition(px + kColourChipDx, py + kColourChipDy);
   if (!casinoroom::Online() && IsPresent()) colourChip_->Show();
-  if (!doneIndicator_) MakeView(doneIndicator_, kDoneIndicatorPicture, priority + 200);
+  if (!doneIndicator_) casinoroom::MakeTableView(doneIndicator_, kDoneIndicatorPicture, priority + 200);
   doneIndicator_->SetPosition(px + kDoneBadgeDx, py + kDoneBadgeDy);
   ShowNetPlaque();
 }
@@ -244,16 +244,16 @@ void Roulette::SetupTable() {
   }
   for (int32_t spot = 0; spot < kSpotCount; ++spot) {
     for (int32_t seat = 0; seat < roulette::kSeatCount; ++seat) EnsureChip(spot, seat);
-    if (!winGlow_[spot]) MakeView(winGlow_[spot], kWinningSpotMarkerPicture, kGlowPriority);
+    if (!winGlow_[spot]) casinoroom::MakeTableView(winGlow_[spot], kWinningSpotMarkerPicture, kGlowPriority);
   }
-  MakeView(tableView_, kTablePicture, kTablePriority)->Show();
-  MakeView(historyBoard_, kHistoryBoardPicture, kHistoryBoardPriority);
+  casinoroom::MakeTableView(tableView_, kTablePicture, kTablePriority)->Show();
+  casinoroom::MakeTableView(historyBoard_, kHistoryBoardPicture, kHistoryBoardPriority);
   historyBoard_->SetPosition(kHistoryBoardX, kHistoryBoardY);
   historyBoard_->Show();
-  MakeView(wheelBackground_, kWheelBackgroundPicture, kWheelBackgroundPriority);
-  MakeView(ball_, kBallPicture, kBallPriority);
-  MakeView(wheel_, kWheelPicture, kWheelPriority);
-  for (auto& v : historyViews_) MakeView(v, kHistoryNumberPicture, kHistoryNumberPriority);
+  casinoroom::MakeTableView(wheelBackground_, kWheelBackgroundPicture, kWheelBackgroundPriority);
+  casinoroom::MakeTableView(ball_, kBallPicture, kBallPriority);
+  casinoroom::MakeTableView(wheel_, kWheelPicture, kWheelPriority);
+  for (auto& v : historyViews_) casinoroom::MakeTableView(v, kHistoryNumberPicture, kHistoryNumberPriority);
   table_.ResetRound();
   if (!dealer_) {
     dealer_ = std::make_unique<RouletteDealer>();
@@ -263,7 +263,7 @@ void Roulette::SetupTable() {
   }
   dealer_->SetTalkOn(options_.croupierVoice);
   dealer_->Hide();
-  MakeView(marker_, kDollyPicture, kMarkerPriority);
+  casinoroom::MakeTableView(marker_, kDollyPicture, kMarkerPriority);
   if (!doneDialog_) {
     doneDialog_ = new RoulDoneDialog(0);
     doneDialog_->SetPic(kBettingDialogPicture);

@@ -22,7 +22,7 @@ using namespace roulettetable;
 void Roulette::EnsureChip(int32_t spot, int32_t seat) {
   ChipSlot& slot = chips_[spot][seat];
   if (!slot.chip) {
-    MakeView(slot.chip, kChipPicture, kChipPriority + seat);
+    casinoroom::MakeTableView(slot.chip, kChipPicture, kChipPriority + seat);
     slot.chip->moveSpeed = 1;
   }
 }

@@ -67,20 +67,6 @@ inline constexpr int32_t kDoneBadgeDy = -12;
 
 inline BoardCharacter* BoardOf(Gambler* g) { return g ? dynamic_cast<BoardCharacter*>(g->GetCharacter()) : nullptr; }
 
-/// Makes the view in `slot` on the table's plane once; hides it at `priority`.
-template <class T>
-T* MakeView(std::unique_ptr<T>& slot, int32_t view, int32_t priority) {
-  if (!slot) {
-    slot = std::make_unique<T>();
-    if (qorPlane* plane = casinoroom::TablePlane()) slot->SetPlane(plane);
-    slot->SetView(view);
-    slot->Init();
-  }
-  slot->SetPriority(priority);
-  slot->Hide();
-  return slot.get();
-}
-
 /// The corner of the seat's chip on the spot.
 inline Point ChipPoint(int32_t spot, int32_t seat) {
   const roulette::SpotPoint p = roulette::kSpotChipPoints[spot];

@@ -75,12 +75,7 @@ void Roulette::AdvanceTurn() {
   switch (table_.GetPhase()) {
     case kPhaseBetting:
       if (p && p->IsHuman()) {
-        if (BetAmountControls* controls = room ? room->GetBetAmountControls() : nullptr) {
-          controls->Enable();
-          controls->UpdateForGambler(p);
-        }
-        Money bet = p->GetBet();
-        p->ShowChipPile(&bet, false);
+        casinoroom::OpenBettingTurn(*p);
       }
       break;
     case kPhaseNoMoreBets:

@@ -126,10 +126,10 @@ void VideoPoker::Start() {
 
 void VideoPoker::Build() {
   qorPlane* plane = casinoroom::TablePlane();
-  MakeView(payTable_, kPayTableBase + type_, kPayTablePriority)->SetPosition(kPayX, kPayY);
+  casinoroom::MakeTableView(payTable_, kPayTableBase + type_, kPayTablePriority)->SetPosition(kPayX, kPayY);
   payTable_->Show();
-  MakeView(columnLight_, kColumnLight, kPayLightPriority);
-  MakeView(rowLight_, kRowLight, kPayLightPriority + 1);
+  casinoroom::MakeTableView(columnLight_, kColumnLight, kPayLightPriority);
+  casinoroom::MakeTableView(rowLight_, kRowLight, kPayLightPriority + 1);
   for (int32_t p = 0; p < videopoker::kHandSize; ++p) {
     cards_[p] = std::make_unique<VPCardView>(p, this);
     if (plane) cards_[p]->SetPlane(plane);
@@ -138,8 +138,8 @@ void VideoPoker::Build() {
     cards_[p]->SetPosition(CardX(p), kCardY);
     cards_[p]->SetPriority(kCardPriority);
     cards_[p]->Show();
-    MakeView(heldTags_[p], kHeldTag, kCardPriority + 2)->SetPosition(CardX(p), kHeldY);
-    MakeView(wildMarkers_[p], kWildMarker, kCardPriority + 1)
+    casinoroom::MakeTableView(heldTags_[p], kHeldTag, kCardPriority + 2)->SetPosition(CardX(p), kHeldY);
+    casinoroom::MakeTableView(wildMarkers_[p], kWildMarker, kCardPriority + 1)
         ->SetPosition(CardX(p) + (kCardWidth - kWildMarkerWidth) / 2, kCardY + kCardHeight - 20);
     holdButtons_[p] = std::make_unique<VPHoldButton>(p, this);
     InitButton(*holdButtons_[p], kHoldButton, CardX(p), kHoldButtonY);

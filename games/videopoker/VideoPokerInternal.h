@@ -40,20 +40,6 @@ inline constexpr int32_t kButtonCommands[vpres::kButtonCount] = {kCommandBetMax,
 /// Credits are cashed out by themselves above this worth.
 inline constexpr int64_t kAutoCashOutDollars = 100000000;
 
-/// Makes the view in `slot` on the table's plane once; hidden, at `priority`.
-template <class T>
-T* MakeView(std::unique_ptr<T>& slot, int32_t view, int32_t priority) {
-  if (!slot) {
-    slot = std::make_unique<T>();
-    if (qorPlane* plane = casinoroom::TablePlane()) slot->SetPlane(plane);
-    slot->SetView(view);
-    slot->Init();
-  }
-  slot->SetPriority(priority);
-  slot->Hide();
-  return slot.get();
-}
-
 /// A text box on the table's plane, empty and hidden.
 inline void MakeText(std::unique_ptr<qorText>& slot, int32_t x, int32_t y, int32_t w, int32_t h, int32_t font,
                      int32_t justify) {

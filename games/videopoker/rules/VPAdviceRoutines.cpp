@@ -22,15 +22,26 @@ bool VPBestHandAI::HoldWildDraw(int32_t first) {
          (wilds_ == 1 && HoldStraightFlushDraw(3, first, kEnd));
 }
 
+bool VPBestHandAI::KeepIfConsecutive(bool held, int32_t advice) {
+  if (!held) return false;
+  if (AreHeldRanksConsecutive()) return SetAdvice(advice), true;
+  ClearAdvice();
+  return false;
+}
+
+bool VPBestHandAI::KeepIfNarrow(bool held, int32_t advice) {
+  if (!held) return false;
+  if (!IsWideThreeCardDraw()) return SetAdvice(advice), true;
+  ClearAdvice();
+  return false;
+}
+
 void VPBestHandAI::AdviseType0() {
   if (HoldStraightFlushDraw(4, kRoyalLow, kEnd)) return SetAdvice(2);
   if (HoldStraightFlushDraw(4, kFirstLow, kEnd)) return SetAdvice(9);
   if (payRow_ >= 0 && payRow_ <= 5) return HoldAll(), SetAdvice(1);
   if (payRow_ >= 6 && payRow_ <= 8) return HoldRepeated(), SetAdvice(payRow_ == 6 ? 39 : payRow_ == 7 ? 42 : 43);
-  if (HoldStraightFlushDraw(3, kRoyalLow, kEnd)) {
-    if (!IsWideThreeCardDraw()) return SetAdvice(5);
-    ClearAdvice();
-  }
+  if (KeepIfNarrow(HoldStraightFlushDraw(3, kRoyalLow, kEnd), 5)) return;
   if (HoldFourFlush()) return SetAdvice(35);
   if (HoldStraightDraw(4, kFirstLow, kEnd)) {
     if (AreHeldRanksConsecutive() && SlotRank(1) > 10) return SetAdvice(32);
@@ -41,15 +52,9 @@ void VPBestHandAI::AdviseType0() {
     if (AreHeldRanksConsecutive() && SlotRank(1) < 11) return SetAdvice(31);
     ClearAdvice();
   }
-  if (HoldStraightFlushDraw(3, kFirstLow, kEnd)) {
-    if (AreHeldRanksConsecutive()) return SetAdvice(13);
-    ClearAdvice();
-  }
+  if (KeepIfConsecutive(HoldStraightFlushDraw(3, kFirstLow, kEnd), 13)) return;
   if (HoldStraightFlushDraw(2, kRoyalLow, kEnd)) return SetAdvice(7);
-  if (HoldStraightFlushDraw(3, kFirstLow, kEnd)) {
-    if (!IsWideThreeCardDraw()) return SetAdvice(14);
-    ClearAdvice();
-  }
+  if (KeepIfNarrow(HoldStraightFlushDraw(3, kFirstLow, kEnd), 14)) return;
   if (HoldStraightDraw(4, kFirstLow, kEnd)) {
     if (SlotRank(1) > 10) return SetAdvice(33);
     ClearAdvice();
@@ -80,10 +85,7 @@ void VPBestHandAI::AdviseType1Or2(bool quads) {
     if (AreHeldRanksConsecutive() && SlotRank(2) < 11) return SetAdvice(29);
     ClearAdvice();
   }
-  if (HoldStraightFlushDraw(3, kFirstLow, kEnd)) {
-    if (!IsWideThreeCardDraw()) return SetAdvice(12);
-    ClearAdvice();
-  }
+  if (KeepIfNarrow(HoldStraightFlushDraw(3, kFirstLow, kEnd), 12)) return;
   if (HoldStraightDraw(4, kFirstLow, kEnd)) {
     if (SlotRank(3) == 14) return SetAdvice(30);
     ClearAdvice();
@@ -115,10 +117,7 @@ void VPBestHandAI::AdviseTypes3And4() {
     if (!IsWideThreeCardDraw() && (SlotRank(2) == 10 || SlotRank(2) == 11)) return SetAdvice(16);
     ClearAdvice();
   }
-  if (HoldStraightDraw(4, kFirstLow, kEnd)) {
-    if (AreHeldRanksConsecutive()) return SetAdvice(24);
-    ClearAdvice();
-  }
+  if (KeepIfConsecutive(HoldStraightDraw(4, kFirstLow, kEnd), 24)) return;
   if (HoldStraightFlushDraw(2, kRoyalLow, kEnd)) {
     if (SlotRank(1) >= 11 && SlotRank(1) <= 13) return SetAdvice(8);
     ClearAdvice();
@@ -127,10 +126,7 @@ void VPBestHandAI::AdviseTypes3And4() {
     if (SlotRank(3) == 14) return SetAdvice(27);
     ClearAdvice();
   }
-  if (HoldStraightFlushDraw(3, kFirstLow, kEnd)) {
-    if (!IsWideThreeCardDraw()) return SetAdvice(12);
-    ClearAdvice();
-  }
+  if (KeepIfNarrow(HoldStraightFlushDraw(3, kFirstLow, kEnd), 12)) return;
   if (HoldHighCards(9)) return SetAdvice(52);
   ClearAdvice();
 }
@@ -143,23 +139,16 @@ void VPBestHandAI::AdviseTypes5To7() {
     if (payRow_ == 5 || payRow_ == 9) return HoldRepeated(), SetAdvice(payRow_ == 5 ? 19 : 39);
     if (HoldStraightFlushDraw(4, kFirstLow, kEnd)) return SetAdvice(9);
     if (HoldStraightFlushDraw(3, kRoyalLow, kEnd)) return SetAdvice(5);
-    if (HoldStraightFlushDraw(3, kFirstLow, kEnd)) {
-      if (AreHeldRanksConsecutive()) return SetAdvice(13);
-      ClearAdvice();
-    }
+    if (KeepIfConsecutive(HoldStraightFlushDraw(3, kFirstLow, kEnd), 13)) return;
     if (HoldFourFlush()) return SetAdvice(35);
     if (HoldLowestPair()) return SetAdvice(46);
-    if (HoldStraightDraw(4, kFirstLow, kEnd)) {
-      if (AreHeldRanksConsecutive()) return SetAdvice(24);
-      ClearAdvice();
-    }
+    if (KeepIfConsecutive(HoldStraightDraw(4, kFirstLow, kEnd), 24)) return;
     if (HoldStraightFlushDraw(2, kRoyalLow, kEnd)) {
       if (SlotRank(1) != 14) return SetAdvice(7);
       ClearAdvice();
     }
-    if (!HoldStraightFlushDraw(3, kFirstLow, kEnd)) return;
-    if (IsWideThreeCardDraw()) return ClearAdvice();
-    return SetAdvice(14);
+    KeepIfNarrow(HoldStraightFlushDraw(3, kFirstLow, kEnd), 14);
+    return;
   }
 
   // With deuces the pay row picks where the list starts.
@@ -214,18 +203,9 @@ void VPBestHandAI::AdviseType8() {
     if (HoldStraightFlushDraw(3, kRoyalLow, kEnd)) return SetAdvice(5);
     if (HoldFourFlush()) return SetAdvice(35);
     if (HoldLowestPair()) return SetAdvice(46);
-    if (HoldStraightFlushDraw(3, kFirstLow, kEnd)) {
-      if (AreHeldRanksConsecutive()) return SetAdvice(13);
-      ClearAdvice();
-    }
-    if (HoldStraightDraw(4, kFirstLow, kEnd)) {
-      if (AreHeldRanksConsecutive()) return SetAdvice(23);
-      ClearAdvice();
-    }
-    if (HoldStraightFlushDraw(3, kFirstLow, kEnd)) {
-      if (!IsWideThreeCardDraw()) return SetAdvice(14);
-      ClearAdvice();
-    }
+    if (KeepIfConsecutive(HoldStraightFlushDraw(3, kFirstLow, kEnd), 13)) return;
+    if (KeepIfConsecutive(HoldStraightDraw(4, kFirstLow, kEnd), 23)) return;
+    if (KeepIfNarrow(HoldStraightFlushDraw(3, kFirstLow, kEnd), 14)) return;
     if (HoldStraightFlushDraw(2, kRoyalLow, kEnd)) return SetAdvice(7);
     if (rank_[4] == 14) {
       if (rank_[3] == 13) return Write(0, 3), Write(1, 4), SetAdvice(50);
@@ -273,30 +253,15 @@ void VPBestHandAI::AdviseType9() {
       return HoldRepeated(), SetAdvice(payRow_ == 4 ? 19 : payRow_ == 8 ? 39 : 42);
     if (HoldStraightFlushDraw(4, kFirstLow, kEnd)) return SetAdvice(9);
     if (HoldStraightFlushDraw(3, kRoyalLow, kEnd)) return SetAdvice(5);
-    if (HoldStraightFlushDraw(3, kFirstLow, kEnd)) {
-      if (AreHeldRanksConsecutive()) return SetAdvice(13);
-      ClearAdvice();
-    }
+    if (KeepIfConsecutive(HoldStraightFlushDraw(3, kFirstLow, kEnd), 13)) return;
     if (HoldFourFlush()) return SetAdvice(35);
     if (HoldLowestPair()) return SetAdvice(46);
-    if (HoldStraightFlushDraw(3, kFirstLow, kEnd)) {
-      if (!IsWideThreeCardDraw()) return SetAdvice(14);
-      ClearAdvice();
-    }
-    if (HoldStraightDraw(4, kFirstLow, kEnd)) {
-      if (AreHeldRanksConsecutive()) return SetAdvice(24);
-      ClearAdvice();
-    }
+    if (KeepIfNarrow(HoldStraightFlushDraw(3, kFirstLow, kEnd), 14)) return;
+    if (KeepIfConsecutive(HoldStraightDraw(4, kFirstLow, kEnd), 24)) return;
     if (HoldStraightFlushDraw(3, kFirstLow, kEnd)) return SetAdvice(15);
     if (HoldStraightFlushDraw(2, kRoyalLow, kEnd)) return SetAdvice(7);
-    if (HoldStraightDraw(4, kFirstLow, kEnd)) {
-      if (!IsWideThreeCardDraw()) return SetAdvice(25);
-      ClearAdvice();
-    }
-    if (HoldStraightFlushDraw(2, kFirstLow, kEnd)) {
-      if (AreHeldRanksConsecutive()) return SetAdvice(18);
-      ClearAdvice();
-    }
+    if (KeepIfNarrow(HoldStraightDraw(4, kFirstLow, kEnd), 25)) return;
+    if (KeepIfConsecutive(HoldStraightFlushDraw(2, kFirstLow, kEnd), 18)) return;
     for (int32_t s = 0; s < 4; ++s) {
       if (IsSuitCount(s, 3)) return HoldSuitAndWild(s), SetAdvice(38);
     }

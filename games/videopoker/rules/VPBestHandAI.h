@@ -78,6 +78,11 @@ class VPBestHandAI {
   void PutFirstWildInSlot(int32_t slot);
   bool AreHeldRanksConsecutive() const;
   bool IsWideThreeCardDraw() const;
+  /// A draw just held (`held`) stands as `advice` only when its ranks run on
+  /// without a gap (or, for KeepIfNarrow, its three cards are not spread wide);
+  /// otherwise it is let go and the next test looks.
+  bool KeepIfConsecutive(bool held, int32_t advice);
+  bool KeepIfNarrow(bool held, int32_t advice);
   bool HoldHighCards(int32_t above);
   int32_t SlotRank(int32_t slot) const;
   int32_t SlotEffectiveRank(int32_t slot) const;

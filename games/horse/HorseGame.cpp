@@ -89,7 +89,7 @@ HorseRoomScript* HorseGame::Script() const {
 
 int32_t HorseGame::State() const {
   HorseRoomScript* s = Script();
-  return s ? s->GetState() : -1;
+  return s ? s->Current() : -1;
 }
 
 void HorseGame::Continue() {

@@ -54,6 +54,12 @@ class HorseRoomScript : public qorScript {
   void EnterState(int32_t state) override;
   /// Next state, woken after `ticks`.
   void GoTo(int32_t state, int32_t ticks = 0);
+  /// The state entered last (the script's own count already points before
+  /// the next state once one is set).
+  int32_t Current() const { return current_; }
+
+ private:
+  int32_t current_ = -1;
 };
 
 /// Plays the announcer's calls: each state plays its lines on the room's

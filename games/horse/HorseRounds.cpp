@@ -22,6 +22,7 @@ void HorseRoomScript::GoTo(int32_t state, int32_t ticks) {
 
 void HorseRoomScript::EnterState(int32_t state) {
   qorScript::EnterState(state);
+  current_ = state;
   HorseGame* g = TheHorseGame();
   if (!g) return;
   switch (state) {

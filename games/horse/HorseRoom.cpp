@@ -67,7 +67,10 @@ void HorseRoom::Init() {
   SetScript(new HorseRoomScript());
 }
 
-int32_t HorseRoom::CanLeaveNow() { return game_ && game_->State() == kStateBetting ? 1 : 0; }
+int32_t HorseRoom::CanLeaveNow() {
+  // A ticket taken starts the race a few ticks later: from then on the race is on.
+  return game_ && game_->State() == kStateBetting && !game_->Ticket().Submitted() ? 1 : 0;
+}
 
 void HorseRoom::ResetTable() {
   if (game_) game_->NextRace();

@@ -27,6 +27,20 @@ double Hash(int32_t x, int32_t y, int32_t seed) {
   return ((h ^ (h >> 16)) & 0xffff) / 65535.0;
 }
 
+/// A picture of one cel, the canvas at the view's place.
+ArtPicture One(const Canvas& c) {
+  ArtPicture p;
+  p.Add(c.ToImage());
+  return p;
+}
+
+/// The whole screen filled with a top-to-bottom gradient.
+void Backdrop(Canvas& c, uint32_t top, uint32_t bottom) {
+  c.SetGradient(0, 0, 0, kH, {{0, top}, {1, bottom}});
+  c.Rect(0, 0, kW, kH);
+  cairo_fill(c.cr());
+}
+
 void Text(Canvas& c, const char* face, double size, double x, double y, const std::string& t, uint32_t colour,
           bool centred = false) {
   const double w = centred ? Canvas::TextWidth(face, size, t) : 0;
@@ -241,9 +255,7 @@ ArtPicture DrawStretch() {
   }
   // Below the near rail: the lawn in front of the grandstand.
   Grass(c, b.nearRail + 6, kH, 7 + Phase);
-  ArtPicture p;
-  p.Add(c.ToImage());
-  return p;
+  return One(c);
 }
 
 /// The crowd's heads and shoulders along the bottom, seen from behind.
@@ -306,9 +318,7 @@ ArtPicture DrawRaceOverlay() {
     cairo_stroke(cr);
     Text(c, house::kSansBold, 8, x, b.farRail - 77, "FINISH", 0xc8102e, true);
   }
-  ArtPicture p;
-  p.Add(c.ToImage());
-  return p;
+  return One(c);
 }
 
 /// The standings board in the corner: a dark panel for the five markers.
@@ -326,9 +336,7 @@ ArtPicture DrawStandingsBoard() {
   c.RoundedRect(2, 2, 134, 128, 6);
   cairo_stroke(cr);
   house::DrawGildedText(c, house::kSerifBold, 14, 69, 22, "STANDINGS", true, 1.0);
-  ArtPicture p;
-  p.Add(c.ToImage());
-  return p;
+  return One(c);
 }
 
 // --- the photo -------------------------------------------------------------------------------
@@ -336,9 +344,7 @@ ArtPicture DrawStandingsBoard() {
 ArtPicture DrawPhoto() {
   Canvas c(kW, kH);
   cairo_t* cr = c.cr();
-  c.SetGradient(0, 0, 0, kH, {{0, 0x3a3024}, {1, 0x1a140e}});
-  c.Rect(0, 0, kW, kH);
-  cairo_fill(cr);
+  Backdrop(c, 0x3a3024, 0x1a140e);
   // The print: the grandstand blurred behind, the track in front.
   c.SetGradient(0, 60, 0, 400, {{0, 0xcdbb98}, {0.55, 0xb09a74}, {0.56, 0x8c7452}, {1, 0x6e5a3e}});
   c.Rect(30, 60, 580, 340);
@@ -355,9 +361,7 @@ ArtPicture DrawPhoto() {
   }
   house::DrawGildedText(c, house::kSerifBold, 26, 320, 44, "PHOTO FINISH", true, 1.5);
   Text(c, house::kMonoBold, 12, 40, 426, "TAVLO DOWNS   OFFICIAL FINISH CAMERA", 0xd8c8a8);
-  ArtPicture p;
-  p.Add(c.ToImage());
-  return p;
+  return One(c);
 }
 
 /// Over the photo: its white border and the finish line, which lies in front
@@ -372,9 +376,7 @@ ArtPicture DrawPhotoOverlay() {
   c.SetColour(0x101010, 0.85);
   c.Rect(430, 60, 2, 340);
   cairo_fill(cr);
-  ArtPicture p;
-  p.Add(c.ToImage());
-  return p;
+  return One(c);
 }
 
 // --- the betting screen ----------------------------------------------------------------------
@@ -398,9 +400,7 @@ ArtPicture DrawBettingScreen() {
   Canvas c(kW, kH);
   cairo_t* cr = c.cr();
   // The track's green behind the boards.
-  c.SetGradient(0, 0, 0, kH, {{0, 0x1c4a26}, {1, 0x0b2412}});
-  c.Rect(0, 0, kW, kH);
-  cairo_fill(cr);
+  Backdrop(c, 0x1c4a26, 0x0b2412);
   WoodPanel(c, 6, 6, 628, 60);
   house::DrawGildedText(c, house::kSerifBold, 30, 320, 48, "TAVLO DOWNS", true, 2.0);
   // The tote board: the odds of the field.
@@ -443,9 +443,7 @@ ArtPicture DrawBettingScreen() {
     c.RoundedRect(x, 413, 100, 17, 3);
     cairo_fill(cr);
   }
-  ArtPicture p;
-  p.Add(c.ToImage());
-  return p;
+  return One(c);
 }
 
 /// A row of the bet box: a dark strip with a gilt edge; the amount's box.
@@ -463,9 +461,7 @@ ArtPicture DrawRowBackground() {
   c.SetGradient(0, 6, 0, 24, {{0, 0x000000}, {1, 0x2a2a2a}});
   c.RoundedRect(4, 7, 92, 18, 3);
   cairo_fill(cr);
-  ArtPicture p;
-  p.Add(c.ToImage());
-  return p;
+  return One(c);
 }
 
 /// A Win, Place or Show lamp: normal, pressed, disabled, lit.
@@ -539,9 +535,7 @@ ArtPicture DrawKindReminder() {
     c.RoundedRect(6, 6, 148, 168, 10);
     cairo_stroke(cr);
   }
-  ArtPicture p;
-  p.Add(c.ToImage());
-  return p;
+  return One(c);
 }
 
 /// The marquee round the title: its bulbs chase round, one cel a step.
@@ -576,9 +570,7 @@ ArtPicture DrawMarquee() {
 ArtPicture DrawResultsScreen() {
   Canvas c(kW, kH);
   cairo_t* cr = c.cr();
-  c.SetGradient(0, 0, 0, kH, {{0, 0x1c4a26}, {1, 0x0b2412}});
-  c.Rect(0, 0, kW, kH);
-  cairo_fill(cr);
+  Backdrop(c, 0x1c4a26, 0x0b2412);
   WoodPanel(c, 6, 6, 628, 54);
   house::DrawGildedText(c, house::kSerifBold, 28, 320, 44, "OFFICIAL RESULTS", true, 2.0);
   // The winner's circle behind the rosettes.
@@ -595,9 +587,7 @@ ArtPicture DrawResultsScreen() {
   Text(c, house::kSansBold, 11, 560, 290, "YOUR TICKET PAID", 0xffffff, true);
   const char* places[5] = {"1st", "2nd", "3rd", "4th", "5th"};
   for (int k = 0; k < 5; ++k) Text(c, house::kSansBold, 11, 100, kResultY[k] + 12, places[k], 0xffe04a);
-  ArtPicture p;
-  p.Add(c.ToImage());
-  return p;
+  return One(c);
 }
 
 /// A horseshoe of roses at each side of the board.
@@ -614,9 +604,7 @@ ArtPicture DrawDecoration() {
     cairo_arc(cr, x, y, 6.5, 0, 2 * M_PI);
     cairo_fill(cr);
   }
-  ArtPicture p;
-  p.Add(c.ToImage());
-  return p;
+  return One(c);
 }
 
 /// Confetti falling over the winner, a loop of cels.

@@ -131,9 +131,9 @@ void DrawHorse(cairo_t* cr, const Silks& s, int32_t f, double scale, bool sepia)
   cairo_translate(cr, -100, -64 + bob);
   const uint32_t coat = sepia ? 0x6b5438 : s.coat;
   const uint32_t far = Shade(coat, 0.7);
-  // Ground shadow.
+  // Its shadow on the track, thrown down and to the right by the sun.
   cairo_save(cr);
-  cairo_translate(cr, 55, 62 - bob);
+  cairo_translate(cr, 59, 63 - bob);
   cairo_scale(cr, 1, 0.12);
   Fill(cr, 0x000000, 0.28);
   cairo_arc(cr, 0, 0, 42, 0, 2 * M_PI);

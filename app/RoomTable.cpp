@@ -6,6 +6,7 @@
 #include "floor/SpecialRooms.h"
 #include "games/blackjack/BjRoom.h"
 #include "games/craps/CrapsRoom.h"
+#include "games/horse/HorseRoom.h"
 #include "games/roulette/RouletteRoom.h"
 #include "games/videopoker/VPokerRoom.h"
 
@@ -20,7 +21,7 @@ const RoomTableEntry kRoomTable[] = {
     {kRoomRoulette, "roulette", &BuildRouletteRoom},
     {kRoomSlots, "slot machines", nullptr},
     {kRoomVideoPoker, "video poker", &BuildVideoPokerRoom},
-    {kRoomHorseRacing, "horse racing", nullptr},
+    {kRoomHorseRacing, "horse racing", &BuildHorseRoom},
     {kRoomDizizAdizid, "Diziz Adizid", nullptr},
     {kRoomDoroVezad, "Doro Vezad", nullptr},
     {kRoomDovurOdeRova, "Dovur ode Rova", nullptr},

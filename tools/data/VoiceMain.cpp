@@ -13,6 +13,10 @@
 //   voice VOICE WORDS-PER-MINUTE PITCH RANGE    the dealer's voice
 //   archive NAME                               where its lines go
 //   base N                                     its SYNC groups are N + GROUP
+//   sounds N                                   or: its lines are plain sounds
+//                                              (WAVE), line k of @GROUP being
+//                                              sound N + GROUP + k (the race
+//                                              announcer's clips)
 //   @GROUP: line | line ...                    the lines of one speech group
 //
 // Each line is spoken once and kept in the cache folder under a hash of its
@@ -40,6 +44,7 @@
 #include "casino/characters/CharacterResources.h"
 #include "casino/characters/SpeechTables.h"
 #include "platform/resources/ResourceTypes.h"
+#include "platform/sound/SoundData.h"
 #include "tools/data/DataBuild.h"
 #include "tools/data/ImaEncoder.h"
 #include "tools/data/LipSync.h"
@@ -78,12 +83,14 @@ struct Dealer {
   std::string path;
   std::string archive;
   int32_t base = 0;
+  /// Plain sounds from this number on instead of SYNC groups (0: groups).
+  int32_t sounds = 0;
   int32_t voice = 0;  // index into Script::voices
   std::map<int32_t, std::vector<std::string>> groups;
 };
 
 /// The voices of the ten characters, then one per dealer file.
-inline constexpr int32_t kMaxDealers = 4;
+inline constexpr int32_t kMaxDealers = 6;
 /// The dealers' lines are numbered after every character's (poker's are last).
 inline constexpr int32_t kFirstDealerSound = 60000;
 
@@ -213,6 +220,9 @@ bool ParseDealer(const std::string& path, Script& script) {
     } else if (head == "base") {
       words >> d.base;
       if (!words || d.base <= 0) return Fail(where, "bad base line");
+    } else if (head == "sounds") {
+      words >> d.sounds;
+      if (!words || d.sounds <= 0) return Fail(where, "bad sounds line");
     } else if (head[0] == '@') {
       const size_t colon = line.find(':');
       if (colon == std::string::npos) return Fail(where, "a group needs its lines after a colon");
@@ -228,8 +238,16 @@ bool ParseDealer(const std::string& path, Script& script) {
       return Fail(where, "unknown line \"" + head + "\"");
     }
   }
-  if (!voiced || d.archive.empty() || d.base == 0 || d.groups.empty())
-    return Fail(path, "a dealer needs a voice, an archive, a base and groups");
+  if (!voiced || d.archive.empty() || (d.base == 0) == (d.sounds == 0) || d.groups.empty())
+    return Fail(path, "a dealer needs a voice, an archive, a base or sounds (one of them) and groups");
+  if (d.sounds) {
+    // Plain sounds are numbered by group and line: no two may share a number.
+    int32_t next = 0;
+    for (const auto& [group, lines] : d.groups) {
+      if (group < next) return Fail(path, "group " + std::to_string(group) + " overlaps the lines before it");
+      next = group + static_cast<int32_t>(lines.size());
+    }
+  }
   script.dealers.push_back(std::move(d));
   return true;
 }
@@ -577,6 +595,7 @@ void PlanGroups(const Script& script, std::vector<Group>& groups, std::vector<Li
 /// The dealers' groups: every line of a group is spoken once in the dealer's voice.
 struct DealerGroup {
   const Dealer* dealer;
+  int32_t group;
   int32_t sync;
   std::vector<size_t> jobs;
 };
@@ -584,7 +603,7 @@ struct DealerGroup {
 void PlanDealerGroups(const Script& script, std::vector<DealerGroup>& groups, std::vector<LineJob>& jobs) {
   for (const Dealer& d : script.dealers) {
     for (const auto& [group, lines] : d.groups) {
-      DealerGroup g{&d, d.base + group, {}};
+      DealerGroup g{&d, group, d.base + group, {}};
       for (const std::string& text : lines) {
         g.jobs.push_back(jobs.size());
         jobs.push_back({d.voice, text, CacheKey(script.voices[d.voice], text)});
@@ -598,6 +617,22 @@ bool AssembleDealers(const std::vector<DealerGroup>& groups, const std::vector<L
                      const std::string& cache, std::vector<ArtResource>& out) {
   int32_t next = kFirstDealerSound;
   for (const DealerGroup& g : groups) {
+    if (g.dealer->sounds) {
+      // Plain sounds: each line decoded back to PCM and stored as a WAVE.
+      int32_t number = g.dealer->sounds + g.group;
+      for (size_t j : g.jobs) {
+        CachedLine line;
+        if (!ReadCache(cache + "/" + jobs[j].key, line))
+          return Fail(cache + "/" + jobs[j].key, "damaged cache entry of \"" + jobs[j].text + "\"");
+        PcmSound pcm;
+        std::string problem;
+        if (!DecodeCmpPayload(line.cmp.data(), line.cmp.size(), pcm, &problem))
+          return Fail(cache + "/" + jobs[j].key, "cannot decode \"" + jobs[j].text + "\": " + problem);
+        out.push_back({kResWave, number++, ("Announcer: " + jobs[j].text).substr(0, 60), g.dealer->archive,
+                       EncodeWavFile(pcm)});
+      }
+      continue;
+    }
     std::vector<std::vector<uint8_t>> records;
     for (size_t j : g.jobs) {
       CachedLine line;

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/RoomTable.h"
+#include "bench/support/RoomBenchWorld.h"
 #include "casino/Game.h"
 #include "casino/characters/SpeechVolume.h"
 #include "casino/records/PlayerRecord.h"
@@ -28,63 +29,7 @@
 
 namespace {
 
-class BenchApplication : public Application {
- public:
-  BenchApplication() {
-    StartServices(false);
-    window_->Create();
-  }
-  ~BenchApplication() override { StopServices(); }
-};
-
-std::string DataFolder() {
-  if (const char* d = std::getenv("TAVLO_DATA")) return std::string(d) + "/";
-  for (const char* candidate : {"data", "../data", "../../data"}) {
-    if (std::filesystem::exists(std::string(candidate) + "/quarro4.prf")) return std::string(candidate) + "/";
-  }
-  return "data/";
-}
-
-struct World {
-  World() {
-    char pattern[] = "/tmp/tavlo-blackjack-bench-XXXXXX";
-    folder = mkdtemp(pattern) ? pattern : "/tmp";
-    Startup().programFolder = folder + "/";
-    Startup().dataFolder = DataFolder();
-    Startup().cdDriveLetter = 0;
-    Startup().dataOnHardDisk = 1;
-    host::Host::Install(std::make_unique<host::HeadlessHost>());
-    GetFrameClock() = FrameClock{};
-    app = std::make_unique<BenchApplication>();
-    Game::SetRoomTable(kRoomTable, kRoomTableSize);
-    ApplicationRandom().Seed(2024);
-    game = std::make_unique<Game>();
-    for (int32_t i = 0; i < kSeatCount; ++i) game->InitPlayer(i, nullptr);
-    game->GetPlayerRecord(0)->attitude = 0;
-    game->GetPlayerRecord(0)->speed = 0;
-    game->SetTableStakes(5);
-  }
-  ~World() {
-    game.reset();
-    Game::SetRoomTable(nullptr, 0);
-    speechvolume::Close();
-    app.reset();
-    host::Host::Uninstall();
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
-  }
-  void Frame() {
-    Timer::SleepUntilNextTick();
-    game->Step();
-  }
-  void Enter(int32_t room) {
-    game->RequestRoom(room);
-    Frame();
-  }
-  std::string folder;
-  std::unique_ptr<BenchApplication> app;
-  std::unique_ptr<Game> game;
-};
+using benchworld::World;
 
 void BM_FullTableFrameDraw(benchmark::State& state) {
   World world;

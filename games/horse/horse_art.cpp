@@ -1,0 +1,674 @@
+// The race track's screens (games/horse/HorseResources.h): the three stretches
+// seen from the grandstand with the rail and the crowd in front, the standings
+// board, the photo of the finish, the betting screen with its tote board and
+// bet box, and the results board with its buttons. The sun stands high on the
+// left: shadows fall to the lower right, highlights sit on upper left edges.
+
+#include <cairo.h>
+
+#include <cmath>
+#include <string>
+
+#include "games/horse/HorseResources.h"
+#include "tools/data/ArtCatalogue.h"
+#include "tools/data/Canvas.h"
+#include "tools/data/HouseStyle.h"
+
+namespace {
+
+using namespace horseres;
+
+constexpr int32_t kW = 640, kH = 480;
+
+/// A cheap repeatable noise for textures.
+double Hash(int32_t x, int32_t y, int32_t seed) {
+  uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u + seed * 2246822519u;
+  h = (h ^ (h >> 13)) * 1274126177u;
+  return ((h ^ (h >> 16)) & 0xffff) / 65535.0;
+}
+
+/// A picture of one cel, the canvas at the view's place.
+ArtPicture One(const Canvas& c) {
+  ArtPicture p;
+  p.Add(c.ToImage());
+  return p;
+}
+
+/// The whole screen filled with a top-to-bottom gradient.
+void Backdrop(Canvas& c, uint32_t top, uint32_t bottom) {
+  c.SetGradient(0, 0, 0, kH, {{0, top}, {1, bottom}});
+  c.Rect(0, 0, kW, kH);
+  cairo_fill(c.cr());
+}
+
+void Text(Canvas& c, const char* face, double size, double x, double y, const std::string& t, uint32_t colour,
+          bool centred = false) {
+  const double w = centred ? Canvas::TextWidth(face, size, t) : 0;
+  // A soft shadow to the lower right, then the letters.
+  c.SetColour(0x000000, 0.55);
+  c.TextPath(face, size, x - w / 2 + 1.5, y + 1.5, t);
+  cairo_fill(c.cr());
+  c.SetColour(colour);
+  c.TextPath(face, size, x - w / 2, y, t);
+  cairo_fill(c.cr());
+}
+
+// --- the track ---------------------------------------------------------------------------
+
+/// Where each stretch's track lies: the far rail's top, the near rail's line.
+struct TrackBand {
+  double farRail, nearRail;
+};
+constexpr TrackBand kBands[3] = {{232, 318}, {266, 358}, {300, 412}};
+
+void Sky(Canvas& c, double horizon) {
+  cairo_t* cr = c.cr();
+  c.SetGradient(0, 0, 0, horizon, {{0, 0x4f8fd6}, {0.7, 0x9cc8ef}, {1, 0xd7e9f5}});
+  c.Rect(0, 0, kW, horizon);
+  cairo_fill(cr);
+  c.SetRadial(60, 20, 170, {{0, 0xffffff, 0.9}, {0.12, 0xfff8dc, 0.8}, {1, 0xfff8dc, 0.0}});
+  cairo_arc(cr, 60, 20, 170, 0, 2 * M_PI);
+  cairo_fill(cr);
+  // Clouds, lit from above left.
+  const double clouds[][3] = {{190, 40, 1.0}, {420, 62, 0.8}, {560, 30, 0.6}};
+  for (const auto& cl : clouds) {
+    for (int i = 0; i < 7; ++i) {
+      const double x = cl[0] + (i - 3) * 18 * cl[2], y = cl[1] + std::sin(i * 1.7) * 5 * cl[2];
+      c.SetRadial(x - 4, y - 4, 20 * cl[2], {{0, 0xffffff}, {1, 0xdfe8f2}});
+      cairo_arc(cr, x, y, 16 * cl[2], 0, 2 * M_PI);
+      cairo_fill(cr);
+    }
+  }
+}
+
+void TreeLine(Canvas& c, double y, double height, uint32_t colour, int32_t seed) {
+  cairo_t* cr = c.cr();
+  cairo_move_to(cr, 0, y + height);
+  for (int x = 0; x <= kW; x += 6) cairo_line_to(cr, x, y + height * (0.35 * Hash(x, 0, seed) + 0.2 * std::sin(x * 0.05 + seed)));
+  cairo_line_to(cr, kW, y + height);
+  cairo_close_path(cr);
+  c.SetGradient(0, y, 0, y + height, {{0, colour}, {1, 0x1d3a1a}});
+  cairo_fill(cr);
+}
+
+void Grass(Canvas& c, double y0, double y1, int32_t seed) {
+  cairo_t* cr = c.cr();
+  c.SetGradient(0, y0, 0, y1, {{0, 0x4f8a3a}, {1, 0x2f6a26}});
+  c.Rect(0, y0, kW, y1 - y0);
+  cairo_fill(cr);
+  // Mowing stripes.
+  for (int i = 0; i < 12; ++i) {
+    cairo_move_to(cr, i * 64 - 40, y1);
+    cairo_line_to(cr, i * 64 - 8, y1);
+    cairo_line_to(cr, i * 64 + 22, y0);
+    cairo_line_to(cr, i * 64 - 10, y0);
+    cairo_close_path(cr);
+    c.SetColour(0xffffff, 0.045);
+    cairo_fill(cr);
+  }
+  for (int i = 0; i < 500; ++i) {
+    const double x = Hash(i, 1, seed) * kW, y = y0 + Hash(i, 2, seed) * (y1 - y0);
+    c.SetColour(Hash(i, 3, seed) > 0.5 ? 0x6aa34e : 0x24561d, 0.5);
+    c.Rect(x, y, 1, 2);
+    cairo_fill(cr);
+  }
+}
+
+void Dirt(Canvas& c, double y0, double y1, int32_t seed) {
+  cairo_t* cr = c.cr();
+  c.SetGradient(0, y0, 0, y1, {{0, 0xa77c52}, {0.5, 0x9a6d44}, {1, 0x7e5433}});
+  c.Rect(0, y0, kW, y1 - y0);
+  cairo_fill(cr);
+  // Harrow marks and loose clods.
+  for (int k = 0; k < 9; ++k) {
+    const double y = y0 + (y1 - y0) * (k + 0.5) / 9;
+    c.SetColour(0x6a4428, 0.18);
+    c.Rect(0, y, kW, 1);
+    cairo_fill(cr);
+  }
+  for (int i = 0; i < 900; ++i) {
+    const double x = Hash(i, 5, seed) * kW, y = y0 + Hash(i, 6, seed) * (y1 - y0);
+    const bool light = Hash(i, 7, seed) > 0.5;
+    c.SetColour(light ? 0xc79a6c : 0x5c3a22, 0.55);
+    c.Rect(x, y, 2, 1);
+    cairo_fill(cr);
+  }
+}
+
+/// A white rail on posts at `y` (its top), posts every `step`; lit from above.
+void Rail(Canvas& c, double y, double postHeight, double step, double width) {
+  cairo_t* cr = c.cr();
+  for (double x = 8; x < kW; x += step) {
+    c.SetColour(0x000000, 0.25);
+    c.Rect(x + width * 0.8, y + postHeight, width * 1.6, 2);
+    cairo_fill(cr);
+    c.SetGradient(x, 0, x + width, 0, {{0, 0xffffff}, {1, 0xa8a8a8}});
+    c.Rect(x, y, width, postHeight);
+    cairo_fill(cr);
+  }
+  c.SetGradient(0, y - 2, 0, y + width, {{0, 0xffffff}, {0.6, 0xe8e8e8}, {1, 0x9a9a9a}});
+  c.Rect(0, y - 2, kW, width + 2);
+  cairo_fill(cr);
+}
+
+/// The infield's furniture of each stretch.
+void Scenery(Canvas& c, int32_t phase) {
+  cairo_t* cr = c.cr();
+  if (phase == 0) {
+    // Stables and a barn on the far side, the starting gate's tractor lane.
+    for (int i = 0; i < 4; ++i) {
+      const double x = 330 + i * 70;
+      c.SetColour(0x8b2b1f);
+      c.Rect(x, 150, 56, 26);
+      cairo_fill(cr);
+      cairo_move_to(cr, x - 4, 152);
+      cairo_line_to(cr, x + 28, 136);
+      cairo_line_to(cr, x + 60, 152);
+      cairo_close_path(cr);
+      c.SetGradient(x, 136, x + 60, 152, {{0, 0x9aa0a8}, {1, 0x50545c}});
+      cairo_fill(cr);
+      c.SetColour(0xf2efe6);
+      c.Rect(x + 22, 160, 12, 16);
+      cairo_fill(cr);
+    }
+  } else if (phase == 1) {
+    // The infield lake with the tote board beyond it.
+    c.SetGradient(0, 190, 0, 232, {{0, 0x6aa8d8}, {1, 0x2c5f8a}});
+    cairo_save(cr);
+    cairo_translate(cr, 330, 212);
+    cairo_scale(cr, 1, 0.18);
+    cairo_arc(cr, 0, 0, 190, 0, 2 * M_PI);
+    cairo_restore(cr);
+    cairo_fill(cr);
+    c.SetGradient(230, 120, 430, 180, {{0, 0x3a3a44}, {1, 0x16161c}});
+    c.Rect(240, 128, 180, 54);
+    cairo_fill(cr);
+    for (int r = 0; r < 3; ++r)
+      for (int k = 0; k < 14; ++k) {
+        c.SetColour((k + r) % 4 == 0 ? 0xffe04a : 0x6f5f20);
+        c.Rect(250 + k * 12, 136 + r * 14, 8, 9);
+        cairo_fill(cr);
+      }
+    c.SetColour(0x2a2a30);
+    c.Rect(320, 182, 6, 20);
+    cairo_fill(cr);
+  } else {
+    // Flower beds and the infield's flagpoles across the home stretch.
+    for (int i = 0; i < 5; ++i) {
+      const double x = 60 + i * 125;
+      c.SetColour(0xd8d8d8);
+      c.Rect(x, 150, 3, 80);
+      cairo_fill(cr);
+      const uint32_t flags[5] = {0xc8102e, 0x1747a6, 0x127a3a, 0xf2c200, 0x5a1f8c};
+      cairo_move_to(cr, x + 3, 150);
+      cairo_curve_to(cr, x + 16, 146, x + 24, 158, x + 34, 154);
+      cairo_line_to(cr, x + 34, 170);
+      cairo_curve_to(cr, x + 24, 174, x + 16, 162, x + 3, 166);
+      cairo_close_path(cr);
+      c.SetColour(flags[i]);
+      cairo_fill(cr);
+    }
+    for (int i = 0; i < 260; ++i) {
+      const double x = Hash(i, 8, 3) * kW, y = 262 + Hash(i, 9, 3) * 22;
+      const uint32_t petals[4] = {0xe8384f, 0xffd23c, 0xffffff, 0xf07fb0};
+      c.SetColour(petals[i % 4]);
+      cairo_arc(cr, x, y, 1.6, 0, 2 * M_PI);
+      cairo_fill(cr);
+    }
+  }
+}
+
+template <int Phase>
+ArtPicture DrawStretch() {
+  Canvas c(kW, kH);
+  const TrackBand& b = kBands[Phase];
+  const double horizon = 130 + Phase * 8;
+  Sky(c, horizon);
+  TreeLine(c, horizon - 34, 40, 0x3d6b2e, 11 + Phase);
+  Grass(c, horizon, b.farRail, Phase);
+  Scenery(c, Phase);
+  Dirt(c, b.farRail + 6, b.nearRail + 6, 20 + Phase);
+  Rail(c, b.farRail, 8 + 2 * Phase, 40 + 6 * Phase, 3 + Phase);
+  if (Phase == 0) {
+    // The starting gate: its green stalls behind the field.
+    cairo_t* cr = c.cr();
+    for (int s = 0; s < 6; ++s) {
+      const double x = 6 + s * 2, y = b.farRail + 2 + s * 11;
+      c.SetGradient(x, y, x + 40, y + 40, {{0, 0x2f8a4a}, {1, 0x14512a}});
+      c.Rect(x, y - 30, 44, 6);
+      cairo_fill(cr);
+      c.Rect(x + 38, y - 30, 5, 34);
+      cairo_fill(cr);
+    }
+  }
+  if (Phase == 2) {
+    // The finish line painted across the track.
+    const double x = 20 + 531.0 * 39 / 45;
+    cairo_t* cr = c.cr();
+    cairo_move_to(cr, x - 2, b.farRail + 6);
+    cairo_line_to(cr, x + 2, b.farRail + 6);
+    cairo_line_to(cr, x + 10, b.nearRail + 6);
+    cairo_line_to(cr, x + 4, b.nearRail + 6);
+    cairo_close_path(cr);
+    c.SetColour(0xffffff, 0.8);
+    cairo_fill(cr);
+  }
+  // Below the near rail: the lawn in front of the grandstand.
+  Grass(c, b.nearRail + 6, kH, 7 + Phase);
+  return One(c);
+}
+
+/// The crowd's heads and shoulders along the bottom, seen from behind.
+void Crowd(Canvas& c, double top, int32_t seed) {
+  cairo_t* cr = c.cr();
+  const uint32_t coats[8] = {0x2b3a55, 0x6e0e1c, 0x3c3c3c, 0xc9b48a, 0x1f4d2e, 0x5a3b2a, 0x9a9aa8, 0x12324a};
+  const uint32_t hair[4] = {0x2a1a10, 0x5c3a1e, 0xb8925a, 0x1a1a1a};
+  for (int row = 0; row < 3; ++row) {
+    const double y = top + row * 22;
+    for (int i = 0; i < 24; ++i) {
+      const double x = i * 28 + (row % 2) * 14 + 8 * Hash(i, row, seed) - 10;
+      const double s = 1.0 + row * 0.2;
+      c.SetGradient(x - 12 * s, y, x + 12 * s, y + 30, {{0, coats[(i + row * 3) % 8]}, {1, 0x0a0a0a}});
+      c.RoundedRect(x - 13 * s, y + 10 * s, 26 * s, 40, 8 * s);
+      cairo_fill(cr);
+      c.SetRadial(x - 2 * s, y, 9 * s, {{0, hair[(i * 7 + row) % 4]}, {1, 0x0a0a0a}});
+      cairo_arc(cr, x, y + 3 * s, 7.5 * s, 0, 2 * M_PI);
+      cairo_fill(cr);
+      if ((i + row) % 5 == 0) {
+        // A hat.
+        c.SetColour(0xe8dcc0);
+        cairo_save(cr);
+        cairo_translate(cr, x, y - 2 * s);
+        cairo_scale(cr, 1, 0.3);
+        cairo_arc(cr, 0, 0, 12 * s, 0, 2 * M_PI);
+        cairo_restore(cr);
+        cairo_fill(cr);
+        c.RoundedRect(x - 6 * s, y - 8 * s, 12 * s, 7 * s, 2);
+        cairo_fill(cr);
+      }
+    }
+  }
+}
+
+/// In front of the horses: the near rail and the crowd at the bottom; on the
+/// home stretch the finish post.
+template <int Phase>
+ArtPicture DrawRaceOverlay() {
+  Canvas c(kW, kH);
+  const TrackBand& b = kBands[Phase];
+  Rail(c, b.nearRail, 10 + 3 * Phase, 44 + 8 * Phase, 4 + Phase);
+  Crowd(c, b.nearRail + 34 + 4 * Phase, 30 + Phase);
+  if (Phase == 2) {
+    cairo_t* cr = c.cr();
+    const double x = 20 + 531.0 * 39 / 45 + 6;
+    c.SetGradient(x - 3, 0, x + 3, 0, {{0, 0xffffff}, {1, 0x9a9a9a}});
+    c.Rect(x - 3, b.farRail - 70, 6, b.nearRail - b.farRail + 80);
+    cairo_fill(cr);
+    for (int k = 0; k < 6; ++k) {
+      c.SetColour(0xc8102e);
+      c.Rect(x - 3, b.farRail - 70 + k * 22, 6, 10);
+      cairo_fill(cr);
+    }
+    c.SetRadial(x - 6, b.farRail - 84, 22, {{0, 0xffffff}, {1, 0xd8d8d8}});
+    cairo_arc(cr, x, b.farRail - 80, 18, 0, 2 * M_PI);
+    cairo_fill(cr);
+    c.SetColour(0xc8102e);
+    cairo_set_line_width(cr, 3);
+    cairo_arc(cr, x, b.farRail - 80, 18, 0, 2 * M_PI);
+    cairo_stroke(cr);
+    Text(c, house::kSansBold, 8, x, b.farRail - 77, "FINISH", 0xc8102e, true);
+  }
+  return One(c);
+}
+
+/// The standings board in the corner: a dark panel for the five markers.
+ArtPicture DrawStandingsBoard() {
+  Canvas c(142, 136);
+  cairo_t* cr = c.cr();
+  c.SetColour(0x000000, 0.35);
+  c.RoundedRect(5, 5, 136, 130, 7);
+  cairo_fill(cr);
+  c.SetGradient(0, 0, 0, 130, {{0, 0x2f2f3c}, {1, 0x101016}});
+  c.RoundedRect(1, 1, 136, 130, 7);
+  cairo_fill(cr);
+  c.SetColour(house::kGold);
+  cairo_set_line_width(cr, 2);
+  c.RoundedRect(2, 2, 134, 128, 6);
+  cairo_stroke(cr);
+  house::DrawGildedText(c, house::kSerifBold, 14, 69, 22, "STANDINGS", true, 1.0);
+  return One(c);
+}
+
+// --- the photo -------------------------------------------------------------------------------
+
+ArtPicture DrawPhoto() {
+  Canvas c(kW, kH);
+  cairo_t* cr = c.cr();
+  Backdrop(c, 0x3a3024, 0x1a140e);
+  // The print: the grandstand blurred behind, the track in front.
+  c.SetGradient(0, 60, 0, 400, {{0, 0xcdbb98}, {0.55, 0xb09a74}, {0.56, 0x8c7452}, {1, 0x6e5a3e}});
+  c.Rect(30, 60, 580, 340);
+  cairo_fill(cr);
+  for (int i = 0; i < 40; ++i) {
+    c.SetColour(0x5a4a34, 0.25);
+    c.Rect(30 + i * 14.5, 80 + 40 * Hash(i, 1, 9), 8, 90);
+    cairo_fill(cr);
+  }
+  for (int i = 0; i < 1500; ++i) {
+    c.SetColour(Hash(i, 2, 9) > 0.5 ? 0xe8dcc4 : 0x3a2e20, 0.18);
+    c.Rect(30 + Hash(i, 3, 9) * 578, 60 + Hash(i, 4, 9) * 338, 1, 1);
+    cairo_fill(cr);
+  }
+  house::DrawGildedText(c, house::kSerifBold, 26, 320, 44, "PHOTO FINISH", true, 1.5);
+  Text(c, house::kMonoBold, 12, 40, 426, "TAVLO DOWNS   OFFICIAL FINISH CAMERA", 0xd8c8a8);
+  return One(c);
+}
+
+/// Over the photo: its white border and the finish line, which lies in front
+/// of the noses it judges.
+ArtPicture DrawPhotoOverlay() {
+  Canvas c(kW, kH);
+  cairo_t* cr = c.cr();
+  c.SetColour(0xf4efe4);
+  cairo_set_line_width(cr, 8);
+  c.Rect(26, 56, 588, 348);
+  cairo_stroke(cr);
+  c.SetColour(0x101010, 0.85);
+  c.Rect(430, 60, 2, 340);
+  cairo_fill(cr);
+  return One(c);
+}
+
+// --- the betting screen ----------------------------------------------------------------------
+
+void WoodPanel(Canvas& c, double x, double y, double w, double h) {
+  cairo_t* cr = c.cr();
+  c.SetGradient(x, y, x, y + h, {{0, 0x6b3a1c}, {1, 0x3a1e0c}});
+  c.RoundedRect(x, y, w, h, 8);
+  cairo_fill(cr);
+  for (int i = 0; i < 40; ++i) {
+    c.SetColour(0x2a1406, 0.25);
+    c.Rect(x + 4, y + 4 + Hash(i, 1, 4) * (h - 8), w - 8, 1);
+    cairo_fill(cr);
+  }
+  c.SetColour(0xffffff, 0.18);
+  c.Rect(x + 6, y + 2, w - 12, 1.5);
+  cairo_fill(cr);
+}
+
+ArtPicture DrawBettingScreen() {
+  Canvas c(kW, kH);
+  cairo_t* cr = c.cr();
+  // The track's green behind the boards.
+  Backdrop(c, 0x1c4a26, 0x0b2412);
+  WoodPanel(c, 6, 6, 628, 60);
+  house::DrawGildedText(c, house::kSerifBold, 30, 320, 48, "TAVLO DOWNS", true, 2.0);
+  // The tote board: the odds of the field.
+  WoodPanel(c, 14, 72, 612, 120);
+  c.SetGradient(0, 78, 0, 186, {{0, 0x15151c}, {1, 0x050508}});
+  c.Rect(24, 78, 592, 108);
+  cairo_fill(cr);
+  Text(c, house::kSansBold, 11, 58, 92, "HORSE", 0xffffff);
+  Text(c, house::kSansBold, 11, 327, 92, "WIN", 0xffffff, true);
+  Text(c, house::kSansBold, 11, 428, 92, "PLACE", 0xffffff, true);
+  Text(c, house::kSansBold, 11, 515, 92, "SHOW", 0xffffff, true);
+  const char* names[5] = {"1  Copper Kettle", "2  Blue Lagoon", "3  Meadow Lark", "4  Golden Dawn", "5  Royal Velvet"};
+  for (int i = 0; i < 5; ++i) {
+    const double y = kOddsTop - kOddsStep * i;
+    // Unlit bulbs behind each figure of the board.
+    for (int k = 0; k < 3; ++k) {
+      c.SetColour(0x2a2410);
+      c.RoundedRect(kOddsX[k] + 18, y, kOddsW - 20, kOddsH - 1, 3);
+      cairo_fill(cr);
+    }
+    Text(c, house::kSansBold, 11, 58, y + 12, names[i], 0xffe04a);
+  }
+  // The bet box.
+  WoodPanel(c, 4, 196, 632, 240);
+  c.SetColour(0x000000, 0.35);
+  c.Rect(10, 202, 620, 226);
+  cairo_fill(cr);
+  Text(c, house::kSansBold, 10, 66, 213, "AMOUNT", 0xffffff, true);
+  Text(c, house::kSansBold, 10, 148, 213, "WIN", 0xffffff, true);
+  Text(c, house::kSansBold, 10, 201, 213, "PLACE", 0xffffff, true);
+  Text(c, house::kSansBold, 10, 257, 213, "SHOW", 0xffffff, true);
+  Text(c, house::kSansBold, 10, 400, 213, "HORSE", 0xffffff, true);
+  Text(c, house::kSansBold, 10, 481, 213, "ODDS", 0xffffff, true);
+  Text(c, house::kSansBold, 10, 570, 213, "TO WIN", 0xffffff, true);
+  for (int i = 0; i < 5; ++i) Text(c, house::kSansBold, 11, 300, kRowTextY[i] + 11, names[i], 0xffe04a);
+  Text(c, house::kSansBold, 10, 67, 409, "TOTAL BET", 0xffffff, true);
+  Text(c, house::kSansBold, 10, 570, 409, "TOTAL TO WIN", 0xffffff, true);
+  for (double x : {17.0, 520.0}) {
+    c.SetColour(0x050508);
+    c.RoundedRect(x, 413, 100, 17, 3);
+    cairo_fill(cr);
+  }
+  return One(c);
+}
+
+/// A row of the bet box: a dark strip with a gilt edge; the amount's box.
+ArtPicture DrawRowBackground() {
+  Canvas c(kRowBackgroundW, kRowBackgroundH);
+  cairo_t* cr = c.cr();
+  c.SetGradient(0, 0, 0, kRowBackgroundH, {{0, 0x2a2418, 0.35}, {1, 0x120e08, 0.45}});
+  c.RoundedRect(0.5, 0.5, kRowBackgroundW - 1, kRowBackgroundH - 1, 5);
+  cairo_fill(cr);
+  c.SetColour(house::kGoldDark);
+  cairo_set_line_width(cr, 1);
+  c.RoundedRect(0.5, 0.5, kRowBackgroundW - 1, kRowBackgroundH - 1, 5);
+  cairo_stroke(cr);
+  // The amount's well (the box itself starts 7 pixels to the left of the strip).
+  c.SetGradient(0, 6, 0, 24, {{0, 0x000000}, {1, 0x2a2a2a}});
+  c.RoundedRect(4, 7, 92, 18, 3);
+  cairo_fill(cr);
+  return One(c);
+}
+
+/// A Win, Place or Show lamp: normal, pressed, disabled, lit.
+ArtPicture DrawRadio() {
+  ArtPicture p;
+  for (int cel = 0; cel < 4; ++cel) {
+    Canvas c(48, 30);
+    cairo_t* cr = c.cr();
+    const double cx = 24, cy = 15;
+    c.SetColour(0x000000, 0.4);
+    cairo_arc(cr, cx + 2, cy + 2, 11, 0, 2 * M_PI);
+    cairo_fill(cr);
+    c.SetGradient(cx - 11, cy - 11, cx + 11, cy + 11, {{0, house::kGoldLight}, {0.5, house::kGold}, {1, house::kGoldDark}});
+    cairo_arc(cr, cx, cy, 11, 0, 2 * M_PI);
+    cairo_fill(cr);
+    const uint32_t lamp = cel == 3 ? 0x3cff5a : cel == 2 ? 0x505050 : cel == 1 ? 0x1f6a2a : 0x173d1c;
+    c.SetRadial(cx - 3, cy - 3, 9, {{0, cel == 3 ? 0xe8ffe8u : 0x7a8a7au}, {1, lamp}});
+    cairo_arc(cr, cx, cy, 7.5, 0, 2 * M_PI);
+    cairo_fill(cr);
+    if (cel == 3) {
+      c.SetRadial(cx, cy, 15, {{0, 0x3cff5a, 0.45}, {1, 0x3cff5a, 0.0}});
+      cairo_arc(cr, cx, cy, 15, 0, 2 * M_PI);
+      cairo_fill(cr);
+    }
+    p.Add(c.ToImage());
+  }
+  return p;
+}
+
+/// A gilt push button with its label: normal, pressed, disabled, hover.
+ArtPicture DrawButton(const char* label, double w, double h) {
+  ArtPicture p;
+  for (int cel = 0; cel < kButtonCels; ++cel) {
+    Canvas c(static_cast<int32_t>(w), static_cast<int32_t>(h));
+    cairo_t* cr = c.cr();
+    const double d = cel == 1 ? 1.5 : 0;
+    c.SetColour(0x000000, 0.45);
+    c.RoundedRect(3, 3, w - 4, h - 4, 8);
+    cairo_fill(cr);
+    const uint32_t top = cel == 2 ? 0x8a8a8a : cel == 3 ? 0x8e3ad0 : 0x6a2aa8;
+    const uint32_t bottom = cel == 2 ? 0x4a4a4a : 0x2a0a4e;
+    c.SetGradient(0, d, 0, h - 4 + d, {{0, top}, {1, bottom}});
+    c.RoundedRect(1 + d, 1 + d, w - 5, h - 5, 8);
+    cairo_fill(cr);
+    c.SetColour(cel == 2 ? 0xb0b0b0 : house::kGold);
+    cairo_set_line_width(cr, 2);
+    c.RoundedRect(2 + d, 2 + d, w - 7, h - 7, 7);
+    cairo_stroke(cr);
+    c.SetColour(0xffffff, 0.25);
+    c.RoundedRect(6 + d, 4 + d, w - 15, (h - 8) / 2.5, 5);
+    cairo_fill(cr);
+    Text(c, house::kSansBold, 14, (w - 3) / 2 + d, h / 2 + 4 + d, label, cel == 2 ? 0xd0d0d0 : 0xffffff, true);
+    p.Add(c.ToImage());
+  }
+  return p;
+}
+
+ArtPicture DrawSubmit() { return DrawButton("Place Bets", 118, 36); }
+ArtPicture DrawClear() { return DrawButton("Clear", 110, 36); }
+ArtPicture DrawResultButton() { return DrawButton("Results", 118, 36); }
+ArtPicture DrawNextRace() { return DrawButton("Next Race", 130, 36); }
+ArtPicture DrawExit() { return DrawButton("Exit", 110, 36); }
+
+/// The kind reminder: a glowing frame around the three lamp columns.
+ArtPicture DrawKindReminder() {
+  Canvas c(160, 180);
+  cairo_t* cr = c.cr();
+  for (int k = 3; k >= 0; --k) {
+    c.SetColour(0xffe04a, 0.18 + 0.2 * (3 - k) / 3);
+    cairo_set_line_width(cr, 2 + 2 * k);
+    c.RoundedRect(6, 6, 148, 168, 10);
+    cairo_stroke(cr);
+  }
+  return One(c);
+}
+
+/// The marquee round the title: its bulbs chase round, one cel a step.
+ArtPicture DrawMarquee() {
+  ArtPicture p;
+  for (int cel = 0; cel < kBettingAnimationCels; ++cel) {
+    Canvas c(636, 66);
+    cairo_t* cr = c.cr();
+    int n = 0;
+    auto bulb = [&](double x, double y) {
+      const bool lit = (n++ + cel) % 4 == 0;
+      c.SetRadial(x - 1, y - 1, 4, {{0, lit ? 0xffffffu : 0xa08030u}, {1, lit ? 0xffd23cu : 0x4a3a10u}});
+      cairo_arc(cr, x, y, 3, 0, 2 * M_PI);
+      cairo_fill(cr);
+      if (lit) {
+        c.SetRadial(x, y, 8, {{0, 0xffe04a, 0.5}, {1, 0xffe04a, 0}});
+        cairo_arc(cr, x, y, 8, 0, 2 * M_PI);
+        cairo_fill(cr);
+      }
+    };
+    for (double x = 12; x <= 624; x += 16) bulb(x, 10);
+    for (double y = 22; y <= 50; y += 14) bulb(624, y);
+    for (double x = 624; x >= 12; x -= 16) bulb(x, 60);
+    for (double y = 50; y >= 22; y -= 14) bulb(12, y);
+    p.Add(c.ToImage(), 0, 0);
+  }
+  return p;
+}
+
+// --- the results board -------------------------------------------------------------------------
+
+ArtPicture DrawResultsScreen() {
+  Canvas c(kW, kH);
+  cairo_t* cr = c.cr();
+  Backdrop(c, 0x1c4a26, 0x0b2412);
+  WoodPanel(c, 6, 6, 628, 54);
+  house::DrawGildedText(c, house::kSerifBold, 28, 320, 44, "OFFICIAL RESULTS", true, 2.0);
+  // The winner's circle behind the rosettes.
+  c.SetRadial(320, 190, 170, {{0, 0x3f8a4a}, {1, 0x1c4a26}});
+  cairo_arc(cr, 320, 190, 170, 0, 2 * M_PI);
+  cairo_fill(cr);
+  // The board of the finishing order.
+  WoodPanel(c, 120, 272, 500, 124);
+  c.SetGradient(0, 278, 0, 392, {{0, 0x15151c}, {1, 0x050508}});
+  c.Rect(130, 296, 482, 94);
+  cairo_fill(cr);
+  Text(c, house::kSansBold, 11, 150, 290, "HORSE", 0xffffff);
+  Text(c, house::kSansBold, 11, 390, 290, "LENGTHS BEHIND", 0xffffff, true);
+  Text(c, house::kSansBold, 11, 560, 290, "YOUR TICKET PAID", 0xffffff, true);
+  const char* places[5] = {"1st", "2nd", "3rd", "4th", "5th"};
+  for (int k = 0; k < 5; ++k) Text(c, house::kSansBold, 11, 100, kResultY[k] + 12, places[k], 0xffe04a);
+  return One(c);
+}
+
+/// A horseshoe of roses at each side of the board.
+ArtPicture DrawDecoration() {
+  Canvas c(104, 120);
+  cairo_t* cr = c.cr();
+  for (int i = 0; i <= 16; ++i) {
+    const double a = M_PI * (0.15 + 1.7 * i / 16.0);
+    const double x = 52 + 40 * std::cos(a + M_PI / 2), y = 56 + 46 * std::sin(a + M_PI / 2);
+    c.SetColour(0x1f5a22);
+    cairo_arc(cr, x + 5, y + 3, 7, 0, 2 * M_PI);
+    cairo_fill(cr);
+    c.SetRadial(x - 2, y - 2, 8, {{0, 0xff6a7a}, {1, 0x9a0a1e}});
+    cairo_arc(cr, x, y, 6.5, 0, 2 * M_PI);
+    cairo_fill(cr);
+  }
+  return One(c);
+}
+
+/// Confetti falling over the winner, a loop of cels.
+ArtPicture DrawConfetti() {
+  ArtPicture p;
+  const uint32_t colours[5] = {0xc8102e, 0x1747a6, 0xffd23c, 0x127a3a, 0xffffff};
+  for (int cel = 0; cel < kWinnerAnimationCels; ++cel) {
+    Canvas c(kW, 240);
+    cairo_t* cr = c.cr();
+    for (int i = 0; i < 90; ++i) {
+      const double x = Hash(i, 1, 5) * kW;
+      const double y = std::fmod(Hash(i, 2, 5) * 240 + cel * 30.0, 240.0);
+      const double a = Hash(i, 3, 5) * M_PI + cel * 0.4;
+      cairo_save(cr);
+      cairo_translate(cr, x, y);
+      cairo_rotate(cr, a);
+      c.SetColour(colours[i % 5]);
+      c.Rect(-3, -1.5, 6, 3);
+      cairo_fill(cr);
+      cairo_restore(cr);
+    }
+    p.Add(c.ToImage(), 0, 140);
+  }
+  return p;
+}
+
+const ArtEntry kHorseArt[] = {
+    ArtPictureEntry(kStretchPicture[0], "Race track: the backstretch from the grandstand", {1, 1, kW, kH},
+                    DrawStretch<0>),
+    ArtPictureEntry(kStretchPicture[1], "Race track: the far turn by the infield lake", {1, 1, kW, kH}, DrawStretch<1>),
+    ArtPictureEntry(kStretchPicture[2], "Race track: the home stretch and the finish line", {1, 1, kW, kH},
+                    DrawStretch<2>),
+    ArtPictureEntry(kRaceOverlayView[0], "Race track: the rail and the crowd in front (backstretch)", {1, 1, kW, kH},
+                    DrawRaceOverlay<0>),
+    ArtPictureEntry(kRaceOverlayView[1], "Race track: the rail and the crowd in front (turn)", {1, 1, kW, kH},
+                    DrawRaceOverlay<1>),
+    ArtPictureEntry(kRaceOverlayView[2], "Race track: the rail, the crowd and the finish post", {1, 1, kW, kH},
+                    DrawRaceOverlay<2>),
+    ArtPictureEntry(kRaceOverlayView[3], "Photo finish: the border and the finish line", {1, 1, kW, kH},
+                    DrawPhotoOverlay),
+    ArtPictureEntry(kStartOverlayView, "Race track: the standings board", {1, 1, 142, 136}, DrawStandingsBoard),
+    ArtPictureEntry(kPhotoPicture, "Photo finish: the print", {1, 1, kW, kH}, DrawPhoto),
+    ArtPictureEntry(kBettingPicture, "Betting screen: the tote board and the bet box", {1, 1, kW, kH},
+                    DrawBettingScreen),
+    ArtPictureEntry(kRowBackgroundView, "Bet box: a horse's row", {1, 1, kRowBackgroundW, kRowBackgroundH},
+                    DrawRowBackground),
+    ArtPictureEntry(kWinRadioView, "Bet box: the Win lamp", {1, 4, 48, 30}, DrawRadio),
+    ArtPictureEntry(kPlaceRadioView, "Bet box: the Place lamp", {1, 4, 48, 30}, DrawRadio),
+    ArtPictureEntry(kShowRadioView, "Bet box: the Show lamp", {1, 4, 48, 30}, DrawRadio),
+    ArtPictureEntry(kSubmitView, "Bet box: Place Bets button", {1, 4, 118, 36}, DrawSubmit),
+    ArtPictureEntry(kClearView, "Bet box: Clear button", {1, 4, 110, 36}, DrawClear),
+    ArtPictureEntry(kKindReminderView, "Bet box: choose Win, Place or Show", {1, 1, 160, 180}, DrawKindReminder),
+    ArtPictureEntry(kBettingAnimationView, "Betting screen: the marquee's chasing bulbs",
+                    {1, kBettingAnimationCels, 636, 66}, DrawMarquee),
+    ArtPictureEntry(kResultButtonView, "Photo finish: Results button", {1, 4, 118, 36}, DrawResultButton),
+    ArtPictureEntry(kNextRaceView, "Results: Next Race button", {1, 4, 130, 36}, DrawNextRace),
+    ArtPictureEntry(kExitView, "Results: Exit button", {1, 4, 110, 36}, DrawExit),
+    ArtPictureEntry(kResultsPicture, "Results: the winner's circle and the board", {1, 1, kW, kH}, DrawResultsScreen),
+    ArtPictureEntry(kDecorationView, "Results: a horseshoe of roses (left)", {1, 1, 104, 120}, DrawDecoration),
+    ArtPictureEntry(kDecorationView + 1, "Results: a horseshoe of roses (right)", {1, 1, 104, 120}, DrawDecoration),
+    ArtPictureEntry(kWinnerAnimationView, "Results: confetti over the winner", {1, kWinnerAnimationCels, kW, 240},
+                    DrawConfetti),
+};
+
+}  // namespace
+
+ART_CATALOGUE(horse, kHorseArt);

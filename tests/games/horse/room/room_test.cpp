@@ -1,0 +1,128 @@
+// The race track played through its controller as a person plays it: the
+// room's answers to the casino (one seat, nothing on a table), a ticket refused
+// and one taken, the race run to the results board, the payment into the bank
+// and the player's file, and the next race cutting the results call short.
+
+#include <gtest/gtest.h>
+
+#include "casino/GamblersBank.h"
+#include "casino/records/PlayerRecord.h"
+#include "framework/controls/EditBox.h"
+#include "games/horse/HorseGame.h"
+#include "games/horse/HorseRoom.h"
+#include "tests/casino/room/RoomWorld.h"
+
+namespace horse {
+namespace {
+
+const RoomTableEntry kHorseRooms[] = {
+    {kRoomHorseRacing, "Horse Racing", BuildHorseRoom},
+    {kRoomCasinoFloor, "Casino", room_test::BuildTestTable},
+};
+
+class HorseRoomTest : public room_test::RoomWorld {
+ protected:
+  HorseRoomTest() { Game::SetRoomTable(kHorseRooms, std::size(kHorseRooms)); }
+
+  HorseGame* Enter(int32_t bank) {
+    Persons({{"Alice", bank}});
+    game_->RequestRoom(kRoomHorseRacing);
+    Frame();
+    EXPECT_LT(RunUntil([] { return TheHorseGame() && TheHorseGame()->State() == kStateBetting; }, 200), 200);
+    return TheHorseGame();
+  }
+  /// Types an amount into a horse's box and chooses its kind (-1: none).
+  void Bet(HorseGame* g, int32_t horse, const char* amount, int32_t kind) {
+    g->AmountBox(horse)->SetText(amount);
+    g->PullTicket();
+    if (kind >= 0) g->ChooseKind(3 * horse + kind);
+  }
+  int64_t Bank() {
+    HorseGame* g = TheHorseGame();
+    return g && g->GetPlayer() && g->GetPlayer()->GetBank() ? MoneyToCents(g->GetPlayer()->GetBank()->GetMoney()) : -1;
+  }
+  int64_t SavedBank() {
+    const PlayerRecord* r = game_->FindRecordByName("Alice", 1);
+    return r ? MoneyToCents(r->bank) : -1;
+  }
+};
+
+TEST_F(HorseRoomTest, OneSeatAndNothingOnATable) {
+  HorseGame* g = Enter(500);
+  ASSERT_NE(g, nullptr);
+  HorseRoom* room = TheHorseRoom();
+  ASSERT_NE(room->GetGamblerAt(0), nullptr);
+  for (int32_t seat = 1; seat < kSeatCount; ++seat) EXPECT_EQ(room->GetGamblerAt(seat), nullptr) << seat;
+  EXPECT_EQ(room->GetGamblerByName("Alice"), room->GetGamblerAt(0));
+  EXPECT_EQ(room->GetGamblerByName("Bob"), nullptr);
+  // The amount is set whatever the caller left in it.
+  Money amount = MakeMoney(77, 25);
+  room->GetAmountOnTable(0, &amount);
+  EXPECT_EQ(amount, MakeMoney(0, 0));
+  EXPECT_EQ(room->GetMinimumBet(), 2);
+  EXPECT_EQ(room->CanLeaveNow(), 1);
+  EXPECT_EQ(room->IsOutOfMoney(nullptr), 0);
+}
+
+TEST_F(HorseRoomTest, ARefusedTicketChangesNothingAndATakenOneIsPaidAtTheResults) {
+  HorseGame* g = Enter(500);
+  ASSERT_NE(g, nullptr);
+  Bet(g, 4, "10", kShow);
+  Bet(g, 2, "25", -1);
+  EXPECT_FALSE(g->SubmitBets());
+  ASSERT_FALSE(room_test::Messages().empty());
+  EXPECT_EQ(room_test::Messages().back(), "Incomplete Ticket: Choose Win, Place, or Show for all horses you have bets on.");
+  EXPECT_EQ(Bank(), 50000);
+  g->ChooseKind(3 * 2 + kPlace);
+  Bet(g, 0, "1", kWin);  // raised to the minimum of 2
+  ASSERT_TRUE(g->SubmitBets());
+  EXPECT_EQ(g->AmountBox(0)->GetText(), std::string("2"));
+  EXPECT_EQ(Bank(), 50000 - 3700);
+  if (HorseRoomScript* s = g->Script()) s->GoTo(kStateStart, 5);
+  EXPECT_EQ(TheHorseRoom()->CanLeaveNow(), 0) << "the race is on";
+  ASSERT_LT(RunUntil(
+                [] {
+                  HorseGame* h = TheHorseGame();
+                  if (h && h->State() == kStateFinish) h->Continue();  // the photo's result button
+                  return h && h->State() == kStateResults;
+                },
+                20000),
+            20000);
+  // Every horse placed once; the ticket paid what its bets won.
+  std::array<int32_t, kHorseCount> places{};
+  int32_t expected = 0;
+  for (int32_t i = 0; i < kHorseCount; ++i) {
+    places[i] = g->Race().Horse(i).place;
+    expected += g->Ticket().Payout(i, places[i]);
+  }
+  EXPECT_EQ(g->LastPaid(), expected);
+  EXPECT_EQ(Bank(), 50000 - 3700 + 100 * expected);
+  EXPECT_EQ(SavedBank(), Bank()) << "the bank is in the player's file";
+}
+
+TEST_F(HorseRoomTest, TheNextRaceCutsTheResultsCallShortAndBringsNewOdds) {
+  HorseGame* g = Enter(500);
+  ASSERT_NE(g, nullptr);
+  Bet(g, 3, "20", kWin);
+  ASSERT_TRUE(g->SubmitBets());
+  if (HorseRoomScript* s = g->Script()) s->GoTo(kStateStart, 5);
+  ASSERT_LT(RunUntil(
+                [] {
+                  HorseGame* h = TheHorseGame();
+                  if (h && h->State() == kStateFinish) h->Continue();
+                  return h && h->State() == kStateResults;
+                },
+                20000),
+            20000);
+  g->Announcer().PrepareRace(true);  // speaking, whatever the data hold
+  ASSERT_TRUE(g->Announcer().CallResults(0, 1, 2));
+  g->NextRaceButton();
+  EXPECT_FALSE(g->Announcer().Talking());
+  ASSERT_LT(RunUntil([] { return TheHorseGame()->State() == kStateBetting; }, 200), 200);
+  EXPECT_EQ(g->Ticket().TotalBet(), 0);
+  for (int32_t i = 0; i < kHorseCount; ++i) EXPECT_GE(g->Odds()[i].Win(), 3) << "new odds for horse " << i;
+  EXPECT_EQ(TheHorseRoom()->CanLeaveNow(), 1);
+}
+
+}  // namespace
+}  // namespace horse

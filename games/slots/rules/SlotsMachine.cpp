@@ -167,6 +167,12 @@ bool SlotsMachine::Spin(bool hitJackpot, OutcomeMemory& memory, Random& random) 
   return true;
 }
 
+bool SlotsMachine::PlayMax(bool hitJackpot, OutcomeMemory& memory, Random& random) {
+  if (!BetMax()) return false;
+  Spin(hitJackpot, memory, random);
+  return true;
+}
+
 Settlement SlotsMachine::SettlePull(int32_t jackpotDollars, Random& random) {
   Settlement s;
   if (!pending_) return s;

@@ -82,6 +82,11 @@ class SlotsMachine {
   bool BetMax();
   /// Whether the bet buttons may be used now.
   bool BetButtonsEnabled() const;
+  /// Spin (and the arm) want coins bet; Cash Out wants credits.
+  bool SpinEnabled() const { return coinsBet_ > 0 && !pending_ && !closed_; }
+  bool CashOutEnabled() const { return credits_ > 0 && !pending_; }
+  /// Bet Max, then Spin; false when the machine is full with credits.
+  bool PlayMax(bool hitJackpot, OutcomeMemory& memory, Random& random);
   /// Starts a pull of the coins bet and decides it at once; false without
   /// coins bet, while a pull is pending or once the machine is closed.
   bool Spin(bool hitJackpot, OutcomeMemory& memory, Random& random);

@@ -105,9 +105,29 @@ TEST(SlotsMoney, BettingTakesCreditsFirstThenTheBank) {
     EXPECT_EQ(m.CoinsBet(), 2);
     EXPECT_EQ(m.Credits(), 8);
     EXPECT_FALSE(m.BetButtonsEnabled());
-    // Cash out keeps the coins bet.
+    // Cash out keeps the coins bet, and Spin stays enabled.
     EXPECT_EQ(Cents(m.CashOut()), 800);
     EXPECT_EQ(m.CoinsBet(), 2);
+    EXPECT_TRUE(m.SpinEnabled());
+    EXPECT_FALSE(m.CashOutEnabled());
+  }
+  {
+    // Play Max bets the rest and pulls; a machine without money pulls nothing.
+    Random random;
+    random.Seed(6);
+    OutcomeMemory memory(1000, false);
+    Purse bank(MakeMoney(10, 0));
+    SlotsMachine m(bank, 7, 3, false);
+    EXPECT_TRUE(m.PlayMax(false, memory, random));
+    EXPECT_TRUE(m.PullPending());
+    EXPECT_EQ(m.CoinsBet(), 5);
+    EXPECT_FALSE(m.SpinEnabled());
+    m.SettlePull(0, random);
+    Purse empty;
+    SlotsMachine broke(empty, 7, 3, false);
+    EXPECT_FALSE(broke.BetButtonsEnabled());
+    EXPECT_TRUE(broke.PlayMax(false, memory, random));
+    EXPECT_FALSE(broke.PullPending());
   }
 }
 

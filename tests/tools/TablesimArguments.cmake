@@ -24,6 +24,16 @@ set(cases
   "blackjack|--rounds|10|--preset|Custom|--decks|3|--decks"
   "blackjack|--rounds|10|--preset|Custom|--shuffle|85|--shuffle"
   "blackjack|--rounds|10|--preset|Custom|--h17|2|--h17"
+  "slots|--type|23|--type"
+  "slots|--type|-1|--type"
+  "slots|--type|3x|--type"
+  "slots|--type|2|--coins|3|--coins"
+  "slots|--type|7|--coins|6|--coins"
+  "slots|--type|0|--coins|0|--coins"
+  "slots|--type|0|--coins|1|--pulls|0|--pulls"
+  "slots|--type|0|--coins|1|--pulls|1e5|--pulls"
+  "slots|--type|0|--coins|1|--pulls|10|--seed|4294967296|--seed"
+  "slots|--type|0|--coins|1|--exact|--pulls|10|--pulls"
 )
 foreach(case ${cases})
   string(REPLACE "|" ";" words "${case}")
@@ -39,6 +49,8 @@ foreach(case ${cases})
 endforeach()
 foreach(good "craps;--rolls;2000;--seed;4294967295;--unit;1000000;--odds;10"
              "roulette;--spins;200;--seed;0"
+             "slots;--type;22;--coins;3;--pulls;500;--seed;4294967295"
+             "slots;--type;10;--coins;5;--exact"
              "blackjack;--rounds;200;--preset;Custom;--splits;1;--double;3;--decks;6;--shuffle;50")
   execute_process(COMMAND ${EXE} ${good} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
   if(NOT rc EQUAL 0)

@@ -44,6 +44,13 @@ const char* FlagValue(int argc, char** argv, const char* flag, const char* fallb
   return text ? text : fallback;
 }
 
+bool HasFlag(int argc, char** argv, const char* flag) {
+  for (int i = 0; i < argc; ++i) {
+    if (std::strcmp(argv[i], flag) == 0) return true;
+  }
+  return false;
+}
+
 bool ReadNumber(int argc, char** argv, const char* flag, int64_t low, int64_t high, int64_t* value,
                 std::string* error) {
   bool missing = false;

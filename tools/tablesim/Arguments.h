@@ -12,6 +12,9 @@ namespace tablesim {
 /// The value of "--flag VALUE" in argv, or `fallback` when the flag is absent.
 const char* FlagValue(int argc, char** argv, const char* flag, const char* fallback);
 
+/// Whether the bare flag stands anywhere in argv.
+bool HasFlag(int argc, char** argv, const char* flag);
+
 /// Reads "--flag N" as a whole decimal number from `low` to `high` into
 /// `*value`; an absent flag leaves `*value` as it is. False, with the reason in
 /// `*error` ("--unit wants a whole number from 100 to 1000000, not "5abc""),

@@ -17,13 +17,6 @@
 namespace tablesim {
 namespace {
 
-bool HasFlag(int argc, char** argv, const char* flag) {
-  for (int i = 0; i < argc; ++i) {
-    if (std::strcmp(argv[i], flag) == 0) return true;
-  }
-  return false;
-}
-
 bool ParseNumber(const char* text, long long low, long long high, long long* out) {
   char* end = nullptr;
   const long long value = std::strtoll(text, &end, 10);

@@ -24,6 +24,9 @@ set(cases
   "blackjack|--rounds|10|--preset|Custom|--decks|3|--decks"
   "blackjack|--rounds|10|--preset|Custom|--shuffle|85|--shuffle"
   "blackjack|--rounds|10|--preset|Custom|--h17|2|--h17"
+  "poker|--game|baccarat|--game"
+  "poker|--game|draw|--hands|0|--hands"
+  "poker|--game|stud|--seed|-1|--seed"
 )
 foreach(case ${cases})
   string(REPLACE "|" ";" words "${case}")
@@ -43,5 +46,15 @@ foreach(good "craps;--rolls;2000;--seed;4294967295;--unit;1000000;--odds;10"
   execute_process(COMMAND ${EXE} ${good} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "tablesim ${good}: exit ${rc}: ${err}")
+  endif()
+endforeach()
+# A poker game whose family has no hand scripts at the table yet says so and
+# fails rather than print an empty run.
+foreach(game holdem omaha omaha-hilo stud stud-hilo draw lowball)
+  execute_process(COMMAND ${EXE} poker --game ${game} --hands 10 RESULT_VARIABLE rc OUTPUT_VARIABLE out
+                  ERROR_VARIABLE err TIMEOUT 60)
+  string(FIND "${out}" "not dealt yet" at)
+  if(NOT (rc EQUAL 0 OR (rc EQUAL 1 AND NOT at EQUAL -1)))
+    message(FATAL_ERROR "tablesim poker --game ${game}: exit ${rc}: ${out}${err}")
   endif()
 endforeach()

@@ -34,6 +34,9 @@ set(cases
   "slots|--type|0|--coins|1|--pulls|1e5|--pulls"
   "slots|--type|0|--coins|1|--pulls|10|--seed|4294967296|--seed"
   "slots|--type|0|--coins|1|--exact|--pulls|10|--pulls"
+  "poker|--game|baccarat|--game"
+  "poker|--game|draw|--hands|0|--hands"
+  "poker|--game|stud|--seed|-1|--seed"
 )
 foreach(case ${cases})
   string(REPLACE "|" ";" words "${case}")
@@ -55,5 +58,15 @@ foreach(good "craps;--rolls;2000;--seed;4294967295;--unit;1000000;--odds;10"
   execute_process(COMMAND ${EXE} ${good} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "tablesim ${good}: exit ${rc}: ${err}")
+  endif()
+endforeach()
+# A poker game whose family has no hand scripts at the table yet says so and
+# fails rather than print an empty run.
+foreach(game holdem omaha omaha-hilo stud stud-hilo draw lowball)
+  execute_process(COMMAND ${EXE} poker --game ${game} --hands 10 RESULT_VARIABLE rc OUTPUT_VARIABLE out
+                  ERROR_VARIABLE err TIMEOUT 60)
+  string(FIND "${out}" "not dealt yet" at)
+  if(NOT (rc EQUAL 0 OR (rc EQUAL 1 AND NOT at EQUAL -1)))
+    message(FATAL_ERROR "tablesim poker --game ${game}: exit ${rc}: ${out}${err}")
   endif()
 endforeach()

@@ -11,6 +11,7 @@ int RunRoulette(int argc, char** argv);
 int RunPaigow(int argc, char** argv);
 int RunVideoPoker(int argc, char** argv);
 int RunSlots(int argc, char** argv);
+int RunPoker(int argc, char** argv);
 
 inline constexpr Mode kModes[] = {
     {"blackjack", "--rounds N [--preset NAME] [--seed S]  (Custom also takes --decks --shuffle --h17 --surrender "
@@ -21,6 +22,7 @@ inline constexpr Mode kModes[] = {
     {"paigow", "--hands N [--seed S] [--banker house|player]  |  --all-holdings [--threads T]", RunPaigow},
     {"videopoker", "--type T --coins C (--hands N [--seed S] | --exact [--threads K])", RunVideoPoker},
     {"slots", "--type T --coins C (--pulls N [--seed S] | --exact)", RunSlots},
+    {"poker", "--game holdem|omaha|omaha-hilo|stud|stud-hilo|draw|lowball --hands N [--seed S]", RunPoker},
 };
 
 }  // namespace tablesim

@@ -571,12 +571,12 @@ ArtPicture DrawResultsScreen() {
   Canvas c(kW, kH);
   cairo_t* cr = c.cr();
   Backdrop(c, 0x1c4a26, 0x0b2412);
-  WoodPanel(c, 6, 6, 628, 54);
-  house::DrawGildedText(c, house::kSerifBold, 28, 320, 44, "OFFICIAL RESULTS", true, 2.0);
-  // The winner's circle behind the rosettes.
+  // The winner's circle behind the rosettes, under the title's panel.
   c.SetRadial(320, 190, 170, {{0, 0x3f8a4a}, {1, 0x1c4a26}});
   cairo_arc(cr, 320, 190, 170, 0, 2 * M_PI);
   cairo_fill(cr);
+  WoodPanel(c, 6, 6, 628, 54);
+  house::DrawGildedText(c, house::kSerifBold, 28, 320, 44, "OFFICIAL RESULTS", true, 2.0);
   // The board of the finishing order.
   WoodPanel(c, 120, 272, 500, 124);
   c.SetGradient(0, 278, 0, 392, {{0, 0x15151c}, {1, 0x050508}});

@@ -10,6 +10,7 @@ int RunCraps(int argc, char** argv);
 int RunRoulette(int argc, char** argv);
 int RunPaigow(int argc, char** argv);
 int RunVideoPoker(int argc, char** argv);
+int RunKeno(int argc, char** argv);
 
 inline constexpr Mode kModes[] = {
     {"blackjack", "--rounds N [--preset NAME] [--seed S]  (Custom also takes --decks --shuffle --h17 --surrender "
@@ -19,6 +20,7 @@ inline constexpr Mode kModes[] = {
     {"roulette", "--spins N [--seed S]", RunRoulette},
     {"paigow", "--hands N [--seed S] [--banker house|player]  |  --all-holdings [--threads T]", RunPaigow},
     {"videopoker", "--type T --coins C (--hands N [--seed S] | --exact [--threads K])", RunVideoPoker},
+    {"keno", "--games N [--seed S]  |  --exact", RunKeno},
 };
 
 }  // namespace tablesim

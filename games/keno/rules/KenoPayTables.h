@@ -1,5 +1,5 @@
 #pragma once
-// The keno pay tables in whole dollars (Keno_tables.cpp, generated).
+// The keno pay tables in whole dollars (KenoPay_tables.cpp, generated).
 
 #include <cstdint>
 

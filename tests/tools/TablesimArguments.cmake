@@ -24,6 +24,12 @@ set(cases
   "blackjack|--rounds|10|--preset|Custom|--decks|3|--decks"
   "blackjack|--rounds|10|--preset|Custom|--shuffle|85|--shuffle"
   "blackjack|--rounds|10|--preset|Custom|--h17|2|--h17"
+  "keno|--games|5x|--games"
+  "keno|--games|0|--games"
+  "keno|--games|10000001|--games"
+  "keno|--games|10|--seed|4294967296|--seed"
+  "keno|--games|10|--rounds|5|--rounds"
+  "keno|--exact|--games|10|--games"
 )
 foreach(case ${cases})
   string(REPLACE "|" ";" words "${case}")
@@ -39,6 +45,8 @@ foreach(case ${cases})
 endforeach()
 foreach(good "craps;--rolls;2000;--seed;4294967295;--unit;1000000;--odds;10"
              "roulette;--spins;200;--seed;0"
+             "keno;--games;300;--seed;4294967295"
+             "keno;--exact"
              "blackjack;--rounds;200;--preset;Custom;--splits;1;--double;3;--decks;6;--shuffle;50")
   execute_process(COMMAND ${EXE} ${good} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
   if(NOT rc EQUAL 0)

@@ -86,13 +86,13 @@ def keno(text):
     out.append("};")
     out.append("")
     out.append("// Twenty picks: [catches][0 for $5, 1 for $10].")
-    out.append("const int32_t kKenoTwentyPays[kKenoDrawnCount + 1][2] = {")
+    out.append("const int32_t kKenoTwentyPays[kKenoDrawn + 1][2] = {")
     out.append("    " + ", ".join("{%d, %d}" % tuple(twenty[c]) for c in range(21)) + "};")
     out.append("")
     out.append("// \"The Edge\" ($5) by the drawn numbers on the border.")
-    out.append("const int32_t kKenoEdgePays[kKenoDrawnCount + 1] = {" + ", ".join(str(edge[c][0]) for c in range(21)) + "};")
+    out.append("const int32_t kKenoEdgePays[kKenoDrawn + 1] = {" + ", ".join(str(edge[c][0]) for c in range(21)) + "};")
     out.append("// \"Top/Bottom\" and \"Left/Right\" ($5) by the drawn numbers in the top (left) half.")
-    out.append("const int32_t kKenoHalfPays[kKenoDrawnCount + 1] = {" + ", ".join(str(halves[c][0]) for c in range(21)) + "};")
+    out.append("const int32_t kKenoHalfPays[kKenoDrawn + 1] = {" + ", ".join(str(halves[c][0]) for c in range(21)) + "};")
     return "\n".join(out) + "\n"
 
 

@@ -19,7 +19,7 @@ struct Plans {
   TicketPlan list[kPlanCount];
   Plans() {
     int32_t n = 0;
-    for (int32_t picks = 1; picks <= 15; ++picks) {
+    for (int32_t picks = 1; picks <= kKenoNormalPicksMax; ++picks) {
       for (int32_t price : kPlainPrices) list[n++] = {kKenoPicked, picks, false, price == 1 && picks >= 10 ? 2 : price};
     }
     for (int32_t price : kTwentyPrices) list[n++] = {kKenoPicked, kKenoPicksMax, false, price};

@@ -24,7 +24,7 @@ struct TicketPlan {
   bool special;
   int32_t price;
 };
-inline constexpr int32_t kPlanCount = 15 * 4 + 2 + 3 * 4 + 3;
+inline constexpr int32_t kPlanCount = kKenoNormalPicksMax * 4 + 2 + 3 * 4 + 3;
 /// Every plan: 1..15 picks at their four prices, 20 picks at $5 and $10, the
 /// Special bet of 4, 5 and 6 picks at $7, $14, $28 and $70, the three region
 /// kinds at $5.

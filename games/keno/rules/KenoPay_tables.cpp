@@ -34,10 +34,10 @@ const int32_t kKenoSpecialPays[kKenoSpecialPicksMax + 1][kKenoSpecialPicksMax + 
 };
 
 // Twenty picks: [catches][0 for $5, 1 for $10].
-const int32_t kKenoTwentyPays[kKenoDrawnCount + 1][2] = {
+const int32_t kKenoTwentyPays[kKenoDrawn + 1][2] = {
     {500, 1000}, {10, 20}, {5, 10}, {5, 10}, {0, 0}, {0, 0}, {0, 0}, {5, 10}, {10, 20}, {25, 50}, {50, 100}, {200, 400}, {1000, 2000}, {5000, 10000}, {12500, 25000}, {25000, 50000}, {50000, 100000}, {100000, 100000}, {100000, 100000}, {100000, 100000}, {100000, 100000}};
 
 // "The Edge" ($5) by the drawn numbers on the border.
-const int32_t kKenoEdgePays[kKenoDrawnCount + 1] = {25000, 1500, 300, 30, 10, 3, 1, 1, 1, 1, 1, 3, 10, 50, 200, 1000, 5000, 25000, 60000, 100000, 250000};
+const int32_t kKenoEdgePays[kKenoDrawn + 1] = {25000, 1500, 300, 30, 10, 3, 1, 1, 1, 1, 1, 3, 10, 50, 200, 1000, 5000, 25000, 60000, 100000, 250000};
 // "Top/Bottom" and "Left/Right" ($5) by the drawn numbers in the top (left) half.
-const int32_t kKenoHalfPays[kKenoDrawnCount + 1] = {250000, 50000, 3000, 1000, 200, 40, 10, 3, 1, 1, 1, 1, 1, 3, 10, 40, 200, 1000, 3000, 50000, 250000};
+const int32_t kKenoHalfPays[kKenoDrawn + 1] = {250000, 50000, 3000, 1000, 200, 40, 10, 3, 1, 1, 1, 1, 1, 3, 10, 40, 200, 1000, 3000, 50000, 250000};

@@ -13,6 +13,7 @@ inline constexpr int32_t kKenoDrawn = 20;     // numbers drawn per game
 inline constexpr int32_t kKenoNumbers = 80;   // numbers on the board
 inline constexpr int32_t kKenoPicksMax = 20;  // picks a ticket holds
 inline constexpr int32_t kKenoTicketGamesMax = 100;
+inline constexpr int32_t kKenoNormalPicksMax = 15;  // the most picks below twenty
 
 /// Keno ticket kinds (the position of the choice in the "Mark:" list).
 enum KenoKind : int8_t {
@@ -78,7 +79,9 @@ int32_t PriceChoices(const KenoTicketRecord& ticket, int32_t out[4]);
 /// or a region kind.
 bool CanSubmit(const KenoTicketRecord& ticket);
 /// Whether the pick count can be submitted (1..15 or 20).
-constexpr bool IsPlayablePickCount(int32_t picks) { return (picks >= 1 && picks <= 15) || picks == kKenoPicksMax; }
+constexpr bool IsPlayablePickCount(int32_t picks) {
+  return (picks >= 1 && picks <= kKenoNormalPicksMax) || picks == kKenoPicksMax;
+}
 /// Games played at submission (an empty games box buys 1).
 int32_t SubmittedGames(const KenoTicketRecord& ticket);
 /// The cost: price x games whole dollars (games as they stand, 0 allowed).

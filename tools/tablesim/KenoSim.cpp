@@ -53,8 +53,11 @@ int RunGames(int64_t games, int64_t seed) {
                 t.staked, t.returned, 100.0 * ret, 100.0 * (exact.Value() - half), 100.0 * (exact.Value() + half),
                 100.0 * exact.Value(), within ? "" : "  (outside)");
   }
-  std::printf("%" PRId64 " of %d outside their 95%% interval (about %d expected by chance)\n", outside,
-              keno::kPlanCount, (keno::kPlanCount + 10) / 20);
+  // The kinds share every drawing and their picks overlap (1, 2, ...), so a
+  // lucky or unlucky run moves many of them at once: misses come in groups.
+  std::printf("%" PRId64 " of %d outside their 95%% interval (one in twenty on average; the kinds share their "
+              "drawings, so misses come in groups)\n",
+              outside, keno::kPlanCount);
   if (!run.moneyConserved) {
     std::printf("error: a ticket's purse disagreed with what it staked and won\n");
     return 1;

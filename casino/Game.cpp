@@ -19,6 +19,7 @@
 #include "framework/controls/MBDialog.h"
 #include "framework/qorRoom.h"
 #include "framework/qorSound.h"
+#include "games/keno/rules/KenoOdds.h"
 #include "platform/system/Debug.h"
 #include "platform/system/IniFile.h"
 #include "platform/system/Random.h"
@@ -804,14 +805,7 @@ const uint8_t* Game::GetKenoDraw(int32_t game) const {
 }
 
 void Game::DrawKenoGame() {
-  uint8_t* row = kenoHistory_.draws[kenoHistory_.nextGame];
-  bool drawn[kKenoNumbers + 1] = {};
-  for (int32_t count = 0; count < kKenoDrawn;) {
-    const int32_t n = static_cast<int32_t>(RandomRange(kKenoNumbers)) + 1;
-    if (drawn[n]) continue;
-    drawn[n] = true;
-    row[count++] = static_cast<uint8_t>(n);
-  }
+  keno::DrawGame(ApplicationRandom(), kenoHistory_.draws[kenoHistory_.nextGame]);
   CasinoRoomLink* link = GetRoomLink();
   const bool inKenoRoom = IsCurrentRoom(kRoomKeno);
   if (inKenoRoom && link && !link->IsKenoTicketsDialogOpen() && link->BeginKenoDrawing()) return;

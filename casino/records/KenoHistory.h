@@ -9,10 +9,8 @@
 #include <string>
 
 #include "casino/records/PlayerRecord.h"
+#include "games/keno/rules/KenoPay.h"
 
-inline constexpr int32_t kKenoGames = 1000;
-inline constexpr int32_t kKenoDrawn = 20;
-inline constexpr int32_t kKenoNumbers = 80;
 inline constexpr size_t kKenoHistorySize = 4 + (kKenoGames + 1) * kKenoDrawn;
 inline constexpr const char* kKenoHistoryFileName = "zq9kn.hst";
 static_assert(kKenoHistorySize == 20024);
@@ -37,18 +35,18 @@ bool DecodeKenoHistory(const uint8_t* data, size_t size, KenoHistory* out, int32
 bool LoadKenoHistoryFile(const std::string& path, KenoHistory* out);
 bool SaveKenoHistoryFile(const KenoHistory& history, const std::string& path, std::string* error = nullptr);
 
-/// Whether `number` (1..80) lies in the board region of a kind 4..6 ticket.
-bool IsInKenoRegion(int32_t kind, int32_t number);
-/// The pick count of a kind 0..3 ticket: non-zero picks before the first zero.
-int32_t CountKenoPicks(const KenoTicketRecord& ticket);
-/// Catches of `ticket` against the 20 numbers of one drawing (see KenoTicketPayout).
-int32_t CountKenoCatches(const KenoTicketRecord& ticket, const uint8_t drawn[kKenoDrawn]);
-/// The pay-table lookup in whole dollars.
-int32_t KenoPayout(int32_t kind, int32_t picks, int32_t catches, int32_t special, int32_t price);
-/// The ticket's win in one drawing.
-int32_t KenoTicketPayout(const KenoTicketRecord& ticket, const uint8_t drawn[kKenoDrawn]);
-/// Whether game `game` lies within the ticket's run first .. first + games - 1
-/// (also across the wrap past game 1000).
-bool KenoTicketCovers(const KenoTicketRecord& ticket, int32_t game);
-/// Whether `game` is the last game of the ticket's run.
-bool KenoTicketEndsAt(const KenoTicketRecord& ticket, int32_t game);
+// The ticket rules live with the game's rules (games/keno/rules); the casino
+// core settles by them under these names.
+inline bool IsInKenoRegion(int32_t kind, int32_t number) { return keno::IsInRegion(kind, number); }
+inline int32_t CountKenoPicks(const KenoTicketRecord& ticket) { return keno::CountPicks(ticket); }
+inline int32_t CountKenoCatches(const KenoTicketRecord& ticket, const uint8_t drawn[kKenoDrawn]) {
+  return keno::CountCatches(ticket, drawn);
+}
+inline int32_t KenoPayout(int32_t kind, int32_t picks, int32_t catches, int32_t special, int32_t price) {
+  return keno::Payout(kind, picks, catches, special, price);
+}
+inline int32_t KenoTicketPayout(const KenoTicketRecord& ticket, const uint8_t drawn[kKenoDrawn]) {
+  return keno::TicketPayout(ticket, drawn);
+}
+inline bool KenoTicketCovers(const KenoTicketRecord& ticket, int32_t game) { return keno::Covers(ticket, game); }
+inline bool KenoTicketEndsAt(const KenoTicketRecord& ticket, int32_t game) { return keno::EndsAt(ticket, game); }

@@ -50,9 +50,6 @@ constexpr int32_t kSlotMachineTypes = 23;
 constexpr int32_t kDenominations = 11;
 constexpr int32_t kVideoPokerTypes = 11;
 constexpr int32_t kSpecialMachines = 3;
-constexpr int32_t kKenoGameLast = 1000;
-constexpr int32_t kKenoGamesMax = 100;
-constexpr int32_t kKenoNumberMax = 80;
 
 bool OneOf(int32_t value, std::initializer_list<int32_t> allowed) {
   for (int32_t a : allowed) {
@@ -100,15 +97,15 @@ namespace {
 void MendTicket(KenoTicketRecord* t, Mender* m) {
   if (t->firstGame == 0) return;  // the end of the list: the rest is never read
   const bool kindOk = (t->kind >= kKenoPicked && t->kind <= kKenoLeftRight);
-  if (!kindOk || t->firstGame > static_cast<uint32_t>(kKenoGameLast) || !ValidPrice(t->price)) {
+  if (!kindOk || t->firstGame > static_cast<uint32_t>(kKenoGames) || !ValidPrice(t->price)) {
     ClearKenoTicket(t);
     m->Note("a keno ticket");
     return;
   }
-  m->Mend(&t->games, t->games >= 1 && t->games <= kKenoGamesMax, t->games < 1 ? 1 : kKenoGamesMax, "ticket games");
+  m->Mend(&t->games, t->games >= 1 && t->games <= kKenoTicketGamesMax, t->games < 1 ? 1 : kKenoTicketGamesMax, "ticket games");
   m->Mend(&t->special, t->special <= 1, 1, "ticket special");
   m->Mend(&t->done, t->done <= 1, 1, "ticket done");
-  for (uint8_t& pick : t->picks) m->Mend(&pick, pick <= kKenoNumberMax, 0, "ticket pick");
+  for (uint8_t& pick : t->picks) m->Mend(&pick, pick <= kKenoNumbers, 0, "ticket pick");
   m->Mend(&t->net, t->net >= -kKenoTicketNetCap && t->net <= kKenoTicketNetCap, KenoTicketNetPlus(t->net, 0),
           "ticket net");
 }

@@ -6,6 +6,7 @@
 // the compiler. A record has a general part (bytes 0..4,095) and twelve game
 // blocks of 256 bytes, one per game room 0..11.
 
+#include "games/keno/rules/KenoTicket.h"
 #include <cstddef>
 #include <cstdint>
 
@@ -28,7 +29,6 @@ inline constexpr uint8_t kNoLook = 255;
 inline constexpr int32_t kSeatCount = 8;
 inline constexpr int32_t kGameCount = 12;
 inline constexpr int32_t kKenoTicketCount = 100;
-inline constexpr int32_t kKenoPicksMax = 20;
 /// Tutorial and practice flags exist for game rooms 0..7.
 inline constexpr int32_t kTutorialGames = 8;
 
@@ -42,31 +42,6 @@ inline constexpr size_t kPlayerRecordSize = 7168;
 inline constexpr size_t kGeneralPartSize = 4096;
 inline constexpr size_t kGameBlockSize = 256;
 inline constexpr size_t kKenoTicketSize = 36;
-
-/// Keno ticket kinds.
-enum KenoKind : int8_t {
-  kKenoPicked = 0,
-  kKenoQuickPick5 = 1,
-  kKenoQuickPick10 = 2,
-  kKenoQuickPick20 = 3,
-  kKenoEdge = 4,
-  kKenoTopBottom = 5,
-  kKenoLeftRight = 6,
-  kKenoUnused = -1,  // the byte 255
-};
-
-/// One keno ticket inside a record (36 bytes on disk). The list of 100 is
-/// packed: the first ticket whose first game is 0 ends it.
-struct KenoTicketRecord {
-  int8_t kind = kKenoUnused;
-  uint8_t price = 1;
-  int8_t games = 1;
-  uint8_t special = 0;
-  uint8_t done = 0;
-  uint8_t picks[kKenoPicksMax] = {};
-  uint32_t firstGame = 0;
-  int32_t net = -1000;
-};
 
 /// Makes `ticket` an unused slot.
 void ClearKenoTicket(KenoTicketRecord* ticket);

@@ -1,9 +1,11 @@
 // Keno in the game object: drawings, the history file, settlement of every
 // player's tickets (seated or on file), pending winnings and their collection.
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <string>
 #include <vector>
 
 #include "casino/records/PlayerFile.h"
@@ -132,6 +134,46 @@ TEST_F(KenoTest, ATicketRunsAcrossTheWrapAndIsPaidOncePerGame) {
   EXPECT_EQ(ann->kenoPending, 30u);
   EXPECT_EQ(LoadFile(2).kenoPending, 30u);
   EXPECT_EQ(LoadFile(1).kenoPending, 30u) << "the seated person's file follows";
+}
+
+TEST_F(KenoTest, BackgroundGamesSettleEveryRecordOnceAGame) {
+  // Two seated persons and thirty players on file, each with a one-pick ticket
+  // on 7 for games 10..14 and one that starts later; every game draws a 7.
+  constexpr int kOnFile = 30;
+  PlayerRecord* ann = Seat(0, "Ann", kRecordPerson, 100, 1);
+  PlayerRecord* bea = Seat(3, "Bea", kRecordPerson, 100, 40);
+  for (PlayerRecord* r : {ann, bea}) {
+    r->kenoTickets[0] = OnePick(7, 10, 5);
+    r->kenoTickets[1] = OnePick(7, 13, 1);
+  }
+  ASSERT_EQ(G().SaveSeat(0), 1);
+  ASSERT_EQ(G().SaveSeat(3), 1);
+  for (int n = 2; n < 2 + kOnFile; ++n) {
+    PlayerRecord r = OnFile(("Player " + std::to_string(n)).c_str(), 100, n);
+    r.kenoTickets[0] = OnePick(7, 10, 5);
+    r.kenoTickets[1] = OnePick(7, 13, 1);
+    ASSERT_TRUE(SavePlayerFile(r, Folder() + "user" + std::to_string(n) + ".log"));
+  }
+  G().GetKenoHistory().nextGame = 10;
+  for (int game = 10; game <= 15; ++game) {
+    CloseGameWith(7);
+    const int first = std::min(game, 14) - 9;       // games of the first ticket so far
+    const int second = game >= 13 ? 1 : 0;          // the second plays game 13 only
+    const uint32_t pending = 3u * static_cast<uint32_t>(first + second);
+    SCOPED_TRACE("after game " + std::to_string(game));
+    for (PlayerRecord* r : {ann, bea}) {
+      EXPECT_EQ(r->kenoPending, pending) << r->name;
+      EXPECT_EQ(r->kenoTickets[0].net, 3 * first) << r->name;
+    }
+    for (int n = 2; n < 2 + kOnFile; ++n) {
+      const PlayerRecord r = LoadFile(n);
+      ASSERT_EQ(r.kenoPending, pending) << r.name;
+      ASSERT_EQ(r.kenoTickets[0].net, 3 * first) << r.name;
+      ASSERT_EQ(r.kenoTickets[1].net, 3 * second) << r.name;
+      ASSERT_EQ(r.kenoTickets[0].done, game >= 14 ? 1 : 0) << r.name;
+    }
+  }
+  EXPECT_EQ(LoadFile(40).kenoPending, ann->kenoPending) << "a seated person's file follows the seat";
 }
 
 TEST_F(KenoTest, OnlyTheOwnFileOfAPersonIsSettled) {

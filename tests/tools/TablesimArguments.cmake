@@ -37,6 +37,12 @@ set(cases
   "poker|--game|baccarat|--game"
   "poker|--game|draw|--hands|0|--hands"
   "poker|--game|stud|--seed|-1|--seed"
+  "keno|--games|5x|--games"
+  "keno|--games|0|--games"
+  "keno|--games|10000001|--games"
+  "keno|--games|10|--seed|4294967296|--seed"
+  "keno|--games|10|--rounds|5|--rounds"
+  "keno|--exact|--games|10|--games"
 )
 foreach(case ${cases})
   string(REPLACE "|" ";" words "${case}")
@@ -54,6 +60,8 @@ foreach(good "craps;--rolls;2000;--seed;4294967295;--unit;1000000;--odds;10"
              "roulette;--spins;200;--seed;0"
              "slots;--type;22;--coins;3;--pulls;500;--seed;4294967295"
              "slots;--type;10;--coins;5;--exact"
+             "keno;--games;300;--seed;4294967295"
+             "keno;--exact"
              "blackjack;--rounds;200;--preset;Custom;--splits;1;--double;3;--decks;6;--shuffle;50")
   execute_process(COMMAND ${EXE} ${good} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
   if(NOT rc EQUAL 0)

@@ -12,6 +12,7 @@ int RunPaigow(int argc, char** argv);
 int RunVideoPoker(int argc, char** argv);
 int RunSlots(int argc, char** argv);
 int RunPoker(int argc, char** argv);
+int RunKeno(int argc, char** argv);
 
 inline constexpr Mode kModes[] = {
     {"blackjack", "--rounds N [--preset NAME] [--seed S]  (Custom also takes --decks --shuffle --h17 --surrender "
@@ -23,6 +24,7 @@ inline constexpr Mode kModes[] = {
     {"videopoker", "--type T --coins C (--hands N [--seed S] | --exact [--threads K])", RunVideoPoker},
     {"slots", "--type T --coins C (--pulls N [--seed S] | --exact)", RunSlots},
     {"poker", "--game holdem|omaha|omaha-hilo|stud|stud-hilo|draw|lowball --hands N [--seed S]", RunPoker},
+    {"keno", "--games N [--seed S]  |  --exact", RunKeno},
 };
 
 }  // namespace tablesim

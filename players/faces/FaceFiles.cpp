@@ -37,8 +37,11 @@ bool NamesOnlyOfferedPictures(const FaceData& face, const FMResourceManager& cat
 }  // namespace
 
 const std::string& FaceFolder() {
-  if (gFaceFolder.empty()) gFaceFolder = Startup().programFolder + "faces/";
-  return gFaceFolder;
+  // Read from the start-up values each time: they are set after this code loads.
+  static std::string fromStartup;
+  if (!gFaceFolder.empty()) return gFaceFolder;
+  fromStartup = Startup().programFolder + "faces/";
+  return fromStartup;
 }
 
 void SetFaceFolder(const std::string& folder) {
@@ -47,8 +50,10 @@ void SetFaceFolder(const std::string& folder) {
 }
 
 const std::string& CataloguePath() {
-  if (gCataloguePath.empty()) gCataloguePath = Startup().dataFolder + "facemaker/facemaker.ini";
-  return gCataloguePath;
+  static std::string fromStartup;
+  if (!gCataloguePath.empty()) return gCataloguePath;
+  fromStartup = Startup().dataFolder + "facemaker/facemaker.ini";
+  return fromStartup;
 }
 
 void SetCataloguePath(const std::string& path) { gCataloguePath = path; }

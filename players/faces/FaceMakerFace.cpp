@@ -26,7 +26,11 @@ bool ValidPiece(int32_t piece) { return piece >= 0 && piece < kPieceCount; }
 
 }  // namespace
 
-FacialFeature::FacialFeature(Character* owner) : owner_(owner) { SetPixelHit(1); }
+FacialFeature::FacialFeature(Character* owner, FacialFeature** slot) : owner_(owner), slot_(slot) { SetPixelHit(1); }
+
+FacialFeature::~FacialFeature() {
+  if (slot_ && *slot_ == this) *slot_ = nullptr;
+}
 
 int32_t FacialFeature::HandleEvent(qorEvent* event) {
   if (event->claimed || passive_) return event->claimed;
@@ -52,16 +56,18 @@ int32_t FacialFeature::HandleEvent(qorEvent* event) {
 
 FaceMakerFace::~FaceMakerFace() {
   for (FacialFeature*& f : features_) {
-    if (!f) continue;
-    f->Hide();
-    delete f;
+    FacialFeature* held = f;
+    if (!held) continue;
     f = nullptr;
+    held->Untether();
+    held->Hide();
+    delete held;
   }
 }
 
 void FaceMakerFace::Init(qorPlane* plane, Character* owner, bool passive) {
   for (FacialFeature*& f : features_) {
-    if (!f) f = new FacialFeature(owner);
+    if (!f) f = new FacialFeature(owner, &f);
     f->SetPassive(passive);
     if (plane) f->SetPlane(plane);
     if (!f->IsInited()) f->Init();

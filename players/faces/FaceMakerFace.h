@@ -23,8 +23,13 @@ inline constexpr int32_t kFaceHeight = 84;
 /// shows only the owner's bets (right) until the release.
 class FacialFeature : public qorProp {
  public:
-  explicit FacialFeature(Character* owner);
+  /// `slot` (the face's pointer to this feature) is cleared when the plane
+  /// deletes the feature first.
+  FacialFeature(Character* owner, FacialFeature** slot);
+  ~FacialFeature() override;
   int32_t HandleEvent(qorEvent* event) override;
+  /// The face lets go of the feature (it deletes it itself).
+  void Untether() { slot_ = nullptr; }
   Character* GetOwner() const { return owner_; }
   /// A passive feature leaves every event to what lies under it (a seat's
   /// click area does the seat's work).
@@ -32,6 +37,7 @@ class FacialFeature : public qorProp {
 
  private:
   Character* owner_;
+  FacialFeature** slot_;
   int32_t pressed_ = 0;
   bool passive_ = false;
 };

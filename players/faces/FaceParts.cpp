@@ -21,4 +21,27 @@ std::string FaceCatalogueText() {
   return text;
 }
 
+FaceData SampleFace(uint32_t n) {
+  FaceData face;
+  uint32_t state = n * 2654435761u + 12345u;
+  auto pick = [&state](int32_t count) {
+    state = state * 1103515245u + 12345u;
+    return static_cast<int32_t>((state >> 8) % static_cast<uint32_t>(count));
+  };
+  const int32_t torso = pick(kTorsoKinds);
+  face.pieceView[kTorso] = PartView(kTorso, torso);
+  face.pieceView[kClothing] = PartView(kClothing, torso * kClothingStyles + pick(kClothingStyles));
+  for (int32_t piece = kHead; piece < kPieceCount; ++piece) {
+    if (piece == kRightEye || piece == kRightBrow) {
+      face.pieceView[piece] = face.pieceView[piece - 1] + kPartBlock;
+      continue;
+    }
+    const int32_t index = pick(PartCount(piece));
+    const bool present = (piece != kFacialHair && piece != kGlasses) || pick(2) == 0;
+    face.pieceView[piece] = present ? PartView(piece, index) : 0;
+  }
+  face.skinCel = static_cast<uint8_t>(pick(kSkinTones));
+  return face;
+}
+
 }  // namespace faces

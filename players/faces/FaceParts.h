@@ -74,4 +74,8 @@ constexpr int32_t PartView(int32_t piece, int32_t index) {
 /// The text of "facemaker.ini" offering every part.
 std::string FaceCatalogueText();
 
+/// A face of the catalogue's parts picked by `n` (the same n, the same face):
+/// every piece present but facial hair and glasses, which come and go.
+FaceData SampleFace(uint32_t n);
+
 }  // namespace faces

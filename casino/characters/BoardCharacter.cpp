@@ -363,6 +363,11 @@ SeatFaceMaker gSeatFaceMaker = nullptr;
 
 void SetSeatFaceMaker(SeatFaceMaker maker) { gSeatFaceMaker = maker; }
 
+std::unique_ptr<SeatFace> MakeSeatFace(const char* faceName, qorPlane* plane, Character* owner) {
+  if (!gSeatFaceMaker || !faceName || !faceName[0]) return nullptr;
+  return gSeatFaceMaker(faceName, plane, owner);
+}
+
 void BoardCharacter::SetFace(const char* faceName) {
   const std::string name = faceName ? faceName : "";
   if (name == faceName_ && (face_ || name.empty())) return;
@@ -377,7 +382,7 @@ bool BoardCharacter::ShowSeatFace() {
     faceShown_ = false;
     return false;
   }
-  if (!face_ && gSeatFaceMaker) face_ = gSeatFaceMaker(faceName_.c_str(), body_->GetPlane(), this);
+  if (!face_) face_ = MakeSeatFace(faceName_.c_str(), body_->GetPlane(), this);
   if (!face_) return false;
   // The face stands where the portrait stood, in its place among the table's layers.
   body_->SetCycle(nullptr);

@@ -72,6 +72,8 @@ class SeatFace {
 /// is no saved face.
 using SeatFaceMaker = std::unique_ptr<SeatFace> (*)(const char* faceName, qorPlane* plane, Character* owner);
 void SetSeatFaceMaker(SeatFaceMaker maker);
+/// The installed maker's face, or null (no maker, no such saved face).
+std::unique_ptr<SeatFace> MakeSeatFace(const char* faceName, qorPlane* plane, Character* owner);
 
 /// The program-wide hidden-mode switch: off at start, turned on for the rest of
 /// the run by the sign-in dialog.

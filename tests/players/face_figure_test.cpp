@@ -204,6 +204,16 @@ TEST_F(FaceFigureTest, ASheetOfFacesIsDrawn) {
   SetApplicationRandom(&previous);
   Frame();
   Frame();
+  // Every piece a face has is drawn, inside its own face area.
+  for (const auto& f : sheet) {
+    for (int32_t p = 0; p < kPieceCount; ++p) {
+      if (f->GetPieceView(p) == 0) continue;
+      const FacialFeature* first = f->GetFirstFeature(p);
+      ASSERT_TRUE(first->IsVisible() && first->HasCel()) << PieceName(p);
+      EXPECT_GE(first->GetCelRect().left, f->GetOriginX() - 1) << PieceName(p);
+      EXPECT_LE(first->GetCelRect().bottom, f->GetOriginY() + kFaceHeight) << PieceName(p);
+    }
+  }
   EXPECT_TRUE(host::Host::Get()->SaveScreenshot("face_sheet.png"));
 }
 

@@ -13,6 +13,7 @@
 #include "platform/sound/Sounder.h"
 #include "platform/system/Services.h"
 #include "players/PlayersRoomDialogs.h"
+#include "players/faces/FaceHooks.h"
 
 namespace {
 constexpr const char* kHelpNotShown = "The help could not be shown: no web browser could be started.\nThe page is ";
@@ -45,9 +46,11 @@ void InstallShellHooks() {
   // The house dialogs answer the room; signing a person in is the players'.
   GetHouseDialogs().SetSignInDialogs(&players::GetPlayersRoomDialogs());
   InstallHouseDialogs();
+  faces::InstallFaceHooks();
 }
 
 void RemoveShellHooks() {
+  faces::RemoveFaceHooks();
   SetRoomDialogs(nullptr);
   GetHouseDialogs().SetSignInDialogs(nullptr);
   Hooks() = GameHooks{};

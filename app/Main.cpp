@@ -11,6 +11,7 @@
 #include "casino/characters/Character.h"
 #include "casino/records/PlayerFile.h"
 #include "casino/records/PlayerRecord.h"
+#include "players/faces/FaceFiles.h"
 #include "framework/qorGame.h"
 #include "platform/system/Random.h"
 #include "app/InstanceLock.h"
@@ -52,6 +53,9 @@ bool SeatScriptedPlayer(const std::string& name, int dollars) {
   r->figureType = Character::kHuman;
   r->look = 1;
   r->bank = MakeMoney(dollars, 0);
+  // A scripted person wears the saved face of their name when there is one.
+  const std::string face = name + ".fac";
+  if (faces::FaceSettings().Contains(face)) std::snprintf(r->faceName, sizeof r->faceName, "%s", face.c_str());
   game->SaveSeat(0);
   return true;
 }

@@ -12,6 +12,8 @@
 #include "players/LoginDialog.h"
 #include "players/LoginEntry.h"
 #include "players/LoginListBox.h"
+#include "players/faces/FaceFiles.h"
+#include "players/faces/FaceMakerFace.h"
 
 namespace players {
 namespace {
@@ -23,6 +25,8 @@ SavedFaceLister gFaceLister = nullptr;
 constexpr int32_t kChooserX = 19, kChooserY = 134, kChooserWidth = 104, kChooserHeight = 15;
 constexpr int32_t kChooserPriority = 3;
 constexpr int32_t kPictureX = 39, kPictureY = 50;
+// A saved face (100 x 84) fills the frame the portraits stand in.
+constexpr int32_t kFaceX = 21, kFaceY = 46;
 constexpr int32_t kPicturePriorityAbove = 2;
 constexpr int32_t kCardNumberFirstGroup = 7777;
 constexpr uint32_t kCardGroupRange = 10000;
@@ -37,6 +41,30 @@ std::vector<std::string> ListSavedFaces() { return gFaceLister ? gFaceLister() :
 LoginPictureScroll::LoginPictureScroll(LoginDialog* dialog)
     : qorScrollBox(1), dialog_(dialog), faces_(ListSavedFaces()) {}
 
+LoginPictureScroll::~LoginPictureScroll() = default;
+
+void LoginPictureScroll::DrawFace(int32_t index) {
+  faces::FaceData data;
+  const bool listed = index >= 0 && index < static_cast<int32_t>(faces_.size()) &&
+                      faces::FaceSettings().GetFaceData(faces_[static_cast<size_t>(index)], &data);
+  if (!listed) {
+    HideFace();
+    return;
+  }
+  if (!face_) {
+    face_ = std::make_unique<faces::FaceMakerFace>();
+    face_->SetPriority(GetPriority() + kPicturePriorityAbove);
+    face_->Init(GetPlane(), nullptr, true);
+    face_->SetOrigin(kFaceX, kFaceY);
+  }
+  face_->SetData(data);
+  if (GetPlane() && GetPlane()->IsShown() && IsVisible()) face_->Rebuild();
+}
+
+void LoginPictureScroll::HideFace() {
+  if (face_) face_->Hide();
+}
+
 void LoginPictureScroll::Init() {
   qorScrollBox::Init();
   EnableScroll();
@@ -45,11 +73,13 @@ void LoginPictureScroll::Init() {
 void LoginPictureScroll::Hide() {
   qorScrollBox::Hide();
   if (picture_) picture_->Hide();
+  HideFace();
 }
 
 void LoginPictureScroll::Show() {
   qorScrollBox::Show();
   if (picture_ && dialog_->IsStandardPicture()) picture_->Show();
+  if (face_ && !dialog_->IsStandardPicture()) face_->Rebuild();
 }
 
 void LoginPictureScroll::Scroll(int32_t direction, int32_t n) {
@@ -69,8 +99,10 @@ void LoginPictureScroll::SetTop(int32_t index) {
   if (!dialog_->IsStandardPicture()) {
     if (index < static_cast<int32_t>(faces_.size())) CopyRecordText(working.faceName, kFaceNameSize, faces_[index].c_str());
     dialog_->NoteLastFace(index);
+    DrawFace(index);
     return;
   }
+  HideFace();
   working.look = static_cast<uint8_t>(index);
   working.faceName[0] = 0;
   dialog_->NoteLastStandard(index);
@@ -99,9 +131,6 @@ void LoginPictureScroll::ShowFace(const std::string& faceName) {
     picture_.reset();
   }
   count_ = static_cast<int32_t>(faces_.size());
-  // The face figure comes with the face files; until then a saved face is
-  // chosen by name and shown by its place in the list.
-  DebugPrint("Saved face %s chosen\n", faceName.c_str());
   SetIndex(std::max(0, IndexOfFace(faceName)));
 }
 

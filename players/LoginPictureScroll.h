@@ -12,6 +12,10 @@
 #include "framework/controls/qorScrollBox.h"
 #include "framework/qorView.h"
 
+namespace faces {
+class FaceMakerFace;
+}
+
 namespace players {
 
 class LoginDialog;
@@ -26,6 +30,7 @@ class LoginPictureScroll : public qorScrollBox {
  public:
   static constexpr int32_t kStandardCount = 17;
   explicit LoginPictureScroll(LoginDialog* dialog);
+  ~LoginPictureScroll() override;
 
   void Init() override;
   void Hide() override;
@@ -42,6 +47,8 @@ class LoginPictureScroll : public qorScrollBox {
   void SetIndex(int32_t index);
   int32_t GetIndex() const { return index_; }
   qorView* GetPictureView() const { return picture_.get(); }
+  /// The saved face shown over the bar (null while a standard picture is).
+  faces::FaceMakerFace* GetFace() const { return face_.get(); }
 
   const std::vector<std::string>& SavedFaces() const { return faces_; }
   bool HasFace(const std::string& name) const;
@@ -56,8 +63,13 @@ class LoginPictureScroll : public qorScrollBox {
   int32_t index_ = 0;
   /// The standard picture over the bar, owned by the chooser.
   std::unique_ptr<qorView> picture_;
+  /// The saved face over the bar, drawn from its face file.
+  std::unique_ptr<faces::FaceMakerFace> face_;
   std::vector<std::string> faces_;
   int32_t count_ = kStandardCount;
+
+  void DrawFace(int32_t index);
+  void HideFace();
 };
 
 /// "Standard" (value 0) or "FaceMaker" (value 1).

@@ -357,7 +357,44 @@ void BoardCharacter::SetLook(int32_t look) {
   ApplyLook();
 }
 
-void BoardCharacter::SetFace(const char* faceName) { faceName_ = faceName ? faceName : ""; }
+namespace {
+SeatFaceMaker gSeatFaceMaker = nullptr;
+}  // namespace
+
+void SetSeatFaceMaker(SeatFaceMaker maker) { gSeatFaceMaker = maker; }
+
+std::unique_ptr<SeatFace> MakeSeatFace(const char* faceName, qorPlane* plane, Character* owner) {
+  if (!gSeatFaceMaker || !faceName || !faceName[0]) return nullptr;
+  return gSeatFaceMaker(faceName, plane, owner);
+}
+
+void BoardCharacter::SetFace(const char* faceName) {
+  const std::string name = faceName ? faceName : "";
+  if (name == faceName_ && (face_ || name.empty())) return;
+  faceName_ = name;
+  face_.reset();
+  faceShown_ = false;
+}
+
+bool BoardCharacter::ShowSeatFace() {
+  if (type_ != kHuman || faceName_.empty() || !body_) {
+    if (face_) face_->Hide();
+    faceShown_ = false;
+    return false;
+  }
+  if (!face_) face_ = MakeSeatFace(faceName_.c_str(), body_->GetPlane(), this);
+  if (!face_) return false;
+  // The face stands where the portrait stood, in its place among the table's layers.
+  body_->SetCycle(nullptr);
+  body_->Hide();
+  if (head_) {
+    head_->SetScript(nullptr);
+    head_->Hide();
+  }
+  face_->Place(seatX_, seatY_, body_->GetPriority());
+  faceShown_ = true;
+  return true;
+}
 
 void BoardCharacter::ApplyLook() {
   if (!body_ || !head_) return;
@@ -408,6 +445,7 @@ void BoardCharacter::ApplyLook() {
   if (plaque_) plaque_->Show();
   if (changer_) changer_->Show();
   if (headView_ == bodyView_ && bodyView_ != 0) body_->SetCel(body_->LastCel());
+  ShowSeatFace();
 }
 
 void BoardCharacter::HideFigure(int32_t showOpenPlaque) {
@@ -420,6 +458,8 @@ void BoardCharacter::HideFigure(int32_t showOpenPlaque) {
     head_->SetScript(nullptr);
   }
   HideProps();
+  if (face_) face_->Hide();
+  faceShown_ = false;
   if (showOpenPlaque && plaque_) {
     if (type_ == kOpenSeat && !Online()) {
       plaque_->SetName("Open");
@@ -438,6 +478,7 @@ void BoardCharacter::SetSeatPosition(int32_t x, int32_t y) {
   if (body_) body_->SetPosition(x, y);
   if (changer_) changer_->SetPosition(x, y);
   if (head_) head_->SetPosition(x + headDx_, y + headDy_);
+  if (face_ && faceShown_ && body_) face_->Place(x, y, body_->GetPriority());
   if (plaque_) plaque_->SetPlaquePosition(x, y);
   if (speechSound_) speechSound_->SetPan(x < kPanLeftBelow ? kPanLeft : (x < kPanCentreBelow ? kPanCentre : kPanRight));
 }

@@ -17,6 +17,7 @@
 
 class BoardCharacter;
 class CharacterScript;
+class qorPlane;
 class Plaque;
 class ResourceManager;
 class qorScript;
@@ -58,6 +59,22 @@ class SeatMenuHooks {
 void SetSeatMenuHooks(SeatMenuHooks* hooks);
 SeatMenuHooks& GetSeatMenuHooks();
 
+/// A saved face drawn at a seat in place of the standard portrait. The face
+/// maker's code draws it (it sits above the characters) and installs the maker.
+class SeatFace {
+ public:
+  virtual ~SeatFace() = default;
+  /// Puts the face at the seat's top-left corner, drawn at that priority.
+  virtual void Place(int32_t x, int32_t y, int32_t priority) = 0;
+  virtual void Hide() = 0;
+};
+/// Makes the face of a face file for a seat's figure, or null when the file
+/// is no saved face.
+using SeatFaceMaker = std::unique_ptr<SeatFace> (*)(const char* faceName, qorPlane* plane, Character* owner);
+void SetSeatFaceMaker(SeatFaceMaker maker);
+/// The installed maker's face, or null (no maker, no such saved face).
+std::unique_ptr<SeatFace> MakeSeatFace(const char* faceName, qorPlane* plane, Character* owner);
+
 /// The program-wide hidden-mode switch: off at start, turned on for the rest of
 /// the run by the sign-in dialog.
 void SetHiddenMode();
@@ -80,9 +97,14 @@ class BoardCharacter : public Character, public SeatedCharacter {
   void Setup(int32_t x, int32_t y, int32_t type);
   void SetType(int32_t type, int32_t keepName);
   void SetLook(int32_t look);
-  /// A face-maker face replaces the standard portrait; figures are drawn by
-  /// the face maker, which this table does not have, so the name is only kept.
+  /// A saved face replaces the standard portrait of a person; an empty name,
+  /// or one that is no saved face, keeps the portrait.
   void SetFace(const char* faceName);
+  const std::string& GetFaceName() const { return faceName_; }
+  /// Shows the saved face in place of the portrait when the person has one;
+  /// false when the portrait stays.
+  bool ShowSeatFace();
+  bool HasSeatFace() const { return face_ != nullptr; }
   void ApplyLook();
   void HideFigure(int32_t showOpenPlaque);
   void SetSeatPosition(int32_t x, int32_t y);
@@ -154,6 +176,8 @@ class BoardCharacter : public Character, public SeatedCharacter {
   char nameBuffer_[kNameBytes] = {};
   int32_t look_ = -1;
   std::string faceName_;
+  std::unique_ptr<SeatFace> face_;
+  bool faceShown_ = false;
   int32_t idleCount_ = 0;
   int32_t idleLeft_[characters::kMaxIdleAnimations] = {};
   int32_t idleRight_[characters::kMaxIdleAnimations] = {};

@@ -5,6 +5,7 @@
 
 #include "casino/CasinoRoom.h"
 #include "casino/Game.h"
+#include "casino/characters/BoardCharacter.h"
 #include "casino/characters/CharacterResources.h"
 #include "casino/dialogs/CasinoGameDialog.h"
 #include "casino/dialogs/DialogLook.h"
@@ -27,6 +28,7 @@ constexpr int32_t kTabX = 80, kTabY = 39;
 constexpr int32_t kBoxX[CasinoPlayersTab::kBoxes] = {14, 231, 14, 231};
 constexpr int32_t kBoxY[CasinoPlayersTab::kBoxes] = {59, 59, 179, 179};
 constexpr int32_t kPartPriority = 4, kClearPriority = 5;
+constexpr int32_t kPortraitDx = 19, kPortraitDy = 15, kFaceDx = kPortraitDx - 9;
 constexpr int32_t kNameFont = kHeadingFont, kNameWidth = 190, kBankWidth = 96, kTextHeight = 16;
 constexpr int32_t kSwapX[2] = {23, 56}, kSwapY = 310;
 constexpr int32_t kOthersX = 96, kOthersY = 316;
@@ -128,13 +130,21 @@ void CasinoPlayerBox::SetRecord(PlayerRecord* record) {
   if (!portrait_) {
     portrait_ = tab_->MakePageItem<qorView>();
     portrait_->SetPlane(plane);
-    portrait_->InitWithView(kPortraitView, x_ + 19, y_ + 15, kPartPriority);
+    portrait_->InitWithView(kPortraitView, x_ + kPortraitDx, y_ + kPortraitDy, kPartPriority);
     portrait_->Hide();
   }
   if (record->kind == kRecordComputer && record->figureType >= 0 && record->figureType <= kFigureComputerLast)
     portrait_->SetCel(characters::kPortraitCelOfType[record->figureType]);
   else if (record->kind == kRecordPerson && record->look != kNoLook && record->look < kPortraitCels - kPortraitFirstLook)
     portrait_->SetCel(record->look + kPortraitFirstLook);
+  // A person's saved face stands 9 pixels left of where the portrait stands.
+  if (face_) face_->Hide();
+  face_.reset();
+  if (record->kind == kRecordPerson && record->faceName[0]) {
+    char faceName[kFaceNameSize + 1] = {};
+    std::memcpy(faceName, record->faceName, kFaceNameSize);
+    face_ = MakeSeatFace(faceName, plane, nullptr);
+  }
   if (!name_) {
     name_ = tab_->MakePageItem<qorText>();
     name_->SetPlane(plane);
@@ -239,13 +249,19 @@ void CasinoPlayerBox::Show() {
   const bool person = record_->kind == kRecordPerson;
   if (empty) {
     portrait_->Hide();
+    if (face_) face_->Hide();
     clear_->Hide();
     name_->Hide();
     bank_->Hide();
     card_->Hide();
     return;
   }
-  portrait_->Show();
+  if (face_) {
+    portrait_->Hide();
+    face_->Place(x_ + kFaceDx, y_ + kPortraitDy, kPartPriority);
+  } else {
+    portrait_->Show();
+  }
   name_->Show();
   if (TournamentRunning() || (index_ == 0 && person)) clear_->Hide();
   else clear_->Show();
@@ -263,6 +279,7 @@ void CasinoPlayerBox::Hide() {
                            static_cast<qorFeature*>(portrait_), static_cast<qorFeature*>(card_),
                            static_cast<qorFeature*>(name_), static_cast<qorFeature*>(bank_)})
     if (part) part->Hide();
+  if (face_) face_->Hide();
   CloseList();
 }
 

@@ -13,6 +13,8 @@
 #include "framework/controls/qorTab.h"
 #include "casino/Tethered.h"
 
+class SeatFace;
+
 class CasinoPlayerBox;
 class qorText;
 class qorView;
@@ -78,6 +80,8 @@ class CasinoPlayerBox {
   qorText* GetNameText() const { return name_; }
   qorText* GetBankText() const { return bank_; }
   qorView* GetPortrait() const { return portrait_; }
+  /// The person's saved face, shown instead of the portrait (null for none).
+  SeatFace* GetFace() const { return face_.get(); }
 
  private:
   qorTab* tab_;
@@ -88,6 +92,7 @@ class CasinoPlayerBox {
   PlayerDropButton* drop_ = nullptr;
   ClearPlayerButton* clear_ = nullptr;
   qorView* portrait_ = nullptr;
+  std::unique_ptr<SeatFace> face_;
   qorView* card_ = nullptr;
   qorText* name_ = nullptr;
   qorText* bank_ = nullptr;

@@ -9,6 +9,23 @@ get_filename_component(name ${SCRIPT} NAME_WE)
 if(EXISTS ${dir}/${name}.ini)
   configure_file(${dir}/${name}.ini ${WORK}/home/quarro4.ini COPYONLY)
 endif()
+# A script may bring saved faces: each line "NAME N" of NAME.faces becomes the
+# face file NAME.fac (the face maker's parts picked by N) in the face folder.
+if(EXISTS ${dir}/${name}.faces AND FACES)
+  file(MAKE_DIRECTORY ${WORK}/home/faces)
+  file(STRINGS ${dir}/${name}.faces face_lines REGEX "^[^#]")
+  foreach(line ${face_lines})
+    string(REGEX MATCH "^(.+) ([0-9]+)$" matched "${line}")
+    if(NOT matched)
+      message(FATAL_ERROR "${dir}/${name}.faces: \"${line}\" is not NAME N")
+    endif()
+    execute_process(COMMAND ${FACES} --face ${WORK}/home/faces/${CMAKE_MATCH_1}.fac ${CMAKE_MATCH_2}
+                    RESULT_VARIABLE face_rc)
+    if(NOT face_rc EQUAL 0)
+      message(FATAL_ERROR "${dir}/${name}.faces: the face ${CMAKE_MATCH_1} could not be written")
+    endif()
+  endforeach()
+endif()
 set(ENV{TAVLO_DATA} ${DATA})
 execute_process(COMMAND ${EXE} --headless --script ${SCRIPT}
                 WORKING_DIRECTORY ${WORK} RESULT_VARIABLE rc)

@@ -180,11 +180,9 @@ void Paigow::SetUpTable() {
       auto area = std::make_unique<PaigowBetArea>();
       if (plane) area->SetPlane(plane);
       area->SetAreaId(seat);
-      if (seat < kSeats) {
-        area->SetView(kBetRegionsPicture);
-        area->SetCel(3 - seat);
-      }
+      if (seat < kSeats) area->SetView(kBetRegionsPicture);
       area->Init();
+      if (seat < kSeats) area->SetCel(3 - seat);
       area->SetPixelHit(1);
       area->SetOpacity(0);
       area->SetPriority(1);

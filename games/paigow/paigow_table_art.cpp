@@ -249,7 +249,7 @@ ArtPicture DrawOverlay() {
   c.SetColour(kPrintWhite, 0.8);
   cairo_fill(cr);
   ArtPicture p;
-  p.Add(c.ToImage(), 170, 170);
+  p.Add(c.ToImage(), 170, 342);
   return p;
 }
 
@@ -295,7 +295,8 @@ ArtPicture DrawBetRegions() {
     cairo_scale(cr, kSpotRx + 1, kSpotRy + 1);
     cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
     cairo_restore(cr);
-    c.SetColour(0xffffff, 0.6);
+    // Opaque: the clicks find the area where its pixels are solid.
+    c.SetColour(0xffffff);
     cairo_fill(cr);
     const Anchor s = paigow::kChipSpots[seat];
     p.Add(c.ToImage(), s.x - w / 2, s.y - 8 - h / 2);

@@ -14,6 +14,7 @@
 #include "platform/host/WinMessages.h"
 #include "games/paigow/Paigow.h"
 #include "games/paigow/PaigowDialogs.h"
+#include "games/paigow/PaigowResources.h"
 #include "games/paigow/PaigowRoom.h"
 #include "tests/casino/room/RoomWorld.h"
 

@@ -6,6 +6,7 @@
 #include "floor/SpecialRooms.h"
 #include "games/blackjack/BjRoom.h"
 #include "games/craps/CrapsRoom.h"
+#include "games/paigow/PaigowRoom.h"
 #include "games/roulette/RouletteRoom.h"
 
 // The one list of rooms. A room whose builder is still null is not built yet:
@@ -14,7 +15,7 @@ const RoomTableEntry kRoomTable[] = {
     {kRoomBlackjack, "blackjack", &BuildBlackjackRoom},
     {kRoomCraps, "craps", &BuildCrapsRoom},
     {kRoomKeno, "keno", nullptr},
-    {kRoomPaiGow, "pai gow poker", nullptr},
+    {kRoomPaiGow, "pai gow poker", &BuildPaigowRoom},
     {kRoomPoker, "poker", nullptr},
     {kRoomRoulette, "roulette", &BuildRouletteRoom},
     {kRoomSlots, "slot machines", nullptr},

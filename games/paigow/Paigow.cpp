@@ -318,6 +318,10 @@ void Paigow::Advance() {
           if (MoneyToCents(house->Stake()) == 0) {
             Money stake = GetPlayer(banker_)->GetBet();
             if (stake.dollars == 0 && room) stake = MakeMoney(room->GetMinimumBet(), 0);
+            // The banker's bank was found to cover the table maximum for every
+            // hand; a chosen bet above it would let the house's hand win more
+            // than the bank holds.
+            if (room && stake.dollars >= room->GetMaximumBet()) stake = MakeMoney(room->GetMaximumBet(), 0);
             house->Bet()->SetAmount(&stake);
           }
         }

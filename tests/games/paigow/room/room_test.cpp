@@ -160,6 +160,49 @@ TEST_F(PaigowRoomTest, NextHandWaitsForContinueAndDontAskAgainIsKept) {
   EXPECT_FALSE(P()->GetOptions().continueButton);
 }
 
+TEST_F(PaigowRoomTest, ThePersonBanksAndTheHousesBetStaysWithinWhatTheBankerCovers) {
+  // The person's chosen bet is far above the table's maximum: the house's hand
+  // against the banker is still a bet the table allows, so the banker's bank,
+  // checked against the maximum for every hand, covers every hand it meets.
+  Persons({{"Alice", 100000}});
+  game_->GetPlayerRecord(0)->charactersOn = 1;
+  QuietTable();
+  Option(Options::kBankersByte, true);
+  AcceptBank() = true;
+  EnterPaigow();
+  ASSERT_TRUE(RunToPersonsTurn(kStateBetting));
+  PaigowPlayer* alice = P()->CurrentPlayer();
+  const int32_t maximum = ThePaigowRoom()->GetMaximumBet();
+  const int64_t start = MoneyAtTable();
+  bool banked = false;
+  int32_t houseStake = -1;
+  const int32_t limit = 40000;
+  RunUntil(
+      [&] {
+        if (PersonsTurn(kStateBetting)) PersonBets(10);
+        if (PersonsTurn(kStateSetHand) && !P()->CurrentPlayer()->GetHand().IsSet()) PersonSetsHouseWay();
+        if (P()->BankerSeat() == alice->GetSeat() && P()->IsPhase(kPhaseBetting))
+          alice->SetBetAmount(maximum * 10, 0);
+        if (P()->BankerSeat() == alice->GetSeat() && P()->IsPhase(kPhaseFirstDeal)) {
+          banked = true;
+          houseStake = P()->BetAreaOf(kHouse)->Stake().dollars;
+          return true;
+        }
+        return false;
+      },
+      limit);
+  ASSERT_TRUE(banked) << "the offer came round and was taken";
+  EXPECT_EQ(houseStake, maximum);
+  ASSERT_LT(RunUntil(
+                [&] {
+                  if (PersonsTurn(kStateSetHand) && !P()->CurrentPlayer()->GetHand().IsSet()) PersonSetsHouseWay();
+                  return State() == kStateRoundEnd;
+                },
+                limit),
+            limit);
+  EXPECT_EQ(MoneyAtTable(), start);
+}
+
 /// One settlement at the table: the seat's stake, who banks, the result, and
 /// what the seat's and the banker's banks show after it.
 struct SettleCase {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "casino/dialogs/TutorialDialog.h"
 #include "framework/controls/qorCheckBox.h"
 #include "tests/games/paigow/room/PaigowWorld.h"
@@ -213,6 +215,12 @@ struct SettleCase {
   int32_t bankerChange;  // the banking person's bank (0 with the house)
 };
 
+std::string CaseName(const ::testing::TestParamInfo<SettleCase>& info) {
+  static const char* const kResults[] = {"Lost", "Push", "Won"};
+  const SettleCase& c = info.param;
+  return std::string(c.personBanks ? "PlayerBanks" : "HouseBanks") + kResults[c.result] + std::to_string(c.stake);
+}
+
 class PaigowMoneyExamples : public PaigowWorld, public ::testing::WithParamInterface<SettleCase> {};
 
 TEST_P(PaigowMoneyExamples, TheSettlementPaysAsTheTableRules) {
@@ -250,7 +258,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SettleCase{10, false, kResultWon, 19, 0}, SettleCase{5, false, kResultWon, 9, 0},
                       SettleCase{20, false, kResultWon, 39, 0}, SettleCase{10, false, kResultLost, 0, 0},
                       SettleCase{10, false, kResultPush, 10, 0}, SettleCase{10, true, kResultWon, 19, -10},
-                      SettleCase{10, true, kResultLost, 0, 9}, SettleCase{25, true, kResultPush, 25, 0}));
+                      SettleCase{10, true, kResultLost, 0, 9}, SettleCase{25, true, kResultPush, 25, 0}),
+    CaseName);
 
 }  // namespace
 }  // namespace paigow_test

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "framework/qorRoom.h"
 #include "platform/system/Object.h"
 #include "platform/system/Random.h"
@@ -22,6 +24,8 @@ struct TableRun {
   uint32_t seed;
   bool personBanks;
 };
+
+std::string SeedName(const ::testing::TestParamInfo<TableRun>& info) { return "seed" + std::to_string(info.param.seed); }
 
 class ThousandRounds : public PaigowWorld, public ::testing::WithParamInterface<TableRun> {};
 
@@ -89,10 +93,12 @@ TEST_P(ThousandRounds, MoneyIsConservedHandsAreLegalObjectsGoBack) {
 
 INSTANTIATE_TEST_SUITE_P(HouseBanks, ThousandRounds,
                          ::testing::Values(TableRun{11, false}, TableRun{23, false}, TableRun{37, false}, TableRun{41, false},
-                                           TableRun{53, false}, TableRun{67, false}, TableRun{79, false}, TableRun{97, false}));
+                                           TableRun{53, false}, TableRun{67, false}, TableRun{79, false}, TableRun{97, false}),
+                         SeedName);
 INSTANTIATE_TEST_SUITE_P(PersonBanks, ThousandRounds,
                          ::testing::Values(TableRun{13, true}, TableRun{29, true}, TableRun{31, true}, TableRun{43, true},
-                                           TableRun{59, true}, TableRun{61, true}, TableRun{71, true}, TableRun{89, true}));
+                                           TableRun{59, true}, TableRun{61, true}, TableRun{71, true}, TableRun{89, true}),
+                         SeedName);
 
 }  // namespace
 }  // namespace paigow_test

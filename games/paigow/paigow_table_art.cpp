@@ -158,10 +158,33 @@ void Felt(Canvas& c) {
       cairo_fill(cr);
     }
   cairo_restore(cr);
-  // The dealer's straight edge with the chip tray.
+  // The wall behind the dealer: wood panels, a gilt moulding and two lamps.
   c.SetGradient(0, 0, 0, kDealerEdgeY + 6, {{0, 0x3a2010}, {1, 0x1a0c06}});
   cairo_rectangle(cr, 0, 0, kW, kDealerEdgeY + 2);
   cairo_fill(cr);
+  for (int32_t k = 0; k < 8; ++k) {
+    const double x = 6 + k * 79.5;
+    c.RoundedRect(x, 8, 72, kDealerEdgeY - 14, 3);
+    c.SetGradient(x, 0, x + 72, 0, {{0, 0x4a2814}, {0.5, 0x5e3419}, {1, 0x3a1e0e}});
+    cairo_fill_preserve(cr);
+    c.SetColour(kGoldDark, 0.7);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+  }
+  c.SetColour(kGold, 0.8);
+  cairo_rectangle(cr, 0, 3, kW, 1.5);
+  cairo_fill(cr);
+  for (double lx : {150.0, 490.0}) {
+    c.SetRadial(lx, 24, 60, {{0, 0xffd890, 0.55}, {0.4, 0xe0a040, 0.18}, {1, 0x000000, 0}});
+    cairo_arc(cr, lx, 24, 60, 0, 2 * kPi);
+    cairo_fill(cr);
+    c.RoundedRect(lx - 6, 14, 12, 18, 3);
+    c.SetGradient(lx - 6, 0, lx + 6, 0, {{0, kGoldDark}, {0.5, kGoldLight}, {1, kGoldDark}});
+    cairo_fill(cr);
+    c.SetRadial(lx, 20, 8, {{0, 0xfffbe8}, {1, 0xffd070, 0}});
+    cairo_arc(cr, lx, 20, 8, 0, 2 * kPi);
+    cairo_fill(cr);
+  }
   DrawDealer(c);
   c.SetGradient(0, kDealerEdgeY - 14, 0, kDealerEdgeY + 4, {{0, kWoodLight}, {1, kWood}});
   c.RoundedRect(180, kDealerEdgeY - 12, 280, 16, 4);

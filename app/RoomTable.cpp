@@ -7,6 +7,7 @@
 #include "games/blackjack/BjRoom.h"
 #include "games/craps/CrapsRoom.h"
 #include "games/horse/HorseRoom.h"
+#include "games/paigow/PaigowRoom.h"
 #include "games/roulette/RouletteRoom.h"
 #include "games/videopoker/VPokerRoom.h"
 
@@ -16,7 +17,7 @@ const RoomTableEntry kRoomTable[] = {
     {kRoomBlackjack, "blackjack", &BuildBlackjackRoom},
     {kRoomCraps, "craps", &BuildCrapsRoom},
     {kRoomKeno, "keno", nullptr},
-    {kRoomPaiGow, "pai gow poker", nullptr},
+    {kRoomPaiGow, "pai gow poker", &BuildPaigowRoom},
     {kRoomPoker, "poker", nullptr},
     {kRoomRoulette, "roulette", &BuildRouletteRoom},
     {kRoomSlots, "slot machines", nullptr},

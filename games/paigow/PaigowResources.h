@@ -1,0 +1,87 @@
+#pragma once
+// Picture and sound numbers of the pai gow table, shared by the room's code
+// and the art catalogues that draw them (paigow_table_art.cpp,
+// paigow_cards_art.cpp, paigow_sounds_art.cpp), with the layout facts both
+// sides must agree on. The end-of-hand dialog's picture (1045) and the button
+// and check box pictures are the casino's.
+
+#include <cstdint>
+
+namespace paigow {
+
+// --- the table ---------------------------------------------------------------
+/// The room: the felt with the four places, the house's place and the dealer.
+inline constexpr int32_t kRoomPicture = 33001;
+/// The rail and the printed rules over the felt, priority 1.
+inline constexpr int32_t kTableOverlayPicture = 33017;
+/// The first-deal marker: cel 0 none, cel s + 1 the place s dealt first; drawn
+/// at (0, 0), each cel's offset puts it beside its place.
+inline constexpr int32_t kFirstDealMarkerPicture = 33018;
+/// The banker's puck: cel s beside place s (4 the house); drawn at (0, 0).
+inline constexpr int32_t kBankerMarkerPicture = 33019;
+/// The deck on the table, a short riffle run once before each place is dealt.
+inline constexpr int32_t kDeckPicture = 33007;
+inline constexpr int32_t kDeckX = 300;
+inline constexpr int32_t kDeckY = 60;
+/// The bet spots' click regions: cel 3 - s is seat s's circle; drawn at (0, 0).
+inline constexpr int32_t kBetRegionsPicture = 33012;
+/// Chips, one picture per seat colour: cels by value 1, 5, 25, 100, 500, 1000.
+inline constexpr int32_t kChipPictures[5] = {33009 + 3, 33009 + 2, 33009 + 1, 33009, 33009 + 1};
+/// The result marker of a hand: cel 0 won, cel 1 did not.
+inline constexpr int32_t kResultMarkerPicture = 33042;
+/// The hint marker shown beside a recommended card.
+inline constexpr int32_t kHintMarkerPicture = 33043;
+
+// --- the cards ---------------------------------------------------------------
+/// 54 cels: suit x 13 + rank - 1 (the ace first), cel 52 the joker, cel 53 the back.
+inline constexpr int32_t kCardCels = 54;
+inline constexpr int32_t kJokerCel = 52;
+inline constexpr int32_t kBackCel = 53;
+/// Cards lying flat, one picture for every place.
+inline constexpr int32_t kFlatCardPicture = 33013;
+/// Cards in perspective for each place 0..3 and the house; each cel carries
+/// its place's position on the table.
+inline constexpr int32_t kPerspectiveCardPictures[5] = {33005, 33004, 33003, 33002, 33006};
+inline constexpr int32_t kFlatCardWidth = 40;
+inline constexpr int32_t kFlatCardHeight = 56;
+
+/// Where each place's first card sits: the perspective pictures carry the
+/// table position in their cels, so their anchors are small offsets.
+struct Anchor {
+  int32_t x, y;
+};
+inline constexpr Anchor kPerspectiveAnchors[5] = {{-45, -15}, {-55, 0}, {-45, 0}, {-57, -15}, {-55, -70}};
+inline constexpr Anchor kFlatAnchors[5] = {{6, 85}, {157, 270}, {328, 270}, {478, 85}, {240, 85}};
+/// The table position the perspective pictures put their cel 0 at for each
+/// place, before the anchor offset (the art draws the cards there).
+inline constexpr Anchor kPerspectiveOrigins[5] = {{51, 100}, {212, 270}, {373, 270}, {535, 100}, {295, 155}};
+inline constexpr int32_t kPerspectiveSpacing = 17;
+inline constexpr int32_t kFlatSpacing = 16;
+/// A chosen card moves this far down.
+inline constexpr int32_t kChosenDrop = 25;
+/// The two-card hand lies this far below the five-card row.
+inline constexpr int32_t kLowRowDrop = 15;
+
+// --- the people at the table --------------------------------------------------
+inline constexpr Anchor kCharacterSeats[4] = {{19, 169}, {79, 301}, {461, 294}, {526, 170}};
+/// Each place's chips and amount tag.
+inline constexpr Anchor kChipSpots[5] = {{143, 110}, {206, 221}, {359, 221}, {421, 110}, {272, 204}};
+
+// --- sounds and voice -------------------------------------------------------------
+/// The deck riffled before a place's cards go out.
+inline constexpr int32_t kSoundDeckRiffle = 101008;
+/// The room's song.
+inline constexpr int32_t kSongPaigow = 103003;
+/// The dealer's line groups.
+inline constexpr int32_t kSpeechRoundStarts = 52050;
+inline constexpr int32_t kSpeechSeatLost = 52075;
+inline constexpr int32_t kSpeechSeatPush = 52175;
+inline constexpr int32_t kSpeechSeatWon = 52225;
+inline constexpr int32_t kSpeechHouseStrong = 52275;
+inline constexpr int32_t kSpeechHouseWeak = 52300;
+
+// --- the end-of-hand dialog ---------------------------------------------------------
+inline constexpr int32_t kDoneDialogPicture = 1045;
+inline constexpr int32_t kDoneDialogDrop = 185;
+
+}  // namespace paigow

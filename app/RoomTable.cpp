@@ -8,6 +8,7 @@
 #include "games/craps/CrapsRoom.h"
 #include "games/horse/HorseRoom.h"
 #include "games/roulette/RouletteRoom.h"
+#include "games/slots/SlotsRoom.h"
 #include "games/videopoker/VPokerRoom.h"
 
 // The one list of rooms. A room whose builder is still null is not built yet:
@@ -19,7 +20,7 @@ const RoomTableEntry kRoomTable[] = {
     {kRoomPaiGow, "pai gow poker", nullptr},
     {kRoomPoker, "poker", nullptr},
     {kRoomRoulette, "roulette", &BuildRouletteRoom},
-    {kRoomSlots, "slot machines", nullptr},
+    {kRoomSlots, "slot machines", &BuildSlotsRoom},
     {kRoomVideoPoker, "video poker", &BuildVideoPokerRoom},
     {kRoomHorseRacing, "horse racing", &BuildHorseRoom},
     {kRoomDizizAdizid, "Diziz Adizid", nullptr},

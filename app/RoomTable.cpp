@@ -9,6 +9,7 @@
 #include "games/horse/HorseRoom.h"
 #include "games/paigow/PaigowRoom.h"
 #include "games/roulette/RouletteRoom.h"
+#include "games/slots/SlotsRoom.h"
 #include "games/videopoker/VPokerRoom.h"
 
 // The one list of rooms. A room whose builder is still null is not built yet:
@@ -20,7 +21,7 @@ const RoomTableEntry kRoomTable[] = {
     {kRoomPaiGow, "pai gow poker", &BuildPaigowRoom},
     {kRoomPoker, "poker", nullptr},
     {kRoomRoulette, "roulette", &BuildRouletteRoom},
-    {kRoomSlots, "slot machines", nullptr},
+    {kRoomSlots, "slot machines", &BuildSlotsRoom},
     {kRoomVideoPoker, "video poker", &BuildVideoPokerRoom},
     {kRoomHorseRacing, "horse racing", &BuildHorseRoom},
     {kRoomDizizAdizid, "Diziz Adizid", nullptr},

@@ -4,7 +4,9 @@
 #include "casino/Gambler.h"
 #include "casino/Game.h"
 #include "casino/bets/BetAmountControls.h"
+#include "framework/controls/qorButton.h"
 #include "framework/qorGame.h"
+#include "framework/qorText.h"
 
 namespace casinoroom {
 
@@ -51,6 +53,24 @@ void OpenBettingTurn(Gambler& person) {
   }
   Money bet = person.GetBet();
   person.ShowChipPile(&bet, false);
+}
+
+void MakeTableText(std::unique_ptr<qorText>& slot, int32_t x, int32_t y, int32_t w, int32_t h, int32_t font,
+                   int32_t justify, int32_t priority) {
+  slot = std::make_unique<qorText>();
+  if (qorPlane* plane = TablePlane()) slot->SetPlane(plane);
+  slot->InitWithText(font, "", w, h, x, y, priority, justify | qorText::kJustifyMiddle);
+  slot->Hide();
+}
+
+void InitTableButton(qorButton& button, int32_t view, int32_t x, int32_t y, int32_t priority) {
+  if (qorPlane* plane = TablePlane()) button.SetPlane(plane);
+  button.SetView(view);
+  button.InitWithLabel(0, 0);
+  button.SetPosition(x, y);
+  button.SetPriority(priority);
+  button.Disable();
+  button.Show();
 }
 
 }  // namespace casinoroom

@@ -10,6 +10,8 @@ class Game;
 class CasinoRoom;
 class Gambler;
 class qorPlane;
+class qorText;
+class qorButton;
 
 namespace casinoroom {
 
@@ -49,5 +51,14 @@ T* MakeTableView(std::unique_ptr<T>& slot, int32_t view, int32_t priority) {
   slot->Hide();
   return slot.get();
 }
+
+/// A text box on the table's plane at `priority`, empty and hidden; `justify`
+/// is the horizontal justification, the text standing in the box's middle.
+void MakeTableText(std::unique_ptr<qorText>& slot, int32_t x, int32_t y, int32_t w, int32_t h, int32_t font,
+                   int32_t justify, int32_t priority);
+
+/// A machine's button on the table's plane: its picture without a label, at
+/// (x, y) and `priority`, shown and disabled.
+void InitTableButton(qorButton& button, int32_t view, int32_t x, int32_t y, int32_t priority);
 
 }  // namespace casinoroom

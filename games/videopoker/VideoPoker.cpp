@@ -142,14 +142,14 @@ void VideoPoker::Build() {
     casinoroom::MakeTableView(wildMarkers_[p], kWildMarker, kCardPriority + 1)
         ->SetPosition(CardX(p) + (kCardWidth - kWildMarkerWidth) / 2, kCardY + kCardHeight - 20);
     holdButtons_[p] = std::make_unique<VPHoldButton>(p, this);
-    InitButton(*holdButtons_[p], kHoldButton, CardX(p), kHoldButtonY);
+    casinoroom::InitTableButton(*holdButtons_[p], kHoldButton, CardX(p), kHoldButtonY, kControlPriority);
   }
   for (int32_t i = 0; i < kButtonCount; ++i) {
     buttons_[i] = std::make_unique<VPButton>(i, this);
-    InitButton(*buttons_[i], kButtonBase + i, kButtonXs[i], kButtonY);
+    casinoroom::InitTableButton(*buttons_[i], kButtonBase + i, kButtonXs[i], kButtonY, kControlPriority);
   }
   moneySlot_ = std::make_unique<VPMoneyInsert>(this);
-  InitButton(*moneySlot_, kMoneySlot, kMoneySlotX, kMoneySlotY);
+  casinoroom::InitTableButton(*moneySlot_, kMoneySlot, kMoneySlotX, kMoneySlotY, kControlPriority);
   moneySlot_->Enable();
   MakeText(winText_, kWinMeterX + 60, kMeterY, kMeterWidth - 68, kMeterHeight, kMeterFont, qorText::kJustifyRight);
   MakeText(betText_, kBetMeterX + 50, kMeterY, 82, kMeterHeight, kMeterFont, qorText::kJustifyRight);

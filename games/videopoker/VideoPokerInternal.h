@@ -43,21 +43,7 @@ inline constexpr int64_t kAutoCashOutDollars = 100000000;
 /// A text box on the table's plane, empty and hidden.
 inline void MakeText(std::unique_ptr<qorText>& slot, int32_t x, int32_t y, int32_t w, int32_t h, int32_t font,
                      int32_t justify) {
-  slot = std::make_unique<qorText>();
-  if (qorPlane* plane = casinoroom::TablePlane()) slot->SetPlane(plane);
-  slot->InitWithText(font, "", w, h, x, y, kTextPriority, justify | qorText::kJustifyMiddle);
-  slot->Hide();
-}
-
-/// A machine button on the table's plane, shown and disabled.
-inline void InitButton(qorButton& button, int32_t view, int32_t x, int32_t y) {
-  if (qorPlane* plane = casinoroom::TablePlane()) button.SetPlane(plane);
-  button.SetView(view);
-  button.InitWithLabel(0, 0);
-  button.SetPosition(x, y);
-  button.SetPriority(kControlPriority);
-  button.Disable();
-  button.Show();
+  casinoroom::MakeTableText(slot, x, y, w, h, font, justify, kTextPriority);
 }
 
 /// The deck's seed, from the application's generator (seeded from the clock

@@ -1,0 +1,273 @@
+// The slot machine's set-up, its pieces on the screen and the room script
+// (the phases are in SlotMachineBetting, SlotMachineSpin and
+// SlotMachineSettle).
+
+#include "games/slots/SlotMachine.h"
+
+#include "casino/CasinoRoom.h"
+#include "casino/GamblersBank.h"
+#include "casino/Game.h"
+#include "casino/characters/BoardCharacter.h"
+#include "casino/dialogs/TutorialDialog.h"
+#include "casino/room/RoomHelpers.h"
+#include "framework/qorCycle.h"
+#include "framework/qorEvent.h"
+#include "framework/qorPlane.h"
+#include "framework/qorSound.h"
+#include "framework/qorText.h"
+#include "games/slots/SlotsInternal.h"
+#include "games/slots/SlotsRoom.h"
+#include "games/slots/SlotsSounds.h"
+#include "platform/system/Random.h"
+
+using namespace slotsres;
+using namespace slotsscreen;
+
+namespace {
+
+SlotMachine* gMachine = nullptr;
+
+}  // namespace
+
+SlotMachine* TheSlotMachine() { return gMachine; }
+
+// --- the seat --------------------------------------------------------------------
+
+SlotsPlayer::SlotsPlayer() : Gambler(0) {
+  MakeOwnBank();
+  SetCharacter(new BoardCharacter(kOffScreenX, kOffScreenY));
+}
+
+void SlotsPlayer::LoadBank() {
+  if (GamblersBank* bank = GetBank()) bank->Load();
+  if (CasinoRoom* room = casinoroom::Room()) room->UpdateBetDisplay(this);
+}
+
+// --- controls --------------------------------------------------------------------
+
+void SlotsButton::Enable() {
+  qorButton::Enable();
+  if (CasinoRoom* room = casinoroom::Room()) room->EnableCommand(kButtonCommands[index_], true);
+}
+
+void SlotsButton::Disable() {
+  qorButton::Disable();
+  if (CasinoRoom* room = casinoroom::Room()) room->EnableCommand(kButtonCommands[index_], false);
+}
+
+void SlotsButton::Activate() {
+  if (!IsEnabled() || !machine_) return;
+  machine_->PlaySound(1, kSoundButton);
+  switch (index_) {
+    case SlotMachine::kBetMax: machine_->BetMax(); break;
+    case SlotMachine::kBetOne: machine_->BetOne(); break;
+    case SlotMachine::kPlayMax: machine_->PlayMax(); break;
+    case SlotMachine::kSpin: machine_->Spin(); break;
+    default: machine_->CashOut(); break;
+  }
+}
+
+void SlotsMoneyInsert::Activate() {
+  if (machine_) machine_->OpenCreditDialog();
+}
+
+int32_t SlotsArm::HandleEvent(qorEvent* event) {
+  if (!event || event->claimed || !machine_ || !ContainsEvent(event)) return event ? event->claimed : 0;
+  if (event->type == MOUSE_DOWN && machine_->IsSpinEnabled()) {
+    event->claimed = 1;
+    SetCel(0);
+    SetCycle(new qorEndLoop());
+    machine_->PlaySound(0, kSoundArm);
+    machine_->Spin();
+  }
+  return event->claimed;
+}
+
+// --- a reel ------------------------------------------------------------------------
+
+SlotsReel::SlotsReel(SlotMachine* machine, int32_t index) : machine_(machine), index_(index) {
+  for (int32_t row = 0; row < 3; ++row) {
+    casinoroom::MakeTableView(cells_[row], 0, kReelPriority);
+  }
+}
+
+void SlotsReel::Hide() {
+  for (auto& cell : cells_) cell->Hide();
+}
+
+void SlotsReel::Show() {
+  for (auto& cell : cells_) cell->Show();
+}
+
+void SlotsReel::SetPosition(int32_t x, int32_t y) {
+  x_ = x, y_ = y;
+  for (int32_t row = 0; row < 3; ++row) cells_[row]->SetPosition(x, y + row * cellHeight_);
+}
+
+void SlotsReel::SetSymbolView(int32_t view) {
+  for (int32_t row = 0; row < 3; ++row) {
+    cells_[row]->SetView(view);
+    cells_[row]->SetLoop(row);
+  }
+}
+
+void SlotsReel::Place(int32_t x, int32_t y, int32_t cellHeight) {
+  cellHeight_ = cellHeight;
+  SetPosition(x, y);
+}
+
+void SlotsReel::ShowAround(int32_t middle) {
+  const int32_t type = machine_->Type();
+  const int32_t stops = slots::MachineTypeOf(type).stopsPerReel;
+  for (int32_t row = 0; row < 3; ++row) {
+    const int32_t stop = slots::WrapStop(middle + 1 - row, stops);
+    cells_[row]->SetCel(slots::SymbolAt(type, index_, stop));
+  }
+}
+
+// --- the machine -----------------------------------------------------------------
+
+SlotMachine::SlotMachine() {
+  gMachine = this;
+  tutorial::SelectTutorial(kTutorialSlots);
+}
+
+SlotMachine::~SlotMachine() {
+  for (auto& b : buttons_) b.reset();
+  if (CasinoRoom* room = casinoroom::Room()) {
+    for (const int32_t command : {kCommandControls, kCommandPlayers, kCommandStatistics}) room->EnableCommand(command, true);
+  }
+  gMachine = nullptr;
+}
+
+void SlotMachine::Setup() {
+  if (!player_) {
+    player_ = std::make_unique<SlotsPlayer>();
+    player_->LoadBank();
+    wallet_ = std::make_unique<GamblerWallet>(player_.get());
+  }
+  if (!rules_) {
+    const ::Game* settings = casinoroom::TheGame();
+    type_ = settings ? settings->slotMachineType : 0;
+    if (!slots::IsValidType(type_)) type_ = 0;
+    denomination_ = settings ? settings->slotDenomination : 3;
+    if (denomination_ < 0 || denomination_ >= slots::kDenominationCount) denomination_ = 3;
+    const bool vehicle = settings && settings->slotMachineArgument != 0;
+    rules_ = std::make_unique<slots::SlotsMachine>(*wallet_, type_, denomination_, vehicle);
+    type_ = rules_->ApplyBrokenFruitRule(false, ApplicationRandom());
+    if (::Game* game = casinoroom::TheGame()) game->slotMachineType = type_;
+    Build();
+  }
+  Refresh();
+}
+
+void SlotMachine::Build() {
+  casinoroom::MakeTableView(face_, kFaceViews[type_], kFacePriority)->SetPosition(0, 0);
+  face_->Show();
+  const slots::MachineType& mt = slots::MachineTypeOf(type_);
+  for (int32_t k = 0; k < 3; ++k) {
+    reels_[k] = std::make_unique<SlotsReel>(this, k);
+    reels_[k]->SetSymbolView(kSymbolViews[type_]);
+    reels_[k]->Place(kReelXs[k], mt.reelY, mt.symbolSpacing);
+    reels_[k]->ShowAround(static_cast<int32_t>(ApplicationRandom().Range(mt.stopsPerReel)));
+    reels_[k]->Show();
+    casinoroom::MakeTableView(spinners_[k], kSpinViews[type_], kSpinPriority)->SetPosition(kReelXs[k], mt.reelY);
+    spinners_[k]->cycleSpeed = kSpinCycleSpeed;
+  }
+  for (int32_t i = 0; i < kButtonCount; ++i) {
+    buttons_[i] = std::make_unique<SlotsButton>(i, this);
+    casinoroom::InitTableButton(*buttons_[i], kButtonBase + i, kButtonXs[i], kButtonY, kControlPriority);
+  }
+  moneySlot_ = std::make_unique<SlotsMoneyInsert>(this);
+  casinoroom::InitTableButton(*moneySlot_, kMoneySlot, kMoneySlotX, kMoneySlotY, kControlPriority);
+  moneySlot_->Enable();
+  arm_ = std::make_unique<SlotsArm>(this);
+  if (qorPlane* plane = casinoroom::TablePlane()) arm_->SetPlane(plane);
+  arm_->SetView(kArm);
+  arm_->Init();
+  arm_->SetPixelHit(1);
+  arm_->SetPosition(kArmX, kArmY);
+  arm_->SetPriority(kArmPriority);
+  arm_->cycleSpeed = kArmCycleSpeed;
+  arm_->Show();
+  MakeText(creditText_, kCreditMeterX + 60, kMeterY, kMeterW - 66, kMeterH, kMeterFont, qorText::kJustifyRight);
+  MakeText(betText_, kBetMeterX + 76, kMeterY, kMeterW - 82, kMeterH, kMeterFont, qorText::kJustifyRight);
+  MakeText(winText_, kWinMeterX + 84, kMeterY, kMeterW - 90, kMeterH, kMeterFont, qorText::kJustifyRight);
+  MakeText(messageText_, kWindowX, kPayY + kPayH + 2, kWindowW, 18, kCaptionFont, qorText::kJustifyCentre);
+  spinSound_ = std::make_unique<qorSound>();
+  stopSound_ = std::make_unique<qorSound>();
+  winSound_ = std::make_unique<qorSound>();
+  bigWinSound_ = std::make_unique<qorSound>();
+}
+
+bool SlotMachine::IsSpinEnabled() const {
+  return buttons_[kSpin] && buttons_[kSpin]->IsEnabled();
+}
+
+void SlotMachine::SetText(qorText* text, const char* value) {
+  if (!text) return;
+  text->SetText(value);
+  text->Show();
+}
+
+void SlotMachine::SetButtonEnabled(int32_t index, bool on) {
+  SlotsButton* b = buttons_[index].get();
+  if (!b) return;
+  if (on && !b->IsEnabled()) b->Enable();
+  else if (!on && b->IsEnabled()) b->Disable();
+  else if (CasinoRoom* room = casinoroom::Room()) room->EnableCommand(kButtonCommands[index], on);
+}
+
+void SlotMachine::PlaySound(int32_t channel, int32_t sound, int32_t loops) {
+  CasinoRoom* room = casinoroom::Room();
+  qorSound* s = room ? room->GetSound(channel) : nullptr;
+  if (!s) return;
+  if (loops != 0) s->SetLoop(loops);
+  s->Play(sound, -1, nullptr, -1);
+}
+
+void SlotMachine::GoTo(int32_t state) {
+  SlotsRoom* room = TheSlotsRoom();
+  if (auto* script = room ? dynamic_cast<SlotsRoomScript*>(room->GetScript()) : nullptr) script->GoTo(state);
+}
+
+// --- the room script -------------------------------------------------------------
+
+void SlotsRoomScript::GoTo(int32_t state) {
+  SetNextState(state);
+  WakeAfter(0);
+}
+
+void SlotsRoomScript::EnterState(int32_t state) {
+  qorScript::EnterState(state);
+  SlotMachine* machine = TheSlotMachine();
+  if (!machine) return;
+  switch (state) {
+    case kSetup:
+      machine->Setup();
+      GoTo(kReady);
+      break;
+    case kReady:
+      machine->CheckOutOfMoney();
+      break;
+    case kInsertMoney:
+      if (CasinoRoom* room = casinoroom::Room()) room->ShowCreditDialog();
+      break;
+    case kCreditsBought:
+      machine->Refresh();
+      GoTo(kReady);
+      break;
+    case kSpin:
+      SetSubScript(new SpinReelsScript(this));
+      break;
+    case kPay:
+      machine->PayPull();
+      break;
+    case kCashOut:
+      machine->CashOut();
+      GoTo(kReady);
+      break;
+    default:
+      break;
+  }
+}

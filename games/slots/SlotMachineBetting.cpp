@@ -1,0 +1,129 @@
+// The betting side of the slot machine: coins bet from the credits or the
+// bank, credits bought and cashed out, the meters and the buttons.
+
+#include <cstdio>
+
+#include "casino/CasinoRoom.h"
+#include "framework/qorText.h"
+#include "games/slots/SlotMachine.h"
+#include "games/slots/SlotsInternal.h"
+#include "games/slots/SlotsRoom.h"
+#include "games/slots/SlotsSounds.h"
+
+using namespace slotsres;
+using namespace slotsscreen;
+
+namespace {
+
+void MachineFull() {
+  CasinoRoom::ShowMessage("The machine is full with credits. Please cash out.", "Machine Full", 0x2000);
+}
+
+}  // namespace
+
+void SlotMachine::BetOne() {
+  if (!rules_ || spinning_ || !rules_->BetButtonsEnabled()) return;
+  if (!rules_->BetOne()) {
+    MachineFull();
+    GoTo(SlotsRoomScript::kReady);
+  }
+  lastWin_ = 0;
+  Refresh();
+}
+
+bool SlotMachine::BetMax() {
+  if (!rules_ || spinning_ || !rules_->BetButtonsEnabled()) return true;
+  if (!rules_->BetMax()) {
+    MachineFull();
+    GoTo(SlotsRoomScript::kReady);
+    return false;
+  }
+  lastWin_ = 0;
+  Refresh();
+  return true;
+}
+
+void SlotMachine::PlayMax() {
+  if (!rules_ || spinning_ || !rules_->BetButtonsEnabled()) return;
+  if (BetMax()) Spin();
+}
+
+void SlotMachine::CashOut() {
+  if (!rules_ || spinning_ || !rules_->CashOutEnabled()) return;
+  rules_->CashOut();
+  PlaySound(0, kSoundCashOut);
+  Refresh();
+}
+
+bool SlotMachine::CanInsertMoney() const {
+  SlotsRoom* room = TheSlotsRoom();
+  auto* script = room ? dynamic_cast<SlotsRoomScript*>(room->GetScript()) : nullptr;
+  return rules_ && rules_->CanInsertMoney() && !spinning_ && script && script->GetState() == SlotsRoomScript::kReady;
+}
+
+void SlotMachine::OpenCreditDialog() {
+  if (CanInsertMoney()) GoTo(SlotsRoomScript::kInsertMoney);
+}
+
+void SlotMachine::BuyCredits(int32_t n) {
+  if (!rules_ || n <= 0) {
+    GoTo(SlotsRoomScript::kReady);
+    return;
+  }
+  switch (rules_->BuyCredits(n)) {
+    case slots::BuyResult::kBought:
+      PlaySound(0, kSoundCoinIn);
+      GoTo(SlotsRoomScript::kCreditsBought);
+      break;
+    case slots::BuyResult::kTooManyCredits:
+      CasinoRoom::ShowMessage("You tried to put in more credits than the machine can hold.", "Too Many Credits", 0x2000);
+      GoTo(SlotsRoomScript::kReady);
+      break;
+    case slots::BuyResult::kMachineFull:
+      CasinoRoom::ShowMessage("No more credits can be inserted into the machine.", "Machine Full", 0x2000);
+      GoTo(SlotsRoomScript::kReady);
+      break;
+    default:
+      GoTo(SlotsRoomScript::kCreditsBought);
+      break;
+  }
+}
+
+Money SlotMachine::AmountOnTable() const { return rules_ ? rules_->MoneyInMachine() : Money{}; }
+
+void SlotMachine::ResetMeters() {
+  if (!rules_) return;
+  rules_->ResetMeters();
+  Refresh();
+}
+
+void SlotMachine::Refresh() {
+  if (!rules_) return;
+  char text[32];
+  std::snprintf(text, sizeof text, "%d", shownCredits_ >= 0 ? shownCredits_ : rules_->Credits());
+  SetText(creditText_.get(), text);
+  std::snprintf(text, sizeof text, "%d", rules_->CoinsBet());
+  SetText(betText_.get(), text);
+  std::snprintf(text, sizeof text, "%d", lastWin_);
+  SetText(winText_.get(), text);
+  const bool ready = !spinning_;
+  const bool bet = ready && rules_->BetButtonsEnabled();
+  SetButtonEnabled(kBetMax, bet);
+  SetButtonEnabled(kBetOne, bet);
+  SetButtonEnabled(kPlayMax, bet);
+  SetButtonEnabled(kSpin, ready && rules_->SpinEnabled());
+  SetButtonEnabled(kCashOut, ready && rules_->CashOutEnabled());
+  if (moneySlot_) {
+    if (ready && rules_->CanInsertMoney()) moneySlot_->Enable();
+    else moneySlot_->Disable();
+  }
+  if (CasinoRoom* room = casinoroom::Room()) room->UpdateBankDisplay(player_.get(), false);
+}
+
+void SlotMachine::CheckOutOfMoney() {
+  if (!rules_ || !player_) return;
+  if (slots::CanBuyOneCredit(denomination_, rules_->Bank().GetMoney()) || rules_->Credits() > 0 ||
+      rules_->CoinsBet() > 0 || player_->IsSkipping())
+    return;
+  if (CasinoRoom* room = casinoroom::Room()) room->ShowOutOfMoneyDialog(player_.get());
+}

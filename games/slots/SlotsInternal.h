@@ -1,0 +1,47 @@
+#pragma once
+// What the slot machine's files share: priorities, timings, menu commands and
+// the small builders of its texts and buttons.
+
+#include <cstdint>
+#include <memory>
+
+#include "casino/room/RoomHelpers.h"
+#include "framework/controls/qorButton.h"
+#include "framework/qorPlane.h"
+#include "framework/qorText.h"
+#include "games/slots/SlotsResources.h"
+
+namespace slotsscreen {
+
+inline constexpr int32_t kOffScreenX = -100, kOffScreenY = 100;
+inline constexpr int32_t kFacePriority = 15;
+inline constexpr int32_t kReelPriority = 30;
+inline constexpr int32_t kSpinPriority = 35;
+inline constexpr int32_t kControlPriority = 70;
+inline constexpr int32_t kArmPriority = 70;
+inline constexpr int32_t kTextPriority = 90;
+inline constexpr int32_t kMeterFont = 46;    // red light-emitting digits
+inline constexpr int32_t kCaptionFont = 56;  // white captions
+inline constexpr int32_t kTutorialSlots = 12;
+/// The spin: reel k stops (9 + 5k) x speed ticks after the reels start (at
+/// least a tick apart at speed 0); the pay follows 2 ticks after the last.
+inline constexpr int32_t kFirstStopTicks = 9, kNextStopTicks = 5, kPayTicks = 2;
+inline constexpr int32_t kSpinCycleSpeed = 1;
+inline constexpr int32_t kArmCycleSpeed = 1;
+/// Wins up to these many credits count as small and medium for the jingles.
+inline constexpr int32_t kSmallWin = 20, kMediumWin = 100;
+/// Menu commands of the game-action menu, by button index.
+inline constexpr int32_t kCommandCashOut = 521, kCommandSpin = 522, kCommandPlayMax = 523, kCommandBetOne = 524,
+                         kCommandBetMax = 525;
+inline constexpr int32_t kButtonCommands[slotsres::kButtonCount] = {kCommandBetMax, kCommandBetOne, kCommandPlayMax,
+                                                                    kCommandSpin, kCommandCashOut};
+/// Greyed while the reels turn.
+inline constexpr int32_t kCommandControls = 102, kCommandPlayers = 104, kCommandStatistics = 134;
+
+/// A text box on the table's plane, empty and hidden.
+inline void MakeText(std::unique_ptr<qorText>& slot, int32_t x, int32_t y, int32_t w, int32_t h, int32_t font,
+                     int32_t justify) {
+  casinoroom::MakeTableText(slot, x, y, w, h, font, justify, kTextPriority);
+}
+
+}  // namespace slotsscreen

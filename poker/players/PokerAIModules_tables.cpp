@@ -652,7 +652,7 @@ const char* const kPersonalitySourceText[] = {
     "| 21 | `raisePenalty` | range of the multiplier of opponents' raises in the hand offset | 30 | 70 | 20 | 30 | 40 | 80 | 65 | 15 | 30 | 20 |",
     "| 22 | `bluffSpread` | range of the hand offset drawn at the start of a hand | 20 | 12 | 30 | 26 | 18 | 10 | 15 | 29 | 21 | 34 |",
     "| 23 | `drawWeight` | weight, in half percent, of the draw potential in the win estimate | 75 | 60 | 90 | 67 | 82 | 50 | 65 | 75 | 85 | 80 |",
-    "| 24 | `bothThreshold` | percent by which the declaration divides its both-ways threshold (Part 11.142) | 85 | 75 | 95 | 80 | 88 | 65 | 82 | 87 | 85 | 90 |",
+    "| 24 | `bothThreshold` | percent by which the declaration divides its both-ways threshold | 85 | 75 | 95 | 80 | 88 | 65 | 82 | 87 | 85 | 90 |",
     "## Trash",
     "## LowballWeights",
     "| personality | W(5) | W(6) | W(7) | W(8) | W(9) | W(10) | W(J) | s1 | s2 | s3 |",

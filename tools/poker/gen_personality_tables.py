@@ -375,6 +375,8 @@ def write_tables(path, blocks, weights, scales, counts, source):
         out.write("};\n\n")
         out.write("const char* const kPersonalitySourceText[] = {\n")
         for line in source:
+            # Cross-references to other chapters are prose, not values.
+            line = re.sub(r" \(Part \d+\.\d+\)", "", line)
             esc = line.replace("\\", "\\\\").replace('"', '\\"')
             out.write(f'    "{esc}",\n')
         out.write("    nullptr,\n};\n\n}  // namespace poker\n")

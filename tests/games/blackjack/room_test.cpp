@@ -237,6 +237,23 @@ TEST_F(BjRoomTest, ARefusedBetSaysWhyAndTakesNothing) {
 
 namespace {
 
+TEST_F(BjRoomTest, TheBetSpotPlacesOnTheReleaseAndARightClickTakesBackOnlyAStake) {
+  Open(Options{});
+  Enter();
+  ASSERT_TRUE(RunUntil([&] { return WaitingForBet(); }));
+  Click(500, 452);  // $5 chosen
+  Click(363, 310, MOD_RIGHT_BUTTON);
+  EXPECT_EQ(BankCents(kSeat), kStart) << "a right click takes back a stake; there is none";
+  EXPECT_TRUE(WaitingForBet());
+  harness::SendMouse(*game_, MOUSE_DOWN, 363, 310, MOD_LEFT_BUTTON);
+  Frame();
+  EXPECT_EQ(BankCents(kSeat), kStart) << "a press alone places nothing";
+  harness::SendMouse(*game_, MOUSE_UP, 380, 330, MOD_LEFT_BUTTON);
+  Frame();
+  EXPECT_EQ(BankCents(kSeat), kStart - kBet) << "the release of a press on the spot places it";
+  EXPECT_FALSE(WaitingForBet());
+}
+
 TEST_F(BjRoomTest, TheSpaceBarPlacesTheChosenBet) {
   Open(Options{});
   Enter();

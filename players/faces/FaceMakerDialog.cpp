@@ -644,6 +644,7 @@ bool FaceMakerDialog::FaceDataDiffers(const FaceData& a, const FaceData& b) {
 void FaceMakerDialog::NewFace(int32_t) {
   if (!editFace_) return;
   editFace_->Clear();
+  editFace_->Data().reserved.fill(0);
   const int32_t torso = catalogue_.GetView(kTorso, 0);
   editFace_->Data().pieceView[kTorso] = torso;
   editFace_->Data().pieceView[kClothing] = catalogue_.GetView(kClothing, 0, torso);

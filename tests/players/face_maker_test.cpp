@@ -471,5 +471,38 @@ TEST_F(FaceMakerTest, EditOpensTheSavedFaceUnchangedAndDeleteAtTheSignInRemovesI
   EXPECT_FALSE(Dialog()->GetFaceButton(players::FaceMakerButton::kDelete)->IsEnabled());
 }
 
+TEST_F(FaceMakerTest, FaceMakerWithNothingSavedOpensTheMakerAndStandardStaysWhenNothingIsSaved) {
+  ASSERT_NE(Open(), nullptr);
+  ClickOn(Dialog()->GetPictureRadio(1), Dialog());
+  ASSERT_NE(Maker(), nullptr) << "with no saved face there is one to make first";
+  Function(FaceMakerDialog::kExit);
+  EXPECT_EQ(Maker(), nullptr);
+  EXPECT_TRUE(Dialog()->GetPictureRadio(0)->IsChecked());
+  EXPECT_FALSE(Dialog()->GetPictureRadio(1)->IsChecked());
+}
+
+TEST_F(FaceMakerTest, TheReservedBytesOfALoadedFaceAreKeptAndANewFaceHasNone) {
+  FaceBytes bytes = EncodeFace(SampleFace(2));
+  bytes[73] = 0x11;
+  bytes[75] = 0x7f;
+  std::filesystem::create_directories(Folder() + "faces");
+  WriteBytes("faces/Old.fac", std::vector<uint8_t>(bytes.begin(), bytes.end()));
+  Create();
+  Function(FaceMakerDialog::kRestore);
+  ClickOn(Saver()->GetOk(), Saver());
+  ASSERT_EQ(Face(), DecodeFace(bytes.data()));
+  ClickMaker(Maker()->GetSkinButton(2));
+  SaveAs("Copy");
+  std::vector<uint8_t> copy = ReadBytes("faces/Copy.fac");
+  ASSERT_EQ(copy.size(), kFaceFileSize);
+  EXPECT_EQ(copy[73], 0x11);
+  EXPECT_EQ(copy[75], 0x7f);
+  Function(FaceMakerDialog::kNew);
+  SaveAs("Fresh");
+  copy = ReadBytes("faces/Fresh.fac");
+  ASSERT_EQ(copy.size(), kFaceFileSize);
+  EXPECT_EQ(copy[73] | copy[74] | copy[75], 0);
+}
+
 }  // namespace
 }  // namespace playerstest

@@ -500,19 +500,16 @@ ArtPicture DrawSavedFacesPanel(bool save) {
 ArtPicture DrawRestorePanel() { return DrawSavedFacesPanel(false); }
 ArtPicture DrawSavePanel() { return DrawSavedFacesPanel(true); }
 
-ArtPicture ListField(int32_t w, int32_t h) {
+ArtPicture ListField(int32_t w, int32_t h, bool ledger = true) {
   Canvas c(w, h);
-  c.FillPixels(0, 0, w, h, 0xffffff);
-  for (int32_t y = 4 + 15; y < h - 2; y += 15) c.FillPixels(3, y, w - 22, 1, 0xeeeef4);
-  c.Bevel(0, 0, w, h, 2, kShadow, kHighlight);
-  c.Frame(1, 1, w - 2, h - 2, kDark);
+  DrawSunkenField(c, ledger);
   ArtPicture p;
   p.Add(c.ToImage());
   return p;
 }
 ArtPicture DrawRestoreField() { return ListField(faces::kRestoreListBox.w, faces::kRestoreListBox.h); }
 ArtPicture DrawSaveField() { return ListField(faces::kSaveListBox.w, faces::kSaveListBox.h); }
-ArtPicture DrawNameFrame() { return ListField(faces::kNameFrameWidth, faces::kNameFrameHeight); }
+ArtPicture DrawNameFrame() { return ListField(faces::kNameFrameWidth, faces::kNameFrameHeight, false); }
 
 ArtPicture DrawSaveOverPanel() {
   Canvas c(faces::kSaveOverWidth, faces::kSaveOverHeight);

@@ -41,6 +41,15 @@ int32_t Ask(const char* text, const char* caption) {
 }
 void Tell(const char* text, const char* caption) { ShowMessageBox(nullptr, text, caption, host::MB_TASKMODAL); }
 
+/// The name typed, without the spaces around it (no part of a name: a file
+/// name may not start with one).
+std::string TypedName(const char* text) {
+  std::string name = text ? text : "";
+  name.erase(0, name.find_first_not_of(' '));
+  name.erase(name.find_last_not_of(' ') + 1);
+  return name;
+}
+
 int CompareFaceRows(const qorObject* a, const qorObject* b) {
   auto* ra = static_cast<qorListText*>(const_cast<qorObject*>(a));
   auto* rb = static_cast<qorListText*>(const_cast<qorObject*>(b));
@@ -247,7 +256,7 @@ void SaveFaceDialog::OnOk() {
     Close();
     return;
   }
-  const std::string name = nameBox_->GetText();
+  const std::string name = TypedName(nameBox_->GetText());
   if (name.empty()) {
     Tell(kNeedAName, kSaveFaceCaption);
     return;
@@ -274,7 +283,7 @@ void SaveFaceDialog::AnswerOverwrite(bool yes) {
   bool saved = false;
   if (yes) {
     FaceMakerDialog* maker = GetFaceMakerDialog();
-    saved = maker && maker->SaveFace(nameBox_->GetText());
+    saved = maker && maker->SaveFace(TypedName(nameBox_->GetText()).c_str());
   }
   if (question_) {
     question_->Hide();

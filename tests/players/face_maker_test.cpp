@@ -316,9 +316,16 @@ TEST_F(FaceMakerTest, TheSaveBoxTakesLettersDigitsAndSpacesUpToTwenty) {
   Key(13);
   EXPECT_EQ(LastMessage(), kNeedAName);
   EXPECT_NE(Saver(), nullptr);
+  Type("   ");
+  Key(13);
+  EXPECT_EQ(LastMessage(), kNeedAName) << "spaces alone are no name";
   ClickOn(Saver()->GetCancel(), Saver());
   EXPECT_EQ(Saver(), nullptr);
   EXPECT_NE(Maker(), nullptr);
+  // Spaces around a name are dropped, so the face is one the lists can show.
+  SaveAs("  Ann Lee ");
+  EXPECT_TRUE(FaceExists("Ann Lee"));
+  EXPECT_EQ(FaceSettings().IndexOf("Ann Lee.fac"), 0);
 }
 
 TEST_F(FaceMakerTest, SavingOverAFaceAsksWithThatFaceInView) {

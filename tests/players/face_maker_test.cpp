@@ -38,6 +38,7 @@ class FaceMakerTest : public PlayersWorld {
   ~FaceMakerTest() override {
     SetAtomicFileFailure(nullptr);
     SetFaceFolder("");
+    SetCataloguePath("");
   }
 
   FaceMakerDialog* Maker() { return GetFaceMakerDialog(); }
@@ -509,6 +510,49 @@ TEST_F(FaceMakerTest, TheReservedBytesOfALoadedFaceAreKeptAndANewFaceHasNone) {
   copy = ReadBytes("faces/Fresh.fac");
   ASSERT_EQ(copy.size(), kFaceFileSize);
   EXPECT_EQ(copy[73] | copy[74] | copy[75], 0);
+}
+
+// A catalogue of other sizes than the house's: pages are counted from it, and
+// past ten pages the coins are relabelled to keep the page shown among them.
+TEST_F(FaceMakerTest, LongAndShortListsOfChoices) {
+  struct Case {
+    const char* name;
+    int32_t heads, turns, page;
+    const char* firstCoin;
+    int32_t checkedCoin, tilesOnPage;
+  };
+  const Case cases[] = {
+      {"20 heads: three pages, the last of four", 20, 2, 2, "1", 2, 4},
+      {"90 heads: page 12 by the arrow relabels the coins 3 to 12", 90, 11, 11, "3", 9, 2},
+      {"8 heads: one page, no way on", 8, 3, 0, "1", 0, 8},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string ini = "[TORSO]\n1=" + std::to_string(PartView(kTorso, 0)) + " 1\n[CLOTHING]\n1=" +
+                      std::to_string(PartView(kClothing, 0)) + "\n[HEAD]\n";
+    for (int32_t i = 0; i < c.heads; ++i)
+      ini += std::to_string(i + 1) + "=" + std::to_string(PartView(kHead, i % kHeadKinds)) + "\n";
+    WriteBytes("facemaker.ini", std::vector<uint8_t>(ini.begin(), ini.end()));
+    SetCataloguePath(Folder() + "facemaker.ini");
+    Create();
+    ASSERT_EQ(Cat().Count(kHead), c.heads);
+    Tab(kHead);
+    const int32_t pages = (c.heads + 7) / 8;
+    for (int32_t i = 0; i < 10; ++i)
+      EXPECT_EQ(Maker()->GetPageRadio(i)->IsVisible() != 0, i < pages) << "coin " << i;
+    for (int32_t t = 0; t < c.turns; ++t) ClickMaker(Maker()->GetPageArrow(1));
+    EXPECT_EQ(Maker()->Page(), c.page);
+    EXPECT_STREQ(Maker()->GetPageRadio(0)->GetLabel(), c.firstCoin);
+    EXPECT_TRUE(Maker()->GetPageRadio(c.checkedCoin)->IsChecked());
+    for (int32_t k = 0; k < 8; ++k)
+      EXPECT_EQ(Maker()->GetSelector(k)->IsVisible() != 0, k < c.tilesOnPage) << "tile " << k;
+    // A choice there is the entry of that page.
+    ClickMaker(Maker()->GetSelector(c.tilesOnPage - 1));
+    EXPECT_EQ(Maker()->CurrentEntry(), c.page * 8 + c.tilesOnPage - 1);
+    Answers("no");
+    Function(FaceMakerDialog::kExit);
+    ASSERT_EQ(Maker(), nullptr);
+  }
 }
 
 }  // namespace

@@ -983,9 +983,9 @@ bool CasinoRoom::UpdateTutorialMode() {
   return true;
 }
 
-void CasinoRoom::ShowSaveFaceDialog(void* face) { GetRoomDialogs().ShowSaveFace(this, face); }
+void CasinoRoom::ShowSaveFaceDialog(int32_t mode) { GetRoomDialogs().ShowSaveFace(this, mode); }
 void CasinoRoom::CloseSaveFaceDialog() { GetRoomDialogs().CloseSaveFace(); }
-void CasinoRoom::ShowFaceMakerDialog(void* face) { GetRoomDialogs().ShowFaceMaker(this, face); }
+void CasinoRoom::ShowFaceMakerDialog(const char* faceFile) { GetRoomDialogs().ShowFaceMaker(this, faceFile); }
 bool CasinoRoom::ShowFaceMakerDialog() { return GetRoomDialogs().ShowFaceMaker(this, nullptr); }
 void CasinoRoom::CloseFaceMakerDialog() { GetRoomDialogs().CloseFaceMaker(); }
 

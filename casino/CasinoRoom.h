@@ -301,9 +301,9 @@ class CasinoRoom : public BoardRoom, public CasinoRoomLink, public CasinoMenuHos
   /// Writes the name into the first free place of the Hall of Fame.
   void AddHallOfFameName(const char* name);
   bool UpdateTutorialMode() override;
-  void ShowSaveFaceDialog(void* face);
+  void ShowSaveFaceDialog(int32_t mode);
   void CloseSaveFaceDialog();
-  void ShowFaceMakerDialog(void* face);
+  void ShowFaceMakerDialog(const char* faceFile);
   bool ShowFaceMakerDialog() override;
   void CloseFaceMakerDialog();
 

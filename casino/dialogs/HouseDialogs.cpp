@@ -112,6 +112,20 @@ void HouseDialogs::OpenSignInForSeat(CasinoRoom* room, PlayerRecord* record) {
 
 bool HouseDialogs::IsSignInDialogOpen() { return signIn_ && signIn_->IsSignInDialogOpen(); }
 
+void HouseDialogs::ShowSaveFace(CasinoRoom* room, int32_t mode) {
+  if (signIn_) signIn_->ShowSaveFace(room, mode);
+  else RoomDialogs::ShowSaveFace(room, mode);
+}
+void HouseDialogs::CloseSaveFace() {
+  if (signIn_) signIn_->CloseSaveFace();
+}
+bool HouseDialogs::ShowFaceMaker(CasinoRoom* room, const char* faceFile) {
+  return signIn_ ? signIn_->ShowFaceMaker(room, faceFile) : RoomDialogs::ShowFaceMaker(room, faceFile);
+}
+void HouseDialogs::CloseFaceMaker() {
+  if (signIn_) signIn_->CloseFaceMaker();
+}
+
 void SetBackgroundAudioHook(BackgroundAudioHook hook) { g_backgroundAudio = hook; }
 
 void NotifyBackgroundAudio(CasinoRoom* room, bool on) {

@@ -27,6 +27,11 @@ class HouseDialogs : public RoomDialogs {
   /// mode on the working record (installed by the players' code).
   void OpenSignInForSeat(CasinoRoom* room, PlayerRecord* record) override;
   bool IsSignInDialogOpen() override;
+  /// The face dialogs (also the players' code).
+  void ShowSaveFace(CasinoRoom* room, int32_t mode) override;
+  void CloseSaveFace() override;
+  bool ShowFaceMaker(CasinoRoom* room, const char* faceFile) override;
+  void CloseFaceMaker() override;
   /// The dialogs of the players' code that sign persons in (null: none).
   void SetSignInDialogs(RoomDialogs* dialogs) { signIn_ = dialogs; }
   HOFDialog* GetHallOfFameDialog() const { return hallOfFame_; }

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "casino/Game.h"
+#include "casino/dialogs/HouseDialogs.h"
 #include "casino/room/RoomHelpers.h"
 #include "framework/qorSound.h"
 #include "games/dovur/BreakTheBank.h"
@@ -35,6 +36,23 @@ void EndSubScript(int32_t roomState) {
   caller->SetSubScript(nullptr);  // deletes the sub-script
 }
 
+/// The Controls tab switched background audio: on, while the machine waits and
+/// the hall is silent, the murmur starts at once; off, it stops.
+void OnBackgroundAudio(CasinoRoom* room, bool on) {
+  auto* bank = dynamic_cast<BankRoom*>(room);
+  qorSound* ambient = bank ? bank->GetSound(0) : nullptr;
+  if (!ambient) return;
+  if (!on) {
+    ambient->Stop();
+    return;
+  }
+  qorScript* script = bank->GetScript();
+  if (script && script->GetState() == BankRoomScript::kIdle && ambient->GetPosition() < 0) {
+    bank->ResetAmbientTimer();
+    bank->PlayAmbientSound();
+  }
+}
+
 }  // namespace
 
 BankRoom* TheBankRoom() { return gRoom; }
@@ -44,6 +62,7 @@ qorRoom* BuildBankRoom() { return new BankRoom(); }
 BankRoom::BankRoom() {
   if (qorGame* game = GetGame()) game->SetTitle("Slot Machines");
   gRoom = this;
+  SetBackgroundAudioHook(OnBackgroundAudio);
   SetPic(0);
   alarmSound_ = std::make_unique<qorSound>();
   stopSound_ = std::make_unique<qorSound>();
@@ -54,6 +73,7 @@ BankRoom::~BankRoom() {
   SetScript(nullptr);
   machine_.reset();
   gRoom = nullptr;
+  SetBackgroundAudioHook(nullptr);
   alarmSound_.reset();
   stopSound_.reset();
 }

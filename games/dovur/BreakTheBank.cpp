@@ -269,13 +269,18 @@ void BreakTheBank::PlayMax() {
 }
 
 void BreakTheBank::Spin() {
-  if (!rules_ || !rules_->Spin(ApplicationRandom())) return;
+  // Not while the reels or the wheel turn: the room script would lose the
+  // spin's state to the one that sub-script hands back when it ends.
+  BankRoom* room = TheBankRoom();
+  qorScript* script = room ? room->GetScript() : nullptr;
+  if (!rules_ || (script && script->GetSubScript())) return;
+  if (!rules_->Spin(ApplicationRandom())) return;
   // The spin is decided now: leaving from here on settles it.
   idle_ = false;
   DisableButtons();
   SetWinLight(0);
   Refresh();
-  if (BankRoom* room = TheBankRoom()) room->GoTo(kScriptSpin);
+  if (room) room->GoTo(kScriptSpin);
 }
 
 void BreakTheBank::CashOut() {

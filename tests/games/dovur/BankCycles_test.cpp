@@ -1,11 +1,12 @@
-// The vault cabinet's cycles, tick by tick: the combination wheel's runs
-// wrapping round its ten positions, the beacons' lit phases and the pay
-// table's chase down each coin column.
+// The vault cabinet's moving parts, tick by tick: the combination wheel's
+// runs wrapping round its ten positions, the beacons' lit phases, the pay
+// table's chase down each coin column, and a button's pressed glow.
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "framework/qorEvent.h"
 #include "framework/qorProp.h"
 #include "games/dovur/BankParts.h"
 #include "games/dovur/DovurResources.h"
@@ -102,6 +103,33 @@ TEST_F(BankCyclesTest, TheChaseRunsDownEachCoinColumnInTurn) {
                                          dovurres::kPayLamp}));
   lamp->SetCycle(nullptr);
   delete lamp;
+}
+
+TEST_F(BankCyclesTest, AButtonGlowsWhileHeldAndCashOutHasNoGlow) {
+  MakeStrip(dovurres::kButtonViews[1], 3, 20);
+  MakeStrip(dovurres::kPressedGlow + 1, 1, 30);
+  auto* betOne = new BankButton(1);
+  betOne->SetPlane(BasePlane());
+  betOne->SetView(dovurres::kButtonViews[1]);
+  betOne->Init();
+  betOne->SetPosition(100, 100);
+  betOne->Show();
+  betOne->Enable();
+  ASSERT_NE(betOne->Overlay(), nullptr);
+  EXPECT_FALSE(betOne->Overlay()->IsVisible());
+  Mouse(MOUSE_DOWN, 105, 105);
+  EXPECT_TRUE(betOne->Overlay()->IsVisible());
+  Mouse(MOUSE_MOVE, 300, 300, 0);
+  EXPECT_FALSE(betOne->Overlay()->IsVisible());
+  Mouse(MOUSE_MOVE, 106, 106, MOD_LEFT_BUTTON);
+  Mouse(MOUSE_UP, 106, 106);
+  EXPECT_FALSE(betOne->Overlay()->IsVisible());
+  delete betOne;
+  BankButton cashOut(3);
+  cashOut.SetPlane(BasePlane());
+  cashOut.SetView(dovurres::kButtonViews[1]);
+  cashOut.Init();
+  EXPECT_EQ(cashOut.Overlay(), nullptr);
 }
 
 }  // namespace

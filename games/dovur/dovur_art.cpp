@@ -40,6 +40,13 @@ constexpr const char* kDenominationText[11] = {"5\xa2", "10\xa2", "25\xa2", "$1"
 
 // --- drawing helpers ----------------------------------------------------------------------
 
+/// A picture of one cel.
+ArtPicture Single(const Canvas& c) {
+  ArtPicture p;
+  p.Add(c.ToImage());
+  return p;
+}
+
 void Text(Canvas& c, const char* face, double size, double cx, double baseline, const std::string& s, uint32_t fill,
           double edge = 0, uint32_t edgeColour = 0x000000, double alpha = 1.0) {
   cairo_new_path(c.cr());
@@ -494,9 +501,7 @@ ArtPicture DrawMultiplierSign() {
 ArtPicture DrawMultiplierLight() {
   Canvas c(kSignLightW, kSignLightH);
   Glow(c, kSignLightW / 2.0, kSignLightH / 2.0, kSignLightW / 2.0, 0xffa030, 0.55);
-  ArtPicture p;
-  p.Add(c.ToImage());
-  return p;
+  return Single(c);
 }
 
 // --- the pay table -----------------------------------------------------------------------
@@ -622,9 +627,7 @@ ArtPicture DrawWinLight() {
   if (Phase == 1) {
     for (int i = 0; i < 2; ++i) Glow(c, kBeaconCXs[i], kBeaconCY - 10, kBeaconR * 3.0, 0xff2010, 0.3);
   }
-  ArtPicture p;
-  p.Add(c.ToImage());
-  return p;
+  return Single(c);
 }
 
 // --- the vault scene -------------------------------------------------------------------------
@@ -772,9 +775,7 @@ ArtPicture DrawSceneIdle() {
   VaultRoom(c, false);
   VaultDoor(c, 0, 0.3);
   ScenePlaque(c, "THE VAULT", house::kGoldLight);
-  ArtPicture p;
-  p.Add(c.ToImage());
-  return p;
+  return Single(c);
 }
 
 ArtPicture DrawSceneWin() {
@@ -833,9 +834,7 @@ ArtPicture DrawSceneJackpotHold() {
   for (int k = 0; k < 16; ++k) Coin(c, 20 + k * 12.0, kSceneH - 14 + (k % 3) * 2, 5);
   Sparkles(c, 2, 12);
   ScenePlaque(c, "VAULT EMPTIED!", 0xffe060);
-  ArtPicture p;
-  p.Add(c.ToImage());
-  return p;
+  return Single(c);
 }
 
 ArtPicture DrawSceneJackpotClose() {
@@ -967,9 +966,7 @@ ArtPicture DrawPressedGlow() {
     c.RoundedRect(kGlowPad - 1, kGlowPad - 1, kButtonW, kButtonH - 1, 9);
     cairo_stroke(c.cr());
   }
-  ArtPicture p;
-  p.Add(c.ToImage());
-  return p;
+  return Single(c);
 }
 
 /// Cels: normal, pressed, disabled, hover.
@@ -1124,17 +1121,11 @@ ArtPicture DrawBody() {
   c.SetGradient(0, 424, 0, 446, {{0.0, 0x2a2e34}, {1.0, 0x0a0c0e}});
   c.Rect(kCabinetX + 10, 424, kCabinetW - 20, 14);
   cairo_fill(cr);
-  ArtPicture p;
-  p.Add(c.ToImage());
-  return p;
+  return Single(c);
 }
 
-constexpr const char* kArchive = "slotsvp.prf";
-
-ArtEntry InRoom(ArtEntry entry) {
-  entry.archive = kArchive;
-  return entry;
-}
+/// The machine's pictures go with the slot hall's.
+ArtEntry InRoom(ArtEntry entry) { return InArchive(entry, "slotsvp.prf"); }
 
 constexpr ArtShape kButtonShape = {1, 3, kButtonW, kButtonH};
 constexpr ArtShape kGlowShape = {1, 1, kButtonW + 2 * kGlowPad, kButtonH + 2 * kGlowPad};

@@ -71,6 +71,8 @@ class BreakTheBank : public qorObject {
   BankPlayer* Player() const { return player_.get(); }
   qorProp* Dial() const { return dial_.get(); }
   qorProp* WinScene() const { return winScene_.get(); }
+  qorProp* JackpotOverlay() const { return jackpotOverlay_.get(); }
+  qorView* MultiplierSign() const { return multiplierSign_.get(); }
   BankButton* GetButton(int32_t i) const { return buttons_[i].get(); }
   BankNumbersReadout* CreditsReadout() const { return creditsReadout_.get(); }
   BankNumbersReadout* WinReadout() const { return winReadout_.get(); }

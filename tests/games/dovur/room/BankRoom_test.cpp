@@ -1,13 +1,16 @@
 // Room 11 played through its machine over the built data: a purchase, the
 // spin decided when it starts, the bonus wheel ending on the armed
 // multiplier, the jackpot's vault scene holding ten seconds, a purchase
-// ending a win animation at once, and the room that cannot be left from a
-// spin until the machine is idle again.
+// ending a win animation at once, the room that cannot be left from a spin
+// until the machine is idle again, and the hall's murmur.
 
 #include <gtest/gtest.h>
 
 #include "casino/GamblersBank.h"
 #include "casino/Game.h"
+#include "casino/records/PlayerRecord.h"
+#include "framework/qorSound.h"
+#include "platform/system/StartupValues.h"
 #include "games/dovur/BankRoom.h"
 #include "games/dovur/BreakTheBank.h"
 #include "games/dovur/DovurResources.h"
@@ -135,6 +138,27 @@ TEST_F(VaultRoom, APurchaseEndsAWinAnimationAtOnce) {
   EXPECT_TRUE(Idle());
   EXPECT_EQ(scene->GetView(), dovurres::kSceneIdle);
   EXPECT_EQ(R()->Credits(), 97 + 42 + 10);
+}
+
+TEST_F(VaultRoom, TheHallMurmursWhenFirstIdleThenAtMostOnceAMinute) {
+  Persons({{"Alice", 1000}});
+  Record(0)->backgroundAudio = 1;
+  Startup().dataOnHardDisk = 0;  // background audio plays from the data volume only
+  game_->SetSpecialMachine(3);
+  game_->RequestRoom(kRoomDovurOdeRova);
+  Frame();
+  ASSERT_TRUE(RunToIdle());
+  Frames(2);
+  qorSound* ambient = TheBankRoom()->GetSound(0);
+  ASSERT_NE(ambient, nullptr);
+  EXPECT_GE(ambient->GetPosition(), 0) << "the murmur starts as the machine first waits";
+  const int32_t started = game_->GetTime();
+  // It ends after its eight seconds and stays silent for the rest of the minute.
+  ASSERT_LT(RunUntil([&] { return ambient->GetPosition() < 0; }, 700), 700);
+  const int32_t again = RunUntil([&] { return ambient->GetPosition() >= 0; }, 4000);
+  ASSERT_LT(again, 4000);
+  EXPECT_GE(game_->GetTime() - started, 3600);
+  EXPECT_LE(game_->GetTime() - started, 3603);
 }
 
 }  // namespace

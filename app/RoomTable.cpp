@@ -6,6 +6,7 @@
 #include "floor/SpecialRooms.h"
 #include "games/blackjack/BjRoom.h"
 #include "games/craps/CrapsRoom.h"
+#include "games/dovur/BankRoom.h"
 #include "games/horse/HorseRoom.h"
 #include "games/paigow/PaigowRoom.h"
 #include "games/roulette/RouletteRoom.h"
@@ -26,7 +27,7 @@ const RoomTableEntry kRoomTable[] = {
     {kRoomHorseRacing, "horse racing", &BuildHorseRoom},
     {kRoomDizizAdizid, "Diziz Adizid", nullptr},
     {kRoomDoroVezad, "Doro Vezad", nullptr},
-    {kRoomDovurOdeRova, "Dovur ode Rova", nullptr},
+    {kRoomDovurOdeRova, "Dovur ode Rova", &BuildBankRoom},
     {kRoomSpeechTest, "character speech test", &BuildSpeechTestRoom},
     {kRoomCasinoFloor, "casino floor", &BuildCasinoFloor},
     {kRoomIntroMovie, "intro movie", &BuildIntroRoom},

@@ -74,6 +74,8 @@ Paigow::~Paigow() {
   deck_.reset();
   dealer_.reset();
   deckProp_.reset();
+  dealPropA_.reset();
+  dealPropB_.reset();
   overlay_.reset();
   firstDealMarker_.reset();
   bankerMarker_.reset();
@@ -171,7 +173,9 @@ void Paigow::PrepareRound() {
 
 void Paigow::SetUpTable() {
   qorPlane* plane = casinoroom::TablePlane();
-  paigowtable::MakeView(deckProp_, kDeckPicture, 1)->SetPosition(kDeckX, kDeckY);
+  paigowtable::MakeView(deckProp_, kDeckPicture, kDeckPriority)->SetPosition(kDeckX, kDeckY);
+  paigowtable::MakeView(dealPropA_, kDealBeginPictureA, kDealPriorityA);
+  paigowtable::MakeView(dealPropB_, kDealBeginPictureB, kDealPriorityB);
   paigowtable::MakeView(overlay_, kTableOverlayPicture, 1)->Show();
   paigowtable::MakeView(firstDealMarker_, kFirstDealMarkerPicture, 2)->SetCel(0);
   firstDealMarker_->Show();

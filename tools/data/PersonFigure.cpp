@@ -1159,6 +1159,11 @@ void DrawHead(Canvas& c, const Person& p, const Pose& pose) {
 
 HeadBox SeatHeadBox() { return HeadBox{}; }
 
+void DrawFigureArm(Canvas& canvas, const Person& person, double sx, double sy, double ex, double ey, double wx,
+                   double wy, double handAngle, bool open) {
+  DrawArm(canvas, person, {sx, sy}, {ex, ey}, {wx, wy}, handAngle, open, false);
+}
+
 void DrawSeated(Canvas& canvas, const Person& person, const Pose& pose) {
   cairo_t* cr = canvas.cr();
   cairo_save(cr);

@@ -42,13 +42,17 @@ void ShowHands(int32_t pictureA, int32_t pictureB) {
   }
 }
 
+/// A prop whose picture has cels to run through (a picture that failed to
+/// load has none, and a cycle on it would never end).
+bool HasCels(qorProp* prop) { return prop && prop->LastCel() >= 0; }
+
 /// Both hands run once to their last cel; B's end wakes the caller.
 void RunHands(int32_t pictureA, int32_t pictureB, qorScript* caller) {
   Paigow* p = ThePaigow();
   ShowHands(pictureA, pictureB);
-  if (qorProp* a = p->DealPropA()) a->SetCycle(new qorEndLoop());
-  if (qorProp* b = p->DealPropB()) {
-    b->SetCycle(new qorEndLoop(caller));
+  if (HasCels(p->DealPropA())) p->DealPropA()->SetCycle(new qorEndLoop());
+  if (HasCels(p->DealPropB())) {
+    p->DealPropB()->SetCycle(new qorEndLoop(caller));
   } else if (caller) {
     caller->WakeAfter(0);
   }
@@ -102,13 +106,13 @@ void PaigowDealScript::EnterState(int32_t state) {
       // The deck riffles before each place's cards.
       if (!paigowtable::Animated()) {
         WakeAfter(kPlainPlaceTicks);
-      } else if (qorProp* deck = p->DeckProp()) {
+      } else if (qorProp* deck = p->DeckProp(); HasCels(deck)) {
         deck->SetCel(0);
         deck->Show();
         deck->SetCycle(new qorEndLoop(this));
         paigowtable::PlayRoomSound(kSoundDeckRiffle);
       } else {
-        WakeAfter(0);
+        WakeAfter(kPlainPlaceTicks);
       }
       break;
     case 2: {
@@ -209,7 +213,10 @@ void PaigowDealToScript::EnterState(int32_t state) {
         dealt_ += 2;
         wait = kCardFrameTicks;
       }
-      SetNextState(frame_ < lastA_ || frame_ < lastB_ ? 1 : 2);
+      const bool more = frame_ < lastA_ || frame_ < lastB_;
+      // Pictures shorter than the move (or missing) still leave the place its seven.
+      if (!more && dealt_ < kHoldingSize) p->DealCardsTo(seat_, kHoldingSize);
+      SetNextState(more ? 1 : 2);
       WakeAfter(wait);
       break;
     }

@@ -20,7 +20,11 @@ namespace {
 struct PaigowTable : benchworld::World {
   /// `dealing`: stops while the dealer's hands are out over the felt instead.
   explicit PaigowTable(bool dealing = false) {
-    if (dealing) Startup().dataOnHardDisk = 0;  // the deal animated
+    if (dealing) {
+      // The deal animated: animations on and a play speed that shows them.
+      Startup().dataOnHardDisk = 0;
+      game->GetPlayerRecord(0)->speed = 5;
+    }
     game->GetPlayerRecord(0)->charactersOn = 1;
     GameBlock* block = game->GetGameBlock(kRoomPaiGow, 0);
     block->SetByte(paigow::Options::kContinueByte, 0);

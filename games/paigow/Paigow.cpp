@@ -77,6 +77,7 @@ Paigow::~Paigow() {
   dealPropA_.reset();
   dealPropB_.reset();
   overlay_.reset();
+  dealerView_.reset();
   firstDealMarker_.reset();
   bankerMarker_.reset();
   gPaigow = nullptr;
@@ -177,6 +178,7 @@ void Paigow::SetUpTable() {
   paigowtable::MakeView(dealPropA_, kDealBeginPictureA, kDealPriorityA);
   paigowtable::MakeView(dealPropB_, kDealBeginPictureB, kDealPriorityB);
   paigowtable::MakeView(overlay_, kTableOverlayPicture, 1)->Show();
+  paigowtable::MakeView(dealerView_, kDealerPicture, kDealerPriority)->Show();
   paigowtable::MakeView(firstDealMarker_, kFirstDealMarkerPicture, 2)->SetCel(0);
   firstDealMarker_->Show();
   for (int32_t seat = 0; seat < kPlaces; ++seat) {

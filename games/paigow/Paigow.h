@@ -341,6 +341,7 @@ class Paigow : public qorObject {
   std::unique_ptr<qorProp> dealPropA_;
   std::unique_ptr<qorProp> dealPropB_;
   std::unique_ptr<qorView> overlay_;
+  std::unique_ptr<qorView> dealerView_;
   std::unique_ptr<qorView> firstDealMarker_;
   std::unique_ptr<qorView> bankerMarker_;
   PaigowDoneDialog* doneDialog_ = nullptr;  // shown on the room's plane stack; we delete it

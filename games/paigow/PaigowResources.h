@@ -14,6 +14,10 @@ namespace paigow {
 inline constexpr int32_t kRoomPicture = 33001;
 /// The rail and the printed rules over the felt, priority 1.
 inline constexpr int32_t kTableOverlayPicture = 33017;
+/// The dealer seated behind his chip tray (down to the tray's top), drawn over
+/// the room at (0, 0) with a palette of his own so that his face stays clean.
+inline constexpr int32_t kDealerPicture = 33020;
+inline constexpr int32_t kDealerPriority = 2;
 /// The first-deal marker: cel 0 none, cel s + 1 the place s dealt first; drawn
 /// at (0, 0), each cel's offset puts it beside its place.
 inline constexpr int32_t kFirstDealMarkerPicture = 33018;

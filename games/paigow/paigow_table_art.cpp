@@ -732,11 +732,28 @@ ArtPicture DrawDealToB() {
 
 constexpr int32_t DealCels(int32_t seat) { return paigow::kDealToCardsFrame[seat] + 13; }
 
+/// The dealer on his own, down to the top of the chip tray (which covers the
+/// rest of him in the room), for the view drawn over the room.
+ArtPicture DrawDealerView() {
+  Canvas c(kW, kH);
+  cairo_t* cr = c.cr();
+  cairo_save(cr);
+  cairo_rectangle(cr, 0, 0, kW, kDealerEdgeY - 12);
+  cairo_clip(cr);
+  DrawDealer(c);
+  cairo_restore(cr);
+  ArtPicture p;
+  AddTrimmed(p, c);
+  return p;
+}
+
 const ArtEntry kPaigowTableArt[] = {
     ArtPictureEntry(paigow::kRoomPicture, "Pai gow room: the kidney table, the dealer, four places and the house",
                     {1, 1, kW, kH}, DrawRoom),
     ArtPictureEntry(paigow::kTableOverlayPicture, "Pai gow felt: the printed title and commission", {1, 1, 300, 56},
                     DrawOverlay),
+    ArtPictureEntry(paigow::kDealerPicture, "Pai gow dealer seated behind his chip tray", {1, 1, 0, 0},
+                    DrawDealerView),
     ArtPictureEntry(paigow::kDeckPicture, "Pai gow deck on the felt, riffling", {1, 4, 52, 40}, DrawDeck),
     ArtPictureEntry(paigow::kBetRegionsPicture, "Pai gow bet circles (click areas), seat 3 first", {1, 4, 56, 38},
                     DrawBetRegions),

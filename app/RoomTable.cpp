@@ -7,6 +7,7 @@
 #include "games/blackjack/BjRoom.h"
 #include "games/craps/CrapsRoom.h"
 #include "games/horse/HorseRoom.h"
+#include "games/keno/KenoRoom.h"
 #include "games/paigow/PaigowRoom.h"
 #include "games/roulette/RouletteRoom.h"
 #include "games/slots/SlotsRoom.h"
@@ -17,7 +18,7 @@
 const RoomTableEntry kRoomTable[] = {
     {kRoomBlackjack, "blackjack", &BuildBlackjackRoom},
     {kRoomCraps, "craps", &BuildCrapsRoom},
-    {kRoomKeno, "keno", nullptr},
+    {kRoomKeno, "keno", &BuildKenoRoom},
     {kRoomPaiGow, "pai gow poker", &BuildPaigowRoom},
     {kRoomPoker, "poker", nullptr},
     {kRoomRoulette, "roulette", &BuildRouletteRoom},

@@ -295,6 +295,7 @@ class KenoTicketDialog : public qorDialogBox {
   KenoTicket& Ticket() { return ticket_; }
   const KenoTicketRecord* CurrentRecord() const { return ticket_.Record(); }
   bool HasChild() const { return child_ != nullptr; }
+  KenoQuickPlayDialog* Child() const { return child_; }
 
   // The controls (for the help line and tests).
   KenoNumberCheckBox* NumberBox(int32_t number) const { return boxes_[number - 1]; }

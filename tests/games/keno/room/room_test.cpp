@@ -193,6 +193,7 @@ TEST_F(KenoRoomTest, LeavingOrOpeningTheDialogMidDrawingStillCompletesAndPaysThe
     EXPECT_EQ(game_->kenoNextGameTime, game_->GetTime() + 2 * kTicksPerMinute) << leave;
     game_->RequestRoom(kRoomCasinoFloor);
     Frame();
+    EXPECT_EQ(TheKenoTicketsDialog(), nullptr);  // the dialog goes with the room
   }
 }
 

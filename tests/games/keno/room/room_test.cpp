@@ -246,6 +246,26 @@ TEST_F(KenoRoomTest, TheViewReachesEveryHolderAndKeepsOnePicturePerLook) {
   EXPECT_EQ(view->ShownTicket(), 0);  // positions start again after each reading
 }
 
+TEST_F(KenoRoomTest, MoreThanFourPersonsListTheFirstFour) {
+  Persons({{"Ann", 100}, {"Ben", 100}, {"Cat", 100}, {"Dan", 100}, {"Eve", 100}, {"Fay", 100}});
+  for (int32_t seat = 0; seat < 6; ++seat) GiveTicket(seat, 0, {static_cast<uint8_t>(seat + 1)});
+  KenoRoom* room = Enter();
+  ASSERT_NE(room, nullptr);
+  KenoTicketHand* view = room->Board()->TicketView();
+  ASSERT_EQ(view->PlayerCount(), 4);
+  EXPECT_STREQ(view->PlayerName(3), "Dan");
+  for (int32_t i = 0; i < 5; ++i) view->NextPlayer();
+  EXPECT_STREQ(view->NameText()->GetText(), "Dan");
+  ASSERT_TRUE(room->ShowKenoTickets());
+  KenoTicketDialog* d = TheKenoTicketsDialog();
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->Persons(), 4);
+  EXPECT_EQ(d->Scroller(0).GetCount(), 4);
+  for (int32_t i = 0; i < 6; ++i) d->Scroller(0).Scroll(1);
+  EXPECT_EQ(d->CurrentPerson(), 3);
+  EXPECT_STREQ(d->PersonName(d->CurrentPerson()), "Dan");
+}
+
 TEST_F(KenoRoomTest, TheViewShowsRangesAndRegionKinds) {
   Persons({{"Alice", 1000}});
   game_->GetKenoHistory().nextGame = 998;

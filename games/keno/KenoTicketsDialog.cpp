@@ -197,6 +197,10 @@ KenoTicketDialog::KenoTicketDialog(CasinoRoom* room) : qorDialogBox(0, 1), room_
 }
 
 KenoTicketDialog::~KenoTicketDialog() {
+  // Forgotten first: a quick play that goes with the dialog has no dialog to
+  // reset.
+  const bool current = gDialog == this;
+  if (current) gDialog = nullptr;
   if (child_) {
     KenoQuickPlayDialog* child = child_;
     child_ = nullptr;
@@ -206,10 +210,7 @@ KenoTicketDialog::~KenoTicketDialog() {
   DeleteTethered(lists_[1]);
   browser_.reset();
   for (auto& s : itemScrollers_) s.reset();
-  if (gDialog == this) {
-    gDialog = nullptr;
-    if (room_ && GetCasinoRoom() == room_) room_->SetKenoTicketDialogOpen(false);
-  }
+  if (current && room_ && GetCasinoRoom() == room_) room_->SetKenoTicketDialogOpen(false);
 }
 
 void KenoTicketDialog::Build() {

@@ -122,9 +122,7 @@ ArtPicture DrawPayoutBackground() {
 
 ArtPicture DrawPayoutHeader() {
   Canvas c(kPayoutW, 30);
-  c.FillPixels(6, 28, kPayoutW - 12, 1, house::kGold);
-  Text(c, house::kSansBold, 8, 14, 27, "HITS", house::kGoldLight);
-  Text(c, house::kSansBold, 8, kPayoutW - 40, 27, "PAYS", house::kGoldLight);
+  c.FillPixels(6, 29, kPayoutW - 12, 1, house::kGold);
   return One(c);
 }
 
@@ -220,7 +218,7 @@ const ArtEntry kKenoDialogArt[] = {
     ArtPictureEntry(kPayoutMediumView, "Keno pay table: up to 9 rows", {1, 1, kPayoutW, 176},
                     DrawPayoutBackground<176>),
     ArtPictureEntry(kPayoutSmallView, "Keno pay table: up to 5 rows", {1, 1, kPayoutW, 116}, DrawPayoutBackground<116>),
-    ArtPictureEntry(kPayoutHeaderView, "Keno pay table: the columns' heads", {1, 1, kPayoutW, 30}, DrawPayoutHeader),
+    ArtPictureEntry(kPayoutHeaderView, "Keno pay table: the rule under its title", {1, 1, kPayoutW, 30}, DrawPayoutHeader),
     ArtPictureEntry(kSpecialKindView, "Keno tickets dialog: Top/Bottom, Left/Right and The Edge", {1, 3, 270, 240},
                     DrawSpecialKinds),
     ArtPictureEntry(kCaretView, "Keno tickets dialog: the games box's caret", {1, 1, 2, 20}, DrawCaret),

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
 
 #include "casino/records/PlayerRecord.h"
 #include "casino/room/RoomDialogs.h"
@@ -27,6 +28,34 @@ const RoomTableEntry kKenoRooms[] = {
     {kRoomCasinoFloor, "Casino", room_test::BuildTestTable},
 };
 
+/// A menu bar that keeps which commands are grey.
+class GreyingBar : public CasinoMenuBar {
+ public:
+  void SetBarView(int32_t) override {}
+  void Init() override {}
+  void MoveTo(int32_t, int32_t) override {}
+  void Show() override { shown = true; }
+  void Hide() override { shown = false; }
+  bool IsShown() const override { return shown; }
+  void Refresh() override {}
+  void CloseMenus() override {}
+  void DisableButtons() override {}
+  void EnableButtons() override {}
+  void SetButtonEnabled(int32_t, bool) override {}
+  void SetCommandEnabled(int32_t command, bool on) override { enabled[command] = on; }
+  void SetCommandChecked(int32_t, bool) override {}
+  void ShowPlayerName(Gambler*) override {}
+  void ShowClock(bool) override {}
+  bool shown = false;
+  std::map<int32_t, bool> enabled;
+};
+GreyingBar* gBar = nullptr;
+std::unique_ptr<CasinoMenuBar> MakeGreyingBar(CasinoRoom*) {
+  auto bar = std::make_unique<GreyingBar>();
+  gBar = bar.get();
+  return bar;
+}
+
 constexpr uint8_t kDraw[kKenoDrawn] = {1, 2, 3, 4, 10, 20, 30, 40, 50, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70};
 
 class KenoRoomTest : public room_test::RoomWorld {
@@ -35,7 +64,10 @@ class KenoRoomTest : public room_test::RoomWorld {
     Game::SetRoomTable(kKenoRooms, std::size(kKenoRooms));
     SetRoomDialogs(&GetKenoRoomDialogs());
   }
-  ~KenoRoomTest() override { SetRoomDialogs(nullptr); }
+  ~KenoRoomTest() override {
+    SetRoomDialogs(nullptr);
+    SetCasinoMenuBarFactory(nullptr);
+  }
 
   KenoRoom* Enter() {
     game_->RequestRoom(kRoomKeno);
@@ -195,6 +227,24 @@ TEST_F(KenoRoomTest, LeavingOrOpeningTheDialogMidDrawingStillCompletesAndPaysThe
     Frame();
     EXPECT_EQ(TheKenoTicketsDialog(), nullptr);  // the dialog goes with the room
   }
+}
+
+TEST_F(KenoRoomTest, TheDrawingGreysThePlayersControlsAndStatisticsCommands) {
+  SetCasinoMenuBarFactory(MakeGreyingBar);
+  Persons({{"Alice", 1000}});
+  GiveTicket(0, 0, {1}, 1, 5);
+  KenoRoom* room = Enter();
+  ASSERT_NE(gBar, nullptr);
+  EXPECT_FALSE(gBar->shown);  // the ticket view reaches down to the bar's place
+  DrawNow();
+  Frame();
+  ASSERT_TRUE(room->IsDrawing());
+  for (int32_t command : {104, 102, 134}) EXPECT_FALSE(gBar->enabled[command]) << command;
+  ASSERT_LT(RunUntil([&] { return !room->IsDrawing(); }, 5000), 5000);
+  for (int32_t command : {104, 102, 134}) EXPECT_TRUE(gBar->enabled[command]) << command;
+  game_->RequestRoom(kRoomCasinoFloor);
+  Frame();
+  gBar = nullptr;
 }
 
 TEST_F(KenoRoomTest, WinningsMadeElsewhereAreReportedAndPaidOnEntering) {

@@ -247,6 +247,41 @@ TEST_F(KenoRoomTest, TheDrawingGreysThePlayersControlsAndStatisticsCommands) {
   gBar = nullptr;
 }
 
+TEST_F(KenoRoomTest, TheBoardCountsDownAndShowsTheGameInTurnWithThePanels) {
+  Persons({{"Alice", 1000}});
+  GiveTicket(0, 0, {1}, 1, 100);
+  game_->GetKenoHistory().nextGame = 7;
+  Record(0)->kenoInterval = 10;
+  KenoRoom* room = Enter();
+  ASSERT_NE(room, nullptr);
+  KenoAnimator* b = room->Board();
+  EXPECT_EQ(b->GameNumber().DigitCel(0), 9);  // 0007
+  EXPECT_EQ(b->GameNumber().DigitCel(1), 9);
+  EXPECT_EQ(b->GameNumber().DigitCel(2), 9);
+  EXPECT_EQ(b->GameNumber().DigitCel(3), 6);
+  game_->kenoNextGameTime = game_->GetTime() + 9 * kTicksPerMinute + 5 * 60 + 30;
+  Frame();
+  EXPECT_STREQ(b->Clock()->GetText(), "9:05");
+  ASSERT_LT(RunUntil([&] { return std::strcmp(b->Clock()->GetText(), "9:04") == 0; }, 70), 70);
+  // 9:03 is the first multiple of three: the first panel, then the second at
+  // 9:00, then the game number at 8:57.
+  ASSERT_LT(RunUntil([&] { return std::strcmp(b->Clock()->GetText(), "9:03") == 0; }, 70), 70);
+  EXPECT_TRUE(b->Panel(0)->IsVisible());
+  EXPECT_FALSE(b->GameNumber().IsShown());
+  ASSERT_LT(RunUntil([&] { return std::strcmp(b->Clock()->GetText(), "9:00") == 0; }, 200), 200);
+  EXPECT_TRUE(b->Panel(1)->IsVisible());
+  EXPECT_FALSE(b->Panel(0)->IsVisible());
+  ASSERT_LT(RunUntil([&] { return std::strcmp(b->Clock()->GetText(), "8:57") == 0; }, 200), 200);
+  EXPECT_TRUE(b->GameNumber().IsShown());
+  EXPECT_FALSE(b->Panel(1)->IsVisible());
+  // A game drawn without the board (the dialog open) shows at the next frame.
+  game_->GetKenoHistory().nextGame = 1000;
+  Frame();
+  EXPECT_EQ(b->ShownGame(), 1000);
+  EXPECT_EQ(b->GameNumber().DigitCel(0), 0);  // 1000
+  EXPECT_EQ(b->GameNumber().DigitCel(3), 9);
+}
+
 TEST_F(KenoRoomTest, WinningsMadeElsewhereAreReportedAndPaidOnEntering) {
   Persons({{"Alice", 1000}, {"Bob", 500}});
   Record(0)->kenoPending = 250;

@@ -8,6 +8,7 @@
 #include "games/craps/CrapsRoom.h"
 #include "games/dovur/BankRoom.h"
 #include "games/horse/HorseRoom.h"
+#include "games/keno/KenoRoom.h"
 #include "games/paigow/PaigowRoom.h"
 #include "games/roulette/RouletteRoom.h"
 #include "games/slots/SlotsRoom.h"
@@ -18,7 +19,7 @@
 const RoomTableEntry kRoomTable[] = {
     {kRoomBlackjack, "blackjack", &BuildBlackjackRoom},
     {kRoomCraps, "craps", &BuildCrapsRoom},
-    {kRoomKeno, "keno", nullptr},
+    {kRoomKeno, "keno", &BuildKenoRoom},
     {kRoomPaiGow, "pai gow poker", &BuildPaigowRoom},
     {kRoomPoker, "poker", nullptr},
     {kRoomRoulette, "roulette", &BuildRouletteRoom},

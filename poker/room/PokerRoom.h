@@ -125,7 +125,9 @@ class PokerTable : public poker::PokerHandView, public poker::PokerTableHost {
     std::unique_ptr<qorText> action1, action2, hand, second;
     std::array<std::unique_ptr<qorView>, 8> chips;
     int32_t chipsShown = 0;
+    int32_t stackShown = 0;
   };
+  int32_t StackAmount(int32_t seat) const;
   void SeatPlayers();
   void MakeTableViews();
   void MakeDialogs();

@@ -243,6 +243,8 @@ void PokerTable::Refresh() {
 
 void PokerTable::StepCaptions() {
   for (int32_t s = 0; s < poker::kSeatCount; ++s) {
+    // The stacks follow the books, which the scripts keep after moving the money.
+    if (StackAmount(s) != seatViews_[s].stackShown) ShowBetStack(s);
     const poker::PokerPlayer* p = game_->GetPlayer(s);
     SeatViews& v = seatViews_[s];
     SyncCaption(v.action1.get(), p->GetActionLine1());
@@ -358,9 +360,14 @@ void PokerTable::PlaySound(poker::PokerSound sound) {
 
 // --- chips -----------------------------------------------------------------------------------
 
+int32_t PokerTable::StackAmount(int32_t seat) const {
+  return script_ ? game_->GetAmountOnTable(seat) * game_->GetBetUnit() : 0;
+}
+
 void PokerTable::ShowBetStack(int32_t seat) {
   SeatViews& v = seatViews_[seat];
-  const int32_t dollars = script_ ? game_->GetAmountOnTable(seat) * game_->GetBetUnit() : 0;
+  const int32_t dollars = StackAmount(seat);
+  v.stackShown = dollars;
   const std::vector<int32_t> values = poker::PotChipValues(dollars, poker::kMaxPotChips - kStackChips);
   const int32_t shown = std::min<int32_t>(static_cast<int32_t>(values.size()), kStackChips);
   for (int32_t i = 0; i < kStackChips; ++i) {

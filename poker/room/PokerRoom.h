@@ -124,6 +124,7 @@ class PokerTable : public poker::PokerHandView, public poker::PokerTableHost {
  private:
   struct SeatViews {
     std::unique_ptr<qorText> action1, action2, hand, second;
+    std::unique_ptr<qorView> winner, split, winnings;
     std::array<std::unique_ptr<qorView>, 8> chips;
     int32_t chipsShown = 0;
     int32_t stackShown = 0;

@@ -173,6 +173,37 @@ TEST_F(PokerRoomTest, KeysAndTheMenuCommandsPressTheButtons) {
   EXPECT_EQ(HighCardScript::replaced, 1);
 }
 
+TEST_F(PokerRoomTest, TheWinnerIsMarkedAndAComputerWinnersRemarkIsWaitedFor) {
+  Talk(16);
+  RoomPoker* room = SeatAlice(1000);
+  ASSERT_NE(room, nullptr);
+  ClickDeal();
+  ASSERT_TRUE(RunToPlayDialog());
+  EXPECT_TRUE(room->DoGameAction(503)) << "the person folds: a computer takes the pot";
+  auto talking = [] {
+    for (int32_t s = 0; s < poker::kSeatCount; ++s)
+      if (Table()->Seat(s)->Figure()->IsTalking()) return s;
+    return -1;
+  };
+  ASSERT_LT(RunUntil([&] { return talking() >= 0 || !Table()->HandRunning(); }, 3000), 3000);
+  const int32_t speaker = talking();
+  ASSERT_GE(speaker, 0) << "the winner speaks";
+  EXPECT_EQ(speaker, HighCardScript::lastWinner);
+  EXPECT_TRUE(Table()->Game().GetPlayer(speaker)->IsWinnerMarkerShown());
+  Frames(1);
+  // While the remark goes on the hand stays where it is.
+  ASSERT_TRUE(Table()->HandRunning());
+  const int32_t state = Table()->Script()->GetState();
+  int32_t spoken = 0;
+  while (Table()->Seat(speaker)->Figure()->IsTalking() && spoken < 3000) {
+    EXPECT_EQ(Table()->Script()->GetState(), state);
+    Frame();
+    ++spoken;
+  }
+  EXPECT_GT(spoken, 5);
+  ASSERT_TRUE(RunToNextDeal());
+}
+
 TEST_F(PokerRoomTest, LeavingDuringAHandGivesEverySeatItsBetsBack) {
   RoomPoker* room = SeatAlice(1000);
   ASSERT_NE(room, nullptr);

@@ -10,6 +10,7 @@
 
 #include "casino/dialogs/TutorialDialog.h"
 #include "casino/dialogs/TutorialRecords.h"
+#include "casino/room/RoomDialogs.h"
 #include "tests/poker/room/PokerWorld.h"
 
 namespace poker_room_test {
@@ -228,6 +229,30 @@ TEST_F(PokerRoomTest, ABrokeComputerIsReplacedWhenTheHandIsDealt) {
   ClickDeal();
   EXPECT_GT(Bank(2), 0) << "a fresh character with a fresh bank took the seat";
   EXPECT_EQ(Table()->Game().GetPlayer(2)->GetCharacterId(), broke->Figure()->GetType());
+}
+
+/// The casino's out-of-money dialog, counted.
+class OutOfMoneyDialogs : public RoomDialogs {
+ public:
+  void ShowOutOfMoney(CasinoRoom*, Gambler* gambler) override { shownFor.push_back(gambler); }
+  std::vector<Gambler*> shownFor;
+};
+
+TEST_F(PokerRoomTest, APersonWithoutMoneyIsOfferedTheOutOfMoneyDialogUnlessSkipped) {
+  OutOfMoneyDialogs dialogs;
+  SetRoomDialogs(&dialogs);
+  RoomPoker* room = SeatAlice(0);
+  ASSERT_NE(room, nullptr);
+  ClickDeal();
+  ASSERT_EQ(dialogs.shownFor.size(), 1u);
+  EXPECT_EQ(dialogs.shownFor[0], Table()->Seat(poker::kHumanSeat));
+  ASSERT_TRUE(RunToPlayDialog());
+  room->DoGameAction(503);
+  ASSERT_TRUE(RunToNextDeal());
+  Table()->Seat(poker::kHumanSeat)->SetSkipping(1);
+  ClickDeal();
+  EXPECT_EQ(dialogs.shownFor.size(), 1u) << "skip me when it's my turn";
+  SetRoomDialogs(nullptr);
 }
 
 TEST_F(PokerRoomTest, AGameWhoseFamilyIsNotAtTheTableSaysSoAndOffersTheDealAgain) {

@@ -275,6 +275,27 @@ void PokerTable::StepCaptions() {
     if (p->IsSplitMarkerShown() != (v.split->IsVisible() != 0)) ShowIf(v.split.get(), p->IsSplitMarkerShown());
     if (p->IsWinningsMarkerShown() != (v.winnings->IsVisible() != 0))
       ShowIf(v.winnings.get(), p->IsWinningsMarkerShown());
+    StepCardMarkers(s);
+  }
+}
+
+void PokerTable::StepCardMarkers(int32_t seat) {
+  const poker::PokerPlayer* p = game_->GetPlayer(seat);
+  SeatViews& v = seatViews_[seat];
+  for (int16_t i = 0; i < poker::kCardMarkerCount; ++i) {
+    const poker::CardMarker& m = p->GetCardMarker(i);
+    const poker::Card* card = m.shown ? p->GetCard(m.cardIndex) : nullptr;
+    poker::CardView* view = card ? cards_.Find(*card) : nullptr;
+    if (!view || !view->IsVisible()) {
+      if (v.markers[i] && v.markers[i]->IsVisible()) v.markers[i]->Hide();
+      continue;
+    }
+    const poker::ViewPlacement look = poker::CardMarkerView(i);
+    const poker::CardMarkerPlacement place = poker::CardMarkerForMode(m.mode);
+    qorView* marker = v.markers[i] ? v.markers[i].get() : casinoroom::MakeTableView(v.markers[i], look.picture, look.priority);
+    marker->SetCel(place.cel);
+    marker->SetPosition(view->GetX() + place.dx, view->GetY() + place.dy);
+    if (!marker->IsVisible()) marker->Show();
   }
 }
 

@@ -11,6 +11,7 @@
 #include "casino/dialogs/TutorialDialog.h"
 #include "casino/dialogs/TutorialRecords.h"
 #include "casino/room/RoomDialogs.h"
+#include "poker/players/view/SeatLayout.h"
 #include "tests/poker/room/PokerWorld.h"
 
 namespace poker_room_test {
@@ -94,6 +95,22 @@ TEST_F(PokerRoomTest, AHandIsPlayedThroughTheDialogsByClicksAndTheBanksAreSaved)
     EXPECT_EQ(Table()->Cards().Find(*c)->GetCel(), c->GetValue());
   for (const poker::Card* c : game.GetPlayer(2)->GetCards())
     EXPECT_EQ(Table()->Cards().Find(*c)->GetCel(), poker::kCardBackCel);
+  // The cards that make a hand are marked where they lie.
+  poker::PokerPlayer* me = game.GetPlayer(poker::kHumanSeat);
+  me->MarkCards(me->GetHandSet(), 3);
+  Frames(1);
+  for (int32_t m = 4; m < poker::kCardMarkerCount; ++m) {
+    const poker::CardMarker& marker = me->GetCardMarker(static_cast<int16_t>(m));
+    ASSERT_TRUE(marker.shown) << m;
+    qorView* view = Table()->CardMarker(poker::kHumanSeat, m);
+    ASSERT_NE(view, nullptr) << m;
+    EXPECT_TRUE(view->IsVisible()) << m;
+    poker::CardView* card = Table()->Cards().Find(*me->GetCard(marker.cardIndex));
+    EXPECT_EQ(view->GetX(), card->GetX() + poker::CardMarkerForMode(3).dx) << m;
+  }
+  me->HideCardMarkers();
+  Frames(1);
+  EXPECT_FALSE(Table()->CardMarker(poker::kHumanSeat, 4)->IsVisible());
   EXPECT_EQ(Table()->PotShown(), 8 * game.GetBlind());
   EXPECT_TRUE(Table()->PotText()->IsVisible());
   EXPECT_EQ(std::string(Table()->PotText()->GetText()), poker::FormatPotText(8 * game.GetBlind()));

@@ -5,8 +5,9 @@
 namespace poker {
 namespace {
 
-// Filled in as each family's deal and play scripts join the table.
-constexpr std::array<HeadlessHandFn, 3> kFamilyHands{nullptr, nullptr, nullptr};
+// Filled in by the shell as each family's deal and play scripts join the table
+// (by family: draw, stud, hold'em).
+std::array<HeadlessHandFn, 3> kFamilyHands{nullptr, nullptr, nullptr};
 
 constexpr int32_t kBankroll = 1000;
 // The personalities move one seat on after this many hands, so that each
@@ -17,6 +18,10 @@ constexpr int64_t kHandsPerSeating = 50;
 
 HeadlessHandFn HeadlessHandOf(int32_t family) {
   return family >= 0 && family < static_cast<int32_t>(kFamilyHands.size()) ? kFamilyHands[family] : nullptr;
+}
+
+void InstallFamilyHand(int32_t family, HeadlessHandFn play) {
+  if (family >= 0 && family < static_cast<int32_t>(kFamilyHands.size())) kFamilyHands[family] = play;
 }
 
 SimulationRun RunComputerHands(int32_t gameType, int64_t hands, uint32_t seed, int32_t minimum, HeadlessHandFn play) {

@@ -24,6 +24,9 @@ using HeadlessHandFn = HandOutcome (*)(PokerGame& game);
 
 /// The family's headless hand; null while its scripts are not at the table.
 HeadlessHandFn HeadlessHandOf(int32_t family);
+/// A family's scripts sit above the table's game object: the shell (the
+/// program, the simulator) installs each family's hand once at its start.
+void InstallFamilyHand(int32_t family, HeadlessHandFn play);
 
 inline constexpr int32_t kPersonalities = 10;
 

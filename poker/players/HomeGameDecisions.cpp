@@ -124,19 +124,7 @@ int32_t ChooseRaisePlan(const HomeGameTable& t, const SplitParams& k, int32_t pl
   const int32_t up = R(r);
   const int32_t down = R(r);
   const double noise = (up / 100.0 + 1.0 - down / 100.0) / std::max(playersLeft, 1);
-  const struct {
-    double value;
-    int16_t threshold;
-    int16_t plan;
-  } tests[] = {{e, t3, kPlanRaise3}, {e, t2, kPlanRaise2}, {e, t1, kPlanRaise1},
-               {bluff, t3, kPlanBluff3}, {bluff, t2, kPlanBluff2}, {bluff, t1, kPlanBluff1}};
-  for (const auto& test : tests) {
-    if (test.value > test.threshold / 100.0 + noise) {
-      s.plan = test.plan;
-      return 1;
-    }
-  }
-  return 0;
+  return PickRaisePlan(s, e, bluff, t3, t2, t1, noise) ? 1 : 0;
 }
 
 int16_t BetPercent(const HomeGameTable& t, const SplitParams& k, int32_t round, int16_t level) {

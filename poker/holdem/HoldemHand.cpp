@@ -460,6 +460,7 @@ int32_t HoldemHand::TalkBeforeAction() {
 void HoldemHand::CarryOutAction() {
   PotManager& pot = game_.GetPotManager();
   PokerPlayer& p = *game_.GetCurrentPlayer();
+  if (show_) show_->OnAction(game_.GetCurrentSeat(), hand_.chosenAction, pot);
   p.HideHandCaption();
   p.HideSecondHandCaption();
   p.HideCardMarkers();

@@ -72,6 +72,9 @@ class HoldemTableShow {
   virtual void OpenPlayDialog(const BettingChoice& /*choice*/) {}
   /// The tutorial panel's page 1 for the human's turn.
   virtual void SetTutorialPage(const std::string& /*text*/) {}
+  /// The current seat is about to carry out the action (the books as they
+  /// stand before it).
+  virtual void OnAction(int32_t /*seat*/, int32_t /*action*/, const PotManager& /*pot*/) {}
   /// The seat's cards turn face up at the showdown.
   virtual void RevealCards(int32_t /*seat*/) {}
 };

@@ -1,0 +1,325 @@
+// The hold'em hand at a table with no room: the deal, the blinds, the human's
+// turn through the play dialog's choice with its advice and board hints, the
+// showdown and the payout judged by the tests' own evaluation, and the money
+// kept together hand after hand.
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "platform/system/Random.h"
+#include "poker/holdem/HoldemFamily.h"
+#include "poker/holdem/HoldemHand.h"
+#include "poker/players/HoldemDecisions.h"
+#include "tests/poker/holdem/HoldemTest_support.h"
+#include "tests/poker/players/HomeGameTest_support.h"
+
+namespace poker::test {
+namespace {
+
+constexpr int32_t kGames[] = {kTexasHoldem, kOmahaHoldem, kOmahaHiLo};
+
+// A table of computer players (and the human at seat 5 when asked) with their
+// money, the generator installed.
+struct Table {
+  Random random;
+  PokerGame game;
+  std::array<Purse, kSeatCount> purses;
+
+  Table(int32_t type, uint32_t seed, int32_t seats, bool human = false, int32_t bank = 1000)
+      : game(type, seed) {
+    random.Seed(seed);
+    SetApplicationRandom(&random);
+    game.SetLimits(10);
+    for (int32_t s = 0; s < kSeatCount; ++s) {
+      purses[s] = Purse(Money{bank, 0});
+      const bool present = s < seats || (human && s == kHumanSeat);
+      const int32_t kind = !present ? kEmptySeat : human && s == kHumanSeat ? kHumanPlayer : kComputerPlayer;
+      game.SeatPlayer(s, kind, kind == kHumanPlayer ? 100 : s, present ? &purses[s] : nullptr);
+    }
+  }
+  ~Table() { SetApplicationRandom(nullptr); }
+  Table(const Table&) = delete;
+  Table& operator=(const Table&) = delete;
+};
+
+// Steps the hand until it waits for the human or ends.
+HoldemWait RunUntilHuman(HoldemHand& hand) {
+  for (int32_t i = 0; i < 20000; ++i) {
+    const HoldemStep step = hand.Advance();
+    if (step.wait == HoldemWait::kHuman || step.wait == HoldemWait::kDone) return step.wait;
+  }
+  return HoldemWait::kTicks;
+}
+
+TEST(HoldemHand, DealsHoleCardsAndSeatsOnlyThoseWhoCanPay) {
+  for (const int32_t type : kGames) {
+    Table t(type, 9, 4);
+    t.purses[1] = Purse(Money{1, 0});  // exactly one bet unit: dealt in
+    t.purses[2] = Purse(Money{0, 0});  // less: sits the hand out
+    HoldemHand hand(t.game);
+    while (hand.Advance().wait != HoldemWait::kDone && t.game.GetBoardPlayer().GetCardCount() == 0) {
+    }
+    const int32_t holeCards = type == kTexasHoldem ? 2 : 4;
+    EXPECT_EQ(hand.GetState().playersInHand, 3);
+    EXPECT_EQ(t.game.GetPlayer(2)->IsPlaying(), kNotPlaying);
+    EXPECT_EQ(t.game.GetPlayer(2)->GetBettingPosition(), -1);
+    EXPECT_EQ(t.game.GetPlayer(2)->GetCardCount(), 0);
+    for (int32_t s : {0, 1, 3}) EXPECT_EQ(t.game.GetPlayer(s)->GetCardCount(), holeCards) << s;
+    // Positions follow the seats from seat 0.
+    EXPECT_EQ(t.game.GetPlayer(0)->GetBettingPosition(), 0);
+    EXPECT_EQ(t.game.GetPlayer(3)->GetBettingPosition(), 2);
+  }
+  // Fewer than two who can pay: nothing is dealt and the hand ends at once.
+  Table t(kTexasHoldem, 3, 2);
+  t.purses[1] = Purse(Money{0, 0});
+  const int64_t before = t.game.TotalSeatMoney();
+  EXPECT_FALSE(PlayHoldemHand(t.game).played);
+  EXPECT_EQ(t.game.GetPlayer(0)->GetCardCount(), 0);
+  EXPECT_EQ(t.game.TotalSeatMoney(), before);
+}
+
+TEST(HoldemHand, BlindsHeadsUpAndAtAFullerTable) {
+  {
+    // Two players: the one after the dealer posts the whole early bet; the dealer acts first.
+    Table t(kTexasHoldem, 4, 2);
+    HoldemHand hand(t.game);
+    while (t.game.GetPotManager().GetPot() == 0 && hand.Advance().wait != HoldemWait::kDone) {
+    }
+    const int32_t dealer = t.game.GetDealer();
+    const int32_t blind = 1 - dealer;
+    EXPECT_EQ(t.purses[blind].GetMoney().dollars, 1000 - t.game.GetEarlyBet());
+    EXPECT_EQ(t.game.GetPlayer(blind)->GetActionLine1().text.empty(), false);
+    hand.Advance();
+    EXPECT_EQ(t.game.GetCurrentSeat(), dealer);
+  }
+  {
+    // Three or more: a blind of half the early bet, then a blind raise up to it.
+    Table t(kTexasHoldem, 4, 5);
+    HoldemHand hand(t.game);
+    while (t.game.GetPotManager().GetPot() < t.game.GetBlind() + t.game.GetEarlyBet() &&
+           hand.Advance().wait != HoldemWait::kDone) {
+    }
+    const int32_t first = (t.game.GetDealer() + 1) % 5;
+    const int32_t second = (first + 1) % 5;
+    EXPECT_EQ(t.purses[first].GetMoney().dollars, 1000 - t.game.GetBlind());
+    EXPECT_EQ(t.purses[second].GetMoney().dollars, 1000 - t.game.GetEarlyBet());
+    EXPECT_EQ(t.game.GetPotManager().GetRaisesLeft(), 4 - 1);
+  }
+}
+
+// The human's turn: the choice opens with the advised button, the board hints
+// fill the tutorial page, and the answer carries out the action.
+TEST(HoldemHand, TheHumanDecidesInThePlayDialog) {
+  struct Show : HoldemTableShow {
+    int opened = 0;
+    std::string page;
+    void OpenPlayDialog(const BettingChoice&) override { ++opened; }
+    void SetTutorialPage(const std::string& text) override { page = text; }
+  };
+  for (const int32_t type : kGames) {
+    Table t(type, 21, 3, true);
+    Show show;
+    HoldemHand hand(t.game, &show);
+    ASSERT_EQ(RunUntilHuman(hand), HoldemWait::kHuman);
+    EXPECT_EQ(t.game.GetCurrentSeat(), kHumanSeat);
+    BettingChoice& choice = hand.GetChoice();
+    ASSERT_TRUE(choice.IsOpen());
+    EXPECT_EQ(show.opened, 1);
+    const int32_t advice = hand.GetState().humanAdvice;
+    const int32_t advised = advice == kFold ? kFoldButton : advice == kCheck || advice == kCall ? kCheckCallButton
+                                                                                                : kRaiseOpenButton;
+    if (advised != kRaiseOpenButton || choice.IsRaiseEnabled()) EXPECT_EQ(choice.GetSuggested(), advised);
+    const HoldemHints expected = MakeHoldemHints(type, t.game.GetBoardPlayer().GetHandSet());
+    EXPECT_EQ(show.page, expected.page);
+    EXPECT_FALSE(show.page.empty());
+    EXPECT_TRUE(t.game.GetPlayer(kHumanSeat)->GetHandCaption().shown);
+    // No answer yet: the hand keeps waiting.
+    EXPECT_EQ(hand.Advance().wait, HoldemWait::kHuman);
+    EXPECT_EQ(hand.Advance().wait, HoldemWait::kHuman);
+    ASSERT_TRUE(choice.Press(kFoldButton));
+    hand.Advance();
+    hand.Advance();
+    EXPECT_EQ(t.game.GetPlayer(kHumanSeat)->IsPlaying(), kFoldedPlaying);
+    EXPECT_EQ(RunUntilHuman(hand), HoldemWait::kDone);
+  }
+  // With no more than the call left, the raise offered is 0.
+  Table t(kTexasHoldem, 21, 3, true, 1000);
+  HoldemHand hand(t.game);
+  ASSERT_EQ(RunUntilHuman(hand), HoldemWait::kHuman);
+  const int32_t toCall = t.game.GetPotManager().GetAmountToCall();
+  t.purses[kHumanSeat] = Purse(Money{toCall, 0});
+  EXPECT_EQ(hand.HoldemBetCap(), 0);
+  t.purses[kHumanSeat] = Purse(Money{toCall + 3, 0});
+  EXPECT_EQ(hand.HoldemBetCap(), 3);
+}
+
+TEST(HoldemHand, BoardHintsForTheGames) {
+  const struct {
+    int32_t type;
+    const char* board;
+    const char* first;
+    const char* second;
+  } cases[] = {
+      {kTexasHoldem, "", "", ""},
+      {kTexasHoldem, "As Kd Qc", "Flush Unlikely", "Straight Possible"},
+      {kTexasHoldem, "As Ad Ah Ac Kd", "Four of a Kind on Board", "All Hands Win"},
+      {kOmahaHoldem, "", "", "Must Use Exactly 3 Cards From Board"},
+      {kOmahaHiLo, "", "", "Blind Open and Raise in First Round"},
+      {kOmahaHiLo, "2s 7d Kc", "", "Low Hand Needs One More Card"},
+      {kOmahaHiLo, "2s 5d 7c", "", "Low Hand Possible (Best: 7-5-3-2-A)"},
+      {kOmahaHiLo, "Ks Qd Jc Th", "", "Low Hand Not Possible"},
+  };
+  for (const auto& c : cases) {
+    const HoldemHints h = MakeHoldemHints(c.type, ParseCards(c.board));
+    if (*c.first) EXPECT_EQ(h.first, c.first) << c.board;
+    EXPECT_EQ(h.second, c.second) << c.board;
+    if (h.first.empty()) {
+      EXPECT_EQ(h.page.rfind("The flop has not happened yet.", 0), 0u) << c.board;
+    } else {
+      EXPECT_NE(h.page.find(h.first + "\n" + h.second), std::string::npos) << c.board;
+    }
+  }
+  EXPECT_NE(MakeHoldemHints(kTexasHoldem, ParseCards("")).page.find("two held cards"), std::string::npos);
+  EXPECT_NE(MakeHoldemHints(kOmahaHoldem, ParseCards("")).page.find("two cards from your held cards"),
+            std::string::npos);
+}
+
+// Computer-only hands, judged by the tests' own evaluation: at every showdown
+// without an all-in (one pot level), each seat's payout is its share of the pot
+// by the best hands (and the best eight-or-better lows in hi-lo).
+struct Judge : HoldemTableShow {
+  PokerGame* game = nullptr;
+  bool atShowdown = false;
+  bool singleLevel = false;
+  std::array<int32_t, kSeatCount> before{};
+  void RevealCards(int32_t) override {
+    if (atShowdown) return;
+    atShowdown = true;
+    singleLevel = true;
+    for (int32_t s = 0; s < kSeatCount; ++s) {
+      before[s] = game->GetPlayer(s)->GetMoney();
+      if (game->GetPlayer(s)->IsPlaying() == kAllInPlaying) singleLevel = false;
+    }
+  }
+};
+
+struct Tally {
+  int judged = 0, highTies = 0, noLow = 0, scoops = 0, splitHalves = 0, lowTies = 0, counterfeits = 0;
+};
+
+void JudgeShowdown(int32_t type, const Judge& judge, Tally& tally) {
+  PokerGame& game = *judge.game;
+  const bool omaha = type != kTexasHoldem;
+  const std::vector<TestCard> board = CardsOf(game.GetBoardPlayer());
+  std::vector<int32_t> in;
+  std::array<int32_t, kSeatCount> paid{};
+  int32_t pot = 0;
+  std::array<std::vector<int>, kSeatCount> high, low;
+  for (int32_t s = 0; s < kSeatCount; ++s) {
+    const PokerPlayer& p = *game.GetPlayer(s);
+    paid[s] = p.GetMoney() - judge.before[s];
+    pot += paid[s];
+    if (p.IsPlaying() != kInHand) continue;
+    in.push_back(s);
+    high[s] = BestHigh(omaha, CardsOf(p), board);
+    if (type == kOmahaHiLo) {
+      low[s] = BestLow(CardsOf(p), board);
+      // A low counterfeited: the hole cards hold a wheel card the board pairs.
+      if (low[s].empty()) {
+        for (const TestCard& c : CardsOf(p)) {
+          for (const TestCard& b : board) tally.counterfeits += c.rank == b.rank && (c.rank <= 5 || c.rank == 14);
+        }
+      }
+    }
+  }
+  std::vector<int> bestHigh, bestLow;
+  for (int32_t s : in) bestHigh = std::max(bestHigh, high[s]);
+  for (int32_t s : in) {
+    if (!low[s].empty() && (bestLow.empty() || low[s] < bestLow)) bestLow = low[s];
+  }
+  std::vector<int32_t> highWinners, lowWinners;
+  for (int32_t s : in) {
+    if (high[s] == bestHigh) highWinners.push_back(s);
+    if (!bestLow.empty() && low[s] == bestLow) lowWinners.push_back(s);
+  }
+  const double highShare = (lowWinners.empty() ? pot : pot / 2.0) / highWinners.size();
+  const double lowShare = lowWinners.empty() ? 0.0 : pot / 2.0 / lowWinners.size();
+  for (int32_t s = 0; s < kSeatCount; ++s) {
+    double expected = 0.0;
+    if (std::count(highWinners.begin(), highWinners.end(), s)) expected += highShare;
+    if (std::count(lowWinners.begin(), lowWinners.end(), s)) expected += lowShare;
+    // The odd units of a split go to one of the winners.
+    const double oddUnits = static_cast<double>(highWinners.size() + lowWinners.size());
+    EXPECT_NEAR(paid[s], expected, oddUnits) << "seat " << s << " of a pot of " << pot;
+  }
+  ++tally.judged;
+  tally.highTies += highWinners.size() > 1;
+  if (type == kOmahaHiLo) {
+    tally.noLow += lowWinners.empty();
+    tally.scoops += highWinners.size() == 1 && lowWinners.size() == 1 && highWinners[0] == lowWinners[0];
+    tally.splitHalves += highWinners.size() == 1 && lowWinners.size() == 1 && highWinners[0] != lowWinners[0];
+    tally.lowTies += lowWinners.size() > 1;
+  }
+}
+
+Judge* gJudge = nullptr;
+HandOutcome JudgedHand(PokerGame& game) {
+  gJudge->game = &game;
+  gJudge->atShowdown = false;
+  HoldemHand hand(game, gJudge);
+  while (hand.Advance().wait != HoldemWait::kDone) {
+  }
+  return {hand.GetState().playersInHand >= 2, hand.WentToShowdown()};
+}
+
+Tally* gTally = nullptr;
+int32_t gType = 0;
+HandOutcome JudgedAndCheckedHand(PokerGame& game) {
+  const HandOutcome out = JudgedHand(game);
+  if (gJudge->atShowdown && gJudge->singleLevel) JudgeShowdown(gType, *gJudge, *gTally);
+  return out;
+}
+
+TEST(HoldemHand, ShowdownsPayTheBestHandsAndSplitTheHalves) {
+  for (const int32_t type : kGames) {
+    Judge judge;
+    Tally tally;
+    gJudge = &judge;
+    gTally = &tally;
+    gType = type;
+    const SimulationRun run = RunComputerHands(type, 1500, 17, 10, JudgedAndCheckedHand);
+    EXPECT_TRUE(run.conserved);
+    EXPECT_GT(tally.judged, 500) << PokerGameName(type);
+    if (type == kTexasHoldem) EXPECT_GT(tally.highTies, 0) << "no split pot met";
+    if (type == kOmahaHiLo) {
+      EXPECT_GT(tally.noLow, 0);
+      EXPECT_GT(tally.scoops, 0);
+      EXPECT_GT(tally.splitHalves, 0);
+      EXPECT_GT(tally.lowTies, 0) << "no quartered pot met";
+      EXPECT_GT(tally.counterfeits, 0);
+    }
+  }
+  gJudge = nullptr;
+  gTally = nullptr;
+}
+
+TEST(HoldemHand, MoneyStaysTogetherOverAThousandHands) {
+  for (const int32_t type : kGames) {
+    const SimulationRun run = RunComputerHands(type, 1000, 29, 10, PlayHoldemHand);
+    EXPECT_TRUE(run.dealt);
+    EXPECT_EQ(run.hands, 1000) << PokerGameName(type);
+    EXPECT_TRUE(run.conserved) << PokerGameName(type) << " leaked at hand " << run.firstLeak;
+    EXPECT_GT(run.showdowns, 100);
+    int64_t net = 0;
+    for (int64_t n : run.net) net += n;
+    EXPECT_EQ(net, 0);
+  }
+  // Installed, the simulation deals the hold'em games itself.
+  InstallHoldemFamily();
+  EXPECT_EQ(HeadlessHandOf(kFamilyHoldem), PlayHoldemHand);
+  EXPECT_TRUE(RunComputerHands(kOmahaHiLo, 20, 1).dealt);
+}
+
+}  // namespace
+}  // namespace poker::test

@@ -22,11 +22,13 @@ struct HandOutcome {
 /// the family's scripts and the computer players' decisions.
 using HeadlessHandFn = HandOutcome (*)(PokerGame& game);
 
+/// One whole hand by the game's family script (PokerFamilyScript.h), with no
+/// window and every wait skipped; not played when the family has no script or
+/// its hand does not end.
+HandOutcome PlayScriptedHand(PokerGame& game);
+
 /// The family's headless hand; null while its scripts are not at the table.
 HeadlessHandFn HeadlessHandOf(int32_t family);
-/// A family's scripts sit above the table's game object: the shell (the
-/// program, the simulator) installs each family's hand once at its start.
-void InstallFamilyHand(int32_t family, HeadlessHandFn play);
 
 inline constexpr int32_t kPersonalities = 10;
 

@@ -1,6 +1,7 @@
 #include "poker/holdem/HoldemFamily.h"
 
 #include "poker/holdem/HoldemHand.h"
+#include "poker/holdem/HoldemScript.h"
 
 namespace poker {
 
@@ -23,6 +24,6 @@ HandOutcome PlayHoldemHand(PokerGame& game) {
   return {false, false};
 }
 
-void InstallHoldemFamily() { InstallFamilyHand(kFamilyHoldem, PlayHoldemHand); }
+void InstallHoldemFamily() { ReplaceFamilyScript(kFamilyHoldem, MakeHoldemScript); }
 
 }  // namespace poker

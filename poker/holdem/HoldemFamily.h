@@ -3,6 +3,7 @@
 // pictures or voices (the simulator's and the tests' hand), and its place in
 // the table simulation.
 
+#include "poker/game/PokerFamilyScript.h"
 #include "poker/game/PokerSimulation.h"
 
 namespace poker {
@@ -11,7 +12,8 @@ namespace poker {
 /// presses the button the advice suggests.
 HandOutcome PlayHoldemHand(PokerGame& game);
 
-/// Makes the simulation deal the hold'em games with PlayHoldemHand.
+/// Puts the hold'em script at the table: the room, the simulation and
+/// `tablesim poker` deal the hold'em games from then on. The shell calls it once.
 void InstallHoldemFamily();
 
 }  // namespace poker

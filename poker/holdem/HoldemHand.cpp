@@ -124,7 +124,6 @@ HoldemStep HoldemHand::DealState(int32_t state) {
         state_ = 8;
         return Ticks(0);
       }
-      if (show_) show_->ShowGameName();
       game_.RotateButton();
       hand_.dealRound = 0;
       FirstSeatAfterDealer(-1);
@@ -133,14 +132,12 @@ HoldemStep HoldemHand::DealState(int32_t state) {
       return Ticks(0);
     }
     case 1:
-      if (show_) show_->PlaceDealerButton(game_.GetDealer());
       game_.GetDeck().Shuffle();
       if (show_) show_->PlayShuffleSound();
       state_ = 2;
       return Cue();
     case 2:
       game_.GetPotManager().Init(static_cast<int16_t>(hand_.playersInHand));
-      if (show_) show_->ShowPot(0);
       state_ = 6;
       return Ticks(0);
     case 6: {
@@ -188,6 +185,7 @@ int32_t HoldemHand::StackUnits() const { return game_.GetCurrentPlayer()->GetMon
 void HoldemHand::Pay(PokerPlayer& p, int32_t units) {
   p.SubtractMoney(units * game_.GetBetUnit());
   p.OnMoneyChanged();
+  if (show_ && units > 0) show_->OnChipsToPot(p.GetSeat(), units * game_.GetBetUnit());
 }
 
 void HoldemHand::GoAllIn(PokerPlayer& p, int32_t units) {
@@ -208,14 +206,12 @@ int32_t HoldemHand::HoldemCall(int32_t trial) {
     Pay(p, toCall);
     p.ShowActionCaption(kCaptionCall, toCall * game_.GetBetUnit());
     const int32_t r = pot.Call();
-    if (show_) show_->ShowPot(toCall * game_.GetBetUnit());
     return r;
   }
   hand_.talkSituation = kTalkAllIn;
   if (trial) return kTrialAnswer;
   GoAllIn(p, S);
   const int32_t r = pot.CallAllIn(S);
-  if (show_) show_->ShowPot(S * game_.GetBetUnit());
   return r;
 }
 
@@ -230,14 +226,12 @@ int32_t HoldemHand::HoldemBet(int32_t trial, int32_t amount) {
     Pay(p, amount);
     p.ShowActionCaption(hand_.boardCardsDealt == 0 ? kCaptionRaise : kCaptionOpen, amount * game_.GetBetUnit());
     const int32_t r = pot.Bet(amount);
-    if (show_) show_->ShowPot(amount * game_.GetBetUnit());
     return r;
   }
   hand_.talkSituation = kTalkAllIn;
   if (trial) return kTrialAnswer;
   GoAllIn(p, S);
   const int32_t r = pot.BetAllIn(S);
-  if (show_) show_->ShowPot(S * game_.GetBetUnit());
   return r;
 }
 
@@ -254,14 +248,12 @@ int32_t HoldemHand::HoldemRaise(int32_t trial, int32_t amount) {
     Pay(p, toCall + amount);
     p.ShowActionCaption(kCaptionRaise, amount * game_.GetBetUnit());
     const int32_t r = pot.Raise(amount);
-    if (show_) show_->ShowPot((toCall + amount) * game_.GetBetUnit());
     return r;
   }
   hand_.talkSituation = kTalkAllIn;
   if (trial) return kTrialAnswer;
   GoAllIn(p, S);
   const int32_t r = pot.RaiseAllIn(S - toCall);
-  if (show_) show_->ShowPot(S * game_.GetBetUnit());
   return r;
 }
 
@@ -275,11 +267,9 @@ int32_t HoldemHand::HoldemBlindBet(int32_t amount) {
     p.ShowActionCaption(kCaptionBlindOpen, amount * game_.GetBetUnit());
     r = pot.BlindBet(amount, 1);
     hand_.talkSituation = kTalkNothing;
-    if (show_) show_->ShowPot(amount * game_.GetBetUnit());
   } else {
     GoAllIn(p, S);
     r = pot.BetAllIn(S);
-    if (show_) show_->ShowPot(S * game_.GetBetUnit());
   }
   return r;
 }
@@ -296,12 +286,10 @@ int32_t HoldemHand::HoldemBlindRaise() {
     p.ShowActionCaption(kCaptionBlindRaise, raise * game_.GetBetUnit());
     r = pot.BlindRaise(raise, 1);
     hand_.talkSituation = kTalkNothing;
-    if (show_) show_->ShowPot((raise + toCall) * game_.GetBetUnit());
     return r;
   }
   GoAllIn(p, S);
   r = toCall < S ? pot.RaiseAllIn(S - toCall) : pot.CallAllIn(S);
-  if (show_) show_->ShowPot(S * game_.GetBetUnit());
   return r;
 }
 
@@ -460,7 +448,10 @@ int32_t HoldemHand::TalkBeforeAction() {
 void HoldemHand::CarryOutAction() {
   PotManager& pot = game_.GetPotManager();
   PokerPlayer& p = *game_.GetCurrentPlayer();
-  if (show_) show_->OnAction(game_.GetCurrentSeat(), hand_.chosenAction, pot);
+  if (show_) {
+    show_->OnAction(game_.GetCurrentSeat(), hand_.chosenAction, pot);
+    show_->ShowRuleLines("", "");
+  }
   p.HideHandCaption();
   p.HideSecondHandCaption();
   p.HideCardMarkers();
@@ -484,6 +475,7 @@ void HoldemHand::CarryOutAction() {
     default:
       p.SetPlaying(kFoldedPlaying);
       p.HideCards();
+      if (show_) show_->HideCards(game_.GetCurrentSeat());
       p.ShowActionCaption(kCaptionFold, 0);
       hand_.potResult = pot.Fold();
       --hand_.playersNotFolded;
@@ -505,7 +497,10 @@ HoldemStep HoldemHand::PlayState(int32_t state) {
       return Ticks(4);
     case 1: {
       PokerPlayer& human = *game_.GetPlayer(kHumanSeat);
-      if (game_.IsPresent(kHumanSeat) && human.IsPlaying() != kNotPlaying) human.SortCards();
+      if (human.GetKind() == kHumanPlayer && human.IsPlaying() != kNotPlaying) {
+        human.SortCards();
+        if (show_) show_->ShowCards(kHumanSeat, true);
+      }
       state_ = 2;
       return Ticks(4);
     }
@@ -541,7 +536,6 @@ HoldemStep HoldemHand::PlayState(int32_t state) {
       const bool computer = IsComputer(game_.GetCurrentSeat());
       if (computer) game_.GetCurrentPlayer()->ShowActionCaption(kCaptionThinking, 0);
       game_.SetActing(true);
-      if (show_) show_->SetActing(game_.GetCurrentSeat(), true);
       state_ = 5;
       return Ticks(computer ? 5 * speed_ : 0);
     }
@@ -558,13 +552,14 @@ HoldemStep HoldemHand::PlayState(int32_t state) {
                              : advice == kCheck || advice == kCall ? kCheckCallButton
                              : advice == kBet || advice == kRaise  ? kRaiseOpenButton
                                                                    : kNoButton;
-      choice_.Setup(game_, HoldemBetCap(), hand_.boardCardsDealt == 0 ? 1 : 0, button);
-      if (show_) show_->OpenPlayDialog(choice_);
+      const int32_t raise = HoldemBetCap(), blindRound = hand_.boardCardsDealt == 0 ? 1 : 0;
+      choice_.Setup(game_, raise, blindRound, button);
+      dialogKept_ = show_ && show_->OpenPlayDialog(choice_, raise, blindRound, button);
       state_ = 8;
       return Ticks(0);
     }
     case 6: {
-      const int32_t answer = choice_.GetAnswer();
+      const int32_t answer = dialogKept_ ? show_->PlayAnswer() : choice_.GetAnswer();
       const bool canCheck = pot.CanCheck() != 0;
       if (answer == kCheckCallButton) {
         hand_.chosenAction = canCheck ? kCheck : kCall;
@@ -581,7 +576,10 @@ HoldemStep HoldemHand::PlayState(int32_t state) {
     case 8:
       ShowHumanHand();
       hints_ = MakeHoldemHints(game_.GetGameType(), game_.GetBoardPlayer().GetHandSet());
-      if (show_) show_->SetTutorialPage(hints_.page);
+      if (show_) {
+        show_->ShowRuleLines(hints_.first, hints_.second);
+        show_->ShowAdvice(hints_.page);
+      }
       state_ = 6;
       return Ticks(0);
     case 9:
@@ -593,7 +591,6 @@ HoldemStep HoldemHand::PlayState(int32_t state) {
       return Ticks(20);
     case 11:
       game_.SetActing(false);
-      if (show_) show_->SetActing(game_.GetCurrentSeat(), false);
       if (hand_.potResult == kRoundComplete) {
         state_ = 13;
       } else if (hand_.potResult == kOnePlayerLeft) {
@@ -607,9 +604,12 @@ HoldemStep HoldemHand::PlayState(int32_t state) {
       return Ticks(0);
     case 12:
       if (pot.GetReturnedBet() > 0) {
+        const int32_t amount = pot.GetReturnedBet() * game_.GetBetUnit();
         const int32_t seat = game_.PayReturnedBet();
-        if (seat >= 0) game_.GetPlayer(seat)->OnMoneyChanged();
-        if (show_) show_->ShowPot(0);
+        if (seat >= 0) {
+          game_.GetPlayer(seat)->OnMoneyChanged();
+          if (show_) show_->OnChipsToSeat(seat, amount);
+        }
       }
       hand_.bettingClosed = 1;
       state_ = 13;
@@ -678,7 +678,7 @@ void HoldemHand::ShowHand(int16_t position) {
   PokerPlayer& p = *game_.GetPlayer(seat);
   PotManager& pot = game_.GetPotManager();
   p.SortCards();
-  if (show_) show_->RevealCards(seat);
+  if (show_) show_->ShowCards(seat, true);
   const CardSet hole = p.GetHandSet();
   const CardSet board = game_.GetBoardPlayer().GetHandSet();
   const int32_t type = game_.GetGameType();
@@ -711,6 +711,7 @@ void HoldemHand::PaySeat(int32_t position, int32_t units) {
   PokerPlayer& p = *game_.GetPlayer(seat);
   p.AddMoney(units * game_.GetBetUnit());
   p.OnMoneyChanged();
+  if (show_ && units > 0) show_->OnChipsToSeat(seat, units * game_.GetBetUnit());
 }
 
 // The pot-size rule: a big or a small pot (first level only, unless `always`),

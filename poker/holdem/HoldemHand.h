@@ -60,23 +60,30 @@ enum HoldemTalk : int32_t {
 class HoldemTableShow {
  public:
   virtual ~HoldemTableShow() = default;
-  virtual void ShowGameName() {}
-  virtual void PlaceDealerButton(int32_t /*seat*/) {}
   virtual void PlayShuffleSound() {}
   virtual void PlayChipSound() {}
-  /// Money went into the pot (0: the pot is drawn again as the books hold it).
-  virtual void ShowPot(int32_t /*addedDollars*/) {}
-  /// The acting seat is highlighted while acting.
-  virtual void SetActing(int32_t /*seat*/, bool /*acting*/) {}
-  /// The human's turn: the play dialog opens with the choice.
-  virtual void OpenPlayDialog(const BettingChoice& /*choice*/) {}
-  /// The tutorial panel's page 1 for the human's turn.
-  virtual void SetTutorialPage(const std::string& /*text*/) {}
+  /// Money went from the seat into the pot, or from the pot to the seat.
+  virtual void OnChipsToPot(int32_t /*seat*/, int32_t /*dollars*/) {}
+  virtual void OnChipsToSeat(int32_t /*seat*/, int32_t /*dollars*/) {}
+  /// The seat's cards are laid out face up (the human's hand, a showdown) or
+  /// leave the table (a fold).
+  virtual void ShowCards(int32_t /*seat*/, bool /*faceUp*/) {}
+  virtual void HideCards(int32_t /*seat*/) {}
+  /// The human's turn, with the hand's choice set up. A show that keeps a
+  /// play dialog of its own answers true and gives its answer by PlayAnswer
+  /// (0 while open, then the button); otherwise the hand's choice is pressed.
+  virtual bool OpenPlayDialog(const BettingChoice& /*choice*/, int32_t /*raiseAmount*/, int32_t /*blindRound*/,
+                              int32_t /*suggested*/) {
+    return false;
+  }
+  virtual int32_t PlayAnswer() const { return 0; }
+  /// The tutorial panel's page and the two rule lines for the human's turn
+  /// (empty lines hide them).
+  virtual void ShowAdvice(const std::string& /*text*/) {}
+  virtual void ShowRuleLines(const std::string& /*first*/, const std::string& /*second*/) {}
   /// The current seat is about to carry out the action (the books as they
   /// stand before it).
   virtual void OnAction(int32_t /*seat*/, int32_t /*action*/, const PotManager& /*pot*/) {}
-  /// The seat's cards turn face up at the showdown.
-  virtual void RevealCards(int32_t /*seat*/) {}
 };
 
 /// What a step of the hand waits for before the next one.
@@ -176,6 +183,7 @@ class HoldemHand {
   int32_t speed_ = 0;
   bool done_ = false;
   bool showdown_ = false;
+  bool dialogKept_ = false;
 };
 
 }  // namespace poker

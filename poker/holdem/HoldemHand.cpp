@@ -576,10 +576,8 @@ HoldemStep HoldemHand::PlayState(int32_t state) {
     case 8:
       ShowHumanHand();
       hints_ = MakeHoldemHints(game_.GetGameType(), game_.GetBoardPlayer().GetHandSet());
-      if (show_) {
-        show_->ShowRuleLines(hints_.first, hints_.second);
-        show_->ShowAdvice(hints_.page);
-      }
+      // The rule lines hold the hints for the page; the table does not show them.
+      if (show_) show_->ShowAdvice(hints_.page);
       state_ = 6;
       return Ticks(0);
     case 9:

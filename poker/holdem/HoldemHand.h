@@ -77,8 +77,8 @@ class HoldemTableShow {
     return false;
   }
   virtual int32_t PlayAnswer() const { return 0; }
-  /// The tutorial panel's page and the two rule lines for the human's turn
-  /// (empty lines hide them).
+  /// The tutorial panel's page for the human's turn; the rule lines are
+  /// hidden (empty) when an action is carried out.
   virtual void ShowAdvice(const std::string& /*text*/) {}
   virtual void ShowRuleLines(const std::string& /*first*/, const std::string& /*second*/) {}
   /// The current seat is about to carry out the action (the books as they

@@ -2,52 +2,24 @@
 
 #include <algorithm>
 
-#include "platform/system/Random.h"
 #include "poker/analysis/HoldemAnalysis.h"
 #include "poker/analysis/OmahaAnalysis.h"
 #include "poker/eval/HandEvaluator.h"
+#include "poker/players/DecisionTable.h"
 
 namespace poker {
 namespace {
 
-// A draw from [0, n); a range of 0 or less draws nothing and gives 0.
-int32_t R(int32_t n) { return n > 0 ? static_cast<int32_t>(RandomRange(static_cast<uint32_t>(n))) : 0; }
+using decision::ChecksBeforeBet;
+using decision::ForEachOpponent;
+using decision::OthersChecked;
+using decision::R;
 
-// The seat to act and its player, when the seat is one of 0..7 with a player and
-// the table has its books open; otherwise the decision has nothing to work on.
-PokerPlayer* SeatPlayer(const HoldemTable& t) {
-  if (t.currentSeat < 0 || t.currentSeat >= 8 || !t.pot || !t.board) return nullptr;
-  PokerPlayer* p = t.seats[t.currentSeat];
-  return p && p->GetKind() != kEmptySeat ? p : nullptr;
-}
+// The seat to act and its player; also nothing to work on without a board holder.
+PokerPlayer* SeatPlayer(const HoldemTable& t) { return t.board ? decision::SeatPlayer(t) : nullptr; }
 
-DecisionSeatState& SeatState(const HoldemTable& t) { return Decisions().seats[t.currentSeat]; }
+DecisionSeatState& SeatState(const HoldemTable& t) { return decision::SeatState(t); }
 const PokerPlayer& Acting(const HoldemTable& t) { return *t.seats[t.currentSeat]; }
-
-// The other seats still able to act in the hand, in seat order: f(seat,
-// position) gives false to stop.
-template <typename F>
-void ForEachOpponent(const HoldemTable& t, F f) {
-  for (int32_t j = 0; j < 8; ++j) {
-    const PokerPlayer* p = t.seats[j];
-    if (j == t.currentSeat || !p || p->IsPlaying() != kInHand) continue;
-    if (!f(j, static_cast<int16_t>(p->GetBettingPosition()))) return;
-  }
-}
-
-// The others' checks of this round, counted until one of them has raised (then 0).
-int32_t ChecksBeforeBet(const HoldemTable& t) {
-  int32_t checks = 0;
-  ForEachOpponent(t, [&](int32_t, int16_t pos) {
-    checks += t.pot->GetRoundChecks(pos);
-    if (t.pot->GetRoundRaises(pos) > 0) {
-      checks = 0;
-      return false;
-    }
-    return true;
-  });
-  return checks;
-}
 
 int32_t HandRaisesOfOthers(const HoldemTable& t) {
   int32_t raises = 0;
@@ -56,12 +28,6 @@ int32_t HandRaisesOfOthers(const HoldemTable& t) {
     return true;
   });
   return raises;
-}
-
-int32_t OthersChecked(const HoldemTable& t) {
-  std::array<const PokerPlayer*, 8> seats{};
-  for (int32_t j = 0; j < 8; ++j) seats[j] = t.seats[j];
-  return DidAllOthersCheck(seats, t.currentSeat, *t.pot);
 }
 
 bool IsBluff(int16_t plan) { return plan == kPlanBluff1 || plan == kPlanBluff2 || plan == kPlanBluff3; }

@@ -13,81 +13,11 @@
 namespace poker::test {
 namespace {
 
-// Eight seats, the board, the books and the generator; the first n seats play.
-struct HoldemFixture {
-  Random random;
-  FakeTable context;
-  std::array<PokerPlayer, 8> players;
-  PokerPlayer board{kBoardSeat};
-  std::deque<Card> cards;
-  PotManager pot;
-  HoldemTable table;
-
-  explicit HoldemFixture(uint32_t seed = 1) {
-    random.Seed(seed);
-    SetApplicationRandom(&random);
-    for (int32_t s = 0; s < 8; ++s) {
-      players[s].SetTable(&context);
-      players[s].SetSeat(s);
-      table.seats[s] = &players[s];
-    }
-    board.SetTable(&context);
-    table.board = &board;
-    table.pot = &pot;
-  }
-  ~HoldemFixture() { SetApplicationRandom(nullptr); }
-  HoldemFixture(const HoldemFixture&) = delete;
-  HoldemFixture& operator=(const HoldemFixture&) = delete;
-
+struct HoldemFixture : SeatedTable<HoldemTable> {
+  explicit HoldemFixture(uint32_t seed = 1) : SeatedTable(seed) {}
   void Seat(int32_t n, int16_t personality, int16_t mood = 0) {
-    for (int32_t s = 0; s < 8; ++s) {
-      PokerPlayer& p = players[s];
-      p.ClearCards();
-      p.SetKind(s < n ? kComputerPlayer : kEmptySeat);
-      p.SetPlaying(s < n ? kInHand : kNotPlaying);
-      p.SetBettingPosition(s < n ? s : -1);
-      for (PokerAIModule m : {PokerAIModule::kTexas, PokerAIModule::kOmaha, PokerAIModule::kOmahaHiLo}) {
-        p.InitModule(m, personality);
-      }
-      p.SetTournamentMood(mood);
-      p.SetBetSizeMode(0);
-      Decisions().seats[s] = DecisionSeatState{};
-      Decisions().seats[s].newHand = -1;
-    }
-    pot.Init(static_cast<int16_t>(n));
-    pot.StartBettingRound(0, 3);
-    table.currentSeat = 0;
+    SeatWith(n, personality, mood, {PokerAIModule::kTexas, PokerAIModule::kOmaha, PokerAIModule::kOmahaHiLo});
   }
-
-  void Give(PokerPlayer& p, const std::string& text) {
-    p.ClearCards();
-    const CardSet set = ParseCards(text);
-    for (int i = set.GetCount() - 1; i >= 0; --i) {
-      cards.emplace_back();
-      cards.back().SetValue(CardCodeToNumber(set.GetCard(i)));
-      p.AddCard(&cards.back());
-    }
-  }
-
-  // c check, b bet 1, k call, r raise 1, f fold, for the positions in turn.
-  void Act(const std::string& acts) {
-    for (const char a : acts) {
-      switch (a) {
-        case 'c': pot.Check(); break;
-        case 'b': pot.Bet(1); break;
-        case 'k': pot.Call(); break;
-        case 'r': pot.Raise(1); break;
-        case 'f':
-          players[pot.GetCurrentPosition()].SetPlaying(kFoldedPlaying);
-          pot.Fold();
-          break;
-        default: break;
-      }
-    }
-    table.currentSeat = pot.GetCurrentPosition();
-  }
-
-  DecisionSeatState& State() { return Decisions().seats[table.currentSeat]; }
 };
 
 using Decide = int32_t (*)(const HoldemTable&, int32_t, int32_t, int32_t);

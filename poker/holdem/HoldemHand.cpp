@@ -506,6 +506,8 @@ HoldemStep HoldemHand::PlayState(int32_t state) {
     }
     case 2:
       Blinds();
+      // A position no seat holds would leave nobody to act: the round is over.
+      if (hand_.potResult >= 0 && game_.SeatAtPosition(hand_.potResult) < 0) hand_.potResult = kRoundComplete;
       if (hand_.potResult >= 0) {
         game_.SetCurrentSeat(game_.SeatAtPosition(hand_.potResult));
         state_ = 4;
@@ -589,6 +591,7 @@ HoldemStep HoldemHand::PlayState(int32_t state) {
       return Ticks(20);
     case 11:
       game_.SetActing(false);
+      if (hand_.potResult >= 0 && game_.SeatAtPosition(hand_.potResult) < 0) hand_.potResult = kRoundComplete;
       if (hand_.potResult == kRoundComplete) {
         state_ = 13;
       } else if (hand_.potResult == kOnePlayerLeft) {

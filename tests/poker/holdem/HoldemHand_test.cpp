@@ -190,12 +190,14 @@ TEST(HoldemHand, BoardHintsForTheGames) {
 
 // Computer-only hands, judged by the tests' own evaluation: at every showdown
 // without an all-in (one pot level), each seat's payout is its share of the pot
-// by the best hands (and the best eight-or-better lows in hi-lo).
+// by the best hands (and the best eight-or-better lows in hi-lo), and the
+// closing remark's situation is the one the outcome calls for.
 struct Judge : HoldemTableShow {
   PokerGame* game = nullptr;
   bool atShowdown = false;
   bool singleLevel = false;
   std::array<int32_t, kSeatCount> before{};
+  HoldemHandState hand;  // as the hand ended
   void ShowCards(int32_t, bool) override {
     if (atShowdown) return;
     atShowdown = true;
@@ -208,8 +210,34 @@ struct Judge : HoldemTableShow {
 };
 
 struct Tally {
-  int judged = 0, highTies = 0, noLow = 0, scoops = 0, splitHalves = 0, lowTies = 0, counterfeits = 0;
+  int judged = 0, uncontested = 0, highTies = 0, noLow = 0, scoops = 0, splitHalves = 0, lowTies = 0, counterfeits = 0;
 };
+
+// The talk situation the payout left for the closing remark, by who won.
+void JudgeTalk(int32_t type, const HoldemHandState& hand, const std::vector<int32_t>& highWinners,
+               const std::vector<int32_t>& lowWinners) {
+  const auto among = [&](const std::vector<int32_t>& seats) {
+    return std::count(seats.begin(), seats.end(), hand.commentSeat) > 0;
+  };
+  const int32_t t = hand.talkSituation;
+  const bool sized = t == kTalkPotTaken || t == kTalkSmallPot || t == kTalkBigPot;
+  if (highWinners.size() > 1) {
+    EXPECT_EQ(t, lowWinners.empty() ? kTalkTiedPot : kTalkNothing);
+    if (lowWinners.empty()) EXPECT_TRUE(among(highWinners));
+  } else if (lowWinners.empty()) {
+    EXPECT_TRUE(sized) << t;
+    EXPECT_EQ(hand.commentSeat, highWinners[0]);
+  } else if (lowWinners.size() > 1) {
+    EXPECT_EQ(t, kTalkNothing);
+  } else if (lowWinners[0] == highWinners[0]) {
+    EXPECT_EQ(t, kTalkScoop);
+    EXPECT_EQ(hand.commentSeat, highWinners[0]);
+  } else {
+    EXPECT_EQ(t, kTalkSplitHalves);
+    EXPECT_TRUE(among(highWinners) || among(lowWinners));
+  }
+  (void)type;
+}
 
 void JudgeShowdown(int32_t type, const Judge& judge, Tally& tally) {
   PokerGame& game = *judge.game;
@@ -256,6 +284,7 @@ void JudgeShowdown(int32_t type, const Judge& judge, Tally& tally) {
     const double oddUnits = static_cast<double>(highWinners.size() + lowWinners.size());
     EXPECT_NEAR(paid[s], expected, oddUnits) << "seat " << s << " of a pot of " << pot;
   }
+  JudgeTalk(type, judge.hand, highWinners, lowWinners);
   ++tally.judged;
   tally.highTies += highWinners.size() > 1;
   if (type == kOmahaHiLo) {
@@ -273,6 +302,7 @@ HandOutcome JudgedHand(PokerGame& game) {
   HoldemHand hand(game, gJudge);
   while (hand.Advance().wait != HoldemWait::kDone) {
   }
+  gJudge->hand = hand.GetState();
   return {hand.GetState().playersInHand >= 2, hand.WentToShowdown()};
 }
 
@@ -281,6 +311,14 @@ int32_t gType = 0;
 HandOutcome JudgedAndCheckedHand(PokerGame& game) {
   const HandOutcome out = JudgedHand(game);
   if (gJudge->atShowdown && gJudge->singleLevel) JudgeShowdown(gType, *gJudge, *gTally);
+  if (out.played && !gJudge->atShowdown) {
+    // Taken without a showdown: the one player left comments on a big, small or plain pot.
+    const int32_t t = gJudge->hand.talkSituation;
+    EXPECT_TRUE(t == kTalkBigPot || t == kTalkSmallPot || t == kTalkUncontested) << t;
+    const int32_t seat = gJudge->hand.commentSeat;
+    EXPECT_NE(game.GetPlayer(seat)->IsPlaying(), kFoldedPlaying);
+    ++gTally->uncontested;
+  }
   return out;
 }
 
@@ -294,6 +332,7 @@ TEST(HoldemHand, ShowdownsPayTheBestHandsAndSplitTheHalves) {
     const SimulationRun run = RunComputerHands(type, 1500, 17, 10, JudgedAndCheckedHand);
     EXPECT_TRUE(run.conserved);
     EXPECT_GT(tally.judged, 500) << PokerGameName(type);
+    EXPECT_GT(tally.uncontested, 100) << PokerGameName(type);
     if (type == kTexasHoldem) EXPECT_GT(tally.highTies, 0) << "no split pot met";
     if (type == kOmahaHiLo) {
       EXPECT_GT(tally.noLow, 0);

@@ -10,6 +10,7 @@
 #include "platform/system/Random.h"
 #include "poker/holdem/HoldemFamily.h"
 #include "poker/holdem/HoldemHand.h"
+#include "poker/holdem/HoldemScript.h"
 #include "poker/players/HoldemDecisions.h"
 #include "tests/poker/holdem/HoldemTest_support.h"
 #include "tests/poker/players/HomeGameTest_support.h"
@@ -344,6 +345,114 @@ TEST(HoldemHand, ShowdownsPayTheBestHandsAndSplitTheHalves) {
   }
   gJudge = nullptr;
   gTally = nullptr;
+}
+
+// The remarks spoken after the hand's last action: the closing line. Its speaker
+// and situation follow the outcome the payout left (who comments, on what).
+struct Listener : HoldemTableShow, TableSpeaker {
+  std::vector<std::pair<int32_t, int32_t>> spoken;  // seat, situation
+  void Speak(int32_t seat, const TalkLine& line) override { spoken.emplace_back(seat, line.situation); }
+  void OnAction(int32_t, int32_t, const PotManager&) override { spoken.clear(); }
+};
+
+bool SaysOneOf(int32_t situation, std::initializer_list<TalkRemark> remarks) {
+  for (const TalkRemark r : remarks) {
+    const TalkEntry& e = TalkTableEntry(r);
+    if (situation == e.first || situation == e.second) return true;
+  }
+  return false;
+}
+
+TEST(HoldemHand, TheClosingRemarkFitsTheOutcome) {
+  using R = TalkRemark;
+  int32_t heard = 0, humanWins = 0;
+  for (const int32_t type : kGames) {
+    Table t(type, 33, 4, true);
+    for (int32_t n = 0; n < 150; ++n) {
+      Listener listener;
+      HoldemHand hand(t.game, &listener, &listener);
+      for (HoldemWait w = hand.Advance().wait; w != HoldemWait::kDone; w = hand.Advance().wait) {
+        if (w == HoldemWait::kHuman && hand.GetChoice().IsOpen()) hand.GetChoice().Press(hand.GetChoice().GetSuggested());
+      }
+      if (listener.spoken.empty()) continue;
+      ASSERT_EQ(listener.spoken.size(), 1u);
+      const auto [seat, situation] = listener.spoken.back();
+      const HoldemHandState& h = hand.GetState();
+      ++heard;
+      if (h.commentSeat != kHumanSeat) {
+        EXPECT_EQ(seat, h.commentSeat);
+        switch (h.talkSituation) {
+          case kTalkPotTaken: EXPECT_TRUE(SaysOneOf(situation, {R::kWinStrongHand, R::kWinPot})); break;
+          case kTalkBigPot: EXPECT_TRUE(SaysOneOf(situation, {R::kWinStrongHand, R::kWinBigPot})); break;
+          case kTalkSmallPot: EXPECT_TRUE(SaysOneOf(situation, {R::kWinStrongHand, R::kWinSmallPot})); break;
+          case kTalkUncontested: EXPECT_TRUE(SaysOneOf(situation, {R::kWinUncontested})); break;
+          case kTalkTiedPot: EXPECT_TRUE(SaysOneOf(situation, {R::kShareHigh})); break;
+          case kTalkScoop: EXPECT_TRUE(SaysOneOf(situation, {R::kScoop})); break;
+          case kTalkSplitHalves: EXPECT_TRUE(SaysOneOf(situation, {R::kSplitHighLow})); break;
+          default: ADD_FAILURE() << "a line for situation " << h.talkSituation;
+        }
+        continue;
+      }
+      // The human won: a computer player answers for the table.
+      ++humanWins;
+      EXPECT_NE(seat, kHumanSeat);
+      const std::initializer_list<R> lost = {R::kLostWithStrongHand, R::kLostWithNothing, R::kLostShowdown};
+      switch (h.talkSituation) {
+        case kTalkPotTaken:
+          EXPECT_TRUE(SaysOneOf(situation, {R::kHumanWinsPot, R::kHumanWinsStrongHand}) || SaysOneOf(situation, lost));
+          break;
+        case kTalkBigPot:
+          EXPECT_TRUE(SaysOneOf(situation, {R::kHumanWinsBigPot, R::kHumanWinsStrongHand}) ||
+                      SaysOneOf(situation, lost));
+          break;
+        case kTalkSmallPot:
+          EXPECT_TRUE(SaysOneOf(situation, {R::kHumanWinsSmallPot}) || SaysOneOf(situation, lost));
+          break;
+        case kTalkUncontested: EXPECT_TRUE(SaysOneOf(situation, {R::kHumanWinsUncontested})); break;
+        case kTalkScoop: EXPECT_TRUE(SaysOneOf(situation, {R::kHumanScoops})); break;
+        default: ADD_FAILURE() << "a line for situation " << h.talkSituation;
+      }
+    }
+  }
+  EXPECT_GT(heard, 100);
+  EXPECT_GT(humanWins, 10);
+}
+
+// The hand as the room runs it: the table's family script, stepped once per game
+// step, showing its chips through the room's view and answered by the room's
+// play dialog; every chip into the pot comes back out to a seat.
+TEST(HoldemHand, PlaysAsTheTablesFamilyScript) {
+  struct View : PokerHandView {
+    BettingChoice* dialog = nullptr;
+    int64_t toPot = 0, toSeat = 0;
+    int32_t busy = 0;
+    bool IsBusy() const override { return busy > 0; }
+    void OpenPlayDialog(BettingChoice& choice) override { dialog = &choice; }
+    void OnChipsToPot(int32_t, int32_t dollars) override { toPot += dollars; }
+    void OnChipsToSeat(int32_t, int32_t dollars) override { toSeat += dollars; }
+  };
+  for (const int32_t type : kGames) {
+    Table t(type, 45, 4, true);
+    int32_t humanTurns = 0;
+    for (int32_t n = 0; n < 40; ++n) {
+      View view;
+      const int64_t before = t.game.TotalSeatMoney();
+      std::unique_ptr<PokerFamilyScript> script = MakeHoldemScript();
+      script->Begin(t.game, view);
+      int32_t steps = 0;
+      while (script->Step() && ++steps < 100000) {
+        view.busy = steps % 7 == 0 ? 2 : std::max(view.busy - 1, 0);  // a card in flight now and then
+        if (view.dialog && view.dialog->IsOpen() && steps % 5 == 0) {
+          ++humanTurns;
+          view.dialog->Press(kCheckCallButton);
+        }
+      }
+      ASSERT_TRUE(script->IsFinished()) << PokerGameName(type);
+      EXPECT_EQ(t.game.TotalSeatMoney(), before);
+      EXPECT_EQ(view.toPot, view.toSeat);
+    }
+    EXPECT_GT(humanTurns, 20) << PokerGameName(type);
+  }
 }
 
 TEST(HoldemHand, MoneyStaysTogetherOverAThousandHands) {

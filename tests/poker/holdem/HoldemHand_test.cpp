@@ -455,6 +455,54 @@ TEST(HoldemHand, PlaysAsTheTablesFamilyScript) {
   }
 }
 
+// A casino tournament of a few hands: while it goes on a leading computer may
+// say so; the hand that ends it closes with the winner's line, or with a
+// computer's line on losing when the human won.
+TEST(HoldemHand, TheTournamentsLastHandClosesWithItsWinner) {
+  struct Host : PokerTableHost {
+    bool IsTournamentRunning() const override { return true; }
+    int32_t GetTournamentRounds() const override { return 4; }
+  };
+  int32_t humanWon = 0, computerWon = 0;
+  for (uint32_t seed = 1; seed <= 12; ++seed) {
+    Table t(kTexasHoldem, seed, 4, true);
+    Host host;
+    t.game.SetHost(&host);
+    for (int32_t n = 1; n <= 5; ++n) {
+      t.game.SetTournamentHand(n);
+      Listener listener;
+      HoldemHand hand(t.game, &listener, &listener);
+      for (HoldemWait w = hand.Advance().wait; w != HoldemWait::kDone; w = hand.Advance().wait) {
+        if (w == HoldemWait::kHuman && hand.GetChoice().IsOpen()) hand.GetChoice().Press(hand.GetChoice().GetSuggested());
+      }
+      const HoldemHandState& h = hand.GetState();
+      if (n <= 4) {
+        EXPECT_LT(h.tournamentWinnerSeat, 0) << "hand " << n;
+        if (h.talkSituation == kTalkTournamentLead && !listener.spoken.empty()) {
+          EXPECT_TRUE(SaysOneOf(listener.spoken.back().second, {TalkRemark::kTournamentLead}));
+        }
+        continue;
+      }
+      // The fifth hand passes the tournament's four: it ends with a winner, or a shared lead.
+      if (h.tournamentWinnerSeat < 0) break;
+      ASSERT_FALSE(listener.spoken.empty());
+      const auto [seat, situation] = listener.spoken.back();
+      if (h.tournamentWinnerSeat == kHumanSeat) {
+        ++humanWon;
+        EXPECT_NE(seat, kHumanSeat);
+        EXPECT_TRUE(SaysOneOf(situation, {TalkRemark::kTournamentLost}));
+      } else {
+        ++computerWon;
+        EXPECT_EQ(seat, h.tournamentWinnerSeat);
+        EXPECT_TRUE(SaysOneOf(situation, {TalkRemark::kTournamentWin}));
+      }
+    }
+    t.game.SetHost(nullptr);
+  }
+  EXPECT_GT(humanWon + computerWon, 6);
+  EXPECT_GT(computerWon, 0);
+}
+
 TEST(HoldemHand, MoneyStaysTogetherOverAThousandHands) {
   for (const int32_t type : kGames) {
     const SimulationRun run = RunComputerHands(type, 1000, 29, 10, PlayHoldemHand);

@@ -50,8 +50,12 @@ class PokerHandView : public PokerTableView, public TableSpeaker {
   /// The human's draw: the choice is started; `advice` is the strategy page.
   /// The dialog's OK ends it through PokerFamilyScript::AnswerDiscard.
   virtual void OpenDiscardDialog(DiscardChoice& /*choice*/, const std::string& /*advice*/) {}
-  /// The tutorial panel's strategy page for the human's decision.
+  /// The tutorial panel's strategy page for the human's decision (the draw
+  /// and stud scripts write ComposeStrategyText after opening the play
+  /// dialog, the hold'em scripts their board hints).
   virtual void ShowAdvice(const std::string& /*text*/) {}
+  /// The name of the player at the seat, as the casino knows it.
+  virtual std::string SeatName(int32_t /*seat*/) const { return std::string(); }
   /// The table's two rule lines (the board hints); empty texts hide them.
   virtual void ShowRuleLines(const std::string& /*first*/, const std::string& /*second*/) {}
 };

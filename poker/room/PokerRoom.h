@@ -111,6 +111,7 @@ class PokerTable : public poker::PokerHandView, public poker::PokerTableHost {
   void OpenPlayDialog(poker::BettingChoice& choice) override;
   void OpenDiscardDialog(poker::DiscardChoice& choice, const std::string& advice) override;
   void ShowAdvice(const std::string& text) override;
+  std::string SeatName(int32_t seat) const override;
   void ShowRuleLines(const std::string& first, const std::string& second) override;
 
   // --- PokerTableHost ---
@@ -125,7 +126,9 @@ class PokerTable : public poker::PokerHandView, public poker::PokerTableHost {
     std::unique_ptr<qorText> action1, action2, hand, second;
     std::array<std::unique_ptr<qorView>, 8> chips;
     int32_t chipsShown = 0;
+    int32_t stackShown = 0;
   };
+  int32_t StackAmount(int32_t seat) const;
   void SeatPlayers();
   void MakeTableViews();
   void MakeDialogs();
@@ -133,6 +136,8 @@ class PokerTable : public poker::PokerHandView, public poker::PokerTableHost {
   void AddPotChips(int32_t dollars);
   void ClearPot();
   void LayOut(int32_t seat, bool faceUp);
+  /// The tips' page naming the tutorial character.
+  void WriteTutorialCharacterPage();
   poker::CardView* ViewOf(const poker::Card& card);
 
   std::unique_ptr<poker::PokerGame> game_;
@@ -149,6 +154,7 @@ class PokerTable : public poker::PokerHandView, public poker::PokerTableHost {
   std::unique_ptr<PokerPlayDialog> playDialog_;
   std::unique_ptr<PokerDiscardDialog> discardDialog_;
   bool handStarted_ = false;
+  bool bettingCommands_ = true;
   int32_t tournamentHand_ = -1;
 };
 

@@ -242,7 +242,16 @@ void PokerTable::Refresh() {
 }
 
 void PokerTable::StepCaptions() {
+  // The game menu's Check/Call, Open/Raise and Fold serve while the play dialog is up.
+  const bool betting = playDialog_->IsShown() != 0;
+  if (betting != bettingCommands_) {
+    bettingCommands_ = betting;
+    if (CasinoRoom* room = casinoroom::Room())
+      for (int32_t command = 501; command <= 503; ++command) room->EnableCommand(command, betting);
+  }
   for (int32_t s = 0; s < poker::kSeatCount; ++s) {
+    // The stacks follow the books, which the scripts keep after moving the money.
+    if (StackAmount(s) != seatViews_[s].stackShown) ShowBetStack(s);
     const poker::PokerPlayer* p = game_->GetPlayer(s);
     SeatViews& v = seatViews_[s];
     SyncCaption(v.action1.get(), p->GetActionLine1());
@@ -358,9 +367,14 @@ void PokerTable::PlaySound(poker::PokerSound sound) {
 
 // --- chips -----------------------------------------------------------------------------------
 
+int32_t PokerTable::StackAmount(int32_t seat) const {
+  return script_ ? game_->GetAmountOnTable(seat) * game_->GetBetUnit() : 0;
+}
+
 void PokerTable::ShowBetStack(int32_t seat) {
   SeatViews& v = seatViews_[seat];
-  const int32_t dollars = script_ ? game_->GetAmountOnTable(seat) * game_->GetBetUnit() : 0;
+  const int32_t dollars = StackAmount(seat);
+  v.stackShown = dollars;
   const std::vector<int32_t> values = poker::PotChipValues(dollars, poker::kMaxPotChips - kStackChips);
   const int32_t shown = std::min<int32_t>(static_cast<int32_t>(values.size()), kStackChips);
   for (int32_t i = 0; i < kStackChips; ++i) {
@@ -429,16 +443,32 @@ void PokerTable::OnChipsToSeat(int32_t seat, int32_t dollars) {
 
 // --- the human's dialogs and the tutorial panel --------------------------------------------------
 
+void PokerTable::WriteTutorialCharacterPage() {
+  char name[64] = {};
+  ::Game::GetCharacterName(game_->GetTutorialCharacter(), name);
+  const std::string text = std::string("Click the Hint button to see what ") + name +
+                           " would do in this situation.  To use a different character as your tutorial character "
+                           "the next time this dialog box appears, use the Tutorial Character list in the Help menu.";
+  tutorial::SetPageText(10, nullptr, text.c_str());
+}
+
 void PokerTable::OpenPlayDialog(poker::BettingChoice& choice) {
   playDialog_->Open(choice, poker::FormatPotText(potShown_));
+  WriteTutorialCharacterPage();
 }
 
 void PokerTable::OpenDiscardDialog(poker::DiscardChoice& choice, const std::string& advice) {
   discardDialog_->Open(choice, *game_->GetPlayer(poker::kHumanSeat));
+  WriteTutorialCharacterPage();
   tutorial::SetPageText(1, nullptr, advice.c_str());
 }
 
 void PokerTable::ShowAdvice(const std::string& text) { tutorial::SetPageText(1, nullptr, text.c_str()); }
+
+std::string PokerTable::SeatName(int32_t seat) const {
+  PokerSeat* s = Seat(seat);
+  return s ? s->GetName() : "";
+}
 
 void PokerTable::ShowRuleLines(const std::string& first, const std::string& second) {
   rule1_->SetText(first.c_str());

@@ -236,7 +236,7 @@ struct Tally {
 };
 
 // The talk situation the payout left for the closing remark, by who won.
-void JudgeTalk(int32_t type, const HoldemHandState& hand, const std::vector<int32_t>& highWinners,
+void JudgeTalk(const HoldemHandState& hand, const std::vector<int32_t>& highWinners,
                const std::vector<int32_t>& lowWinners) {
   const auto among = [&](const std::vector<int32_t>& seats) {
     return std::count(seats.begin(), seats.end(), hand.commentSeat) > 0;
@@ -258,7 +258,6 @@ void JudgeTalk(int32_t type, const HoldemHandState& hand, const std::vector<int3
     EXPECT_EQ(t, kTalkSplitHalves);
     EXPECT_TRUE(among(highWinners) || among(lowWinners));
   }
-  (void)type;
 }
 
 void JudgeShowdown(int32_t type, const Judge& judge, Tally& tally) {
@@ -306,7 +305,7 @@ void JudgeShowdown(int32_t type, const Judge& judge, Tally& tally) {
     const double oddUnits = static_cast<double>(highWinners.size() + lowWinners.size());
     EXPECT_NEAR(paid[s], expected, oddUnits) << "seat " << s << " of a pot of " << pot;
   }
-  JudgeTalk(type, judge.hand, highWinners, lowWinners);
+  JudgeTalk(judge.hand, highWinners, lowWinners);
   ++tally.judged;
   tally.highTies += highWinners.size() > 1;
   if (type == kOmahaHiLo) {

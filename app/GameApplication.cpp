@@ -15,6 +15,7 @@
 #include "platform/system/Services.h"
 #include "players/PlayersRoomDialogs.h"
 #include "players/faces/FaceHooks.h"
+#include "poker/holdem/HoldemFamily.h"
 
 namespace {
 constexpr const char* kHelpNotShown = "The help could not be shown: no web browser could be started.\nThe page is ";
@@ -49,6 +50,8 @@ void InstallShellHooks() {
   GetHouseDialogs().SetKenoDialogs(&keno::GetKenoRoomDialogs());
   InstallHouseDialogs();
   faces::InstallFaceHooks();
+  // The poker table's families deal their games from here on.
+  poker::InstallHoldemFamily();
 }
 
 void RemoveShellHooks() {

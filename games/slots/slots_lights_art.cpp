@@ -1,0 +1,323 @@
+// The slot machine's lights: the coins falling into the tray on a cash-out,
+// the coin lamps of the three-line machines, the lamps that chase round the
+// pay glass for a big win, the pay glass's lit coin columns and the marks on
+// a winning row's pay and symbols, the jackpot banner over the crown, and the
+// marquee's dark panel.
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "games/slots/SlotsPayGlass.h"
+#include "games/slots/SlotsResources.h"
+#include "games/slots/rules/SlotsTypes.h"
+#include "tools/data/ArtCatalogue.h"
+#include "tools/data/HouseStyle.h"
+
+namespace {
+
+using namespace slotsres;
+
+/// A cel drawn on a canvas of its own, put where the box stands on the screen.
+struct Cel {
+  Cel(double x, double y, double w, double h)
+      : x0(static_cast<int32_t>(std::floor(x))), y0(static_cast<int32_t>(std::floor(y))),
+        canvas(static_cast<int32_t>(std::ceil(w)) + 1, static_cast<int32_t>(std::ceil(h)) + 1) {}
+  void AddTo(ArtPicture& p) { p.Add(canvas.ToImage(), x0, y0); }
+  int32_t x0, y0;
+  Canvas canvas;
+};
+
+// --- the coin tray ---------------------------------------------------------------
+
+/// One coin seen from the front and a little above: a gold disc with its rim.
+void Coin(Canvas& c, double cx, double cy, double r, double tilt) {
+  cairo_t* cr = c.cr();
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_scale(cr, 1.0, std::max(0.25, tilt));
+  c.SetColour(house::kGoldDark);
+  cairo_arc(cr, 0, 1.5, r, 0, 2 * M_PI);
+  cairo_fill(cr);
+  house::SetLitRadial(c, 0, 0, r, 0xe8b41a);
+  cairo_arc(cr, 0, 0, r, 0, 2 * M_PI);
+  cairo_fill(cr);
+  c.SetColour(house::kGoldLight, 0.8);
+  cairo_set_line_width(cr, 1);
+  cairo_arc(cr, 0, 0, r * 0.7, 0, 2 * M_PI);
+  cairo_stroke(cr);
+  cairo_restore(cr);
+  house::DrawGlint(c, cx - r * 0.35, cy - r * 0.25 * tilt, 1.2);
+}
+
+/// Coins pour from the chute (top middle) and heap up in the tray: cel k shows
+/// the coins dropped so far, the heap rising, and those still falling.
+ArtPicture DrawCoinTray() {
+  ArtPicture p;
+  constexpr int32_t kCoins = 22;
+  for (int32_t cel = 0; cel < kCoinTrayCels; ++cel) {
+    Canvas c(kTrayW, kTrayH);
+    const double t = (cel + 1.0) / kCoinTrayCels;
+    const int32_t landed = static_cast<int32_t>(kCoins * t);
+    // The heap: landed coins lying in rows on the tray's floor.
+    for (int32_t i = 0; i < landed; ++i) {
+      const int32_t row = i / 8;
+      const double x = 18 + (i % 8) * 12.5 + (row % 2) * 6;
+      const double y = kTrayH - 10 - row * 5;
+      Coin(c, x, y, 6, 0.35);
+    }
+    // The coins still in the air, tumbling down from the chute.
+    for (int32_t k = 0; k < 4 && cel < kCoinTrayCels - 1; ++k) {
+      const double fall = std::fmod(t * 3 + k * 0.25, 1.0);
+      const double x = kTrayW / 2.0 - 12 + k * 8;
+      const double y = 6 + fall * (kTrayH - 24);
+      Coin(c, x, y, 6, 0.5 + 0.5 * std::cos((cel + k) * 1.3));
+    }
+    p.Add(c.ToImage());
+  }
+  return p;
+}
+
+// --- lamps ---------------------------------------------------------------------------
+
+/// A round lamp with its number: dark glass when off, a bright glow when lit.
+template <int Light>
+ArtPicture DrawCoinLight() {
+  ArtPicture p;
+  for (int lit = 0; lit < 2; ++lit) {
+    Canvas c(kCoinLightSize, kCoinLightSize);
+    const double r = kCoinLightSize / 2.0;
+    if (lit) {
+      c.SetRadial(r, r, r, {{0.0, 0xffffa0}, {0.5, 0xffc020}, {1.0, 0xff6000}});
+      cairo_arc(c.cr(), r, r, r, 0, 2 * M_PI);
+      cairo_clip(c.cr());
+      cairo_paint_with_alpha(c.cr(), 0.55);
+      cairo_reset_clip(c.cr());
+    }
+    house::SetLitRadial(c, r, r, r - 4, lit ? 0xffd040 : 0x5a3a10);
+    cairo_arc(c.cr(), r, r, r - 4, 0, 2 * M_PI);
+    cairo_fill(c.cr());
+    c.SetColour(house::kGoldDark);
+    cairo_set_line_width(c.cr(), 1.5);
+    cairo_arc(c.cr(), r, r, r - 4, 0, 2 * M_PI);
+    cairo_stroke(c.cr());
+    const std::string n = std::to_string(Light + 1);
+    cairo_new_path(c.cr());
+    c.TextPath(house::kSansBold, 14, r - Canvas::TextWidth(house::kSansBold, 14, n) / 2, r + 5, n);
+    c.SetColour(lit ? 0x3a1a00 : 0x9a7a40);
+    cairo_fill(c.cr());
+    house::DrawGlint(c, r - 4, r - 5, 1.5);
+    p.Add(c.ToImage());
+  }
+  return p;
+}
+
+/// Bulbs round the pay glass, every fourth one lit, the lit ones moving on a
+/// bulb each cel.
+ArtPicture DrawWinnerFlash() {
+  ArtPicture p;
+  constexpr double kPad = 7, kStep = 17;
+  const double x = kPayX - kPad, y = kPayY - kPad, w = kPayW + 2 * kPad, h = kPayH + 2 * kPad;
+  // The bulbs' places along the rectangle, clockwise from the top left.
+  std::vector<std::pair<double, double>> bulbs;
+  for (double d = 0; d < w; d += kStep) bulbs.emplace_back(x + d, y);
+  for (double d = 0; d < h; d += kStep) bulbs.emplace_back(x + w, y + d);
+  for (double d = 0; d < w; d += kStep) bulbs.emplace_back(x + w - d, y + h);
+  for (double d = 0; d < h; d += kStep) bulbs.emplace_back(x, y + h - d);
+  for (int32_t cel = 0; cel < kWinnerFlashCels; ++cel) {
+    Cel out(x - 6, y - 6, w + 12, h + 12);
+    Canvas& c = out.canvas;
+    for (size_t i = 0; i < bulbs.size(); ++i) {
+      const double bx = bulbs[i].first - out.x0, by = bulbs[i].second - out.y0;
+      const bool lit = static_cast<int32_t>(i % kWinnerFlashCels) == cel;
+      if (lit) {
+        c.SetRadial(bx, by, 6, {{0.0, 0xffffe0}, {0.6, 0xffd040}, {1.0, 0xff8000}});
+        cairo_arc(c.cr(), bx, by, 6, 0, 2 * M_PI);
+        cairo_fill(c.cr());
+      } else {
+        house::SetLitRadial(c, bx, by, 3.5, 0xd9a040);
+        cairo_arc(c.cr(), bx, by, 3.5, 0, 2 * M_PI);
+        cairo_fill(c.cr());
+      }
+    }
+    out.AddTo(p);
+  }
+  return p;
+}
+
+// --- the pay glass's lights -----------------------------------------------------------
+
+/// A lit frame round a box of the glass: a warm glow and a bright edge.
+void GlowFrame(Canvas& c, double x, double y, double w, double h, uint32_t colour, double fill) {
+  c.SetColour(colour, fill);
+  c.RoundedRect(x, y, w, h, 4);
+  cairo_fill(c.cr());
+  c.SetColour(colour, 0.45);
+  cairo_set_line_width(c.cr(), 4);
+  c.RoundedRect(x, y, w, h, 4);
+  cairo_stroke(c.cr());
+  c.SetColour(house::RampOf(colour).shine);
+  cairo_set_line_width(c.cr(), 1.5);
+  c.RoundedRect(x, y, w, h, 4);
+  cairo_stroke(c.cr());
+}
+
+constexpr uint32_t kColumnGlow = 0xffe070;
+constexpr uint32_t kPayGlow = 0xff4030;
+constexpr uint32_t kRowGlow = 0x60ff60;
+
+void AddBox(ArtPicture& p, const GlassBox& b, uint32_t colour, double fill) {
+  Cel out(b.x - 3, b.y - 3, b.w + 6, b.h + 6);
+  GlowFrame(out.canvas, 3, 3, b.w, b.h, colour, fill);
+  out.AddTo(p);
+}
+
+/// The coin columns (both halves) and the pay marks: classic one-line types
+/// from cel maxCoins on, a coin's rows from the bottom one up; video types a
+/// coin's rows from row 0; the three-line machines one mark per row, cel 0
+/// the last row.
+template <int Type>
+ArtPicture DrawBetLights() {
+  ArtPicture p;
+  const int32_t rows = slots::PayRowCount(Type);
+  if (slots::IsThreeLine(Type)) {
+    AddBox(p, GlassPayBox(Type, 7, 1), kPayGlow, 0.18);
+    for (int32_t cel = 1; cel <= 7; ++cel) AddBox(p, GlassPayBox(Type, 7 - cel, 1), kPayGlow, 0.18);
+    return p;
+  }
+  const int32_t coins = slots::MachineTypeOf(Type).maxCoins;
+  for (int32_t k = 1; k <= coins; ++k) {
+    const GlassBox a = GlassColumnBox(Type, k, 0), b = GlassColumnBox(Type, k, 1);
+    const double right = rows > kPayRowsPerColumn ? b.x + b.w : a.x + a.w;
+    Cel out(a.x - 3, a.y - 3, right - a.x + 6, a.h + 6);
+    GlowFrame(out.canvas, 3, 3, a.w, a.h, kColumnGlow, 0.12);
+    if (rows > kPayRowsPerColumn) GlowFrame(out.canvas, b.x - a.x + 3, 3, b.w, b.h, kColumnGlow, 0.12);
+    out.AddTo(p);
+  }
+  for (int32_t k = 1; k <= coins; ++k) {
+    for (int32_t i = 0; i < rows; ++i) {
+      const int32_t row = slots::IsVideo(Type) ? i : rows - 1 - i;
+      AddBox(p, GlassPayBox(Type, row, k), kPayGlow, 0.2);
+    }
+  }
+  return p;
+}
+
+/// The marks on the rows' symbols: classic types from the bottom row up
+/// (three-line machines rows 6 down to 0), video types from row 0.
+template <int Type>
+ArtPicture DrawRowMarks() {
+  ArtPicture p;
+  const int32_t rows = slots::IsThreeLine(Type) ? 7 : slots::PayRowCount(Type);
+  for (int32_t cel = 0; cel < rows; ++cel) {
+    const int32_t row = slots::IsVideo(Type) ? cel : rows - 1 - cel;
+    AddBox(p, GlassPatternBox(Type, row), kRowGlow, 0.15);
+  }
+  return p;
+}
+
+/// "JACKPOT" over the crown, its lettering and its bulbs changing colour.
+template <int Type>
+ArtPicture DrawJackpot() {
+  ArtPicture p;
+  static constexpr uint32_t kColours[kJackpotCels] = {0xff2020, 0xffd020, 0x20d0ff, 0xff40ff};
+  for (int32_t cel = 0; cel < kJackpotCels; ++cel) {
+    Canvas c(kJackpotW, kJackpotH);
+    house::SetLitGradient(c, 2, 2, kJackpotW - 4, kJackpotH - 4, 0x1a0a2a);
+    c.RoundedRect(2, 2, kJackpotW - 4, kJackpotH - 4, 12);
+    cairo_fill(c.cr());
+    c.SetColour(house::kGold);
+    cairo_set_line_width(c.cr(), 2.5);
+    c.RoundedRect(3, 3, kJackpotW - 6, kJackpotH - 6, 11);
+    cairo_stroke(c.cr());
+    for (int32_t i = 0; i < 22; ++i) {
+      const double bx = 14 + i * (kJackpotW - 28) / 21.0;
+      for (const double by : {8.0, kJackpotH - 8.0}) {
+        const bool lit = (i + cel) % 2 == 0;
+        const uint32_t centre = lit ? 0xffffe0u : 0x806020u, edge = lit ? kColours[cel] : 0x402010u;
+        c.SetRadial(bx, by, lit ? 3.5 : 2.5, {{0.0, centre}, {1.0, edge}});
+        cairo_arc(c.cr(), bx, by, lit ? 3.5 : 2.5, 0, 2 * M_PI);
+        cairo_fill(c.cr());
+      }
+    }
+    const uint32_t ink = kColours[(cel + 1) % kJackpotCels];
+    const double size = 26;
+    const std::string word = "JACKPOT";
+    cairo_new_path(c.cr());
+    c.TextPath(house::kSerifBoldItalic, size, kJackpotW / 2.0 - Canvas::TextWidth(house::kSerifBoldItalic, size, word) / 2,
+               kJackpotH / 2.0 + 9, word);
+    c.SetColour(0x000000);
+    cairo_set_line_width(c.cr(), 4);
+    cairo_stroke_preserve(c.cr());
+    c.SetGradient(0, 8, 0, kJackpotH - 8, {{0.0, 0xffffff}, {0.5, ink}, {1.0, house::RampOf(ink).shade}});
+    cairo_fill(c.cr());
+    p.Add(c.ToImage());
+  }
+  return p;
+}
+
+/// The dark panel behind the marquee: a field of unlit amber dots.
+ArtPicture DrawMarqueePanel() {
+  ArtPicture p;
+  const double w = kMarqueeRight - kMarqueeLeft + 12, h = kMarqueeBottom - kMarqueeTop + 10;
+  Cel out(kMarqueeLeft - 6, kMarqueeTop - 5, w, h);
+  Canvas& c = out.canvas;
+  c.SetColour(0x0a0604);
+  c.Rect(0, 0, w, h);
+  cairo_fill(c.cr());
+  for (double y = 2; y < h; y += 3) {
+    for (double x = 2; x < w; x += 3) c.FillPixels(static_cast<int32_t>(x), static_cast<int32_t>(y), 1, 1, 0x3a1a04);
+  }
+  out.AddTo(p);
+  return p;
+}
+
+constexpr const char* kArchive = "slotsvp.prf";
+
+ArtEntry InRoom(ArtEntry entry) {
+  entry.archive = kArchive;
+  return entry;
+}
+
+constexpr ArtShape kVaries = {1, 0, 0, 0};
+
+#define SLOTS_BET_LIGHTS(T)                                                                               \
+  InRoom(ArtPictureEntry(kBetIndicatorViews[T], "Slot machine pay glass: coin columns and pay marks, type " #T, \
+                         kVaries, DrawBetLights<T>))
+#define SLOTS_ROW_MARKS(T) \
+  InRoom(ArtPictureEntry(kRowMarkViews[T], "Slot machine pay glass: winning row marks, type " #T, kVaries, DrawRowMarks<T>))
+#define SLOTS_JACKPOT(T)                                                                            \
+  InRoom(ArtPictureEntry(kJackpotViews[T], "Slot machine jackpot banner, type " #T,                 \
+                         {1, kJackpotCels, kJackpotW, kJackpotH}, DrawJackpot<T>))
+#define SLOTS_GLASS(T) SLOTS_BET_LIGHTS(T), SLOTS_ROW_MARKS(T), SLOTS_JACKPOT(T)
+
+const ArtEntry kSlotsLightsArt[] = {
+    InRoom(ArtPictureEntry(kCoinTray, "Slot machine coins falling into the tray", {1, kCoinTrayCels, kTrayW, kTrayH},
+                           DrawCoinTray)),
+    InRoom(ArtPictureEntry(kCoinLights[0], "Slot machine coin lamp 1", {1, 2, kCoinLightSize, kCoinLightSize},
+                           DrawCoinLight<0>)),
+    InRoom(ArtPictureEntry(kCoinLights[1], "Slot machine coin lamp 2", {1, 2, kCoinLightSize, kCoinLightSize},
+                           DrawCoinLight<1>)),
+    InRoom(ArtPictureEntry(kCoinLights[2], "Slot machine coin lamp 3", {1, 2, kCoinLightSize, kCoinLightSize},
+                           DrawCoinLight<2>)),
+    InRoom(ArtPictureEntry(kWinnerFlash, "Slot machine winner's lamps round the pay glass", {1, kWinnerFlashCels, 0, 0},
+                           DrawWinnerFlash)),
+    InRoom(ArtPictureEntry(kMarqueePanel, "Slot machine marquee panel", {1, 1, 0, 0}, DrawMarqueePanel)),
+    // Types sharing a pay glass's layout share its lights.
+    SLOTS_GLASS(0), SLOTS_GLASS(2), SLOTS_GLASS(6), SLOTS_GLASS(7), SLOTS_GLASS(11),
+    // Type 9 has a glass of its own and type 0's banner.
+    SLOTS_BET_LIGHTS(9), SLOTS_ROW_MARKS(9),
+    SLOTS_GLASS(13), SLOTS_GLASS(14), SLOTS_GLASS(15), SLOTS_GLASS(16), SLOTS_GLASS(17), SLOTS_GLASS(18),
+    SLOTS_GLASS(19), SLOTS_GLASS(20), SLOTS_GLASS(21), SLOTS_GLASS(22),
+};
+
+#undef SLOTS_GLASS
+#undef SLOTS_JACKPOT
+#undef SLOTS_ROW_MARKS
+#undef SLOTS_BET_LIGHTS
+
+}  // namespace
+
+ART_CATALOGUE(slots_lights, kSlotsLightsArt);

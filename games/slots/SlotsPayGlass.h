@@ -23,8 +23,13 @@ inline constexpr double kGlassHalfW = kPayW / 2.0;
 inline constexpr double kGlassCell = kPayRowH - 3;
 inline constexpr double kGlassPatternW = 3 * kGlassCell;
 
-inline int32_t GlassHalf(int32_t type, int32_t row) { return (slots::PayRowCount(type) - 1 - row) / kPayRowsPerColumn; }
-inline int32_t GlassLine(int32_t type, int32_t row) { return (slots::PayRowCount(type) - 1 - row) % kPayRowsPerColumn; }
+/// The place of a row on the glass, 0 the top left: the top prize first (the
+/// classic machines' last row, the video machines' row 0).
+inline int32_t GlassPlace(int32_t type, int32_t row) {
+  return slots::IsVideo(type) ? row : slots::PayRowCount(type) - 1 - row;
+}
+inline int32_t GlassHalf(int32_t type, int32_t row) { return GlassPlace(type, row) / kPayRowsPerColumn; }
+inline int32_t GlassLine(int32_t type, int32_t row) { return GlassPlace(type, row) % kPayRowsPerColumn; }
 inline double GlassHalfX(int32_t half) { return kPayX + half * kGlassHalfW; }
 inline double GlassRowY(int32_t type, int32_t row) { return kPayY + kPayHeaderH + GlassLine(type, row) * kPayRowH; }
 inline double GlassPayX(int32_t half) { return GlassHalfX(half) + 12 + kGlassPatternW + 10; }

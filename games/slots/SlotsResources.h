@@ -82,12 +82,12 @@ inline constexpr int32_t kMoneySlotX = 473, kMoneySlotY = 318, kMoneySlotW = 86,
 inline constexpr int32_t kTitleY = 6, kTitleH = 34;
 inline constexpr int32_t kArmX = 590, kArmY = 96, kArmW = 48, kArmH = 260;
 /// The coin tray in the cabinet's lower left, under the side panel.
-inline constexpr int32_t kTrayX = 46, kTrayY = 306, kTrayW = 128, kTrayH = 52;
+inline constexpr int32_t kTrayX = 46, kTrayY = 314, kTrayW = 128, kTrayH = 44;
 /// The marquee's window in the crown of the three-line machines.
 inline constexpr int32_t kMarqueeLeft = 146, kMarqueeTop = 13, kMarqueeRight = 482, kMarqueeBottom = 33;
 /// The coin lamps of the three-line machines, beside the lines they play:
 /// the middle row, the falling diagonal, the rising one.
-inline constexpr int32_t kCoinLightX = 92, kCoinLightSize = 30;
+inline constexpr int32_t kCoinLightX = 144, kCoinLightSize = 26;
 inline int32_t CoinLightY(int32_t type, int32_t light) {
   const int32_t y = slots::MachineTypeOf(type).reelY;
   const int32_t s = slots::MachineTypeOf(type).symbolSpacing;

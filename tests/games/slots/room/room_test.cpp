@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <typeinfo>
 
@@ -15,10 +16,12 @@
 #include "casino/records/PlayerRecord.h"
 #include "games/slots/SlotMachine.h"
 #include "games/slots/SlotsRoom.h"
+#include "games/slots/SlotsTextScroller.h"
 #include "games/slots/rules/SlotsMachine.h"
 #include "platform/runtime/Application.h"
 #include "platform/system/IniFile.h"
 #include "platform/system/Random.h"
+#include "platform/system/Utilities.h"
 #include "tests/casino/room/RoomWorld.h"
 
 namespace {
@@ -209,6 +212,7 @@ TEST_F(SlotsRoomTest, TheBrokenMachinesPrizeAndItsRepairman) {
   Pull(1);  // one past the allowance
   EXPECT_TRUE(R()->ClosedForRepair());
   EXPECT_TRUE(Shown("Time For Maintenance"));
+  EXPECT_TRUE(M()->Marquee()->IsHidden()) << "the repairman switches the marquee off";
   for (const int32_t b : {SlotMachine::kBetMax, SlotMachine::kBetOne, SlotMachine::kPlayMax, SlotMachine::kSpin})
     EXPECT_FALSE(M()->ButtonEnabled(b)) << b;
   EXPECT_TRUE(M()->ButtonEnabled(SlotMachine::kCashOut));
@@ -305,6 +309,76 @@ TEST_F(SlotsRoomTest, TheWinningRowIsMarkedOnThePayGlassAndTheBetLightsTheCoinCo
     return;
   }
   FAIL() << "no win in 200 pulls";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SlotsRoomTest, TheMarqueeScrollsFlashesTheJackpotHoldsItLiveAndFlashesAPrize) {
+  ApplicationRandom().Seed(3);
+  Enter(slots::kProgressiveType, 2, 1000);  // a 25-cent machine: the first jackpot, live until it grows $250
+  ASSERT_EQ(M()->Type(), slots::kProgressiveType);
+  const SlotsTextScroller* marquee = M()->Marquee();
+  ASSERT_NE(marquee, nullptr);
+  ASSERT_FALSE(marquee->IsHidden());
+  EXPECT_STREQ(marquee->Text(), "Current Jackpot...");
+  // It scrolls in from the right, 10 pixels every 8 ticks.
+  const int32_t x = marquee->TextX();
+  Frames(16);
+  EXPECT_TRUE(x - marquee->TextX() == 10 || x - marquee->TextX() == 20) << x << " to " << marquee->TextX();
+  // Out at the left, the amount flashes four times in the middle ...
+  ASSERT_LT(RunUntil([&] { return marquee->SequenceStep() == 2; }, 2000), 2000);
+  EXPECT_TRUE(marquee->Flashing());
+  char amount[kMoneyTextSize];
+  FormatMoney(game_->GetJackpot(0), amount);
+  EXPECT_STREQ(marquee->Text(), amount);
+  const int32_t flashing = RunUntil([&] { return marquee->SequenceStep() == 3; }, 2000);
+  EXPECT_GE(flashing, 150);
+  EXPECT_LE(flashing, 170);
+  // ... then stays there, live, until the jackpot has grown by $250.
+  const int32_t start = game_->GetJackpot(0);
+  game_->GetJackpots().Set(0, start + 249);
+  Frames(40);
+  EXPECT_EQ(marquee->SequenceStep(), 3);
+  FormatMoney(start + 249, amount);
+  EXPECT_STREQ(marquee->Text(), amount) << "the amount is live";
+  game_->GetJackpots().Set(0, start + 250);
+  ASSERT_LT(RunUntil([&] { return marquee->SequenceStep() == 4; }, 2000), 2000);
+  bool greeting = false;
+  for (const char* g : SlotsTextScroller::kGreetings) greeting = greeting || std::string(marquee->Text()) == g;
+  EXPECT_TRUE(greeting) << marquee->Text();
+  // A jackpot won flashes its amount sixteen times, then the sequence starts again.
+  Setting("HitJackpot", 1);
+  const int32_t jackpot = game_->GetJackpot(0);
+  Buy(10);
+  Pull(1);
+  const int32_t paid = R()->Credits() - 9;
+  EXPECT_EQ(paid % 4, 0) << "a 25-cent machine pays the jackpot in quarters";
+  EXPECT_GE(paid / 4, jackpot);
+  FormatMoney(paid / 4, amount);
+  EXPECT_STREQ(marquee->Text(), amount);
+  EXPECT_TRUE(marquee->Flashing());
+  const int32_t prize = RunUntil([&] { return marquee->SequenceStep() == 1; }, 2000);
+  EXPECT_GE(prize, 600);
+  EXPECT_STREQ(marquee->Text(), "Current Jackpot...");
+}
+
+TEST_F(SlotsRoomTest, TheBrokenMachinesMarqueeScrollsItsGarbledTexts) {
+  Setting("AlwaysBrokenFruit", 1);
+  Enter(slots::kProgressiveType, 3, 1000);
+  const SlotsTextScroller* marquee = M()->Marquee();
+  ASSERT_FALSE(marquee->IsHidden());
+  std::set<std::string> seen;
+  for (int32_t i = 0; i < 40; ++i) {
+    seen.insert(marquee->Text());
+    const int32_t step = marquee->SequenceStep();
+    RunUntil([&] { return marquee->SequenceStep() != step; }, 3000);
+  }
+  bool garbled = false;
+  for (const char* t : SlotsTextScroller::kBrokenTexts) garbled = garbled || seen.count(t) > 0;
+  EXPECT_TRUE(garbled);
+  EXPECT_EQ(seen.count("Current Jackpot..."), 0U) << "the broken machine shows no jackpot";
 }
 
 }  // namespace

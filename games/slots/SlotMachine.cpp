@@ -265,9 +265,8 @@ void SlotMachine::BuildLights() {
   betIndicator_->cycleSpeed = 8;
   casinoroom::MakeTableView(jackpotDisplay_, kJackpotViews[type_], kGlassLightPriority)->SetPosition(kJackpotX, kJackpotY);
   jackpotDisplay_->cycleSpeed = 6;
-  const slots::MachineType& mt = slots::MachineTypeOf(type_);
-  casinoroom::MakeTableView(winnerFlash_, kWinnerFlash, kWinnerPriority)
-      ->SetPosition(kWindowX - kWinnerRingMargin, mt.reelY - kWindowMargin - kWinnerRingMargin);
+  // The winner's lamps stand round the pay glass (their cels carry the place).
+  casinoroom::MakeTableView(winnerFlash_, kWinnerFlash, kWinnerPriority)->SetPosition(0, 0);
   winnerFlash_->cycleSpeed = 6;
   casinoroom::MakeTableView(coinTray_, kCoinTray, kTrayPriority)->SetPosition(kTrayX, kTrayY);
   coinTray_->cycleSpeed = 2;

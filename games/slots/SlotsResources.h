@@ -94,8 +94,6 @@ inline int32_t CoinLightY(int32_t type, int32_t light) {
   const int32_t rowMiddle = light == 0 ? y + s + s / 2 : light == 1 ? y + s / 2 : y + 2 * s + s / 2;
   return rowMiddle - kCoinLightSize / 2;
 }
-/// The winner's lamps stand around the reel window.
-inline constexpr int32_t kWinnerRingMargin = 14;
 /// The jackpot banner spans the crown.
 inline constexpr int32_t kJackpotX = 120, kJackpotY = 2, kJackpotW = 400, kJackpotH = 42;
 

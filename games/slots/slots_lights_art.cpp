@@ -114,7 +114,8 @@ ArtPicture DrawCoinLight() {
   return p;
 }
 
-/// Bulbs round the pay glass, every fourth one lit, the lit ones moving on a
+/// Bulbs round the pay glass (over it and down its sides; the reel window's
+/// caption stands under it), every fourth one lit, the lit ones moving on a
 /// bulb each cel.
 ArtPicture DrawWinnerFlash() {
   ArtPicture p;
@@ -123,9 +124,8 @@ ArtPicture DrawWinnerFlash() {
   // The bulbs' places along the rectangle, clockwise from the top left.
   std::vector<std::pair<double, double>> bulbs;
   for (double d = 0; d < w; d += kStep) bulbs.emplace_back(x + d, y);
-  for (double d = 0; d < h; d += kStep) bulbs.emplace_back(x + w, y + d);
-  for (double d = 0; d < w; d += kStep) bulbs.emplace_back(x + w - d, y + h);
-  for (double d = 0; d < h; d += kStep) bulbs.emplace_back(x, y + h - d);
+  for (double d = 0; d <= h - kStep; d += kStep) bulbs.emplace_back(x + w, y + d);
+  for (double d = kStep; d <= h - kStep; d += kStep) bulbs.emplace_back(x, y + h - d);
   for (int32_t cel = 0; cel < kWinnerFlashCels; ++cel) {
     Cel out(x - 6, y - 6, w + 12, h + 12);
     Canvas& c = out.canvas;

@@ -270,6 +270,8 @@ void SlotMachine::BuildLights() {
   winnerFlash_->cycleSpeed = 6;
   casinoroom::MakeTableView(coinTray_, kCoinTray, kTrayPriority)->SetPosition(kTrayX, kTrayY);
   coinTray_->cycleSpeed = 2;
+  casinoroom::MakeTableView(insertAnimation_, kInsertBill, kInsertPriority)->SetPosition(kMoneySlotX, kInsertY);
+  insertAnimation_->cycleSpeed = 4;
   if (threeLine) {
     casinoroom::MakeTableView(marqueePanel_, kMarqueePanel, kMarqueePanelPriority)->SetPosition(0, 0);
     marqueePanel_->Show();

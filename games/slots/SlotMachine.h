@@ -210,6 +210,9 @@ class SlotMachine : public qorObject {
  private:
   void Build();
   void BuildLights();
+  /// Shows the animation to its last cel, whose end moves the room script to
+  /// `state` (at once when there is nothing to show).
+  void PlayToEnd(qorProp* animation, int32_t state);
   void SetText(qorText* text, const char* value);
   void SetButtonEnabled(int32_t index, bool on);
   void ShowWinMessage();
@@ -235,7 +238,7 @@ class SlotMachine : public qorObject {
   // lamps, the jackpot banner, the coin tray and the marquee.
   std::unique_ptr<qorView> coinLights_[3];
   std::unique_ptr<qorProp> coinLightBlinks_[3];
-  std::unique_ptr<qorProp> betIndicator_, winnerFlash_, jackpotDisplay_, coinTray_;
+  std::unique_ptr<qorProp> betIndicator_, winnerFlash_, jackpotDisplay_, coinTray_, insertAnimation_;
   std::unique_ptr<qorProp> lineLightsA_[3], lineLightsB_[3];
   std::unique_ptr<qorView> marqueePanel_;
   std::unique_ptr<SlotsTextScroller> marquee_;

@@ -60,18 +60,22 @@ bool SlotMachine::CashOut() {
   Refresh();
   // The coins rattle down into the tray; their end wakes the room script,
   // which is ready again then.
-  SlotsRoom* room = TheSlotsRoom();
-  qorScript* script = room ? room->GetScript() : nullptr;
-  if (script) script->SetNextState(SlotsRoomScript::kReady);
-  if (coinTray_ && coinTray_->LastCel() > 0) {
-    coinTray_->SetCel(0);
-    coinTray_->Show();
-    coinTray_->SetCycle(new qorEndLoop(script));
-  } else if (script) {
-    script->WakeAfter(0);
-  }
+  PlayToEnd(coinTray_.get(), SlotsRoomScript::kReady);
   PlaySound(1, kSoundCashOut);
   return true;
+}
+
+void SlotMachine::PlayToEnd(qorProp* animation, int32_t state) {
+  SlotsRoom* room = TheSlotsRoom();
+  qorScript* script = room ? room->GetScript() : nullptr;
+  if (script) script->SetNextState(state);
+  if (animation && animation->LastCel() > 0) {
+    animation->SetCel(0);
+    animation->Show();
+    animation->SetCycle(new qorEndLoop(script));
+  } else if (script) {
+    script->WakeAfter(0);  // nothing to watch: on at once
+  }
 }
 
 bool SlotMachine::CanInsertMoney() const {
@@ -89,11 +93,17 @@ void SlotMachine::BuyCredits(int32_t n) {
     GoTo(SlotsRoomScript::kReady);
     return;
   }
-  switch (rules_->BuyCredits(n)) {
-    case slots::BuyResult::kBought:
-      PlaySound(0, kSoundCoinIn);
-      GoTo(SlotsRoomScript::kCreditsBought);
+  Money worth{};
+  switch (rules_->BuyCredits(n, &worth)) {
+    case slots::BuyResult::kBought: {
+      // A bill fed into the acceptor, or only coins dropped in the slot; its
+      // end shows the credits bought.
+      const bool coinsOnly = worth.dollars == 0;
+      PlaySound(1, coinsOnly ? kSoundCoinsIn : kSoundCoinIn);
+      if (insertAnimation_) insertAnimation_->SetView(coinsOnly ? kInsertCoins : kInsertBill);
+      PlayToEnd(insertAnimation_.get(), SlotsRoomScript::kCreditsBought);
       break;
+    }
     case slots::BuyResult::kTooManyCredits:
       CasinoRoom::ShowMessage("You tried to put in more credits than the machine can hold.", "Too Many Credits", 0x2000);
       GoTo(SlotsRoomScript::kReady);
@@ -118,6 +128,11 @@ void SlotMachine::ResetMeters() {
 
 void SlotMachine::Refresh() {
   if (!rules_) return;
+  if (insertAnimation_ && !insertAnimation_->GetCycle()) {  // once the money is in
+    insertAnimation_->SetCycle(nullptr);
+    insertAnimation_->Hide();
+    insertAnimation_->SetCel(0);
+  }
   char text[32];
   const int32_t credits = shownCredits_ >= 0 ? shownCredits_ : rules_->Credits();
   // Past the meters' six and four digits they show stars.

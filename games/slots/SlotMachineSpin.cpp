@@ -23,6 +23,12 @@ void SlotMachine::Spin() {
   if (!rules_->Spin(SettingOn("HitJackpot"), memory_, ApplicationRandom())) return;
   spinning_ = true;
   shownCredits_ = before;
+  // Coins still falling into the tray from a cash-out stop there: their end
+  // must not wake the spin.
+  if (coinTray_) {
+    coinTray_->SetCycle(nullptr);
+    coinTray_->Hide();
+  }
   lastWin_ = 0;
   if (messageText_) messageText_->Hide();
   if (CasinoRoom* room = casinoroom::Room()) {

@@ -24,6 +24,7 @@ inline constexpr int32_t kControlPriority = 70;
 inline constexpr int32_t kGlassLightPriority = 100;
 inline constexpr int32_t kWinnerPriority = 90;
 inline constexpr int32_t kTrayPriority = 100;
+inline constexpr int32_t kInsertPriority = 90;
 /// A stopped reel bounces by up to this many pixels less one.
 inline constexpr int32_t kBounceAmplitude = 24;
 inline constexpr int32_t kArmPriority = 70;

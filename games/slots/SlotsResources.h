@@ -79,6 +79,13 @@ inline constexpr int32_t kButtonY = 400, kButtonW = 84, kButtonH = 40;
 /// Bet Max, Bet One, Play Max, Spin, Cash Out.
 inline constexpr int32_t kButtonXs[kButtonCount] = {224, 134, 314, 404, 44};
 inline constexpr int32_t kMoneySlotX = 473, kMoneySlotY = 318, kMoneySlotW = 86, kMoneySlotH = 40;
+/// Money going into the machine: a bill drawn into the acceptor, or coins
+/// dropped into its slot when only cents were bought. They play over the
+/// acceptor and the cabinet above it.
+inline constexpr int32_t kInsertBill = 90007, kInsertCoins = 90066;
+inline constexpr int32_t kInsertCels = 9;
+inline constexpr int32_t kInsertY = kMoneySlotY - 44, kInsertH = 44 + 40;
+
 inline constexpr int32_t kTitleY = 6, kTitleH = 34;
 inline constexpr int32_t kArmX = 590, kArmY = 96, kArmW = 48, kArmH = 260;
 /// The coin tray in the cabinet's lower left, under the side panel.

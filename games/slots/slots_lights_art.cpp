@@ -80,6 +80,67 @@ ArtPicture DrawCoinTray() {
   return p;
 }
 
+// --- money going in ------------------------------------------------------------------
+
+/// The acceptor's opening in the insert animation's cels.
+constexpr double kSlotLine = kInsertH - kMoneySlotH + 12;
+
+/// A banknote drawn down into the acceptor: less of it shows each cel.
+ArtPicture DrawInsertBill() {
+  ArtPicture p;
+  constexpr double kBillW = 58, kBillH = 40;
+  for (int32_t cel = 0; cel < kInsertCels; ++cel) {
+    Canvas c(kMoneySlotW, kInsertH);
+    const double shown = kBillH * (1.0 - cel / (kInsertCels - 1.0));
+    if (shown > 0.5) {
+      const double x = (kMoneySlotW - kBillW) / 2, y = kSlotLine - shown;
+      cairo_save(c.cr());
+      c.Rect(0, 0, kMoneySlotW, kSlotLine);
+      cairo_clip(c.cr());
+      c.SetColour(0x000000, 0.3);
+      c.Rect(x + 2, y + 2, kBillW, kBillH);
+      cairo_fill(c.cr());
+      house::SetLitGradient(c, x, y, kBillW, kBillH, 0x8ab48a);
+      c.Rect(x, y, kBillW, kBillH);
+      cairo_fill(c.cr());
+      c.SetColour(0x2a5a2a);
+      cairo_set_line_width(c.cr(), 1.5);
+      c.Rect(x + 3, y + 3, kBillW - 6, kBillH - 6);
+      cairo_stroke(c.cr());
+      house::SetLitRadial(c, x + kBillW / 2, y + kBillH / 2, 10, 0x4a7a4a);
+      cairo_arc(c.cr(), x + kBillW / 2, y + kBillH / 2, 9, 0, 2 * M_PI);
+      cairo_fill(c.cr());
+      cairo_new_path(c.cr());
+      c.TextPath(house::kSerifBold, 11, x + kBillW / 2 - 4, y + kBillH / 2 + 4, "$");
+      c.SetColour(0xe8f0e0);
+      cairo_fill(c.cr());
+      cairo_restore(c.cr());
+    }
+    p.Add(c.ToImage());
+  }
+  return p;
+}
+
+/// A few coins dropped into the slot one after another.
+ArtPicture DrawInsertCoins() {
+  ArtPicture p;
+  for (int32_t cel = 0; cel < kInsertCels; ++cel) {
+    Canvas c(kMoneySlotW, kInsertH);
+    cairo_save(c.cr());
+    c.Rect(0, 0, kMoneySlotW, kSlotLine);
+    cairo_clip(c.cr());
+    for (int32_t k = 0; k < 3; ++k) {
+      const double t = (cel - 2.0 * k) / (kInsertCels - 5.0);
+      if (t < 0 || t > 1) continue;
+      const double y = 4 + t * (kSlotLine - 4);
+      Coin(c, kMoneySlotW / 2.0 - 8 + 8 * k, y, 7, 0.9);
+    }
+    cairo_restore(c.cr());
+    p.Add(c.ToImage());
+  }
+  return p;
+}
+
 // --- lamps ---------------------------------------------------------------------------
 
 /// A round lamp with its number: dark glass when off, a bright glow when lit.
@@ -296,6 +357,10 @@ constexpr ArtShape kVaries = {1, 0, 0, 0};
 const ArtEntry kSlotsLightsArt[] = {
     InRoom(ArtPictureEntry(kCoinTray, "Slot machine coins falling into the tray", {1, kCoinTrayCels, kTrayW, kTrayH},
                            DrawCoinTray)),
+    InRoom(ArtPictureEntry(kInsertBill, "Slot machine bill fed into the acceptor", {1, kInsertCels, kMoneySlotW, kInsertH},
+                           DrawInsertBill)),
+    InRoom(ArtPictureEntry(kInsertCoins, "Slot machine coins dropped into the slot",
+                           {1, kInsertCels, kMoneySlotW, kInsertH}, DrawInsertCoins)),
     InRoom(ArtPictureEntry(kCoinLights[0], "Slot machine coin lamp 1", {1, 2, kCoinLightSize, kCoinLightSize},
                            DrawCoinLight<0>)),
     InRoom(ArtPictureEntry(kCoinLights[1], "Slot machine coin lamp 2", {1, 2, kCoinLightSize, kCoinLightSize},

@@ -382,3 +382,25 @@ TEST_F(SlotsRoomTest, TheBrokenMachinesMarqueeScrollsItsGarbledTexts) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SlotsRoomTest, CashingOutKeepsTheCoinsBetAndAPullRightAfterItRunsWhole) {
+  Enter(4, 3, 1000);
+  Buy(10);
+  M()->BetOne();
+  M()->BetOne();
+  M()->CashOut();  // the menu's Cash Out, while the coins fall into the tray
+  EXPECT_EQ(BankCentsOnDisk(), (1000 - 10 + 8) * 100);
+  EXPECT_EQ(R()->CoinsBet(), 2);
+  EXPECT_TRUE(M()->ButtonEnabled(SlotMachine::kSpin));
+  M()->Spin();
+  ASSERT_TRUE(R()->PullPending());
+  // Every reel stops on the decided pull before it is paid.
+  ASSERT_TRUE(RunToReady());
+  EXPECT_EQ(R()->Credits(), R()->CurrentPull().winCredits);
+  EXPECT_EQ(R()->CoinsBet(), 0);
+  EXPECT_EQ(M()->LastWin(), R()->CurrentPull().winCredits);
+}
+
+}  // namespace

@@ -270,6 +270,9 @@ void SlotMachine::BuildLights() {
   winnerFlash_->cycleSpeed = 6;
   casinoroom::MakeTableView(coinTray_, kCoinTray, kTrayPriority)->SetPosition(kTrayX, kTrayY);
   coinTray_->cycleSpeed = 2;
+  casinoroom::MakeTableView(denominationSign_, kDenominationSigns[denomination_], kSignPriority)
+      ->SetPosition(kDenominationX, kDenominationY);
+  denominationSign_->Show();
   casinoroom::MakeTableView(insertAnimation_, kInsertBill, kInsertPriority)->SetPosition(kMoneySlotX, kInsertY);
   insertAnimation_->cycleSpeed = 4;
   if (threeLine) {

@@ -240,7 +240,7 @@ class SlotMachine : public qorObject {
   std::unique_ptr<qorProp> coinLightBlinks_[3];
   std::unique_ptr<qorProp> betIndicator_, winnerFlash_, jackpotDisplay_, coinTray_, insertAnimation_;
   std::unique_ptr<qorProp> lineLightsA_[3], lineLightsB_[3];
-  std::unique_ptr<qorView> marqueePanel_;
+  std::unique_ptr<qorView> marqueePanel_, denominationSign_;
   std::unique_ptr<SlotsTextScroller> marquee_;
   bool idleLightsOn_ = false;
   bool spinning_ = false;

@@ -38,6 +38,9 @@ inline constexpr int32_t kArmCels = 12;
 inline constexpr int32_t kSymbolCount = 7;  // symbols 0..6 of a classic strip
 inline constexpr int32_t kSpinCels = 6;
 
+/// The sign of the machine's coin on its crown, by denomination index.
+inline constexpr int32_t kDenominationSigns[11] = {90207, 90208, 90056, 90052, 90053, 90211,
+                                                   90054, 90212, 90055, 90125, 90209};
 /// Coins falling from the chute into the tray on a cash-out.
 inline constexpr int32_t kCoinTray = 90051;
 inline constexpr int32_t kCoinTrayCels = 14;
@@ -88,6 +91,8 @@ inline constexpr int32_t kInsertY = kMoneySlotY - 44, kInsertH = 44 + 40;
 
 inline constexpr int32_t kTitleY = 6, kTitleH = 34;
 inline constexpr int32_t kArmX = 590, kArmY = 96, kArmW = 48, kArmH = 260;
+/// The denomination sign at the crown's right end.
+inline constexpr int32_t kDenominationX = 526, kDenominationY = 6, kDenominationW = 64, kDenominationH = 32;
 /// The coin tray in the cabinet's lower left, under the side panel.
 inline constexpr int32_t kTrayX = 46, kTrayY = 314, kTrayW = 128, kTrayH = 44;
 /// The marquee's window in the crown of the three-line machines.

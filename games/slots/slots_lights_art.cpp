@@ -2,7 +2,7 @@
 // the coin lamps of the three-line machines, the lamps that chase round the
 // pay glass for a big win, the pay glass's lit coin columns and the marks on
 // a winning row's pay and symbols, the jackpot banner over the crown, and the
-// marquee's dark panel.
+// marquee's dark panel, and the sign of the machine's coin.
 
 #include <cairo.h>
 
@@ -138,6 +138,34 @@ ArtPicture DrawInsertCoins() {
     cairo_restore(c.cr());
     p.Add(c.ToImage());
   }
+  return p;
+}
+
+// --- the denomination sign ----------------------------------------------------------
+
+constexpr const char* kDenominationWords[11] = {"5\xa2", "10\xa2", "25\xa2", "$1",   "$5",  "$10",
+                                                "$25",      "$50",       "$100",      "$500", "$1000"};
+
+/// A lit sign of the machine's coin: a dark plate, gold frame, gilt figures.
+template <int Index>
+ArtPicture DrawDenominationSign() {
+  Canvas c(kDenominationW, kDenominationH);
+  c.SetColour(0x000000, house::kShadowAlpha);
+  c.RoundedRect(2, 3, kDenominationW - 2, kDenominationH - 3, 7);
+  cairo_fill(c.cr());
+  house::SetLitGradient(c, 0, 0, kDenominationW - 2, kDenominationH - 3, 0x1a1a1a);
+  c.RoundedRect(0, 0, kDenominationW - 2, kDenominationH - 3, 7);
+  cairo_fill(c.cr());
+  c.SetColour(house::kGold);
+  cairo_set_line_width(c.cr(), 2);
+  c.RoundedRect(1, 1, kDenominationW - 4, kDenominationH - 5, 6);
+  cairo_stroke(c.cr());
+  const std::string word = kDenominationWords[Index];
+  const double size = word.size() > 4 ? 16 : 20;  // (the cent sign is one Latin-1 byte)
+  house::DrawGildedText(c, house::kSerifBold, size, (kDenominationW - 2) / 2.0, kDenominationH / 2.0 + size * 0.35 - 1,
+                        word, true, 1.5);
+  ArtPicture p;
+  p.Add(c.ToImage());
   return p;
 }
 
@@ -361,6 +389,12 @@ const ArtEntry kSlotsLightsArt[] = {
                            DrawInsertBill)),
     InRoom(ArtPictureEntry(kInsertCoins, "Slot machine coins dropped into the slot",
                            {1, kInsertCels, kMoneySlotW, kInsertH}, DrawInsertCoins)),
+#define SLOTS_SIGN(I)                                                                                  \
+  InRoom(ArtPictureEntry(kDenominationSigns[I], "Slot machine denomination sign " #I,                    \
+                         {1, 1, kDenominationW, kDenominationH}, DrawDenominationSign<I>))
+    SLOTS_SIGN(0), SLOTS_SIGN(1), SLOTS_SIGN(2), SLOTS_SIGN(3), SLOTS_SIGN(4), SLOTS_SIGN(5),
+    SLOTS_SIGN(6), SLOTS_SIGN(7), SLOTS_SIGN(8), SLOTS_SIGN(9), SLOTS_SIGN(10),
+#undef SLOTS_SIGN
     InRoom(ArtPictureEntry(kCoinLights[0], "Slot machine coin lamp 1", {1, 2, kCoinLightSize, kCoinLightSize},
                            DrawCoinLight<0>)),
     InRoom(ArtPictureEntry(kCoinLights[1], "Slot machine coin lamp 2", {1, 2, kCoinLightSize, kCoinLightSize},

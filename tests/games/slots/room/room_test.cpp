@@ -21,6 +21,7 @@
 #include "platform/runtime/Application.h"
 #include "platform/system/IniFile.h"
 #include "platform/system/Random.h"
+#include "platform/system/StartupValues.h"
 #include "platform/system/Utilities.h"
 #include "tests/casino/room/RoomWorld.h"
 
@@ -401,6 +402,46 @@ TEST_F(SlotsRoomTest, CashingOutKeepsTheCoinsBetAndAPullRightAfterItRunsWhole) {
   EXPECT_EQ(R()->Credits(), R()->CurrentPull().winCredits);
   EXPECT_EQ(R()->CoinsBet(), 0);
   EXPECT_EQ(M()->LastWin(), R()->CurrentPull().winCredits);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SlotsRoomTest, StoppedReelsBounceAndThePayWaitsForTheLastBounce) {
+  Enter(4, 3, 1000);
+  Buy(20);
+  Record(0)->speed = 1;
+  Record(0)->animations = 1;
+  Startup().dataOnHardDisk = 0;  // animations are off for data on the hard disk
+  ASSERT_TRUE(game_->AnimationsEnabled());
+  M()->BetMax();
+  M()->Spin();
+  bool bounced = false;
+  const int32_t bouncing = RunUntil(
+      [&] {
+        bounced = bounced || M()->ReelsBouncing();
+        return !M()->Spinning();
+      },
+      500);
+  EXPECT_TRUE(bounced);
+  EXPECT_FALSE(M()->ReelsBouncing());
+  // The last reel stops 19 ticks after the reels start, and bounces 22 more.
+  EXPECT_GE(bouncing, 19 + 22);
+  // Without animations the pay follows two ticks after the last stop.
+  Startup().dataOnHardDisk = 1;
+  M()->BetMax();
+  M()->Spin();
+  bounced = false;
+  const int32_t still = RunUntil(
+      [&] {
+        bounced = bounced || M()->ReelsBouncing();
+        return !M()->Spinning();
+      },
+      500);
+  EXPECT_FALSE(bounced);
+  EXPECT_GE(still, 19);
+  EXPECT_LE(still, 19 + 6);
 }
 
 }  // namespace

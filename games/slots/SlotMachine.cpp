@@ -273,6 +273,7 @@ void SlotMachine::BuildLights() {
   casinoroom::MakeTableView(denominationSign_, kDenominationSigns[denomination_], kSignPriority)
       ->SetPosition(kDenominationX, kDenominationY);
   denominationSign_->Show();
+  ShowVehicle();
   casinoroom::MakeTableView(insertAnimation_, kInsertBill, kInsertPriority)->SetPosition(kMoneySlotX, kInsertY);
   insertAnimation_->cycleSpeed = 4;
   if (threeLine) {
@@ -285,6 +286,13 @@ void SlotMachine::BuildLights() {
     marquee_->SetBroken(type_ == slots::kBrokenFruitType);
     marquee_->NextMessage();
   }
+}
+
+void SlotMachine::ShowVehicle() {
+  const ::Game* game = casinoroom::TheGame();
+  const int32_t view = game ? game->GetVehiclePrize().secondView : 0;
+  casinoroom::MakeTableView(vehiclePicture_, view, kVehiclePriority)->SetPosition(kVehicleX, kVehicleY);
+  if (rules_ && rules_->HasVehiclePrize() && view != 0) vehiclePicture_->Show();
 }
 
 bool SlotMachine::Busy() const { return spinning_ || (rules_ && rules_->VehiclePending()); }

@@ -142,6 +142,8 @@ class SlotMachine : public qorObject {
   const qorProp* WinnerFlash() const { return winnerFlash_.get(); }
   const qorProp* JackpotDisplay() const { return jackpotDisplay_.get(); }
   const SlotsTextScroller* Marquee() const { return marquee_.get(); }
+  /// The vehicle on offer at a vehicle machine (hidden on the others).
+  const qorView* VehiclePicture() const { return vehiclePicture_.get(); }
 
   // --- betting (SlotMachineBetting.cpp) -----------------------------------------
   void BetOne();
@@ -210,6 +212,8 @@ class SlotMachine : public qorObject {
  private:
   void Build();
   void BuildLights();
+  /// The casino's current vehicle, on a vehicle machine.
+  void ShowVehicle();
   /// Shows the animation to its last cel, whose end moves the room script to
   /// `state` (at once when there is nothing to show).
   void PlayToEnd(qorProp* animation, int32_t state);
@@ -240,7 +244,7 @@ class SlotMachine : public qorObject {
   std::unique_ptr<qorProp> coinLightBlinks_[3];
   std::unique_ptr<qorProp> betIndicator_, winnerFlash_, jackpotDisplay_, coinTray_, insertAnimation_;
   std::unique_ptr<qorProp> lineLightsA_[3], lineLightsB_[3];
-  std::unique_ptr<qorView> marqueePanel_, denominationSign_;
+  std::unique_ptr<qorView> marqueePanel_, denominationSign_, vehiclePicture_;
   std::unique_ptr<SlotsTextScroller> marquee_;
   bool idleLightsOn_ = false;
   bool spinning_ = false;

@@ -106,7 +106,7 @@ void SlotMachine::UpdateLights() {
     }
   }
   if (rules_->Credits() == 0 && rules_->CoinsBet() == 0 && !spinning_ && !rules_->VehiclePending()) {
-    if (!idleLightsOn_ && lastWin_ == 0) StartIdleLights();
+    if (!idleLightsOn_) StartIdleLights();
   } else if (idleLightsOn_) {
     idleLightsOn_ = false;
     Off(betIndicator_);

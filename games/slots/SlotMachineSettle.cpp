@@ -119,6 +119,7 @@ void SlotMachine::AwardVehicle() {
   }
   rules_->AwardVehicle(prize.worth);
   game->DrawVehiclePrize();
+  ShowVehicle();  // the next vehicle on offer
   winWord_ = nullptr;
   lastWin_ = 0;
   Refresh();

@@ -18,6 +18,7 @@ inline constexpr int32_t kMarqueePanelPriority = 10;  // behind the face's marqu
 inline constexpr int32_t kMarqueePriority = 13;
 inline constexpr int32_t kFacePriority = 15;
 inline constexpr int32_t kSignPriority = 25;
+inline constexpr int32_t kVehiclePriority = 75;
 inline constexpr int32_t kReelPriority = 30;
 inline constexpr int32_t kSpinPriority = 35;
 inline constexpr int32_t kLightPriority = 50;

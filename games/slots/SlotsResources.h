@@ -91,6 +91,9 @@ inline constexpr int32_t kInsertY = kMoneySlotY - 44, kInsertH = 44 + 40;
 
 inline constexpr int32_t kTitleY = 6, kTitleH = 34;
 inline constexpr int32_t kArmX = 590, kArmY = 96, kArmW = 48, kArmH = 260;
+/// The vehicle on offer at a vehicle machine: its sign over the right side
+/// panel (the casino's vehicle picture, one per boat, car and truck it draws).
+inline constexpr int32_t kVehicleX = 454, kVehicleY = 206, kVehicleW = 124, kVehicleH = 84;
 /// The denomination sign at the crown's right end.
 inline constexpr int32_t kDenominationX = 526, kDenominationY = 6, kDenominationW = 64, kDenominationH = 32;
 /// The coin tray in the cabinet's lower left, under the side panel.

@@ -141,6 +141,113 @@ ArtPicture DrawInsertCoins() {
   return p;
 }
 
+// --- the vehicle on offer ------------------------------------------------------------
+
+enum class Vehicle { kBoat, kCar, kTruck };
+
+void Wheel(Canvas& c, double cx, double cy, double r) {
+  c.SetColour(0x101010);
+  cairo_arc(c.cr(), cx, cy, r, 0, 2 * M_PI);
+  cairo_fill(c.cr());
+  house::SetLitRadial(c, cx, cy, r * 0.55, 0xc8c8d0);
+  cairo_arc(c.cr(), cx, cy, r * 0.5, 0, 2 * M_PI);
+  cairo_fill(c.cr());
+}
+
+/// The vehicle in profile, facing right, standing on y `ground`.
+void DrawVehicle(Canvas& c, Vehicle kind, uint32_t paint, double x, double ground, double w) {
+  cairo_t* cr = c.cr();
+  house::DrawContactShadow(c, x + w / 2, ground, w * 0.9, 5);
+  if (kind == Vehicle::kBoat) {
+    // The hull on the water, the cabin and its windscreen.
+    c.SetGradient(x - 6, ground - 4, x - 6, ground + 6, {{0.0, 0x3a8ad8}, {1.0, 0x0a3a7a}});
+    c.Rect(x - 6, ground - 3, w + 12, 9);
+    cairo_fill(cr);
+    cairo_new_path(cr);
+    cairo_move_to(cr, x, ground - 22);
+    cairo_line_to(cr, x + w, ground - 22);
+    cairo_curve_to(cr, x + w * 0.9, ground - 8, x + w * 0.7, ground, x + w * 0.55, ground);
+    cairo_line_to(cr, x + 8, ground);
+    cairo_close_path(cr);
+    house::SetLitGradient(c, x, ground - 22, w, 22, 0xf4f4f8);
+    cairo_fill(cr);
+    c.SetColour(paint);
+    c.Rect(x + 4, ground - 14, w * 0.7, 4);
+    cairo_fill(cr);
+    cairo_new_path(cr);
+    cairo_move_to(cr, x + w * 0.25, ground - 22);
+    cairo_line_to(cr, x + w * 0.35, ground - 36);
+    cairo_line_to(cr, x + w * 0.62, ground - 36);
+    cairo_line_to(cr, x + w * 0.75, ground - 22);
+    cairo_close_path(cr);
+    house::SetLitGradient(c, x + w * 0.25, ground - 36, w * 0.5, 14, paint);
+    cairo_fill(cr);
+    c.SetColour(0x9ad0f0);
+    c.Rect(x + w * 0.58, ground - 33, w * 0.1, 8);
+    cairo_fill(cr);
+    return;
+  }
+  const bool truck = kind == Vehicle::kTruck;
+  const double body = truck ? 20 : 15, roof = truck ? 20 : 16;
+  // The body, then the cabin with its windows, then the wheels.
+  cairo_new_path(cr);
+  cairo_move_to(cr, x, ground - 6);
+  cairo_line_to(cr, x, ground - body);
+  cairo_line_to(cr, x + w, ground - body + (truck ? 0 : 3));
+  cairo_line_to(cr, x + w, ground - 6);
+  cairo_close_path(cr);
+  house::SetLitGradient(c, x, ground - body, w, body, paint);
+  cairo_fill(cr);
+  cairo_new_path(cr);
+  if (truck) {
+    cairo_move_to(cr, x + w * 0.55, ground - body);
+    cairo_line_to(cr, x + w * 0.6, ground - body - roof);
+    cairo_line_to(cr, x + w * 0.86, ground - body - roof);
+    cairo_line_to(cr, x + w * 0.96, ground - body);
+  } else {
+    cairo_move_to(cr, x + w * 0.18, ground - body);
+    cairo_curve_to(cr, x + w * 0.3, ground - body - roof, x + w * 0.62, ground - body - roof, x + w * 0.78,
+                   ground - body);
+  }
+  cairo_close_path(cr);
+  house::SetLitGradient(c, x, ground - body - roof, w, roof, paint);
+  cairo_fill(cr);
+  c.SetColour(0xa8d8f0, 0.9);
+  if (truck) {
+    c.Rect(x + w * 0.64, ground - body - roof + 4, w * 0.18, roof - 7);
+  } else {
+    c.Rect(x + w * 0.3, ground - body - roof * 0.7, w * 0.16, roof * 0.55);
+    c.Rect(x + w * 0.5, ground - body - roof * 0.7, w * 0.16, roof * 0.55);
+  }
+  cairo_fill(cr);
+  house::DrawGlint(c, x + w * 0.2, ground - body + 3, 1.5);
+  Wheel(c, x + w * 0.2, ground - 5, 7);
+  Wheel(c, x + w * 0.8, ground - 5, 7);
+}
+
+/// The sign of the vehicle on offer: a lit panel with the vehicle standing on
+/// it and what it is.
+template <Vehicle Kind, uint32_t Paint>
+ArtPicture DrawVehicleSign() {
+  Canvas c(kVehicleW, kVehicleH);
+  c.SetColour(0x000000, house::kShadowAlpha);
+  c.RoundedRect(3, 4, kVehicleW - 4, kVehicleH - 4, 9);
+  cairo_fill(c.cr());
+  c.SetRadial(kVehicleW / 2.0, kVehicleH * 0.45, kVehicleW * 0.6, {{0.0, 0x4a3a7a}, {1.0, 0x120a24}});
+  c.RoundedRect(0, 0, kVehicleW - 3, kVehicleH - 3, 9);
+  cairo_fill(c.cr());
+  c.SetColour(house::kGold);
+  cairo_set_line_width(c.cr(), 2);
+  c.RoundedRect(1, 1, kVehicleW - 5, kVehicleH - 5, 8);
+  cairo_stroke(c.cr());
+  DrawVehicle(c, Kind, Paint, 18, kVehicleH - 26, kVehicleW - 40);
+  const char* word = Kind == Vehicle::kBoat ? "WIN A BOAT!" : Kind == Vehicle::kCar ? "WIN A CAR!" : "WIN A TRUCK!";
+  house::DrawGildedText(c, house::kSansBold, 12, (kVehicleW - 3) / 2.0, kVehicleH - 10, word, true, 1.5);
+  ArtPicture p;
+  p.Add(c.ToImage());
+  return p;
+}
+
 // --- the denomination sign ----------------------------------------------------------
 
 constexpr const char* kDenominationWords[11] = {"5\xa2", "10\xa2", "25\xa2", "$1",   "$5",  "$10",
@@ -389,6 +496,15 @@ const ArtEntry kSlotsLightsArt[] = {
                            DrawInsertBill)),
     InRoom(ArtPictureEntry(kInsertCoins, "Slot machine coins dropped into the slot",
                            {1, kInsertCels, kMoneySlotW, kInsertH}, DrawInsertCoins)),
+#define SLOTS_VEHICLE(ID, KIND, PAINT, WHAT)                                                            \
+  InRoom(ArtPictureEntry(ID, "Slot machine vehicle prize: " WHAT, {1, 1, kVehicleW, kVehicleH},            \
+                         DrawVehicleSign<Vehicle::KIND, PAINT>))
+    SLOTS_VEHICLE(90105, kBoat, 0x1a4ad0, "a blue boat"), SLOTS_VEHICLE(90106, kBoat, 0xd01a1a, "a red boat"),
+    SLOTS_VEHICLE(90115, kCar, 0xd01010, "a red sports car"), SLOTS_VEHICLE(90111, kCar, 0x2050c0, "a blue car"),
+    SLOTS_VEHICLE(90112, kCar, 0xb8b8c4, "a silver car"), SLOTS_VEHICLE(90113, kCar, 0x1a7a3a, "a green car"),
+    SLOTS_VEHICLE(90108, kCar, 0xf0c020, "a yellow car"), SLOTS_VEHICLE(90109, kCar, 0x2a2a32, "a black car"),
+    SLOTS_VEHICLE(90110, kCar, 0xf0f0f4, "a white car"), SLOTS_VEHICLE(90114, kTruck, 0x8a2a10, "a truck"),
+#undef SLOTS_VEHICLE
 #define SLOTS_SIGN(I)                                                                                  \
   InRoom(ArtPictureEntry(kDenominationSigns[I], "Slot machine denomination sign " #I,                    \
                          {1, 1, kDenominationW, kDenominationH}, DrawDenominationSign<I>))

@@ -229,6 +229,8 @@ TEST_F(SlotsRoomTest, TheVehicleNeedsTheMostCoinsAndIsPaidIntoTheBankAfterTheFan
   Setting("HitJackpot", 1);
   Enter(0, 3, 1000, 1);
   ASSERT_TRUE(R()->HasVehiclePrize());
+  EXPECT_FALSE(M()->VehiclePicture()->IsHidden()) << "the vehicle on offer stands on the machine";
+  EXPECT_EQ(M()->VehiclePicture()->GetView(), game_->GetVehiclePrize().secondView);
   Buy(100);
   // Fewer than the most coins: the pay table, in credits.
   Pull(2);
@@ -250,6 +252,7 @@ TEST_F(SlotsRoomTest, TheVehicleNeedsTheMostCoinsAndIsPaidIntoTheBankAfterTheFan
   EXPECT_GE(fanfare, 290) << "five seconds of fanfare first, after " << spun << " frames of spinning";
   // (The bank's jump may bring the credit card offer up now; the prize is paid.)
   EXPECT_FALSE(M()->Busy());
+  EXPECT_EQ(M()->VehiclePicture()->GetView(), game_->GetVehiclePrize().secondView) << "the next vehicle is offered";
   EXPECT_EQ(R()->Credits(), credits - 3);
   EXPECT_EQ(BankCentsOnDisk(), bank + int64_t{worth} * 100);
   EXPECT_EQ(R()->CoinsBet(), 0);
@@ -259,6 +262,7 @@ TEST_F(SlotsRoomTest, TheProgressiveMachineNeverOffersTheVehicle) {
   ApplicationRandom().Seed(4);
   Enter(slots::kProgressiveType, 3, 1000, 1);
   EXPECT_FALSE(R()->HasVehiclePrize());
+  EXPECT_TRUE(M()->VehiclePicture()->IsHidden());
 }
 
 TEST_F(SlotsRoomTest, LeavingWhileTheReelsTurnPaysTheDecidedPullFirst) {

@@ -225,21 +225,30 @@ void DrawVehicle(Canvas& c, Vehicle kind, uint32_t paint, double x, double groun
   Wheel(c, x + w * 0.8, ground - 5, 7);
 }
 
+/// A sign's plate in the house style: its shadow, the plate (the source set
+/// by `paint` over the plate's box), a 2 px gold frame.
+template <class Paint>
+void SignPlate(Canvas& c, double w, double h, double r, Paint paint) {
+  c.SetColour(0x000000, house::kShadowAlpha);
+  c.RoundedRect(2, 3, w - 2, h - 3, r);
+  cairo_fill(c.cr());
+  paint(w - 2, h - 3);
+  c.RoundedRect(0, 0, w - 2, h - 3, r);
+  cairo_fill(c.cr());
+  c.SetColour(house::kGold);
+  cairo_set_line_width(c.cr(), 2);
+  c.RoundedRect(1, 1, w - 4, h - 5, r - 1);
+  cairo_stroke(c.cr());
+}
+
 /// The sign of the vehicle on offer: a lit panel with the vehicle standing on
 /// it and what it is.
 template <Vehicle Kind, uint32_t Paint>
 ArtPicture DrawVehicleSign() {
   Canvas c(kVehicleW, kVehicleH);
-  c.SetColour(0x000000, house::kShadowAlpha);
-  c.RoundedRect(3, 4, kVehicleW - 4, kVehicleH - 4, 9);
-  cairo_fill(c.cr());
-  c.SetRadial(kVehicleW / 2.0, kVehicleH * 0.45, kVehicleW * 0.6, {{0.0, 0x4a3a7a}, {1.0, 0x120a24}});
-  c.RoundedRect(0, 0, kVehicleW - 3, kVehicleH - 3, 9);
-  cairo_fill(c.cr());
-  c.SetColour(house::kGold);
-  cairo_set_line_width(c.cr(), 2);
-  c.RoundedRect(1, 1, kVehicleW - 5, kVehicleH - 5, 8);
-  cairo_stroke(c.cr());
+  SignPlate(c, kVehicleW, kVehicleH, 9, [&](double w, double h) {
+    c.SetRadial(w / 2, h * 0.45, w * 0.6, {{0.0, 0x4a3a7a}, {1.0, 0x120a24}});
+  });
   DrawVehicle(c, Kind, Paint, 18, kVehicleH - 26, kVehicleW - 40);
   const char* word = Kind == Vehicle::kBoat ? "WIN A BOAT!" : Kind == Vehicle::kCar ? "WIN A CAR!" : "WIN A TRUCK!";
   house::DrawGildedText(c, house::kSansBold, 12, (kVehicleW - 3) / 2.0, kVehicleH - 10, word, true, 1.5);
@@ -250,23 +259,15 @@ ArtPicture DrawVehicleSign() {
 
 // --- the denomination sign ----------------------------------------------------------
 
-constexpr const char* kDenominationWords[11] = {"5\xa2", "10\xa2", "25\xa2", "$1",   "$5",  "$10",
-                                                "$25",      "$50",       "$100",      "$500", "$1000"};
+constexpr const char* kDenominationWords[11] = {"5\xa2", "10\xa2", "25\xa2", "$1",   "$5",   "$10",
+                                                "$25",  "$50",   "$100",   "$500", "$1000"};
 
 /// A lit sign of the machine's coin: a dark plate, gold frame, gilt figures.
 template <int Index>
 ArtPicture DrawDenominationSign() {
   Canvas c(kDenominationW, kDenominationH);
-  c.SetColour(0x000000, house::kShadowAlpha);
-  c.RoundedRect(2, 3, kDenominationW - 2, kDenominationH - 3, 7);
-  cairo_fill(c.cr());
-  house::SetLitGradient(c, 0, 0, kDenominationW - 2, kDenominationH - 3, 0x1a1a1a);
-  c.RoundedRect(0, 0, kDenominationW - 2, kDenominationH - 3, 7);
-  cairo_fill(c.cr());
-  c.SetColour(house::kGold);
-  cairo_set_line_width(c.cr(), 2);
-  c.RoundedRect(1, 1, kDenominationW - 4, kDenominationH - 5, 6);
-  cairo_stroke(c.cr());
+  SignPlate(c, kDenominationW, kDenominationH, 7,
+            [&](double w, double h) { house::SetLitGradient(c, 0, 0, w, h, 0x1a1a1a); });
   const std::string word = kDenominationWords[Index];
   const double size = word.size() > 4 ? 16 : 20;  // (the cent sign is one Latin-1 byte)
   house::DrawGildedText(c, house::kSerifBold, size, (kDenominationW - 2) / 2.0, kDenominationH / 2.0 + size * 0.35 - 1,

@@ -18,6 +18,7 @@
 #include "games/slots/SlotsRoom.h"
 #include "games/slots/SlotsTextScroller.h"
 #include "games/slots/rules/SlotsMachine.h"
+#include "platform/resources/ResourceAudit.h"
 #include "platform/runtime/Application.h"
 #include "platform/system/IniFile.h"
 #include "platform/system/Random.h"
@@ -446,6 +447,38 @@ TEST_F(SlotsRoomTest, StoppedReelsBounceAndThePayWaitsForTheLastBounce) {
   EXPECT_FALSE(bounced);
   EXPECT_GE(still, 19);
   EXPECT_LE(still, 19 + 6);
+}
+
+}  // namespace
+
+namespace {
+
+/// Every machine type finds all its pictures and sounds in the built data: the
+/// face, the reels and their blur, the pay glass's lights, the jackpot banner,
+/// the winner's lamps, the coin tray, the money going in (the floor's audit
+/// walks only the machines the floor offers).
+TEST_F(SlotsRoomTest, EveryTypeFindsAllItsPicturesAndSounds) {
+  resource_audit::Enable(true);
+  resource_audit::Clear();
+  Setting("HitJackpot", 1);
+  for (int32_t type = 0; type < slots::kTypeCount; ++type) {
+    if (type == slots::kBrokenFruitType) Setting("AlwaysBrokenFruit", 1);
+    Enter(type == slots::kBrokenFruitType ? slots::kProgressiveType : type, type % 3 == 0 ? 0 : 3, 1000,
+          type < slots::kProgressiveType ? 1 : 0);
+    Setting("AlwaysBrokenFruit", 0);
+    ASSERT_EQ(M()->Type(), type);
+    Buy(50);
+    Pull(1);
+    M()->BetMax();
+    M()->Spin();
+    RunToReady(1000);
+    M()->CashOut();
+    RunToReady(1000);
+    Leave();
+  }
+  const std::string missing = resource_audit::Report();
+  resource_audit::Enable(false);
+  EXPECT_EQ(missing, "");
 }
 
 }  // namespace

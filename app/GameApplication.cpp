@@ -8,6 +8,7 @@
 #include "casino/dialogs/HouseDialogs.h"
 #include "casino/help/HelpTopics.h"
 #include "framework/controls/MBDialog.h"
+#include "games/keno/KenoTicketsDialog.h"
 #include "platform/host/WinMessages.h"
 #include "platform/runtime/Window.h"
 #include "platform/sound/Sounder.h"
@@ -45,6 +46,7 @@ void InstallShellHooks() {
   };
   // The house dialogs answer the room; signing a person in is the players'.
   GetHouseDialogs().SetSignInDialogs(&players::GetPlayersRoomDialogs());
+  GetHouseDialogs().SetKenoDialogs(&keno::GetKenoRoomDialogs());
   InstallHouseDialogs();
   faces::InstallFaceHooks();
 }
@@ -53,6 +55,7 @@ void RemoveShellHooks() {
   faces::RemoveFaceHooks();
   SetRoomDialogs(nullptr);
   GetHouseDialogs().SetSignInDialogs(nullptr);
+  GetHouseDialogs().SetKenoDialogs(nullptr);
   Hooks() = GameHooks{};
   Window::SetProcedure(nullptr);
   Game::SetRoomTable(nullptr, 0);

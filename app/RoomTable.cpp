@@ -6,7 +6,9 @@
 #include "floor/SpecialRooms.h"
 #include "games/blackjack/BjRoom.h"
 #include "games/craps/CrapsRoom.h"
+#include "games/dovur/BankRoom.h"
 #include "games/horse/HorseRoom.h"
+#include "games/keno/KenoRoom.h"
 #include "games/paigow/PaigowRoom.h"
 #include "games/roulette/RouletteRoom.h"
 #include "games/slots/SlotsRoom.h"
@@ -17,7 +19,7 @@
 const RoomTableEntry kRoomTable[] = {
     {kRoomBlackjack, "blackjack", &BuildBlackjackRoom},
     {kRoomCraps, "craps", &BuildCrapsRoom},
-    {kRoomKeno, "keno", nullptr},
+    {kRoomKeno, "keno", &BuildKenoRoom},
     {kRoomPaiGow, "pai gow poker", &BuildPaigowRoom},
     {kRoomPoker, "poker", nullptr},
     {kRoomRoulette, "roulette", &BuildRouletteRoom},
@@ -26,7 +28,7 @@ const RoomTableEntry kRoomTable[] = {
     {kRoomHorseRacing, "horse racing", &BuildHorseRoom},
     {kRoomDizizAdizid, "Diziz Adizid", nullptr},
     {kRoomDoroVezad, "Doro Vezad", nullptr},
-    {kRoomDovurOdeRova, "Dovur ode Rova", nullptr},
+    {kRoomDovurOdeRova, "Dovur ode Rova", &BuildBankRoom},
     {kRoomSpeechTest, "character speech test", &BuildSpeechTestRoom},
     {kRoomCasinoFloor, "casino floor", &BuildCasinoFloor},
     {kRoomIntroMovie, "intro movie", &BuildIntroRoom},

@@ -966,6 +966,10 @@ bool CasinoRoom::ShowKenoTickets() {
   return GetRoomDialogs().OpenKenoTickets(this);
 }
 
+void CasinoRoom::ReloadKenoTickets() { GetRoomDialogs().ReloadKenoTickets(); }
+
+void CasinoRoom::RefreshKenoTickets() { GetRoomDialogs().RefreshKenoTickets(); }
+
 void CasinoRoom::ShowHallOfFame() { GetRoomDialogs().ShowHallOfFame(this); }
 
 void CasinoRoom::AddHallOfFameName(const char* name) { gamelink::AddHallOfFameName(name); }
@@ -983,9 +987,9 @@ bool CasinoRoom::UpdateTutorialMode() {
   return true;
 }
 
-void CasinoRoom::ShowSaveFaceDialog(void* face) { GetRoomDialogs().ShowSaveFace(this, face); }
+void CasinoRoom::ShowSaveFaceDialog(int32_t mode) { GetRoomDialogs().ShowSaveFace(this, mode); }
 void CasinoRoom::CloseSaveFaceDialog() { GetRoomDialogs().CloseSaveFace(); }
-void CasinoRoom::ShowFaceMakerDialog(void* face) { GetRoomDialogs().ShowFaceMaker(this, face); }
+void CasinoRoom::ShowFaceMakerDialog(const char* faceFile) { GetRoomDialogs().ShowFaceMaker(this, faceFile); }
 bool CasinoRoom::ShowFaceMakerDialog() { return GetRoomDialogs().ShowFaceMaker(this, nullptr); }
 void CasinoRoom::CloseFaceMakerDialog() { GetRoomDialogs().CloseFaceMaker(); }
 

@@ -187,6 +187,9 @@ class CasinoRoom : public BoardRoom, public CasinoRoomLink, public CasinoMenuHos
   /// The running tournament's bankroll choice in dollars, 0 without one.
   int32_t GetTournamentLevel() const override { return IsTournamentRunning() ? tournLevel_ : 0; }
   bool IsKenoTicketsDialogOpen() const override { return kenoTicketsOpen_; }
+  /// The open keno tickets dialog follows the settlement and the payments.
+  void ReloadKenoTickets() override;
+  void RefreshKenoTickets() override;
 
   // --- turn, bank and bet displays --------------------------------------------
   /// The turn passes to the gambler (null: nobody).
@@ -301,9 +304,9 @@ class CasinoRoom : public BoardRoom, public CasinoRoomLink, public CasinoMenuHos
   /// Writes the name into the first free place of the Hall of Fame.
   void AddHallOfFameName(const char* name);
   bool UpdateTutorialMode() override;
-  void ShowSaveFaceDialog(void* face);
+  void ShowSaveFaceDialog(int32_t mode);
   void CloseSaveFaceDialog();
-  void ShowFaceMakerDialog(void* face);
+  void ShowFaceMakerDialog(const char* faceFile);
   bool ShowFaceMakerDialog() override;
   void CloseFaceMakerDialog();
 

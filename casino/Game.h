@@ -141,6 +141,10 @@ class Game : public qorGame {
   /// A failure leaves the old file whole, tells the player once ("File Error")
   /// and returns 0.
   int32_t SavePlayer(const PlayerRecord* record, const char* path);
+  /// A file of `path` could not be written: the installed reporter hears it,
+  /// or the player reads `what` and `outcome` around the file and the reason
+  /// ("File Error").
+  void ShowFileError(const std::string& path, const std::string& reason, const char* what, const char* outcome);
   /// 1 when a whole record was read from `path` into `record`; else 0 and
   /// `record` is untouched.
   int32_t LoadPlayer(PlayerRecord* record, const char* path);
@@ -268,9 +272,6 @@ class Game : public qorGame {
  private:
   /// Reports a file that could not be written, once until a save works again.
   void ReportSaveFailure(const std::string& path, const std::string& reason);
-  /// A file of `path` could not be written: the installed reporter hears it,
-  /// or the player reads `what` and `outcome` around the file and the reason.
-  void ShowFileError(const std::string& path, const std::string& reason, const char* what, const char* outcome);
   /// The seated real person's record of that name, else it loaded from the
   /// player file into `loaded` (whose file name goes to `path`); null when neither.
   PlayerRecord* RecordOrFile(const char* name, PlayerRecord* loaded, std::string* path);

@@ -56,6 +56,8 @@ struct ButtonSpot {
 constexpr ButtonSpot kButtons[LoginButton::kCount] = {
     {"New", 210, 137}, {"Reset", 278, 137}, {"Delete", 346, 137}, {"OK", 280, 342}, {"Cancel", 348, 342}};
 constexpr int32_t kButtonPriority = 3;
+// The face buttons beside the picture.
+constexpr int32_t kFaceButtonX = 129, kFaceButtonY = 60, kFaceButtonStep = 33, kFaceButtonPriority = 2;
 
 // The list: background, rows and scroll bar.
 constexpr int32_t kListX = 209, kListY = 44;
@@ -162,6 +164,15 @@ void LoginDialog::CreateControls() {
       buttons_[i] = b;
     }
   }
+  if (!faceButtons_[0]) {
+    const char* labels[FaceMakerButton::kCount] = {"Create", "Edit", "Delete"};
+    for (int32_t i = 0; i < FaceMakerButton::kCount; ++i) {
+      faceButtons_[i] = owned_.Make<FaceMakerButton>(this, i);
+      AddButton(faceButtons_[i], kButtonView, kFaceButtonX, kFaceButtonY + kFaceButtonStep * i, kFaceButtonPriority,
+                labels[i], kButtonFont, kButtonHighlightFont, kButtonDisabledFont);
+      faceButtons_[i]->Enable();
+    }
+  }
   if (!pictureGroup_) {
     pictureGroup_ = owned_.Make<qorButtonGroup>();
     pictureGroup_->SetPlane(this);
@@ -265,6 +276,7 @@ void LoginDialog::Build(PlayerRecord* target) {
 
 void LoginDialog::Show() {
   qorPlane::Show();
+  for (FaceMakerButton* b : faceButtons_) b->Show();
   for (LoginButton* b : buttons_) b->Show();
   if (chooser_) chooser_->Show();
   list_->Show();
@@ -290,14 +302,11 @@ void LoginDialog::Show() {
 }
 
 void LoginDialog::ShowPictureTypes() {
-  // Without saved faces there is nothing to choose between: only the standard
-  // pictures are offered, and the radios stay out of sight.
-  const bool faces = chooser_ && !chooser_->SavedFaces().empty();
   for (PictureTypeRadioButton* r : pictureRadios_) {
-    if (faces && IsShown()) r->Show();
+    if (IsShown()) r->Show();
     else r->Hide();
   }
-  if (faces && IsShown()) faceText_->Show();
+  if (IsShown()) faceText_->Show();
   else faceText_->Hide();
 }
 

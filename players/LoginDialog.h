@@ -26,6 +26,7 @@ namespace players {
 class BankEditBox;
 class BankRadioButton;
 class CreditCard;
+class FaceMakerButton;
 class LoginDialog;
 class LoginListBox;
 class LoginListText;
@@ -114,6 +115,13 @@ class LoginDialog : public qorDialogBox {
   void AddSavedFace(const char* faceName);
   void RemoveSavedFace(const char* faceName);
   void NewCardNumber();
+  /// The face buttons' work: the face maker on a new face or on the saved face
+  /// shown, and the deletion of the face shown.
+  void CreateFace();
+  void EditFace();
+  void DeleteFace();
+  /// Another listed player wears the selected row's face.
+  bool IsFaceUsedByOtherPlayer() const;
   /// After the card's hidden gesture: the next selected row gets the top level.
   void SetTopLevel();
 
@@ -134,6 +142,7 @@ class LoginDialog : public qorDialogBox {
   LoginListText* SelectedRow() const;
 
   LoginButton* GetButton(int32_t index) const { return buttons_[index]; }
+  FaceMakerButton* GetFaceButton(int32_t index) const { return faceButtons_[index]; }
   LoginListBox* GetList() const { return list_; }
   LoginNameEditBox* GetNameBox() const { return nameBox_; }
   BankEditBox* GetBankBox() const { return bankBox_; }
@@ -162,6 +171,7 @@ class LoginDialog : public qorDialogBox {
   int8_t lastFace_ = 0;
   int8_t lastStandard_ = 0;
   LoginButton* buttons_[LoginButton::kCount] = {};
+  FaceMakerButton* faceButtons_[3] = {};
   LoginPictureScroll* chooser_ = nullptr;
   LoginListBox* list_ = nullptr;
   CreditCard* card_ = nullptr;

@@ -2,17 +2,22 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "casino/CasinoRoom.h"
 #include "casino/characters/CharacterResources.h"
 #include "casino/records/PlayerRecord.h"
+#include "framework/controls/MBDialog.h"
 #include "framework/qorEvent.h"
+#include "platform/host/WinMessages.h"
 #include "platform/system/Debug.h"
 #include "platform/system/Random.h"
 #include "players/LoginDialog.h"
 #include "players/LoginEntry.h"
 #include "players/LoginListBox.h"
 #include "players/faces/FaceFiles.h"
+#include "players/faces/FaceMakerDialog.h"
+#include "players/faces/SaveFaceDialog.h"
 #include "players/faces/FaceMakerFace.h"
 
 namespace players {
@@ -30,6 +35,8 @@ constexpr int32_t kFaceX = 21, kFaceY = 46;
 constexpr int32_t kPicturePriorityAbove = 2;
 constexpr int32_t kCardNumberFirstGroup = 7777;
 constexpr uint32_t kCardGroupRange = 10000;
+constexpr const char* kDeleteFaceQuestion = "Are you sure you want to delete this face?";
+constexpr const char* kDeletingFaceCaption = "Deleting face";
 
 }  // namespace
 
@@ -153,6 +160,57 @@ int32_t LoginPictureScroll::RemoveFace(const std::string& name) {
   return index;
 }
 
+void LoginPictureScroll::DeleteCurrentFace() {
+  if (dialog_->IsStandardPicture() || index_ < 0 || index_ >= static_cast<int32_t>(faces_.size())) return;
+  const int32_t index = index_;
+  faces::FaceSettings settings;
+  settings.Delete(settings.IndexOf(faces_[static_cast<size_t>(index)]));
+  faces_.erase(faces_.begin() + index);
+  count_ = static_cast<int32_t>(faces_.size());
+  if (faces_.empty()) dialog_->SetPicture(0, "", 1);
+  else dialog_->SetPicture(0, faces_[static_cast<size_t>(index == 0 ? 0 : index - 1)].c_str(), 1);
+}
+
+// --- the face buttons -------------------------------------------------------------------
+
+void FaceMakerButton::Activate() {
+  switch (index_) {
+    case kCreate: dialog_->CreateFace(); break;
+    case kEdit: dialog_->EditFace(); break;
+    case kDelete: dialog_->DeleteFace(); break;
+    default: break;
+  }
+}
+
+void LoginDialog::CreateFace() { faces::OpenFaceMaker(nullptr); }
+
+void LoginDialog::EditFace() {
+  if (!chooser_ || standardPicture_) return;
+  const auto& faces = chooser_->SavedFaces();
+  const int32_t index = chooser_->GetIndex();
+  if (index < 0 || index >= static_cast<int32_t>(faces.size())) return;
+  faces::OpenFaceMaker(faces[static_cast<size_t>(index)].c_str());
+}
+
+bool LoginDialog::IsFaceUsedByOtherPlayer() const {
+  const LoginListText* row = SelectedRow();
+  if (!list_ || list_->GetCount() == 0 || !row || !row->faceName[0]) return false;
+  for (int32_t i = 0; i < list_->GetCount(); ++i) {
+    const LoginListText* other = list_->PlayerRow(i);
+    if (other && other != row && std::strcmp(other->faceName, row->faceName) == 0) return true;
+  }
+  return false;
+}
+
+void LoginDialog::DeleteFace() {
+  if (!chooser_ || standardPicture_) return;
+  const bool shared = IsFaceUsedByOtherPlayer();
+  const char* text = shared ? faces::kFaceOfAPlayer : kDeleteFaceQuestion;
+  const char* caption = shared ? faces::kFaceInUseCaption : kDeletingFaceCaption;
+  if (ShowMessageBox(nullptr, text, caption, host::MB_TASKMODAL | host::MB_YESNO) != host::IDYES) return;
+  chooser_->DeleteCurrentFace();
+}
+
 // --- the picture-type radios -----------------------------------------------------------
 
 void PictureTypeRadioButton::Activate() {
@@ -160,7 +218,8 @@ void PictureTypeRadioButton::Activate() {
   if (group && group->GetCheckedValue() == GetValue()) return;
   LoginPictureScroll* chooser = dialog_->GetChooser();
   if (chooser && chooser->SavedFaces().empty()) {
-    DebugPrint("No saved faces to show\n");
+    // Nothing saved yet: the person makes a face first.
+    faces::OpenFaceMaker(nullptr);
     return;
   }
   if (GetValue() == 0) dialog_->SetPicture(dialog_->LastStandard(), "", 0);
@@ -197,6 +256,12 @@ void LoginDialog::SetPicture(int32_t picture, const char* faceName, int32_t sele
   std::string face = faceName ? faceName : "";
   if (!face.empty() && !chooser_->HasFace(face)) face.clear();
   if (LoginListText* row = SelectedRow()) CopyRecordText(row->faceName, kFaceNameSize, face.c_str());
+  const bool faceShown = !face.empty();
+  for (int32_t i = FaceMakerButton::kEdit; i <= FaceMakerButton::kDelete; ++i) {
+    if (!faceButtons_[i]) continue;
+    if (faceShown) faceButtons_[i]->Enable();
+    else faceButtons_[i]->Disable();
+  }
   if (face.empty()) {
     standardPicture_ = 1;
     if (selectRadio) {

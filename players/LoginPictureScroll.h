@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/controls/qorButton.h"
 #include "framework/controls/qorCheckBox.h"
 #include "framework/controls/qorScrollBox.h"
 #include "framework/qorView.h"
@@ -57,6 +58,9 @@ class LoginPictureScroll : public qorScrollBox {
   void AddFace(const std::string& name);
   /// Removes a face; returns its index, or -1 when it was not listed.
   int32_t RemoveFace(const std::string& name);
+  /// Deletes the saved face shown (its file too) and shows its neighbour, or
+  /// the standard picture 0 when none is left.
+  void DeleteCurrentFace();
 
  private:
   LoginDialog* dialog_;
@@ -80,6 +84,20 @@ class PictureTypeRadioButton : public qorRadioButton {
 
  private:
   LoginDialog* dialog_;
+};
+
+/// "Create" (index 0), "Edit" (1) or "Delete" (2): the face maker on a new face
+/// or on the saved face shown, or the deletion of the face shown.
+class FaceMakerButton : public qorButton {
+ public:
+  enum Index : int32_t { kCreate = 0, kEdit = 1, kDelete = 2, kCount = 3 };
+  FaceMakerButton(LoginDialog* dialog, int32_t index) : dialog_(dialog), index_(index) {}
+  void Activate() override;
+  int32_t GetIndex() const { return index_; }
+
+ private:
+  LoginDialog* dialog_;
+  int32_t index_;
 };
 
 /// The credit card: its cel is the credit level.

@@ -3,6 +3,8 @@
 #include "casino/CasinoRoom.h"
 #include "casino/Game.h"
 #include "players/LoginDialog.h"
+#include "players/faces/FaceMakerDialog.h"
+#include "players/faces/SaveFaceDialog.h"
 
 namespace players {
 
@@ -17,6 +19,13 @@ void PlayersRoomDialogs::OpenSignInForSeat(CasinoRoom* room, PlayerRecord* seatE
 }
 
 bool PlayersRoomDialogs::IsSignInDialogOpen() { return GetLoginDialog() != nullptr; }
+
+void PlayersRoomDialogs::ShowSaveFace(CasinoRoom*, int32_t mode) { faces::OpenSaveFaceDialog(mode); }
+void PlayersRoomDialogs::CloseSaveFace() { faces::CloseSaveFaceDialog(); }
+bool PlayersRoomDialogs::ShowFaceMaker(CasinoRoom*, const char* faceFile) {
+  return faces::OpenFaceMaker(faceFile) != nullptr;
+}
+void PlayersRoomDialogs::CloseFaceMaker() { faces::CloseFaceMaker(); }
 
 PlayersRoomDialogs& GetPlayersRoomDialogs() {
   static PlayersRoomDialogs dialogs;

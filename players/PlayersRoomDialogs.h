@@ -11,6 +11,10 @@ class PlayersRoomDialogs : public RoomDialogs {
  public:
   void OpenSignInForSeat(CasinoRoom* room, PlayerRecord* seatEditBuffer) override;
   bool IsSignInDialogOpen() override;
+  void ShowSaveFace(CasinoRoom* room, int32_t mode) override;
+  void CloseSaveFace() override;
+  bool ShowFaceMaker(CasinoRoom* room, const char* faceFile) override;
+  void CloseFaceMaker() override;
 };
 
 /// The one instance the shell installs.

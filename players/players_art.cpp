@@ -42,11 +42,7 @@ ArtPicture DrawSignInPanel() {
 
 ArtPicture DrawListField() {
   Canvas c(kPlayerListWidth, kPlayerListHeight);
-  c.FillPixels(0, 0, kPlayerListWidth, kPlayerListHeight, 0xffffff);
-  // Faint ledger lines under the rows.
-  for (int32_t y = 4 + 15; y < kPlayerListHeight - 2; y += 15) c.FillPixels(3, y, kPlayerListWidth - 22, 1, 0xeeeef4);
-  c.Bevel(0, 0, kPlayerListWidth, kPlayerListHeight, 2, kShadow, kHighlight);
-  c.Frame(1, 1, kPlayerListWidth - 2, kPlayerListHeight - 2, kDark);
+  DrawSunkenField(c, true);
   ArtPicture p;
   p.Add(c.ToImage());
   return p;
@@ -54,9 +50,7 @@ ArtPicture DrawListField() {
 
 ArtPicture DrawEntryFrame() {
   Canvas c(kEntryFrameWidth, kEntryFrameHeight);
-  c.FillPixels(0, 0, kEntryFrameWidth, kEntryFrameHeight, 0xffffff);
-  c.Bevel(0, 0, kEntryFrameWidth, kEntryFrameHeight, 2, kShadow, kHighlight);
-  c.Frame(1, 1, kEntryFrameWidth - 2, kEntryFrameHeight - 2, kDark);
+  DrawSunkenField(c, false);
   ArtPicture p;
   p.Add(c.ToImage());
   return p;

@@ -26,6 +26,22 @@ void InstallHouseDialogs() {
   MenuServices().showWizard = &ShowWizardForHuman;
 }
 
+bool HouseDialogs::OpenKenoTickets(CasinoRoom* room) {
+  return keno_ ? keno_->OpenKenoTickets(room) : RoomDialogs::OpenKenoTickets(room);
+}
+
+void HouseDialogs::ShowKenoClock(int32_t gameNumber, int32_t ticksLeft, bool newGame) {
+  if (keno_) keno_->ShowKenoClock(gameNumber, ticksLeft, newGame);
+}
+
+void HouseDialogs::ReloadKenoTickets() {
+  if (keno_) keno_->ReloadKenoTickets();
+}
+
+void HouseDialogs::RefreshKenoTickets() {
+  if (keno_) keno_->RefreshKenoTickets();
+}
+
 bool HouseDialogs::OpenGameDialog(CasinoRoom*, int32_t tab) {
   if (tab < 0 || tab >= CasinoGameDialog::kTabCount) return false;
   if (!gameDialog_) {
@@ -111,6 +127,20 @@ void HouseDialogs::OpenSignInForSeat(CasinoRoom* room, PlayerRecord* record) {
 }
 
 bool HouseDialogs::IsSignInDialogOpen() { return signIn_ && signIn_->IsSignInDialogOpen(); }
+
+void HouseDialogs::ShowSaveFace(CasinoRoom* room, int32_t mode) {
+  if (signIn_) signIn_->ShowSaveFace(room, mode);
+  else RoomDialogs::ShowSaveFace(room, mode);
+}
+void HouseDialogs::CloseSaveFace() {
+  if (signIn_) signIn_->CloseSaveFace();
+}
+bool HouseDialogs::ShowFaceMaker(CasinoRoom* room, const char* faceFile) {
+  return signIn_ ? signIn_->ShowFaceMaker(room, faceFile) : RoomDialogs::ShowFaceMaker(room, faceFile);
+}
+void HouseDialogs::CloseFaceMaker() {
+  if (signIn_) signIn_->CloseFaceMaker();
+}
 
 void SetBackgroundAudioHook(BackgroundAudioHook hook) { g_backgroundAudio = hook; }
 

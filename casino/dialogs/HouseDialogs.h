@@ -27,9 +27,21 @@ class HouseDialogs : public RoomDialogs {
   /// mode on the working record (installed by the players' code).
   void OpenSignInForSeat(CasinoRoom* room, PlayerRecord* record) override;
   bool IsSignInDialogOpen() override;
+  /// The face dialogs (also the players' code).
+  void ShowSaveFace(CasinoRoom* room, int32_t mode) override;
+  void CloseSaveFace() override;
+  bool ShowFaceMaker(CasinoRoom* room, const char* faceFile) override;
+  void CloseFaceMaker() override;
   /// The dialogs of the players' code that sign persons in (null: none).
   void SetSignInDialogs(RoomDialogs* dialogs) { signIn_ = dialogs; }
   HOFDialog* GetHallOfFameDialog() const { return hallOfFame_; }
+  /// The keno tickets dialog and its clock texts (installed by the keno
+  /// room's code; null: refused).
+  void SetKenoDialogs(RoomDialogs* dialogs) { keno_ = dialogs; }
+  bool OpenKenoTickets(CasinoRoom* room) override;
+  void ShowKenoClock(int32_t gameNumber, int32_t ticksLeft, bool newGame) override;
+  void ReloadKenoTickets() override;
+  void RefreshKenoTickets() override;
   /// The room's tutorial panel (the global one), made and built the first
   /// time at (x, y); shown and laid out, or hidden.
   void UpdateTutorialPanel(CasinoRoom* room, bool shown, int32_t x, int32_t y) override;
@@ -71,6 +83,7 @@ class HouseDialogs : public RoomDialogs {
   CasinoGameDialog* gameDialog_ = nullptr;
   HOFDialog* hallOfFame_ = nullptr;
   RoomDialogs* signIn_ = nullptr;
+  RoomDialogs* keno_ = nullptr;
   CasinoRoom* seatsLockedRoom_ = nullptr;
 };
 

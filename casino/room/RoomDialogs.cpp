@@ -25,8 +25,8 @@ void RoomDialogs::ShowGamblerStats(CasinoRoom*, Gambler*, int32_t, int32_t) { Re
 void RoomDialogs::UpdateTutorialPanel(CasinoRoom*, bool shown, int32_t, int32_t) {
   if (shown) Refuse("tutorial");
 }
-void RoomDialogs::ShowSaveFace(CasinoRoom*, void*) { Refuse("save face"); }
-bool RoomDialogs::ShowFaceMaker(CasinoRoom*, void*) { return Refuse("face maker"); }
+void RoomDialogs::ShowSaveFace(CasinoRoom*, int32_t) { Refuse("save face"); }
+bool RoomDialogs::ShowFaceMaker(CasinoRoom*, const char*) { return Refuse("face maker"); }
 
 void SetRoomDialogs(RoomDialogs* dialogs) { g_installed = dialogs; }
 

@@ -34,11 +34,25 @@ int32_t BjBetArea::CanBetNow(bool) {
   return p && p->IsHuman();
 }
 
+// A press on the spot marks it; the release places the person's bet (left
+// button) or takes the stake back (right button), as every bet area does.
 int32_t BjBetArea::HandleEvent(qorEvent* event) {
-  if (event->claimed || event->type != MOUSE_DOWN || !Contains(event->x, event->y)) return event->claimed;
-  if (!CanBetNow(true)) return 0;
+  if (event->claimed) return event->claimed;
+  if (!pressed_ && !Contains(event->x, event->y)) return 0;
+  if (event->type == MOUSE_DOWN && (event->modifiers & (MOD_LEFT_BUTTON | MOD_RIGHT_BUTTON))) {
+    if (!CanBetNow(true)) return 0;
+    pressed_ = 1;
+    event->claimed = 1;
+    return 1;
+  }
+  if (event->type != MOUSE_UP || !pressed_) return 0;
+  pressed_ = 0;
   event->claimed = 1;
-  if (TheBj()->PlaceHumanBet()) {
+  if (!CanBetNow(true)) return 1;
+  if (event->modifiers & MOD_RIGHT_BUTTON) {
+    const Money zero{};
+    PlaceBet(false, &zero, 0, true);
+  } else if ((event->modifiers & MOD_LEFT_BUTTON) && TheBj()->PlaceHumanBet()) {
     if (CasinoRoom* room = casinoroom::Room()) room->OnBetPlaced();
   }
   return 1;

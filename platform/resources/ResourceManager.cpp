@@ -309,6 +309,7 @@ void ResourceManager::Purge(int32_t limit) {
   // Oldest first; the nodes before `i` are all referenced, so going on from `i`
   // after a removal is the same as starting again from the oldest.
   if (growing_) return;
+  if (limit == 0) DropAllDecodedCels();  // memory is short: the unpacked cels go first
   size_t i = 0;
   while (GetBytesInUse() > int64_t{limit} && i < nodes_.size()) {
     if (nodes_[i]->refCount == 0) {

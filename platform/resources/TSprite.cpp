@@ -15,7 +15,31 @@ double CurrentGamma() {
   return GetProgramGamma();
 }
 
+/// The unpacked cels of all sprites, the most recently drawn first.
+TSprite::KeptList gKept;
+size_t gKeptBytes = 0;
+size_t gKeptBudget = size_t{16} << 20;
+
 }  // namespace
+
+void SetDecodedCelBudget(size_t bytes) {
+  gKeptBudget = bytes;
+  while (gKeptBytes > gKeptBudget && !gKept.empty()) DropKeptCel(gKept.back());
+}
+size_t GetDecodedCelBudget() { return gKeptBudget; }
+size_t GetDecodedCelBytes() { return gKeptBytes; }
+
+void DropKeptCel(const TSprite::KeptCel& kept) {
+  TSprite::CelSlot& slot = kept.sprite->slots_[kept.index];
+  gKeptBytes -= slot.bytes;
+  slot.bytes = 0;
+  slot.cel.reset();
+  gKept.erase(slot.kept);  // last: `kept` may be the list's own entry
+}
+
+void DropAllDecodedCels() {
+  while (!gKept.empty()) DropKeptCel(gKept.back());
+}
 
 void GammaCorrectColours(const uint32_t raw[256], double gamma, uint32_t out[256]) {
   const uint8_t* table = GammaTable(gamma);
@@ -34,9 +58,33 @@ TSprite::TSprite(int32_t type, int32_t id, ResourceManager* manager) : Resource(
     DebugPrint("Texture %d is damaged and draws nothing.\n", id);
   TexPaletteColours(data, GetSize(), rawColours_);
   GammaCorrectColours(rawColours_, CurrentGamma(), colours_);
+  size_t cels = 0;
+  for (const TexLoop& loop : loops_) {
+    firstSlot_.push_back(cels);
+    cels += loop.cels.size();
+  }
+  slots_.resize(cels);
 }
 
-TSprite::~TSprite() = default;
+TSprite::~TSprite() { DropDecodedCels(); }
+
+TSprite::CelSlot& TSprite::SlotOf(int32_t loop, int32_t cel) const {
+  return slots_[firstSlot_[static_cast<size_t>(loop)] + static_cast<size_t>(cel)];
+}
+
+const DecodedCel* TSprite::GetDecodedCel(int32_t loop, int32_t cel) const {
+  return GetCel(loop, cel) ? SlotOf(loop, cel).cel.get() : nullptr;
+}
+
+void TSprite::DropDecodedCels() const {
+  for (CelSlot& slot : slots_) {
+    if (!slot.cel) continue;
+    gKeptBytes -= slot.bytes;
+    slot.bytes = 0;
+    slot.cel.reset();
+    gKept.erase(slot.kept);
+  }
+}
 
 const TexCel* TSprite::GetCel(int32_t loop, int32_t cel) const {
   if (loop < 0 || loop >= GetLoopCount()) return nullptr;
@@ -86,7 +134,34 @@ void DrawTexCel(const TexCel& cel, const uint32_t* colours, PixelBuffer* buffer,
 
 void TSprite::DrawCel(int32_t loop, int32_t cel, PixelBuffer* buffer, const qorRECT& dest,
                       const qorRECT& source) const {
-  if (const TexCel* c = GetCel(loop, cel)) DrawTexCel(*c, colours_, buffer, dest, source);
+  const TexCel* c = GetCel(loop, cel);
+  if (!c) return;
+  CelSlot& slot = SlotOf(loop, cel);
+  if (slot.cel) {
+    gKept.splice(gKept.begin(), gKept, slot.kept);
+    DrawDecodedCel(*slot.cel, buffer, dest, source);
+    return;
+  }
+  // A cel drawn once may never be drawn again: only the second draw unpacks it.
+  if (!slot.drawn || slot.refused > gKeptBudget) {
+    slot.drawn = true;
+    DrawTexCel(*c, colours_, buffer, dest, source);
+    return;
+  }
+  auto decoded = std::make_unique<DecodedCel>(DecodeCel(*c, colours_));
+  const size_t bytes = decoded->Bytes();
+  if (bytes > gKeptBudget) {
+    slot.refused = bytes;
+    DrawTexCel(*c, colours_, buffer, dest, source);
+    return;
+  }
+  while (gKeptBytes + bytes > gKeptBudget && !gKept.empty()) DropKeptCel(gKept.back());
+  slot.cel = std::move(decoded);
+  slot.bytes = bytes;
+  gKept.push_front(KeptCel{this, static_cast<size_t>(&slot - slots_.data())});
+  slot.kept = gKept.begin();
+  gKeptBytes += bytes;
+  DrawDecodedCel(*slot.cel, buffer, dest, source);
 }
 
 bool TSprite::HitTest(int32_t loop, int32_t cel, int32_t x, int32_t y) const {
@@ -102,4 +177,7 @@ void TSprite::GetPixel(int32_t loop, int32_t cel, int32_t x, int32_t y, uint32_t
   *kind = px.kind;
 }
 
-void TSprite::ApplyGamma(double gamma) { GammaCorrectColours(rawColours_, gamma, colours_); }
+void TSprite::ApplyGamma(double gamma) {
+  GammaCorrectColours(rawColours_, gamma, colours_);
+  DropDecodedCels();  // unpacked with the old colours
+}

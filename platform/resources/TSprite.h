@@ -1,13 +1,17 @@
 #pragma once
 // TSprite: the resource of a TEX picture (type code 8). It parses the payload
-// once into row tables that point into it, keeps its colours gamma-corrected,
-// and draws cel rectangles straight into a frame buffer row by row; no cel is
-// ever unpacked into a bitmap.
+// once into row tables that point into it and keeps its colours gamma-corrected.
+// A cel's first draw goes straight from its runs into the frame; a cel drawn
+// again is unpacked (DecodedCel) and kept, within the program's budget of
+// unpacked cels, the least recently drawn given back first.
 
 #include <cstdint>
+#include <list>
+#include <memory>
 #include <vector>
 
 #include "platform/graphics/qorRect.h"
+#include "platform/resources/DecodedCel.h"
 #include "platform/resources/ResourceManager.h"
 #include "platform/resources/TexFormat.h"
 
@@ -46,11 +50,39 @@ class TSprite : public Resource {
   /// Recomputes the colours from the stored ones with this gamma.
   void ApplyGamma(double gamma);
 
+  /// The unpacked cel kept for (loop, cel), or null.
+  const DecodedCel* GetDecodedCel(int32_t loop, int32_t cel) const;
+  /// Gives back every unpacked cel of this sprite.
+  void DropDecodedCels() const;
+
+  /// A kept cel: the program's list of them runs from the most recently drawn.
+  struct KeptCel {
+    const TSprite* sprite;
+    size_t index;
+  };
+  using KeptList = std::list<KeptCel>;
+
  private:
+  struct CelSlot {
+    std::unique_ptr<DecodedCel> cel;
+    KeptList::iterator kept;
+    size_t bytes = 0;
+    size_t refused = 0;  // the size of an unpacking too large for the budget
+    bool drawn = false;
+  };
+  /// The slot of a cel that exists.
+  CelSlot& SlotOf(int32_t loop, int32_t cel) const;
+  friend void DropKeptCel(const KeptCel& kept);
+
   std::vector<TexLoop> loops_;
+  std::vector<size_t> firstSlot_;  // by loop
+  mutable std::vector<CelSlot> slots_;
   uint32_t colours_[256] = {};
   uint32_t rawColours_[256] = {};
 };
+
+/// Gives back every unpacked cel of every sprite (memory is short).
+void DropAllDecodedCels();
 
 /// Gamma-corrects 256 frame colours into `out`.
 void GammaCorrectColours(const uint32_t raw[256], double gamma, uint32_t out[256]);

@@ -43,6 +43,11 @@ set(cases
   "keno|--games|10|--seed|4294967296|--seed"
   "keno|--games|10|--rounds|5|--rounds"
   "keno|--exact|--games|10|--games"
+  "dovur|--coins|4|--coins"
+  "dovur|--coins|0|--coins"
+  "dovur|--coins|2|--pulls|0|--pulls"
+  "dovur|--coins|2|--pulls|10|--seed|-1|--seed"
+  "dovur|--coins|1|--exact|--seed|3|--seed"
 )
 foreach(case ${cases})
   string(REPLACE "|" ";" words "${case}")
@@ -62,6 +67,8 @@ foreach(good "craps;--rolls;2000;--seed;4294967295;--unit;1000000;--odds;10"
              "slots;--type;10;--coins;5;--exact"
              "keno;--games;300;--seed;4294967295"
              "keno;--exact"
+             "dovur;--coins;3;--pulls;500;--seed;4294967295"
+             "dovur;--coins;2;--exact"
              "blackjack;--rounds;200;--preset;Custom;--splits;1;--double;3;--decks;6;--shuffle;50")
   execute_process(COMMAND ${EXE} ${good} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
   if(NOT rc EQUAL 0)

@@ -240,4 +240,14 @@ void SuitPath(cairo_t* cr, int suit, double s) {
   }
 }
 
+void DrawSunkenField(Canvas& canvas, bool ledger) {
+  const int32_t w = canvas.Width(), h = canvas.Height();
+  canvas.FillPixels(0, 0, w, h, 0xffffff);
+  if (ledger) {
+    for (int32_t y = 4 + 15; y < h - 2; y += 15) canvas.FillPixels(3, y, w - 22, 1, 0xeeeef4);
+  }
+  canvas.Bevel(0, 0, w, h, 2, kShadow, kHighlight);
+  canvas.Frame(1, 1, w - 2, h - 2, kDark);
+}
+
 }  // namespace house

@@ -98,6 +98,11 @@ void DrawChip(Canvas& canvas, double cx, double cy, double r, uint32_t colour);
 /// `titleHeight` rows (the part of a dialog by which it is dragged).
 void DrawDialogPanel(Canvas& canvas, bool titleBar, int32_t titleHeight);
 
+/// A sunken white field filling the canvas (a list, an entry box): a double
+/// sunken bevel with a dark inner line and, when `ledger` is set, faint lines
+/// under rows of 15 pixels.
+void DrawSunkenField(Canvas& canvas, bool ledger);
+
 /// Lettering in gilt: a gold gradient fill between `top` and `top + height`, a
 /// dark outline of `outline` pixels and a soft shadow; `x` is the left end of the
 /// baseline, or its centre when `centred`.

@@ -3,17 +3,15 @@
 # default the characters' speech tests: the speech volume switches between
 # archives while other characters speak.
 #   cmake -DSOURCE=... -DBUILD=... -DDATA=... [-DTARGET=... -DFILTER=...] -P RunAsan.cmake
+cmake_policy(SET CMP0007 NEW)
 if(NOT TARGET)
   set(TARGET test_casino_characters)
 endif()
 if(NOT FILTER)
   set(FILTER "Speech*:Seating*")
 endif()
-find_program(CCACHE ccache)
+# No compiler cache: a machine may have one whose cache folder it cannot write.
 set(launcher)
-if(CCACHE)
-  set(launcher -DCMAKE_CXX_COMPILER_LAUNCHER=${CCACHE} -DCMAKE_C_COMPILER_LAUNCHER=${CCACHE})
-endif()
 set(flags "-fsanitize=address -fno-omit-frame-pointer")
 execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE} -B ${BUILD} -G Ninja -DCMAKE_BUILD_TYPE=Debug ${launcher}
                         "-DCMAKE_CXX_FLAGS=${flags}" "-DCMAKE_C_FLAGS=${flags}"
@@ -26,7 +24,31 @@ endif()
 execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD} --target ${TARGET} -j6
                 RESULT_VARIABLE built OUTPUT_VARIABLE log ERROR_VARIABLE log)
 if(NOT built EQUAL 0)
-  message(FATAL_ERROR "building ${TARGET} with AddressSanitizer failed:\n${log}")
+  # The whole log is long and gets cut where it is shown: the failed steps
+  # with what they printed, the end of the log and the free space say why.
+  string(REPLACE ";" "," log "${log}")
+  string(REPLACE "\n" ";" lines "${log}")
+  set(failed)
+  set(keep 0)
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^FAILED:|rror|Killed|No space|fatal")
+      set(keep 25)
+    endif()
+    if(keep GREATER 0)
+      string(APPEND failed "${line}\n")
+      math(EXPR keep "${keep} - 1")
+    endif()
+  endforeach()
+  list(LENGTH lines count)
+  math(EXPR first "${count} - 30")
+  if(first LESS 0)
+    set(first 0)
+  endif()
+  list(SUBLIST lines ${first} 30 tail)
+  string(REPLACE ";" "\n" tail "${tail}")
+  execute_process(COMMAND df -h ${BUILD} OUTPUT_VARIABLE space ERROR_QUIET)
+  message(FATAL_ERROR "building ${TARGET} with AddressSanitizer failed.\n"
+                      "Failed steps:\n${failed}\nEnd of the log:\n${tail}\nSpace:\n${space}")
 endif()
 set(ENV{ASAN_OPTIONS} "detect_leaks=0:abort_on_error=1")
 # Tests that find the data through TAVLO_DATA read this build's.

@@ -237,6 +237,23 @@ TEST_F(BjRoomTest, ARefusedBetSaysWhyAndTakesNothing) {
 
 namespace {
 
+TEST_F(BjRoomTest, TheBetSpotPlacesOnTheReleaseAndARightClickTakesBackOnlyAStake) {
+  Open(Options{});
+  Enter();
+  ASSERT_TRUE(RunUntil([&] { return WaitingForBet(); }));
+  Click(500, 452);  // $5 chosen
+  Click(363, 310, MOD_RIGHT_BUTTON);
+  EXPECT_EQ(BankCents(kSeat), kStart) << "a right click takes back a stake; there is none";
+  EXPECT_TRUE(WaitingForBet());
+  harness::SendMouse(*game_, MOUSE_DOWN, 363, 310, MOD_LEFT_BUTTON);
+  Frame();
+  EXPECT_EQ(BankCents(kSeat), kStart) << "a press alone places nothing";
+  harness::SendMouse(*game_, MOUSE_UP, 380, 330, MOD_LEFT_BUTTON);
+  Frame();
+  EXPECT_EQ(BankCents(kSeat), kStart - kBet) << "the release of a press on the spot places it";
+  EXPECT_FALSE(WaitingForBet());
+}
+
 TEST_F(BjRoomTest, TheSpaceBarPlacesTheChosenBet) {
   Open(Options{});
   Enter();
@@ -265,6 +282,31 @@ TEST_F(BjRoomTest, TheCardCountDialogFollowsTheCardsAndClosingItSwitchesItOff) {
   Frame();
   EXPECT_FALSE(d->IsShown());
   EXPECT_EQ(game_->GetGameBlock(kRoomBlackjack, 0)->GetByte(Bj::kCardCountByte), 0);
+}
+
+TEST_F(BjRoomTest, TheDealersArmsRestBetweenDealsAndGiveWayToTheDealingArm) {
+  Options o;
+  o.animations = true;
+  o.speed = 5;
+  Open(o);
+  Enter();
+  qorProp* resting = B()->DealerRestingArms();
+  ASSERT_NE(resting, nullptr);
+  BetFive();
+  EXPECT_TRUE(resting->IsVisible()) << "his hands on the rack and the shoe while she bets";
+  Stack({C(10), C(9, 2), C(8, 1), C(7, 3)});
+  // Never two right arms: whenever a dealing view shows, the resting arms are gone.
+  int32_t dealingFrames = 0;
+  ASSERT_TRUE(RunUntil([&] {
+    const bool dealing = B()->DealerReach()->IsVisible() || B()->DealerBase()->IsVisible();
+    if (dealing) {
+      ++dealingFrames;
+      EXPECT_FALSE(resting->IsVisible());
+    }
+    return WaitingForAction();
+  }));
+  EXPECT_GT(dealingFrames, 0) << "the deal was animated";
+  EXPECT_TRUE(resting->IsVisible()) << "back at rest for her turn";
 }
 
 TEST_F(BjRoomTest, TwoPeopleAreDealtInSeatOrderAndAClickSkipsTheAnimation) {

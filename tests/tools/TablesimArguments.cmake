@@ -43,6 +43,12 @@ set(cases
   "keno|--games|10|--seed|4294967296|--seed"
   "keno|--games|10|--rounds|5|--rounds"
   "keno|--exact|--games|10|--games"
+  "doro|--coins|3|--coins"
+  "doro|--coins|0|--coins"
+  "doro|--coins|1|--pulls|0|--pulls"
+  "doro|--coins|2|--pulls|10|--seed|-1|--seed"
+  "doro|--coins|1|--bonus-spins|0|--bonus-spins"
+  "doro|--coins|1|--exact|--seed|3|--seed"
 )
 foreach(case ${cases})
   string(REPLACE "|" ";" words "${case}")
@@ -62,6 +68,8 @@ foreach(good "craps;--rolls;2000;--seed;4294967295;--unit;1000000;--odds;10"
              "slots;--type;10;--coins;5;--exact"
              "keno;--games;300;--seed;4294967295"
              "keno;--exact"
+             "doro;--coins;2;--pulls;5000;--seed;4294967295"
+             "doro;--coins;1;--exact;--bonus-spins;40"
              "blackjack;--rounds;200;--preset;Custom;--splits;1;--double;3;--decks;6;--shuffle;50")
   execute_process(COMMAND ${EXE} ${good} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
   if(NOT rc EQUAL 0)

@@ -13,6 +13,7 @@ int RunVideoPoker(int argc, char** argv);
 int RunSlots(int argc, char** argv);
 int RunPoker(int argc, char** argv);
 int RunKeno(int argc, char** argv);
+int RunDovur(int argc, char** argv);
 int RunDoro(int argc, char** argv);
 
 inline constexpr Mode kModes[] = {
@@ -26,6 +27,7 @@ inline constexpr Mode kModes[] = {
     {"slots", "--type T --coins C (--pulls N [--seed S] | --exact)", RunSlots},
     {"poker", "--game holdem|omaha|omaha-hilo|stud|stud-hilo|draw|lowball --hands N [--seed S]", RunPoker},
     {"keno", "--games N [--seed S]  |  --exact", RunKeno},
+    {"dovur", "--coins C (--pulls N [--seed S] | --exact)", RunDovur},
     {"doro", "--coins C (--pulls N [--seed S] | --exact) [--bonus-spins K]", RunDoro},
 };
 

@@ -7,59 +7,20 @@
 namespace slots {
 namespace {
 
-constexpr int32_t kDollars[kDenominationCount] = {0, 0, 0, 1, 5, 10, 25, 50, 100, 500, 1000};
-constexpr int32_t kCents[kDenominationCount] = {5, 10, 25, 0, 0, 0, 0, 0, 0, 0, 0};
 constexpr int32_t kJackpotIndex[kDenominationCount] = {0, 0, 0, 1, 2, 2, 3, 3, 4, 4, 4};
 constexpr int32_t kResetKey[5] = {0, 1, 5, 25, 100};
 
-bool ValidDenomination(int32_t d) { return d >= 0 && d < kDenominationCount; }
-
 }  // namespace
-
-int32_t DollarsPerCredit(int32_t d) { return ValidDenomination(d) ? kDollars[d] : 0; }
-int32_t CentsPerCredit(int32_t d) { return ValidDenomination(d) ? kCents[d] : 0; }
-
-int32_t MoneyToCredits(int32_t d, int32_t dollars, int32_t cents) {
-  if (!ValidDenomination(d)) return 0;
-  if (d <= 2) {
-    const int32_t perDollar = 100 / kCents[d];
-    return perDollar * dollars + cents / kCents[d];
-  }
-  return dollars / kDollars[d];
-}
-
-Money CreditsToMoney(int32_t d, int32_t n) {
-  if (!ValidDenomination(d)) return {};
-  if (d <= 2) {
-    const int32_t perDollar = 100 / kCents[d];
-    return MakeMoney(n / perDollar, (n % perDollar) * kCents[d]);
-  }
-  return MoneyFromCents(int64_t{n} * kDollars[d] * 100);
-}
-
-int32_t AffordableCredits(int32_t d, Money bank) {
-  if ((d == 0 && bank.dollars >= 107374182) || (d == 1 && bank.dollars >= 214748364) ||
-      (d == 2 && bank.dollars >= 536870911)) {
-    return INT32_MAX;
-  }
-  return MoneyToCredits(d, bank.dollars, bank.cents);
-}
-
-bool CanBuyOneCredit(int32_t d, Money bank) {
-  if (!ValidDenomination(d)) return false;
-  if (d >= 3) return bank.dollars >= kDollars[d];
-  return bank.dollars > 0 || bank.cents >= kCents[d];
-}
 
 int32_t JackpotIndexOf(int32_t d) { return ValidDenomination(d) ? kJackpotIndex[d] : 1; }
 
 int32_t JackpotCredits(int32_t d, int32_t dollars) {
   if (!ValidDenomination(d)) return 0;
   if (d <= 2) {
-    const int64_t credits = int64_t{dollars} * (100 / kCents[d]);
+    const int64_t credits = int64_t{dollars} * (100 / CentsPerCredit(d));
     return credits > INT32_MAX ? INT32_MAX : static_cast<int32_t>(credits);
   }
-  return dollars / kDollars[d];
+  return dollars / DollarsPerCredit(d);
 }
 
 int32_t JackpotResetKey(int32_t d) { return kResetKey[JackpotIndexOf(d)]; }
@@ -96,23 +57,12 @@ bool SlotsMachine::TakeFromBank(int32_t n) {
 
 BuyResult SlotsMachine::BuyCredits(int32_t n, Money* worth) {
   if (worth != nullptr) *worth = Money{};
-  if (n <= 0) return BuyResult::kNothing;
-  const Money held = CreditsToMoney(denomination_, credits_);
-  const int32_t affordable = Affordable();
-  if (affordable < n) n = affordable;
-  if (int64_t{credits_} + n > kMaxCreditsBought) return BuyResult::kTooManyCredits;
-  if (held.dollars >= kMaxMachineDollars) return BuyResult::kMachineFull;
-  int32_t m = n;
-  const Money asked = CreditsToMoney(denomination_, n);
-  if (int64_t{held.dollars} + asked.dollars + (held.cents + asked.cents) / 100 >= kMaxMachineDollars) {
-    m = held.cents == 0 ? MoneyToCredits(denomination_, kMaxMachineDollars - held.dollars, 0)
-                        : MoneyToCredits(denomination_, kMaxMachineDollars - held.dollars - 1, 100 - held.cents);
-    if (m > n) m = n;
-  }
-  if (m <= 0) return BuyResult::kNothing;
-  credits_ += m;
-  TakeFromBank(m);
-  if (worth != nullptr) *worth = CreditsToMoney(denomination_, m);
+  const Purchase p =
+      PlanRefusingPurchase(denomination_, n, credits_, bank_.GetMoney(), kMaxCreditsBought, kMaxMachineDollars);
+  if (p.result != BuyResult::kBought) return p.result;
+  credits_ += p.credits;
+  TakeFromBank(p.credits);
+  if (worth != nullptr) *worth = p.cost;
   return BuyResult::kBought;
 }
 

@@ -8,34 +8,32 @@
 
 #include <cstdint>
 
+#include "casino/money/MachineCredits.h"
 #include "casino/money/Wallet.h"
 #include "games/slots/rules/SlotsOutcome.h"
 #include "games/slots/rules/SlotsTypes.h"
 
 namespace slots {
 
-inline constexpr int32_t kDenominationCount = 11;  // 5 cents .. $1000
+// Credits and denominations are the casino's (casino/money/MachineCredits.h).
+using ::AffordableCredits;
+using ::BuyResult;
+using ::CanBuyOneCredit;
+using ::CentsPerCredit;
+using ::CreditsToMoney;
+using ::DollarsPerCredit;
+using ::kDenominationCount;
+using ::MoneyToCredits;
+
 inline constexpr int32_t kMaxCreditsBought = 999999;
 inline constexpr int32_t kFullCredits = 1000000;  // at or above it the machine takes no bet
 inline constexpr int32_t kMaxMachineDollars = 100000000;
-
-int32_t DollarsPerCredit(int32_t denomination);
-int32_t CentsPerCredit(int32_t denomination);
-/// Whole credits worth at most that money; 0 for an unknown denomination.
-int32_t MoneyToCredits(int32_t denomination, int32_t dollars, int32_t cents);
-Money CreditsToMoney(int32_t denomination, int32_t credits);
-/// Credits the money can buy, INT32_MAX when the count would not fit.
-int32_t AffordableCredits(int32_t denomination, Money bank);
-/// Whether the money buys one credit (the out-of-money test of the room).
-bool CanBuyOneCredit(int32_t denomination, Money bank);
 
 /// The progressive jackpot (0..4) a denomination plays for, the credits a
 /// jackpot of `dollars` pays there, and the key that resets it.
 int32_t JackpotIndexOf(int32_t denomination);
 int32_t JackpotCredits(int32_t denomination, int32_t dollars);
 int32_t JackpotResetKey(int32_t denomination);
-
-enum class BuyResult { kBought, kNothing, kTooManyCredits, kMachineFull };
 
 struct Settlement {
   int32_t winCredits = 0;      // credits paid into the machine

@@ -1,47 +1,9 @@
 #include "games/doro/rules/DoroMachine.h"
 
 namespace doro {
-namespace {
-
-constexpr int32_t kCoinDollars[kDenominationCount] = {0, 0, 0, 1, 5, 10, 25, 50, 100, 500, 1000};
-constexpr int32_t kCoinCents[kDenominationCount] = {5, 10, 25, 0, 0, 0, 0, 0, 0, 0, 0};
-
-}  // namespace
-
-int32_t ValidDenomination(int32_t d) { return d >= 0 && d < kDenominationCount ? d : kDefaultDenomination; }
-
-Money CreditsToMoney(int32_t denomination, int32_t n) {
-  const int32_t d = ValidDenomination(denomination);
-  if (d <= 2) {
-    const int32_t perDollar = 100 / kCoinCents[d];
-    return MakeMoney(n / perDollar, (n % perDollar) * kCoinCents[d]);
-  }
-  const int64_t dollars = int64_t{n} * kCoinDollars[d];
-  return MakeMoney(dollars >= kMaxDollars ? kMaxDollars : static_cast<int32_t>(dollars), 0);
-}
-
-int32_t MoneyToCredits(int32_t denomination, int32_t dollars, int32_t cents) {
-  const int32_t d = ValidDenomination(denomination);
-  if (d <= 2) {
-    const int32_t perDollar = 100 / kCoinCents[d];
-    if (dollars >= kMaxCredits / perDollar + 1) return kMaxCredits;
-    return dollars * perDollar + cents / kCoinCents[d];
-  }
-  if (d == 3) return dollars < kMaxDollars ? dollars : kMaxCredits;
-  return dollars / kCoinDollars[d];
-}
-
-int32_t CoinDollars(int32_t d) { return d >= 0 && d < kDenominationCount ? kCoinDollars[d] : 0; }
-int32_t CoinCents(int32_t d) { return d >= 0 && d < kDenominationCount ? kCoinCents[d] : 0; }
-
-bool CanBuyOneCoin(int32_t denomination, Money bank) {
-  const int32_t d = ValidDenomination(denomination);
-  if (d >= 3) return bank.dollars >= CoinDollars(d);
-  return !(bank.dollars == 0 && bank.cents < CoinCents(d)) && bank.dollars >= 0;
-}
 
 DoroMachine::DoroMachine(Wallet& bank, int32_t denomination)
-    : bank_(bank), denomination_(ValidDenomination(denomination)) {
+    : bank_(bank), denomination_(MachineDenomination(denomination)) {
   for (int32_t& slot : collection_) slot = -1;
 }
 
@@ -52,7 +14,7 @@ int32_t DoroMachine::CollectedCount() const {
 }
 
 Money DoroMachine::MoneyInMachine() const {
-  return MoneyAdd(CreditsToMoney(denomination_, credits_), CreditsToMoney(denomination_, coinsBet_));
+  return MoneyAdd(WorthOf(denomination_, credits_), WorthOf(denomination_, coinsBet_));
 }
 
 void DoroMachine::TakeFromBank(Money m) { bank_.AddMoney(MoneySubtract(Money{}, m)); }
@@ -89,13 +51,13 @@ void DoroMachine::AddWin(int32_t n) {
 }
 
 void DoroMachine::BetFromBank(int32_t n) {
-  Money cost = CreditsToMoney(denomination_, n);
+  Money cost = WorthOf(denomination_, n);
   const Money bank = bank_.GetMoney();
   if (MoneyLess(bank, cost)) {
-    n = MoneyToCredits(denomination_, bank.dollars, bank.cents);
+    n = CreditsFor(denomination_, bank);
     if (n > kMaxCoins - coinsBet_) n = kMaxCoins - coinsBet_;
     if (n <= 0) return;  // a bank that pays no coin changes nothing
-    cost = CreditsToMoney(denomination_, n);
+    cost = WorthOf(denomination_, n);
   }
   SetBet(coinsBet_ + n);
   TakeFromBank(cost);
@@ -143,26 +105,23 @@ bool DoroMachine::Spin(const SpinResult& decided) {
 
 Money DoroMachine::CashOut() {
   if (pending_) return Money{};
-  Money m1 = CreditsToMoney(denomination_, credits_);
-  const Money m2 = CreditsToMoney(denomination_, coinsBet_);
+  Money m1 = WorthOf(denomination_, credits_);
+  const Money m2 = WorthOf(denomination_, coinsBet_);
   SetBet(0);
   SetWin(0);
   SubtractCredits(credits_);
-  if (m1.dollars >= kMaxDollars) m1 = MakeMoney(kMaxDollars, 0);
+  if (m1.dollars >= kMachineMoneyCapDollars) m1 = MakeMoney(kMachineMoneyCapDollars, 0);
   const Money paid = MoneyAdd(m1, m2);
   bank_.AddMoney(paid);
   return paid;
 }
 
 int32_t DoroMachine::BuyCredits(int32_t n) {
-  if (n <= 0) return 0;
-  const Money bank = bank_.GetMoney();
-  if (MoneyLess(bank, CreditsToMoney(denomination_, n))) n = MoneyToCredits(denomination_, bank.dollars, bank.cents);
-  if (int64_t{n} + credits_ > kMaxCredits) n = kMaxCredits - credits_;
-  if (n <= 0) return 0;
-  TakeFromBank(CreditsToMoney(denomination_, n));
-  AddCredits(n);
-  return n;
+  const Purchase p = PlanCappedPurchase(denomination_, n, credits_, bank_.GetMoney(), kMaxCredits);
+  if (p.result != BuyResult::kBought) return 0;
+  TakeFromBank(p.cost);
+  AddCredits(p.credits);
+  return p.credits;
 }
 
 int32_t DoroMachine::Collect(int32_t symbol) {
@@ -244,8 +203,8 @@ Money DoroMachine::SettleBeforeLeaving(Settlement* settled) {
     PayBonusCollection();
   }
   const Money worth = MoneyInMachine();
-  bank_.AddMoney(CreditsToMoney(denomination_, credits_));
-  bank_.AddMoney(CreditsToMoney(denomination_, coinsBet_));
+  bank_.AddMoney(WorthOf(denomination_, credits_));
+  bank_.AddMoney(WorthOf(denomination_, coinsBet_));
   coinsBet_ = 0;
   winCredits_ = 0;
   credits_ = 0;
@@ -259,7 +218,7 @@ void DoroMachine::ResetMeters() {
 }
 
 bool DoroMachine::OutOfMoney() const {
-  return !CanBuyOneCoin(denomination_, bank_.GetMoney()) && credits_ == 0 && coinsBet_ == 0;
+  return !CanBuyOneCredit(denomination_, bank_.GetMoney()) && credits_ == 0 && coinsBet_ == 0;
 }
 
 bool DoroMachine::TakeLimitCashOut() {

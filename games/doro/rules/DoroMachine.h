@@ -8,29 +8,27 @@
 
 #include <cstdint>
 
+#include "casino/money/MachineCredits.h"
 #include "casino/money/Wallet.h"
 #include "games/doro/rules/DoroOutcome.h"
 #include "games/doro/rules/DoroTables.h"
 
 namespace doro {
 
-inline constexpr int32_t kDenominationCount = 11;  // 5 cents .. $1000
 inline constexpr int32_t kDefaultDenomination = 3;  // $1
 inline constexpr int32_t kMaxCredits = 999999999;
 inline constexpr int32_t kMaxCoins = 2;
-inline constexpr int32_t kMaxDollars = 1000000000;  // credits are never worth more
 
 /// The denomination the machine plays: an index outside 0..10 becomes $1.
-int32_t ValidDenomination(int32_t denomination);
+constexpr int32_t MachineDenomination(int32_t d) { return ValidDenomination(d) ? d : kDefaultDenomination; }
 /// Money worth of n credits, capped at $1,000,000,000.
-Money CreditsToMoney(int32_t denomination, int32_t credits);
+inline Money WorthOf(int32_t denomination, int32_t credits) {
+  return CreditsToMoneyCapped(MachineDenomination(denomination), credits);
+}
 /// Whole credits an amount buys (999,999,999 for amounts beyond the meter).
-int32_t MoneyToCredits(int32_t denomination, int32_t dollars, int32_t cents);
-/// One coin's dollars (indexes 3..10) and cents (indexes 0..2).
-int32_t CoinDollars(int32_t denomination);
-int32_t CoinCents(int32_t denomination);
-/// Whether the money pays one coin (the out-of-money test).
-bool CanBuyOneCoin(int32_t denomination, Money bank);
+inline int32_t CreditsFor(int32_t denomination, Money m) {
+  return MoneyToCreditsCapped(MachineDenomination(denomination), m.dollars, m.cents, kMaxCredits);
+}
 
 /// What settling a spin did, for the display and the sounds.
 struct Settlement {

@@ -80,7 +80,7 @@ SimulationRun SimulatePulls(int32_t coins, int64_t pulls, uint32_t seed, int32_t
   Random random;
   random.Seed(seed);
   constexpr int32_t kDollars = 1;  // the $1 denomination: a credit is a dollar
-  Purse bank(MakeMoney(kMaxDollars / 2, 0));
+  Purse bank(MakeMoney(kMachineMoneyCapDollars / 2, 0));
   DoroMachine machine(bank, 3);
   int64_t expectedCents = MoneyToCents(bank.GetMoney());
   int32_t bonusSpinsLeft = 0;

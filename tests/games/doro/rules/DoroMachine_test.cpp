@@ -50,23 +50,23 @@ TEST(DoroMoney, ConversionsAtEveryDenomination) {
       {9, 1999999, 99999950000, 1499, 0, 2}, {10, 3, 300000, 3000, 0, 3},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(Cents(CreditsToMoney(c.denomination, c.credits)), c.worth) << c.denomination;
-    EXPECT_EQ(MoneyToCredits(c.denomination, c.dollars, c.cents), c.bought) << c.denomination;
+    EXPECT_EQ(Cents(WorthOf(c.denomination, c.credits)), c.worth) << c.denomination;
+    EXPECT_EQ(CreditsFor(c.denomination, MakeMoney(c.dollars, c.cents)), c.bought) << c.denomination;
   }
   // Worth is capped at a billion dollars; counts beyond the meter read full.
-  EXPECT_EQ(Cents(CreditsToMoney(9, 2000000)), 100000000000);
-  EXPECT_EQ(Cents(CreditsToMoney(9, 3000000)), 100000000000);
-  EXPECT_EQ(Cents(CreditsToMoney(4, 200000000)), 100000000000);
-  EXPECT_EQ(MoneyToCredits(0, 50000000, 0), kMaxCredits);
-  EXPECT_EQ(MoneyToCredits(0, 49999999, 95), 999999999);
-  EXPECT_EQ(MoneyToCredits(3, 1000000000, 0), kMaxCredits);
+  EXPECT_EQ(Cents(WorthOf(9, 2000000)), 100000000000);
+  EXPECT_EQ(Cents(WorthOf(9, 3000000)), 100000000000);
+  EXPECT_EQ(Cents(WorthOf(4, 200000000)), 100000000000);
+  EXPECT_EQ(CreditsFor(0, MakeMoney(50000000, 0)), kMaxCredits);
+  EXPECT_EQ(CreditsFor(0, MakeMoney(49999999, 95)), 999999999);
+  EXPECT_EQ(CreditsFor(3, MakeMoney(1000000000, 0)), kMaxCredits);
   // An unknown denomination plays at $1.
-  EXPECT_EQ(ValidDenomination(11), 3);
-  EXPECT_EQ(ValidDenomination(-1), 3);
-  EXPECT_FALSE(CanBuyOneCoin(0, MakeMoney(0, 4)));
-  EXPECT_TRUE(CanBuyOneCoin(0, MakeMoney(0, 5)));
-  EXPECT_FALSE(CanBuyOneCoin(10, MakeMoney(999, 99)));
-  EXPECT_FALSE(CanBuyOneCoin(3, MakeMoney(-5, 0)));
+  EXPECT_EQ(MachineDenomination(11), 3);
+  EXPECT_EQ(MachineDenomination(-1), 3);
+  EXPECT_FALSE(CanBuyOneCredit(0, MakeMoney(0, 4)));
+  EXPECT_TRUE(CanBuyOneCredit(0, MakeMoney(0, 5)));
+  EXPECT_FALSE(CanBuyOneCredit(10, MakeMoney(999, 99)));
+  EXPECT_FALSE(CanBuyOneCredit(3, MakeMoney(-5, 0)));
 }
 
 TEST(DoroMoney, BuyingCreditsIsCutToTheBankAndTheMeter) {
@@ -294,8 +294,8 @@ TEST(DoroMoney, RandomPlayKeepsTheMoneyWhole) {
           if (random.Range(40) == 0) m.BonusTimerExpired();
           const Settlement s = m.Settle();
           const int32_t bonus = m.PayBonusCollection();
-          expected += Cents(CreditsToMoney(denomination, s.pay + bonus)) -
-                      Cents(CreditsToMoney(denomination, coins));
+          expected += Cents(WorthOf(denomination, s.pay + bonus)) -
+                      Cents(WorthOf(denomination, coins));
           break;
         }
       }

@@ -668,10 +668,10 @@ ArtPicture DrawStopOverlay() {
     cairo_set_line_width(cr, 1);
     c.RoundedRect(6, 6, kPairW - 12, kPairH - 12, 8);
     cairo_stroke(cr);
-    for (int32_t i = 0; i < 2; ++i) {
-      const double x = cel == 0 ? 10 + i * (kPairW - 36) : 10 + i * (kPairW - 36);
-      c.SetRadial(x + 8, kPairH / 2.0, 14, {{0.0, 0xffe0e0, 1.0}, {0.4, 0xff2020, 0.9}, {1.0, 0xff2020, 0.0}});
-      cairo_arc(cr, x + 8, kPairH / 2.0, 14, 0, 2 * M_PI);
+    // A brake lamp in the middle of the frame's top and bottom edges.
+    for (const double y : {6.0, kPairH - 6.0}) {
+      c.SetRadial(kPairW / 2.0, y, 10, {{0.0, 0xffe0e0, 1.0}, {0.4, 0xff2020, 0.9}, {1.0, 0xff2020, 0.0}});
+      cairo_arc(cr, kPairW / 2.0, y, 10, 0, 2 * M_PI);
       cairo_fill(cr);
     }
     p.Add(c.ToImage());

@@ -85,7 +85,8 @@ SimulationRun SimulatePulls(int32_t coins, int64_t pulls, uint32_t seed, int32_t
   int64_t expectedCents = MoneyToCents(bank.GetMoney());
   int32_t bonusSpinsLeft = 0;
   for (int64_t i = 0; i < pulls; ++i) {
-    if (machine.Credits() > kMaxCredits / 4) machine.CashOut();
+    // Every spin bets the full count: a machine with fewer credits is emptied first.
+    if (machine.Credits() < coins || machine.Credits() > kMaxCredits / 4) machine.CashOut();
     if (coins == kMaxCoins) machine.BetMax();
     else machine.BetOne();
     const int32_t bet = machine.CoinsBet();

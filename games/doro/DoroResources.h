@@ -8,6 +8,8 @@
 namespace dorores {
 
 // --- pictures (archive slotsvp.prf) -----------------------------------------
+// Each special machine draws its own Cash Out button and bill acceptor in its
+// cabinet's style, so this cabinet's two have numbers of their own.
 inline constexpr int32_t kStopFlash = 90158;      // a flash over the reels as they begin to stop
 inline constexpr int32_t kReelSymbols = 90159;    // one cel per symbol 0..9, a stopped reel
 inline constexpr int32_t kStopOverlay = 90160;    // cel 0 the left pair's brake lights, cel 1 the right pair's
@@ -17,8 +19,8 @@ inline constexpr int32_t kBonusMeter = 90173;     // the collection's level, 4 c
 inline constexpr int32_t kCollectionIcon = 90174; // two cels per collectible symbol
 inline constexpr int32_t kSpinAnimation = 90175;  // the road rushing by under the win display
 inline constexpr int32_t kSpinningReel = 90176;   // a reel turning, blurred
-inline constexpr int32_t kCashOutButton = 90177;  // cels: 0 disabled, 1 normal, 2 pressed
-inline constexpr int32_t kMoneySlot = 90178;      // the bill acceptor, 4 cels
+inline constexpr int32_t kCashOutButton = 90179;  // cels: 0 disabled, 1 normal, 2 pressed
+inline constexpr int32_t kMoneySlot = 90182;      // the bill acceptor, 4 cels
 inline constexpr int32_t kReadoutDigit = 90180;   // 20 cels: digit d at 2d, half-steps between
 inline constexpr int32_t kButtons = 90181;        // 4 cels each for Play Max, Bet Max, Bet One, Spin
 inline constexpr int32_t kDenominationPlate = 90183;  // one cel per denomination

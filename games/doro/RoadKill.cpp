@@ -16,7 +16,6 @@
 #include "framework/qorSound.h"
 #include "games/doro/DoroSounds.h"
 #include "games/doro/RoadKillRoom.h"
-#include "platform/host/Host.h"
 #include "platform/system/Random.h"
 
 using namespace dorores;
@@ -28,19 +27,12 @@ RoadKill* gMachine = nullptr;
 constexpr int32_t kOffScreenX = -100, kOffScreenY = 100;
 constexpr int32_t kCabinetPriority = 2, kPartPriority = 10, kReelPriority = 20, kButtonPriority = 1500;
 constexpr int32_t kDigitsOfMeters = 9;
-constexpr int32_t kRollTicks = 5;
-constexpr uint32_t kGrowthMs = 300;
 constexpr int32_t kTimerTicks = 5;
 constexpr int32_t kSymbolCycleSpeed = 11, kMeterCycleSpeed = 13, kFlashCycleSpeed = 8;
 /// The win display's cel of each symbol 0..7.
 constexpr int32_t kWinCels[8] = {4, 3, 0, 1, 2, 5, 6, 7};
 /// The collection icons' first cel of each symbol (the wild is never collected).
 constexpr int32_t kIconFirstCel[8] = {0, -1, 2, 4, 6, 8, 10, 12};
-
-uint32_t NowMs() {
-  host::Host* h = host::Host::Get();
-  return h ? static_cast<uint32_t>(h->Milliseconds()) : 0;
-}
 
 int32_t GameNow() {
   qorGame* game = GetGame();
@@ -98,101 +90,6 @@ void RoadKillButton::Activate() {
 
 void RoadKillMoneyInsert::Activate() {
   if (CasinoRoom* room = casinoroom::Room()) room->ShowCreditDialog();
-}
-
-// --- the rolling readout -------------------------------------------------------------
-
-RoadKillCounter::RoadKillCounter(int16_t digits)
-    : digits_(digits < 1 ? int16_t{1} : digits), digitViews_(std::make_unique<std::unique_ptr<qorView>[]>(digits_)) {}
-
-void RoadKillCounter::Init() {
-  qorProp::Init();
-  shown_ = 0;
-  SetSize(digits_ * kDigitW, kDigitH);
-  for (int32_t i = 0; i < digits_; ++i) {
-    qorView* d = casinoroom::MakeTableView(digitViews_[i], kReadoutDigit, GetPriority());
-    d->SetCel(0);
-    d->SetPosition(GetRect().right - kDigitW * (i + 1), GetRect().top);
-    if (!IsHidden()) d->Show();
-  }
-}
-
-void RoadKillCounter::SetPriority(int32_t priority) {
-  qorProp::SetPriority(priority);
-  for (int32_t i = 0; i < digits_; ++i) {
-    if (digitViews_[i]) digitViews_[i]->SetPriority(priority);
-  }
-}
-
-void RoadKillCounter::Hide() {
-  qorProp::Hide();
-  for (int32_t i = 0; i < digits_; ++i) {
-    if (digitViews_[i]) digitViews_[i]->Hide();
-  }
-}
-
-void RoadKillCounter::Show() {
-  qorProp::Show();
-  for (int32_t i = 0; i < digits_; ++i) {
-    if (digitViews_[i]) digitViews_[i]->Show();
-  }
-}
-
-void RoadKillCounter::SetPosition(int32_t x, int32_t y) {
-  const int32_t w = GetWidth(), h = GetHeight();
-  qorProp::SetPosition(x, y);
-  SetSize(w, h);
-  for (int32_t i = 0; i < digits_; ++i) {
-    if (digitViews_[i]) digitViews_[i]->SetPosition(x + w - kDigitW * (i + 1), y);
-  }
-}
-
-void RoadKillCounter::SetValue(int32_t value) {
-  int32_t most = 1;
-  for (int32_t i = 0; i < digits_ && most <= 100000000; ++i) most *= 10;
-  const int32_t top = digits_ >= 10 ? 2147483647 : most - 1;
-  if (value < 0) value = 0;
-  if (value > top) value = top;
-  if (value == target_ && GetScript() != nullptr) return;  // already rolling (or settled) there
-  target_ = value;
-  SetScript(new RoadKillCounterScript(value, this));
-}
-
-RoadKillCounterScript::RoadKillCounterScript(int32_t target, RoadKillCounter* counter)
-    : target_(target), lastGrowth_(NowMs()), direction_(target < counter->ShownValue() ? 0 : 1), counter_(counter) {}
-
-void RoadKillCounterScript::EnterState(int32_t state) {
-  qorScript::EnterState(state);
-  const uint32_t now = NowMs();
-  bool moved = false;
-  int32_t rest = target_;
-  for (int32_t j = 0; j < active_; ++j) {
-    qorView* digit = counter_->Digit(j);
-    const int32_t want = (rest % 10) * 2;
-    if (digit->GetCel() == want) {
-      if (active_ < counter_->Digits() && j + 1 == active_) {
-        ++active_;
-        lastGrowth_ = now;
-      }
-    } else {
-      int32_t cel = digit->GetCel() + (direction_ ? 1 : -1);
-      if (cel >= kDigitCels) cel = 0;
-      if (cel < 0) cel = kDigitCels - 1;
-      digit->SetCel(cel);
-      moved = true;
-    }
-    rest /= 10;
-  }
-  if (!moved) {
-    counter_->SetShownValue(target_);
-    return;  // settled: stays attached without waking
-  }
-  if (now - lastGrowth_ > kGrowthMs && active_ < counter_->Digits()) {
-    ++active_;
-    lastGrowth_ = now;
-  }
-  SetNextState(0);
-  WakeAfter(kRollTicks);
 }
 
 // --- the bonus clock -------------------------------------------------------------------

@@ -11,6 +11,7 @@
 
 #include "casino/Gambler.h"
 #include "casino/GamblerWallet.h"
+#include "casino/room/RollingCounter.h"
 #include "framework/controls/qorButton.h"
 #include "framework/qorCycle.h"
 #include "framework/qorObject.h"
@@ -56,42 +57,12 @@ class RoadKillMoneyInsert : public qorButton {
   void Activate() override;
 };
 
-/// A readout of digits that roll like an odometer towards the value set.
-class RoadKillCounter : public qorProp {
+/// A readout of digits that roll like an odometer towards the value set:
+/// 9 pixels a digit, half a digit a step.
+class RoadKillCounter : public casinoroom::RollingCounter {
  public:
-  explicit RoadKillCounter(int16_t digits);
-  void Init() override;
-  void SetPriority(int32_t priority) override;
-  void Hide() override;
-  void Show() override;
-  void SetPosition(int32_t x, int32_t y) override;
-  /// Rolls to the value (clamped to what the digits show).
-  void SetValue(int32_t value);
-  int32_t Digits() const { return digits_; }
-  int32_t ShownValue() const { return shown_; }
-  void SetShownValue(int32_t v) { shown_ = v; }
-  qorView* Digit(int32_t i) const { return digitViews_[i].get(); }
-
- private:
-  int16_t digits_;
-  int32_t shown_ = 0;
-  int32_t target_ = -1;
-  std::unique_ptr<std::unique_ptr<qorView>[]> digitViews_;
-};
-
-/// The roll of one readout: half a digit every 5 ticks, each digit once those
-/// below it have settled (or 300 ms have passed).
-class RoadKillCounterScript : public qorScript {
- public:
-  RoadKillCounterScript(int32_t target, RoadKillCounter* counter);
-  void EnterState(int32_t state) override;
-
- private:
-  int32_t target_;
-  int32_t active_ = 1;
-  uint32_t lastGrowth_;
-  int32_t direction_;
-  RoadKillCounter* counter_;
+  explicit RoadKillCounter(int16_t digits)
+      : RollingCounter(digits, {dorores::kReadoutDigit, dorores::kDigitW, dorores::kDigitH, 2}) {}
 };
 
 /// The bonus clock: minutes, tens of seconds and seconds.

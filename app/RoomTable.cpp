@@ -6,6 +6,7 @@
 #include "floor/SpecialRooms.h"
 #include "games/blackjack/BjRoom.h"
 #include "games/craps/CrapsRoom.h"
+#include "games/diziz/SultanRoom.h"
 #include "games/doro/RoadKillRoom.h"
 #include "games/horse/HorseRoom.h"
 #include "games/paigow/PaigowRoom.h"
@@ -25,7 +26,7 @@ const RoomTableEntry kRoomTable[] = {
     {kRoomSlots, "slot machines", &BuildSlotsRoom},
     {kRoomVideoPoker, "video poker", &BuildVideoPokerRoom},
     {kRoomHorseRacing, "horse racing", &BuildHorseRoom},
-    {kRoomDizizAdizid, "Diziz Adizid", nullptr},
+    {kRoomDizizAdizid, "Diziz Adizid", &BuildSultanRoom},
     {kRoomDoroVezad, "Doro Vezad", &BuildRoadKillRoom},
     {kRoomDovurOdeRova, "Dovur ode Rova", nullptr},
     {kRoomSpeechTest, "character speech test", &BuildSpeechTestRoom},

@@ -658,18 +658,18 @@ ArtPicture DrawStopOverlay() {
     Canvas c(kPairW, kPairH);
     cairo_t* cr = c.cr();
     // Red brake lights round the pair: a glowing frame, hollow inside.
-    for (const auto& [w, a] : {std::pair{10.0, 0.18}, std::pair{6.0, 0.3}, std::pair{3.0, 0.9}}) {
+    for (const auto& [w, a] : {std::pair{7.0, 0.2}, std::pair{4.5, 0.35}, std::pair{2.5, 0.9}}) {
       c.SetColour(0xff1a1a, a);
       cairo_set_line_width(cr, w);
-      c.RoundedRect(6, 6, kPairW - 12, kPairH - 12, 8);
+      c.RoundedRect(8, 8, kPairW - 16, kPairH - 16, 8);
       cairo_stroke(cr);
     }
     c.SetColour(0xffd0d0, 0.9);
     cairo_set_line_width(cr, 1);
-    c.RoundedRect(6, 6, kPairW - 12, kPairH - 12, 8);
+    c.RoundedRect(8, 8, kPairW - 16, kPairH - 16, 8);
     cairo_stroke(cr);
     // A brake lamp in the middle of the frame's top and bottom edges.
-    for (const double y : {6.0, kPairH - 6.0}) {
+    for (const double y : {8.0, kPairH - 8.0}) {
       c.SetRadial(kPairW / 2.0, y, 10, {{0.0, 0xffe0e0, 1.0}, {0.4, 0xff2020, 0.9}, {1.0, 0xff2020, 0.0}});
       cairo_arc(cr, kPairW / 2.0, y, 10, 0, 2 * M_PI);
       cairo_fill(cr);

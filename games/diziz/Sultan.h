@@ -93,12 +93,17 @@ class Sultan : public qorObject {
   qorProp* WishPicture() const { return wishPicture_.get(); }
   qorView* Banner() const { return banner_.get(); }
   qorView* Window(int32_t i) const { return windows_[i].get(); }
+  /// The pay-cell lights (0), the row (1) and the column (2) highlights.
+  qorProp* Light(int32_t i) const { return lights_[i].get(); }
 
   // --- game actions (SultanPlay.cpp) ----------------------------------------------
   void BetOne();
   void BetMax();
   void PlayMax();
   void Spin();
+  /// Spin with its result already drawn (the draw is the rules'; this takes
+  /// one decided elsewhere, as a replayed or arranged spin).
+  bool SpinWith(const diziz::SpinResult& decided);
   void CashOut();
   void BuyCredits(int32_t n);
   void EnableButtons();

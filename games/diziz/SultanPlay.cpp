@@ -78,11 +78,16 @@ void Sultan::PlayMax() {
 void Sultan::Spin() {
   // Only from the idle machine: a spin under way has its coins and its result.
   if (!rules_ || !idle_ || rules_->Bet() == 0) return;
-  if (!rules_->Spin(ApplicationRandom())) return;
+  SpinWith(diziz::DrawSpin(ApplicationRandom()));
+}
+
+bool Sultan::SpinWith(const diziz::SpinResult& decided) {
+  if (!rules_ || !idle_ || !rules_->Spin(decided)) return false;
   idle_ = false;
   DisableButtons();
   AfterMoneyMoved();
   GoTo(SultanRoomScript::kSpin);
+  return true;
 }
 
 void Sultan::CashOut() {

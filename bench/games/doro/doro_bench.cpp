@@ -64,7 +64,7 @@ void BM_DoroCabinetFrame(benchmark::State& state) {
   }
   for (auto _ : state) {
     cabinet.KeepSpinning();
-    cabinet.game->Step();
+    cabinet.Frame();  // one tick of the game: scripts, cycles and readouts move
     for (int32_t i = 0; i < room->GetPlanes().Size(); ++i) room->GetPlanes().At(i)->InvalidateAll();
     window->FlushDirty();
   }

@@ -50,7 +50,7 @@ inline constexpr int32_t kDigitW = 17, kDigitH = 25;
 inline constexpr int32_t kCreditsX = 31, kCreditsY = 95, kWinX = 99, kWinY = 175, kBetX = 48, kBetY = 175;
 /// The wish's lamp at the left, its multiplier over it, the banner under the genie.
 inline constexpr int32_t kWishX = 24, kWishY = 214, kWishW = 180, kWishH = 122;
-inline constexpr int32_t kMultiplierX = 74, kMultiplierY = 218, kMultiplierW = 80, kMultiplierH = 40;
+inline constexpr int32_t kMultiplierX = 118, kMultiplierY = 230, kMultiplierW = 80, kMultiplierH = 40;
 inline constexpr int32_t kBannerX = 212, kBannerY = 192, kBannerW = 216, kBannerH = 26;
 inline constexpr int32_t kPlateX = 70, kPlateY = 340, kPlateW = 90, kPlateH = 36;
 /// The pay table on the right: 7 rows, 3 coin columns.

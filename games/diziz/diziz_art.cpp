@@ -611,10 +611,15 @@ ArtPicture DrawOverlay() {
 void LampScene(Canvas& c, double rise, double star, double shake) {
   cairo_t* cr = c.cr();
   const double lx = kWishW / 2.0 - 20 + shake, ly = kWishH - 28;
+  // The niche darkens behind the lamp while a wish is shown.
+  c.SetRadial(kWishW / 2.0, kWishH * 0.6, kWishW * 0.55,
+              {{0.0, 0x120a30, 0.97}, {0.8, 0x120a30, 0.94}, {1.0, 0x120a30, 0.0}});
+  c.Rect(0, 0, kWishW, kWishH);
+  cairo_fill(cr);
   if (rise > 0) {
     cairo_new_path(cr);
     cairo_move_to(cr, lx + 26, ly - 6);
-    cairo_curve_to(cr, lx + 40, ly - 30 * rise, lx + 10, ly - 60 * rise, lx + 30, ly - 90 * rise);
+    cairo_curve_to(cr, lx + 40, ly - 30 * rise, lx - 10, ly - 50 * rise, lx - 20, ly - 70 * rise);
     c.SetColour(kSmoke, 0.55);
     cairo_set_line_width(cr, 6 + 14 * rise);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -622,7 +627,7 @@ void LampScene(Canvas& c, double rise, double star, double shake) {
   }
   Lamp(c, lx, ly, 80);
   if (star > 0) {
-    const double sx = lx + 30, sy = ly - 84;
+    const double sx = lx - 24, sy = ly - 66;
     c.SetRadial(sx, sy, 30, {{0.0, 0xfff4c0, 0.8 * star}, {1.0, 0xfff4c0, 0.0}});
     cairo_arc(cr, sx, sy, 30, 0, 2 * M_PI);
     cairo_fill(cr);

@@ -125,12 +125,18 @@ class RoadKill : public qorObject {
   bool IsIdle() const { return idle_; }
   bool IsButtonEnabled(int32_t i) const { return buttons_[i] && buttons_[i]->IsEnabled(); }
   const doro::Reels& ReelSymbols() const { return reelSymbols_; }
+  RoadKillTimer* BonusTimer() const { return bonusTimer_.get(); }
+  qorProp* BonusMeter() const { return bonusMeter_.get(); }
+  qorView* CollectionIcon(int32_t slot) const { return collectionIcons_[slot].get(); }
 
   // --- game actions (RoadKillPlay.cpp) ------------------------------------------
   void BetOne();
   void BetMax();
   void PlayMax();
   void Spin();
+  /// Spin with its result already drawn (the draw is the rules'; this takes
+  /// one decided elsewhere, as a replayed or arranged spin).
+  bool SpinWith(const doro::SpinResult& decided);
   void CashOut();
   /// Credits from the credit dialog (0 or less: nothing).
   void BuyCredits(int32_t n);

@@ -66,11 +66,16 @@ void RoadKill::PlayMax() {
 void RoadKill::Spin() {
   // Only from the idle machine: a spin under way has its coins and its result.
   if (!rules_ || !idle_ || rules_->CoinsBet() == 0) return;
-  if (!rules_->Spin(ApplicationRandom())) return;
+  SpinWith(doro::DrawSpin(ApplicationRandom()));
+}
+
+bool RoadKill::SpinWith(const doro::SpinResult& decided) {
+  if (!rules_ || !idle_ || !rules_->Spin(decided)) return false;
   idle_ = false;
   DisableButtons();
   AfterMoneyMoved();
   GoTo(RoadKillRoomScript::kSpin);
+  return true;
 }
 
 void RoadKill::CashOut() {

@@ -170,4 +170,44 @@ TEST_F(DoroRoom, LeavingMidSpinPaysTheDecidedSpinFirst) {
   EXPECT_TRUE(m->IsIdle());
 }
 
+TEST_F(DoroRoom, ABonusCollectsUntilItsClockRunsOutThenPays) {
+  RoadKill* m = Enter();
+  ASSERT_NE(m, nullptr);
+  m->BuyCredits(50);
+  auto spinOf = [](int32_t s) {
+    doro::SpinResult r;
+    r.outcome = s;
+    r.reels = {s, s, s, s};
+    return r;
+  };
+  auto play = [&](int32_t s) {
+    m->BetOne();
+    ASSERT_TRUE(m->SpinWith(spinOf(s)));
+    RunUntil([&] { return m->IsIdle(); }, 1000);
+  };
+  play(8);
+  ASSERT_TRUE(m->Rules()->BonusRunning());
+  Frames(2);
+  EXPECT_EQ(m->BonusTimer()->Digit(0)->GetCel(), 2);
+  EXPECT_FALSE(m->BonusTimer()->expired);
+  play(7);
+  EXPECT_FALSE(m->CollectionIcon(0)->IsHidden());
+  EXPECT_EQ(m->CollectionIcon(0)->GetCel() / 2, 6);  // the highway shield's pair of cels
+  EXPECT_EQ(m->BonusMeter()->GetCel(), 3);
+  play(6);
+  EXPECT_FALSE(m->CollectionIcon(1)->IsHidden());
+  EXPECT_EQ(m->BonusMeter()->GetCel(), 2);
+  const int32_t credits = m->Rules()->Credits();
+  // Idle when the clock runs out: the bonus ends and two symbols pay 50.
+  RunUntil([&] { return !m->Rules()->BonusRunning(); }, 8000);
+  Frames(3);
+  EXPECT_TRUE(m->BonusTimer()->expired);
+  EXPECT_EQ(m->Rules()->Credits(), credits + 50);
+  EXPECT_EQ(m->Rules()->WinCredits(), 10 + 50);
+  EXPECT_EQ(m->Rules()->CollectedCount(), 0);
+  EXPECT_FALSE(m->CollectionIcon(0)->IsHidden());  // shown until the next spin
+  play(2);
+  EXPECT_TRUE(m->CollectionIcon(0)->IsHidden());
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include "games/craps/CrapsRoom.h"
 #include "games/diziz/SultanRoom.h"
 #include "games/doro/RoadKillRoom.h"
+#include "games/dovur/BankRoom.h"
 #include "games/horse/HorseRoom.h"
 #include "games/paigow/PaigowRoom.h"
 #include "games/roulette/RouletteRoom.h"
@@ -28,7 +29,7 @@ const RoomTableEntry kRoomTable[] = {
     {kRoomHorseRacing, "horse racing", &BuildHorseRoom},
     {kRoomDizizAdizid, "Diziz Adizid", &BuildSultanRoom},
     {kRoomDoroVezad, "Doro Vezad", &BuildRoadKillRoom},
-    {kRoomDovurOdeRova, "Dovur ode Rova", nullptr},
+    {kRoomDovurOdeRova, "Dovur ode Rova", &BuildBankRoom},
     {kRoomSpeechTest, "character speech test", &BuildSpeechTestRoom},
     {kRoomCasinoFloor, "casino floor", &BuildCasinoFloor},
     {kRoomIntroMovie, "intro movie", &BuildIntroRoom},

@@ -1,0 +1,83 @@
+// "Dovur ode Rova": one spin decided and paid through the machine's rules, the
+// exact return of every coin count, and a whole frame of the vault cabinet
+// drawn while everything on it moves (the reels turning, the wheel, the vault
+// scene opening, the beacons and the readouts rolling). The built data are
+// read from $TAVLO_DATA, else from build/data beside this program.
+
+#include <benchmark/benchmark.h>
+
+#include "bench/support/RoomBenchWorld.h"
+#include "casino/money/Wallet.h"
+#include "framework/qorPlane.h"
+#include "framework/qorRoom.h"
+#include "games/dovur/BankRoom.h"
+#include "games/dovur/BreakTheBank.h"
+#include "games/dovur/DovurResources.h"
+#include "games/dovur/rules/DovurMachine.h"
+#include "games/dovur/rules/DovurReturn.h"
+#include "platform/graphics/VWindow.h"
+
+namespace {
+
+void BM_DovurSpinDecidedAndPaid(benchmark::State& state) {
+  Purse purse(MakeMoney(1000000000, 0));
+  dovur::Machine machine(purse, 3);
+  Random random;
+  random.Seed(5);
+  machine.BuyCredits(900000);
+  for (auto _ : state) {
+    if (machine.Credits() < 3 || machine.Credits() > 990000) {
+      machine.CashOut();
+      machine.BuyCredits(900000);
+    }
+    machine.BetMax();
+    machine.Spin(random);
+    benchmark::DoNotOptimize(machine.Settle(random));
+  }
+}
+BENCHMARK(BM_DovurSpinDecidedAndPaid);
+
+void BM_DovurExactEveryCoinCount(benchmark::State& state) {
+  for (auto _ : state) {
+    for (int32_t coins = 1; coins <= dovur::kMaxCoins; ++coins) benchmark::DoNotOptimize(dovur::ComputeExactReturn(coins));
+  }
+}
+BENCHMARK(BM_DovurExactEveryCoinCount)->Unit(benchmark::kMicrosecond);
+
+/// Room 11 set up, with credits in the machine.
+struct VaultMachine : benchworld::World {
+  VaultMachine() {
+    game->RequestRoom(11);
+    for (int32_t i = 0; i < 200 && !(TheBreakTheBank() && TheBreakTheBank()->Rules()); ++i) Frame();
+    if (BankRoom* room = TheBankRoom()) room->BuyCredits(500);
+    Frame();
+  }
+};
+
+void BM_DovurCabinetFrameAnimated(benchmark::State& state) {
+  VaultMachine world;
+  BreakTheBank* m = TheBreakTheBank();
+  if (!m || !m->Dial() || !m->WinScene()) {
+    state.SkipWithError("no vault machine");
+    return;
+  }
+  VWindow* window = world.app->GetWindow();
+  window->FlushDirty();
+  qorRoom* room = world.game->GetRoom();
+  m->WinScene()->SetView(dovurres::kSceneWin);
+  int32_t tick = 0;
+  for (auto _ : state) {
+    ++tick;
+    // Every moving piece takes its next cel, as a frame of play does.
+    m->Dial()->SetCel(tick % 10);
+    m->WinScene()->SetCel(tick % dovurres::kWinCels);
+    m->CreditsReadout()->SetValue(500 + tick % 1000);
+    m->WinReadout()->SetValue(tick % 2000);
+    room->Step();
+    for (int32_t i = 0; i < room->GetPlanes().Size(); ++i) room->GetPlanes().At(i)->InvalidateAll();
+    window->FlushDirty();
+  }
+}
+BENCHMARK(BM_DovurCabinetFrameAnimated)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,276 @@
+#include "games/dovur/BankRoom.h"
+
+#include <cstring>
+
+#include "casino/Game.h"
+#include "casino/dialogs/HouseDialogs.h"
+#include "casino/room/RoomHelpers.h"
+#include "framework/qorSound.h"
+#include "games/dovur/BreakTheBank.h"
+#include "games/dovur/DovurResources.h"
+#include "games/dovur/DovurSounds.h"
+#include "platform/system/Random.h"
+
+using namespace dovurres;
+
+namespace {
+
+BankRoom* gRoom = nullptr;
+
+constexpr int32_t kAmbientTicks = 3600;  // a minute
+constexpr int32_t kCommandCashOut = 541, kCommandSpin = 542, kCommandPlayMax = 543, kCommandBetOne = 544,
+                  kCommandBetMax = 545;
+constexpr int32_t kFirstStopTicks = 9, kNextStopTicks = 25, kDialPauseTicks = 30;
+
+int32_t GameTime() {
+  qorGame* game = GetGame();
+  return game ? game->GetTime() : 0;
+}
+
+/// The sub-script hands the room script its next state and ends.
+void EndSubScript(int32_t roomState) {
+  BankRoom* room = TheBankRoom();
+  qorScript* caller = room ? room->GetScript() : nullptr;
+  if (!caller) return;
+  room->GoTo(roomState);
+  caller->SetSubScript(nullptr);  // deletes the sub-script
+}
+
+/// The Controls tab switched background audio: on, while the machine waits and
+/// the hall is silent, the murmur starts at once; off, it stops.
+void OnBackgroundAudio(CasinoRoom* room, bool on) {
+  auto* bank = dynamic_cast<BankRoom*>(room);
+  qorSound* ambient = bank ? bank->GetSound(0) : nullptr;
+  if (!ambient) return;
+  if (!on) {
+    ambient->Stop();
+    return;
+  }
+  qorScript* script = bank->GetScript();
+  if (script && script->GetState() == BankRoomScript::kIdle && ambient->GetPosition() < 0) {
+    bank->ResetAmbientTimer();
+    bank->PlayAmbientSound();
+  }
+}
+
+}  // namespace
+
+BankRoom* TheBankRoom() { return gRoom; }
+
+qorRoom* BuildBankRoom() { return new BankRoom(); }
+
+BankRoom::BankRoom() {
+  if (qorGame* game = GetGame()) game->SetTitle("Slot Machines");
+  gRoom = this;
+  SetBackgroundAudioHook(OnBackgroundAudio);
+  SetPic(0);
+  alarmSound_ = std::make_unique<qorSound>();
+  stopSound_ = std::make_unique<qorSound>();
+}
+
+BankRoom::~BankRoom() {
+  if (qorGame* game = GetGame()) game->SetTitle("");
+  SetScript(nullptr);
+  machine_.reset();
+  gRoom = nullptr;
+  SetBackgroundAudioHook(nullptr);
+  alarmSound_.reset();
+  stopSound_.reset();
+}
+
+void BankRoom::Init() {
+  CasinoRoom::Init();
+  nextAmbientTick_ = GameTime();
+  if (!machine_) machine_ = std::make_unique<BreakTheBank>();
+  SetScript(new BankRoomScript());
+}
+
+void BankRoom::Step() {
+  if (qorScript* s = GetScript(); s && s->GetState() == BankRoomScript::kIdle) StepAmbientSound();
+  CasinoRoom::Step();
+}
+
+void BankRoom::PlayAmbientSound() {
+  const int32_t now = GameTime();
+  if (now <= nextAmbientTick_) return;
+  nextAmbientTick_ = now + kAmbientTicks;
+  if (qorSound* s = GetSound(0)) s->Play(kSoundLobby, -1, nullptr, -1);
+}
+
+void BankRoom::StepAmbientSound() {
+  const ::Game* game = casinoroom::TheGame();
+  if (game && game->BackgroundAudioEnabled()) PlayAmbientSound();
+}
+
+void BankRoom::PlayAlarmSound(int32_t sound, int32_t loops) {
+  if (!alarmSound_) return;
+  alarmSound_->SetLoop(loops);
+  alarmSound_->Play(sound, -1, nullptr, -1);
+}
+
+void BankRoom::StopAlarmSound() {
+  if (alarmSound_) alarmSound_->Stop();
+}
+
+void BankRoom::PlayStopSound(int32_t sound) {
+  if (stopSound_) stopSound_->Play(sound, -1, nullptr, -1);
+}
+
+void BankRoom::GoTo(int32_t state) {
+  if (qorScript* s = GetScript()) {
+    s->SetNextState(state);
+    s->WakeAfter(0);
+  }
+}
+
+int32_t BankRoom::CanLeaveNow() { return machine_ && !machine_->IsIdle() ? 0 : 1; }
+
+Gambler* BankRoom::GetCurrentGambler() { return machine_ ? machine_->Player() : nullptr; }
+
+Gambler* BankRoom::GetGamblerOf(SeatedCharacter* character) {
+  BankPlayer* p = machine_ ? machine_->Player() : nullptr;
+  return p && character && p->GetCharacter() == character ? p : nullptr;
+}
+
+Gambler* BankRoom::GetGamblerByName(const char* name) {
+  BankPlayer* p = machine_ ? machine_->Player() : nullptr;
+  return p && name && std::strcmp(p->GetName(), name) == 0 ? p : nullptr;
+}
+
+void BankRoom::ResetMachineMeters(Gambler*) {
+  if (machine_) machine_->ResetMeters();
+}
+
+int32_t BankRoom::CanChangePlayer(const char*) {
+  const dovur::Machine* rules = machine_ ? machine_->Rules() : nullptr;
+  return !rules || (rules->Credits() == 0 && rules->Bet() == 0) ? 1 : 0;
+}
+
+void BankRoom::GetAmountOnTable(int32_t, Money* out) {
+  if (machine_ && out) *out = machine_->AmountOnTable();
+}
+
+void BankRoom::BuyCredits(int32_t n) {
+  if (machine_ && machine_->BuyCredits(n)) GoTo(BankRoomScript::kIdle);
+}
+
+void BankRoom::SettleBeforeLeaving() {
+  if (machine_) machine_->SettleBeforeLeaving();
+}
+
+bool BankRoom::DoGameAction(int32_t command) {
+  BreakTheBank* m = machine_.get();
+  if (!m || !m->Rules()) return false;
+  switch (command) {
+    case kCommandCashOut: m->CashOut(); return true;
+    case kCommandSpin: m->Spin(); return true;
+    case kCommandPlayMax: m->PlayMax(); return true;
+    case kCommandBetOne: m->BetOne(); return true;
+    case kCommandBetMax: m->BetMax(); return true;
+    default: return false;
+  }
+}
+
+// --- the scripts -------------------------------------------------------------------------
+
+void BankRoomScript::EnterState(int32_t state) {
+  qorScript::EnterState(state);
+  BreakTheBank* m = TheBreakTheBank();
+  if (!m) return;
+  int32_t next = kIdle, wake = 0;
+  switch (state) {
+    case kSetUp:
+      m->SetUp();
+      break;
+    case kIdle:
+      m->EnterIdle();
+      return;  // waits for a game action, a purchase or a settle
+    case kSpin:
+      SetSubScript(new BankSpinScript());
+      return;
+    case kSettle:
+      m->SettleSpin(&next, &wake);
+      break;
+    case kBonus:
+      SetSubScript(new DialSpinScript());
+      return;
+    case kShortWin: m->StepShortWinAnimation(&next, &wake); break;
+    case kFullWin: m->StepFullWinAnimation(&next, &wake); break;
+    case kJackpot: m->StepJackpotAnimation(&next, &wake); break;
+    case kJackpotClose: m->StepJackpotClose(&next, &wake); break;
+    default: break;
+  }
+  SetNextState(next);
+  WakeAfter(wake);
+}
+
+void BankSpinScript::EnterState(int32_t state) {
+  qorScript::EnterState(state);
+  BreakTheBank* m = TheBreakTheBank();
+  if (!m) return;
+  switch (state) {
+    case 0: {
+      m->StartReels();
+      const ::Game* game = casinoroom::TheGame();
+      SetNextState(1);
+      WakeAfter((game ? game->GetSpeed() : 1) * kFirstStopTicks + 1);
+      return;
+    }
+    case 1:
+    case 2:
+      m->StopReel(state - 1);
+      SetNextState(state + 1);
+      WakeAfter(kNextStopTicks);
+      return;
+    case 3:
+      m->StopReel(2);
+      SetNextState(4);
+      WakeAfter(0);
+      return;
+    default:
+      EndSubScript(BankRoomScript::kSettle);
+      return;
+  }
+}
+
+void DialSpinScript::EnterState(int32_t state) {
+  qorScript::EnterState(state);
+  BreakTheBank* m = TheBreakTheBank();
+  if (!m || !m->Dial() || !m->Rules()) return;
+  qorProp* dial = m->Dial();
+  qorSound* sound = nullptr;
+  if (CasinoRoom* room = casinoroom::Room()) sound = room->GetSound(1);
+  const auto turn = [&](qorCycle* cycle, int32_t next) {
+    SetNextState(next);
+    dial->SetCycle(cycle);
+    if (sound) {
+      sound->SetLoop(0);
+      sound->Play(kSoundDial, -1, nullptr, -1);
+    }
+  };
+  switch (state) {
+    case 0: {
+      const dovur::DialStops d = dovur::PickDialStops(dial->GetCel(), m->Rules()->MultiplierIndex(), ApplicationRandom());
+      first_ = d.first, second_ = d.second, third_ = d.third;
+      turn(new BankCycleReverseTo(first_, this), 1);
+      return;
+    }
+    case 1:
+    case 3:
+      if (sound) sound->Stop();
+      SetNextState(state + 1);
+      WakeAfter(kDialPauseTicks);
+      return;
+    case 2:
+      turn(new BankCycleForwardTo(second_, this), 3);
+      return;
+    case 4:
+      turn(new BankCycleReverseTo(third_, this), 5);
+      return;
+    default:
+      m->ShowMultiplier(m->Rules()->MultiplierIndex());
+      if (sound) sound->Stop();
+      EndSubScript(BankRoomScript::kIdle);
+      return;
+  }
+}

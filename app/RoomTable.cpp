@@ -6,6 +6,8 @@
 #include "floor/SpecialRooms.h"
 #include "games/blackjack/BjRoom.h"
 #include "games/craps/CrapsRoom.h"
+#include "games/diziz/SultanRoom.h"
+#include "games/doro/RoadKillRoom.h"
 #include "games/dovur/BankRoom.h"
 #include "games/horse/HorseRoom.h"
 #include "games/keno/KenoRoom.h"
@@ -27,8 +29,8 @@ const RoomTableEntry kRoomTable[] = {
     {kRoomSlots, "slot machines", &BuildSlotsRoom},
     {kRoomVideoPoker, "video poker", &BuildVideoPokerRoom},
     {kRoomHorseRacing, "horse racing", &BuildHorseRoom},
-    {kRoomDizizAdizid, "Diziz Adizid", nullptr},
-    {kRoomDoroVezad, "Doro Vezad", nullptr},
+    {kRoomDizizAdizid, "Diziz Adizid", &BuildSultanRoom},
+    {kRoomDoroVezad, "Doro Vezad", &BuildRoadKillRoom},
     {kRoomDovurOdeRova, "Dovur ode Rova", &BuildBankRoom},
     {kRoomSpeechTest, "character speech test", &BuildSpeechTestRoom},
     {kRoomCasinoFloor, "casino floor", &BuildCasinoFloor},

@@ -92,16 +92,6 @@ int32_t SultanRoom::CanLeaveNow() { return machine_ && !machine_->IsIdle() ? 0 :
 
 Gambler* SultanRoom::GetCurrentGambler() { return machine_ ? machine_->Player() : nullptr; }
 
-Gambler* SultanRoom::GetGamblerOf(SeatedCharacter* character) {
-  SultanPlayer* p = machine_ ? machine_->Player() : nullptr;
-  return p && character && p->GetCharacter() == character ? p : nullptr;
-}
-
-Gambler* SultanRoom::GetGamblerByName(const char* name) {
-  SultanPlayer* p = machine_ ? machine_->Player() : nullptr;
-  return p && name && std::strcmp(p->GetName(), name) == 0 ? p : nullptr;
-}
-
 void SultanRoom::ResetMachineMeters(Gambler*) {
   if (machine_) machine_->ResetMeters();
 }

@@ -8,13 +8,13 @@
 #include <cstdint>
 #include <memory>
 
-#include "casino/CasinoRoom.h"
+#include "casino/room/OneGamblerRoom.h"
 #include "framework/qorScript.h"
 
 class Sultan;
 class qorSound;
 
-class SultanRoom : public CasinoRoom {
+class SultanRoom : public OneGamblerRoom {
  public:
   enum Channel : int32_t { kAmbientSound, kEffectsSound, kClickSound };
 
@@ -25,8 +25,6 @@ class SultanRoom : public CasinoRoom {
   void Step() override;
   int32_t CanLeaveNow() override;
   Gambler* GetCurrentGambler() override;
-  Gambler* GetGamblerOf(SeatedCharacter* character) override;
-  Gambler* GetGamblerByName(const char* name) override;
   void ResetMachineMeters(Gambler* gambler) override;
   int32_t CanChangePlayer(const char* name) override;
   void GetAmountOnTable(int32_t seat, Money* out) override;

@@ -93,16 +93,6 @@ int32_t RoadKillRoom::CanLeaveNow() { return machine_ && !machine_->IsIdle() ? 0
 
 Gambler* RoadKillRoom::GetCurrentGambler() { return machine_ ? machine_->Player() : nullptr; }
 
-Gambler* RoadKillRoom::GetGamblerOf(SeatedCharacter* character) {
-  RoadKillPlayer* p = machine_ ? machine_->Player() : nullptr;
-  return p && character && p->GetCharacter() == character ? p : nullptr;
-}
-
-Gambler* RoadKillRoom::GetGamblerByName(const char* name) {
-  RoadKillPlayer* p = machine_ ? machine_->Player() : nullptr;
-  return p && name && std::strcmp(p->GetName(), name) == 0 ? p : nullptr;
-}
-
 void RoadKillRoom::ResetMachineMeters(Gambler*) {
   if (machine_) machine_->ResetMeters();
 }

@@ -7,13 +7,13 @@
 #include <cstdint>
 #include <memory>
 
-#include "casino/CasinoRoom.h"
+#include "casino/room/OneGamblerRoom.h"
 #include "framework/qorScript.h"
 
 class RoadKill;
 class qorSound;
 
-class RoadKillRoom : public CasinoRoom {
+class RoadKillRoom : public OneGamblerRoom {
  public:
   /// The four sounds the machine plays on.
   enum Channel : int32_t { kAmbientSound, kEffectsSound, kWinSound, kClickSound };
@@ -25,8 +25,6 @@ class RoadKillRoom : public CasinoRoom {
   void Step() override;
   int32_t CanLeaveNow() override;
   Gambler* GetCurrentGambler() override;
-  Gambler* GetGamblerOf(SeatedCharacter* character) override;
-  Gambler* GetGamblerByName(const char* name) override;
   void ResetMachineMeters(Gambler* gambler) override;
   int32_t CanChangePlayer(const char* name) override;
   void GetAmountOnTable(int32_t seat, Money* out) override;

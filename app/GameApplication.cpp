@@ -14,6 +14,7 @@
 #include "platform/system/Services.h"
 #include "players/PlayersRoomDialogs.h"
 #include "players/faces/FaceHooks.h"
+#include "poker/draw/DrawFamily.h"
 #include "poker/holdem/HoldemFamily.h"
 
 namespace {
@@ -50,6 +51,7 @@ void InstallShellHooks() {
   faces::InstallFaceHooks();
   // The poker table's families deal their games from here on.
   poker::InstallHoldemFamily();
+  poker::InstallDrawFamily();
 }
 
 void RemoveShellHooks() {

@@ -192,105 +192,74 @@ void HoldemHand::GoAllIn(PokerPlayer& p, int32_t units) {
   Pay(p, units);
   p.ShowActionCaption(kCaptionAllIn, units * game_.GetBetUnit());
   p.SetPlaying(kAllInPlaying);
-  hand_.talkSituation = kTalkAllIn;
+}
+
+// One betting action of the current seat: in a trial only the talk situation is
+// set; otherwise the seat pays `units`, shows the caption (all in: the All-In
+// caption and play state) and the books hear it.
+template <typename Tell>
+int32_t HoldemHand::Act(int32_t trial, int32_t talk, int32_t units, int32_t caption, int32_t captionUnits,
+                        Tell tell) {
+  hand_.talkSituation = talk;
+  if (trial) return kTrialAnswer;
+  PokerPlayer& p = *game_.GetCurrentPlayer();
+  if (caption == kCaptionAllIn) {
+    GoAllIn(p, units);
+  } else {
+    Pay(p, units);
+    p.ShowActionCaption(caption, captionUnits * game_.GetBetUnit());
+  }
+  return tell(game_.GetPotManager());
 }
 
 int32_t HoldemHand::HoldemCall(int32_t trial) {
-  PotManager& pot = game_.GetPotManager();
-  PokerPlayer& p = *game_.GetCurrentPlayer();
   const int32_t S = hand_.stackUnits = StackUnits();
-  const int32_t toCall = pot.GetAmountToCall();
-  if (toCall < S) {
-    hand_.talkSituation = kTalkCall;
-    if (trial) return kTrialAnswer;
-    Pay(p, toCall);
-    p.ShowActionCaption(kCaptionCall, toCall * game_.GetBetUnit());
-    const int32_t r = pot.Call();
-    return r;
-  }
-  hand_.talkSituation = kTalkAllIn;
-  if (trial) return kTrialAnswer;
-  GoAllIn(p, S);
-  const int32_t r = pot.CallAllIn(S);
-  return r;
+  const int32_t toCall = game_.GetPotManager().GetAmountToCall();
+  if (toCall < S) return Act(trial, kTalkCall, toCall, kCaptionCall, toCall, [](PotManager& m) { return m.Call(); });
+  return Act(trial, kTalkAllIn, S, kCaptionAllIn, S, [S](PotManager& m) { return m.CallAllIn(S); });
 }
 
 int32_t HoldemHand::HoldemBet(int32_t trial, int32_t amount) {
-  PotManager& pot = game_.GetPotManager();
-  PokerPlayer& p = *game_.GetCurrentPlayer();
   if (amount < 1) amount = FixedBet();
   const int32_t S = hand_.stackUnits = StackUnits();
-  if (amount < S) {
-    hand_.talkSituation = kTalkBet;
-    if (trial) return kTrialAnswer;
-    Pay(p, amount);
-    p.ShowActionCaption(hand_.boardCardsDealt == 0 ? kCaptionRaise : kCaptionOpen, amount * game_.GetBetUnit());
-    const int32_t r = pot.Bet(amount);
-    return r;
-  }
-  hand_.talkSituation = kTalkAllIn;
-  if (trial) return kTrialAnswer;
-  GoAllIn(p, S);
-  const int32_t r = pot.BetAllIn(S);
-  return r;
+  // Before the flop an opening bet goes over the blinds: it shows as a raise.
+  const int32_t caption = hand_.boardCardsDealt == 0 ? kCaptionRaise : kCaptionOpen;
+  if (amount < S) return Act(trial, kTalkBet, amount, caption, amount, [amount](PotManager& m) { return m.Bet(amount); });
+  return Act(trial, kTalkAllIn, S, kCaptionAllIn, S, [S](PotManager& m) { return m.BetAllIn(S); });
 }
 
 int32_t HoldemHand::HoldemRaise(int32_t trial, int32_t amount) {
-  PotManager& pot = game_.GetPotManager();
-  PokerPlayer& p = *game_.GetCurrentPlayer();
   if (amount < 1) amount = FixedBet();
   const int32_t S = hand_.stackUnits = StackUnits();
-  const int32_t toCall = pot.GetAmountToCall();
+  const int32_t toCall = game_.GetPotManager().GetAmountToCall();
   if (toCall >= S) return HoldemCall(trial);
   if (toCall + amount < S) {
-    hand_.talkSituation = kTalkRaise;
-    if (trial) return kTrialAnswer;
-    Pay(p, toCall + amount);
-    p.ShowActionCaption(kCaptionRaise, amount * game_.GetBetUnit());
-    const int32_t r = pot.Raise(amount);
-    return r;
+    return Act(trial, kTalkRaise, toCall + amount, kCaptionRaise, amount,
+               [amount](PotManager& m) { return m.Raise(amount); });
   }
-  hand_.talkSituation = kTalkAllIn;
-  if (trial) return kTrialAnswer;
-  GoAllIn(p, S);
-  const int32_t r = pot.RaiseAllIn(S - toCall);
-  return r;
+  return Act(trial, kTalkAllIn, S, kCaptionAllIn, S, [S, toCall](PotManager& m) { return m.RaiseAllIn(S - toCall); });
 }
 
 int32_t HoldemHand::HoldemBlindBet(int32_t amount) {
-  PotManager& pot = game_.GetPotManager();
-  PokerPlayer& p = *game_.GetCurrentPlayer();
   const int32_t S = hand_.stackUnits = StackUnits();
-  int32_t r = 0;
   if (amount < S) {
-    Pay(p, amount);
-    p.ShowActionCaption(kCaptionBlindOpen, amount * game_.GetBetUnit());
-    r = pot.BlindBet(amount, 1);
-    hand_.talkSituation = kTalkNothing;
-  } else {
-    GoAllIn(p, S);
-    r = pot.BetAllIn(S);
+    return Act(0, kTalkNothing, amount, kCaptionBlindOpen, amount,
+               [amount](PotManager& m) { return m.BlindBet(amount, 1); });
   }
-  return r;
+  return Act(0, kTalkAllIn, S, kCaptionAllIn, S, [S](PotManager& m) { return m.BetAllIn(S); });
 }
 
 int32_t HoldemHand::HoldemBlindRaise() {
-  PotManager& pot = game_.GetPotManager();
-  PokerPlayer& p = *game_.GetCurrentPlayer();
   const int32_t S = hand_.stackUnits = StackUnits();
-  const int32_t toCall = pot.GetAmountToCall();
+  const int32_t toCall = game_.GetPotManager().GetAmountToCall();
   const int32_t raise = game_.GetEarlyBet() - toCall;
-  int32_t r = 0;
   if (toCall < S && raise + toCall < S) {
-    Pay(p, raise + toCall);
-    p.ShowActionCaption(kCaptionBlindRaise, raise * game_.GetBetUnit());
-    r = pot.BlindRaise(raise, 1);
-    hand_.talkSituation = kTalkNothing;
-    return r;
+    return Act(0, kTalkNothing, raise + toCall, kCaptionBlindRaise, raise,
+               [raise](PotManager& m) { return m.BlindRaise(raise, 1); });
   }
-  GoAllIn(p, S);
-  r = toCall < S ? pot.RaiseAllIn(S - toCall) : pot.CallAllIn(S);
-  return r;
+  return Act(0, kTalkAllIn, S, kCaptionAllIn, S, [S, toCall](PotManager& m) {
+    return toCall < S ? m.RaiseAllIn(S - toCall) : m.CallAllIn(S);
+  });
 }
 
 int32_t HoldemHand::HoldemBetCap() {

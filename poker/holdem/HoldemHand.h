@@ -154,6 +154,8 @@ class HoldemHand {
   int32_t StackUnits() const;
   void Pay(PokerPlayer& p, int32_t units);
   void GoAllIn(PokerPlayer& p, int32_t units);
+  template <typename Tell>
+  int32_t Act(int32_t trial, int32_t talk, int32_t units, int32_t caption, int32_t captionUnits, Tell tell);
   void Record(int32_t moment, int32_t subjectSeat);
   void FirstSeatAfterDealer(int32_t wantedState);
   void Blinds();

@@ -210,12 +210,9 @@ bool RoomPoker::CheckTournamentEnd() {
   game.SetTournamentHand(table_->TournamentHand());
   int32_t winner = -1;
   if (game.TournamentEndsBeforeHand(&winner)) {
-    PokerSeat* seat = table_->Seat(winner);
-    Money bankroll{};
-    GetTournamentBankroll(&bankroll);
-    ShowTournWinner(seat ? seat->GetName() : "", &bankroll);
+    // The winner is named and paid the bankroll (a person into his own bank),
+    // and the floor is asked for.
     FinishTournament(winner);
-    if (qorGame* g = GetGame()) g->RequestRoom(kRoomCasinoFloor);
     return true;
   }
   for (int32_t s = 0; s < poker::kSeatCount; ++s) {

@@ -95,6 +95,8 @@ class PokerTable : public poker::PokerHandView, public poker::PokerTableHost {
   qorText* PotText() const { return potText_.get(); }
   qorView* DealerButton() const { return dealerButton_.get(); }
   const poker::CardViews& Cards() const { return cards_; }
+  /// Card marker 0..6 of the seat (null until first shown).
+  qorView* CardMarker(int32_t seat, int32_t marker) const { return seatViews_[seat].markers[marker].get(); }
 
   // --- PokerHandView ---
   void OnCardDealt(const poker::PokerPlayer& player, const poker::Card& card, bool faceUp, int32_t count) override;
@@ -124,6 +126,8 @@ class PokerTable : public poker::PokerHandView, public poker::PokerTableHost {
  private:
   struct SeatViews {
     std::unique_ptr<qorText> action1, action2, hand, second;
+    std::unique_ptr<qorView> winner, split, winnings;
+    std::array<std::unique_ptr<qorView>, poker::kCardMarkerCount> markers;
     std::array<std::unique_ptr<qorView>, 8> chips;
     int32_t chipsShown = 0;
     int32_t stackShown = 0;
@@ -136,6 +140,8 @@ class PokerTable : public poker::PokerHandView, public poker::PokerTableHost {
   void AddPotChips(int32_t dollars);
   void ClearPot();
   void LayOut(int32_t seat, bool faceUp);
+  /// The markers over the seat's cards as the player holds them.
+  void StepCardMarkers(int32_t seat);
   /// The tips' page naming the tutorial character.
   void WriteTutorialCharacterPage();
   poker::CardView* ViewOf(const poker::Card& card);

@@ -25,6 +25,14 @@ inline constexpr int32_t kCardWidth = 40;
 inline constexpr int32_t kCardHeight = 56;
 inline constexpr int32_t kCardCels = 54;
 
+/// The result markers beside a seat's plaque: the pot's winner, a split pot's
+/// share, the winnings of the hand.
+inline constexpr int32_t kWinnerMarkerPicture = 100021;
+inline constexpr int32_t kSplitMarkerPicture = 100022;
+inline constexpr int32_t kWinningsMarkerPicture = 100023;
+inline constexpr int32_t kMarkerWidth = 58;
+inline constexpr int32_t kMarkerHeight = 18;
+
 // --- the dialogs ---------------------------------------------------------------
 inline constexpr int32_t kDiscardDialogPicture = 100011;
 inline constexpr int32_t kDiscardDialogWidth = 316;

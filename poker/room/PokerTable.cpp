@@ -116,6 +116,19 @@ void PokerTable::SeatPlayers() {
     if (GamblersBank* bank = seats_[seat]->GetBank()) bank->Load();
   }
   if (CasinoRoom* room = casinoroom::Room(); room && !casinoroom::Online()) room->ShareBanks();
+  // The result markers stand beside each seat's plaque.
+  for (int32_t s = 0; s < poker::kSeatCount; ++s) {
+    BoardCharacter* figure = seats_[s]->Figure();
+    const poker::SeatPoint plaque = figure ? poker::SeatPoint{figure->GetPlaqueX(), figure->GetPlaqueY()} : Origin(s);
+    const poker::SeatViewLayout l = poker::LayoutSeatViews(s, Origin(s), plaque);
+    SeatViews& v = seatViews_[s];
+    auto marker = [](std::unique_ptr<qorView>& slot, int32_t picture, const poker::ViewPlacement& at) {
+      casinoroom::MakeTableView(slot, picture, at.priority)->SetPosition(at.at.x, at.at.y);
+    };
+    marker(v.winner, kWinnerMarkerPicture, l.winnerMarker);
+    marker(v.split, kSplitMarkerPicture, l.splitMarker);
+    marker(v.winnings, kWinningsMarkerPicture, l.winningsMarker);
+  }
   RestartRound();
 }
 
@@ -258,6 +271,31 @@ void PokerTable::StepCaptions() {
     SyncCaption(v.action2.get(), p->GetActionLine2());
     SyncCaption(v.hand.get(), p->GetHandCaption());
     SyncCaption(v.second.get(), p->GetSecondHandCaption());
+    if (p->IsWinnerMarkerShown() != (v.winner->IsVisible() != 0)) ShowIf(v.winner.get(), p->IsWinnerMarkerShown());
+    if (p->IsSplitMarkerShown() != (v.split->IsVisible() != 0)) ShowIf(v.split.get(), p->IsSplitMarkerShown());
+    if (p->IsWinningsMarkerShown() != (v.winnings->IsVisible() != 0))
+      ShowIf(v.winnings.get(), p->IsWinningsMarkerShown());
+    StepCardMarkers(s);
+  }
+}
+
+void PokerTable::StepCardMarkers(int32_t seat) {
+  const poker::PokerPlayer* p = game_->GetPlayer(seat);
+  SeatViews& v = seatViews_[seat];
+  for (int16_t i = 0; i < poker::kCardMarkerCount; ++i) {
+    const poker::CardMarker& m = p->GetCardMarker(i);
+    const poker::Card* card = m.shown ? p->GetCard(m.cardIndex) : nullptr;
+    poker::CardView* view = card ? cards_.Find(*card) : nullptr;
+    if (!view || !view->IsVisible()) {
+      if (v.markers[i] && v.markers[i]->IsVisible()) v.markers[i]->Hide();
+      continue;
+    }
+    const poker::ViewPlacement look = poker::CardMarkerView(i);
+    const poker::CardMarkerPlacement place = poker::CardMarkerForMode(m.mode);
+    qorView* marker = v.markers[i] ? v.markers[i].get() : casinoroom::MakeTableView(v.markers[i], look.picture, look.priority);
+    marker->SetCel(place.cel);
+    marker->SetPosition(view->GetX() + place.dx, view->GetY() + place.dy);
+    if (!marker->IsVisible()) marker->Show();
   }
 }
 

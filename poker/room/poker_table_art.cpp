@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 
+#include "poker/players/view/SeatLayout.h"
 #include "poker/room/PokerRoomArt.h"
 #include "tools/data/ArtCatalogue.h"
 #include "tools/data/HouseStyle.h"
@@ -423,6 +424,66 @@ ArtPicture DrawDealerButton() {
   return p;
 }
 
+// --- the result markers -------------------------------------------------------------------------------
+
+/// A ribbon badge with its word: the winner's gold, a split's silver, the
+/// winnings' green.
+ArtPicture DrawMarker(uint32_t colour, const char* word) {
+  Canvas c(kMarkerWidth, kMarkerHeight);
+  cairo_t* cr = c.cr();
+  const Ramp ramp = RampOf(colour);
+  DrawCastShadow(c, kMarkerWidth / 2.0, kMarkerHeight / 2.0, kMarkerWidth / 2.0 - 4, kMarkerHeight / 2.0 - 4, 0.6);
+  cairo_new_path(cr);
+  cairo_move_to(cr, 1, 2);
+  cairo_line_to(cr, kMarkerWidth - 3, 2);
+  cairo_line_to(cr, kMarkerWidth - 8, kMarkerHeight / 2.0);
+  cairo_line_to(cr, kMarkerWidth - 3, kMarkerHeight - 3);
+  cairo_line_to(cr, 1, kMarkerHeight - 3);
+  cairo_line_to(cr, 6, kMarkerHeight / 2.0);
+  cairo_close_path(cr);
+  SetLitGradient(c, 0, 2, kMarkerWidth, kMarkerHeight - 4, ramp.base);
+  cairo_fill_preserve(cr);
+  DrawShine(c, 1);
+  c.SetColour(ramp.deep);
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
+  cairo_new_path(cr);
+  const double w = Canvas::TextWidth(kSansBold, 9, word);
+  c.TextPath(kSansBold, 9, (kMarkerWidth - 2) / 2.0 - w / 2, 12.5, word);
+  c.SetColour(ramp.deep);
+  cairo_fill(cr);
+  ArtPicture p;
+  p.Add(c.ToImage());
+  return p;
+}
+ArtPicture DrawWinnerMarker() { return DrawMarker(kGold, "WINNER"); }
+ArtPicture DrawSplitMarker() { return DrawMarker(0xc8c8d8, "SPLIT"); }
+ArtPicture DrawWinningsMarker() { return DrawMarker(0x3aa05a, "WINS"); }
+
+/// The marks over the cards that make the hand: three cels (the high hand's
+/// gold, the low hand's green, a pair's blue) for the pairs' marker and the
+/// triple's; a small lit bead on the card's index strip.
+ArtPicture DrawCardMarker(bool triple) {
+  static constexpr uint32_t kBeads[3] = {kGold, 0x2a9a4a, 0x2a62c8};
+  ArtPicture p;
+  for (int32_t cel = 0; cel < 3; ++cel) {
+    Canvas c(8, 8);
+    cairo_t* cr = c.cr();
+    const uint32_t colour = triple && cel == 2 ? 0xc8202a : kBeads[cel];
+    cairo_arc(cr, 3.8, 3.8, 3.2, 0, 2 * kPi);
+    SetLitRadial(c, 3.8, 3.8, 3.2, colour);
+    cairo_fill_preserve(cr);
+    c.SetColour(RampOf(colour).deep);
+    cairo_set_line_width(cr, 0.8);
+    cairo_stroke(cr);
+    DrawGlint(c, 2.8, 2.6, 0.8);
+    p.Add(c.ToImage());
+  }
+  return p;
+}
+ArtPicture DrawPairMarker() { return DrawCardMarker(false); }
+ArtPicture DrawTripleMarker() { return DrawCardMarker(true); }
+
 // --- the dialogs ------------------------------------------------------------------------------------------
 
 template <int32_t W, int32_t H>
@@ -516,6 +577,14 @@ const ArtEntry kPokerTableArt[] = {
                     {1, kPotChipCels, kPotChipWidth, kPotChipHeight}, DrawPotChips),
     ArtPictureEntry(kDealerButtonPicture, "Poker dealer button", {1, 1, kDealerButtonSize, kDealerButtonSize},
                     DrawDealerButton),
+    ArtPictureEntry(kWinnerMarkerPicture, "Poker winner's marker beside the plaque",
+                    {1, 1, kMarkerWidth, kMarkerHeight}, DrawWinnerMarker),
+    ArtPictureEntry(kSplitMarkerPicture, "Poker split pot marker beside the plaque", {1, 1, kMarkerWidth, kMarkerHeight},
+                    DrawSplitMarker),
+    ArtPictureEntry(kWinningsMarkerPicture, "Poker winnings marker beside the plaque",
+                    {1, 1, kMarkerWidth, kMarkerHeight}, DrawWinningsMarker),
+    ArtPictureEntry(poker::kPairCardMarkerPicture, "Poker card marker of the pairs: high, low and pair beads", {1, 3, 8, 8}, DrawPairMarker),
+    ArtPictureEntry(poker::kTripleCardMarkerPicture, "Poker card marker of a triple", {1, 3, 8, 8}, DrawTripleMarker),
     ArtPictureEntry(kDiscardDialogPicture, "Poker discard dialog panel with its card tray",
                     {1, 1, kDiscardDialogWidth, kDiscardDialogHeight}, DrawDiscardPanel),
     ArtPictureEntry(kPlayDialogPicture, "Poker play dialog panel", {1, 1, kPlayDialogWidth, kPlayDialogHeight},

@@ -197,16 +197,37 @@ struct Judge : HoldemTableShow {
   PokerGame* game = nullptr;
   bool atShowdown = false;
   bool singleLevel = false;
-  std::array<int32_t, kSeatCount> before{};
-  HoldemHandState hand;  // as the hand ended
-  void ShowCards(int32_t, bool) override {
-    if (atShowdown) return;
-    atShowdown = true;
+  std::array<int32_t, kSeatCount> start{};   // before the deal
+  std::array<int32_t, kSeatCount> before{};  // when the first hand is shown
+  HoldemHandState hand;                       // as the hand ended
+  std::string log;
+  void OnAction(int32_t seat, int32_t action, const PotManager& pot) override {
+    char line[160];
+    std::snprintf(line, sizeof line, "seat %d act %d toCall %d money %d pot %d board %d\n", seat, action,
+                  pot.GetAmountToCall(), game->GetPlayer(seat)->GetMoney(), pot.GetPot(),
+                  game->GetBoardPlayer().GetCardCount());
+    log += line;
+  }
+  bool captured = false;
+  // The money of every seat once the betting is over: at the first hand shown,
+  // or when an uncalled bet goes back (taken as paid out of the pot).
+  void Capture() {
+    if (captured) return;
+    captured = true;
     singleLevel = true;
     for (int32_t s = 0; s < kSeatCount; ++s) {
       before[s] = game->GetPlayer(s)->GetMoney();
       if (game->GetPlayer(s)->IsPlaying() == kAllInPlaying) singleLevel = false;
     }
+  }
+  void ShowCards(int32_t, bool) override {
+    Capture();
+    atShowdown = true;
+  }
+  void OnChipsToSeat(int32_t seat, int32_t dollars) override {
+    if (captured) return;
+    Capture();
+    before[seat] -= dollars;
   }
 };
 
@@ -300,6 +321,9 @@ Judge* gJudge = nullptr;
 HandOutcome JudgedHand(PokerGame& game) {
   gJudge->game = &game;
   gJudge->atShowdown = false;
+  gJudge->captured = false;
+  for (int32_t s = 0; s < kSeatCount; ++s) gJudge->start[s] = game.GetPlayer(s)->GetMoney();
+  gJudge->log.clear();
   HoldemHand hand(game, gJudge);
   while (hand.Advance().wait != HoldemWait::kDone) {
   }
@@ -321,6 +345,105 @@ HandOutcome JudgedAndCheckedHand(PokerGame& game) {
     ++gTally->uncontested;
   }
   return out;
+}
+
+// Any showdown, side pots included: each level (up to what each player still
+// in put in) goes to the best hands of those who put in that much, the hi-lo
+// levels split high and low. Answers how many levels the pot had.
+size_t JudgeSidePots(int32_t type, const Judge& judge) {
+  PokerGame& game = *judge.game;
+  const bool omaha = type != kTexasHoldem;
+  const std::vector<TestCard> board = CardsOf(game.GetBoardPlayer());
+  std::array<int32_t, kSeatCount> put{}, paid{};
+  std::array<std::vector<int>, kSeatCount> high, low;
+  std::vector<int32_t> levels;
+  std::vector<int32_t> live;
+  for (int32_t s = 0; s < kSeatCount; ++s) {
+    const PokerPlayer& p = *game.GetPlayer(s);
+    put[s] = judge.start[s] - judge.before[s];
+    paid[s] = p.GetMoney() - judge.before[s];
+    if (p.IsPlaying() != kInHand && p.IsPlaying() != kAllInPlaying) continue;
+    live.push_back(s);
+    levels.push_back(put[s]);
+    high[s] = BestHigh(omaha, CardsOf(p), board);
+    if (type == kOmahaHiLo) low[s] = BestLow(CardsOf(p), board);
+  }
+  std::sort(levels.begin(), levels.end());
+  levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
+  std::array<double, kSeatCount> expected{};
+  int32_t below = 0;
+  int64_t shared = 0;
+  for (const int32_t level : levels) {
+    double amount = 0;
+    for (int32_t s = 0; s < kSeatCount; ++s) amount += std::min(put[s], level) - std::min(put[s], below);
+    shared += static_cast<int64_t>(amount);
+    std::vector<int> bestHigh, bestLow;
+    for (int32_t s : live) {
+      if (put[s] < level) continue;
+      bestHigh = std::max(bestHigh, high[s]);
+      if (!low[s].empty() && (bestLow.empty() || low[s] < bestLow)) bestLow = low[s];
+    }
+    std::vector<int32_t> hw, lw;
+    for (int32_t s : live) {
+      if (put[s] < level) continue;
+      if (high[s] == bestHigh) hw.push_back(s);
+      if (!bestLow.empty() && low[s] == bestLow) lw.push_back(s);
+    }
+    for (int32_t s : hw) expected[s] += (lw.empty() ? amount : amount / 2) / hw.size();
+    for (int32_t s : lw) expected[s] += amount / 2 / lw.size();
+    below = level;
+  }
+  // Bets of folded players above every live player's are the top's: nobody
+  // else was still in at that height.
+  int64_t above = 0;
+  for (int32_t s = 0; s < kSeatCount; ++s) above += std::max(put[s] - below, 0);
+  if (above > 0) {
+    std::vector<int32_t> top;
+    for (int32_t s : live) {
+      if (put[s] == below) top.push_back(s);
+    }
+    for (int32_t s : top) expected[s] += static_cast<double>(above) / top.size();
+    shared += above;
+  }
+  int64_t total = 0;
+  for (int32_t s = 0; s < kSeatCount; ++s) {
+    total += paid[s];
+    EXPECT_NEAR(paid[s], expected[s], 2.0 * levels.size() + 1.0) << "seat " << s << ", " << levels.size() << " levels";
+  }
+  EXPECT_EQ(total, shared) << "the pot paid out is the pot put in";
+  if (total != shared) {
+    std::printf("%s", judge.log.c_str());
+    for (int32_t s = 0; s < kSeatCount; ++s) {
+      std::printf("seat %d state %d put %d paid %d expected %.1f\n", s, game.GetPlayer(s)->IsPlaying(), put[s], paid[s], expected[s]);
+    }
+  }
+  return levels.size();
+}
+
+TEST(HoldemHand, SidePotsGoToThoseWhoPutTheirLevelIn) {
+  for (const int32_t type : kGames) {
+    Table t(type, 51, 8);
+    Judge judge;
+    gJudge = &judge;
+    Random banks;
+    banks.Seed(77);
+    int32_t sidePots = 0, showdowns = 0;
+    for (int32_t n = 0; n < 600; ++n) {
+      // Short stacks: many hands end with players all in for different amounts.
+      for (int32_t s = 0; s < kSeatCount; ++s) {
+        t.purses[s] = Purse(Money{5 + static_cast<int32_t>(banks.Range(120)), 0});
+      }
+      const int64_t before = t.game.TotalSeatMoney();
+      JudgedHand(t.game);
+      EXPECT_EQ(t.game.TotalSeatMoney(), before);
+      if (!judge.atShowdown) continue;
+      ++showdowns;
+      sidePots += JudgeSidePots(type, judge) > 1;
+    }
+    EXPECT_GT(showdowns, 300) << PokerGameName(type);
+    EXPECT_GT(sidePots, 50) << PokerGameName(type);
+  }
+  gJudge = nullptr;
 }
 
 TEST(HoldemHand, ShowdownsPayTheBestHandsAndSplitTheHalves) {

@@ -10,6 +10,8 @@
 
 #include "casino/dialogs/TutorialDialog.h"
 #include "casino/dialogs/TutorialRecords.h"
+#include "casino/room/RoomDialogs.h"
+#include "poker/players/view/SeatLayout.h"
 #include "tests/poker/room/PokerWorld.h"
 
 namespace poker_room_test {
@@ -93,6 +95,22 @@ TEST_F(PokerRoomTest, AHandIsPlayedThroughTheDialogsByClicksAndTheBanksAreSaved)
     EXPECT_EQ(Table()->Cards().Find(*c)->GetCel(), c->GetValue());
   for (const poker::Card* c : game.GetPlayer(2)->GetCards())
     EXPECT_EQ(Table()->Cards().Find(*c)->GetCel(), poker::kCardBackCel);
+  // The cards that make a hand are marked where they lie.
+  poker::PokerPlayer* me = game.GetPlayer(poker::kHumanSeat);
+  me->MarkCards(me->GetHandSet(), 3);
+  Frames(1);
+  for (int32_t m = 4; m < poker::kCardMarkerCount; ++m) {
+    const poker::CardMarker& marker = me->GetCardMarker(static_cast<int16_t>(m));
+    ASSERT_TRUE(marker.shown) << m;
+    qorView* view = Table()->CardMarker(poker::kHumanSeat, m);
+    ASSERT_NE(view, nullptr) << m;
+    EXPECT_TRUE(view->IsVisible()) << m;
+    poker::CardView* card = Table()->Cards().Find(*me->GetCard(marker.cardIndex));
+    EXPECT_EQ(view->GetX(), card->GetX() + poker::CardMarkerForMode(3).dx) << m;
+  }
+  me->HideCardMarkers();
+  Frames(1);
+  EXPECT_FALSE(Table()->CardMarker(poker::kHumanSeat, 4)->IsVisible());
   EXPECT_EQ(Table()->PotShown(), 8 * game.GetBlind());
   EXPECT_TRUE(Table()->PotText()->IsVisible());
   EXPECT_EQ(std::string(Table()->PotText()->GetText()), poker::FormatPotText(8 * game.GetBlind()));
@@ -173,6 +191,37 @@ TEST_F(PokerRoomTest, KeysAndTheMenuCommandsPressTheButtons) {
   EXPECT_EQ(HighCardScript::replaced, 1);
 }
 
+TEST_F(PokerRoomTest, TheWinnerIsMarkedAndAComputerWinnersRemarkIsWaitedFor) {
+  Talk(16);
+  RoomPoker* room = SeatAlice(1000);
+  ASSERT_NE(room, nullptr);
+  ClickDeal();
+  ASSERT_TRUE(RunToPlayDialog());
+  EXPECT_TRUE(room->DoGameAction(503)) << "the person folds: a computer takes the pot";
+  auto talking = [] {
+    for (int32_t s = 0; s < poker::kSeatCount; ++s)
+      if (Table()->Seat(s)->Figure()->IsTalking()) return s;
+    return -1;
+  };
+  ASSERT_LT(RunUntil([&] { return talking() >= 0 || !Table()->HandRunning(); }, 3000), 3000);
+  const int32_t speaker = talking();
+  ASSERT_GE(speaker, 0) << "the winner speaks";
+  EXPECT_EQ(speaker, HighCardScript::lastWinner);
+  EXPECT_TRUE(Table()->Game().GetPlayer(speaker)->IsWinnerMarkerShown());
+  Frames(1);
+  // While the remark goes on the hand stays where it is.
+  ASSERT_TRUE(Table()->HandRunning());
+  const int32_t state = Table()->Script()->GetState();
+  int32_t spoken = 0;
+  while (Table()->Seat(speaker)->Figure()->IsTalking() && spoken < 3000) {
+    EXPECT_EQ(Table()->Script()->GetState(), state);
+    Frame();
+    ++spoken;
+  }
+  EXPECT_GT(spoken, 5);
+  ASSERT_TRUE(RunToNextDeal());
+}
+
 TEST_F(PokerRoomTest, LeavingDuringAHandGivesEverySeatItsBetsBack) {
   RoomPoker* room = SeatAlice(1000);
   ASSERT_NE(room, nullptr);
@@ -197,6 +246,30 @@ TEST_F(PokerRoomTest, ABrokeComputerIsReplacedWhenTheHandIsDealt) {
   ClickDeal();
   EXPECT_GT(Bank(2), 0) << "a fresh character with a fresh bank took the seat";
   EXPECT_EQ(Table()->Game().GetPlayer(2)->GetCharacterId(), broke->Figure()->GetType());
+}
+
+/// The casino's out-of-money dialog, counted.
+class OutOfMoneyDialogs : public RoomDialogs {
+ public:
+  void ShowOutOfMoney(CasinoRoom*, Gambler* gambler) override { shownFor.push_back(gambler); }
+  std::vector<Gambler*> shownFor;
+};
+
+TEST_F(PokerRoomTest, APersonWithoutMoneyIsOfferedTheOutOfMoneyDialogUnlessSkipped) {
+  OutOfMoneyDialogs dialogs;
+  SetRoomDialogs(&dialogs);
+  RoomPoker* room = SeatAlice(0);
+  ASSERT_NE(room, nullptr);
+  ClickDeal();
+  ASSERT_EQ(dialogs.shownFor.size(), 1u);
+  EXPECT_EQ(dialogs.shownFor[0], Table()->Seat(poker::kHumanSeat));
+  ASSERT_TRUE(RunToPlayDialog());
+  room->DoGameAction(503);
+  ASSERT_TRUE(RunToNextDeal());
+  Table()->Seat(poker::kHumanSeat)->SetSkipping(1);
+  ClickDeal();
+  EXPECT_EQ(dialogs.shownFor.size(), 1u) << "skip me when it's my turn";
+  SetRoomDialogs(nullptr);
 }
 
 TEST_F(PokerRoomTest, AGameWhoseFamilyIsNotAtTheTableSaysSoAndOffersTheDealAgain) {

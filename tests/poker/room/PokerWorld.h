@@ -30,6 +30,7 @@ class HighCardScript : public poker::PokerFamilyScript {
  public:
   static inline int32_t lastAnswer = 0;
   static inline int32_t replaced = 0;
+  static inline int32_t lastWinner = -1;
 
  protected:
   void EnterState(int32_t state) override {
@@ -128,8 +129,11 @@ class HighCardScript : public poker::PokerFamilyScript {
         }
         MarkShowdown();
         PayFromPot(winner, pot_);
+        g.GetPlayer(winner)->ShowWinnerMarker();
         g.EndHand();
-        WakeAfter(10);
+        lastWinner = winner;
+        // A computer winner remarks on it, and the hand waits for the speech.
+        if (winner == poker::kHumanSeat || !Remark(winner, poker::TalkRemark::kWinPot)) WakeAfter(10);
         break;
       }
       default:

@@ -33,7 +33,6 @@ constexpr int32_t kPotChipPriority = 2;
 constexpr int32_t kStackPriority = 3;
 constexpr int32_t kStackStep = 3;
 constexpr int32_t kStackChips = 8;
-constexpr int32_t kPlayDialogX = 340, kPlayDialogY = 220;
 
 poker::SeatPoint Origin(int32_t seat) { return poker::SeatOrigin(seat, {}); }
 
@@ -180,11 +179,8 @@ void PokerTable::MakeDialogs() {
   playDialog_ = std::make_unique<PokerPlayDialog>();
   playDialog_->Hide();
   playDialog_->Build();
-  if (game_->GetFamily() == poker::kFamilyHoldem) {
-    playDialog_->Center(50, 20);
-  } else {
-    playDialog_->PlaceAt(kPlayDialogX, kPlayDialogY);
-  }
+  // Right of the board in hold'em, in the middle for the others.
+  playDialog_->Center(game_->GetFamily() == poker::kFamilyHoldem ? 50 : 0, 20);
   discardDialog_ = std::make_unique<PokerDiscardDialog>();
   discardDialog_->Hide();
   discardDialog_->Build();
@@ -196,8 +192,7 @@ void PokerTable::MakeDialogs() {
 void PokerTable::OpenDealDialog() {
   int32_t minimum = 0, maximum = 0;
   if (::Game* cg = casinoroom::TheGame()) cg->GetTableLimits(&minimum, &maximum);
-  if (!IsTournamentRunning() || tournamentHand_ <= 1) dealDialog_->Open(*game_, minimum);
-  else dealDialog_->Show();
+  dealDialog_->Open(*game_, minimum);
 }
 
 void PokerTable::StartHand() {

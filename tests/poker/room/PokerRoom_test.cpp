@@ -222,6 +222,24 @@ TEST_F(PokerRoomTest, TheWinnerIsMarkedAndAComputerWinnersRemarkIsWaitedFor) {
   ASSERT_TRUE(RunToNextDeal());
 }
 
+TEST_F(PokerRoomTest, TheTableGivesBackEveryObjectItMadeWhenItIsLeft) {
+  auto playAndLeave = [&] {
+    RoomPoker* room = SeatAlice(1000);
+    ASSERT_NE(room, nullptr);
+    ClickDeal();
+    ASSERT_TRUE(RunToPlayDialog());
+    room->DoGameAction(503);
+    ASSERT_TRUE(RunToNextDeal());
+    game_->RequestRoom(kRoomCasinoFloor);
+    Frames(3);
+    EXPECT_EQ(ThePokerRoom(), nullptr);
+  };
+  playAndLeave();
+  const int32_t afterOne = Object::GetLiveCount();
+  playAndLeave();
+  EXPECT_EQ(Object::GetLiveCount(), afterOne) << "objects of the table outlive it";
+}
+
 TEST_F(PokerRoomTest, LeavingDuringAHandGivesEverySeatItsBetsBack) {
   RoomPoker* room = SeatAlice(1000);
   ASSERT_NE(room, nullptr);

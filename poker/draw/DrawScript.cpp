@@ -234,16 +234,23 @@ int32_t DrawScript::DrawBetCap() {
   return std::max(b < left ? b : left, 0) * Game().GetBetUnit();
 }
 
-int32_t DrawScript::DecideDrawTurn() {
+// What the draw decisions read of the table, for the seat to decide.
+DrawTable DrawScript::TableFor(int32_t seat) const {
   PokerGame& game = Game();
-  const int32_t seat = game.GetCurrentSeat();
-  PokerPlayer* player = game.IsPresent(seat) ? game.GetPlayer(seat) : nullptr;
   DrawTable table;
   for (int32_t s = 0; s < kSeatCount; ++s) table.seats[s] = game.IsPresent(s) ? game.GetPlayer(s) : nullptr;
   table.currentSeat = seat;
   table.pot = &game.GetPotManager();
   table.spreadLimit = game.GetSpreadLimit() != 0;
   table.earlyBet = game.GetEarlyBet();
+  return table;
+}
+
+int32_t DrawScript::DecideDrawTurn() {
+  PokerGame& game = Game();
+  const int32_t seat = game.GetCurrentSeat();
+  PokerPlayer* player = game.IsPresent(seat) ? game.GetPlayer(seat) : nullptr;
+  const DrawTable table = TableFor(seat);
   const SpreadLimit limit{table.spreadLimit, game.GetSpreadMinimum(), game.GetSpreadEarlyMaximum(),
                           game.GetSpreadLateMaximum()};
   const int32_t firstRound = hand_.bettingRound == 0 ? 1 : 0;
@@ -519,13 +526,7 @@ void DrawScript::PlayState(int32_t state) {
 void DrawScript::ChooseDiscards(const PokerPlayer& player) {
   hand_.discardFlags.fill(0);
   if (discardOverride_ && player.GetKind() == kComputerPlayer) return discardOverride_(player, hand_.discardFlags);
-  PokerGame& game = Game();
-  DrawTable table;
-  for (int32_t s = 0; s < kSeatCount; ++s) table.seats[s] = game.IsPresent(s) ? game.GetPlayer(s) : nullptr;
-  table.currentSeat = player.GetSeat();
-  table.pot = &game.GetPotManager();
-  table.spreadLimit = game.GetSpreadLimit() != 0;
-  table.earlyBet = game.GetEarlyBet();
+  const DrawTable table = TableFor(player.GetSeat());
   if (IsHigh()) {
     ComputerDrawDiscards(table, hand_.discardFlags.data(), hand_.playersNotFolded);
   } else {

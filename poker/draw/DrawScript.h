@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "poker/game/PokerFamilyScript.h"
+#include "poker/players/DrawDecisions.h"
 
 namespace poker {
 
@@ -92,6 +93,7 @@ class DrawScript : public PokerFamilyScript {
   void EndState(int32_t state);
   void Next(int32_t state, int32_t ticks);
   bool IsHigh() const;
+  DrawTable TableFor(int32_t seat) const;
   bool IsComputer(int32_t seat) const;
   int32_t FixedBet() const;
   int32_t StackUnits() const;

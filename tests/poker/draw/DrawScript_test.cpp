@@ -55,6 +55,7 @@ struct WatchingView : PokerHandView {
   int32_t twiceDealt = 0;
   int32_t discardDialogs = 0;
   int32_t mostOffered = 0;
+  int32_t hintMarks = -1;
 
   void OnCardDealt(const PokerPlayer& player, const Card& card, bool, int32_t) override {
     ++cardsDealt;
@@ -70,6 +71,13 @@ struct WatchingView : PokerHandView {
   void OpenDiscardDialog(DiscardChoice& choice, const std::string&) override {
     ++discardDialogs;
     mostOffered = choice.GetMostDiscards();
+    // The hint marks the computer logic's choice, never past the limit; then
+    // the marks are cleared and the person's own clicks made.
+    choice.ApplyHint();
+    hintMarks = choice.GetMarkedCount();
+    for (int32_t k = 1; k <= kDiscardButtons; ++k) {
+      if (choice.IsMarked(k)) choice.Toggle(k);
+    }
     for (const int32_t button : humanDiscards) choice.Toggle(button);
     script->AnswerDiscard();
   }
@@ -149,6 +157,7 @@ TEST(DrawScript, BlindsByTheNumberOfPlayers) {
 }
 
 TEST(DrawScript, TheHumanDiscardsTwoCardsThroughTheDialogAndGetsTwo) {
+  int32_t hinted = 0;
   for (const int32_t type : kGames) {
     for (uint32_t seed = 1; seed <= 20; ++seed) {
       Table t(type, seed, 3, true);
@@ -160,10 +169,14 @@ TEST(DrawScript, TheHumanDiscardsTwoCardsThroughTheDialogAndGetsTwo) {
       if (human.IsPlaying() == kFoldedPlaying || view.discardDialogs == 0) continue;  // out before the draw
       EXPECT_EQ(view.discardDialogs, 1);
       EXPECT_EQ(view.mostOffered, kMostHumanDiscards);
+      EXPECT_GE(view.hintMarks, 0);
+      EXPECT_LE(view.hintMarks, kMostHumanDiscards);
+      hinted += view.hintMarks > 0;
       EXPECT_EQ(human.GetCardsDrawn(), 2) << seed;
       EXPECT_EQ(human.GetCardCount(), 5) << seed;
     }
   }
+  EXPECT_GT(hinted, 0) << "the hint never marked a card";
   // Marks past the draw's limit are refused: four clicks discard three.
   Table t(kFiveDraw, 7, 2, true);
   WatchingView view;
@@ -197,7 +210,9 @@ TEST(DrawScript, TheShowdownPaysTheBestHighOrTheLowestLow) {
           } else {
             EXPECT_TRUE(winner <= other) << "seed " << seed;
           }
-          if (winner == other) EXPECT_TRUE(otherMarked) << "a tie pays both, seed " << seed;
+          if (winner == other) {
+            EXPECT_TRUE(otherMarked) << "a tie pays both, seed " << seed;
+          }
         }
       }
     }

@@ -220,6 +220,51 @@ TEST(DrawScript, TheShowdownPaysTheBestHighOrTheLowestLow) {
   EXPECT_GT(showdowns, 200);
 }
 
+// A casino tournament whose hands are used up.
+struct TournamentHost : PokerTableHost {
+  bool IsTournamentRunning() const override { return true; }
+  int32_t GetTournamentRounds() const override { return 1; }
+};
+
+// A speaker that records who says what.
+struct ListeningView : WatchingView {
+  std::vector<std::pair<int32_t, int32_t>> lines;  // seat, situation
+  void Speak(int32_t seat, const TalkLine& line) override { lines.emplace_back(seat, line.situation); }
+};
+
+TEST(DrawScript, TheLastHandOfATournamentNamesItsWinnerWhoRemarksOnIt) {
+  for (const int32_t type : kGames) {
+    for (uint32_t seed = 1; seed <= 10; ++seed) {
+      Table t(type, seed, 3);
+      TournamentHost host;
+      t.game.SetHost(&host);
+      t.game.SetTournamentHand(2);  // past the tournament's one hand
+      ListeningView view;
+      DrawScript script;
+      script.SetSkipWaits(true);
+      view.game = &t.game;
+      view.script = &script;
+      t.game.SetView(&view);
+      script.Begin(t.game, view);
+      bool ended = false;
+      for (int32_t i = 0; i < 100000 && script.Step(); ++i) ended = ended || script.GetState() == 138;
+      t.game.SetView(nullptr);
+      const int32_t winner = script.GetHand().tournamentWinnerSeat;
+      if (winner == kTournamentTied) continue;  // a shared lead plays on
+      EXPECT_TRUE(ended) << "seed " << seed;
+      EXPECT_EQ(winner, t.game.GetTournamentWinner());
+      int32_t richest = 0;
+      for (int32_t s = 1; s < 3; ++s) {
+        if (t.game.GetPlayer(s)->GetMoney() > t.game.GetPlayer(richest)->GetMoney()) richest = s;
+      }
+      EXPECT_EQ(winner, richest);
+      // The winner's tournament remark is the last line of the hand.
+      ASSERT_FALSE(view.lines.empty());
+      EXPECT_EQ(view.lines.back().first, winner) << "seed " << seed;
+    }
+  }
+}
+
 TEST(DrawScript, MoneyIsConservedOverAThousandHandsOfEachGame) {
   InstallDrawFamily();
   for (const int32_t type : kGames) {

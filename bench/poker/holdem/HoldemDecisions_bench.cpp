@@ -1,8 +1,9 @@
 // The hold'em family's computer decisions at a full table of eight: the first
 // decision of a seat on each street, which runs the street's whole analysis
 // (the heaviest a turn can be; later decisions on the street reuse it). Each
-// benchmark cycles through sixteen seeded deals; "slowest_us" is the slowest
-// single decision met.
+// benchmark cycles through sixteen seeded deals; "slowest_deal_us" is the mean
+// time of the deal whose decision is the slowest (a mean per deal, so that the
+// machine's pauses do not count as the decision's).
 
 #include <benchmark/benchmark.h>
 
@@ -62,18 +63,25 @@ void FirstDecisionOfTheStreet(benchmark::State& state, int32_t type, int32_t boa
   const auto deals = MakeDeals(type, boardCards);
   const auto decide = type == kTexasHoldem ? DecideTexasAction : type == kOmahaHoldem ? DecideOmahaAction
                                                                                       : DecideOmahaHiLoAction;
-  double slowest = 0.0;
+  std::vector<double> spent(deals.size(), 0.0);
+  std::vector<int64_t> runs(deals.size(), 0);
   size_t i = 0;
   for (auto _ : state) {
-    const Deal& d = *deals[i++ % deals.size()];
+    const size_t k = i++ % deals.size();
+    const Deal& d = *deals[k];
     DecisionSeatState& s = Decisions().seats[0];
     s.newHand = static_cast<int16_t>(boardCards == 0 ? -1 : 0);  // a fresh street: the analysis runs
     const auto start = std::chrono::steady_clock::now();
     benchmark::DoNotOptimize(decide(d.table, boardCards, kSeatCount, kSeatCount));
     const std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - start;
-    slowest = std::max(slowest, took.count());
+    spent[k] += took.count();
+    ++runs[k];
   }
-  state.counters["slowest_us"] = slowest;
+  double slowest = 0.0;
+  for (size_t k = 0; k < deals.size(); ++k) {
+    if (runs[k] > 0) slowest = std::max(slowest, spent[k] / runs[k]);
+  }
+  state.counters["slowest_deal_us"] = slowest;
   SetApplicationRandom(nullptr);
 }
 

@@ -15,6 +15,7 @@
 #include "platform/system/Services.h"
 #include "players/PlayersRoomDialogs.h"
 #include "players/faces/FaceHooks.h"
+#include "poker/draw/DrawFamily.h"
 #include "poker/holdem/HoldemFamily.h"
 
 namespace {
@@ -52,6 +53,7 @@ void InstallShellHooks() {
   faces::InstallFaceHooks();
   // The poker table's families deal their games from here on.
   poker::InstallHoldemFamily();
+  poker::InstallDrawFamily();
 }
 
 void RemoveShellHooks() {

@@ -5,6 +5,7 @@
 // from build/data beside the benchmark program's folder.
 
 #include <cstdlib>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -33,9 +34,17 @@ class BenchApplication : public Application {
 
 inline std::string DataFolder() {
   if (const char* d = std::getenv("TAVLO_DATA")) return std::string(d) + "/";
+  std::error_code error;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (!error) {
+    const std::filesystem::path beside = program.parent_path().parent_path() / "data";
+    if (std::filesystem::exists(beside / "quarro4.prf")) return beside.string() + "/";
+  }
   for (const char* candidate : {"data", "../data", "../../data"}) {
     if (std::filesystem::exists(std::string(candidate) + "/quarro4.prf")) return std::string(candidate) + "/";
   }
+  // Without the data every room is empty and its figures mean nothing: say so.
+  std::fprintf(stderr, "room benchmarks: no built data found (set TAVLO_DATA); the figures are of empty rooms\n");
   return "data/";
 }
 

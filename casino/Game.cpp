@@ -184,6 +184,17 @@ void Game::RoomName(int32_t room, char* out) const {
   std::snprintf(out, kRoomNameSize, "%s", name);
 }
 
+bool Game::IsRoomOpen(int32_t number) {
+  const RoomTableEntry* entry = FindRoom(number);
+  return entry != nullptr && entry->build != nullptr;
+}
+
+std::string Game::ClosedRoomMessage(int32_t room) const {
+  char name[kRoomNameSize] = "";
+  RoomName(room, name);
+  return std::string(name) + " is closed for now. Please try another game.";
+}
+
 int32_t Game::RequestQuit(int32_t force) {
   const int32_t quitting = Quit(force);
   if (quitting && IsInGameRoom()) {

@@ -33,6 +33,9 @@ inline constexpr int32_t kStakesHigh = 0;
 inline constexpr int32_t kStakesTournament = -1;
 
 
+/// The caption over the message that a game's room is not open yet.
+inline constexpr const char* kClosedRoomCaption = "Casino";
+
 /// RoomName needs at least this many bytes.
 inline constexpr int32_t kRoomNameSize = 15;
 
@@ -67,6 +70,10 @@ class Game : public qorGame {
   static void SetRoomTable(const RoomTableEntry* entries, size_t count);
   static const RoomTableEntry* FindRoom(int32_t number);
   static bool HasRoom(int32_t number) { return FindRoom(number) != nullptr; }
+  /// Whether the room can be entered: the table lists it with a builder.
+  static bool IsRoomOpen(int32_t number);
+  /// What a player is told who asks for a game whose room is not open yet.
+  std::string ClosedRoomMessage(int32_t room) const;
 
   /// The display name of a room (-1: the current room); "???" for others.
   /// `out` holds at least kRoomNameSize bytes.

@@ -1,6 +1,7 @@
 #include "floor/Navigator.h"
 
 #include <cstdio>
+#include <string>
 
 #include "casino/CasinoRoom.h"
 #include "casino/Game.h"
@@ -24,11 +25,10 @@ Game* CasinoGame() { return GetCasinoGame(); }
 void Navigator::SetQuestionHook(QuestionHook hook) { g_question = hook; }
 
 const char* ClosedGameMessage(int32_t game) {
-  static char text[160];
-  char name[kRoomNameSize] = "";
-  if (Game* g = CasinoGame()) g->RoomName(game, name);
-  std::snprintf(text, sizeof text, "%s is closed for now. Please try another game.", name);
-  return text;
+  static std::string text;
+  Game* g = CasinoGame();
+  text = g ? g->ClosedRoomMessage(game) : std::string();
+  return text.c_str();
 }
 
 int32_t Navigator::GetCurrentArea() { return g_currentArea; }
@@ -235,10 +235,7 @@ void Navigator::StartGame(int32_t game, int32_t a2, int32_t a3, int32_t a4) {
   g->RequestRoom(room);
 }
 
-bool IsRoomOpen(int32_t room) {
-  const RoomTableEntry* entry = Game::FindRoom(room);
-  return entry != nullptr && entry->build != nullptr;
-}
+bool IsRoomOpen(int32_t room) { return Game::IsRoomOpen(room); }
 
 void Navigator::StartBackgroundCycle() {
   background_->SetCycle(new qorForward());

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "casino/Game.h"
 #include "floor/NavigatorTables.h"
 #include "framework/qorObject.h"
 
@@ -44,7 +45,7 @@ class Navigator : public qorObject {
   static constexpr const char* kPokerQuestion =
       "Only %s can play Poker. Other players will be signed out. Do you wish to continue?";
   static constexpr const char* kPokerCaption = "Too Many Players";
-  static constexpr const char* kClosedCaption = "Casino";
+  static constexpr const char* kClosedCaption = kClosedRoomCaption;
 
   /// Asks a yes/no question (the poker sign-out); tests install their own.
   using QuestionHook = int32_t (*)(const char* text, const char* caption, uint32_t flags);

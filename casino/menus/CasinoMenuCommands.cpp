@@ -240,6 +240,12 @@ void CasinoPopUpMenu::DoGamesCommand(int32_t command) {
   const int32_t above = GetParentItem() ? GetParentItem()->GetValue() : -1;
   const GameChoice choice = DecodeGameChoice(command, gameItem, above);
   if (choice.room < 0) return;
+  // A game whose room is not open yet says so, as on the floor, and changes
+  // nothing: entering it would leave the player before an empty room.
+  if (!Game::IsRoomOpen(choice.room)) {
+    Ask(bar, game->ClosedRoomMessage(choice.room).c_str(), kClosedRoomCaption, host::MB_OK | host::MB_TASKMODAL);
+    return;
+  }
 
   const int32_t here = bar->GetRoom();
   if (!game->IsInternetMode() && IsGameRoom(here) && host && !host->CanLeaveNow()) {

@@ -44,9 +44,11 @@ ArtPicture DrawDialog() {
   Canvas c(kDialogW, kDialogH);
   house::DrawDialogPanel(c, true, kTitleStrip);
   // The printed card: paper, the red rule round it and the blocks' labels.
-  c.FillPixels(1, 98, 268, 236, kPaper);
-  c.Bevel(0, 97, 270, 238, 1, house::kShadow, house::kHighlight);
-  c.FillPixels(1, 98, 268, 3, kTicketRed);
+  // Its top edge runs just under the games field and the Special box, right
+  // above the first row of numbers.
+  c.FillPixels(1, 102, 268, 232, kPaper);
+  c.Bevel(0, 101, 270, 234, 1, house::kShadow, house::kHighlight);
+  c.FillPixels(1, 102, 268, 2, kTicketRed);
   c.FillPixels(1, 331, 268, 3, kTicketRed);
   Text(c, house::kSansBold, 9, 8, 218, "GAME No.", kTicketRed);
   // The fields above the card.
@@ -54,7 +56,7 @@ ArtPicture DrawDialog() {
   Field(c, 56, 43, 86, 26);
   Text(c, house::kSansBold, 9, 170, 41, "PRICE", house::kDark);
   Field(c, 168, 43, 74, 28);
-  Field(c, 66, 77, 82, 26);
+  Field(c, 66, 77, 82, 23);
   Text(c, house::kSansBold, 7, 68, 75, "GAMES", house::kDark);
   Text(c, house::kSansBold, 7, 170, 75, "COST", house::kDark);
   Text(c, house::kSansBold, 9, 8, 52, "SPOTS", kTicketRed);
@@ -175,9 +177,10 @@ ArtPicture DrawSpecialBox() {
   ArtPicture p;
   for (int32_t cel = 0; cel < 8; ++cel) {
     const int32_t state = cel % 4;
+    // 13 high in its 14 by 14 cel: the bottom row stays clear of the card's edge.
     Canvas c(14, 14);
-    c.FillPixels(0, 0, 14, 14, state == 2 ? house::kFace : 0xffffff);
-    c.Bevel(0, 0, 14, 14, 2, house::kShadow, house::kHighlight);
+    c.FillPixels(0, 0, 14, 13, state == 2 ? house::kFace : 0xffffff);
+    c.Bevel(0, 0, 14, 13, 2, house::kShadow, house::kHighlight);
     if (cel >= 4) {
       c.SetColour(state == 2 ? 0x808080 : 0x1a8a3a);
       cairo_set_line_width(c.cr(), 2.2);

@@ -10,6 +10,7 @@ using namespace pokerroom;
 namespace {
 
 constexpr int32_t kTitleFont = 32;
+constexpr int32_t kDealButtonY = 65;
 constexpr int32_t kAmountFont = 47;
 constexpr int32_t kLabelTextFont = 2;
 constexpr char kEnter = 13;
@@ -81,8 +82,10 @@ void PokerDealDialog::Build() {
   Center(0, 20);
   AddButtons(0);
   deal_ = owned_.Make<PokerDealButton>(this);
-  AddButton(deal_, kButtonView, 46, 65, kItemPriority, "Deal", kLabelFont, kLabelHighlightFont, kLabelDisabledFont);
+  AddButton(deal_, kButtonView, 0, kDealButtonY, kItemPriority, "Deal", kLabelFont, kLabelHighlightFont,
+            kLabelDisabledFont);
   deal_->SetCels(4, 5, 6, 7);
+  deal_->SetPosition((GetWidth() - deal_->GetWidth()) / 2, kDealButtonY);
   deal_->SetHotkey('D');
   deal_->SetSecondHotkey(kSpace);
   deal_->Enable();

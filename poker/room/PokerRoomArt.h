@@ -41,7 +41,8 @@ inline constexpr int32_t kPlayDialogPicture = 100012;
 inline constexpr int32_t kPlayDialogWidth = 176;
 inline constexpr int32_t kPlayDialogHeight = 140;
 inline constexpr int32_t kDealDialogPicture = 100013;
-inline constexpr int32_t kDealDialogWidth = 154;
+// Wide enough for the longest game name in its title, "Omaha Hold'em Hi-Lo".
+inline constexpr int32_t kDealDialogWidth = 190;
 inline constexpr int32_t kDealDialogHeight = 100;
 /// The hint's highlight over the suggested button, and the frame around it.
 inline constexpr int32_t kHintHighlightPicture = 100015;

@@ -84,6 +84,9 @@ class MenuTest : public ::testing::Test {
   /// Chooses `command` in the bar's menu of that kind as a player does with
   /// the mouse: the path from the root is lit and the item chosen.
   void Choose(int32_t kind, int32_t command);
+  /// From now on the room table lists `room` without a builder, as a game
+  /// whose room is not built yet.
+  void CloseRoom(int32_t room);
   /// The commands refused since the fixture started.
   std::vector<std::string> refusals_;
   std::vector<int32_t> helpTopics_;
@@ -92,6 +95,7 @@ class MenuTest : public ::testing::Test {
   std::unique_ptr<harness::TempProgramFolder> folder_;
   std::unique_ptr<harness::HarnessApplication> app_;
   std::unique_ptr<Game> game_;
+  std::vector<RoomTableEntry> rooms_;
 };
 
 }  // namespace menutest

@@ -220,6 +220,33 @@ TEST_F(MenuCommands, OnePersonMachinesSignTheOthersOut) {
   EXPECT_EQ(G().GetCurrentRoom(), kRoomDoroVezad);
 }
 
+TEST_F(MenuCommands, AGameNotOpenYetSaysSoAndChangesNothing) {
+  // From a table: nothing is asked about leaving it, nobody is signed out, the
+  // machine's coin stays and the player stays at the table.
+  Enter(kRoomBlackjack);
+  Seat(1, "Sam", kRecordPerson, 5000);
+  CloseRoom(kRoomDizizAdizid);
+  Room().canLeave = 0;
+  G().machineDenomination = 3;
+  qorPopUpMenuItem* fiveDollars = Bar().GetMenu(1)->FindItemByValue(1201)->GetSubmenu()->FindItemByValue(1210);
+  Answer({"ok", "yes"});
+  fiveDollars->Highlight();
+  fiveDollars->Choose();
+  EXPECT_EQ(LastMessage(), "Diziz Adizid is closed for now. Please try another game.");
+  EXPECT_EQ(G().CountPlayers(1), 2);
+  EXPECT_EQ(G().machineDenomination, 3);
+  Settle();
+  EXPECT_EQ(G().GetCurrentRoom(), kRoomBlackjack);
+  // An open machine of the same submenu still goes ahead.
+  Room().canLeave = 1;
+  qorPopUpMenuItem* dovur = Bar().GetMenu(1)->FindItemByValue(1203)->GetSubmenu()->FindItemByValue(1210);
+  dovur->Highlight();
+  dovur->Choose();
+  Settle();
+  EXPECT_EQ(G().GetCurrentRoom(), kRoomDovurOdeRova);
+  EXPECT_EQ(G().machineDenomination, 4);
+}
+
 TEST_F(MenuCommands, SlotAndVideoPokerChoicesAreStored) {
   Choose(kMenuKindGames, 81);  // 25 cents on the first machine of the list
   Settle();

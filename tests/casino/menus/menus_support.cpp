@@ -90,6 +90,14 @@ MenuTest::MenuTest() {
   Enter(kRoomCasinoFloor);
 }
 
+void MenuTest::CloseRoom(int32_t room) {
+  rooms_.assign(std::begin(kMenuRooms), std::end(kMenuRooms));
+  for (RoomTableEntry& entry : rooms_) {
+    if (entry.number == room) entry.build = nullptr;
+  }
+  Game::SetRoomTable(rooms_.data(), rooms_.size());
+}
+
 MenuTest::~MenuTest() {
   game_.reset();
   app_.reset();

@@ -173,13 +173,10 @@ void CasinoRoom::Init() {
     EnableCommand(roomcommand::kTutorialMode, false);
     if (menuBar_) menuBar_->SetButtonEnabled(kExitButton, false);
   }
-  // The chip tables bet with chip buttons. The machines keep the controls for
-  // their coin ladder but bet with their own buttons: chips there would only
-  // sit under the machine's menu bar and do nothing.
+  // The chip tables bet with chip buttons; the machines set their coins with them.
   if (roomrules::IsChipTableRoom(room) || roomrules::IsMachineStyleRoom(room)) {
     if (!betControls_) betControls_ = std::make_unique<BetAmountControls>();
     betControls_->Build();
-    if (!roomrules::IsChipTableRoom(room)) betControls_->Hide();
   }
   if (roomrules::IsChipTableRoom(room)) {
     if (!betLabel_) {

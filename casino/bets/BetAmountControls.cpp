@@ -231,14 +231,6 @@ void BetAmountControls::Disable() {
   if (clearButton_) clearButton_->Disable();
 }
 
-void BetAmountControls::Hide() {
-  for (CasinoChipButton* button : chipButtons_)
-    if (button) button->Hide();
-  for (ChipButtonCycleButton* button : cycleButtons_)
-    if (button) button->Hide();
-  if (clearButton_) clearButton_->Hide();
-}
-
 void BetAmountControls::UpdateForGambler(Gambler* gambler) {
   if (!gambler || !gambler->GetBank()) return;
   const int32_t bank = gambler->GetBank()->GetDollars();

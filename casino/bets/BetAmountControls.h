@@ -92,9 +92,6 @@ class BetAmountControls : public qorObject {
   /// Enables the chips and the erase button and fits them to a person's bank.
   void Enable();
   void Disable();
-  /// Takes every button off the screen (the machines keep their coin ladder
-  /// without showing it).
-  void Hide();
   /// Fits the chips to the gambler's bank.
   void UpdateForGambler(Gambler* gambler);
   void UpdateCycleButtons();

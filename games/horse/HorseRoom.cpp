@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "casino/Game.h"
+#include "casino/bets/BetAmountControls.h"
 #include "casino/room/RoomHelpers.h"
 #include "framework/qorSound.h"
 #include "games/horse/HorseGame.h"
@@ -54,6 +55,14 @@ void HorseRoom::Init() {
   // The race screens use the bottom of the picture for their buttons; the
   // menu bar waits behind its tab.
   HideMenuBar();
+  // Bets are typed into the bet box: the chip buttons have no use here.
+  if (BetAmountControls* chips = GetBetAmountControls()) {
+    for (int32_t i = 0; i < BetAmountControls::kChipButtons; ++i)
+      if (qorButton* b = chips->GetChipButton(i)) b->Hide();
+    for (int32_t d = 0; d < 2; ++d)
+      if (qorButton* b = chips->GetCycleButton(d)) b->Hide();
+    if (qorButton* b = chips->GetClearButton()) b->Hide();
+  }
   if (!game_) game_ = std::make_unique<HorseGame>();
   SetScript(new HorseRoomScript());
 }

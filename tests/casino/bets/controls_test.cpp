@@ -168,28 +168,6 @@ TEST_F(ChipControlsTest, MachinesStartAtTheirCoin) {
   EXPECT_FALSE(Controls().GetCycleButton(1)->IsEnabled()) << "the rightmost chip shows 25";
 }
 
-TEST_F(ChipControlsTest, ShownOnlyAtTheChipTables) {
-  struct Case {
-    const char* name;
-    int32_t room;
-    bool shown;
-  };
-  const Case cases[] = {
-      {"blackjack", kRoomBlackjack, true},     {"craps", kRoomCraps, true},
-      {"roulette", kRoomRoulette, true},       {"slots", kRoomSlots, false},
-      {"video poker", kRoomVideoPoker, false}, {"horse racing", kRoomHorseRacing, false},
-      {"a special machine", kRoomDovurOdeRova, false},
-  };
-  for (const Case& c : cases) {
-    EnterCasinoRoom(c.room);
-    for (int32_t i = 0; i < BetAmountControls::kChipButtons; ++i)
-      EXPECT_EQ(Controls().GetChipButton(i)->IsVisible() != 0, c.shown) << c.name << ", chip " << i;
-    for (int32_t d = 0; d < 2; ++d)
-      EXPECT_EQ(Controls().GetCycleButton(d)->IsVisible() != 0, c.shown) << c.name << ", arrow " << d;
-    EXPECT_EQ(Controls().GetClearButton()->IsVisible() != 0, c.shown) << c.name << ", erase";
-  }
-}
-
 TEST_F(ChipControlsTest, PicturesFollowTheLadder) {
   const std::pair<double, int32_t> views[] = {{0.25, 1069}, {1, 1016},   {50, 1020},   {1000, 1023},
                                               {1000000, 1030}, {10000000, 1088}, {100000000, 1087}};

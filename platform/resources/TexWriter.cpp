@@ -304,6 +304,10 @@ bool TexWriter::AddCel(const RgbaImage& image, int32_t mode, bool trim) {
   return ok;
 }
 
+void TexWriter::AppendCels(std::vector<Cel> cels) {
+  for (Cel& cel : cels) loops_.back().push_back(std::move(cel));
+}
+
 bool TexWriter::AddPendingImage(const RgbaImage& image, int32_t mode, bool trim) {
   if (image.width <= 0 || image.height <= 0 || image.width > kMaxCelSide || image.height > kMaxCelSide)
     return false;

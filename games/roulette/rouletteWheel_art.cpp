@@ -252,9 +252,16 @@ ArtPicture DrawBowl() {
 
 // --- the head ------------------------------------------------------------------------
 
-/// The head at one angle, in head-canvas coordinates (its centre at the middle).
-void DrawHeadAt(Canvas& c, double angle) {
+/// The screen angle (clockwise from the right) of spoke i of the head turned by `angle`.
+double SpokeAngle(double angle, int32_t i) { return angle + i * M_PI / 2 + kPocketAngle / 2 - M_PI / 2; }
+
+/// The parts of the head that look the same from every side turned by `angle`
+/// (the number ring, the frets, the cone and its spokes), in head-canvas
+/// coordinates (the centre at the middle) scaled by `scale`.
+void DrawTurningHead(Canvas& c, double angle, double scale = 1) {
   cairo_t* cr = c.cr();
+  cairo_save(cr);
+  cairo_scale(cr, scale, scale);
   const double cx = kHeadSize / 2.0, cy = kHeadSize / 2.0;
   // The number ring: one coloured segment per pocket with its number upright
   // towards the rim.
@@ -321,10 +328,10 @@ void DrawHeadAt(Canvas& c, double angle) {
   cairo_set_line_width(cr, 2.5);
   c.SetColour(0xcfd6de);
   cairo_stroke(cr);
-  // Four gilt spokes from the turret across the cone, with a little mark at the
-  // end of each, so the turning reads even on the plain wood.
+  // Four gilt spokes from the turret across the cone (the marks at their ends
+  // are drawn with the turret).
   for (int32_t i = 0; i < 4; ++i) {
-    const double a = angle + i * M_PI / 2 + kPocketAngle / 2 - M_PI / 2;
+    const double a = SpokeAngle(angle, i);
     const double ca = std::cos(a), sa = std::sin(a);
     cairo_new_path(cr);
     cairo_move_to(cr, cx + (kConeInner - 4) * ca, cy + (kConeInner - 4) * sa);
@@ -337,17 +344,30 @@ void DrawHeadAt(Canvas& c, double angle) {
     c.SetColour(0xf2cf62);
     cairo_stroke(cr);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+  }
+  cairo_restore(cr);
+}
+
+/// The parts of the head lit from one side whichever way it has turned: a
+/// little mark at the end of each spoke, so the turning reads even on the plain
+/// wood, and the turret, a chrome dome with a cross of handles.
+void DrawTurret(Canvas& c, double angle) {
+  cairo_t* cr = c.cr();
+  const double cx = kHeadSize / 2.0, cy = kHeadSize / 2.0;
+  for (int32_t i = 0; i < 4; ++i) {
+    const double a = SpokeAngle(angle, i);
+    const double ca = std::cos(a), sa = std::sin(a);
+    cairo_new_path(cr);
     cairo_arc(cr, cx + (kPocketsInner - 12) * ca, cy + (kPocketsInner - 12) * sa, 4.5, 0, 2 * M_PI);
     c.SetRadial(cx + (kPocketsInner - 13) * ca - 1, cy + (kPocketsInner - 13) * sa - 1, 5,
                 {{0.0, 0xfff6c8}, {0.6, 0xd9a520}, {1.0, 0x6a4a10}});
     cairo_fill(cr);
   }
-  // The turret: a chrome dome with a cross of handles.
   cairo_arc(cr, cx, cy, kConeInner, 0, 2 * M_PI);
   c.SetRadial(cx - 10, cy - 12, kConeInner * 1.3, {{0.0, 0xffffff}, {0.3, 0xc8d0d8}, {0.7, 0x6a727a}, {1.0, 0x2a2e32}});
   cairo_fill(cr);
   for (int32_t i = 0; i < 4; ++i) {
-    const double a = angle + i * M_PI / 2 + kPocketAngle / 2 - M_PI / 2;
+    const double a = SpokeAngle(angle, i);
     const double ca = std::cos(a), sa = std::sin(a);
     cairo_new_path(cr);
     cairo_move_to(cr, cx + 8 * ca, cy + 8 * sa);
@@ -369,6 +389,12 @@ void DrawHeadAt(Canvas& c, double angle) {
   cairo_fill(cr);
 }
 
+/// The head at one angle, in head-canvas coordinates.
+void DrawHeadAt(Canvas& c, double angle) {
+  DrawTurningHead(c, angle);
+  DrawTurret(c, angle);
+}
+
 /// The light that stays where it is while the head turns: brighter at the upper
 /// left, darker at the lower right, only where the head is drawn.
 void LightHead(Canvas& c) {
@@ -384,32 +410,79 @@ void LightHead(Canvas& c) {
 
 /// Radians a step from which the head's cel is blurred.
 constexpr double kBlurFrom = 2 * kBallPace;
+/// The blurred cels turn one rendering of the head drawn this many times as
+/// large, so that the turned copies are as sharp as a drawing.
+constexpr int32_t kTurningScale = 2;
 
-/// One cel of the head: motion blur from several turns of the head across the
-/// step's travel while it turns fast, then the fixed light.
-ArtCel HeadCel(int32_t step) {
+/// The head's turning parts drawn once, unturned, kTurningScale times as large:
+/// the blurred cels are averages of turned copies of it.
+class TurningHead {
+ public:
+  TurningHead() : canvas_(kHeadSize * kTurningScale, kHeadSize * kTurningScale) {
+    DrawTurningHead(canvas_, 0, kTurningScale);
+    cairo_surface_flush(cairo_get_target(canvas_.cr()));
+  }
+
+  /// Paints the rendering turned by `angle` onto a head canvas. The pixels are
+  /// only read, so several threads paint from one rendering at once (each
+  /// through a surface of its own).
+  void PaintTurned(cairo_t* cr, double angle) const {
+    cairo_surface_t* target = cairo_get_target(canvas_.cr());
+    cairo_surface_t* source = cairo_image_surface_create_for_data(
+        cairo_image_surface_get_data(target), CAIRO_FORMAT_ARGB32, canvas_.Width(), canvas_.Height(),
+        cairo_image_surface_get_stride(target));
+    const double centre = kHeadSize / 2.0;
+    cairo_save(cr);
+    cairo_translate(cr, centre, centre);
+    cairo_rotate(cr, angle);
+    cairo_scale(cr, 1.0 / kTurningScale, 1.0 / kTurningScale);
+    cairo_translate(cr, -centre * kTurningScale, -centre * kTurningScale);
+    cairo_set_source_surface(cr, source, 0, 0);
+    // (Unturned, bilinear sampling at half the size is the exact average of
+    // each 2 x 2 block.)
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    cairo_surface_destroy(source);
+  }
+
+ private:
+  Canvas canvas_;
+};
+
+/// One cel of the head: while it turns fast, motion blur from several turns of
+/// the head across the step's travel (turned copies of the one rendering, with
+/// the turret drawn on each); then the fixed light. The slow steps are drawn.
+ArtCel HeadCel(int32_t step, const TurningHead& turning) {
   const double travel = HeadSpeed(step);
   const int32_t samples = travel < kBlurFrom ? 1 : std::clamp(static_cast<int32_t>(std::ceil(travel / 0.03)), 2, 16);
   Canvas c(kHeadSize, kHeadSize);
   cairo_t* cr = c.cr();
-  for (int32_t s = 0; s < samples; ++s) {
-    const double angle = HeadAngle(step) + travel * s / samples;
-    cairo_push_group(cr);
-    DrawHeadAt(c, angle);
-    cairo_pop_group_to_source(cr);
-    cairo_paint_with_alpha(cr, 1.0 / (s + 1));  // a running average of the samples
+  if (samples == 1) {
+    DrawHeadAt(c, HeadAngle(step));
+  } else {
+    for (int32_t s = 0; s < samples; ++s) {
+      const double angle = HeadAngle(step) + travel * s / samples;
+      cairo_push_group(cr);
+      turning.PaintTurned(cr, angle);
+      DrawTurret(c, angle);
+      cairo_pop_group_to_source(cr);
+      cairo_paint_with_alpha(cr, 1.0 / (s + 1));  // a running average of the samples
+    }
   }
   LightHead(c);
   return {c.ToImage(), kHeadLeft, kHeadTop};
 }
 
-/// The head's cels are drawn on several threads at once (each draws on its
-/// own canvas; the blurred fast steps take most of the time).
+/// The head's cels are made on several threads at once (each on its own
+/// canvas; the blurred fast steps take most of the time).
 ArtPicture DrawHead() {
+  const TurningHead turning;
   std::vector<ArtCel> cels(kSpinSteps);
   std::atomic<int32_t> next{0};
   const auto work = [&] {
-    for (int32_t step = next++; step < kSpinSteps; step = next++) cels[static_cast<size_t>(step)] = HeadCel(step);
+    for (int32_t step = next++; step < kSpinSteps; step = next++)
+      cels[static_cast<size_t>(step)] = HeadCel(step, turning);
   };
   const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
   std::vector<std::thread> helpers;

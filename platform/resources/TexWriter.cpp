@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <unordered_map>
 #include <unordered_set>
 
 #include "platform/resources/ByteOrder.h"
@@ -103,6 +102,62 @@ RgbaImage Crop(const RgbaImage& image, int32_t x0, int32_t y0, int32_t w, int32_
 uint32_t ColourOf(const uint8_t* p) {
   return (static_cast<uint32_t>(p[0]) << 16) | (static_cast<uint32_t>(p[1]) << 8) | p[2];
 }
+
+/// The nearest palette entry of colours, as NearestColour finds it with no
+/// reach (the least sum of squared differences, the first of equals), found
+/// quickly: the entries are kept in order of their red, and the search walks
+/// out from the colour's red only as far as a nearer entry could lie; each
+/// colour's answer is remembered for the rest of the band.
+class NearestFinder {
+ public:
+  NearestFinder(const uint8_t palette[256][3], size_t pixels) : palette_(palette) {
+    for (int i = 0; i < 256; ++i) byRed_[i] = static_cast<uint8_t>(i);
+    std::stable_sort(byRed_, byRed_ + 256, [&](uint8_t a, uint8_t b) { return palette_[a][0] < palette_[b][0]; });
+    for (int i = 0; i < 256; ++i) red_[i] = palette_[byRed_[i]][0];
+    while ((size_t{1} << bits_) < 2 * pixels) ++bits_;
+    keys_.assign(size_t{1} << bits_, kEmpty);
+    values_.resize(keys_.size());
+  }
+
+  uint8_t operator()(uint32_t colour) {
+    const size_t mask = keys_.size() - 1;
+    for (size_t slot = (colour * 0x9e3779b97f4a7c15ull) >> (64 - bits_);; slot = (slot + 1) & mask) {
+      if (keys_[slot] == colour) return values_[slot];
+      if (keys_[slot] == kEmpty) {
+        keys_[slot] = colour;
+        return values_[slot] = Search(static_cast<int>(colour >> 16), static_cast<int>((colour >> 8) & 0xff),
+                                      static_cast<int>(colour & 0xff));
+      }
+    }
+  }
+
+ private:
+  static constexpr uint32_t kEmpty = 0xffffffff;  // no 24-bit colour
+
+  uint8_t Search(int red, int green, int blue) const {
+    int best = 256, bestSum = 1 << 30;
+    const auto consider = [&](int k) {
+      const uint8_t* e = palette_[byRed_[k]];
+      const int dr = e[0] - red, dg = e[1] - green, db = e[2] - blue;
+      const int sum = dr * dr + dg * dg + db * db;
+      if (sum < bestSum || (sum == bestSum && byRed_[k] < best)) {
+        bestSum = sum;
+        best = byRed_[k];
+      }
+    };
+    const int start = static_cast<int>(std::lower_bound(red_, red_ + 256, red) - red_);
+    for (int k = start; k < 256 && (red_[k] - red) * (red_[k] - red) <= bestSum; ++k) consider(k);
+    for (int k = start - 1; k >= 0 && (red - red_[k]) * (red - red_[k]) <= bestSum; --k) consider(k);
+    return static_cast<uint8_t>(best);
+  }
+
+  const uint8_t (*palette_)[3];
+  uint8_t byRed_[256];
+  int red_[256];
+  int bits_ = 6;
+  std::vector<uint32_t> keys_;
+  std::vector<uint8_t> values_;
+};
 
 /// Non-transparent colours of the images, at most `limit`.
 std::vector<uint32_t> GatherColours(const std::vector<const RgbaImage*>& images, size_t limit,
@@ -265,7 +320,7 @@ bool TexWriter::AddBand(const RgbaImage& source, int32_t xOffset, int32_t yOffse
   RgbaImage image = source;  // errors are diffused into this copy
   std::vector<uint8_t> indices(static_cast<size_t>(image.width));
   std::vector<uint8_t> alpha(static_cast<size_t>(image.width));
-  std::unordered_map<uint32_t, uint8_t> nearest;
+  NearestFinder nearest(palette_, static_cast<size_t>(image.width) * image.height);
   for (int32_t y = 0; y < image.height; ++y) {
     // QuantiseRow.
     for (int32_t x = 0; x < image.width; ++x) {
@@ -275,11 +330,7 @@ bool TexWriter::AddBand(const RgbaImage& source, int32_t xOffset, int32_t yOffse
         indices[static_cast<size_t>(x)] = 0;
         continue;
       }
-      const uint32_t colour = ColourOf(p);
-      auto it = nearest.find(colour);
-      const uint8_t index = it != nearest.end()
-                                ? it->second
-                                : (nearest[colour] = NearestPaletteColour(p[0], p[1], p[2]));
+      const uint8_t index = nearest(ColourOf(p));
       indices[static_cast<size_t>(x)] = index;
       int error[3] = {p[0] - palette_[index][0], p[1] - palette_[index][1], p[2] - palette_[index][2]};
       if (error[0] || error[1] || error[2]) DiffuseError(&image, x, y, error);
@@ -302,6 +353,10 @@ bool TexWriter::AddCel(const RgbaImage& image, int32_t mode, bool trim) {
   bool ok = true;
   for (const Pending& band : bands) ok = AddBand(band.image, band.xOffset, band.yOffset, mode) && ok;
   return ok;
+}
+
+void TexWriter::AppendCels(std::vector<Cel> cels) {
+  for (Cel& cel : cels) loops_.back().push_back(std::move(cel));
 }
 
 bool TexWriter::AddPendingImage(const RgbaImage& image, int32_t mode, bool trim) {

@@ -71,6 +71,9 @@ class TexWriter {
   /// them as the cel's offsets. False for an image of no size or too large, or
   /// when a row's encoding does not fit its 16-bit length (that cel is left out).
   bool AddCel(const RgbaImage& image, int32_t mode, bool trim);
+  /// Appends cels another writer encoded with the same palette to the last loop
+  /// (so the cels of a large picture can be quantised on several threads).
+  void AppendCels(std::vector<Cel> cels);
   /// Sets the palette from colours (0xRRGGBB): the distinct ones themselves when
   /// fewer than 256, else a palette learned from all of them.
   void BuildPalette(const std::vector<uint32_t>& colours);

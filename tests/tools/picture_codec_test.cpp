@@ -72,6 +72,57 @@ TEST(PictureCodec, FewColoursRoundTripExactlyWithOffsets) {
   }
 }
 
+// A picture large enough to have its cels encoded on several threads: every
+// cel comes back exactly, in its loop and place, with its own offsets, and a
+// faulty cel among them is still named.
+TEST(PictureCodec, LargePicturesKeepEveryCelInPlace) {
+  constexpr int32_t kSide = 220, kLoops = 2, kCels = 24;  // over two million pixels in all
+  const auto celImage = [](int32_t l, int32_t c) {
+    RgbaImage image(kSide, kSide);
+    for (int32_t y = 0; y < kSide; ++y)
+      for (int32_t x = 0; x < kSide; ++x) {
+        const uint32_t k = static_cast<uint32_t>(x / 11 + y / 13 * 3 + c * 5 + l * 7) % 200;
+        if (k == 0) continue;
+        Put(image, x, y, 0x010305u * k, k % 3 ? 255 : 140);  // 199 colours: an exact palette
+      }
+    return image;
+  };
+  ArtPicture picture;
+  for (int32_t l = 0; l < kLoops; ++l) {
+    if (l > 0) picture.NewLoop();
+    for (int32_t c = 0; c < kCels; ++c) picture.Add(celImage(l, c), c - l * 100, 2 * c);
+  }
+  std::vector<uint8_t> payload;
+  std::string error;
+  ASSERT_TRUE(EncodePicture(picture, &payload, &error)) << error;
+  TexLayout layout;
+  ASSERT_TRUE(ReadTexLayout(payload, &layout));
+  ASSERT_EQ(layout.loops.size(), static_cast<size_t>(kLoops));
+  for (int32_t l = 0; l < kLoops; ++l) {
+    ASSERT_EQ(layout.loops[l].size(), static_cast<size_t>(kCels));
+    for (int32_t c = 0; c < kCels; ++c) {
+      EXPECT_EQ(layout.loops[l][c].xOffset, c - l * 100);
+      EXPECT_EQ(layout.loops[l][c].yOffset, 2 * c);
+      RgbaImage decoded;
+      ASSERT_TRUE(DecodeTexCel(payload, l, c, &decoded));
+      const RgbaImage& drawn = picture.loops[l][c].image;
+      ASSERT_EQ(decoded.width, kSide);
+      ASSERT_EQ(decoded.height, kSide);
+      for (size_t i = 0; i < drawn.pixels.size(); i += 4) {
+        ASSERT_EQ(drawn.pixels[i + 3], decoded.pixels[i + 3]) << l << "/" << c << " pixel " << i / 4;
+        if (drawn.pixels[i + 3] != 0) {
+          ASSERT_TRUE(std::equal(&drawn.pixels[i], &drawn.pixels[i] + 3, &decoded.pixels[i]))
+              << l << "/" << c << " pixel " << i / 4;
+        }
+      }
+    }
+  }
+  RgbaImage& faulty = picture.loops[1][17].image;
+  for (int32_t x = 0; x < kSide; ++x) Put(faulty, x, 40, x % 2 ? 0x000000 : 0xffffff, 255);
+  EXPECT_FALSE(EncodePicture(picture, &payload, &error));
+  EXPECT_NE(error.find("cel 1/17 has a row of alternating"), std::string::npos) << error;
+}
+
 TEST(PictureCodec, ManyColoursComeBackClose) {
   RgbaImage gradient(64, 64);
   for (int32_t y = 0; y < 64; ++y)

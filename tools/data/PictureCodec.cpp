@@ -1,6 +1,10 @@
 #include "tools/data/PictureCodec.h"
 
 #include <algorithm>
+#include <atomic>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/resources/TexFormat.h"
 #include "tools/data/ArtCatalogue.h"
@@ -13,6 +17,10 @@ constexpr size_t kPaletteSampleLimit = 1000000;
 /// a row's byte length is a 16-bit word.
 constexpr int32_t kMaxCelWidth = 16000;
 constexpr int32_t kMaxCelHeight = 0xffff;
+/// Pictures of more pixels than this have their cels encoded on several threads
+/// (at most kEncodeThreads); smaller ones are not worth the threads.
+constexpr size_t kParallelEncodePixels = 2000000;
+constexpr size_t kEncodeThreads = 8;
 
 uint16_t LoadU16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
 void StoreU16(uint8_t* p, uint16_t v) {
@@ -104,25 +112,54 @@ bool EncodePicture(const ArtPicture& picture, std::vector<uint8_t>* out, std::st
   TexWriter writer;
   const std::vector<uint32_t> colours = GatherColours(picture);
   if (!colours.empty()) writer.BuildPalette(colours);
+  // Each cel is quantised on its own (its error diffusion and colour cache start
+  // afresh), so the cels of a large picture are encoded on several threads, each
+  // with a writer holding the one palette, and gathered in order.
+  struct Slot {
+    size_t loop = 0, cel = 0;
+    std::vector<TexWriter::Cel> encoded;
+  };
+  std::vector<Slot> slots;
+  size_t pixels = 0;
   for (size_t l = 0; l < picture.loops.size(); ++l) {
-    if (l > 0) writer.AddLoop();
     for (size_t c = 0; c < picture.loops[l].size(); ++c) {
-      const size_t before = writer.GetLoop(writer.GetLoopCount() - 1).size();
-      writer.AddCel(picture.loops[l][c].image, picture.mode, false);
-      const auto& cels = writer.GetLoop(writer.GetLoopCount() - 1);
-      if (cels.size() != before + 1) {
-        *error = "cel " + std::to_string(l) + "/" + std::to_string(c) +
-                 " has a row of alternating white and black pixels, which the encoder takes "
-                 "for a cel separator";
+      slots.push_back({l, c, {}});
+      pixels += static_cast<size_t>(picture.loops[l][c].image.width) * picture.loops[l][c].image.height;
+    }
+  }
+  std::atomic<size_t> next{0};
+  const auto work = [&] {
+    TexWriter cels;
+    cels.SetPalette(writer.GetPalette());
+    for (size_t i = next++; i < slots.size(); i = next++) {
+      cels.Free();
+      const ArtCel& cel = picture.loops[slots[i].loop][slots[i].cel];
+      cels.AddCel(cel.image, picture.mode, false);
+      slots[i].encoded = cels.GetLoop(0);
+    }
+  };
+  const size_t threads =
+      pixels < kParallelEncodePixels
+          ? 1
+          : std::clamp<size_t>(std::thread::hardware_concurrency(), 1, std::min<size_t>(kEncodeThreads, slots.size()));
+  std::vector<std::thread> helpers;
+  for (size_t t = 1; t < threads; ++t) helpers.emplace_back(work);
+  work();
+  for (std::thread& t : helpers) t.join();
+  for (Slot& slot : slots) {
+    if (slot.loop > 0 && slot.cel == 0) writer.AddLoop();
+    const std::string where = "cel " + std::to_string(slot.loop) + "/" + std::to_string(slot.cel);
+    if (slot.encoded.size() != 1) {
+      *error = where + " has a row of alternating white and black pixels, which the encoder takes for a cel separator";
+      return false;
+    }
+    for (const auto& row : slot.encoded.front().rows) {
+      if (row.size() > 0xffff) {
+        *error = where + " has a row too long to encode";
         return false;
       }
-      for (const auto& row : cels.back().rows) {
-        if (row.size() > 0xffff) {
-          *error = "cel " + std::to_string(l) + "/" + std::to_string(c) + " has a row too long to encode";
-          return false;
-        }
-      }
     }
+    writer.AppendCels(std::move(slot.encoded));
   }
   *out = writer.WriteTexture();
   if (!PatchOffsets(picture, out)) {

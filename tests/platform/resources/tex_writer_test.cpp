@@ -2,7 +2,9 @@
 // palette builder, pending images, BMP conversion and a PNG round trip.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <cstring>
 
 #include "ResourceTestSupport.h"
 #include "platform/resources/ByteOrder.h"
@@ -179,6 +181,61 @@ TEST(TexWriterTest, LearnedPaletteFitsManyColours) {
     total += std::abs(r - e[0]) + std::abs(g - e[1]) + std::abs(b - e[2]);
   }
   EXPECT_LT(total / colours.size(), 12.0) << "mean error over the three channels";
+}
+
+// Every opaque pixel takes the palette entry the plain search over all 256
+// finds: the least sum of squared differences, the first of equal entries, with
+// ties between neighbours and repeated entries. (The opaque pixels stand apart
+// on one row, so no quantisation error reaches them from a neighbour.)
+TEST(TexWriterTest, QuantisedPixelsTakeTheFirstNearestEntry) {
+  uint8_t palette[256][3];
+  uint32_t seed = 12345;
+  const auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+  for (int i = 0; i < 256; ++i) {
+    const int j = i % 64 == 63 ? i / 2 : i;  // some entries repeat earlier ones
+    palette[i][0] = static_cast<uint8_t>(j < 96 ? (j % 8) * 36 : next());  // many share their red
+    palette[i][1] = static_cast<uint8_t>(j < 96 ? (j / 8) * 20 : next());
+    palette[i][2] = static_cast<uint8_t>(j < 96 ? 128 : next());
+    if (j != i) std::memcpy(palette[i], palette[j], 3);
+  }
+  std::vector<std::array<int, 3>> colours;
+  for (int i = 0; i < 256; ++i) {
+    colours.push_back({palette[i][0], palette[i][1], palette[i][2]});
+    const int k = (i * 37 + 11) % 256;  // halfway to another entry: often a tie
+    if ((palette[i][0] + palette[k][0]) % 2 == 0 && (palette[i][1] + palette[k][1]) % 2 == 0 &&
+        (palette[i][2] + palette[k][2]) % 2 == 0)
+      colours.push_back({(palette[i][0] + palette[k][0]) / 2, (palette[i][1] + palette[k][1]) / 2,
+                         (palette[i][2] + palette[k][2]) / 2});
+  }
+  for (int i = 0; i < 3000; ++i) colours.push_back({static_cast<int>(next() & 0xff), static_cast<int>(next() & 0xff),
+                                                    static_cast<int>(next() & 0xff)});
+  RgbaImage row(static_cast<int32_t>(colours.size() * 2), 1);
+  for (size_t i = 0; i < colours.size(); ++i) {
+    uint8_t* p = row.At(static_cast<int32_t>(2 * i), 0);
+    for (int c = 0; c < 3; ++c) p[c] = static_cast<uint8_t>(colours[i][c]);
+    p[3] = 255;
+  }
+  TexWriter writer;
+  writer.SetPalette(palette);
+  ASSERT_TRUE(writer.AddCel(row, kTexModeNormal, false));
+  const auto payload = writer.WriteTexture();
+  std::vector<TexLoop> loops;
+  ASSERT_TRUE(ParseTexture(payload.data(), payload.size(), &loops));
+  size_t ties = 0;
+  for (size_t i = 0; i < colours.size(); ++i) {
+    const auto [r, g, b] = colours[i];
+    const uint8_t expected = NearestColour(palette, r, g, b, 255);
+    int equals = 0;
+    for (int e = 0; e < 256; ++e) {
+      const int dr = palette[e][0] - r, dg = palette[e][1] - g, db = palette[e][2] - b;
+      const int er = palette[expected][0] - r, eg = palette[expected][1] - g, eb = palette[expected][2] - b;
+      equals += dr * dr + dg * dg + db * db == er * er + eg * eg + eb * eb;
+    }
+    ties += equals > 1;
+    ASSERT_EQ(GetTexPixelIndex(loops[0].cels[0], static_cast<int32_t>(2 * i), 0), expected)
+        << "colour " << r << "," << g << "," << b;
+  }
+  EXPECT_GT(ties, 50u) << "the case needs colours with several nearest entries";
 }
 
 TEST(TexWriterTest, PendingImagesShareOnePalette) {

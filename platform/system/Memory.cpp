@@ -176,29 +176,38 @@ void UniHandle::Unlock() {
 }
 
 // ---- the global allocation operators --------------------------------------
+// Never inlined nor cloned, not even into this file's own callers (UniHandle's
+// deleting destructor): a tool that replaces the program's operators (valgrind's
+// memcheck does by default) then replaces every use of them, and no block made
+// by its new reaches Release, which would read a header that is not there.
+#if defined(__clang__)
+#define TAVLO_OPERATOR __attribute__((noinline))
+#else
+#define TAVLO_OPERATOR __attribute__((noipa))
+#endif
 
-void* operator new(size_t n) { return Allocate(n, kHeader, false); }
-void* operator new[](size_t n) { return Allocate(n, kHeader, false); }
-void* operator new(size_t n, const std::nothrow_t&) noexcept { return Allocate(n, kHeader, true); }
-void* operator new[](size_t n, const std::nothrow_t&) noexcept { return Allocate(n, kHeader, true); }
-void* operator new(size_t n, std::align_val_t a) { return Allocate(n, static_cast<size_t>(a), false); }
-void* operator new[](size_t n, std::align_val_t a) { return Allocate(n, static_cast<size_t>(a), false); }
-void* operator new(size_t n, std::align_val_t a, const std::nothrow_t&) noexcept {
+TAVLO_OPERATOR void* operator new(size_t n) { return Allocate(n, kHeader, false); }
+TAVLO_OPERATOR void* operator new[](size_t n) { return Allocate(n, kHeader, false); }
+TAVLO_OPERATOR void* operator new(size_t n, const std::nothrow_t&) noexcept { return Allocate(n, kHeader, true); }
+TAVLO_OPERATOR void* operator new[](size_t n, const std::nothrow_t&) noexcept { return Allocate(n, kHeader, true); }
+TAVLO_OPERATOR void* operator new(size_t n, std::align_val_t a) { return Allocate(n, static_cast<size_t>(a), false); }
+TAVLO_OPERATOR void* operator new[](size_t n, std::align_val_t a) { return Allocate(n, static_cast<size_t>(a), false); }
+TAVLO_OPERATOR void* operator new(size_t n, std::align_val_t a, const std::nothrow_t&) noexcept {
   return Allocate(n, static_cast<size_t>(a), true);
 }
-void* operator new[](size_t n, std::align_val_t a, const std::nothrow_t&) noexcept {
+TAVLO_OPERATOR void* operator new[](size_t n, std::align_val_t a, const std::nothrow_t&) noexcept {
   return Allocate(n, static_cast<size_t>(a), true);
 }
 
-void operator delete(void* p) noexcept { Release(p); }
-void operator delete[](void* p) noexcept { Release(p); }
-void operator delete(void* p, size_t) noexcept { Release(p); }
-void operator delete[](void* p, size_t) noexcept { Release(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { Release(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { Release(p); }
-void operator delete(void* p, std::align_val_t) noexcept { Release(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { Release(p); }
-void operator delete(void* p, size_t, std::align_val_t) noexcept { Release(p); }
-void operator delete[](void* p, size_t, std::align_val_t) noexcept { Release(p); }
-void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept { Release(p); }
-void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept { Release(p); }
+TAVLO_OPERATOR void operator delete(void* p) noexcept { Release(p); }
+TAVLO_OPERATOR void operator delete[](void* p) noexcept { Release(p); }
+TAVLO_OPERATOR void operator delete(void* p, size_t) noexcept { Release(p); }
+TAVLO_OPERATOR void operator delete[](void* p, size_t) noexcept { Release(p); }
+TAVLO_OPERATOR void operator delete(void* p, const std::nothrow_t&) noexcept { Release(p); }
+TAVLO_OPERATOR void operator delete[](void* p, const std::nothrow_t&) noexcept { Release(p); }
+TAVLO_OPERATOR void operator delete(void* p, std::align_val_t) noexcept { Release(p); }
+TAVLO_OPERATOR void operator delete[](void* p, std::align_val_t) noexcept { Release(p); }
+TAVLO_OPERATOR void operator delete(void* p, size_t, std::align_val_t) noexcept { Release(p); }
+TAVLO_OPERATOR void operator delete[](void* p, size_t, std::align_val_t) noexcept { Release(p); }
+TAVLO_OPERATOR void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept { Release(p); }
+TAVLO_OPERATOR void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept { Release(p); }

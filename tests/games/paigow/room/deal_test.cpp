@@ -128,7 +128,9 @@ TEST_F(PaigowDealTest, TheDealersHandsCarryEachSeatedPlacesCardsOutInPairs) {
       EXPECT_EQ(mine[k].viewB, kDealToPictureB[place]) << "the left hand with the deck";
       EXPECT_EQ(mine[k].celA, kDealToCardsFrame[place] + static_cast<int32_t>(k)) << "a pair a frame";
       EXPECT_FALSE(mine[k].deckShown) << "the deck is in the dealer's hand";
-      if (k > 0) EXPECT_EQ(mine[k].tick - mine[k - 1].tick, 2) << "the frames of the cards are quick";
+      if (k > 0) {
+        EXPECT_EQ(mine[k].tick - mine[k - 1].tick, 2) << "the frames of the cards are quick";
+      }
     }
     if (place == 2 || place == 3) {
       EXPECT_GT(mine[0].priorityA, mine[0].priorityB) << "the right arm crosses in front of the left";
@@ -146,6 +148,8 @@ struct Hurry {
   bool animations;
   bool click;
 };
+// Shown for the case (gtest would otherwise print its bytes, padding and all).
+void PrintTo(const Hurry& h, std::ostream* os) { *os << h.why; }
 
 class PaigowHurriedDealTest : public PaigowDealTest, public ::testing::WithParamInterface<Hurry> {};
 
@@ -164,9 +168,13 @@ TEST_P(PaigowHurriedDealTest, APlaceIsLaidAtOnce) {
   ASSERT_LT(from, seen.size());
   for (size_t k = from; k < seen.size(); ++k) {
     EXPECT_EQ(seen[k].cards, kHoldingSize) << "place " << seen[k].place;
-    if (k > from) EXPECT_GE(seen[k].tick - seen[k - 1].tick, 20) << "a pause after each place";
+    if (k > from) {
+      EXPECT_GE(seen[k].tick - seen[k - 1].tick, 20) << "a pause after each place";
+    }
   }
-  if (!c.click) EXPECT_FALSE(anyHandsShown_) << "the dealer's hands stay still";
+  if (!c.click) {
+    EXPECT_FALSE(anyHandsShown_) << "the dealer's hands stay still";
+  }
   ExpectAfterTheDeal();
 }
 

@@ -14,6 +14,7 @@
 #include "platform/system/Services.h"
 #include "players/PlayersRoomDialogs.h"
 #include "players/faces/FaceHooks.h"
+#include "poker/holdem/HoldemFamily.h"
 
 namespace {
 constexpr const char* kHelpNotShown = "The help could not be shown: no web browser could be started.\nThe page is ";
@@ -47,6 +48,8 @@ void InstallShellHooks() {
   GetHouseDialogs().SetSignInDialogs(&players::GetPlayersRoomDialogs());
   InstallHouseDialogs();
   faces::InstallFaceHooks();
+  // The poker table's families deal their games from here on.
+  poker::InstallHoldemFamily();
 }
 
 void RemoveShellHooks() {

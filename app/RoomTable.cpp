@@ -12,6 +12,7 @@
 #include "games/roulette/RouletteRoom.h"
 #include "games/slots/SlotsRoom.h"
 #include "games/videopoker/VPokerRoom.h"
+#include "poker/room/PokerRoom.h"
 
 // The one list of rooms. A room whose builder is still null is not built yet:
 // an empty room stands in for it (see Game::BuildRoom).
@@ -20,7 +21,7 @@ const RoomTableEntry kRoomTable[] = {
     {kRoomCraps, "craps", &BuildCrapsRoom},
     {kRoomKeno, "keno", nullptr},
     {kRoomPaiGow, "pai gow poker", &BuildPaigowRoom},
-    {kRoomPoker, "poker", nullptr},
+    {kRoomPoker, "poker", &BuildPokerRoom},
     {kRoomRoulette, "roulette", &BuildRouletteRoom},
     {kRoomSlots, "slot machines", &BuildSlotsRoom},
     {kRoomVideoPoker, "video poker", &BuildVideoPokerRoom},

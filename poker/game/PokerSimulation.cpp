@@ -1,23 +1,39 @@
 #include "poker/game/PokerSimulation.h"
 
 #include "platform/system/Random.h"
+#include "poker/game/PokerFamilyScript.h"
 
 namespace poker {
 namespace {
-
-// Filled in as each family's deal and play scripts join the table.
-constexpr std::array<HeadlessHandFn, 3> kFamilyHands{nullptr, nullptr, nullptr};
 
 constexpr int32_t kBankroll = 1000;
 // The personalities move one seat on after this many hands, so that each
 // meets every seat and every neighbour.
 constexpr int64_t kHandsPerSeating = 50;
+// A hand still running after this many steps never ends: it is not counted.
+constexpr int32_t kMostStepsPerHand = 100000;
 
 }  // namespace
 
-HeadlessHandFn HeadlessHandOf(int32_t family) {
-  return family >= 0 && family < static_cast<int32_t>(kFamilyHands.size()) ? kFamilyHands[family] : nullptr;
+HandOutcome PlayScriptedHand(PokerGame& game) {
+  HandOutcome outcome;
+  const FamilyScriptMaker make = FamilyScriptOf(game.GetFamily());
+  if (!make) return outcome;
+  std::unique_ptr<PokerFamilyScript> script = make();
+  PokerHandView quiet;
+  script->SetSkipWaits(true);
+  script->Begin(game, quiet);
+  for (int32_t step = 0; step < kMostStepsPerHand; ++step) {
+    if (!script->Step()) {
+      outcome.played = true;
+      outcome.showdown = script->HadShowdown();
+      return outcome;
+    }
+  }
+  return outcome;
 }
+
+HeadlessHandFn HeadlessHandOf(int32_t family) { return FamilyScriptOf(family) ? &PlayScriptedHand : nullptr; }
 
 SimulationRun RunComputerHands(int32_t gameType, int64_t hands, uint32_t seed, int32_t minimum, HeadlessHandFn play) {
   SimulationRun run;

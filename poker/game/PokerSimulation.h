@@ -22,6 +22,11 @@ struct HandOutcome {
 /// the family's scripts and the computer players' decisions.
 using HeadlessHandFn = HandOutcome (*)(PokerGame& game);
 
+/// One whole hand by the game's family script (PokerFamilyScript.h), with no
+/// window and every wait skipped; not played when the family has no script or
+/// its hand does not end.
+HandOutcome PlayScriptedHand(PokerGame& game);
+
 /// The family's headless hand; null while its scripts are not at the table.
 HeadlessHandFn HeadlessHandOf(int32_t family);
 

@@ -5,13 +5,15 @@
 #include "platform/system/Random.h"
 #include "poker/analysis/PartialHoldings.h"
 #include "poker/players/CardCodes.h"
+#include "poker/players/DecisionTable.h"
 
 namespace poker {
 namespace {
 
-// A draw from [0, n); a range of 0 or less draws nothing and gives 0 (a
-// negative range would otherwise reach the generator as a huge unsigned one).
-int32_t R(int32_t n) { return n > 0 ? static_cast<int32_t>(RandomRange(static_cast<uint32_t>(n))) : 0; }
+using decision::ForEachOpponent;
+using decision::OthersChecked;
+using decision::R;
+using decision::SeatPlayer;
 
 // R(n) + R(n) - R(n), drawn left to right.
 int32_t TwoUpOneDown(int32_t n) {
@@ -20,32 +22,7 @@ int32_t TwoUpOneDown(int32_t n) {
   return a + b - R(n);
 }
 
-// The seat to act and its player, when the seat is one of 0..7 with a player and
-// the table has its books open; otherwise the decision has nothing to work on.
-PokerPlayer* SeatPlayer(const HomeGameTable& t) {
-  if (t.currentSeat < 0 || t.currentSeat >= 8 || !t.pot) return nullptr;
-  PokerPlayer* p = t.seats[t.currentSeat];
-  return p && p->GetKind() != kEmptySeat ? p : nullptr;
-}
-
-DecisionSeatState& SeatState(const HomeGameTable& t) { return Decisions().seats[t.currentSeat]; }
-
-// The other seats still playing the hand, in seat order: f(seat, position) gives
-// false to stop.
-template <typename F>
-void ForEachOpponent(const HomeGameTable& t, F f) {
-  for (int32_t j = 0; j < 8; ++j) {
-    const PokerPlayer* p = t.seats[j];
-    if (j == t.currentSeat || !p || p->IsPlaying() != kInHand) continue;
-    if (!f(j, static_cast<int16_t>(p->GetBettingPosition()))) return;
-  }
-}
-
-int32_t OthersChecked(const HomeGameTable& t) {
-  std::array<const PokerPlayer*, 8> seats{};
-  for (int32_t j = 0; j < 8; ++j) seats[j] = t.seats[j];
-  return DidAllOthersCheck(seats, t.currentSeat, *t.pot);
-}
+DecisionSeatState& SeatState(const HomeGameTable& t) { return decision::SeatState(t); }
 
 // The Cincinnati and Criss Cross parameter blocks share their layout and their
 // rules; the decisions read them through their own getters.
@@ -104,15 +81,7 @@ bool IsSplitTurnOn(const HomeGameTable& t, int32_t round, bool cross) {
 // Sets the plan when the win estimate (or its bluff form) clears a raise level.
 int32_t ChooseRaisePlan(const HomeGameTable& t, const SplitParams& k, int32_t playersLeft) {
   DecisionSeatState& s = SeatState(t);
-  int32_t checks = 0;
-  ForEachOpponent(t, [&](int32_t, int16_t pos) {
-    checks += t.pot->GetRoundChecks(pos);
-    if (t.pot->GetRoundRaises(pos) > 0) {
-      checks = 0;
-      return false;
-    }
-    return true;
-  });
+  const int32_t checks = decision::ChecksBeforeBet(t);
   const int32_t x = R(k.CheckBluffFactor() + 1);
   const int32_t o = s.handOffset + checks * x;
   const double e = s.winEstimate;
@@ -124,19 +93,7 @@ int32_t ChooseRaisePlan(const HomeGameTable& t, const SplitParams& k, int32_t pl
   const int32_t up = R(r);
   const int32_t down = R(r);
   const double noise = (up / 100.0 + 1.0 - down / 100.0) / std::max(playersLeft, 1);
-  const struct {
-    double value;
-    int16_t threshold;
-    int16_t plan;
-  } tests[] = {{e, t3, kPlanRaise3}, {e, t2, kPlanRaise2}, {e, t1, kPlanRaise1},
-               {bluff, t3, kPlanBluff3}, {bluff, t2, kPlanBluff2}, {bluff, t1, kPlanBluff1}};
-  for (const auto& test : tests) {
-    if (test.value > test.threshold / 100.0 + noise) {
-      s.plan = test.plan;
-      return 1;
-    }
-  }
-  return 0;
+  return PickRaisePlan(s, e, bluff, t3, t2, t1, noise) ? 1 : 0;
 }
 
 int16_t BetPercent(const HomeGameTable& t, const SplitParams& k, int32_t round, int16_t level) {

@@ -108,6 +108,13 @@ int32_t DispatchTurn(DecisionFamily family, PokerPlayer* player, const SpreadLim
   return action;
 }
 
+/// The raise-plan choice shared by the hold'em family: the first of the win
+/// estimate, then its bluff form, above a level's threshold (percent) plus the
+/// margin sets that level's raise or bluff plan (3 first). Answers whether a plan
+/// was set; otherwise the plan stays.
+bool PickRaisePlan(DecisionSeatState& s, double estimate, double bluffEstimate, int16_t t3, int16_t t2, int16_t t1,
+                   double margin);
+
 /// 1 when every other seat still able to act has checked exactly once in this
 /// round (the current seat skipped), else 0.
 int32_t DidAllOthersCheck(const std::array<const PokerPlayer*, 8>& seats, int32_t currentSeat,

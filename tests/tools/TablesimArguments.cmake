@@ -85,3 +85,13 @@ foreach(game holdem omaha omaha-hilo stud stud-hilo draw lowball)
     message(FATAL_ERROR "tablesim poker --game ${game}: exit ${rc}: ${out}${err}")
   endif()
 endforeach()
+# The hold'em family is dealt: each of its games plays its hands and keeps the
+# money together.
+foreach(game holdem omaha omaha-hilo)
+  execute_process(COMMAND ${EXE} poker --game ${game} --hands 200 --seed 11 RESULT_VARIABLE rc
+                  OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+  string(FIND "${out}" "money conserved: yes" at)
+  if(NOT rc EQUAL 0 OR at EQUAL -1)
+    message(FATAL_ERROR "tablesim poker --game ${game}: exit ${rc}: ${out}${err}")
+  endif()
+endforeach()

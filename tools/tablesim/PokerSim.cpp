@@ -8,6 +8,7 @@
 #include <string>
 
 #include "poker/game/PokerSimulation.h"
+#include "poker/holdem/HoldemFamily.h"
 #include "tools/tablesim/TableSim.h"
 
 namespace tablesim {
@@ -29,6 +30,7 @@ int RunPoker(int argc, char** argv) {
     std::fprintf(stderr, "tablesim poker: %s\n", error.c_str());
     return 2;
   }
+  poker::InstallHoldemFamily();
   const poker::SimulationRun run = poker::RunComputerHands(game, hands, static_cast<uint32_t>(seed));
   if (!run.dealt) {
     std::printf("poker: %s is not dealt yet: the table has no hand scripts for its family\n",

@@ -4,6 +4,7 @@
 // text ("As Td 2c").
 
 #include <deque>
+#include <initializer_list>
 #include <sstream>
 #include <string>
 
@@ -35,16 +36,20 @@ inline CardSet ParseCards(const std::string& text) {
   return set;
 }
 
-struct HomeGameFixture {
+// Eight seats, the board holder, the betting books and the application
+// generator, for a decision table type with `seats`, `board`, `currentSeat` and
+// `pot`.
+template <typename TableT>
+struct SeatedTable {
   Random random;
   FakeTable context;
   std::array<PokerPlayer, 8> players;
   PokerPlayer board{kBoardSeat};
   std::deque<Card> cards;
   PotManager pot;
-  HomeGameTable table;
+  TableT table;
 
-  explicit HomeGameFixture(uint32_t seed = 1) {
+  explicit SeatedTable(uint32_t seed) {
     random.Seed(seed);
     SetApplicationRandom(&random);
     for (int32_t s = 0; s < 8; ++s) {
@@ -56,21 +61,21 @@ struct HomeGameFixture {
     table.board = &board;
     table.pot = &pot;
   }
-  ~HomeGameFixture() { SetApplicationRandom(nullptr); }
-  HomeGameFixture(const HomeGameFixture&) = delete;
-  HomeGameFixture& operator=(const HomeGameFixture&) = delete;
+  ~SeatedTable() { SetApplicationRandom(nullptr); }
+  SeatedTable(const SeatedTable&) = delete;
+  SeatedTable& operator=(const SeatedTable&) = delete;
 
-  /// Seats 0..n-1 play at positions 0..n-1 with the personality; the others are
-  /// empty. A new hand: fresh decision state, a round opened at position 0.
-  void Seat(int32_t n, int16_t personality, int16_t mood = 0) {
+  /// Seats 0..n-1 play at positions 0..n-1 with the personality in the given
+  /// blocks; the others are empty. A new hand: fresh decision state, a round
+  /// opened at position 0.
+  void SeatWith(int32_t n, int16_t personality, int16_t mood, std::initializer_list<PokerAIModule> modules) {
     for (int32_t s = 0; s < 8; ++s) {
       PokerPlayer& p = players[s];
       p.ClearCards();
       p.SetKind(s < n ? kComputerPlayer : kEmptySeat);
       p.SetPlaying(s < n ? kInHand : kNotPlaying);
       p.SetBettingPosition(s < n ? s : -1);
-      p.InitModule(PokerAIModule::kCincinnati, personality);
-      p.InitModule(PokerAIModule::kCrissCross, personality);
+      for (const PokerAIModule m : modules) p.InitModule(m, personality);
       p.SetTournamentMood(mood);
       p.SetBetSizeMode(0);
       Decisions().seats[s] = DecisionSeatState{};
@@ -112,6 +117,13 @@ struct HomeGameFixture {
   }
 
   DecisionSeatState& State() { return Decisions().seats[table.currentSeat]; }
+};
+
+struct HomeGameFixture : SeatedTable<HomeGameTable> {
+  explicit HomeGameFixture(uint32_t seed = 1) : SeatedTable(seed) {}
+  void Seat(int32_t n, int16_t personality, int16_t mood = 0) {
+    SeatWith(n, personality, mood, {PokerAIModule::kCincinnati, PokerAIModule::kCrissCross});
+  }
 };
 
 }  // namespace poker::test

@@ -15,6 +15,7 @@
 #include "players/PlayersRoomDialogs.h"
 #include "players/faces/FaceHooks.h"
 #include "poker/holdem/HoldemFamily.h"
+#include "poker/stud/StudFamily.h"
 
 namespace {
 constexpr const char* kHelpNotShown = "The help could not be shown: no web browser could be started.\nThe page is ";
@@ -50,6 +51,7 @@ void InstallShellHooks() {
   faces::InstallFaceHooks();
   // The poker table's families deal their games from here on.
   poker::InstallHoldemFamily();
+  poker::InstallStudFamily();
 }
 
 void RemoveShellHooks() {

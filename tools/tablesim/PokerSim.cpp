@@ -9,6 +9,7 @@
 
 #include "poker/game/PokerSimulation.h"
 #include "poker/holdem/HoldemFamily.h"
+#include "poker/stud/StudFamily.h"
 #include "tools/tablesim/TableSim.h"
 
 namespace tablesim {
@@ -31,6 +32,7 @@ int RunPoker(int argc, char** argv) {
     return 2;
   }
   poker::InstallHoldemFamily();
+  poker::InstallStudFamily();
   const poker::SimulationRun run = poker::RunComputerHands(game, hands, static_cast<uint32_t>(seed));
   if (!run.dealt) {
     std::printf("poker: %s is not dealt yet: the table has no hand scripts for its family\n",

@@ -62,7 +62,7 @@ inline constexpr int16_t kStudMostRaises = 3;
 
 class StudHand : public PokerFamilyScript {
  public:
-  const StudHandState& GetState() const { return hand_; }
+  const StudHandState& GetHand() const { return hand_; }
 
   // The bet actions of the current seat (trial 1: only the talk code is set
   // and -99 answered). Amount below 1: the street's bet.

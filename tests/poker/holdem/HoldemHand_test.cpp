@@ -133,7 +133,9 @@ TEST(HoldemHand, TheHumanDecidesInThePlayDialog) {
     const int32_t advice = hand.GetState().humanAdvice;
     const int32_t advised = advice == kFold ? kFoldButton : advice == kCheck || advice == kCall ? kCheckCallButton
                                                                                                 : kRaiseOpenButton;
-    if (advised != kRaiseOpenButton || choice.IsRaiseEnabled()) EXPECT_EQ(choice.GetSuggested(), advised);
+    if (advised != kRaiseOpenButton || choice.IsRaiseEnabled()) {
+      EXPECT_EQ(choice.GetSuggested(), advised);
+    }
     const HoldemHints expected = MakeHoldemHints(type, t.game.GetBoardPlayer().GetHandSet());
     EXPECT_EQ(show.page, expected.page);
     EXPECT_FALSE(show.page.empty());
@@ -176,7 +178,9 @@ TEST(HoldemHand, BoardHintsForTheGames) {
   };
   for (const auto& c : cases) {
     const HoldemHints h = MakeHoldemHints(c.type, ParseCards(c.board));
-    if (*c.first) EXPECT_EQ(h.first, c.first) << c.board;
+    if (*c.first) {
+      EXPECT_EQ(h.first, c.first) << c.board;
+    }
     EXPECT_EQ(h.second, c.second) << c.board;
     if (h.first.empty()) {
       EXPECT_EQ(h.page.rfind("The flop has not happened yet.", 0), 0u) << c.board;
@@ -236,7 +240,7 @@ struct Tally {
 };
 
 // The talk situation the payout left for the closing remark, by who won.
-void JudgeTalk(int32_t type, const HoldemHandState& hand, const std::vector<int32_t>& highWinners,
+void JudgeTalk(const HoldemHandState& hand, const std::vector<int32_t>& highWinners,
                const std::vector<int32_t>& lowWinners) {
   const auto among = [&](const std::vector<int32_t>& seats) {
     return std::count(seats.begin(), seats.end(), hand.commentSeat) > 0;
@@ -245,7 +249,9 @@ void JudgeTalk(int32_t type, const HoldemHandState& hand, const std::vector<int3
   const bool sized = t == kTalkPotTaken || t == kTalkSmallPot || t == kTalkBigPot;
   if (highWinners.size() > 1) {
     EXPECT_EQ(t, lowWinners.empty() ? kTalkTiedPot : kTalkNothing);
-    if (lowWinners.empty()) EXPECT_TRUE(among(highWinners));
+    if (lowWinners.empty()) {
+      EXPECT_TRUE(among(highWinners));
+    }
   } else if (lowWinners.empty()) {
     EXPECT_TRUE(sized) << t;
     EXPECT_EQ(hand.commentSeat, highWinners[0]);
@@ -258,7 +264,6 @@ void JudgeTalk(int32_t type, const HoldemHandState& hand, const std::vector<int3
     EXPECT_EQ(t, kTalkSplitHalves);
     EXPECT_TRUE(among(highWinners) || among(lowWinners));
   }
-  (void)type;
 }
 
 void JudgeShowdown(int32_t type, const Judge& judge, Tally& tally) {
@@ -306,7 +311,7 @@ void JudgeShowdown(int32_t type, const Judge& judge, Tally& tally) {
     const double oddUnits = static_cast<double>(highWinners.size() + lowWinners.size());
     EXPECT_NEAR(paid[s], expected, oddUnits) << "seat " << s << " of a pot of " << pot;
   }
-  JudgeTalk(type, judge.hand, highWinners, lowWinners);
+  JudgeTalk(judge.hand, highWinners, lowWinners);
   ++tally.judged;
   tally.highTies += highWinners.size() > 1;
   if (type == kOmahaHiLo) {
@@ -457,7 +462,9 @@ TEST(HoldemHand, ShowdownsPayTheBestHandsAndSplitTheHalves) {
     EXPECT_TRUE(run.conserved);
     EXPECT_GT(tally.judged, 500) << PokerGameName(type);
     EXPECT_GT(tally.uncontested, 100) << PokerGameName(type);
-    if (type == kTexasHoldem) EXPECT_GT(tally.highTies, 0) << "no split pot met";
+    if (type == kTexasHoldem) {
+      EXPECT_GT(tally.highTies, 0) << "no split pot met";
+    }
     if (type == kOmahaHiLo) {
       EXPECT_GT(tally.noLow, 0);
       EXPECT_GT(tally.scoops, 0);

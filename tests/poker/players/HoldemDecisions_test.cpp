@@ -65,13 +65,17 @@ TEST(HoldemDecisions, FirstRoundPlansAnswerAsTheirHandsAllow) {
       if (f.State().plan == kPlanWeak) {
         EXPECT_EQ(facing, kCheck) << seed;  // nothing to call yet in a fresh round
       }
-      f.Act("b");  // seat 0 passes... the bet is on seat 1
+      f.Act("b");  // seat 0 bets: seat 1 faces it
       f.table.currentSeat = 1;
       f.Give(f.players[1], texas ? "7s 2h" : "7s 2h 8d 3c");
       const int32_t a = decide(f.table, 0, 3, 3);
       const int16_t plan = f.State().plan;
-      if (plan == kPlanWeak) EXPECT_EQ(a, kFold) << seed;
-      if (plan == kPlanCallDown) EXPECT_EQ(a, kCall) << seed;
+      if (plan == kPlanWeak) {
+        EXPECT_EQ(a, kFold) << seed;
+      }
+      if (plan == kPlanCallDown) {
+        EXPECT_EQ(a, kCall) << seed;
+      }
       EXPECT_NE(a, kCheck) << "a check facing a bet, seed " << seed;
     }
   }
@@ -106,7 +110,7 @@ TEST(HoldemDecisions, TheNutsOnTheRiverBetsOrRaises) {
       EXPECT_EQ(h.decide(f.table, 5, 3, 3), kCall);
       f.pot.StartBettingRound(0, 3);
       f.Act("b");
-      f.table.currentSeat = 1;  // seat 1 to act facing the bet... then seat 2
+      f.table.currentSeat = 1;  // seat 1 calls, and seat 2 faces the bet
       f.Act("k");
       ASSERT_EQ(f.table.currentSeat, 2);
       EXPECT_EQ(h.decide(f.table, 5, 3, 3), kRaise);

@@ -272,6 +272,81 @@ TEST(SevenStudDecision, SeventhStreetUnbeatableOverridesNearLock) {
   EXPECT_EQ(StudMemory()[0].decisionState, kStudUnbeatable);
 }
 
+TEST(SevenStudEstimate, ALooseOpponentCountsWithWeightOneWhateverItBet) {
+  // Personality 1 with no history: the opponent is loose only when the factor
+  // rolled for him is above 1.25 (0.8 x factor > 1.0).
+  struct Case {
+    double factor;
+    bool loose;
+  } cases[] = {{1.2, false}, {1.3, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.factor);
+    StudFixture f(3);
+    f.Seat(2, 1);
+    f.Deal(f.players[0], "2h 3d 7c 8s Jd");
+    f.Deal(f.players[1], "4h 5d Kc Ks Qd");
+    f.NewRound(2, 1, 9);
+    f.Act("br");  // the opponent bets, seat 0 raises,
+    f.pot.Raise(1);  // and the opponent raises again
+    f.table.currentSeat = 0;
+    StudSeatMemory& m = StudMemory()[0];
+    m.opponentLuck[1] = c.factor;
+    m.handLuck = 1.0;
+    m.versusBeats[1] = 1, m.versusTies[1] = 0, m.versusLoses[1] = 3;
+    const double estimate = stud::EstimateSevenStudStrength(f.Table(), 5, 2, 2);
+    if (c.loose) {
+      EXPECT_DOUBLE_EQ(estimate, 0.75);  // 1 - 1 x 1/4
+    } else {
+      EXPECT_LT(estimate, 0.75);  // his raises weigh
+    }
+  }
+}
+
+TEST(SevenStudAnalysis, AnAllInOpponentIsNotComparedButHisUpCardsAreSeen) {
+  StudFixture f(4);
+  f.Seat(3, 1);
+  f.Deal(f.players[0], "2h 3d 7c 8s Jd");
+  f.Deal(f.players[1], "4h 5d Kc Ks Qd");
+  f.Deal(f.players[2], "6h 9d Ac As Ad");
+  f.players[2].SetPlaying(kAllInPlaying);
+  f.NewRound(3, 0, 3);
+  StudSeatMemory& m = StudMemory()[0];
+  m.versusBeats[2] = 77;  // stale: never rewritten for a seat out of the betting
+  DecideSevenStudAction(f.Table(), 5, 3, 3, 1);
+  int32_t total = 0;
+  for (int16_t n : m.outcomeCounts) total += n;
+  EXPECT_EQ(total, 820);  // pairs of the 52 - 5 - 3 - 3 = 41 unseen cards (946 if his were unseen)
+  EXPECT_EQ(m.versusBeats[2], 77);
+  EXPECT_GT(m.versusBeats[1] + m.versusTies[1] + m.versusLoses[1], 0);
+}
+
+TEST(SevenStudDecision, TheThirdStreetDamperHoldsBackFixedLimitAggressionOnly) {
+  // A Value High seat on third street facing the bring-in: the damper of 4
+  // (personality 1) sends it to passive play three times in four in a
+  // fixed-limit game, never in a spread-limit one. An aggressive turn sets the
+  // bet-size mode.
+  std::array<int, 2> aggressive{};
+  constexpr int kTrials = 3000;
+  for (int spread = 0; spread < 2; ++spread) {
+    for (int i = 0; i < kTrials; ++i) {
+      StudFixture f(7000 + i);
+      f.Seat(3, 1);
+      f.table.spreadLimit = spread == 1;
+      for (int s = 0; s < 3; ++s) f.Deal(f.players[s], "2h 3d 7c");
+      f.NewRound(3, 0, 3);
+      f.Act("b");
+      StudSeatMemory& m = f.Memory();
+      m.lastStreet = 3, m.lastPlayersIn = 3, m.decisionState = kStudValueHigh, m.showLevel = 0;
+      m.versusLoses = {5, 5, 5, 5, 5, 5, 5, 5};
+      DecideSevenStudAction(f.Table(), 3, 3, 3, 1);
+      aggressive[spread] += f.players[1].GetBetSizeMode() == 3 ? 1 : 0;
+    }
+  }
+  // Past the damper the bet chance (75) decides alike in both.
+  EXPECT_NEAR(aggressive[1], kTrials * 75 / 100, 120);
+  EXPECT_NEAR(aggressive[0], kTrials * 75 / 400, 80);
+}
+
 TEST(StudDecisions, SeatsAndStreetsOutOfRangeAreGuarded) {
   StudFixture f;
   f.Seat(2, 1);

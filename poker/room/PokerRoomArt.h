@@ -63,8 +63,8 @@ struct Spot {
   int32_t x, y;
 };
 /// Each seat's bet stack on the felt, towards the pot.
-inline constexpr Spot kBetSpots[8] = {{160, 118}, {352, 118}, {462, 118}, {466, 206},
-                                      {470, 300}, {410, 326}, {150, 300}, {150, 206}};
+inline constexpr Spot kBetSpots[8] = {{176, 168}, {232, 150}, {440, 166}, {466, 214},
+                                      {470, 300}, {410, 326}, {150, 300}, {150, 214}};
 /// The pot's area: the hold'em family's (left of the board) and the others'.
 struct Area {
   int32_t left, right, top, bottom;

@@ -8,12 +8,14 @@
 #include "casino/dialogs/HouseDialogs.h"
 #include "casino/help/HelpTopics.h"
 #include "framework/controls/MBDialog.h"
+#include "games/keno/KenoTicketsDialog.h"
 #include "platform/host/WinMessages.h"
 #include "platform/runtime/Window.h"
 #include "platform/sound/Sounder.h"
 #include "platform/system/Services.h"
 #include "players/PlayersRoomDialogs.h"
 #include "players/faces/FaceHooks.h"
+#include "poker/draw/DrawFamily.h"
 #include "poker/holdem/HoldemFamily.h"
 #include "poker/stud/StudFamily.h"
 
@@ -47,10 +49,12 @@ void InstallShellHooks() {
   };
   // The house dialogs answer the room; signing a person in is the players'.
   GetHouseDialogs().SetSignInDialogs(&players::GetPlayersRoomDialogs());
+  GetHouseDialogs().SetKenoDialogs(&keno::GetKenoRoomDialogs());
   InstallHouseDialogs();
   faces::InstallFaceHooks();
   // The poker table's families deal their games from here on.
   poker::InstallHoldemFamily();
+  poker::InstallDrawFamily();
   poker::InstallStudFamily();
 }
 
@@ -58,6 +62,7 @@ void RemoveShellHooks() {
   faces::RemoveFaceHooks();
   SetRoomDialogs(nullptr);
   GetHouseDialogs().SetSignInDialogs(nullptr);
+  GetHouseDialogs().SetKenoDialogs(nullptr);
   Hooks() = GameHooks{};
   Window::SetProcedure(nullptr);
   Game::SetRoomTable(nullptr, 0);

@@ -6,8 +6,11 @@
 #include "floor/SpecialRooms.h"
 #include "games/blackjack/BjRoom.h"
 #include "games/craps/CrapsRoom.h"
+#include "games/diziz/SultanRoom.h"
+#include "games/doro/RoadKillRoom.h"
 #include "games/dovur/BankRoom.h"
 #include "games/horse/HorseRoom.h"
+#include "games/keno/KenoRoom.h"
 #include "games/paigow/PaigowRoom.h"
 #include "games/roulette/RouletteRoom.h"
 #include "games/slots/SlotsRoom.h"
@@ -19,15 +22,15 @@
 const RoomTableEntry kRoomTable[] = {
     {kRoomBlackjack, "blackjack", &BuildBlackjackRoom},
     {kRoomCraps, "craps", &BuildCrapsRoom},
-    {kRoomKeno, "keno", nullptr},
+    {kRoomKeno, "keno", &BuildKenoRoom},
     {kRoomPaiGow, "pai gow poker", &BuildPaigowRoom},
     {kRoomPoker, "poker", &BuildPokerRoom},
     {kRoomRoulette, "roulette", &BuildRouletteRoom},
     {kRoomSlots, "slot machines", &BuildSlotsRoom},
     {kRoomVideoPoker, "video poker", &BuildVideoPokerRoom},
     {kRoomHorseRacing, "horse racing", &BuildHorseRoom},
-    {kRoomDizizAdizid, "Diziz Adizid", nullptr},
-    {kRoomDoroVezad, "Doro Vezad", nullptr},
+    {kRoomDizizAdizid, "Diziz Adizid", &BuildSultanRoom},
+    {kRoomDoroVezad, "Doro Vezad", &BuildRoadKillRoom},
     {kRoomDovurOdeRova, "Dovur ode Rova", &BuildBankRoom},
     {kRoomSpeechTest, "character speech test", &BuildSpeechTestRoom},
     {kRoomCasinoFloor, "casino floor", &BuildCasinoFloor},

@@ -966,6 +966,10 @@ bool CasinoRoom::ShowKenoTickets() {
   return GetRoomDialogs().OpenKenoTickets(this);
 }
 
+void CasinoRoom::ReloadKenoTickets() { GetRoomDialogs().ReloadKenoTickets(); }
+
+void CasinoRoom::RefreshKenoTickets() { GetRoomDialogs().RefreshKenoTickets(); }
+
 void CasinoRoom::ShowHallOfFame() { GetRoomDialogs().ShowHallOfFame(this); }
 
 void CasinoRoom::AddHallOfFameName(const char* name) { gamelink::AddHallOfFameName(name); }

@@ -187,6 +187,9 @@ class CasinoRoom : public BoardRoom, public CasinoRoomLink, public CasinoMenuHos
   /// The running tournament's bankroll choice in dollars, 0 without one.
   int32_t GetTournamentLevel() const override { return IsTournamentRunning() ? tournLevel_ : 0; }
   bool IsKenoTicketsDialogOpen() const override { return kenoTicketsOpen_; }
+  /// The open keno tickets dialog follows the settlement and the payments.
+  void ReloadKenoTickets() override;
+  void RefreshKenoTickets() override;
 
   // --- turn, bank and bet displays --------------------------------------------
   /// The turn passes to the gambler (null: nobody).

@@ -26,6 +26,22 @@ void InstallHouseDialogs() {
   MenuServices().showWizard = &ShowWizardForHuman;
 }
 
+bool HouseDialogs::OpenKenoTickets(CasinoRoom* room) {
+  return keno_ ? keno_->OpenKenoTickets(room) : RoomDialogs::OpenKenoTickets(room);
+}
+
+void HouseDialogs::ShowKenoClock(int32_t gameNumber, int32_t ticksLeft, bool newGame) {
+  if (keno_) keno_->ShowKenoClock(gameNumber, ticksLeft, newGame);
+}
+
+void HouseDialogs::ReloadKenoTickets() {
+  if (keno_) keno_->ReloadKenoTickets();
+}
+
+void HouseDialogs::RefreshKenoTickets() {
+  if (keno_) keno_->RefreshKenoTickets();
+}
+
 bool HouseDialogs::OpenGameDialog(CasinoRoom*, int32_t tab) {
   if (tab < 0 || tab >= CasinoGameDialog::kTabCount) return false;
   if (!gameDialog_) {

@@ -35,6 +35,13 @@ class HouseDialogs : public RoomDialogs {
   /// The dialogs of the players' code that sign persons in (null: none).
   void SetSignInDialogs(RoomDialogs* dialogs) { signIn_ = dialogs; }
   HOFDialog* GetHallOfFameDialog() const { return hallOfFame_; }
+  /// The keno tickets dialog and its clock texts (installed by the keno
+  /// room's code; null: refused).
+  void SetKenoDialogs(RoomDialogs* dialogs) { keno_ = dialogs; }
+  bool OpenKenoTickets(CasinoRoom* room) override;
+  void ShowKenoClock(int32_t gameNumber, int32_t ticksLeft, bool newGame) override;
+  void ReloadKenoTickets() override;
+  void RefreshKenoTickets() override;
   /// The room's tutorial panel (the global one), made and built the first
   /// time at (x, y); shown and laid out, or hidden.
   void UpdateTutorialPanel(CasinoRoom* room, bool shown, int32_t x, int32_t y) override;
@@ -76,6 +83,7 @@ class HouseDialogs : public RoomDialogs {
   CasinoGameDialog* gameDialog_ = nullptr;
   HOFDialog* hallOfFame_ = nullptr;
   RoomDialogs* signIn_ = nullptr;
+  RoomDialogs* keno_ = nullptr;
   CasinoRoom* seatsLockedRoom_ = nullptr;
 };
 

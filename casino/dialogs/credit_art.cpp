@@ -208,26 +208,10 @@ ArtPicture DrawPanel() {
   return p;
 }
 
-/// The keno tickets dialog: a panel with a ticket-red field for the numbers.
-ArtPicture DrawKenoTickets() {
-  constexpr int32_t kW = 600, kH = 420;
-  Canvas c(kW, kH);
-  DrawDialogPanel(c, true, kTitleHeight);
-  c.FillPixels(14, 34, 340, 300, 0xfff8e8);
-  c.Bevel(13, 33, 342, 302, 1, kShadow, kHighlight);
-  for (int32_t row = 0; row <= 8; ++row) c.FillPixels(14, 34 + row * 37, 340, 1, 0xc8102e);
-  for (int32_t col = 0; col <= 10; ++col) c.FillPixels(14 + col * 34, 34, 1, 300, 0xc8102e);
-  ArtPicture p;
-  p.Add(c.ToImage());
-  return p;
-}
-
 constexpr int32_t kWizardW = 460, kWizardH = 340;
 constexpr int32_t kNetControlsW = 320, kNetControlsH = 240;
 
 const ArtEntry kCreditArt[] = {
-    ArtPictureEntry(kKenoTicketsPicture, "Keno tickets dialog: panel with the ticket's number field", {1, 1, 600, 420},
-                    DrawKenoTickets),
     ArtPictureEntry(kWizardPicture, "Setup wizard dialog: panel", {1, 1, kWizardW, kWizardH}, DrawPanel<kWizardW, kWizardH>),
     ArtPictureEntry(kNetControlsPicture, "Internet controls dialog: panel", {1, 1, kNetControlsW, kNetControlsH},
                     DrawPanel<kNetControlsW, kNetControlsH>),

@@ -41,6 +41,10 @@ class RoomDialogs {
   /// The open keno tickets dialog's "Next Game" and countdown texts (no
   /// dialog: nothing). `newGame` is set when a game was just drawn.
   virtual void ShowKenoClock(int32_t /*gameNumber*/, int32_t /*ticksLeft*/, bool /*newGame*/) {}
+  /// After a drawn game the open keno tickets dialog reads its submitted
+  /// tickets again; after winnings are paid it redraws (no dialog: nothing).
+  virtual void ReloadKenoTickets() {}
+  virtual void RefreshKenoTickets() {}
   /// The face dialogs: the saved faces in restore (0) or save (1) mode, and
   /// the face maker on a saved face ("name.fac") or, for null, a new face.
   virtual void ShowSaveFace(CasinoRoom* room, int32_t mode);

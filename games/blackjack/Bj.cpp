@@ -122,6 +122,7 @@ Bj::~Bj() {
   cutCard_.reset();
   dealerReach_.reset();
   dealerBase_.reset();
+  dealerRestingArms_.reset();
   dealer_.reset();
   for (auto& seat : cards_) seat.clear();
   for (auto& seat : chips_) seat.clear();

@@ -119,6 +119,8 @@ class Bj : public qorObject {
   BjDealer* GetDealer() const { return dealer_.get(); }
   qorProp* DealerReach() const { return dealerReach_.get(); }
   qorProp* DealerBase() const { return dealerBase_.get(); }
+  /// The dealer's arms at rest: shown whenever neither dealing view is.
+  qorProp* DealerRestingArms() const { return dealerRestingArms_.get(); }
   qorView* CutCard() const { return cutCard_.get(); }
   ActionDialog* GetActionDialog() const { return actionDialog_; }
   BjInsuranceDialog* GetInsuranceDialog() const { return insuranceDialog_; }
@@ -242,6 +244,7 @@ class Bj : public qorObject {
   std::unique_ptr<BjDealer> dealer_;
   std::unique_ptr<qorProp> dealerReach_;
   std::unique_ptr<qorProp> dealerBase_;
+  std::unique_ptr<qorProp> dealerRestingArms_;
   std::unique_ptr<qorView> cutCard_;
   std::unique_ptr<FlickPad> flickPad_;
   ActionDialog* actionDialog_ = nullptr;         // the room's plane stack owns the dialogs

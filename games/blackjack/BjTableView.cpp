@@ -32,6 +32,26 @@ constexpr int32_t kPileLimit = 30;
 constexpr int32_t kRaisedCardPriority = kChipPriority + kPileLimit;
 constexpr int32_t kChipStep = -4;
 
+/// The dealer's arms at rest, on the rack and the shoe: they give way to the
+/// dealing views whenever either is shown, and come back when both are gone.
+class BjRestingArms : public qorProp {
+ public:
+  void Step() override {
+    qorProp::Step();
+    Bj* bj = TheBj();
+    if (!bj) return;
+    const bool dealing = (bj->DealerReach() && bj->DealerReach()->IsVisible()) ||
+                         (bj->DealerBase() && bj->DealerBase()->IsVisible());
+    if (dealing == (IsVisible() != 0)) {
+      if (dealing) {
+        Hide();
+      } else {
+        Show();
+      }
+    }
+  }
+};
+
 /// Hides the views (a deleted view leaves its picture on the screen until
 /// something else redraws there), then deletes them.
 void ClearViews(std::vector<std::unique_ptr<qorView>>& views, size_t keep = 0) {
@@ -98,6 +118,12 @@ void Bj::BuildTable() {
   if (!dealerBase_) casinoroom::MakeTableView(dealerBase_, bj::kDealerReadyBaseView, kDealerBasePriority);
   dealerReach_->Hide();
   dealerBase_->Hide();
+  if (!dealerRestingArms_) {
+    std::unique_ptr<BjRestingArms> arms;
+    casinoroom::MakeTableView(arms, bj::kDealerRestingArmsView, kDealerBasePriority);
+    dealerRestingArms_ = std::move(arms);
+  }
+  dealerRestingArms_->Show();
   fastDeal = false;
 }
 

@@ -118,6 +118,13 @@ inline constexpr int32_t kDealerRestBaseView = 5036;
 inline constexpr int32_t kDealerRestReachView = 5037;
 inline constexpr int32_t kDealerCutBaseView = 5038;
 inline constexpr int32_t kDealerCutReachView = 5039;
+/// The dealer's arms at rest (the right hand on the end of the chip rack, the
+/// left on the shoe), shown while neither dealing view is; drawn at (0, 0).
+inline constexpr int32_t kDealerRestingArmsView = 5051;
+/// The dealer stands behind the chip rack and the shoe, his head above the
+/// picture: his torso is painted into the table, and every arm view starts at
+/// one of his shoulders.
+inline constexpr int32_t kDealerRightShoulderX = 402, kDealerLeftShoulderX = 502, kDealerShoulderY = 2;
 /// Ticks the arm takes back to rest.
 inline constexpr int32_t kDealerRestTicks = 12;
 /// The pause after a card the dealer does not announce.

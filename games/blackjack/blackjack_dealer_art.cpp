@@ -1,6 +1,7 @@
-// The dealer's arms at the blackjack table: the right arm reaching from above
-// the shoe, carrying a card to each seat and setting the cut card aside, the
-// left hand steadying the shoe; and the small dialogs of the table (the
+// The dealer's arms at the blackjack table, from the shoulders of his torso
+// painted behind the chip rack: the right arm reaching to the shoe, carrying a
+// card to each seat and setting the cut card aside, the left hand steadying
+// the shoe, both at rest between deals; and the small dialogs of the table (the
 // end-of-hand pause, the card count and its close button).
 
 #include <cairo.h>
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <tuple>
 
 #include "games/blackjack/BjLayout.h"
 #include "games/blackjack/BlackjackResources.h"
@@ -19,9 +21,12 @@ namespace {
 using namespace house;
 
 constexpr int32_t kCels = 9;                 // frames of each arm move
-constexpr double kShoulderX = 455, kShoulderY = -70;
+constexpr double kRightShoulderX = bj::kDealerRightShoulderX, kLeftShoulderX = bj::kDealerLeftShoulderX;
+constexpr double kShoulderY = bj::kDealerShoulderY;
+constexpr double kSleeveHalf = 17;
 constexpr double kShoeMouthX = 492, kShoeMouthY = 78;
 constexpr double kRestX = 430, kRestY = 40;
+
 constexpr double kTrayX = 118, kTrayY = 80;
 constexpr uint32_t kSleeve = 0xf4f1ea, kSleeveShade = 0xb9b4a8;
 constexpr uint32_t kVest = 0x1d1a22;
@@ -32,13 +37,15 @@ struct Pt {
   double x, y;
 };
 
+constexpr Pt kSteadyHand{548, 40};
+
 Pt Lerp(Pt a, Pt b, double t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; }
 
 /// Eases a move in and out.
 double Ease(double t) { return 0.5 - 0.5 * std::cos(t * 3.14159265358979323846); }
 
 /// One arm from the shoulder to the hand, drawn into a box that holds it.
-RgbaImage DrawArm(Pt hand, bool card, int32_t* left, int32_t* top) {
+RgbaImage DrawArm(Pt hand, bool card, int32_t* left, int32_t* top, double kShoulderX = kRightShoulderX) {
   const double minX = std::min(kShoulderX, hand.x) - 40, maxX = std::max(kShoulderX, hand.x) + 40;
   const double minY = std::max(-80.0, std::min(kShoulderY, hand.y) - 40), maxY = std::max(kShoulderY, hand.y) + 40;
   *left = static_cast<int32_t>(minX);
@@ -51,11 +58,14 @@ RgbaImage DrawArm(Pt hand, bool card, int32_t* left, int32_t* top) {
   const double nx = -dy / len, ny = dx / len;
   // The sleeve, wide at the shoulder, narrowing to the cuff.
   const Pt cuff{hand.x - dx / len * 16, hand.y - dy / len * 16};
+  // The sleeve, rounded over the shoulder, narrowing to the cuff.
   auto sleevePath = [&](double ox, double oy) {
-    cairo_move_to(cr, kShoulderX + nx * 26 + ox, kShoulderY + ny * 26 + oy);
-    cairo_line_to(cr, cuff.x + nx * 11 + ox, cuff.y + ny * 11 + oy);
-    cairo_line_to(cr, cuff.x - nx * 11 + ox, cuff.y - ny * 11 + oy);
-    cairo_line_to(cr, kShoulderX - nx * 26 + ox, kShoulderY - ny * 26 + oy);
+    const double a = std::atan2(ny, nx);
+    cairo_move_to(cr, kShoulderX + nx * kSleeveHalf + ox, kShoulderY + ny * kSleeveHalf + oy);
+    cairo_line_to(cr, cuff.x + nx * 10 + ox, cuff.y + ny * 10 + oy);
+    cairo_line_to(cr, cuff.x - nx * 10 + ox, cuff.y - ny * 10 + oy);
+    cairo_line_to(cr, kShoulderX - nx * kSleeveHalf + ox, kShoulderY - ny * kSleeveHalf + oy);
+    cairo_arc_negative(cr, kShoulderX + ox, kShoulderY + oy, kSleeveHalf, a + 3.14159265358979323846, a);
     cairo_close_path(cr);
   };
   // The arm's shadow on the felt below it, down and to the right (the hand
@@ -75,12 +85,13 @@ RgbaImage DrawArm(Pt hand, bool card, int32_t* left, int32_t* top) {
     cairo_fill(cr);
   }
   sleevePath(0, 0);
-  c.SetGradient(kShoulderX + nx * 26, kShoulderY + ny * 26, kShoulderX - nx * 26, kShoulderY - ny * 26,
+  c.SetGradient(kShoulderX + nx * kSleeveHalf, kShoulderY + ny * kSleeveHalf, kShoulderX - nx * kSleeveHalf,
+                kShoulderY - ny * kSleeveHalf,
                 {{0.0, kSleeveShade}, {0.4, kSleeve}, {0.55, 0xfffdf6}, {1.0, kSleeveShade}});
   cairo_fill(cr);
   // Folds of the sleeve along the arm, bunched at the elbow.
   for (double k : {-0.35, 0.3}) {
-    cairo_move_to(cr, kShoulderX + nx * 26 * k + dx / len * 30, kShoulderY + ny * 26 * k + dy / len * 30);
+    cairo_move_to(cr, kShoulderX + nx * kSleeveHalf * k + dx / len * 30, kShoulderY + ny * kSleeveHalf * k + dy / len * 30);
     cairo_curve_to(cr, (kShoulderX + cuff.x) / 2 + nx * 20 * k, (kShoulderY + cuff.y) / 2 + ny * 20 * k,
                    cuff.x + nx * 14 * k, cuff.y + ny * 14 * k, cuff.x + nx * 9 * k - dx / len * 6,
                    cuff.y + ny * 9 * k - dy / len * 6);
@@ -92,14 +103,7 @@ RgbaImage DrawArm(Pt hand, bool card, int32_t* left, int32_t* top) {
   c.SetColour(0x8c877c);
   cairo_set_line_width(cr, 1.0);
   cairo_stroke(cr);
-  // The vest's edge over the shoulder, and the black cuff band.
-  cairo_new_path(cr);
-  cairo_move_to(cr, kShoulderX + nx * 28, kShoulderY + ny * 28);
-  cairo_line_to(cr, kShoulderX + nx * 18 + dx / len * 40, kShoulderY + ny * 18 + dy / len * 40);
-  cairo_line_to(cr, kShoulderX + nx * 30 + dx / len * 40, kShoulderY + ny * 30 + dy / len * 40);
-  cairo_close_path(cr);
-  c.SetColour(kVest);
-  cairo_fill(cr);
+  // The black cuff band.
   cairo_set_line_width(cr, 5.0);
   cairo_new_path(cr);
   cairo_move_to(cr, cuff.x + nx * 11, cuff.y + ny * 11);
@@ -124,23 +128,54 @@ RgbaImage DrawArm(Pt hand, bool card, int32_t* left, int32_t* top) {
     cairo_fill(cr);
     cairo_restore(cr);
   }
+  // The hand: the back of it, four fingers bent over the card or the felt and
+  // the thumb on the inner side, shaded from the lamp.
+  const double turn = std::atan2(dy, dx) - 1.5708;
+  const double inner = kShoulderX < 450 ? 1.0 : -1.0;  // the thumb's side, towards his body
+  auto skin = [&] {
+    c.SetRadial(hand.x + house::kLightX * 4, hand.y + house::kLightY * 4, 15,
+                {{0.0, MixColour(kSkin, house::kLampTone, 0.25)}, {0.55, kSkin}, {1.0, kSkinShade}});
+  };
+  cairo_save(cr);
+  cairo_translate(cr, hand.x, hand.y);
+  cairo_rotate(cr, turn);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  for (int32_t pass = 0; pass < 2; ++pass) {
+    cairo_new_path(cr);
+    for (int32_t k = 0; k < 4; ++k) {
+      const double fx = (k - 1.5) * 3.6;
+      cairo_move_to(cr, fx, 4);
+      cairo_line_to(cr, fx * 1.08, 12.5 - std::fabs(k - 1.5) * 1.3);
+    }
+    cairo_move_to(cr, inner * 6.5, -1);
+    cairo_line_to(cr, inner * 9.5, 6);
+    if (pass == 0) {
+      c.SetColour(kSkinShade);
+      cairo_set_line_width(cr, 4.4);
+    } else {
+      cairo_restore(cr);
+      skin();
+      cairo_save(cr);
+      cairo_translate(cr, hand.x, hand.y);
+      cairo_rotate(cr, turn);
+      cairo_set_line_width(cr, 3.2);
+    }
+    cairo_stroke(cr);
+  }
   cairo_new_path(cr);
-  cairo_save(cr);
-  cairo_translate(cr, hand.x, hand.y);
-  cairo_rotate(cr, std::atan2(dy, dx) - 1.5708);
-  cairo_scale(cr, 1.0, 1.3);
-  cairo_arc(cr, 0, 0, 10, 0, 2 * 3.14159265358979323846);
+  cairo_scale(cr, 1.0, 1.15);
+  cairo_arc(cr, 0, 0, 8, 0, 2 * 3.14159265358979323846);
   cairo_restore(cr);
-  c.SetRadial(hand.x + house::kLightX * 4, hand.y + house::kLightY * 4, 14,
-              {{0.0, MixColour(kSkin, house::kLampTone, 0.25)}, {0.5, kSkin}, {1.0, kSkinShade}});
+  skin();
   cairo_fill(cr);
-  // The knuckles across the back of the hand and a glint on the lit side.
+  // The knuckles across the back of the hand.
   cairo_save(cr);
   cairo_translate(cr, hand.x, hand.y);
-  cairo_rotate(cr, std::atan2(dy, dx) - 1.5708);
-  for (int32_t k = -1; k <= 2; ++k) {
-    cairo_arc(cr, k * 4.2 - 2, 6, 1.6, 0, 3.14159265358979323846);
+  cairo_rotate(cr, turn);
+  cairo_new_path(cr);
+  for (int32_t k = 0; k < 4; ++k) {
     cairo_new_sub_path(cr);
+    cairo_arc(cr, (k - 1.5) * 3.6, 6, 1.4, 0, 3.14159265358979323846);
   }
   c.SetColour(kSkinShade, 0.8);
   cairo_set_line_width(cr, 0.8);
@@ -171,8 +206,34 @@ ArtPicture DrawSteadyingHand() {
   // The left hand resting on the shoe's lid while the right arm deals.
   ArtPicture p;
   int32_t left = 0, top = 0;
-  RgbaImage img = DrawArm({548, 40}, false, &left, &top);
+  RgbaImage img = DrawArm(kSteadyHand, false, &left, &top, kLeftShoulderX);
   for (int32_t i = 0; i < kCels; ++i) p.Add(RgbaImage(img), left, top);
+  return p;
+}
+
+ArtPicture DrawRestingArms() {
+  // Both arms between deals: the right hand on the end of the rack, the left
+  // on the shoe; one cel, the two arms in their own boxes joined into one.
+  int32_t rl = 0, rt = 0, ll = 0, lt = 0;
+  const RgbaImage right = DrawArm({kRestX, kRestY}, false, &rl, &rt);
+  const RgbaImage leftArm = DrawArm(kSteadyHand, false, &ll, &lt, kLeftShoulderX);
+  const int32_t x0 = std::min(rl, ll), y0 = std::min(rt, lt);
+  const int32_t x1 = std::max(rl + right.width, ll + leftArm.width), y1 = std::max(rt + right.height, lt + leftArm.height);
+  RgbaImage both(x1 - x0, y1 - y0);
+  // Straight alpha, the left arm over the right.
+  for (const auto& [img, ox, oy] : {std::tuple{&right, rl - x0, rt - y0}, std::tuple{&leftArm, ll - x0, lt - y0}}) {
+    for (int32_t y = 0; y < img->height; ++y)
+      for (int32_t x = 0; x < img->width; ++x) {
+        const uint8_t* s = img->At(x, y);
+        uint8_t* d = both.At(x + ox, y + oy);
+        const double sa = s[3] / 255.0, da = d[3] / 255.0, oa = sa + da * (1 - sa);
+        if (oa <= 0) continue;
+        for (int k = 0; k < 3; ++k) d[k] = static_cast<uint8_t>((s[k] * sa + d[k] * da * (1 - sa)) / oa + 0.5);
+        d[3] = static_cast<uint8_t>(oa * 255 + 0.5);
+      }
+  }
+  ArtPicture p;
+  p.Add(std::move(both), x0, y0);
   return p;
 }
 
@@ -270,6 +331,8 @@ const ArtEntry kDealerArt[] = {
                               {1, kCels, 0, 0}, DrawSteadyingHand)),
     InArchive(ArtPictureEntry(bj::kDealerCutReachView, "Dealer's arm setting the cut card aside", {1, kCels, 0, 0},
                               DrawCutReach)),
+    InArchive(ArtPictureEntry(bj::kDealerRestingArmsView, "Dealer's arms at rest, on the rack and the shoe",
+                              {1, 1, 0, 0}, DrawRestingArms)),
     InArchive(ArtPictureEntry(bj::kDoneDialogPicture, "Blackjack end-of-hand dialog ('Next Hand')",
                               {1, 1, bj::kDoneDialogWidth, bj::kDoneDialogHeight}, DrawDoneDialog)),
     InArchive(ArtPictureEntry(bj::kCardCountPicture, "Blackjack card-count dialog",

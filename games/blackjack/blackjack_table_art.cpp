@@ -1,6 +1,6 @@
 // Art catalogue of the blackjack table: the room's picture (the felt with its
-// printed rules and bet circles, the padded rail, the dealer's chip rack, the
-// shoe and the discard tray), the bet spots' click areas, the printed dealer
+// printed rules and bet circles, the padded rail, the dealer standing behind
+// his chip rack and the shoe, the discard tray), the bet spots' click areas, the printed dealer
 // rule for either soft-17 rule, the cut card in the shoe and set aside, the
 // "Actions" dialog with its hint frame, and the outcome plaques of a hand.
 //
@@ -214,6 +214,149 @@ void DrawDealerEdge(Canvas& c) {
   cairo_rectangle(cr, kTableCx - half, kDealerEdgeY, 2 * half, 2);
   c.SetColour(kGold);
   cairo_fill(cr);
+}
+
+
+/// The dealer in the house's uniform, leaning over his side of the table: the
+/// shirt's shoulders (where the arm views join), the black vest with its
+/// buttons and gold badge, the collar and the burgundy bow tie under the chin,
+/// his head above the picture. The rack and the shoe are drawn over him.
+void DrawDealerTorso(Canvas& c) {
+  cairo_t* cr = c.cr();
+  const double rx = bj::kDealerRightShoulderX, lx = bj::kDealerLeftShoulderX, sy = bj::kDealerShoulderY;
+  const double cx = (rx + lx) / 2, bottom = 34;
+  constexpr double kCap = 17;
+  // His shadow on the felt and the table's edge beneath him.
+  DrawContactShadow(c, cx + 4, bottom + 2, lx - rx + 2 * kCap, 10);
+  // The shirt: both shoulders and the body between them.
+  cairo_new_path(cr);
+  cairo_move_to(cr, rx - kCap, sy);
+  cairo_curve_to(cr, rx - kCap - 2, sy + 14, rx - kCap + 6, bottom - 6, rx - 4, bottom);
+  cairo_line_to(cr, lx + 4, bottom);
+  cairo_curve_to(cr, lx + kCap - 6, bottom - 6, lx + kCap + 2, sy + 14, lx + kCap, sy);
+  cairo_line_to(cr, lx + kCap, -2);
+  cairo_line_to(cr, rx - kCap, -2);
+  cairo_close_path(cr);
+  SetLitGradient(c, rx - kCap, -2, lx - rx + 2 * kCap, bottom + 2, 0xf4f1ea);
+  cairo_fill_preserve(cr);
+  c.SetColour(0x8c877c, 0.8);
+  cairo_set_line_width(cr, 1.0);
+  cairo_stroke(cr);
+  // Creases of the shirt from the shoulders in towards the vest.
+  const Ramp shirt = RampOf(0xf4f1ea);
+  for (double side : {-1.0, 1.0}) {
+    const double x = side < 0 ? rx : lx;
+    cairo_new_path(cr);
+    cairo_move_to(cr, x + side * 10, sy + 6);
+    cairo_curve_to(cr, x + side * 4, sy + 14, x - side * 2, sy + 20, x - side * 6, bottom - 4);
+    c.SetColour(shirt.deep, 0.45);
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+    cairo_new_path(cr);
+    cairo_move_to(cr, x + side * 11.5, sy + 6);
+    cairo_curve_to(cr, x + side * 5.5, sy + 14, x - side * 0.5, sy + 20, x - side * 4.5, bottom - 4);
+    c.SetColour(shirt.shine, 0.5);
+    cairo_set_line_width(cr, 0.8);
+    cairo_stroke(cr);
+  }
+  // The vest: from the armholes in to a V at the chest, buttoned below it.
+  const double vl = rx + 10, vr = lx - 10;
+  cairo_new_path(cr);
+  cairo_move_to(cr, vl, -2);
+  cairo_curve_to(cr, vl - 4, sy + 12, vl - 2, bottom - 8, vl + 4, bottom);
+  cairo_line_to(cr, vr - 4, bottom);
+  cairo_curve_to(cr, vr + 2, bottom - 8, vr + 4, sy + 12, vr, -2);
+  cairo_line_to(cr, cx + 15, -2);
+  cairo_line_to(cr, cx, sy + 22);
+  cairo_line_to(cr, cx - 15, -2);
+  cairo_close_path(cr);
+  SetLitGradient(c, vl, -2, vr - vl, bottom + 2, 0x1d1a22);
+  cairo_fill(cr);
+  // The lapels' lit edges and the vest's own shadow on the shirt.
+  const Ramp vest = RampOf(0x2a2632);
+  for (double side : {-1.0, 1.0}) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx + side * 15, -2);
+    cairo_line_to(cr, cx, sy + 22);
+    c.SetColour(side < 0 ? vest.shine : vest.lit, side < 0 ? 0.55 : 0.3);
+    cairo_set_line_width(cr, 1.0);
+    cairo_stroke(cr);
+  }
+  cairo_new_path(cr);
+  cairo_move_to(cr, vr + 1, -2);
+  cairo_curve_to(cr, vr + 5, sy + 12, vr + 3, bottom - 8, vr - 3, bottom);
+  c.SetColour(kShadeTone, 0.3);
+  cairo_set_line_width(cr, 2.5);
+  cairo_stroke(cr);
+  // Folds across the vest where he leans.
+  for (int32_t k = 0; k < 2; ++k) {
+    const double y = sy + 24 + k * 5;
+    cairo_new_path(cr);
+    cairo_move_to(cr, vl + 4, y);
+    cairo_curve_to(cr, cx - 20, y + 3, cx + 20, y + 3, vr - 4, y - 1);
+    c.SetColour(0x000000, 0.35);
+    cairo_set_line_width(cr, 0.9);
+    cairo_stroke(cr);
+    cairo_new_path(cr);
+    cairo_move_to(cr, vl + 4, y - 1);
+    cairo_curve_to(cr, cx - 20, y + 2, cx - 5, y + 2, cx, y + 1.5);
+    c.SetColour(vest.shine, 0.25);
+    cairo_set_line_width(cr, 0.7);
+    cairo_stroke(cr);
+  }
+  // The buttons of the vest below the V.
+  for (int32_t k = 0; k < 2; ++k) {
+    const double y = sy + 26 + k * 5;
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, y, 1.4, 0, 2 * kPi);
+    c.SetColour(kGoldDark);
+    cairo_fill(cr);
+    DrawGlint(c, cx - 0.5, y - 0.6, 0.6, 0.7);
+  }
+  // The collar, the bow tie, and the shadow of his chin over them.
+  for (double side : {-1.0, 1.0}) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx + side * 2, -2);
+    cairo_line_to(cr, cx + side * 11, -2);
+    cairo_line_to(cr, cx + side * 5, sy + 6);
+    cairo_close_path(cr);
+    c.SetColour(side < 0 ? 0xfffdf6 : 0xd8d3c8);
+    cairo_fill(cr);
+  }
+  const Ramp tie = RampOf(kBurgundy);
+  for (double side : {-1.0, 1.0}) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx, sy + 3);
+    cairo_line_to(cr, cx + side * 8, sy);
+    cairo_line_to(cr, cx + side * 8, sy + 7);
+    cairo_close_path(cr);
+    c.SetColour(side < 0 ? tie.lit : tie.shade);
+    cairo_fill(cr);
+  }
+  cairo_new_path(cr);
+  c.RoundedRect(cx - 2, sy + 1, 4, 4, 1);
+  c.SetColour(tie.base);
+  cairo_fill(cr);
+  c.SetRadial(cx + 3, -6, 18, {{0.0, kShadeTone, 0.45}, {1.0, kShadeTone, 0.0}});
+  cairo_new_path(cr);
+  cairo_rectangle(cr, cx - 20, -2, 40, 16);
+  cairo_fill(cr);
+  // The gold name badge on his left breast.
+  cairo_new_path(cr);
+  c.RoundedRect(cx + 17, sy + 12, 16, 5, 1);
+  c.SetGradient(cx + 17, sy + 12, cx + 33, sy + 17, {{0.0, kGoldLight}, {0.5, kGold}, {1.0, kGoldDark}});
+  cairo_fill(cr);
+  cairo_new_path(cr);
+  cairo_rectangle(cr, cx + 19, sy + 14, 12, 1);
+  c.SetColour(kGoldDark, 0.8);
+  cairo_fill(cr);
+  // The warm back light along his shaded side.
+  cairo_new_path(cr);
+  cairo_move_to(cr, lx + kCap, sy);
+  cairo_curve_to(cr, lx + kCap + 2, sy + 14, lx + kCap - 6, bottom - 6, lx + 4, bottom);
+  c.SetColour(kRimTone, kRimAlpha);
+  cairo_set_line_width(cr, 1.5);
+  cairo_stroke(cr);
 }
 
 void DrawRack(Canvas& c) {
@@ -441,6 +584,7 @@ ArtPicture DrawTable() {
   DrawDealerEdge(top);
   DrawPrint(top);
   for (const Spot& s : kBetSpots) DrawBetSpot(top, s);
+  DrawDealerTorso(top);
   DrawRack(top);
   DrawShoe(top);
   DrawDiscardTray(top);

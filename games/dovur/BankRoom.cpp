@@ -127,16 +127,6 @@ int32_t BankRoom::CanLeaveNow() { return machine_ && !machine_->IsIdle() ? 0 : 1
 
 Gambler* BankRoom::GetCurrentGambler() { return machine_ ? machine_->Player() : nullptr; }
 
-Gambler* BankRoom::GetGamblerOf(SeatedCharacter* character) {
-  BankPlayer* p = machine_ ? machine_->Player() : nullptr;
-  return p && character && p->GetCharacter() == character ? p : nullptr;
-}
-
-Gambler* BankRoom::GetGamblerByName(const char* name) {
-  BankPlayer* p = machine_ ? machine_->Player() : nullptr;
-  return p && name && std::strcmp(p->GetName(), name) == 0 ? p : nullptr;
-}
-
 void BankRoom::ResetMachineMeters(Gambler*) {
   if (machine_) machine_->ResetMeters();
 }

@@ -6,13 +6,13 @@
 #include <cstdint>
 #include <memory>
 
-#include "casino/CasinoRoom.h"
+#include "casino/room/OneGamblerRoom.h"
 #include "framework/qorScript.h"
 
 class BreakTheBank;
 class qorSound;
 
-class BankRoom : public CasinoRoom {
+class BankRoom : public OneGamblerRoom {
  public:
   BankRoom();
   ~BankRoom() override;
@@ -21,8 +21,6 @@ class BankRoom : public CasinoRoom {
   void Step() override;
   int32_t CanLeaveNow() override;
   Gambler* GetCurrentGambler() override;
-  Gambler* GetGamblerOf(SeatedCharacter* character) override;
-  Gambler* GetGamblerByName(const char* name) override;
   void ResetMachineMeters(Gambler* gambler) override;
   int32_t CanChangePlayer(const char* name) override;
   void GetAmountOnTable(int32_t seat, Money* out) override;

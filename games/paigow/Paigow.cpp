@@ -74,7 +74,10 @@ Paigow::~Paigow() {
   deck_.reset();
   dealer_.reset();
   deckProp_.reset();
+  dealPropA_.reset();
+  dealPropB_.reset();
   overlay_.reset();
+  dealerView_.reset();
   firstDealMarker_.reset();
   bankerMarker_.reset();
   gPaigow = nullptr;
@@ -171,8 +174,11 @@ void Paigow::PrepareRound() {
 
 void Paigow::SetUpTable() {
   qorPlane* plane = casinoroom::TablePlane();
-  paigowtable::MakeView(deckProp_, kDeckPicture, 1)->SetPosition(kDeckX, kDeckY);
+  paigowtable::MakeView(deckProp_, kDeckPicture, kDeckPriority)->SetPosition(kDeckX, kDeckY);
+  paigowtable::MakeView(dealPropA_, kDealBeginPictureA, kDealPriorityA);
+  paigowtable::MakeView(dealPropB_, kDealBeginPictureB, kDealPriorityB);
   paigowtable::MakeView(overlay_, kTableOverlayPicture, 1)->Show();
+  paigowtable::MakeView(dealerView_, kDealerPicture, kDealerPriority)->Show();
   paigowtable::MakeView(firstDealMarker_, kFirstDealMarkerPicture, 2)->SetCel(0);
   firstDealMarker_->Show();
   for (int32_t seat = 0; seat < kPlaces; ++seat) {

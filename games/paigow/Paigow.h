@@ -207,9 +207,13 @@ class PaigowBetArea : public BetArea {
   Money Stake() const;
 };
 
-/// The dealer: only the voice is used.
+/// The dealer: his voice, and his hands while a round is dealt.
 class PaigowDealer : public CasinoDealer {
  public:
+  /// The hands come up from the chip tray to the deck (or go back down), then
+  /// the caller is woken; at once when the deal is not animated.
+  void BeginDealAnimation(qorScript* caller);
+  void EndDealAnimation(qorScript* caller);
   void Comment(int32_t kind, qorScript* caller);
   /// The line group the dealer would say for a kind, -1 for none.
   int32_t CommentGroup(int32_t kind) const;
@@ -246,6 +250,9 @@ class Paigow : public qorObject {
   qorView* FirstDealMarker() const { return firstDealMarker_.get(); }
   qorView* BankerMarker() const { return bankerMarker_.get(); }
   qorProp* DeckProp() const { return deckProp_.get(); }
+  /// The dealer's hands while dealing: A the right, B the left with the deck.
+  qorProp* DealPropA() const { return dealPropA_.get(); }
+  qorProp* DealPropB() const { return dealPropB_.get(); }
   PaigowRoomScript* Script() const;
   int32_t RoundsPlayed() const { return roundsPlayed_; }
   void SetRoundsPlayed(int32_t rounds) { roundsPlayed_ = rounds; }
@@ -331,7 +338,10 @@ class Paigow : public qorObject {
   std::unique_ptr<PaigowBetArea> betAreas_[paigow::kPlaces];
   std::unique_ptr<PaigowDealer> dealer_;
   std::unique_ptr<qorProp> deckProp_;
+  std::unique_ptr<qorProp> dealPropA_;
+  std::unique_ptr<qorProp> dealPropB_;
   std::unique_ptr<qorView> overlay_;
+  std::unique_ptr<qorView> dealerView_;
   std::unique_ptr<qorView> firstDealMarker_;
   std::unique_ptr<qorView> bankerMarker_;
   PaigowDoneDialog* doneDialog_ = nullptr;  // shown on the room's plane stack; we delete it
@@ -363,6 +373,23 @@ class PaigowDealScript : public qorScript {
 
  private:
   int32_t seat_ = 0;
+};
+
+/// The dealer's hands taking the deck, carrying one place's seven cards out
+/// (they land in pairs, 2, 2, 2 and 1) and putting the deck back; the dealer
+/// runs it and wakes the deal script at its end.
+class PaigowDealToScript : public qorScript {
+ public:
+  PaigowDealToScript(int32_t seat, qorScript* caller);
+  void EnterState(int32_t state) override;
+  int32_t Seat() const { return seat_; }
+
+ private:
+  int32_t seat_;
+  int32_t frame_ = 0;
+  int32_t lastA_ = 0;
+  int32_t lastB_ = 0;
+  int32_t dealt_ = 0;
 };
 
 /// The controller of the pai gow room, null when none exists.

@@ -14,6 +14,10 @@ namespace paigow {
 inline constexpr int32_t kRoomPicture = 33001;
 /// The rail and the printed rules over the felt, priority 1.
 inline constexpr int32_t kTableOverlayPicture = 33017;
+/// The dealer seated behind his chip tray (down to the tray's top), drawn over
+/// the room at (0, 0) with a palette of his own so that his face stays clean.
+inline constexpr int32_t kDealerPicture = 33020;
+inline constexpr int32_t kDealerPriority = 2;
 /// The first-deal marker: cel 0 none, cel s + 1 the place s dealt first; drawn
 /// at (0, 0), each cel's offset puts it beside its place.
 inline constexpr int32_t kFirstDealMarkerPicture = 33018;
@@ -23,6 +27,32 @@ inline constexpr int32_t kBankerMarkerPicture = 33019;
 inline constexpr int32_t kDeckPicture = 33007;
 inline constexpr int32_t kDeckX = 300;
 inline constexpr int32_t kDeckY = 60;
+/// The deck lies over the dealer's hands while they reach for it.
+inline constexpr int32_t kDeckPriority = 102;
+
+// --- the dealer's hands --------------------------------------------------------
+// Two props over the table while a round is dealt: A is the dealer's right
+// hand (on the player's left), which carries the cards out, B his left hand,
+// which holds the deck. Each picture's cels are frames of the move, drawn at
+// (0, 0) with the cel offsets placing them.
+/// From rest behind the chip tray to the deck, and back.
+inline constexpr int32_t kDealBeginPictureA = 33023;
+inline constexpr int32_t kDealBeginPictureB = 33022;
+inline constexpr int32_t kDealEndPictureA = 33025;
+inline constexpr int32_t kDealEndPictureB = 33024;
+/// Taking the deck, carrying seven cards to a place (0..3, 4 the house) and
+/// putting the deck back.
+inline constexpr int32_t kDealToPictureA[5] = {33027, 33028, 33032, 33030, 33026};
+inline constexpr int32_t kDealToPictureB[5] = {33035, 33034, 33031, 33029, 33033};
+/// The frame of a place's move from which its cards land, in pairs.
+inline constexpr int32_t kDealToCardsFrame[5] = {20, 22, 37, 25, 19};
+/// The frame at which the dealer has the deck in his hand.
+inline constexpr int32_t kDealTakesDeckFrame = 9;
+/// The frame from which the right arm passes in front of the left (the places
+/// on the dealer's left, 2 and 3).
+inline constexpr int32_t kDealCrossFrame = 17;
+inline constexpr int32_t kDealPriorityA = 100;
+inline constexpr int32_t kDealPriorityB = 101;
 /// The bet spots' click regions: cel 3 - s is seat s's circle; drawn at (0, 0).
 inline constexpr int32_t kBetRegionsPicture = 33012;
 /// Chips, one picture per seat colour: cels by value 1, 5, 25, 100, 500, 1000.

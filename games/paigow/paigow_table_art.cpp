@@ -88,7 +88,8 @@ void Carpet(Canvas& c) {
   }
 }
 
-void DrawDealer(Canvas& c) {
+/// The dealer: the house's uniform, seated behind the chip tray.
+figure::Person Dealer() {
   figure::Person dealer;
   dealer.skin = 0xd9a57e;
   dealer.hair = 0x1c1410;
@@ -100,6 +101,15 @@ void DrawDealer(Canvas& c) {
   dealer.bowTie = true;
   dealer.age = 0.35;
   dealer.build = 34;
+  return dealer;
+}
+
+/// Where the dealer's seated figure sits in the room.
+constexpr double kDealerLeft = kTableCx - figure::kSeatWidth / 2.0;
+constexpr double kDealerTop = kDealerEdgeY + 4 - figure::kSeatHeight;
+
+void DrawDealer(Canvas& c) {
+  const figure::Person dealer = Dealer();
   figure::Pose pose;
   pose.lookX = 0;
   pose.lookDown = 0.4;
@@ -118,10 +128,8 @@ void DrawDealer(Canvas& c) {
     }
   cairo_surface_mark_dirty(s);
   cairo_t* cr = c.cr();
-  constexpr double kScale = 1.0;
   cairo_save(cr);
-  cairo_translate(cr, kTableCx - img.width * kScale / 2, kDealerEdgeY + 4 - img.height * kScale);
-  cairo_scale(cr, kScale, kScale);
+  cairo_translate(cr, kDealerLeft, kDealerTop);
   cairo_set_source_surface(cr, s, 0, 0);
   cairo_paint(cr);
   cairo_restore(cr);
@@ -276,30 +284,35 @@ ArtPicture DrawOverlay() {
   return p;
 }
 
+/// The deck as it lies in its picture's cel, `lift` raising the top half (the
+/// riffle); (x, y) is the cel's top-left corner.
+void DeckAt(Canvas& c, double x, double y, double lift) {
+  cairo_t* cr = c.cr();
+  for (int32_t k = 0; k < 6; ++k) {
+    c.RoundedRect(x + 6 + k * 0.6, y + 8 + (5 - k) * 1.2 - (k > 2 ? lift : 0), 36, 26, 3);
+    c.SetColour(0xf6f2e8);
+    cairo_fill_preserve(cr);
+    c.SetColour(0x707070, 0.6);
+    cairo_set_line_width(cr, 0.8);
+    cairo_stroke(cr);
+  }
+  c.RoundedRect(x + 9.6, y + 6 - lift, 36, 26, 3);
+  c.SetGradient(0, y, 0, y + 30, {{0, 0x8a1020}, {1, 0x5a0814}});
+  cairo_fill_preserve(cr);
+  c.SetColour(0xf0e0c0);
+  cairo_set_line_width(cr, 1.2);
+  cairo_stroke(cr);
+  c.SetColour(kGold, 0.8);
+  cairo_arc(cr, x + 27.6, y + 19 - lift, 5, 0, 2 * kPi);
+  cairo_fill(cr);
+}
+
 /// The deck: a squared pack, its riffle in four cels.
 ArtPicture DrawDeck() {
   ArtPicture p;
   for (int32_t cel = 0; cel < 4; ++cel) {
     Canvas c(52, 40);
-    cairo_t* cr = c.cr();
-    const double lift = cel == 1 || cel == 2 ? 3.0 * (cel == 1 ? 1 : 2) : 0;
-    for (int32_t k = 0; k < 6; ++k) {
-      c.RoundedRect(6 + k * 0.6, 8 + (5 - k) * 1.2 - (k > 2 ? lift : 0), 36, 26, 3);
-      c.SetColour(0xf6f2e8);
-      cairo_fill_preserve(cr);
-      c.SetColour(0x707070, 0.6);
-      cairo_set_line_width(cr, 0.8);
-      cairo_stroke(cr);
-    }
-    c.RoundedRect(9.6, 6 - lift, 36, 26, 3);
-    c.SetGradient(0, 0, 0, 30, {{0, 0x8a1020}, {1, 0x5a0814}});
-    cairo_fill_preserve(cr);
-    c.SetColour(0xf0e0c0);
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
-    c.SetColour(kGold, 0.8);
-    cairo_arc(cr, 27.6, 19 - lift, 5, 0, 2 * kPi);
-    cairo_fill(cr);
+    DeckAt(c, 0, 0, cel == 1 || cel == 2 ? 3.0 * (cel == 1 ? 1 : 2) : 0);
     p.Add(c.ToImage());
   }
   return p;
@@ -443,11 +456,304 @@ ArtPicture DrawHintMarker() {
   return p;
 }
 
+
+// --- the dealer's hands while dealing --------------------------------------------
+//
+// Prop A is the dealer's right hand (on the player's left), which carries each
+// place's seven cards out; prop B his left hand, which holds the deck. Both
+// join the seated figure's shoulders; every cel is drawn in room coordinates
+// and trimmed to what it shows.
+
+struct Pt {
+  double x, y;
+};
+
+Pt Mix(Pt a, Pt b, double t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; }
+
+constexpr Pt kRightShoulder{kDealerLeft + 21, kDealerTop + 53};
+constexpr Pt kLeftShoulder{kDealerLeft + 79, kDealerTop + 53};
+constexpr double kUpperArm = 25, kForearm = 27;
+constexpr double kTrayTop = kDealerEdgeY - 12;
+/// The deck's cel is drawn at the deck prop's position.
+constexpr Pt kDeckCel{paigow::kDeckX, paigow::kDeckY};
+/// The hands at rest (behind the tray), raised over it, beside the deck, on it.
+constexpr Pt kRightRest{kDealerLeft + 41, kDealerTop + 77}, kLeftRest{kDealerLeft + 59, kDealerTop + 77};
+constexpr Pt kRightLift{296, 50}, kLeftLift{352, 50};
+constexpr Pt kRightReady{300, 76}, kLeftReady{354, 80};
+constexpr Pt kRightGrip{316, 70}, kLeftGrip{346, 80};
+/// The deck held up in the left hand (the cel's corner), and the hand under it.
+constexpr Pt kDeckHeld{paigow::kDeckX - 2, paigow::kDeckY - 7};
+constexpr double kTakeFrames = 3;  // frames from taking the deck to the packet in hand
+
+/// Where a place's packet of seven lands: the middle of its five-card row.
+Pt PacketTarget(int32_t seat) {
+  const Anchor a = paigow::kFlatAnchors[seat];
+  return {a.x + paigow::kFlatSpacing * 2 + paigow::kFlatCardWidth / 2.0, a.y + paigow::kFlatCardHeight / 2.0};
+}
+
+/// The elbow of an arm from `s` to the wrist `w` (pulled in to the arm's
+/// reach): of the two bends the lower one, the elbow hanging as it does when
+/// the forearm comes forward over the table.
+Pt Elbow(Pt s, Pt& w) {
+  double dx = w.x - s.x, dy = w.y - s.y;
+  double d = std::hypot(dx, dy);
+  const double reach = kUpperArm + kForearm - 1;
+  if (d > reach) {
+    w = {s.x + dx / d * reach, s.y + dy / d * reach};
+    dx = w.x - s.x;
+    dy = w.y - s.y;
+    d = reach;
+  }
+  d = std::max(d, 1.0);
+  const double cosA = std::clamp((kUpperArm * kUpperArm + d * d - kForearm * kForearm) / (2 * kUpperArm * d), -1.0, 1.0);
+  const double a1 = std::atan2(dy, dx) + std::acos(cosA), a2 = std::atan2(dy, dx) - std::acos(cosA);
+  const double a = std::sin(a1) > std::sin(a2) ? a1 : a2;
+  return {s.x + std::cos(a) * kUpperArm, s.y + std::sin(a) * kUpperArm};
+}
+
+/// The wrist reaching from the shoulder towards `target`, as far as the arm goes.
+Pt Reach(Pt shoulder, Pt target) {
+  Pt w = target;
+  Elbow(shoulder, w);
+  return w;
+}
+
+/// One arm into the canvas, from room coordinates.
+void Arm(Canvas& c, Pt shoulder, Pt wrist, bool open) {
+  Pt w = wrist;
+  const Pt e = Elbow(shoulder, w);
+  cairo_t* cr = c.cr();
+  cairo_save(cr);
+  cairo_translate(cr, kDealerLeft, kDealerTop);
+  const double angle = std::atan2(w.y - e.y, w.x - e.x) - kPi / 2;
+  figure::DrawFigureArm(c, Dealer(), shoulder.x - kDealerLeft, shoulder.y - kDealerTop, e.x - kDealerLeft,
+                        e.y - kDealerTop, w.x - kDealerLeft, w.y - kDealerTop, angle, open);
+  cairo_restore(cr);
+}
+
+/// A squared packet of `count` face-down cards centred on `at`, at the scale
+/// of its distance from the dealer (small by him, full size at the near places).
+void Packet(Canvas& c, Pt at, int32_t count, double tilt) {
+  if (count <= 0) return;
+  cairo_t* cr = c.cr();
+  const double scale = std::clamp(0.5 + 0.5 * (at.y - 70) / 230, 0.5, 1.0);
+  const double w = paigow::kFlatCardWidth * scale, h = paigow::kFlatCardHeight * scale;
+  cairo_save(cr);
+  cairo_translate(cr, at.x, at.y);
+  cairo_rotate(cr, tilt);
+  for (int32_t k = 0; k < count; ++k) {
+    const double off = (count - 1 - k) * 0.7;
+    c.RoundedRect(-w / 2 + off * 0.4, -h / 2 + off, w, h, 2.5 * scale);
+    c.SetColour(k + 1 == count ? 0xf0e0c0 : 0xe8e2d4);
+    cairo_fill_preserve(cr);
+    c.SetColour(0x6a6a6a, 0.7);
+    cairo_set_line_width(cr, 0.7);
+    cairo_stroke(cr);
+  }
+  c.RoundedRect(-w / 2 + 2 * scale, -h / 2 + 2 * scale, w - 4 * scale, h - 4 * scale, 2 * scale);
+  c.SetGradient(-w / 2, -h / 2, w / 2, h / 2, {{0, 0xa01828}, {1, 0x5a0814}});
+  cairo_fill(cr);
+  c.SetColour(kGold, 0.8);
+  cairo_arc(cr, 0, 0, 5 * scale, 0, 2 * kPi);
+  cairo_fill(cr);
+  cairo_restore(cr);
+}
+
+/// One frame of a hand: the arm, and what it carries.
+struct HandFrame {
+  Pt wrist;
+  bool open = false;
+  /// Behind the chip tray: only what shows above it is drawn.
+  bool behind = false;
+  /// The right hand's packet: cards in hand, and a packet sliding or landed.
+  int32_t cardsInHand = 0;
+  int32_t cardsOut = 0;
+  Pt packet{0, 0};
+  /// The left hand's deck: none, lying at its place, or held in the hand.
+  int32_t deck = 0;  // 0 none, 1 at its place, 2 held
+  Pt deckAt{0, 0};
+};
+
+/// Trims a room-sized cel to what it shows and adds it at its place.
+void AddTrimmed(ArtPicture& p, const Canvas& c) {
+  RgbaImage full = c.ToImage();
+  int32_t x0 = full.width, y0 = full.height, x1 = -1, y1 = -1;
+  for (int32_t y = 0; y < full.height; ++y)
+    for (int32_t x = 0; x < full.width; ++x)
+      if (full.At(x, y)[3] != 0) {
+        x0 = std::min(x0, x);
+        y0 = std::min(y0, y);
+        x1 = std::max(x1, x);
+        y1 = std::max(y1, y);
+      }
+  if (x1 < 0) {
+    p.Add(RgbaImage(1, 1));
+    return;
+  }
+  RgbaImage cut(x1 - x0 + 1, y1 - y0 + 1);
+  for (int32_t y = y0; y <= y1; ++y)
+    std::copy(full.At(x0, y), full.At(x1, y) + 4, cut.At(0, y - y0));
+  p.Add(std::move(cut), x0, y0);
+}
+
+/// Draws one cel of a hand with its shadow on the felt.
+void AddHand(ArtPicture& p, const HandFrame& f, bool right) {
+  Canvas art(kW, kH);
+  cairo_t* cr = art.cr();
+  if (f.behind) {
+    cairo_rectangle(cr, 0, 0, kW, kH);
+    cairo_rectangle(cr, 180, kTrayTop, 280, kH);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_clip(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+  }
+  if (right) {
+    if (f.cardsOut > 0) Packet(art, f.packet, f.cardsOut, 0);
+    Arm(art, kRightShoulder, f.wrist, f.open);
+    if (f.cardsInHand > 0) Packet(art, {f.wrist.x, f.wrist.y + 5}, f.cardsInHand, -0.25);
+  } else {
+    if (f.deck == 1) DeckAt(art, f.deckAt.x, f.deckAt.y, 0);
+    Arm(art, kLeftShoulder, f.wrist, f.open);
+    if (f.deck == 2) {
+      DeckAt(art, f.deckAt.x, f.deckAt.y, 0);
+      // The thumb over the deck's edge.
+      art.SetColour(0xd9a57e);
+      cairo_arc(cr, f.wrist.x - 3, f.wrist.y + 2, 2.2, 0, 2 * kPi);
+      cairo_fill(cr);
+    }
+  }
+  Canvas cel(kW, kH);
+  PaintWithShadow(cel, art, 3, 0.28);
+  AddTrimmed(p, cel);
+}
+
+/// The hands coming up from rest to the deck (the left brings the deck), over
+/// `cels` frames; `back` runs it the other way.
+ArtPicture RiseOrFall(bool right, bool back) {
+  constexpr int32_t kCels = 8;
+  ArtPicture p;
+  for (int32_t i = 0; i < kCels; ++i) {
+    double t = static_cast<double>(i) / (kCels - 1);
+    if (back) t = 1 - t;
+    HandFrame f;
+    const Pt rest = right ? kRightRest : kLeftRest, lift = right ? kRightLift : kLeftLift,
+             ready = right ? kRightReady : kLeftReady;
+    // Up from behind the tray over its first half, down beside the deck over the second.
+    f.wrist = t < 0.5 ? Mix(rest, lift, Ease(t * 2)) : Mix(lift, ready, Ease(t * 2 - 1));
+    f.behind = t < 0.3;
+    if (!right) {
+      f.deck = t >= 0.999 ? 1 : 2;
+      f.deckAt = t >= 0.999 ? kDeckCel : Pt{f.wrist.x - 42, f.wrist.y - 12};
+    }
+    AddHand(p, f, right);
+  }
+  return p;
+}
+
+ArtPicture DrawBeginA() { return RiseOrFall(true, false); }
+ArtPicture DrawBeginB() { return RiseOrFall(false, false); }
+ArtPicture DrawEndA() { return RiseOrFall(true, true); }
+ArtPicture DrawEndB() { return RiseOrFall(false, true); }
+
+/// The last frame of a place's move.
+int32_t DealLastFrame(int32_t seat) { return paigow::kDealToCardsFrame[seat] + 12; }
+
+/// One place's move: the hands take the deck, the right carries the seven
+/// cards out and lays them (two a frame from the place's card frame on), and
+/// the deck goes back down, both hands ending where they began.
+ArtPicture DealTo(int32_t seat, bool right) {
+  const int32_t cardsFrame = paigow::kDealToCardsFrame[seat];
+  const int32_t take = paigow::kDealTakesDeckFrame;
+  const int32_t inHand = take + static_cast<int32_t>(kTakeFrames);
+  const int32_t slide = inHand + (cardsFrame - inHand) / 2;
+  const int32_t back = cardsFrame + 4;
+  const int32_t last = DealLastFrame(seat);
+  const Pt target = PacketTarget(seat);
+  const Pt out = Reach(kRightShoulder, target);
+  ArtPicture p;
+  for (int32_t i = 0; i <= last; ++i) {
+    HandFrame f;
+    auto span = [&](int32_t a, int32_t b) { return Ease(static_cast<double>(i - a) / std::max(1, b - a)); };
+    if (right) {
+      if (i < take) {
+        f.wrist = Mix(kRightReady, kRightGrip, span(0, take - 1));
+      } else if (i < inHand) {
+        f.wrist = kRightGrip;
+        f.cardsInHand = i == inHand - 1 ? 7 : 0;
+      } else if (i < slide) {
+        f.wrist = Mix(kRightGrip, out, span(inHand, slide));
+        f.cardsInHand = 7;
+      } else if (i < cardsFrame) {
+        // The packet slides from the fingers over the felt to the place.
+        f.wrist = out;
+        f.open = true;
+        const double u = static_cast<double>(i - slide + 1) / (cardsFrame - slide + 1);
+        f.cardsOut = 7;
+        f.packet = Mix({out.x, out.y + 5}, target, 1 - (1 - u) * (1 - u));
+      } else if (i < back) {
+        f.wrist = out;
+        f.open = true;
+        f.cardsOut = 7 - 2 * (i - cardsFrame + 1);
+        f.packet = target;
+      } else {
+        f.wrist = Mix(out, kRightReady, span(back, last));
+      }
+    } else {
+      f.deck = 1;
+      f.deckAt = kDeckCel;
+      if (i < take) {
+        f.wrist = Mix(kLeftReady, kLeftGrip, span(0, take - 1));
+      } else if (i < back) {
+        // The deck is lifted a little and held while the cards go out.
+        const double u = span(take, inHand);
+        f.wrist = Mix(kLeftGrip, {kLeftGrip.x - 2, kLeftGrip.y - 7}, u);
+        f.deck = 2;
+        f.deckAt = Mix(kDeckCel, kDeckHeld, u);
+      } else {
+        const double u = span(back, last - 2);
+        f.wrist = i >= last - 1 ? Mix(kLeftGrip, kLeftReady, span(last - 2, last)) : Mix({kLeftGrip.x - 2, kLeftGrip.y - 7}, kLeftGrip, u);
+        f.deck = i >= last - 2 ? 1 : 2;
+        f.deckAt = i >= last - 2 ? kDeckCel : Mix(kDeckHeld, kDeckCel, u);
+      }
+    }
+    AddHand(p, f, right);
+  }
+  return p;
+}
+
+template <int Seat>
+ArtPicture DrawDealToA() {
+  return DealTo(Seat, true);
+}
+template <int Seat>
+ArtPicture DrawDealToB() {
+  return DealTo(Seat, false);
+}
+
+constexpr int32_t DealCels(int32_t seat) { return paigow::kDealToCardsFrame[seat] + 13; }
+
+/// The dealer on his own, down to the top of the chip tray (which covers the
+/// rest of him in the room), for the view drawn over the room.
+ArtPicture DrawDealerView() {
+  Canvas c(kW, kH);
+  cairo_t* cr = c.cr();
+  cairo_save(cr);
+  cairo_rectangle(cr, 0, 0, kW, kDealerEdgeY - 12);
+  cairo_clip(cr);
+  DrawDealer(c);
+  cairo_restore(cr);
+  ArtPicture p;
+  AddTrimmed(p, c);
+  return p;
+}
+
 const ArtEntry kPaigowTableArt[] = {
     ArtPictureEntry(paigow::kRoomPicture, "Pai gow room: the kidney table, the dealer, four places and the house",
                     {1, 1, kW, kH}, DrawRoom),
     ArtPictureEntry(paigow::kTableOverlayPicture, "Pai gow felt: the printed title and commission", {1, 1, 300, 56},
                     DrawOverlay),
+    ArtPictureEntry(paigow::kDealerPicture, "Pai gow dealer seated behind his chip tray", {1, 1, 0, 0},
+                    DrawDealerView),
     ArtPictureEntry(paigow::kDeckPicture, "Pai gow deck on the felt, riffling", {1, 4, 52, 40}, DrawDeck),
     ArtPictureEntry(paigow::kBetRegionsPicture, "Pai gow bet circles (click areas), seat 3 first", {1, 4, 56, 38},
                     DrawBetRegions),
@@ -458,6 +764,33 @@ const ArtEntry kPaigowTableArt[] = {
     ArtPictureEntry(paigow::kResultMarkerPicture, "Pai gow hand result: won, not won", {1, 2, 22, 22},
                     DrawResultMarker),
     ArtPictureEntry(paigow::kHintMarkerPicture, "Pai gow hint arrow under a card", {1, 1, 18, 14}, DrawHintMarker),
+    ArtPictureEntry(paigow::kDealBeginPictureA, "Pai gow dealer's right hand rising to the deck", {1, 8, 0, 0},
+                    DrawBeginA),
+    ArtPictureEntry(paigow::kDealBeginPictureB, "Pai gow dealer's left hand bringing the deck up", {1, 8, 0, 0},
+                    DrawBeginB),
+    ArtPictureEntry(paigow::kDealEndPictureA, "Pai gow dealer's right hand back to rest", {1, 8, 0, 0}, DrawEndA),
+    ArtPictureEntry(paigow::kDealEndPictureB, "Pai gow dealer's left hand taking the deck away", {1, 8, 0, 0},
+                    DrawEndB),
+    ArtPictureEntry(paigow::kDealToPictureA[0], "Pai gow dealer's right hand dealing place 1", {1, DealCels(0), 0, 0},
+                    DrawDealToA<0>),
+    ArtPictureEntry(paigow::kDealToPictureA[1], "Pai gow dealer's right hand dealing place 2", {1, DealCels(1), 0, 0},
+                    DrawDealToA<1>),
+    ArtPictureEntry(paigow::kDealToPictureA[2], "Pai gow dealer's right hand dealing place 3", {1, DealCels(2), 0, 0},
+                    DrawDealToA<2>),
+    ArtPictureEntry(paigow::kDealToPictureA[3], "Pai gow dealer's right hand dealing place 4", {1, DealCels(3), 0, 0},
+                    DrawDealToA<3>),
+    ArtPictureEntry(paigow::kDealToPictureA[4], "Pai gow dealer's right hand dealing the house", {1, DealCels(4), 0, 0},
+                    DrawDealToA<4>),
+    ArtPictureEntry(paigow::kDealToPictureB[0], "Pai gow dealer's left hand with the deck, place 1", {1, DealCels(0), 0, 0},
+                    DrawDealToB<0>),
+    ArtPictureEntry(paigow::kDealToPictureB[1], "Pai gow dealer's left hand with the deck, place 2", {1, DealCels(1), 0, 0},
+                    DrawDealToB<1>),
+    ArtPictureEntry(paigow::kDealToPictureB[2], "Pai gow dealer's left hand with the deck, place 3", {1, DealCels(2), 0, 0},
+                    DrawDealToB<2>),
+    ArtPictureEntry(paigow::kDealToPictureB[3], "Pai gow dealer's left hand with the deck, place 4", {1, DealCels(3), 0, 0},
+                    DrawDealToB<3>),
+    ArtPictureEntry(paigow::kDealToPictureB[4], "Pai gow dealer's left hand with the deck, the house",
+                    {1, DealCels(4), 0, 0}, DrawDealToB<4>),
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
-// The spin's close-up: the wheel's bowl, the turning wheel head (one cel per
-// step of the spin) and the ball (one cel per ball position).
+// The spin's close-up: the wheel's bowl with the croupier standing behind it
+// in the house's uniform, the turning wheel head (one cel per step of the
+// spin) and the ball (one cel per ball position).
 //
 // The head turns counter-clockwise, fast at first and slowing until, in the last
 // steps, it turns exactly as fast as the ball moves, so that the ball rides in
@@ -22,6 +23,7 @@
 #include "games/roulette/rules/RouletteWheel.h"
 #include "tools/data/ArtCatalogue.h"
 #include "tools/data/HouseStyle.h"
+#include "tools/data/PersonFigure.h"
 
 namespace {
 
@@ -102,6 +104,70 @@ void Sector(cairo_t* cr, double cx, double cy, double r0, double r1, double a0, 
 
 // --- the bowl ---------------------------------------------------------------------
 
+/// The croupier behind the wheel, at its top right: the room behind the
+/// table's far edge, and he stands there watching the ball with his hands on
+/// the edge, in the uniform (shirt, black vest, burgundy bow tie, gold badge).
+/// The wheel's rim is drawn over the corner of it.
+void DrawCroupier(Canvas& c) {
+  constexpr double kEdgeX = 430, kEdgeY = 124;
+  cairo_t* cr = c.cr();
+  // The room behind the table, lit by a lamp over the wheel.
+  // (It fades into the table's wood towards the wheel, where no edge is seen.)
+  cairo_push_group(cr);
+  c.SetGradient(0, 0, 0, kEdgeY, {{0.0, 0x120806}, {1.0, 0x2a140a}});
+  c.Rect(kEdgeX, -1, kScreenW - kEdgeX + 1, kEdgeY + 1);
+  cairo_fill(cr);
+  cairo_pop_group_to_source(cr);
+  cairo_pattern_t* fade = cairo_pattern_create_linear(kEdgeX, 0, kEdgeX + 90, 0);
+  cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 0);
+  cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 1);
+  cairo_mask(cr, fade);
+  cairo_pattern_destroy(fade);
+  c.SetRadial(585, 30, 110, {{0.0, 0xffd890, 0.22}, {1.0, 0xffd890, 0.0}});
+  c.Rect(kEdgeX, -1, kScreenW - kEdgeX + 1, kEdgeY + 1);
+  cairo_fill(cr);
+  figure::Person croupier;
+  croupier.skin = 0xe0b08c;
+  croupier.hair = 0x3a2a1c;
+  croupier.hairStyle = figure::Hair::ShortCrop;
+  croupier.eyes = 0x3a5a3a;
+  croupier.clothes = figure::Clothes::Tuxedo;
+  croupier.cloth = 0x1d1a22;
+  croupier.shirt = 0xf4f1ea;
+  croupier.tie = house::kBurgundy;
+  croupier.bowTie = true;
+  croupier.age = 0.45;
+  croupier.build = 33;
+  figure::Pose pose;
+  pose.facesRight = false;
+  pose.lookX = 0.8;  // towards the wheel
+  pose.lookDown = 0.6;
+  pose.mouth = figure::kMouthSmile;
+  constexpr double kScale = 1.5, kLeft = 496, kTop = 4;
+  cairo_save(cr);
+  cairo_translate(cr, kLeft, kTop);
+  cairo_scale(cr, kScale, kScale);
+  figure::DrawSeated(c, croupier, pose);
+  // The gold badge on his left breast (on the left of the picture: he faces us).
+  cairo_new_path(cr);
+  c.RoundedRect(50 - 24, 56, 11, 3.5, 0.8);
+  c.SetGradient(26, 56, 37, 59.5, {{0.0, house::kGoldLight}, {0.5, house::kGold}, {1.0, house::kGoldDark}});
+  cairo_fill(cr);
+  cairo_restore(cr);
+  // The table's far edge in front of him: a polished lip with a gilt strip,
+  // and his hands' shadow on it.
+  house::DrawContactShadow(c, kLeft + 50 * kScale, kEdgeY + 1, 40 * kScale, 4);
+  c.SetGradient(0, kEdgeY, 0, kEdgeY + 11, {{0.0, 0xc07f40}, {0.35, 0x8a4a22}, {1.0, 0x3a1c0c}});
+  c.Rect(kEdgeX, kEdgeY, kScreenW - kEdgeX + 1, 11);
+  cairo_fill(cr);
+  c.SetGradient(kEdgeX, 0, kScreenW, 0, {{0.0, house::kGoldDark}, {0.4, house::kGoldLight}, {1.0, house::kGold}});
+  c.Rect(kEdgeX, kEdgeY, kScreenW - kEdgeX + 1, 1.6);
+  cairo_fill(cr);
+  c.SetGradient(0, kEdgeY + 11, 0, kEdgeY + 19, {{0.0, 0x000000, 0.45}, {1.0, 0x000000, 0.0}});
+  c.Rect(kEdgeX, kEdgeY + 11, kScreenW - kEdgeX + 1, 8);
+  cairo_fill(cr);
+}
+
 ArtPicture DrawBowl() {
   Canvas c(kScreenW, kScreenH);
   cairo_t* cr = c.cr();
@@ -118,6 +184,7 @@ ArtPicture DrawBowl() {
     c.SetColour(0x000000, 0.12);
     cairo_stroke(cr);
   }
+  DrawCroupier(c);
   // Shadow of the wheel on the table.
   c.SetRadial(kCx + 6, kCy + 10, kRimOuter + 22, {{0.85, 0x000000, 0.6}, {1.0, 0x000000, 0.0}});
   c.Rect(0, 0, kScreenW, kScreenH);

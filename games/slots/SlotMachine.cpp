@@ -18,6 +18,9 @@
 #include "games/slots/SlotsInternal.h"
 #include "games/slots/SlotsRoom.h"
 #include "games/slots/SlotsSounds.h"
+#include "games/slots/SlotsTextScroller.h"
+#include "platform/runtime/Application.h"
+#include "platform/system/IniFile.h"
 #include "platform/system/Random.h"
 
 using namespace slotsres;
@@ -30,6 +33,12 @@ SlotMachine* gMachine = nullptr;
 }  // namespace
 
 SlotMachine* TheSlotMachine() { return gMachine; }
+
+bool slotsscreen::SettingOn(const char* key) {
+  VApplication* app = GetApplication();
+  IniFile* ini = app ? app->GetSettings() : nullptr;
+  return ini && ini->GetInt(key, 0) != 0;
+}
 
 // --- the seat --------------------------------------------------------------------
 
@@ -63,7 +72,7 @@ void SlotsButton::Activate() {
     case SlotMachine::kBetOne: machine_->BetOne(); break;
     case SlotMachine::kPlayMax: machine_->PlayMax(); break;
     case SlotMachine::kSpin: machine_->Spin(); break;
-    default: machine_->CashOut(); break;
+    default: machine_->GoTo(SlotsRoomScript::kCashOut); break;
   }
 }
 
@@ -88,6 +97,43 @@ int32_t SlotsArm::HandleEvent(qorEvent* event) {
 SlotsReel::SlotsReel(SlotMachine* machine, int32_t index) : machine_(machine), index_(index) {
   for (int32_t row = 0; row < 3; ++row) {
     casinoroom::MakeTableView(cells_[row], 0, kReelPriority);
+  }
+  casinoroom::MakeTableView(bounce_, 0, kReelPriority);
+}
+
+SlotsReel::~SlotsReel() {
+  if (bounce_) bounce_->SetScript(nullptr);
+}
+
+void SlotsReel::MoveCells(int32_t x, int32_t y) {
+  for (int32_t row = 0; row < 3; ++row) cells_[row]->SetPosition(x, y + row * cellHeight_);
+}
+
+void SlotsReel::Shake() {
+  const ::Game* game = casinoroom::TheGame();
+  if (!bounce_ || (game && !game->AnimationsEnabled())) return;
+  const auto amplitude = static_cast<int32_t>(ApplicationRandom().Range(kBounceAmplitude));
+  bounce_->SetScript(new ShakeReelScript(this, bounce_.get(), amplitude));
+}
+
+bool SlotsReel::Bouncing() const { return bounce_ && bounce_->GetScript() != nullptr; }
+
+ShakeReelScript::ShakeReelScript(SlotsReel* reel, qorProp* holder, int32_t amplitude)
+    : reel_(reel), holder_(holder), x_(reel->X()), y_(reel->Y()), amplitude_(amplitude) {}
+
+void ShakeReelScript::EnterState(int32_t state) {
+  qorScript::EnterState(state);
+  // Down, up by half, down by a quarter, up by an eighth, home.
+  static constexpr int32_t kDivisor[] = {1, -2, 4, -8};
+  static constexpr int32_t kTicks[] = {7, 7, 4, 4};
+  if (state < 4) {
+    reel_->MoveCells(x_, y_ + amplitude_ / kDivisor[state]);
+    WakeAfter(kTicks[state]);
+  } else if (state == 4) {
+    reel_->MoveCells(x_, y_);
+    WakeAfter(0);
+  } else {
+    holder_->SetScript(nullptr);  // deletes this script: nothing of it is used after
   }
 }
 
@@ -154,7 +200,7 @@ void SlotMachine::Setup() {
     if (denomination_ < 0 || denomination_ >= slots::kDenominationCount) denomination_ = 3;
     const bool vehicle = settings && settings->slotMachineArgument != 0;
     rules_ = std::make_unique<slots::SlotsMachine>(*wallet_, type_, denomination_, vehicle);
-    type_ = rules_->ApplyBrokenFruitRule(false, ApplicationRandom());
+    type_ = rules_->ApplyBrokenFruitRule(SettingOn("AlwaysBrokenFruit"), ApplicationRandom());
     if (::Game* game = casinoroom::TheGame()) game->slotMachineType = type_;
     Build();
   }
@@ -198,6 +244,63 @@ void SlotMachine::Build() {
   stopSound_ = std::make_unique<qorSound>();
   winSound_ = std::make_unique<qorSound>();
   bigWinSound_ = std::make_unique<qorSound>();
+  BuildLights();
+}
+
+void SlotMachine::BuildLights() {
+  const bool threeLine = slots::IsThreeLine(type_);
+  for (int32_t i = 0; i < 3; ++i) {
+    const int32_t y = CoinLightY(type_, i);
+    casinoroom::MakeTableView(coinLights_[i], kCoinLights[i], kLightPriority)->SetPosition(kCoinLightX, y);
+    coinLights_[i]->SetCel(0);
+    if (threeLine) coinLights_[i]->Show();
+    casinoroom::MakeTableView(coinLightBlinks_[i], kCoinLights[i], kLightPriority)->SetPosition(kCoinLightX, y);
+    coinLightBlinks_[i]->cycleSpeed = 8;
+    casinoroom::MakeTableView(lineLightsA_[i], kBetIndicatorViews[type_], kGlassLightPriority)->SetPosition(0, 0);
+    lineLightsA_[i]->cycleSpeed = 8;
+    casinoroom::MakeTableView(lineLightsB_[i], kRowMarkViews[type_], kGlassLightPriority)->SetPosition(0, 0);
+    lineLightsB_[i]->cycleSpeed = 8;
+  }
+  casinoroom::MakeTableView(betIndicator_, kBetIndicatorViews[type_], kGlassLightPriority)->SetPosition(0, 0);
+  betIndicator_->cycleSpeed = 8;
+  casinoroom::MakeTableView(jackpotDisplay_, kJackpotViews[type_], kGlassLightPriority)->SetPosition(kJackpotX, kJackpotY);
+  jackpotDisplay_->cycleSpeed = 6;
+  // The winner's lamps stand round the pay glass (their cels carry the place).
+  casinoroom::MakeTableView(winnerFlash_, kWinnerFlash, kWinnerPriority)->SetPosition(0, 0);
+  winnerFlash_->cycleSpeed = 6;
+  casinoroom::MakeTableView(coinTray_, kCoinTray, kTrayPriority)->SetPosition(kTrayX, kTrayY);
+  coinTray_->cycleSpeed = 2;
+  casinoroom::MakeTableView(denominationSign_, kDenominationSigns[denomination_], kSignPriority)
+      ->SetPosition(kDenominationX, kDenominationY);
+  denominationSign_->Show();
+  ShowVehicle();
+  casinoroom::MakeTableView(insertAnimation_, kInsertBill, kInsertPriority)->SetPosition(kMoneySlotX, kInsertY);
+  insertAnimation_->cycleSpeed = 4;
+  if (threeLine) {
+    casinoroom::MakeTableView(marqueePanel_, kMarqueePanel, kMarqueePanelPriority)->SetPosition(0, 0);
+    marqueePanel_->Show();
+  }
+  marquee_ = std::make_unique<SlotsTextScroller>(kMarqueeLeft, kMarqueeTop, kMarqueeRight, kMarqueeBottom,
+                                                 kMarqueePriority);
+  if (threeLine) {
+    marquee_->SetBroken(type_ == slots::kBrokenFruitType);
+    marquee_->NextMessage();
+  }
+}
+
+void SlotMachine::ShowVehicle() {
+  const ::Game* game = casinoroom::TheGame();
+  const int32_t view = game ? game->GetVehiclePrize().secondView : 0;
+  casinoroom::MakeTableView(vehiclePicture_, view, kVehiclePriority)->SetPosition(kVehicleX, kVehicleY);
+  if (rules_ && rules_->HasVehiclePrize() && view != 0) vehiclePicture_->Show();
+}
+
+bool SlotMachine::Busy() const { return spinning_ || (rules_ && rules_->VehiclePending()); }
+
+int32_t SlotMachine::RoomState() const {
+  SlotsRoom* room = TheSlotsRoom();
+  qorScript* script = room ? room->GetScript() : nullptr;
+  return script ? script->GetState() : -1;
 }
 
 bool SlotMachine::IsSpinEnabled() const {
@@ -222,7 +325,7 @@ void SlotMachine::PlaySound(int32_t channel, int32_t sound, int32_t loops) {
   CasinoRoom* room = casinoroom::Room();
   qorSound* s = room ? room->GetSound(channel) : nullptr;
   if (!s) return;
-  if (loops != 0) s->SetLoop(loops);
+  s->SetLoop(loops);
   s->Play(sound, -1, nullptr, -1);
 }
 
@@ -264,7 +367,11 @@ void SlotsRoomScript::EnterState(int32_t state) {
       machine->PayPull();
       break;
     case kCashOut:
-      machine->CashOut();
+      // The coins' fall into the tray ends it (or at once when nothing was paid).
+      if (!machine->CashOut()) GoTo(kReady);
+      break;
+    case kVehicle:
+      machine->AwardVehicle();
       GoTo(kReady);
       break;
     default:

@@ -23,6 +23,7 @@
 class qorSound;
 class qorText;
 class SlotMachine;
+class SlotsTextScroller;
 
 /// The one seat: the person at the keyboard, with a character off the screen
 /// so the seat has a name and a bank like any other.
@@ -67,10 +68,12 @@ class SlotsArm : public qorProp {
 };
 
 /// One reel: three cells stacked (top, middle, bottom row), each a cel of the
-/// type's symbols picture in the loop of its row.
+/// type's symbols picture in the loop of its row. Coming to rest it bounces
+/// (Shake), run by a script on a prop of its own.
 class SlotsReel {
  public:
   SlotsReel(SlotMachine* machine, int32_t index);
+  ~SlotsReel();
   void Hide();
   void Show();
   void SetPosition(int32_t x, int32_t y);
@@ -82,6 +85,12 @@ class SlotsReel {
   void ShowAround(int32_t middle);
   int32_t X() const { return x_; }
   int32_t Y() const { return y_; }
+  /// The reel bounces where it stands: down by up to 23 pixels, up by half,
+  /// and so on, back to its place.
+  void Shake();
+  bool Bouncing() const;
+  /// Moves the cells only; the reel keeps its place.
+  void MoveCells(int32_t x, int32_t y);
 
  private:
   SlotMachine* machine_;
@@ -89,6 +98,19 @@ class SlotsReel {
   int32_t cellHeight_ = 0;
   int32_t x_ = 0, y_ = 0;
   std::unique_ptr<qorView> cells_[3];
+  std::unique_ptr<qorProp> bounce_;  // its script is the bounce while it runs
+};
+
+/// A reel's bounce: four moves of shrinking size around its place.
+class ShakeReelScript : public qorScript {
+ public:
+  ShakeReelScript(SlotsReel* reel, qorProp* holder, int32_t amplitude);
+  void EnterState(int32_t state) override;
+
+ private:
+  SlotsReel* reel_;
+  qorProp* holder_;
+  int32_t x_, y_, amplitude_;
 };
 
 class SlotMachine : public qorObject {
@@ -105,14 +127,33 @@ class SlotMachine : public qorObject {
   SlotsPlayer* Player() const { return player_.get(); }
   int32_t Type() const { return type_; }
   bool Spinning() const { return spinning_; }
+  /// A pull under way: the reels turning, or a vehicle prize not yet paid.
+  bool Busy() const;
   bool IsSpinEnabled() const;
+  bool ButtonEnabled(int32_t index) const;
+  /// The win of the last pull on the win meter, 0 once a new bet is made.
+  int32_t LastWin() const { return lastWin_; }
+  /// The pay glass's lights: the mark of win line `line` on its row's pay
+  /// (`onPay`) or on its symbols, and the lit coin columns.
+  const qorProp* LineMark(int32_t line, bool onPay) const {
+    return (onPay ? lineLightsA_ : lineLightsB_)[line < 0 || line > 2 ? 0 : line].get();
+  }
+  const qorProp* BetIndicator() const { return betIndicator_.get(); }
+  const qorProp* WinnerFlash() const { return winnerFlash_.get(); }
+  const qorProp* JackpotDisplay() const { return jackpotDisplay_.get(); }
+  const SlotsTextScroller* Marquee() const { return marquee_.get(); }
+  /// The vehicle on offer at a vehicle machine (hidden on the others).
+  const qorView* VehiclePicture() const { return vehiclePicture_.get(); }
 
   // --- betting (SlotMachineBetting.cpp) -----------------------------------------
   void BetOne();
   /// False when the machine is full with credits.
   bool BetMax();
   void PlayMax();
-  void CashOut();
+  /// The credits' worth to the bank and the coins' fall into the tray, whose
+  /// end wakes the room script into its ready state; false when nothing was
+  /// paid (no credits, or a pull under way).
+  bool CashOut();
   /// Credits from the credit dialog (0: cancelled).
   void BuyCredits(int32_t n);
   /// The money slot was clicked: the credit dialog, while the machine waits.
@@ -133,6 +174,9 @@ class SlotMachine : public qorObject {
   bool StopReel(int32_t k);
   /// The spinning reels are shown, the cycle started, with the spin's sound.
   void StartReels();
+  /// Reel k bounces as it comes to rest (with animations on).
+  void ShakeReel(int32_t k);
+  bool ReelsBouncing() const;
 
   // --- the pay (SlotMachineSettle.cpp) --------------------------------------------
   /// The decided pull is paid: the win into the credits, its meter, sounds
@@ -142,16 +186,42 @@ class SlotMachine : public qorObject {
   /// then the credits and coins bet go back to the bank.
   void SettleBeforeLeaving();
 
+  /// The vehicle prize's worth into the bank, the message that says so, and
+  /// the next vehicle on offer.
+  void AwardVehicle();
+  /// The repairman's closing: only Cash Out is left.
+  void CloseForMaintenance();
+
+  // --- lights (SlotMachineLights.cpp) --------------------------------------------
+  /// Every win light of the last pull off.
+  void ClearWinDisplay();
+  /// The coin columns lit for the coins bet (idle lights when empty).
+  void ShowBetIndicator();
+  /// The winning rows marked on the pay glass, the winner's lamps, the
+  /// jackpot banner.
+  void ShowWinHighlights(int32_t coins);
+  /// The bell rung by the win's rank; the fanfare for a jackpot.
+  void PlayWinSounds(int32_t rank, bool jackpot);
+  void StartIdleLights();
+  void UpdateLights();
+
   void PlaySound(int32_t channel, int32_t sound, int32_t loops = 0);
+  /// Moves the room script to `state` at the next step.
+  void GoTo(int32_t state);
 
  private:
   void Build();
+  void BuildLights();
+  /// The casino's current vehicle, on a vehicle machine.
+  void ShowVehicle();
+  /// Shows the animation to its last cel, whose end moves the room script to
+  /// `state` (at once when there is nothing to show).
+  void PlayToEnd(qorProp* animation, int32_t state);
   void SetText(qorText* text, const char* value);
   void SetButtonEnabled(int32_t index, bool on);
-  void GoTo(int32_t state);
   void ShowWinMessage();
-  /// The vehicle prize's worth into the bank, and the message that says so.
-  void AwardVehicle();
+  void ShowWinMeter(const char* text);
+  int32_t RoomState() const;
 
   int32_t type_ = 0;
   int32_t denomination_ = 3;
@@ -167,17 +237,28 @@ class SlotMachine : public qorObject {
   std::unique_ptr<SlotsArm> arm_;
   std::unique_ptr<qorText> creditText_, betText_, winText_, messageText_;
   std::unique_ptr<qorSound> spinSound_, stopSound_, winSound_, bigWinSound_;
+  // Lights: the three coin lights of the three-line machines and their
+  // blinking copies, the pay glass's coin columns and row marks, the winner's
+  // lamps, the jackpot banner, the coin tray and the marquee.
+  std::unique_ptr<qorView> coinLights_[3];
+  std::unique_ptr<qorProp> coinLightBlinks_[3];
+  std::unique_ptr<qorProp> betIndicator_, winnerFlash_, jackpotDisplay_, coinTray_, insertAnimation_;
+  std::unique_ptr<qorProp> lineLightsA_[3], lineLightsB_[3];
+  std::unique_ptr<qorView> marqueePanel_, denominationSign_, vehiclePicture_;
+  std::unique_ptr<SlotsTextScroller> marquee_;
+  bool idleLightsOn_ = false;
   bool spinning_ = false;
   int32_t lastWin_ = 0;
+  const char* winWord_ = nullptr;  // the vehicle's name on the win meter while its prize waits
   int32_t shownCredits_ = -1;  // while a pull is under way the meter shows the credits before it
 };
 
 /// The room script: 0 set-up, 1 ready, 2 the credit dialog, 3 credits bought,
-/// 4 the spin, 5 the pay, 6 cash-out.
+/// 4 the spin, 5 the pay, 6 cash-out, 7 the vehicle prize.
 class SlotsRoomScript : public qorScript {
  public:
   static constexpr int32_t kSetup = 0, kReady = 1, kInsertMoney = 2, kCreditsBought = 3, kSpin = 4, kPay = 5,
-                           kCashOut = 6;
+                           kCashOut = 6, kVehicle = 7;
   void EnterState(int32_t state) override;
   /// SetNextState, then wake at once.
   void GoTo(int32_t state);

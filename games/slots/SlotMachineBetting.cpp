@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "casino/CasinoRoom.h"
+#include "framework/qorCycle.h"
 #include "framework/qorText.h"
 #include "games/slots/SlotMachine.h"
 #include "games/slots/SlotsInternal.h"
@@ -26,9 +27,12 @@ void SlotMachine::BetOne() {
   if (!rules_->BetOne()) {
     MachineFull();
     GoTo(SlotsRoomScript::kReady);
+    return;
   }
   lastWin_ = 0;
+  ClearWinDisplay();
   Refresh();
+  ShowBetIndicator();
 }
 
 bool SlotMachine::BetMax() {
@@ -39,7 +43,9 @@ bool SlotMachine::BetMax() {
     return false;
   }
   lastWin_ = 0;
+  ClearWinDisplay();
   Refresh();
+  ShowBetIndicator();
   return true;
 }
 
@@ -48,11 +54,28 @@ void SlotMachine::PlayMax() {
   if (BetMax()) Spin();
 }
 
-void SlotMachine::CashOut() {
-  if (!rules_ || spinning_ || !rules_->CashOutEnabled()) return;
+bool SlotMachine::CashOut() {
+  if (!rules_ || spinning_ || !rules_->CashOutEnabled()) return false;
   rules_->CashOut();
-  PlaySound(0, kSoundCashOut);
   Refresh();
+  // The coins rattle down into the tray; their end wakes the room script,
+  // which is ready again then.
+  PlayToEnd(coinTray_.get(), SlotsRoomScript::kReady);
+  PlaySound(1, kSoundCashOut);
+  return true;
+}
+
+void SlotMachine::PlayToEnd(qorProp* animation, int32_t state) {
+  SlotsRoom* room = TheSlotsRoom();
+  qorScript* script = room ? room->GetScript() : nullptr;
+  if (script) script->SetNextState(state);
+  if (animation && animation->LastCel() > 0) {
+    animation->SetCel(0);
+    animation->Show();
+    animation->SetCycle(new qorEndLoop(script));
+  } else if (script) {
+    script->WakeAfter(0);  // nothing to watch: on at once
+  }
 }
 
 bool SlotMachine::CanInsertMoney() const {
@@ -70,11 +93,17 @@ void SlotMachine::BuyCredits(int32_t n) {
     GoTo(SlotsRoomScript::kReady);
     return;
   }
-  switch (rules_->BuyCredits(n)) {
-    case slots::BuyResult::kBought:
-      PlaySound(0, kSoundCoinIn);
-      GoTo(SlotsRoomScript::kCreditsBought);
+  Money worth{};
+  switch (rules_->BuyCredits(n, &worth)) {
+    case slots::BuyResult::kBought: {
+      // A bill fed into the acceptor, or only coins dropped in the slot; its
+      // end shows the credits bought.
+      const bool coinsOnly = worth.dollars == 0;
+      PlaySound(1, coinsOnly ? kSoundCoinsIn : kSoundCoinIn);
+      if (insertAnimation_) insertAnimation_->SetView(coinsOnly ? kInsertCoins : kInsertBill);
+      PlayToEnd(insertAnimation_.get(), SlotsRoomScript::kCreditsBought);
       break;
+    }
     case slots::BuyResult::kTooManyCredits:
       CasinoRoom::ShowMessage("You tried to put in more credits than the machine can hold.", "Too Many Credits", 0x2000);
       GoTo(SlotsRoomScript::kReady);
@@ -99,14 +128,25 @@ void SlotMachine::ResetMeters() {
 
 void SlotMachine::Refresh() {
   if (!rules_) return;
+  if (insertAnimation_ && !insertAnimation_->GetCycle()) {  // once the money is in
+    insertAnimation_->SetCycle(nullptr);
+    insertAnimation_->Hide();
+    insertAnimation_->SetCel(0);
+  }
   char text[32];
-  std::snprintf(text, sizeof text, "%d", shownCredits_ >= 0 ? shownCredits_ : rules_->Credits());
+  const int32_t credits = shownCredits_ >= 0 ? shownCredits_ : rules_->Credits();
+  // Past the meters' six and four digits they show stars.
+  if (credits < slots::kFullCredits) std::snprintf(text, sizeof text, "%d", credits);
+  else std::snprintf(text, sizeof text, "******");
   SetText(creditText_.get(), text);
   std::snprintf(text, sizeof text, "%d", rules_->CoinsBet());
   SetText(betText_.get(), text);
-  std::snprintf(text, sizeof text, "%d", lastWin_);
+  if (winWord_) std::snprintf(text, sizeof text, "%s", winWord_);
+  else if (lastWin_ <= 9999) std::snprintf(text, sizeof text, "%d", lastWin_);
+  else std::snprintf(text, sizeof text, "****");
   SetText(winText_.get(), text);
-  const bool ready = !spinning_;
+  UpdateLights();
+  const bool ready = !Busy();
   const bool bet = ready && rules_->BetButtonsEnabled();
   SetButtonEnabled(kBetMax, bet);
   SetButtonEnabled(kBetOne, bet);
@@ -122,6 +162,10 @@ void SlotMachine::Refresh() {
 
 void SlotMachine::CheckOutOfMoney() {
   if (!rules_ || !player_) return;
+  if (coinTray_) {
+    coinTray_->SetCycle(nullptr);
+    coinTray_->Hide();
+  }
   if (slots::CanBuyOneCredit(denomination_, rules_->Bank().GetMoney()) || rules_->Credits() > 0 ||
       rules_->CoinsBet() > 0 || player_->IsSkipping())
     return;

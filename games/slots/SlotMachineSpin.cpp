@@ -20,9 +20,15 @@ void SlotMachine::Spin() {
   if (!rules_ || spinning_ || !rules_->SpinEnabled()) return;
   const int32_t before = rules_->Credits();
   // The pull is decided here, before anything moves: leaving now settles it.
-  if (!rules_->Spin(false, memory_, ApplicationRandom())) return;
+  if (!rules_->Spin(SettingOn("HitJackpot"), memory_, ApplicationRandom())) return;
   spinning_ = true;
   shownCredits_ = before;
+  // Coins still falling into the tray from a cash-out stop there: their end
+  // must not wake the spin.
+  if (coinTray_) {
+    coinTray_->SetCycle(nullptr);
+    coinTray_->Hide();
+  }
   lastWin_ = 0;
   if (messageText_) messageText_->Hide();
   if (CasinoRoom* room = casinoroom::Room()) {
@@ -58,6 +64,16 @@ bool SlotMachine::StopReel(int32_t k) {
   return true;
 }
 
+void SlotMachine::ShakeReel(int32_t k) {
+  if (k >= 0 && k < 3 && reels_[k]) reels_[k]->Shake();
+}
+
+bool SlotMachine::ReelsBouncing() const {
+  for (const auto& reel : reels_)
+    if (reel && reel->Bouncing()) return true;
+  return false;
+}
+
 void SpinReelsScript::EnterState(int32_t state) {
   qorScript::EnterState(state);
   SlotMachine* machine = TheSlotMachine();
@@ -70,9 +86,17 @@ void SpinReelsScript::EnterState(int32_t state) {
       WakeAfter(std::max(1, speed * kFirstStopTicks));
       return;
     case 1:
-      machine->StopReel(next_++);
+      // At speed 0 the reels stop on three steps in a row and never bounce.
+      machine->StopReel(next_);
+      if (speed != 0) machine->ShakeReel(next_);
+      ++next_;
       SetNextState(next_ < 3 ? 1 : 2);
       WakeAfter(next_ < 3 ? std::max(1, speed * kNextStopTicks) : kPayTicks);
+      return;
+    case 2:
+      // The pay waits for the last bounce to end.
+      if (machine->ReelsBouncing()) SetNextState(2);
+      WakeAfter(0);
       return;
     default: {
       qorScript* parent = GetCaller();

@@ -14,10 +14,21 @@
 namespace slotsscreen {
 
 inline constexpr int32_t kOffScreenX = -100, kOffScreenY = 100;
+inline constexpr int32_t kMarqueePanelPriority = 10;  // behind the face's marquee window
+inline constexpr int32_t kMarqueePriority = 13;
 inline constexpr int32_t kFacePriority = 15;
+inline constexpr int32_t kSignPriority = 25;
+inline constexpr int32_t kVehiclePriority = 75;
 inline constexpr int32_t kReelPriority = 30;
 inline constexpr int32_t kSpinPriority = 35;
+inline constexpr int32_t kLightPriority = 50;
 inline constexpr int32_t kControlPriority = 70;
+inline constexpr int32_t kGlassLightPriority = 100;
+inline constexpr int32_t kWinnerPriority = 90;
+inline constexpr int32_t kTrayPriority = 100;
+inline constexpr int32_t kInsertPriority = 90;
+/// A stopped reel bounces by up to this many pixels less one.
+inline constexpr int32_t kBounceAmplitude = 24;
 inline constexpr int32_t kArmPriority = 70;
 inline constexpr int32_t kTextPriority = 90;
 inline constexpr int32_t kMeterFont = 46;    // red light-emitting digits
@@ -28,8 +39,10 @@ inline constexpr int32_t kTutorialSlots = 12;
 inline constexpr int32_t kFirstStopTicks = 9, kNextStopTicks = 5, kPayTicks = 2;
 inline constexpr int32_t kSpinCycleSpeed = 1;
 inline constexpr int32_t kArmCycleSpeed = 1;
-/// Wins up to these many credits count as small and medium for the jingles.
-inline constexpr int32_t kSmallWin = 20, kMediumWin = 100;
+/// The vehicle is paid five seconds after its fanfare starts.
+inline constexpr int32_t kVehicleFanfareTicks = 300;
+/// A prize on the marquee flashes this many times.
+inline constexpr int32_t kMarqueePrizeFlashes = 16;
 /// Menu commands of the game-action menu, by button index.
 inline constexpr int32_t kCommandCashOut = 521, kCommandSpin = 522, kCommandPlayMax = 523, kCommandBetOne = 524,
                          kCommandBetMax = 525;
@@ -37,6 +50,10 @@ inline constexpr int32_t kButtonCommands[slotsres::kButtonCount] = {kCommandBetM
                                                                     kCommandSpin, kCommandCashOut};
 /// Greyed while the reels turn.
 inline constexpr int32_t kCommandControls = 102, kCommandPlayers = 104, kCommandStatistics = 134;
+
+/// An integer setting of the ini file's "Settings" section is not 0
+/// ("HitJackpot", "AlwaysBrokenFruit").
+bool SettingOn(const char* key);
 
 /// A text box on the table's plane, empty and hidden.
 inline void MakeText(std::unique_ptr<qorText>& slot, int32_t x, int32_t y, int32_t w, int32_t h, int32_t font,

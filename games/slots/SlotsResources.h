@@ -38,6 +38,32 @@ inline constexpr int32_t kArmCels = 12;
 inline constexpr int32_t kSymbolCount = 7;  // symbols 0..6 of a classic strip
 inline constexpr int32_t kSpinCels = 6;
 
+/// The sign of the machine's coin on its crown, by denomination index.
+inline constexpr int32_t kDenominationSigns[11] = {90207, 90208, 90056, 90052, 90053, 90211,
+                                                   90054, 90212, 90055, 90125, 90209};
+/// Coins falling from the chute into the tray on a cash-out.
+inline constexpr int32_t kCoinTray = 90051;
+inline constexpr int32_t kCoinTrayCels = 14;
+/// The three coin lamps of the three-line machines, two cels each (off, lit).
+inline constexpr int32_t kCoinLights[3] = {90058, 90059, 90060};
+/// The winner's lamps around the reel window, chasing.
+inline constexpr int32_t kWinnerFlash = 90127;
+inline constexpr int32_t kWinnerFlashCels = 4;
+/// The dark panel behind the marquee of the three-line machines.
+inline constexpr int32_t kMarqueePanel = 90068;
+/// The pay glass's lights of each type: the coin columns with the marks on a
+/// row's pay (one picture), the marks on a row's symbols, the jackpot banner.
+inline constexpr int32_t kBetIndicatorViews[slots::kTypeCount] = {
+    90061, 90061, 90064, 90061, 90061, 90061, 90063, 90065, 90061, 90062, 90065, 90103,
+    90103, 90218, 90217, 90219, 90216, 90215, 90220, 90221, 90222, 90214, 90213};
+inline constexpr int32_t kRowMarkViews[slots::kTypeCount] = {
+    90096, 90096, 90100, 90096, 90096, 90096, 90098, 90099, 90096, 90097, 90099, 90102,
+    90102, 90238, 90237, 90239, 90236, 90235, 90240, 90241, 90242, 90234, 90233};
+inline constexpr int32_t kJackpotViews[slots::kTypeCount] = {
+    90118, 90118, 90117, 90118, 90118, 90118, 90123, 90116, 90118, 90118, 90116, 90119,
+    90119, 90228, 90227, 90229, 90226, 90225, 90230, 90231, 90232, 90224, 90223};
+inline constexpr int32_t kJackpotCels = 4;
+
 // --- layout (640 x 480; the menu bar lies along the bottom) -------------------
 inline constexpr int32_t kScreenWidth = 640;
 inline constexpr int32_t kCabinetHeight = 450;
@@ -56,8 +82,35 @@ inline constexpr int32_t kButtonY = 400, kButtonW = 84, kButtonH = 40;
 /// Bet Max, Bet One, Play Max, Spin, Cash Out.
 inline constexpr int32_t kButtonXs[kButtonCount] = {224, 134, 314, 404, 44};
 inline constexpr int32_t kMoneySlotX = 473, kMoneySlotY = 318, kMoneySlotW = 86, kMoneySlotH = 40;
+/// Money going into the machine: a bill drawn into the acceptor, or coins
+/// dropped into its slot when only cents were bought. They play over the
+/// acceptor and the cabinet above it.
+inline constexpr int32_t kInsertBill = 90007, kInsertCoins = 90066;
+inline constexpr int32_t kInsertCels = 9;
+inline constexpr int32_t kInsertY = kMoneySlotY - 44, kInsertH = 44 + 40;
+
 inline constexpr int32_t kTitleY = 6, kTitleH = 34;
 inline constexpr int32_t kArmX = 590, kArmY = 96, kArmW = 48, kArmH = 260;
+/// The vehicle on offer at a vehicle machine: its sign over the right side
+/// panel (the casino's vehicle picture, one per boat, car and truck it draws).
+inline constexpr int32_t kVehicleX = 454, kVehicleY = 206, kVehicleW = 124, kVehicleH = 84;
+/// The denomination sign at the crown's right end.
+inline constexpr int32_t kDenominationX = 526, kDenominationY = 6, kDenominationW = 64, kDenominationH = 32;
+/// The coin tray in the cabinet's lower left, under the side panel.
+inline constexpr int32_t kTrayX = 46, kTrayY = 314, kTrayW = 128, kTrayH = 44;
+/// The marquee's window in the crown of the three-line machines.
+inline constexpr int32_t kMarqueeLeft = 146, kMarqueeTop = 13, kMarqueeRight = 482, kMarqueeBottom = 33;
+/// The coin lamps of the three-line machines, beside the lines they play:
+/// the middle row, the falling diagonal, the rising one.
+inline constexpr int32_t kCoinLightX = 144, kCoinLightSize = 26;
+inline int32_t CoinLightY(int32_t type, int32_t light) {
+  const int32_t y = slots::MachineTypeOf(type).reelY;
+  const int32_t s = slots::MachineTypeOf(type).symbolSpacing;
+  const int32_t rowMiddle = light == 0 ? y + s + s / 2 : light == 1 ? y + s / 2 : y + 2 * s + s / 2;
+  return rowMiddle - kCoinLightSize / 2;
+}
+/// The jackpot banner spans the crown.
+inline constexpr int32_t kJackpotX = 120, kJackpotY = 2, kJackpotW = 400, kJackpotH = 42;
 
 /// Height of a reel's cell for a type (its symbol spacing).
 inline int32_t CellHeight(int32_t type) { return slots::MachineTypeOf(type).symbolSpacing; }

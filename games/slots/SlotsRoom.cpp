@@ -42,16 +42,6 @@ void SlotsRoom::Init() {
 
 Gambler* SlotsRoom::GetCurrentGambler() { return machine_ ? machine_->Player() : nullptr; }
 
-Gambler* SlotsRoom::GetGamblerOf(SeatedCharacter* character) {
-  SlotsPlayer* p = machine_ ? machine_->Player() : nullptr;
-  return p && character && p->GetCharacter() == character ? p : nullptr;
-}
-
-Gambler* SlotsRoom::GetGamblerByName(const char* name) {
-  SlotsPlayer* p = machine_ ? machine_->Player() : nullptr;
-  return p && name && std::strcmp(p->GetName(), name) == 0 ? p : nullptr;
-}
-
 void SlotsRoom::ResetMachineMeters(Gambler*) {
   if (machine_) machine_->ResetMeters();
 }

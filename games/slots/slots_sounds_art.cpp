@@ -57,7 +57,19 @@ PcmSound Jackpot() {
   return s.ToEffect(0.8);
 }
 
+/// Only cents bought: three coins dropped one by one into the slot.
+PcmSound CoinsIn() {
+  SoundSynth s(kSoundRateMid, 0.6, kSoundCoinsIn);
+  for (int i = 0; i < 3; ++i) {
+    const double t = 0.04 + i * 0.16;
+    s.Impact(t, {2650.0 + 140 * i, 4300.0, 6100.0}, 0.18, 0.7);
+    s.Impact(t + 0.05, {1800.0, 3900.0}, 0.08, 0.3);
+  }
+  return s.ToEffect(0.7);
+}
+
 const ArtEntry kSlotsSounds[] = {
+    ArtSoundEntry(kSoundCoinsIn, "Slot machine: coins dropped into the slot", 0.6, CoinsIn),
     ArtSoundEntry(kSoundArm, "Slot machine: the arm pulled", 0.7, Arm),
     ArtLoopEntry(kSoundSpin, "Slot machine: the reels turning (looped)", kSpinPass, Spin),
     ArtSoundEntry(kSoundReelStop, "Slot machine: a reel stops", 0.3, ReelStop),

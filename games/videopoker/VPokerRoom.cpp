@@ -45,16 +45,6 @@ void VPokerRoom::Init() {
 
 Gambler* VPokerRoom::GetCurrentGambler() { return machine_ ? machine_->Player() : nullptr; }
 
-Gambler* VPokerRoom::GetGamblerOf(SeatedCharacter* character) {
-  VPPlayer* p = machine_ ? machine_->Player() : nullptr;
-  return p && character && p->GetCharacter() == character ? p : nullptr;
-}
-
-Gambler* VPokerRoom::GetGamblerByName(const char* name) {
-  VPPlayer* p = machine_ ? machine_->Player() : nullptr;
-  return p && name && std::strcmp(p->GetName(), name) == 0 ? p : nullptr;
-}
-
 void VPokerRoom::ResetMachineMeters(Gambler*) {
   if (machine_) machine_->ResetMeters();
 }

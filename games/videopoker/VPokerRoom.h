@@ -6,19 +6,17 @@
 #include <cstdint>
 #include <memory>
 
-#include "casino/CasinoRoom.h"
+#include "casino/room/OneGamblerRoom.h"
 
 class VideoPoker;
 
-class VPokerRoom : public CasinoRoom {
+class VPokerRoom : public OneGamblerRoom {
  public:
   VPokerRoom();
   ~VPokerRoom() override;
 
   void Init() override;
   Gambler* GetCurrentGambler() override;
-  Gambler* GetGamblerOf(SeatedCharacter* character) override;
-  Gambler* GetGamblerByName(const char* name) override;
   void ResetMachineMeters(Gambler* gambler) override;
   int32_t CanChangePlayer(const char* name) override;
   void GetAmountOnTable(int32_t seat, Money* out) override;

@@ -56,7 +56,7 @@ inline constexpr int32_t kSoundChip = 100001;
 inline constexpr int32_t kSoundCard = 100002;
 inline constexpr int32_t kSoundShuffle = 913;
 inline constexpr int32_t kSoundCheck = 101040;
-inline constexpr int32_t kSongPoker = 103004;
+inline constexpr int32_t kSongPoker = 103050;
 
 // --- where things stand --------------------------------------------------------
 struct Spot {

@@ -48,6 +48,16 @@ set(cases
   "dovur|--coins|2|--pulls|0|--pulls"
   "dovur|--coins|2|--pulls|10|--seed|-1|--seed"
   "dovur|--coins|1|--exact|--seed|3|--seed"
+  "doro|--coins|3|--coins"
+  "doro|--coins|0|--coins"
+  "doro|--coins|1|--pulls|0|--pulls"
+  "doro|--coins|2|--pulls|10|--seed|-1|--seed"
+  "doro|--coins|1|--bonus-spins|0|--bonus-spins"
+  "doro|--coins|1|--exact|--seed|3|--seed"
+  "diziz|--coins|4|--coins"
+  "diziz|--coins|0|--coins"
+  "diziz|--coins|3|--pulls|0|--pulls"
+  "diziz|--coins|1|--exact|--pulls|5|--pulls"
 )
 foreach(case ${cases})
   string(REPLACE "|" ";" words "${case}")
@@ -69,6 +79,10 @@ foreach(good "craps;--rolls;2000;--seed;4294967295;--unit;1000000;--odds;10"
              "keno;--exact"
              "dovur;--coins;3;--pulls;500;--seed;4294967295"
              "dovur;--coins;2;--exact"
+             "doro;--coins;2;--pulls;5000;--seed;4294967295"
+             "doro;--coins;1;--exact;--bonus-spins;40"
+             "diziz;--coins;3;--pulls;5000;--seed;4294967295"
+             "diziz;--coins;2;--exact"
              "blackjack;--rounds;200;--preset;Custom;--splits;1;--double;3;--decks;6;--shuffle;50")
   execute_process(COMMAND ${EXE} ${good} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
   if(NOT rc EQUAL 0)
@@ -85,9 +99,9 @@ foreach(game holdem omaha omaha-hilo stud stud-hilo draw lowball)
     message(FATAL_ERROR "tablesim poker --game ${game}: exit ${rc}: ${out}${err}")
   endif()
 endforeach()
-# The hold'em and stud families are dealt: each of their games plays its hands
-# and keeps the money together.
-foreach(game holdem omaha omaha-hilo stud stud-hilo)
+# The hold'em, draw and stud families are dealt: each of their games plays its
+# hands and keeps the money together.
+foreach(game holdem omaha omaha-hilo draw lowball stud stud-hilo)
   execute_process(COMMAND ${EXE} poker --game ${game} --hands 200 --seed 11 RESULT_VARIABLE rc
                   OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
   string(FIND "${out}" "money conserved: yes" at)

@@ -510,15 +510,33 @@ void DrawArm(Canvas& c, const Person& p, Point shoulder, Point elbow, Point wris
     }
     cairo_stroke(cr);
   } else {
+    // A loose fist: the back of the hand, four fingers curled under it, the
+    // thumb laid along the side; knuckles shaded.
     Ellipse(cr, 0, 3.5, 4, 4.3);
     FillShaded(c, p.skin, 0, 8, 0.6);
-    Colour(cr, Darker(p.skin, 0.35), 0.6);
+    cairo_move_to(cr, 2.6, 0.8);
+    cairo_curve_to(cr, 4.6, 2.0, 4.8, 4.6, 3.2, 6.2);
+    Colour(cr, Darker(p.skin, 0.3), 0.9);
+    cairo_set_line_width(cr, 2.0);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+    cairo_move_to(cr, 2.6, 0.8);
+    cairo_curve_to(cr, 4.4, 2.0, 4.5, 4.4, 3.2, 6.0);
+    Colour(cr, p.skin);
+    cairo_set_line_width(cr, 1.3);
+    cairo_stroke(cr);
+    Colour(cr, Darker(p.skin, 0.35), 0.65);
     cairo_set_line_width(cr, 0.4);
-    for (int f = 0; f < 3; ++f) {
-      cairo_move_to(cr, -2.5, 2.5 + f * 1.7);
-      cairo_line_to(cr, 1, 2.5 + f * 1.7);
+    for (int f = 0; f < 4; ++f) {
+      cairo_move_to(cr, -3.2, 2.2 + f * 1.45);
+      cairo_curve_to(cr, -1.8, 2.6 + f * 1.45, 0.2, 2.6 + f * 1.45, 1.6, 2.2 + f * 1.45);
     }
     cairo_stroke(cr);
+    for (int f = 0; f < 4; ++f) {
+      Ellipse(cr, -2.6 + f * 1.5, 1.2, 0.6, 0.45);
+      Colour(cr, Lighter(p.skin, 0.25), 0.6);
+      cairo_fill(cr);
+    }
   }
   cairo_restore(cr);
 }
@@ -873,12 +891,20 @@ void DrawEye(Canvas& c, const Person& p, const Pose& pose, double ex, double ey,
     cairo_save(cr);
     Ellipse(cr, ex, ey, rx, ry);
     cairo_clip_preserve(cr);
-    Colour(cr, 0xfbf8f2);
+    // The white of the eye, in the shadow of the upper lid at the top and
+    // greyed towards the corners.
+    c.SetRadial(ex, ey + ry * 0.3, rx * 1.1, {{0.0, 0xfbf8f2}, {0.7, 0xece6dc}, {1.0, 0xc8bcb0}});
     cairo_fill(cr);
     const double ix = ex + pose.lookX * rx * 0.35, iy = ey + pose.lookDown * ry * 0.4;
     Ellipse(cr, ix, iy, ry * 0.95, ry * 0.95);
-    c.SetRadial(ix, iy, ry, {{0.0, Lighter(p.eyes, 0.2)}, {1.0, Darker(p.eyes, 0.35)}});
+    c.SetRadial(ix, iy - ry * 0.2, ry, {{0.0, Lighter(p.eyes, 0.25)}, {0.75, p.eyes}, {1.0, Darker(p.eyes, 0.55)}});
     cairo_fill(cr);
+    // The iris's dark rim.
+    cairo_new_path(cr);
+    cairo_arc(cr, ix, iy, ry * 0.9, 0, 2 * kPi);
+    Colour(cr, Darker(p.eyes, 0.6), 0.7);
+    cairo_set_line_width(cr, 0.35);
+    cairo_stroke(cr);
     Ellipse(cr, ix, iy, ry * 0.42, ry * 0.42);
     Colour(cr, 0x080808);
     cairo_fill(cr);
@@ -897,6 +923,16 @@ void DrawEye(Canvas& c, const Person& p, const Pose& pose, double ex, double ey,
     cairo_move_to(cr, ex - rx, ey + 0.2);
     cairo_curve_to(cr, ex - rx * 0.5, std::max(ey - ry * 1.05, lid - 0.6), ex + rx * 0.5,
                    std::max(ey - ry * 1.05, lid - 0.6), ex + rx + (p.female ? 0.8 : 0), ey - (p.female ? 0.6 : 0));
+    cairo_stroke(cr);
+    // The crease of the upper lid above it, and the lower lash line.
+    Colour(cr, Darker(p.skin, 0.38), 0.55);
+    cairo_set_line_width(cr, 0.4);
+    cairo_move_to(cr, ex - rx * 0.85, ey - ry * 0.9);
+    cairo_curve_to(cr, ex - rx * 0.4, ey - ry * 1.75, ex + rx * 0.4, ey - ry * 1.75, ex + rx * 0.95, ey - ry * 0.95);
+    cairo_stroke(cr);
+    Colour(cr, 0x201410, 0.35);
+    cairo_move_to(cr, ex - rx * 0.8, ey + ry * 0.55);
+    cairo_curve_to(cr, ex - rx * 0.3, ey + ry * 1.05, ex + rx * 0.4, ey + ry * 1.05, ex + rx * 0.9, ey + ry * 0.35);
     cairo_stroke(cr);
   } else {
     Colour(cr, 0x201410, 0.9);
@@ -1065,15 +1101,30 @@ void DrawHead(Canvas& c, const Person& p, const Pose& pose) {
       cairo_stroke(cr);
     }
   }
-  // Brows.
+  // Brows: thick at the inner end, tapering outwards, and carrying the mood:
+  // raised and arched with a smile, drawn down and together on pressed lips.
   const uint32_t brow = Darker(HairColour(p), 0.15);
+  const double lift = pose.mouth == kMouthSmile ? 0.7 : 0.0;
+  const double knit = pose.mouth == kMouthPressed ? 0.9 : 0.0;
   for (int side = -1; side <= 1; side += 2) {
     const double bx = fx + side * 5.0;
-    const double by = y - p.faceH * 0.22;
+    const double by = y - p.faceH * 0.22 - lift;
+    const double inner = bx - side * 3.2 + side * knit * 0.4, outer = bx + side * 3.3;
+    const double thick = p.female ? 0.55 : 0.95;
+    const double innerY = by + 0.6 + knit * 0.8 + (side < 0 ? 0.2 : 0), outerY = by + 0.5 - lift * 0.3;
+    cairo_new_path(cr);
+    cairo_move_to(cr, inner, innerY - thick);
+    cairo_curve_to(cr, bx - side * 1.2, by - 1.1 - thick * 0.6 - lift * 0.4, bx + side * 1.6,
+                   by - 1.2 - thick * 0.4 - lift * 0.4, outer, outerY);
+    cairo_curve_to(cr, bx + side * 1.6, by - 0.6 - lift * 0.4, bx - side * 1.2, by - 0.2, inner, innerY + thick);
+    cairo_close_path(cr);
     Colour(cr, brow, 0.95);
-    cairo_set_line_width(cr, p.female ? 0.9 : 1.5);
-    cairo_move_to(cr, bx - 3.2, by + 0.8 + (side < 0 ? 0.3 : 0));
-    cairo_curve_to(cr, bx - 1.5, by - 1.0, bx + 1.5, by - 1.0, bx + 3.2, by + 0.4);
+    cairo_fill(cr);
+    // A few hairs of the brow catching the light.
+    Colour(cr, Lighter(brow, 0.35), 0.35);
+    cairo_set_line_width(cr, 0.3);
+    cairo_move_to(cr, inner + side * 1.0, innerY - thick * 0.2);
+    cairo_line_to(cr, inner + side * 2.2, innerY - thick * 1.2);
     cairo_stroke(cr);
   }
   // Eyes.
@@ -1081,9 +1132,21 @@ void DrawHead(Canvas& c, const Person& p, const Pose& pose) {
   const double eyeSize = p.female ? 2.7 : 2.5;
   DrawEye(c, p, pose, fx - 4.9, eyeY, eyeSize);
   DrawEye(c, p, pose, fx + 4.9, eyeY, eyeSize);
-  // Nose.
+  // Nose: the plane of its shaded side (away from the lamp, on the right of
+  // the picture for a figure facing right), a soft edge, the lit tip.
+  const double away = pose.facesRight ? 1.0 : -1.0;
+  cairo_new_path(cr);
+  cairo_move_to(cr, fx + away * 0.4, y + p.faceH * 0.0);
+  cairo_curve_to(cr, fx + away * 1.6, y + p.faceH * 0.2, fx + away * 2.6, y + p.faceH * 0.34, fx + away * 2.2,
+                 y + p.faceH * 0.42);
+  cairo_line_to(cr, fx + away * 0.6, y + p.faceH * 0.44);
+  cairo_curve_to(cr, fx + away * 1.0, y + p.faceH * 0.3, fx + away * 0.4, y + p.faceH * 0.15, fx + away * 0.4,
+                 y + p.faceH * 0.0);
+  cairo_close_path(cr);
+  Colour(cr, house::kShadeTone, 0.16);
+  cairo_fill(cr);
   Colour(cr, Darker(p.skin, 0.42), 0.8);
-  cairo_set_line_width(cr, 0.8);
+  cairo_set_line_width(cr, 0.7);
   cairo_move_to(cr, fx + 0.6, y + p.faceH * 0.02);
   cairo_curve_to(cr, fx + 1.6, y + p.faceH * 0.25, fx + 2.2, y + p.faceH * 0.38, fx + 0.8, y + p.faceH * 0.42);
   cairo_stroke(cr);
@@ -1117,6 +1180,21 @@ void DrawHead(Canvas& c, const Person& p, const Pose& pose) {
   // Mouth.
   const double mx = fx + 0.4, my = y + p.faceH * 0.62;
   DrawMouth(c, p, pose.mouth, mx, my);
+  if (pose.mouth == kMouthSmile || pose.mouth == kMouthWide) {
+    // The smile lifts the cheeks: a soft fold beside each corner of the mouth.
+    Colour(cr, Darker(p.skin, 0.35), 0.45);
+    cairo_set_line_width(cr, 0.45);
+    for (int side = -1; side <= 1; side += 2) {
+      cairo_move_to(cr, mx + side * 5.6, my - 2.2);
+      cairo_curve_to(cr, mx + side * 6.6, my - 1.0, mx + side * 6.6, my + 0.4, mx + side * 5.8, my + 1.2);
+    }
+    cairo_stroke(cr);
+    for (int side = -1; side <= 1; side += 2) {
+      Ellipse(cr, fx + side * p.faceW * 0.5, y + p.faceH * 0.24, 2.6, 1.6);
+      Colour(cr, house::kLampTone, 0.14);
+      cairo_fill(cr);
+    }
+  }
   if (p.mustache) {
     const uint32_t m = HairColour(p);
     cairo_move_to(cr, mx - 6, my + 0.6);
@@ -1158,6 +1236,11 @@ void DrawHead(Canvas& c, const Person& p, const Pose& pose) {
 }  // namespace
 
 HeadBox SeatHeadBox() { return HeadBox{}; }
+
+void DrawFigureArm(Canvas& canvas, const Person& person, double sx, double sy, double ex, double ey, double wx,
+                   double wy, double handAngle, bool open) {
+  DrawArm(canvas, person, {sx, sy}, {ex, ey}, {wx, wy}, handAngle, open, false);
+}
 
 void DrawSeated(Canvas& canvas, const Person& person, const Pose& pose) {
   cairo_t* cr = canvas.cr();
@@ -1210,9 +1293,10 @@ RgbaImage Portrait(const Person& person, int32_t width, int32_t height, uint32_t
   cairo_save(cr);
   canvas.RoundedRect(2, 2, width - 4, height - 4, 4);
   cairo_clip(cr);
-  // The head and shoulders, enlarged.
-  const double scale = width / 56.0;
-  cairo_translate(cr, width / 2.0 - kFaceX * scale, height * 0.42 - kFaceY * scale);
+  // The head and shoulders, enlarged: the face fills the middle of the frame
+  // so that eyes, brows and mouth read at the portrait's size.
+  const double scale = width / 46.0;
+  cairo_translate(cr, width / 2.0 - kFaceX * scale, height * 0.45 - kFaceY * scale);
   cairo_scale(cr, scale, scale);
   Pose pose;
   pose.mouth = kMouthSmile;

@@ -112,6 +112,13 @@ struct HeadBox {
 };
 HeadBox SeatHeadBox();
 
+/// One arm of the person on its own, in a seated figure's coordinates: the
+/// sleeve from the shoulder through the elbow to the wrist, its cuff and the
+/// hand (a loose fist, or flat when `open`), turned by `handAngle` (radians,
+/// 0 with the fingers pointing down). A dealer's arms reaching out of the
+/// figure's rest pose are drawn with it.
+void DrawFigureArm(Canvas& canvas, const Person& person, double sx, double sy, double ex, double ey, double wx,
+                   double wy, double handAngle, bool open);
 /// Draws the person seated into a canvas of kSeatWidth x kSeatHeight.
 void DrawSeated(Canvas& canvas, const Person& person, const Pose& pose);
 /// A seated figure as an image.

@@ -90,7 +90,7 @@ struct Dealer {
 };
 
 /// The voices of the ten characters, then one per dealer file.
-inline constexpr int32_t kMaxDealers = 6;
+inline constexpr int32_t kMaxDealers = 8;
 /// The dealers' lines are numbered after every character's (poker's are last).
 inline constexpr int32_t kFirstDealerSound = 60000;
 

@@ -14,6 +14,8 @@ int RunSlots(int argc, char** argv);
 int RunPoker(int argc, char** argv);
 int RunKeno(int argc, char** argv);
 int RunDovur(int argc, char** argv);
+int RunDoro(int argc, char** argv);
+int RunDiziz(int argc, char** argv);
 
 inline constexpr Mode kModes[] = {
     {"blackjack", "--rounds N [--preset NAME] [--seed S]  (Custom also takes --decks --shuffle --h17 --surrender "
@@ -27,6 +29,8 @@ inline constexpr Mode kModes[] = {
     {"poker", "--game holdem|omaha|omaha-hilo|stud|stud-hilo|draw|lowball --hands N [--seed S]", RunPoker},
     {"keno", "--games N [--seed S]  |  --exact", RunKeno},
     {"dovur", "--coins C (--pulls N [--seed S] | --exact)", RunDovur},
+    {"doro", "--coins C (--pulls N [--seed S] | --exact) [--bonus-spins K]", RunDoro},
+    {"diziz", "--coins C (--pulls N [--seed S] | --exact)", RunDiziz},
 };
 
 }  // namespace tablesim

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "poker/game/PokerSimulation.h"
+#include "poker/draw/DrawFamily.h"
 #include "poker/holdem/HoldemFamily.h"
 #include "poker/stud/StudFamily.h"
 #include "tools/tablesim/TableSim.h"
@@ -32,6 +33,7 @@ int RunPoker(int argc, char** argv) {
     return 2;
   }
   poker::InstallHoldemFamily();
+  poker::InstallDrawFamily();
   poker::InstallStudFamily();
   const poker::SimulationRun run = poker::RunComputerHands(game, hands, static_cast<uint32_t>(seed));
   if (!run.dealt) {

@@ -1,6 +1,6 @@
 // The pai gow room: drawing a whole frame of the full table (four computer
 // characters, the seven cards of all five places on the felt, chips on the
-// spots), and a computer place setting its seven cards by the house way as the
+// spots), the same while the dealer's hands carry a place's cards out, and a computer place setting its seven cards by the house way as the
 // table does it (the cards' bytes, the split, the cards laid out). The built
 // data are read from $TAVLO_DATA, else from build/data beside this program.
 
@@ -8,6 +8,7 @@
 
 #include "bench/support/RoomBenchWorld.h"
 #include "framework/qorPlane.h"
+#include "framework/qorProp.h"
 #include "framework/qorRoom.h"
 #include "games/paigow/Paigow.h"
 #include "platform/graphics/VWindow.h"
@@ -17,7 +18,13 @@ namespace {
 /// The casino with four computer characters at the pai gow table, played on
 /// until every place holds its seven cards.
 struct PaigowTable : benchworld::World {
-  PaigowTable() {
+  /// `dealing`: stops while the dealer's hands are out over the felt instead.
+  explicit PaigowTable(bool dealing = false) {
+    if (dealing) {
+      // The deal animated: animations on and a play speed that shows them.
+      Startup().dataOnHardDisk = 0;
+      game->GetPlayerRecord(0)->speed = 5;
+    }
     game->GetPlayerRecord(0)->charactersOn = 1;
     GameBlock* block = game->GetGameBlock(kRoomPaiGow, 0);
     block->SetByte(paigow::Options::kContinueByte, 0);
@@ -25,14 +32,17 @@ struct PaigowTable : benchworld::World {
     game->RequestRoom(kRoomPaiGow);
     for (int32_t i = 0; i < 20000; ++i) {
       Paigow* p = ThePaigow();
-      if (p && p->IsPhase(paigow::kPhaseSettingHands)) break;
+      if (p && !dealing && p->IsPhase(paigow::kPhaseSettingHands)) break;
+      if (p && dealing && p->DealPropA() && p->DealPropA()->IsVisible() && p->DealPropA()->GetCel() >= 12 &&
+          p->GetPlayer(0)->GetHand().Size() + p->GetPlayer(1)->GetHand().Size() >= 7)
+        break;
       Frame();
     }
   }
 };
 
 void BM_PaigowFullTableFrame(benchmark::State& state) {
-  PaigowTable table;
+  PaigowTable table(state.range(0) != 0);
   VWindow* window = table.app->GetWindow();
   window->FlushDirty();
   qorRoom* room = table.game->GetRoom();
@@ -45,7 +55,7 @@ void BM_PaigowFullTableFrame(benchmark::State& state) {
     for (int32_t s = 0; s < paigow::kPlaces; ++s) cards += p->GetPlayer(s)->GetHand().Size();
   state.counters["cards"] = cards;
 }
-BENCHMARK(BM_PaigowFullTableFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PaigowFullTableFrame)->ArgName("dealing")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_PaigowComputerSetsHand(benchmark::State& state) {
   PaigowTable table;

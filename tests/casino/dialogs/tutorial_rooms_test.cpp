@@ -1,5 +1,6 @@
 // The tutorial panel at the real tables: pictures of it folded, unfolded and
-// with a page open at the blackjack table, and the missing-resource audit of
+// with a page open at the blackjack table (and a page at craps, roulette and
+// pai gow), and the missing-resource audit of
 // every record, topic and page opened at each table that plays.
 
 #include <gtest/gtest.h>
@@ -81,7 +82,8 @@ TEST_F(TutorialAtTheTables, PicturesAtTheCrapsAndRouletteTables) {
     const char* name;
   };
   for (const Case& c : {Case{kRoomCraps, kCrapsBet, 5, "tutorial_craps_free_odds"},
-                        Case{kRoomRoulette, kRoulette, kStrategyPage, "tutorial_roulette_strategy"}}) {
+                        Case{kRoomRoulette, kRoulette, kStrategyPage, "tutorial_roulette_strategy"},
+                        Case{kRoomPaiGow, kPaiGowPlay, 0, "tutorial_paigow_play"}}) {
     Enter(c.room);
     ASSERT_NE(Panel(), nullptr) << c.name;
     SelectTutorial(c.key);
@@ -105,7 +107,7 @@ class TutorialAudit : public TutorialAtTheTables {
 };
 
 TEST_F(TutorialAudit, EveryRecordTopicAndPageFindsItsArtAtEveryTable) {
-  for (int32_t room : {kRoomBlackjack, kRoomCraps, kRoomRoulette}) {
+  for (int32_t room : {kRoomBlackjack, kRoomCraps, kRoomRoulette, kRoomPaiGow}) {
     SCOPED_TRACE(room);
     Enter(room);
     ASSERT_NE(Panel(), nullptr);

@@ -284,6 +284,31 @@ TEST_F(BjRoomTest, TheCardCountDialogFollowsTheCardsAndClosingItSwitchesItOff) {
   EXPECT_EQ(game_->GetGameBlock(kRoomBlackjack, 0)->GetByte(Bj::kCardCountByte), 0);
 }
 
+TEST_F(BjRoomTest, TheDealersArmsRestBetweenDealsAndGiveWayToTheDealingArm) {
+  Options o;
+  o.animations = true;
+  o.speed = 5;
+  Open(o);
+  Enter();
+  qorProp* resting = B()->DealerRestingArms();
+  ASSERT_NE(resting, nullptr);
+  BetFive();
+  EXPECT_TRUE(resting->IsVisible()) << "his hands on the rack and the shoe while she bets";
+  Stack({C(10), C(9, 2), C(8, 1), C(7, 3)});
+  // Never two right arms: whenever a dealing view shows, the resting arms are gone.
+  int32_t dealingFrames = 0;
+  ASSERT_TRUE(RunUntil([&] {
+    const bool dealing = B()->DealerReach()->IsVisible() || B()->DealerBase()->IsVisible();
+    if (dealing) {
+      ++dealingFrames;
+      EXPECT_FALSE(resting->IsVisible());
+    }
+    return WaitingForAction();
+  }));
+  EXPECT_GT(dealingFrames, 0) << "the deal was animated";
+  EXPECT_TRUE(resting->IsVisible()) << "back at rest for her turn";
+}
+
 TEST_F(BjRoomTest, TwoPeopleAreDealtInSeatOrderAndAClickSkipsTheAnimation) {
   Options o;
   o.persons = 2;

@@ -1,0 +1,124 @@
+#include "casino/money/MachineMeters.h"
+
+MachineMeters::MachineMeters(Wallet& bank, int32_t denomination, int32_t maxCoins, int32_t maxWin)
+    : bank_(bank), denomination_(denomination), maxCoins_(maxCoins), maxWin_(maxWin) {}
+
+Money MachineMeters::MoneyInMachine() const { return MoneyAdd(WorthOf(credits_), WorthOf(coinsBet_)); }
+
+void MachineMeters::TakeFromBank(Money m) { bank_.AddMoney(MoneySubtract(Money{}, m)); }
+
+void MachineMeters::AddCredits(int32_t n) {
+  // Both are at most 999,999,999, so the sum fits.
+  credits_ += n;
+  if (credits_ > kMaxCredits) {
+    limitCashOut_ = true;
+    CashOut();
+  }
+}
+
+void MachineMeters::SubtractCredits(int32_t n) {
+  credits_ -= n;
+  if (credits_ == 0 && coinsBet_ == 0) {
+    ++empties_;
+    OnEmptied();
+  }
+}
+
+void MachineMeters::SetBet(int32_t n) { coinsBet_ = n > maxCoins_ ? maxCoins_ : n; }
+
+void MachineMeters::SetWin(int32_t n) {
+  win_ = n > maxWin_ ? maxWin_ : n;
+  if (win_ > 0) AddCredits(win_);
+}
+
+void MachineMeters::AddWin(int32_t n) {
+  const int64_t total = int64_t{win_} + n;
+  win_ = static_cast<int32_t>(total > maxWin_ ? maxWin_ : total);
+  if (n > 0) AddCredits(n);
+}
+
+void MachineMeters::BetFromBank(int32_t n) {
+  Money cost = WorthOf(n);
+  const Money bank = bank_.GetMoney();
+  if (MoneyLess(bank, cost)) {
+    n = CreditsFor(bank);
+    if (n > maxCoins_ - coinsBet_) n = maxCoins_ - coinsBet_;
+    if (n <= 0) return;  // a bank that pays no coin changes nothing
+    cost = WorthOf(n);
+  }
+  SetBet(coinsBet_ + n);
+  TakeFromBank(cost);
+}
+
+void MachineMeters::BetOne() {
+  if (Busy() || coinsBet_ >= maxCoins_) return;
+  if (credits_ == 0) {
+    BetFromBank(1);
+    return;
+  }
+  SetBet(coinsBet_ + 1);
+  SubtractCredits(1);
+}
+
+void MachineMeters::BetMax() {
+  if (Busy() || coinsBet_ >= maxCoins_) return;
+  const int32_t need = maxCoins_ - coinsBet_;
+  if (credits_ == 0) {
+    BetFromBank(need);
+    return;
+  }
+  if (credits_ > need) {
+    SubtractCredits(need);
+    SetBet(maxCoins_);
+  } else {
+    SetBet(coinsBet_ + credits_);
+    SubtractCredits(credits_);
+  }
+}
+
+Money MachineMeters::CashOut() {
+  if (Busy()) return Money{};
+  Money a = WorthOf(credits_);
+  const Money b = WorthOf(coinsBet_);
+  SetBet(0);
+  SetWin(0);
+  SubtractCredits(credits_);
+  if (a.dollars >= kMachineMoneyCapDollars) a = MakeMoney(kMachineMoneyCapDollars, 0);
+  const Money paid = MoneyAdd(a, b);
+  bank_.AddMoney(paid);
+  return paid;
+}
+
+int32_t MachineMeters::BuyCredits(int32_t n) {
+  const Purchase p = PlanCappedPurchase(denomination_, n, credits_, bank_.GetMoney(), kMaxCredits);
+  if (p.result != BuyResult::kBought) return 0;
+  TakeFromBank(p.cost);
+  AddCredits(p.credits);
+  return p.credits;
+}
+
+Money MachineMeters::PayEverythingBack() {
+  const Money worth = MoneyInMachine();
+  bank_.AddMoney(WorthOf(credits_));
+  bank_.AddMoney(WorthOf(coinsBet_));
+  coinsBet_ = 0;
+  win_ = 0;
+  credits_ = 0;
+  return worth;
+}
+
+void MachineMeters::ResetMeters() {
+  SubtractCredits(credits_);
+  SetBet(0);
+  SetWin(0);
+}
+
+bool MachineMeters::OutOfMoney() const {
+  return !CanBuyOneCredit(denomination_, bank_.GetMoney()) && credits_ == 0 && coinsBet_ == 0;
+}
+
+bool MachineMeters::TakeLimitCashOut() {
+  const bool was = limitCashOut_;
+  limitCashOut_ = false;
+  return was;
+}

@@ -1,0 +1,15 @@
+#include "casino/room/OneGamblerRoom.h"
+
+#include <cstring>
+
+#include "casino/Gambler.h"
+
+Gambler* OneGamblerRoom::GetGamblerOf(SeatedCharacter* character) {
+  Gambler* p = GetCurrentGambler();
+  return p && character && p->GetCharacter() == character ? p : nullptr;
+}
+
+Gambler* OneGamblerRoom::GetGamblerByName(const char* name) {
+  Gambler* p = GetCurrentGambler();
+  return p && name && std::strcmp(p->GetName(), name) == 0 ? p : nullptr;
+}

@@ -1,0 +1,360 @@
+// The three-window machine's set-up and display: the seat, the buttons, the
+// readouts, the genie, the windows' fades, the pay table's lights and the
+// coins pouring in (the game actions are in SultanPlay.cpp).
+
+#include "games/diziz/Sultan.h"
+
+#include <cstdlib>
+
+#include "casino/CasinoRoom.h"
+#include "casino/GamblersBank.h"
+#include "casino/Game.h"
+#include "casino/characters/BoardCharacter.h"
+#include "casino/room/RoomHelpers.h"
+#include "framework/qorGame.h"
+#include "framework/qorPlane.h"
+#include "framework/qorSound.h"
+#include "games/diziz/DizizSounds.h"
+#include "games/diziz/SultanRoom.h"
+
+using namespace dizizres;
+
+namespace {
+
+Sultan* gMachine = nullptr;
+
+constexpr int32_t kOffScreenX = -100, kOffScreenY = 100;
+constexpr int32_t kButtonPriority = 1500;
+constexpr int32_t kFigureSpeed = 6, kWindowSpeed = 2, kLightSpeed = 10, kCoinSpeed = 6;
+constexpr int32_t kFadeStep = 16;
+constexpr int32_t kBetColumnCel = 20;  // + coins: the pay-cell lights' bet column
+
+int32_t GameNow() {
+  qorGame* game = GetGame();
+  return game ? game->GetTime() : 0;
+}
+
+template <class T>
+T* Part(std::unique_ptr<T>& slot, int32_t view, int32_t x, int32_t y, int32_t priority, bool shown) {
+  T* part = casinoroom::MakeTableView(slot, view, priority);
+  part->SetPosition(x, y);
+  if (shown) part->Show();
+  return part;
+}
+
+}  // namespace
+
+Sultan* TheSultan() { return gMachine; }
+
+// --- the seat and the buttons ----------------------------------------------------------
+
+SultanPlayer::SultanPlayer() : Gambler(0) {
+  MakeOwnBank();
+  SetCharacter(new BoardCharacter(kOffScreenX, kOffScreenY));
+}
+
+void SultanPlayer::LoadBank() {
+  if (GamblersBank* bank = GetBank()) bank->Load();
+  if (CasinoRoom* room = casinoroom::Room()) room->UpdateBetDisplay(this);
+}
+
+void SultanButton::Enable() {
+  qorButton::Enable();
+  if (CasinoRoom* room = casinoroom::Room()) room->EnableCommand(kDizizButtonCommands[index_], true);
+}
+
+void SultanButton::Disable() {
+  qorButton::Disable();
+  if (CasinoRoom* room = casinoroom::Room()) room->EnableCommand(kDizizButtonCommands[index_], false);
+}
+
+void SultanButton::Activate() {
+  Sultan* m = TheSultan();
+  if (!IsEnabled() || !m) return;
+  m->PlaySound(SultanRoom::kClickSound, kSoundButton);
+  switch (index_) {
+    case Sultan::kBetOne: m->BetOne(); break;
+    case Sultan::kBetMax: m->BetMax(); break;
+    case Sultan::kPlayMax: m->PlayMax(); break;
+    case Sultan::kSpin: m->Spin(); break;
+    default: m->CashOut(); break;
+  }
+}
+
+void SultanMoneyInsert::Activate() {
+  if (CasinoRoom* room = casinoroom::Room()) room->ShowCreditDialog();
+}
+
+// --- cycles ------------------------------------------------------------------------------
+
+void SultanFadeCycle::Step() {
+  if (!active_) return;
+  const int32_t now = Now();
+  if (std::abs(now - lastTick_) < client_->cycleSpeed) return;
+  lastTick_ = now;
+  const int32_t next = client_->GetOpacity() + kFadeStep * direction_;
+  if (next >= 1 && next <= 255) client_->SetOpacity(static_cast<uint8_t>(next));
+  else FinishCycle();
+}
+
+void SultanFadeCycle::FinishCycle() {
+  if (direction_ > 0) {
+    client_->SetOpacity(255);
+  } else {
+    client_->SetOpacity(0);
+    client_->Hide();
+  }
+  qorCycle::FinishCycle();  // cues the caller and removes this cycle
+}
+
+void SultanOscillateCycle::FinishCycle() {
+  if (direction_ > 0) {
+    direction_ = -1;
+    return;
+  }
+  qorProp* prop = client_;
+  qorCycle::FinishCycle();
+  prop->Hide();
+}
+
+// --- the machine ----------------------------------------------------------------------------
+
+Sultan::Sultan() { gMachine = this; }
+
+Sultan::~Sultan() {
+  for (auto& b : buttons_) b.reset();
+  gMachine = nullptr;
+}
+
+void Sultan::Setup() {
+  if (!player_) {
+    player_ = std::make_unique<SultanPlayer>();
+    player_->LoadBank();
+    wallet_ = std::make_unique<GamblerWallet>(player_.get());
+  }
+  const ::Game* settings = casinoroom::TheGame();
+  denomination_ = diziz::MachineDenomination(settings ? settings->machineDenomination : diziz::kDefaultDenomination);
+  rules_ = std::make_unique<diziz::DizizMachine>(*wallet_, denomination_);
+  idle_ = true;
+  shownBet_ = 0;
+  seenEmpties_ = rules_->Empties();
+  Build();
+  StartAttractLights();
+}
+
+void Sultan::Build() {
+  Part(cabinet_, kCabinet, 0, 0, 2, true);
+  qorProp* figure = Part(figure_, kFigureIdle, kFigureX, kFigureY, 10, false);
+  figure->cycleSpeed = kFigureSpeed;
+  figure->SetCycle(new qorForward());
+  figure->Show();
+  Part(overlay_, kOverlay, kOverlayX, kOverlayY, 5, true);
+  for (int32_t i = 0; i < kButtonCount; ++i) {
+    if (buttons_[i]) continue;
+    buttons_[i] = std::make_unique<SultanButton>(i);
+    const bool cashOut = i == kCashOut;
+    casinoroom::InitTableButton(*buttons_[i], cashOut ? kCashOutButton : kButtons, kButtonXs[i], kButtonY,
+                                kButtonPriority);
+    if (cashOut) buttons_[i]->SetCels(1, 2, 0, 1);
+    else buttons_[i]->SetCels(3 * i, 3 * i + 2, 3 * i, 3 * i + 1);
+    if (i <= kPlayMax) buttons_[i]->Enable();
+    else buttons_[i]->Disable();
+  }
+  if (!moneySlot_) {
+    moneySlot_ = std::make_unique<SultanMoneyInsert>();
+    casinoroom::InitTableButton(*moneySlot_, kMoneySlot, kMoneySlotX, kMoneySlotY, 1);
+    moneySlot_->SetPriority(kButtonPriority);
+    moneySlot_->Enable();
+  }
+  for (auto* counter : {&credits_, &win_, &bet_}) {
+    if (*counter) continue;
+    const int16_t digits = counter == &credits_ ? 9 : counter == &win_ ? 5 : 1;
+    const int32_t x = counter == &credits_ ? kCreditsX : counter == &win_ ? kWinX : kBetX;
+    const int32_t y = counter == &credits_ ? kCreditsY : counter == &win_ ? kWinY : kBetY;
+    *counter = std::make_unique<SultanCounter>(digits);
+    SultanCounter* c = counter->get();
+    if (qorPlane* plane = casinoroom::TablePlane()) c->SetPlane(plane);
+    c->SetPriority(10);
+    c->SetPosition(x, y);
+    c->Init();
+    c->SetPosition(x, y);
+    c->Show();
+  }
+  for (int32_t w = 0; w < 3; ++w) {
+    SultanIcon* icon = Part(windows_[w], kWindowSymbols, kWindowX, kWindowYs[w], 15, false);
+    icon->cycleSpeed = kWindowSpeed;
+    icon->SetOpacity(0);
+  }
+  Part(wishPicture_, kWishGranted, kWishX, kWishY, 15, false)->cycleSpeed = 4;
+  Part(multiplier_, kMultiplier, kMultiplierX, kMultiplierY, 20, false)->cycleSpeed = 4;
+  Part(banner_, kWishBanner, kBannerX, kBannerY, 20, false);
+  Part(plate_, kDenominationPlate, kPlateX, kPlateY, 20, true)->SetCel(denomination_);
+  Part(coinDrop_, kCoinDrop, kCoinDropX, kCoinDropY, 25, false)->cycleSpeed = kCoinSpeed;
+  Part(lights_[0], kPayLights, kPayX, kPayY, 20, true)->cycleSpeed = kLightSpeed;
+  for (int32_t i = 1; i < 3; ++i) Part(lights_[i], kHighlights, kPayX, kPayY, 20, false)->cycleSpeed = kLightSpeed;
+}
+
+void Sultan::PlaySound(int32_t which, int32_t sound, int32_t loops) {
+  SultanRoom* room = TheSultanRoom();
+  qorSound* s = room ? room->Sound(which) : nullptr;
+  if (!s) return;
+  if (loops != 0) s->SetLoop(loops);
+  s->Play(sound, -1, nullptr, -1);
+}
+
+void Sultan::SetButton(int32_t i, bool on) {
+  if (!buttons_[i]) return;
+  if (on) buttons_[i]->Enable();
+  else buttons_[i]->Disable();
+}
+
+void Sultan::EnableButtons() {
+  for (int32_t i = 0; i < kButtonCount; ++i) SetButton(i, true);
+  if (!rules_ || rules_->Bet() == 0) SetButton(kSpin, false);
+}
+
+void Sultan::DisableButtons() {
+  for (int32_t i = 0; i < kButtonCount; ++i) SetButton(i, false);
+}
+
+// --- lights -----------------------------------------------------------------------------------
+
+void Sultan::StartAttractLights() {
+  lights_[1]->Hide();
+  lights_[2]->Hide();
+  lights_[0]->Show();
+  lights_[0]->SetCycle(new qorForward());
+}
+
+void Sultan::StopLights() {
+  for (auto& l : lights_) {
+    l->SetCycle(nullptr);
+    l->Hide();
+  }
+}
+
+void Sultan::ShowBetLights(int32_t oldBet, int32_t n) {
+  if (n == 0) return;
+  lights_[1]->Hide();
+  lights_[2]->Hide();
+  lights_[0]->SetCycle(nullptr);
+  lights_[0]->Show();
+  if (n <= oldBet + 1) {
+    lights_[0]->SetCel(kBetColumnCel + n);
+    return;
+  }
+  if (oldBet == 0) lights_[0]->SetCel(kBetColumnCel + 1);
+  lights_[0]->SetCycle(new qorCycleForwardTo(kBetColumnCel + n, nullptr));
+}
+
+void Sultan::ShowWinLights(int32_t coins, int32_t symbol) {
+  lights_[1]->SetCycle(nullptr);
+  lights_[1]->SetCel(symbol);
+  lights_[2]->SetCycle(nullptr);
+  lights_[2]->SetCel(coins + 6);
+  lights_[0]->SetCel((coins - 1) * 7 + symbol);
+  lights_[0]->SetCycle(new qorFlash(0, 0, 1));
+  for (auto& l : lights_) l->Show();
+}
+
+// --- the genie and the windows ------------------------------------------------------------------
+
+void Sultan::ShowOverlay(bool on) {
+  if (on) overlay_->Show();
+  else overlay_->Hide();
+}
+
+void Sultan::PlaySpinStart(qorScript* caller) {
+  ShowOverlay(false);
+  figure_->cycleSpeed = kFigureSpeed;
+  figure_->SetView(kFigureSpinStart);
+  figure_->SetCel(0);
+  figure_->SetCycle(new qorEndLoop(caller));
+}
+
+void Sultan::PlaySpinEnd(qorScript* caller) {
+  figure_->cycleSpeed = kFigureSpeed;
+  figure_->SetView(kFigureSpinEnd);
+  figure_->SetCel(0);
+  figure_->SetCycle(new qorEndLoop(caller));
+}
+
+void Sultan::PlayIdleFigure() {
+  figure_->cycleSpeed = kFigureSpeed;
+  figure_->SetView(kFigureIdle);
+  figure_->SetCycle(new qorForward());
+}
+
+void Sultan::FadeOutSymbols() {
+  for (auto& w : windows_) {
+    w->cycleSpeed = kWindowSpeed;
+    w->SetCycle(new SultanFadeCycle(false, nullptr));
+  }
+}
+
+void Sultan::Reveal(int32_t w, int32_t symbol, bool fadePrevious, qorScript* caller) {
+  figure_->cycleSpeed = kFigureSpeed;
+  if (figure_->GetView() != kFigureSpinLoop) {
+    figure_->SetView(kFigureSpinLoop);
+    figure_->SetCycle(new qorForward());
+  }
+  SultanIcon* icon = windows_[w].get();
+  icon->SetCel(symbol);
+  icon->Show();
+  icon->cycleSpeed = kWindowSpeed;
+  icon->SetCycle(new SultanFadeCycle(true, caller));
+  if (fadePrevious) {
+    SultanIcon* previous = windows_[w == 0 ? 2 : w - 1].get();
+    if (previous->GetOpacity() > 0) previous->SetCycle(new SultanFadeCycle(false, nullptr));
+  }
+}
+
+void Sultan::FadeMultiplierIn(int32_t wish) {
+  multiplier_->cycleSpeed = 4;
+  multiplier_->SetCel(wish < 0 ? 0 : wish);
+  multiplier_->SetOpacity(0);
+  multiplier_->Show();
+  multiplier_->SetCycle(new SultanFadeCycle(true, nullptr));
+}
+
+void Sultan::SyncWishDisplay() {
+  const int32_t wish = rules_ ? rules_->Wish() : -1;
+  if (wish >= 0) {
+    wishPicture_->SetView(kWishGranted);
+    wishPicture_->SetCel(kWishGrantedCels - 1);
+    wishPicture_->SetCycle(nullptr);
+    wishPicture_->Show();
+    if (multiplier_->GetCycle() == nullptr) {
+      multiplier_->SetCel(wish);
+      multiplier_->SetOpacity(255);
+      multiplier_->Show();
+    }
+    banner_->Show();
+  } else {
+    wishPicture_->SetCycle(nullptr);
+    wishPicture_->Hide();
+    multiplier_->SetCycle(nullptr);
+    multiplier_->Hide();
+    banner_->Hide();
+  }
+}
+
+// --- the meters on the readouts --------------------------------------------------------------------
+
+void Sultan::Sync() {
+  if (!rules_) return;
+  credits_->SetValue(rules_->Credits());
+  win_->SetValue(rules_->Win());
+  if (rules_->Bet() != shownBet_) {
+    ShowBetLights(shownBet_, rules_->Bet());
+    shownBet_ = rules_->Bet();
+  }
+  bet_->SetValue(rules_->Bet());
+  if (rules_->Empties() != seenEmpties_) {
+    seenEmpties_ = rules_->Empties();
+    if (auto* script = TheSultanRoom() ? dynamic_cast<SultanRoomScript*>(TheSultanRoom()->GetScript()) : nullptr) {
+      if (idle_) script->GoTo(SultanRoomScript::kEmpty);
+    }
+  }
+  if (CasinoRoom* room = casinoroom::Room()) room->UpdateBankDisplay(player_.get(), false);
+}

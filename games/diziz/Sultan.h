@@ -1,0 +1,166 @@
+#pragma once
+// The three-window machine of room 9 on the screen, reached through
+// TheSultan() while the room exists. It wraps the rules' machine (credits,
+// coins bet, the spin decided the moment it starts, the wish held for the one
+// spin after it) and shows it: the palace cabinet, the genie over the three
+// windows that fade the symbols in and out, rolling readouts, the pay table's
+// lights, the wish's lamp, multiplier and banner, the coins pouring into the
+// tray, the buttons and the bill acceptor. The room script (SultanRoom.h)
+// runs it state by state.
+
+#include <cstdint>
+#include <memory>
+
+#include "casino/Gambler.h"
+#include "casino/GamblerWallet.h"
+#include "casino/room/RollingCounter.h"
+#include "framework/controls/qorButton.h"
+#include "framework/qorCycle.h"
+#include "framework/qorObject.h"
+#include "framework/qorProp.h"
+#include "framework/qorScript.h"
+#include "framework/qorView.h"
+#include "games/diziz/DizizResources.h"
+#include "games/diziz/rules/DizizMachine.h"
+
+/// Commands of the game-action menu, and the one of each button 0..4.
+inline constexpr int32_t kDizizCashOut = 541, kDizizSpin = 542, kDizizPlayMax = 543, kDizizBetOne = 544,
+                         kDizizBetMax = 545;
+inline constexpr int32_t kDizizButtonCommands[dizizres::kButtonCount] = {kDizizBetOne, kDizizBetMax, kDizizPlayMax,
+                                                                         kDizizSpin, kDizizCashOut};
+
+/// The one seat: the person at the keyboard, with a character off the screen.
+class SultanPlayer : public Gambler {
+ public:
+  SultanPlayer();
+  void LoadBank();
+};
+
+/// A machine button: 0 Bet One, 1 Bet Max, 2 Play Max, 3 Spin, 4 Cash Out.
+class SultanButton : public qorButton {
+ public:
+  explicit SultanButton(int32_t index) : index_(index) {}
+  void Enable() override;
+  void Disable() override;
+  void Activate() override;
+
+ private:
+  int32_t index_;
+};
+
+class SultanMoneyInsert : public qorButton {
+ public:
+  void Activate() override;
+};
+
+/// A symbol window.
+class SultanIcon : public qorProp {};
+
+/// A readout: 17 pixels a digit, a third of a digit a step.
+class SultanCounter : public casinoroom::RollingCounter {
+ public:
+  explicit SultanCounter(int16_t digits)
+      : RollingCounter(digits, {dizizres::kCounterDigit, dizizres::kDigitW, dizizres::kDigitH, 3}) {}
+};
+
+/// Fades its prop in (to 255) or out (to 0, then hidden) in steps of 16, one
+/// every cycle-speed ticks, then cues its caller.
+class SultanFadeCycle : public qorCycle {
+ public:
+  SultanFadeCycle(bool fadeIn, qorScript* caller) : qorCycle(caller) { direction_ = fadeIn ? 1 : -1; }
+  void FinishCycle() override;
+  void Step() override;
+};
+
+/// Up to the last cel and back down, then hides its prop.
+class SultanOscillateCycle : public qorOscillate {
+ public:
+  void FinishCycle() override;
+};
+
+class Sultan : public qorObject {
+ public:
+  enum Button : int32_t { kBetOne, kBetMax, kPlayMax, kSpin, kCashOut };
+
+  Sultan();
+  ~Sultan() override;
+
+  void Setup();
+  diziz::DizizMachine* Rules() const { return rules_.get(); }
+  SultanPlayer* Player() const { return player_.get(); }
+  bool IsIdle() const { return idle_; }
+  bool IsButtonEnabled(int32_t i) const { return buttons_[i] && buttons_[i]->IsEnabled(); }
+  qorProp* WishPicture() const { return wishPicture_.get(); }
+  qorView* Banner() const { return banner_.get(); }
+  qorView* Window(int32_t i) const { return windows_[i].get(); }
+  /// The pay-cell lights (0), the row (1) and the column (2) highlights.
+  qorProp* Light(int32_t i) const { return lights_[i].get(); }
+
+  // --- game actions (SultanPlay.cpp) ----------------------------------------------
+  void BetOne();
+  void BetMax();
+  void PlayMax();
+  void Spin();
+  /// Spin with its result already drawn (the draw is the rules'; this takes
+  /// one decided elsewhere, as a replayed or arranged spin).
+  bool SpinWith(const diziz::SpinResult& decided);
+  void CashOut();
+  void BuyCredits(int32_t n);
+  void EnableButtons();
+  void DisableButtons();
+  /// Room script state 1: idle, buttons, the wish's pictures as the wish stands, money checked.
+  void EnterIdle();
+  /// Room script state 4: settles the spin; returns the next room state.
+  int32_t Evaluate();
+  void CheckOutOfMoney();
+  void ResetMeters();
+  Money AmountOnTable() const;
+  void SettleBeforeLeaving();
+  /// Room script states 5, 6 and 7: the wish's animations, each step setting
+  /// the script's next state.
+  void ShowWishGranted(qorScript* script);
+  void ShowWishReplaced(qorScript* script);
+  void ShowWishEnded(qorScript* script);
+
+  // --- display (Sultan.cpp) ---------------------------------------------------------
+  void StartAttractLights();
+  void StopLights();
+  void ShowBetLights(int32_t oldBet, int32_t newBet);
+  void ShowWinLights(int32_t coins, int32_t symbol);
+  void FadeOutSymbols();
+  void PlaySpinStart(qorScript* caller);
+  void PlaySpinEnd(qorScript* caller);
+  void PlayIdleFigure();
+  void ShowOverlay(bool on);
+  /// One reveal of the spin script: window w shows `symbol` and fades in,
+  /// cueing `caller`; the one before fades out when `fadePrevious`.
+  void Reveal(int32_t w, int32_t symbol, bool fadePrevious, qorScript* caller);
+  void PlaySound(int32_t which, int32_t sound, int32_t loops = 0);
+
+ private:
+  void Build();
+  void Sync();
+  void AfterMoneyMoved();
+  void SetButton(int32_t i, bool on);
+  void FadeMultiplierIn(int32_t wish);
+  /// The wish's pictures as the machine's wish stands (after an animation
+  /// was cut short, or none ran).
+  void SyncWishDisplay();
+
+  std::unique_ptr<SultanPlayer> player_;
+  std::unique_ptr<GamblerWallet> wallet_;
+  std::unique_ptr<diziz::DizizMachine> rules_;
+  std::unique_ptr<qorView> cabinet_, overlay_, banner_, plate_;
+  std::unique_ptr<qorProp> figure_, wishPicture_, multiplier_, coinDrop_;
+  std::unique_ptr<qorProp> lights_[3];
+  std::unique_ptr<SultanIcon> windows_[3];
+  std::unique_ptr<SultanButton> buttons_[dizizres::kButtonCount];
+  std::unique_ptr<SultanMoneyInsert> moneySlot_;
+  std::unique_ptr<SultanCounter> credits_, win_, bet_;
+  bool idle_ = true;
+  int32_t denomination_ = diziz::kDefaultDenomination;
+  int32_t shownBet_ = 0;
+  uint32_t seenEmpties_ = 0;
+};
+
+Sultan* TheSultan();

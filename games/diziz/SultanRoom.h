@@ -1,0 +1,68 @@
+#pragma once
+// Room 9, the three-window machine: the casino room bound to it, whose
+// script runs the machine (0 set-up, 1 idle, 2 empty, 3 spin, 4 settle, 5 wish
+// granted, 6 wish replaced, 7 wish ended) with a sub-script for the windows'
+// reveal. Everything the casino asks of the current room is answered here,
+// mostly by the machine.
+
+#include <cstdint>
+#include <memory>
+
+#include "casino/room/OneGamblerRoom.h"
+#include "framework/qorScript.h"
+
+class Sultan;
+class qorSound;
+
+class SultanRoom : public OneGamblerRoom {
+ public:
+  enum Channel : int32_t { kAmbientSound, kEffectsSound, kClickSound };
+
+  SultanRoom();
+  ~SultanRoom() override;
+
+  void Init() override;
+  void Step() override;
+  int32_t CanLeaveNow() override;
+  Gambler* GetCurrentGambler() override;
+  void ResetMachineMeters(Gambler* gambler) override;
+  int32_t CanChangePlayer(const char* name) override;
+  void GetAmountOnTable(int32_t seat, Money* out) override;
+  void BuyCredits(int32_t n) override;
+  void RestartRound() override {}
+  /// Leaving or quitting: a spin under way is settled first, then the credits
+  /// and the bet go to the bank.
+  void SettleBeforeLeaving() override;
+  bool DoGameAction(int32_t command) override;
+
+  void PlayAmbientSound();
+  qorSound* Sound(int32_t which) const;
+  Sultan* Machine() const { return machine_.get(); }
+
+ private:
+  std::unique_ptr<Sultan> machine_;
+  std::unique_ptr<qorSound> clickSound_;
+  int32_t nextAmbient_ = 0;
+};
+
+class SultanRoomScript : public qorScript {
+ public:
+  static constexpr int32_t kSetup = 0, kIdle = 1, kEmpty = 2, kSpin = 3, kSettle = 4, kWishGranted = 5,
+                           kWishReplaced = 6, kWishEnded = 7;
+  void EnterState(int32_t state) override;
+  void GoTo(int32_t state, int32_t ticks = 0);
+};
+
+/// The reveal: the genie raises his arms, the windows show random symbols
+/// top to bottom twice, then the spin's symbols, and the genie folds his arms.
+class SultanSpinScript : public qorScript {
+ public:
+  void EnterState(int32_t state) override;
+
+ private:
+  int32_t window_ = 0;
+  int32_t pass_ = 0;
+};
+
+SultanRoom* TheSultanRoom();
+qorRoom* BuildSultanRoom();

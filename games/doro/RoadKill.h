@@ -1,0 +1,207 @@
+#pragma once
+// The four-reel machine of room 10 on the screen, reached through
+// TheRoadKill() while the room exists. It wraps the rules' machine (credits,
+// coins bet, the spin decided the moment it starts, the bonus collection) and
+// shows it: the cabinet, four reels, rolling readouts, the bonus clock, the
+// win display, the bonus pyramid with its collected symbols, the buttons and
+// the bill acceptor. The room script (RoadKillRoom.h) runs it state by state.
+
+#include <cstdint>
+#include <memory>
+
+#include "casino/Gambler.h"
+#include "casino/GamblerWallet.h"
+#include "casino/room/RollingCounter.h"
+#include "framework/controls/qorButton.h"
+#include "framework/qorCycle.h"
+#include "framework/qorObject.h"
+#include "framework/qorProp.h"
+#include "framework/qorScript.h"
+#include "framework/qorView.h"
+#include "games/doro/DoroResources.h"
+#include "games/doro/rules/DoroMachine.h"
+
+class RoadKill;
+
+/// Commands of the game-action menu, and the one of each button 0..4.
+inline constexpr int32_t kCommandCashOut = 541, kCommandSpin = 542, kCommandPlayMax = 543, kCommandBetOne = 544,
+                         kCommandBetMax = 545;
+inline constexpr int32_t kButtonCommands[dorores::kButtonCount] = {kCommandPlayMax, kCommandBetMax, kCommandBetOne,
+                                                                   kCommandSpin, kCommandCashOut};
+
+/// The one seat: the person at the keyboard, with a character off the screen.
+class RoadKillPlayer : public Gambler {
+ public:
+  RoadKillPlayer();
+  /// Loads the bank and refreshes the room's bet display.
+  void LoadBank();
+};
+
+/// A machine button: 0 Play Max, 1 Bet Max, 2 Bet One, 3 Spin, 4 Cash Out;
+/// its state is mirrored on the game-action menu's command.
+class RoadKillButton : public qorButton {
+ public:
+  explicit RoadKillButton(int32_t index) : index_(index) {}
+  int32_t GetIndex() const { return index_; }
+  void Enable() override;
+  void Disable() override;
+  void Activate() override;
+
+ private:
+  int32_t index_;
+};
+
+/// The bill acceptor: opens the credit dialog.
+class RoadKillMoneyInsert : public qorButton {
+ public:
+  void Activate() override;
+};
+
+/// A readout of digits that roll like an odometer towards the value set:
+/// 9 pixels a digit, half a digit a step.
+class RoadKillCounter : public casinoroom::RollingCounter {
+ public:
+  explicit RoadKillCounter(int16_t digits)
+      : RollingCounter(digits, {dorores::kReadoutDigit, dorores::kDigitW, dorores::kDigitH, 2}) {}
+};
+
+/// The bonus clock: minutes, tens of seconds and seconds.
+class RoadKillTimer : public qorProp {
+ public:
+  void Init() override;
+  qorView* Digit(int32_t i) const { return digits_[i].get(); }
+  bool expired = true;
+
+ private:
+  std::unique_ptr<qorView> digits_[3];
+};
+
+/// Counts the bonus down from 2:01 and tells the machine when it has run out.
+class RoadKillTimerScript : public qorScript {
+ public:
+  static constexpr int32_t kBonusTicks = 7260;
+  explicit RoadKillTimerScript(RoadKillTimer* timer);
+  ~RoadKillTimerScript() override;
+  void EnterState(int32_t state) override;
+
+ private:
+  RoadKillTimer* timer_;
+  int32_t end_;
+};
+
+/// A forward cycle that speeds up: one tick faster every `interval` ticks
+/// from `start` ticks a cel down to `minimum`.
+class RoadKillAccelerateCycle : public qorForward {
+ public:
+  RoadKillAccelerateCycle(int32_t start, int32_t minimum, int32_t interval)
+      : start_(start), minimum_(minimum), interval_(interval) {}
+  void Attach(qorProp* prop) override;
+  int32_t PickFrame() override;
+
+ private:
+  int32_t start_, minimum_, interval_;
+  int32_t lastSpeedUp_ = 0;
+};
+
+/// Plays to the last cel once, then hides its prop.
+class RoadKillEndLoop : public qorEndLoop {
+ public:
+  explicit RoadKillEndLoop(qorScript* caller = nullptr) : qorEndLoop(caller) {}
+  void FinishCycle() override;
+};
+
+class RoadKill : public qorObject {
+ public:
+  enum Button : int32_t { kPlayMax, kBetMax, kBetOne, kSpin, kCashOut };
+
+  RoadKill();
+  ~RoadKill() override;
+
+  /// The player (its bank loaded), the machine at the special machines'
+  /// denomination, and every display part.
+  void Setup();
+  doro::DoroMachine* Rules() const { return rules_.get(); }
+  RoadKillPlayer* Player() const { return player_.get(); }
+  bool IsIdle() const { return idle_; }
+  bool IsButtonEnabled(int32_t i) const { return buttons_[i] && buttons_[i]->IsEnabled(); }
+  const doro::Reels& ReelSymbols() const { return reelSymbols_; }
+  RoadKillTimer* BonusTimer() const { return bonusTimer_.get(); }
+  qorProp* BonusMeter() const { return bonusMeter_.get(); }
+  qorView* CollectionIcon(int32_t slot) const { return collectionIcons_[slot].get(); }
+
+  // --- game actions (RoadKillPlay.cpp) ------------------------------------------
+  void BetOne();
+  void BetMax();
+  void PlayMax();
+  void Spin();
+  /// Spin with its result already drawn (the draw is the rules'; this takes
+  /// one decided elsewhere, as a replayed or arranged spin).
+  bool SpinWith(const doro::SpinResult& decided);
+  void CashOut();
+  /// Credits from the credit dialog (0 or less: nothing).
+  void BuyCredits(int32_t n);
+  void EnableButtons();
+  void DisableButtons();
+  /// Room script state 1: idle, buttons, a finished bonus paid, money checked.
+  void EnterIdle();
+  /// Room script state 2: the collection emptied unless a bonus runs.
+  void BeginSpin();
+  /// Settles the spin that just ended (room script state 3).
+  void Evaluate();
+  void PayBonusCollection();
+  void OnBonusTimerExpired();
+  void CheckOutOfMoney();
+  void ResetMeters();
+  Money AmountOnTable() const;
+  /// Leaving or quitting: the decided spin is settled first, then everything
+  /// goes back to the bank.
+  void SettleBeforeLeaving();
+
+  // --- the spin's pieces (RoadKill.cpp) --------------------------------------------
+  /// The reels turn: the spinning pictures shown with their speeding cycles.
+  void StartReels();
+  void ShowStopOverlays(bool on);
+  void FlashStop();
+  /// The reels come to rest on the decided symbols.
+  void StopReels();
+  void StopSpinAnimation();
+  void PlayWinSound();
+  /// The symbol the reels stopped on wins with, -1 on a loss.
+  int32_t ShownWinningSymbol() const;
+  void StopIdle();
+  void PlaySound(int32_t which, int32_t sound, qorScript* caller = nullptr);
+
+ private:
+  void Build();
+  void Sync();  // meters to the readouts, the collection to the screen
+  void StartSymbolIdle();
+  void StartMeterIdle();
+  void ShowWinSymbol(int32_t s);
+  void ShowCollected(int32_t slot, int32_t symbol);
+  void HideCollection();
+  void ShowMeterLevel(int32_t filled);
+  void AfterMoneyMoved();
+  void SetButton(int32_t i, bool on);
+
+  std::unique_ptr<RoadKillPlayer> player_;
+  std::unique_ptr<GamblerWallet> wallet_;
+  std::unique_ptr<doro::DoroMachine> rules_;
+  std::unique_ptr<RoadKillButton> buttons_[dorores::kButtonCount];
+  std::unique_ptr<RoadKillMoneyInsert> moneySlot_;
+  std::unique_ptr<RoadKillCounter> creditReadout_, winReadout_, betReadout_;
+  std::unique_ptr<RoadKillTimer> bonusTimer_;
+  std::unique_ptr<qorView> reelWindows_[4];
+  std::unique_ptr<qorProp> spinningReels_[4];
+  std::unique_ptr<qorView> stopOverlays_[2];
+  std::unique_ptr<qorProp> decorations_[2];
+  std::unique_ptr<qorProp> stopFlash_, symbolDisplay_, bonusMeter_, spinAnimation_;
+  std::unique_ptr<qorView> cabinet_, denominationPlate_;
+  std::unique_ptr<qorView> collectionIcons_[doro::kCollectionSlots];
+  bool idle_ = true;
+  int32_t denomination_ = doro::kDefaultDenomination;
+  doro::Reels reelSymbols_{};
+  uint32_t seenClears_ = 0, seenEmpties_ = 0;
+};
+
+/// The machine of room 10, null when none exists.
+RoadKill* TheRoadKill();

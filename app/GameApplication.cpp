@@ -17,6 +17,7 @@
 #include "players/faces/FaceHooks.h"
 #include "poker/draw/DrawFamily.h"
 #include "poker/holdem/HoldemFamily.h"
+#include "poker/stud/StudFamily.h"
 
 namespace {
 constexpr const char* kHelpNotShown = "The help could not be shown: no web browser could be started.\nThe page is ";
@@ -54,6 +55,7 @@ void InstallShellHooks() {
   // The poker table's families deal their games from here on.
   poker::InstallHoldemFamily();
   poker::InstallDrawFamily();
+  poker::InstallStudFamily();
 }
 
 void RemoveShellHooks() {

@@ -99,9 +99,9 @@ foreach(game holdem omaha omaha-hilo stud stud-hilo draw lowball)
     message(FATAL_ERROR "tablesim poker --game ${game}: exit ${rc}: ${out}${err}")
   endif()
 endforeach()
-# The hold'em and draw families are dealt: each of their games plays its hands
-# and keeps the money together.
-foreach(game holdem omaha omaha-hilo draw lowball)
+# The hold'em, draw and stud families are dealt: each of their games plays its
+# hands and keeps the money together.
+foreach(game holdem omaha omaha-hilo draw lowball stud stud-hilo)
   execute_process(COMMAND ${EXE} poker --game ${game} --hands 200 --seed 11 RESULT_VARIABLE rc
                   OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
   string(FIND "${out}" "money conserved: yes" at)

@@ -10,6 +10,7 @@
 #include "poker/game/PokerSimulation.h"
 #include "poker/draw/DrawFamily.h"
 #include "poker/holdem/HoldemFamily.h"
+#include "poker/stud/StudFamily.h"
 #include "tools/tablesim/TableSim.h"
 
 namespace tablesim {
@@ -33,6 +34,7 @@ int RunPoker(int argc, char** argv) {
   }
   poker::InstallHoldemFamily();
   poker::InstallDrawFamily();
+  poker::InstallStudFamily();
   const poker::SimulationRun run = poker::RunComputerHands(game, hands, static_cast<uint32_t>(seed));
   if (!run.dealt) {
     std::printf("poker: %s is not dealt yet: the table has no hand scripts for its family\n",

@@ -291,7 +291,12 @@ TEST_F(PokerRoomTest, APersonWithoutMoneyIsOfferedTheOutOfMoneyDialogUnlessSkipp
 }
 
 TEST_F(PokerRoomTest, AGameWhoseFamilyIsNotAtTheTableSaysSoAndOffersTheDealAgain) {
-  if (poker::FamilyScriptOf(poker::kFamilyHoldem)) GTEST_SKIP() << "the hold'em family deals";
+  // The hold'em family taken from the table for this test, put back after it.
+  const poker::FamilyScriptMaker holdem = poker::ReplaceFamilyScript(poker::kFamilyHoldem, nullptr);
+  struct PutBack {
+    poker::FamilyScriptMaker maker;
+    ~PutBack() { poker::ReplaceFamilyScript(poker::kFamilyHoldem, maker); }
+  } putBack{holdem};
   RoomPoker* room = SeatAlice(1000, poker::kTexasHoldem);
   ASSERT_NE(room, nullptr);
   ClickDeal();

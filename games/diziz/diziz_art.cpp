@@ -36,20 +36,6 @@ ArtEntry InRoom(ArtEntry entry) {
   return entry;
 }
 
-void Letter(Canvas& c, const char* face, double size, double cx, double baseline, const std::string& s,
-            uint32_t fill, double edge = 0, uint32_t edgeColour = 0x000000) {
-  cairo_new_path(c.cr());
-  c.TextPath(face, size, cx - Canvas::TextWidth(face, size, s) / 2, baseline, s);
-  if (edge > 0) {
-    c.SetColour(edgeColour);
-    cairo_set_line_width(c.cr(), edge);
-    cairo_set_line_join(c.cr(), CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke_preserve(c.cr());
-  }
-  c.SetColour(fill);
-  cairo_fill(c.cr());
-}
-
 /// A band of carved gold along the light.
 void Gold(Canvas& c, double x, double y, double w, double h, double r) {
   c.SetGradient(x, y, x + w * 0.15, y + h,
@@ -286,7 +272,7 @@ void WishStar(Canvas& c, double cx, double cy, double s) {
   c.SetColour(house::kGoldDark);
   cairo_set_line_width(cr, std::max(1.0, 0.02 * s));
   cairo_stroke(cr);
-  Letter(c, house::kSansBold, 0.17 * s, cx, cy + 0.42 * s, "WISH", 0xffffff, std::max(1.5, 0.04 * s), 0x3a1a70);
+  house::DrawCentredText(c, house::kSansBold, 0.17 * s, cx, cy + 0.42 * s, "WISH", 0xffffff, std::max(1.5, 0.04 * s), 0x3a1a70);
 }
 
 void DrawSymbol(Canvas& c, int32_t s, double cx, double cy, double size) {
@@ -488,7 +474,7 @@ void Panel(Canvas& c, double x, double y, double w, double h) {
 }
 
 void Label(Canvas& c, double cx, double baseline, const char* text, double size = 11) {
-  Letter(c, house::kSerifBold, size, cx, baseline, text, house::kGoldLight, 2.2, 0x140a04);
+  house::DrawCentredText(c, house::kSerifBold, size, cx, baseline, text, house::kGoldLight, 2.2, 0x140a04);
 }
 
 ArtPicture DrawCabinet() {
@@ -504,7 +490,7 @@ ArtPicture DrawCabinet() {
   Tiles(c, 8, 10, kScreenWidth - 16, kCabinetHeight - 16);
   // The title on the left, the readouts under it.
   house::DrawGildedText(c, house::kSerifBoldItalic, 32, 112, 52, "Diziz Adizid", true, 2);
-  Letter(c, house::kSerifBold, 11, 112, 72, "THE GENIE OF THREE WISHES", 0xe8d8ff);
+  house::DrawCentredText(c, house::kSerifBold, 11, 112, 72, "THE GENIE OF THREE WISHES", 0xe8d8ff);
   Label(c, 108, 90, "CREDITS", 12);
   Panel(c, kCreditsX, kCreditsY, 9 * kDigitW, kDigitH);
   Label(c, kBetX + 8, kBetY - 6, "BET", 12);
@@ -539,7 +525,7 @@ ArtPicture DrawCabinet() {
   Label(c, kPayX + kPayW / 2.0, kPayY - 10, "THREE OF A KIND PAYS", 11);
   for (int32_t col = 0; col < 3; ++col) {
     const double cx = kPayX + kPaySymbolW + col * kPayColW + kPayColW / 2.0;
-    Letter(c, house::kSansBold, 10, cx, kPayY + 15, std::to_string(col + 1) + (col == 0 ? " COIN" : " COINS"),
+    house::DrawCentredText(c, house::kSansBold, 10, cx, kPayY + 15, std::to_string(col + 1) + (col == 0 ? " COIN" : " COINS"),
            0xe8d8ff);
   }
   const int32_t pays[7][3] = {{200, 500, 1500}, {100, 250, 500}, {25, 50, 75}, {18, 36, 54},
@@ -551,7 +537,7 @@ ArtPicture DrawCabinet() {
     cairo_fill(cr);
     DrawSymbol(c, s, kPayX + kPaySymbolW / 2.0, y + kPayRowH / 2.0, 26);
     for (int32_t col = 0; col < 3; ++col) {
-      Letter(c, house::kDisplayMono, 12, kPayX + kPaySymbolW + col * kPayColW + kPayColW / 2.0, y + 20,
+      house::DrawCentredText(c, house::kDisplayMono, 12, kPayX + kPaySymbolW + col * kPayColW + kPayColW / 2.0, y + 20,
              std::to_string(pays[s][col]), house::kGoldLight);
     }
   }
@@ -691,7 +677,7 @@ ArtPicture DrawBanner() {
   c.SetColour(house::kGold);
   cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
-  Letter(c, house::kSerifBold, 13, kBannerW / 2.0, 18, "YOUR WISH IS GRANTED", house::kGoldLight, 1.5,
+  house::DrawCentredText(c, house::kSerifBold, 13, kBannerW / 2.0, 18, "YOUR WISH IS GRANTED", house::kGoldLight, 1.5,
          0x140a04);
   ArtPicture p;
   p.Add(c.ToImage());
@@ -815,10 +801,10 @@ void ButtonCel(Canvas& c, double w, double h, uint32_t colour, const char* line1
   cairo_new_path(cr);
   const uint32_t ink = disabled ? 0x8a8aa0 : 0xfff8e0;
   if (line2[0] == '\0') {
-    Letter(c, house::kSerifBold, 16, w / 2, h / 2 + 4 + dy, line1, ink, disabled ? 0 : 2.2, 0x140a04);
+    house::DrawCentredText(c, house::kSerifBold, 16, w / 2, h / 2 + 4 + dy, line1, ink, disabled ? 0 : 2.2, 0x140a04);
   } else {
-    Letter(c, house::kSerifBold, 12, w / 2, h / 2 - 3 + dy, line1, ink, disabled ? 0 : 2, 0x140a04);
-    Letter(c, house::kSerifBold, 12, w / 2, h / 2 + 10 + dy, line2, ink, disabled ? 0 : 2, 0x140a04);
+    house::DrawCentredText(c, house::kSerifBold, 12, w / 2, h / 2 - 3 + dy, line1, ink, disabled ? 0 : 2, 0x140a04);
+    house::DrawCentredText(c, house::kSerifBold, 12, w / 2, h / 2 + 10 + dy, line2, ink, disabled ? 0 : 2, 0x140a04);
   }
   if (!disabled) house::DrawGlint(c, 12, 7 + dy, 1.5);
 }
@@ -864,7 +850,7 @@ ArtPicture DrawMoneySlot() {
     c.SetGradient(9, 0, kMoneySlotW - 9, 0, {{0.0, lamp, 0.2}, {0.5, lamp, 0.9}, {1.0, lamp, 0.2}});
     c.Rect(9, 24 + dy, kMoneySlotW - 18, 3);
     cairo_fill(cr);
-    Letter(c, house::kSerifBold, 10, kMoneySlotW / 2.0, 42 + dy, "BILLS", state == 2 ? 0x707088 : house::kGoldLight);
+    house::DrawCentredText(c, house::kSerifBold, 10, kMoneySlotW / 2.0, 42 + dy, "BILLS", state == 2 ? 0x707088 : house::kGoldLight);
     p.Add(c.ToImage());
   }
   return p;
@@ -880,7 +866,7 @@ ArtPicture DrawDenominationPlate() {
     house::SetLitGradient(c, 3, 3, kPlateW - 6, kPlateH - 6, 0x5a1a7a);
     c.RoundedRect(3, 3, kPlateW - 6, kPlateH - 6, 8);
     cairo_fill(c.cr());
-    Letter(c, house::kSansBold, 7, kPlateW / 2.0, 11, "COIN", house::kGoldLight);
+    house::DrawCentredText(c, house::kSansBold, 7, kPlateW / 2.0, 11, "COIN", house::kGoldLight);
     house::DrawGildedText(c, house::kSerifBold, 17, kPlateW / 2.0, 30, names[d], true, 1.5);
     p.Add(c.ToImage());
   }

@@ -37,20 +37,6 @@ ArtEntry InRoom(ArtEntry entry) {
   return entry;
 }
 
-void Letter(Canvas& c, const char* face, double size, double cx, double baseline, const std::string& s,
-            uint32_t fill, double edge = 0, uint32_t edgeColour = 0x000000) {
-  cairo_new_path(c.cr());
-  c.TextPath(face, size, cx - Canvas::TextWidth(face, size, s) / 2, baseline, s);
-  if (edge > 0) {
-    c.SetColour(edgeColour);
-    cairo_set_line_width(c.cr(), edge);
-    cairo_set_line_join(c.cr(), CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke_preserve(c.cr());
-  }
-  c.SetColour(fill);
-  cairo_fill(c.cr());
-}
-
 /// Neon lettering: a wide soft glow, the tube and its white-hot core.
 void NeonText(Canvas& c, const char* face, double size, double cx, double baseline, const std::string& s,
               uint32_t colour) {
@@ -164,7 +150,7 @@ void WildSign(Canvas& c, double cx, double cy, double s) {
   c.SetColour(0x16161a);
   cairo_set_line_width(cr, std::max(1.0, 0.025 * s));
   cairo_stroke(cr);
-  Letter(c, house::kSansBold, 0.24 * s, cx, cy + 0.085 * s, "WILD", 0x16161a);
+  house::DrawCentredText(c, house::kSansBold, 0.24 * s, cx, cy + 0.085 * s, "WILD", 0x16161a);
 }
 
 void Convertible(Canvas& c, double cx, double cy, double s) {
@@ -359,7 +345,7 @@ void Shield(Canvas& c, double cx, double cy, double s) {
   c.SetColour(0xc8102e);
   c.Rect(x + w * 0.14, y + h * 0.16, w * 0.72, h * 0.16);
   cairo_fill(cr);
-  Letter(c, house::kSansBold, 0.38 * s, cx, cy + 0.24 * s, "77", 0xffffff);
+  house::DrawCentredText(c, house::kSansBold, 0.38 * s, cx, cy + 0.24 * s, "77", 0xffffff);
 }
 
 void GreenLight(Canvas& c, double cx, double cy, double s) {
@@ -382,7 +368,7 @@ void GreenLight(Canvas& c, double cx, double cy, double s) {
     cairo_fill(cr);
   }
   house::DrawGlint(c, cx - w * 0.1, y + h * 0.82 - w * 0.1, std::max(1.0, 0.02 * s));
-  Letter(c, house::kSansBold, 0.2 * s, cx, cy + 0.38 * s, "BONUS", 0x30ff70, std::max(1.5, 0.04 * s), 0x06200c);
+  house::DrawCentredText(c, house::kSansBold, 0.2 * s, cx, cy + 0.38 * s, "BONUS", 0x30ff70, std::max(1.5, 0.04 * s), 0x06200c);
 }
 
 void Barrier(Canvas& c, double cx, double cy, double s) {
@@ -413,7 +399,7 @@ void Barrier(Canvas& c, double cx, double cy, double s) {
   c.SetColour(0x16161a);
   c.RoundedRect(x + w * 0.18, y - 0.2 * s, w * 0.64, 0.18 * s, 0.02 * s);
   cairo_fill(cr);
-  Letter(c, house::kSansBold, 0.13 * s, cx, y - 0.06 * s, "CLOSED", 0xffd21e);
+  house::DrawCentredText(c, house::kSansBold, 0.13 * s, cx, y - 0.06 * s, "CLOSED", 0xffd21e);
   for (const double lx : {x + w * 0.1, x + w * 0.9}) {
     c.SetRadial(lx, y - 0.04 * s, 0.1 * s, {{0.0, kAmber, 0.9}, {1.0, kAmber, 0.0}});
     cairo_arc(cr, lx, y - 0.04 * s, 0.1 * s, 0, 2 * M_PI);
@@ -507,7 +493,7 @@ void Stars(Canvas& c, double w, double h) {
 }
 
 void Label(Canvas& c, double cx, double baseline, const char* text, double size = 11) {
-  Letter(c, house::kSansBold, size, cx, baseline, text, house::kGoldLight, 2.2, 0x140a04);
+  house::DrawCentredText(c, house::kSansBold, size, cx, baseline, text, house::kGoldLight, 2.2, 0x140a04);
 }
 
 ArtPicture DrawCabinet() {
@@ -562,7 +548,7 @@ ArtPicture DrawCabinet() {
   Chrome(c, 26, 166, kScreenWidth - 52, 6, 3);
   NeonText(c, house::kSerifBoldItalic, 40, 140, 72, "Doro Vezad", kNeonPink);
   NeonText(c, house::kSansBold, 13, 140, 100, "FOUR-REEL HIGHWAY", kNeonCyan);
-  Letter(c, house::kSansBold, 11, 140, 126, "COLLECT THE ROAD FOR A BONUS PAY", house::kGoldLight);
+  house::DrawCentredText(c, house::kSansBold, 11, 140, 126, "COLLECT THE ROAD FOR A BONUS PAY", house::kGoldLight);
   // The bonus clock's panel.
   c.SetColour(0x000000, 0.5);
   c.RoundedRect(398, 26, 88, 62, 8);
@@ -573,7 +559,7 @@ ArtPicture DrawCabinet() {
   cairo_arc(c.cr(), 431, 57, 1.4, 0, 2 * M_PI);
   cairo_arc(c.cr(), 431, 65, 1.4, 0, 2 * M_PI);
   cairo_fill(c.cr());
-  Letter(c, house::kSans, 10, 442, 84, "bonus lasts 2:01", 0xd8c8e8);
+  house::DrawCentredText(c, house::kSans, 10, 442, 84, "bonus lasts 2:01", 0xd8c8e8);
   // The pyramid's plinth behind the meter.
   c.SetColour(0x000000, 0.45);
   cairo_move_to(cr, 320, 8);
@@ -604,8 +590,8 @@ ArtPicture DrawCabinet() {
   Label(c, kBetReadoutX - 24, kBetReadoutY + 18, "BET", 13);
   Window(c, kBetReadoutX - 3, kBetReadoutY - 3, kDigitW + 6, kDigitH + 6, 3, 0x140404);
   Label(c, kWinReadoutX + 41, 292, "PAYS 1 OR 2 COINS", 8);
-  Letter(c, house::kSans, 9, kWinReadoutX + 41, 306, "any 4 alike wins", 0xc8b8d8);
-  Letter(c, house::kSans, 9, kWinReadoutX + 41, 316, "wild matches all", 0xc8b8d8);
+  house::DrawCentredText(c, house::kSans, 9, kWinReadoutX + 41, 306, "any 4 alike wins", 0xc8b8d8);
+  house::DrawCentredText(c, house::kSans, 9, kWinReadoutX + 41, 316, "wild matches all", 0xc8b8d8);
 
   // The pay glass: every paying symbol, four on a reel, its pay per coin.
   house::SetLitGradient(c, 124, 304, 414, 72, 0x120a22);
@@ -620,7 +606,7 @@ ArtPicture DrawCabinet() {
   for (int32_t i = 0; i < 10; ++i) {
     const double cx = 146 + (i % 5) * 80, cy = 322 + (i / 5) * 34;
     DrawSymbol(c, order[i], cx, cy, 26);
-    Letter(c, house::kDisplayMono, 12, cx + 34, cy + 5, pays[i], i >= 8 ? kNeonCyan : kAmber);
+    house::DrawCentredText(c, house::kDisplayMono, 12, cx + 34, cy + 5, pays[i], i >= 8 ? kNeonCyan : kAmber);
   }
   // The button deck, its edge lit, the road's lane line along it.
   Chrome(c, 14, 376, kScreenWidth - 28, 6, 3);
@@ -909,10 +895,10 @@ void ButtonCel(Canvas& c, double w, double h, uint32_t colour, const char* line1
   cairo_new_path(cr);
   const uint32_t ink = disabled ? 0x8a8a90 : 0xffffff;
   if (line2[0] == '\0') {
-    Letter(c, house::kSansBold, 15, w / 2, h / 2 + 4 + dy, line1, ink, disabled ? 0 : 2.2, 0x1a0a0a);
+    house::DrawCentredText(c, house::kSansBold, 15, w / 2, h / 2 + 4 + dy, line1, ink, disabled ? 0 : 2.2, 0x1a0a0a);
   } else {
-    Letter(c, house::kSansBold, 12, w / 2, h / 2 - 3 + dy, line1, ink, disabled ? 0 : 2, 0x1a0a0a);
-    Letter(c, house::kSansBold, 12, w / 2, h / 2 + 10 + dy, line2, ink, disabled ? 0 : 2, 0x1a0a0a);
+    house::DrawCentredText(c, house::kSansBold, 12, w / 2, h / 2 - 3 + dy, line1, ink, disabled ? 0 : 2, 0x1a0a0a);
+    house::DrawCentredText(c, house::kSansBold, 12, w / 2, h / 2 + 10 + dy, line2, ink, disabled ? 0 : 2, 0x1a0a0a);
   }
   if (!disabled) house::DrawGlint(c, 10, 7 + dy, 1.5);
 }
@@ -958,7 +944,7 @@ ArtPicture DrawMoneySlot() {
     c.SetGradient(10, 0, kMoneySlotW - 10, 0, {{0.0, lamp, 0.2}, {0.5, lamp, 0.9}, {1.0, lamp, 0.2}});
     c.Rect(10, 24 + dy, kMoneySlotW - 20, 3);
     cairo_fill(cr);
-    Letter(c, house::kSansBold, 9, kMoneySlotW / 2.0, 40 + dy, "INSERT $", state == 2 ? 0x707078 : 0xffffff);
+    house::DrawCentredText(c, house::kSansBold, 9, kMoneySlotW / 2.0, 40 + dy, "INSERT $", state == 2 ? 0x707078 : 0xffffff);
     p.Add(c.ToImage());
   }
   return p;
@@ -974,7 +960,7 @@ ArtPicture DrawDenominationPlate() {
     house::SetLitGradient(c, 3, 3, kPlateW - 6, kPlateH - 6, house::kBurgundy);
     c.RoundedRect(3, 3, kPlateW - 6, kPlateH - 6, 6);
     cairo_fill(c.cr());
-    Letter(c, house::kSansBold, 8, kPlateW / 2.0, 13, "COIN", house::kGoldLight);
+    house::DrawCentredText(c, house::kSansBold, 8, kPlateW / 2.0, 13, "COIN", house::kGoldLight);
     house::DrawGildedText(c, house::kSerifBold, 18, kPlateW / 2.0, 33, names[d], true, 1.5);
     p.Add(c.ToImage());
   }

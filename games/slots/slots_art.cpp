@@ -29,21 +29,6 @@ constexpr uint32_t kMeterRed = 0xff3a20;
 constexpr uint32_t kHallWall = 0x5a1030;  // the slot hall's raspberry wall
 constexpr uint32_t kHallCarpet = 0x4a0c1c;
 
-/// Lettering centred on x, filled, with an outline when `edge` > 0.
-void Letter(Canvas& c, const char* face, double size, double cx, double baseline, const std::string& s,
-            uint32_t fill, double edge = 0, uint32_t edgeColour = 0x000000) {
-  cairo_new_path(c.cr());
-  c.TextPath(face, size, cx - Canvas::TextWidth(face, size, s) / 2, baseline, s);
-  if (edge > 0) {
-    c.SetColour(edgeColour);
-    cairo_set_line_width(c.cr(), edge);
-    cairo_set_line_join(c.cr(), CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke_preserve(c.cr());
-  }
-  c.SetColour(fill);
-  cairo_fill(c.cr());
-}
-
 /// A chrome band along the light: bright near the top, a dark crease below.
 void ChromeBand(Canvas& c, double x, double y, double w, double h, double r) {
   c.SetGradient(x, y, x + w * 0.2, y + h,
@@ -102,7 +87,7 @@ void Bars(Canvas& c, double cx, double cy, double s, double w, int count, uint32
     c.RoundedRect(x + 2, y + 2, w - 4, h - 4, h * 0.15);
     cairo_fill(c.cr());
     const bool light = (((plate >> 16) & 0xff) + ((plate >> 8) & 0xff) + (plate & 0xff)) > 500;
-    Letter(c, house::kSerifBold, h * 0.78, cx, y + h * 0.8, "BAR", light ? 0x101018 : 0xfafaf0);
+    house::DrawCentredText(c, house::kSerifBold, h * 0.78, cx, y + h * 0.8, "BAR", light ? 0x101018 : 0xfafaf0);
   }
 }
 
@@ -143,7 +128,7 @@ void SevenOf(Canvas& c, double cx, double cy, double s, uint32_t fill, uint32_t 
              baseline + 2, "7");
   c.SetColour(0x000000, 0.35);
   cairo_fill(c.cr());
-  Letter(c, house::kSerifBoldItalic, size, cx, baseline, "7", fill, std::max(2.0, 0.08 * s), edge);
+  house::DrawCentredText(c, house::kSerifBoldItalic, size, cx, baseline, "7", fill, std::max(2.0, 0.08 * s), edge);
   // A lit edge down the seven's stroke.
   cairo_new_path(c.cr());
   c.TextPath(house::kSerifBoldItalic, size, cx - Canvas::TextWidth(house::kSerifBoldItalic, size, "7") / 2, baseline, "7");
@@ -231,7 +216,7 @@ void Token(Canvas& c, double cx, double cy, double s, const char* word, uint32_t
   house::SetLitRadial(c, cx, cy, r * 0.82, colour);
   cairo_arc(cr, cx, cy, r * 0.82, 0, 2 * M_PI);
   cairo_fill(cr);
-  Letter(c, house::kSansBold, 0.5 * s, cx, cy + 0.18 * s, word, 0xffffff, std::max(1.5, 0.05 * s), 0x101010);
+  house::DrawCentredText(c, house::kSansBold, 0.5 * s, cx, cy + 0.18 * s, word, 0xffffff, std::max(1.5, 0.05 * s), 0x101010);
   house::DrawGlint(c, cx - r * 0.5, cy - r * 0.5, std::max(1.0, 0.04 * s));
 }
 
@@ -247,7 +232,7 @@ void CardFace(Canvas& c, double cx, double cy, double s, const char* rank, int s
   cairo_fill(cr);
   const bool red = suit == house::kSuitHearts || suit == house::kSuitDiamonds;
   const uint32_t ink = red ? 0xc8102e : 0x101018;
-  Letter(c, house::kSerifBold, 0.42 * s, cx, cy + 0.02 * s, rank, ink);
+  house::DrawCentredText(c, house::kSerifBold, 0.42 * s, cx, cy + 0.02 * s, rank, ink);
   cairo_save(cr);
   cairo_translate(cr, cx, cy + 0.25 * s);
   cairo_new_path(cr);
@@ -574,7 +559,7 @@ void PatternCell(Canvas& c, const int8_t pattern[3], double x, double y, double 
   for (int reel = 0; reel < 3; ++reel) {
     const double cx = x + reel * cell + cell / 2, cy = y + cell / 2;
     if (pattern[reel] == slots::kAny) {
-      Letter(c, house::kSansBold, cell * 0.42, cx, cy + cell * 0.16, "ANY", 0xfff0c0, 1.5, 0x000000);
+      house::DrawCentredText(c, house::kSansBold, cell * 0.42, cx, cy + cell * 0.16, "ANY", 0xfff0c0, 1.5, 0x000000);
     } else {
       Symbol(c, pattern[reel], cx, cy, cell - 2, cell - 3);
     }
@@ -592,7 +577,7 @@ void VideoPatternCell(Canvas& c, int32_t type, int32_t row, double x, double y, 
       VideoSymbol(c, type, symbol, left + reel * w + w / 2, y + cell / 2, size - 2, size - 3);
     };
     auto any = [&](int reel) {
-      Letter(c, house::kSansBold, size * 0.42, left + reel * w + w / 2, y + cell / 2 + size * 0.16, "ANY", 0xfff0c0,
+      house::DrawCentredText(c, house::kSansBold, size * 0.42, left + reel * w + w / 2, y + cell / 2 + size * 0.16, "ANY", 0xfff0c0,
              1.5, 0x000000);
     };
     switch (l.kind) {
@@ -600,7 +585,7 @@ void VideoPatternCell(Canvas& c, int32_t type, int32_t row, double x, double y, 
       case slots::Placement::kMixed:
       case slots::Placement::kMixedNoSequence:
         sym(0, l.a), sym(1, l.b), sym(2, l.c);
-        Letter(c, house::kSansBold, cell * 0.4, left + width / 2, y + cell - 1, "MIX", 0x80ffff, 2, 0x000000);
+        house::DrawCentredText(c, house::kSansBold, cell * 0.4, left + width / 2, y + cell - 1, "MIX", 0x80ffff, 2, 0x000000);
         break;
       case slots::Placement::kTwoOf: sym(0, l.a), sym(1, l.a), any(2); break;
       default: sym(0, l.a), any(1), any(2); break;
@@ -645,7 +630,7 @@ void PayGlass(Canvas& c, const CabinetLook& look) {
     const double payW = (colW - (payX - x0) - 10) / columns;
     for (int k = 0; k < columns; ++k) {
       const std::string head = perLine ? "A LINE" : std::to_string(k + 1) + (k == 0 ? " COIN" : " COINS");
-      Letter(c, house::kSansBold, 10, payX + payW * (k + 0.5), kPayY + 14, head, house::kGoldLight);
+      house::DrawCentredText(c, house::kSansBold, 10, payX + payW * (k + 0.5), kPayY + 14, head, house::kGoldLight);
     }
     for (int i = 0; i < kPayRowsPerColumn; ++i) {
       const int32_t place = half * kPayRowsPerColumn + i;  // the top prize first
@@ -660,7 +645,7 @@ void PayGlass(Canvas& c, const CabinetLook& look) {
       for (int k = 0; k < columns; ++k) {
         const int32_t pays = slots::RowPay(Type, row, k + 1);
         const bool top = slots::IsJackpotRow(Type, row);
-        Letter(c, house::kSansBold, 13, payX + payW * (k + 0.5), y + cell * 0.78, std::to_string(pays),
+        house::DrawCentredText(c, house::kSansBold, 13, payX + payW * (k + 0.5), y + cell * 0.78, std::to_string(pays),
                top ? 0xff4040 : 0xfff23a, 2, 0x000000);
       }
     }
@@ -821,8 +806,8 @@ void Medallion(Canvas& c, double cx, double cy, double r, uint32_t accent, const
   cairo_set_line_width(c.cr(), 3);
   cairo_arc(c.cr(), cx, cy, r, 0, 2 * M_PI);
   cairo_stroke(c.cr());
-  if (!big.empty()) Letter(c, house::kSerifBold, big.size() > 2 ? 18 : 34, cx, cy + 8, big, 0xffffff, 3, 0x000000);
-  if (!small.empty()) Letter(c, house::kSansBold, 10, cx, cy + 24, small, 0xffffff, 2, 0x000000);
+  if (!big.empty()) house::DrawCentredText(c, house::kSerifBold, big.size() > 2 ? 18 : 34, cx, cy + 8, big, 0xffffff, 3, 0x000000);
+  if (!small.empty()) house::DrawCentredText(c, house::kSansBold, 10, cx, cy + 24, small, 0xffffff, 2, 0x000000);
 }
 
 /// The neon letters of a video machine's title: a wide soft glow, then a
@@ -1027,11 +1012,11 @@ ArtPicture DrawFace() {
     for (int light = 0; light < 3; ++light) {
       static const char* const kWords[] = {"1 COIN", "2 COINS", "3 COINS"};
       const double y = CoinLightY(Type, light) + kCoinLightSize / 2.0 + 4;
-      Letter(c, house::kSansBold, 12, kCoinLightX - 42, y, kWords[light], 0xffd040, 2.5, 0x000000);
+      house::DrawCentredText(c, house::kSansBold, 12, kCoinLightX - 42, y, kWords[light], 0xffd040, 2.5, 0x000000);
     }
     Medallion(c, x0 + w - 80, panelY, 40, house::RampOf(look.accent).deep, "", "");
     house::DrawGildedText(c, house::kSerifBoldItalic, 15, x0 + w - 80, panelY - 2, "Progressive", true, 1.5);
-    Letter(c, house::kSansBold, 10, x0 + w - 80, panelY + 16, "3 LINES", 0xffffff, 2, 0x000000);
+    house::DrawCentredText(c, house::kSansBold, 10, x0 + w - 80, panelY + 16, "3 LINES", 0xffffff, 2, 0x000000);
     if (Type == slots::kBrokenFruitType) {
       // The broken machine: the repair crew's tape across its panel.
       cairo_save(cr);
@@ -1045,7 +1030,7 @@ ArtPicture DrawFace() {
         cairo_move_to(cr, k, -9), cairo_line_to(cr, k + 7, -9), cairo_line_to(cr, k + 1, 9), cairo_line_to(cr, k - 6, 9);
         cairo_fill(cr);
       }
-      Letter(c, house::kSansBold, 10, 0, 4, "OUT OF ORDER", 0xffffff, 3, 0x000000);
+      house::DrawCentredText(c, house::kSansBold, 10, 0, 4, "OUT OF ORDER", 0xffffff, 3, 0x000000);
       cairo_restore(cr);
     }
   } else {
@@ -1110,7 +1095,7 @@ ArtPicture DrawVideoFace() {
   const double panelY = midY - 16;
   DrawBackdrop(c, Type, x0 + 36, panelY - 44, 90, 88);
   VideoSymbol(c, Type, 0, x0 + 81, panelY - 4, 62, 70);
-  Letter(c, house::kSansBold, 10, x0 + 81, panelY + 38, "TOP PRIZE", 0xffffff, 2, 0x000000);
+  house::DrawCentredText(c, house::kSansBold, 10, x0 + 81, panelY + 38, "TOP PRIZE", 0xffffff, 2, 0x000000);
   Medallion(c, x0 + w - 80, panelY, 40, house::RampOf(look.screen).lit, std::to_string(mt.maxCoins), "COIN MAX");
   LowerCabinet(c);
   ArtPicture p;
@@ -1176,10 +1161,10 @@ ArtPicture DrawButton() {
     const uint32_t ink = state == 2 ? 0x8a8a92 : darkInk ? 0x1a1a1a : 0xffffff;
     const uint32_t edge = ink == 0xffffff ? 0x000000 : 0xffffff;
     if (look.bottom[0] == '\0') {
-      Letter(c, house::kSansBold, 16, kButtonW / 2.0 - 1, kButtonH / 2.0 + 4 + down, look.top, ink, 1.5, edge);
+      house::DrawCentredText(c, house::kSansBold, 16, kButtonW / 2.0 - 1, kButtonH / 2.0 + 4 + down, look.top, ink, 1.5, edge);
     } else {
-      Letter(c, house::kSansBold, 12, kButtonW / 2.0 - 1, kButtonH / 2.0 - 3 + down, look.top, ink, 1.2, edge);
-      Letter(c, house::kSansBold, 12, kButtonW / 2.0 - 1, kButtonH / 2.0 + 10 + down, look.bottom, ink, 1.2, edge);
+      house::DrawCentredText(c, house::kSansBold, 12, kButtonW / 2.0 - 1, kButtonH / 2.0 - 3 + down, look.top, ink, 1.2, edge);
+      house::DrawCentredText(c, house::kSansBold, 12, kButtonW / 2.0 - 1, kButtonH / 2.0 + 10 + down, look.bottom, ink, 1.2, edge);
     }
     p.Add(c.ToImage());
   }
@@ -1199,7 +1184,7 @@ ArtPicture DrawMoneySlot() {
     c.SetGradient(0, 10, 0, 16, {{0.0, glow}, {1.0, house::RampOf(glow).deep}});
     c.RoundedRect(12, 10 + (state == 1 ? 1 : 0), kMoneySlotW - 26, 5, 2);
     cairo_fill(c.cr());
-    Letter(c, house::kSansBold, 10, kMoneySlotW / 2.0 - 1, 31, "INSERT BILLS", state == 2 ? 0x707070 : 0xffd040);
+    house::DrawCentredText(c, house::kSansBold, 10, kMoneySlotW / 2.0 - 1, 31, "INSERT BILLS", state == 2 ? 0x707070 : 0xffd040);
     p.Add(c.ToImage());
   }
   return p;

@@ -161,6 +161,20 @@ void DrawDialogPanel(Canvas& canvas, bool titleBar, int32_t titleHeight) {
   canvas.FillPixels(x, y + th + 2, tw, 1, kShadow);
 }
 
+void DrawCentredText(Canvas& canvas, const char* face, double size, double cx, double baseline,
+                     const std::string& text, uint32_t fill, double edge, uint32_t edgeColour) {
+  cairo_new_path(canvas.cr());
+  canvas.TextPath(face, size, cx - Canvas::TextWidth(face, size, text) / 2, baseline, text);
+  if (edge > 0) {
+    canvas.SetColour(edgeColour);
+    cairo_set_line_width(canvas.cr(), edge);
+    cairo_set_line_join(canvas.cr(), CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke_preserve(canvas.cr());
+  }
+  canvas.SetColour(fill);
+  cairo_fill(canvas.cr());
+}
+
 void DrawGildedText(Canvas& canvas, const std::string& face, double size, double x, double baseline,
                     const std::string& text, bool centred, double outline) {
   cairo_t* cr = canvas.cr();

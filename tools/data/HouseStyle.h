@@ -103,6 +103,11 @@ void DrawDialogPanel(Canvas& canvas, bool titleBar, int32_t titleHeight);
 /// under rows of 15 pixels.
 void DrawSunkenField(Canvas& canvas, bool ledger);
 
+/// Lettering centred on `cx` at `baseline`, filled, with an outline of `edge`
+/// pixels (round joins) when `edge` > 0.
+void DrawCentredText(Canvas& canvas, const char* face, double size, double cx, double baseline,
+                     const std::string& text, uint32_t fill, double edge = 0, uint32_t edgeColour = 0x000000);
+
 /// Lettering in gilt: a gold gradient fill between `top` and `top + height`, a
 /// dark outline of `outline` pixels and a soft shadow; `x` is the left end of the
 /// baseline, or its centre when `centred`.

@@ -119,6 +119,7 @@ void VideoPoker::Start() {
     coinValue_ = videopoker::CoinValueOfDenomination(settings ? settings->videoPokerDenomination : 3);
     game_ = std::make_unique<videopoker::VPGame>(type_, coinValue_, *wallet_, ShuffleSeed());
     Build();
+    StartChase();
   }
   DealDemonstrationHand();
   UpdateMeters();
@@ -130,6 +131,14 @@ void VideoPoker::Build() {
   payTable_->Show();
   casinoroom::MakeTableView(columnLight_, kColumnLight, kPayLightPriority);
   casinoroom::MakeTableView(rowLight_, kRowLight, kPayLightPriority + 1);
+  const int32_t rows = videopoker::MachineTypeOf(type_).rowCount;
+  casinoroom::MakeTableView(chase_, kChaseLightsBase + rows - kChaseFewestRows, kPayLightPriority)
+      ->SetPosition(kPayX, kPayY);
+  chase_->cycleSpeed = kChaseTicks;
+  casinoroom::MakeTableView(coinTray_, kCoinTray, kControlPriority - 1)->SetPosition(kCoinDropX, kCoinDropY);
+  coinTray_->Show();
+  casinoroom::MakeTableView(coinDrop_, kCoinDrop, kCoinDropPriority)->SetPosition(kCoinDropX, kCoinDropY);
+  coinDrop_->cycleSpeed = kCoinDropTicks;
   for (int32_t p = 0; p < videopoker::kHandSize; ++p) {
     cards_[p] = std::make_unique<VPCardView>(p, this);
     if (plane) cards_[p]->SetPlane(plane);
@@ -193,7 +202,9 @@ void VideoPoker::GoTo(int32_t state) {
   if (auto* script = room ? dynamic_cast<VPokerRoomScript*>(room->GetScript()) : nullptr) script->GoTo(state);
 }
 
-int32_t VideoPoker::ShownCredits() const { return game_ ? game_->Credits() - pendingWin_ : 0; }
+int32_t VideoPoker::ShownCredits() const {
+  return game_ ? game_->Credits() - pendingWin_ - droppingCredits_ : 0;
+}
 
 // --- the room script -------------------------------------------------------------
 
@@ -224,7 +235,7 @@ void VPokerRoomScript::EnterState(int32_t state) {
       if (CasinoRoom* room = casinoroom::Room()) room->ShowCreditDialog();
       break;
     case kMeters:
-      machine->UpdateMeters();
+      machine->CreditsLanded();
       GoTo(kIdle);
       break;
     case kDealCards:

@@ -97,13 +97,24 @@ class VideoPoker : public qorObject {
   VPPlayer* Player() const { return player_.get(); }
   int32_t MachineType() const { return type_; }
   bool Busy() const { return busy_; }
+  /// The pay table's attract chase (shown and cycling while the machine is
+  /// empty) and the coin drop of a purchase.
+  const qorProp* PayTableChase() const { return chase_.get(); }
+  const qorProp* CoinDrop() const { return coinDrop_.get(); }
+  const qorView* BetColumnLight() const { return columnLight_.get(); }
+  qorText* CreditMeter() const { return creditText_.get(); }
+  bool CoinsDropping() const { return droppingCredits_ > 0; }
 
   // --- betting (VideoPokerBetting.cpp) ----------------------------------------
   void BetOne();
   void BetMax();
   void CashOut();
-  /// Credits from the credit dialog (0: cancelled).
+  /// Credits from the credit dialog (0: cancelled). Coins bought drop into the
+  /// tray; the machine waits for them (busy) and the room script goes on to
+  /// its meters when the last one has rolled into the hopper.
   void InsertCredits(int32_t n);
+  /// The room script's state 3: the credits bought are in, the meters show them.
+  void CreditsLanded();
   /// The money slot was clicked.
   void OpenCreditDialog();
   /// Meters, buttons and the hold menu from the machine's state.
@@ -156,6 +167,15 @@ class VideoPoker : public qorObject {
   void PlaySound(int32_t channel, int32_t sound, int32_t loops = 0);
   void GoTo(int32_t state);
   int32_t ShownCredits() const;
+  /// The attract chase runs from its first light (the bet column and the row
+  /// lights go out), or stops and hides.
+  void StartChase();
+  void StopChase();
+  /// The bought credits' coins fall into the tray; the animation's end cues
+  /// the room script.
+  void DropCoins(int32_t credits);
+  /// Stops a coin drop under way (its cue is dropped); false when none was.
+  bool EndCoinDrop();
 
   int32_t type_ = 0;
   int32_t coinValue_ = 1;
@@ -165,6 +185,9 @@ class VideoPoker : public qorObject {
   std::unique_ptr<qorView> payTable_;
   std::unique_ptr<qorView> columnLight_;
   std::unique_ptr<qorProp> rowLight_;
+  std::unique_ptr<qorProp> chase_;
+  std::unique_ptr<qorView> coinTray_;
+  std::unique_ptr<qorProp> coinDrop_;
   std::unique_ptr<VPCardView> cards_[videopoker::kHandSize];
   std::unique_ptr<qorView> heldTags_[videopoker::kHandSize];
   std::unique_ptr<qorView> wildMarkers_[videopoker::kHandSize];
@@ -178,6 +201,7 @@ class VideoPoker : public qorObject {
   bool demo_ = false;
   bool drawn_ = false;           // the cards turning up are a draw's
   int32_t pendingWin_ = 0;       // credits of a drawn hand not yet shown
+  int32_t droppingCredits_ = 0;  // credits bought whose coins are still falling
   int32_t lastRow_ = -1;         // the row lit on the pay table
   int32_t litCoins_ = 0;         // the column lit
   bool dealSoundFirst_ = true;   // the deal sound alternates between the room's channels

@@ -5,8 +5,10 @@
 
 #include "casino/CasinoRoom.h"
 #include "casino/GamblersBank.h"
+#include "framework/qorCycle.h"
 #include "framework/qorSound.h"
 #include "framework/qorText.h"
+#include "games/videopoker/VPokerRoom.h"
 #include "games/videopoker/VideoPoker.h"
 #include "games/videopoker/VideoPokerInternal.h"
 #include "games/videopoker/VideoPokerSounds.h"
@@ -18,6 +20,7 @@ using videopoker::Phase;
 void VideoPoker::BetOne() {
   if (!game_ || busy_ || !buttons_[kBetOne]->IsEnabled()) return;
   const bool fifth = game_->BetOne();
+  StopChase();
   lastResult_.row = -1;  // a new bet puts out the last hand's row
   LightPayTable();
   UpdateMeters();
@@ -27,6 +30,7 @@ void VideoPoker::BetOne() {
 void VideoPoker::BetMax() {
   if (!game_ || busy_ || !buttons_[kBetMax]->IsEnabled()) return;
   const bool five = game_->BetMax();
+  StopChase();
   lastResult_.row = -1;
   LightPayTable();
   UpdateMeters();
@@ -37,7 +41,8 @@ void VideoPoker::CashOut() {
   if (!game_ || busy_ || !game_->CanCashOut()) return;
   PlaySound(0, kSoundCashOut);
   game_->CashOut();
-  if (game_->CoinsBet() == 0) rowLight_->Hide();
+  // The machine stands empty again: its pay table goes back to attract mode.
+  if (game_->CoinsBet() == 0) StartChase();
   UpdateMeters();
 }
 
@@ -52,10 +57,52 @@ void VideoPoker::InsertCredits(int32_t n) {
   if (!game_) return;
   if (n > 0 && game_->IsFull()) {
     CasinoRoom::ShowMessage("No more credits can be inserted into the machine.", "Machine Full", 0x2000);
-  } else if (n > 0 && game_->InsertCredits(n) > 0) {
-    PlaySound(0, kSoundCoinIn);
+    GoTo(VPokerRoomScript::kMeters);
+    return;
   }
-  GoTo(VPokerRoomScript::kMeters);
+  const bool empty = game_->Credits() == 0 && game_->CoinsBet() == 0;
+  const int32_t bought = n > 0 ? game_->InsertCredits(n) : 0;
+  if (bought == 0) {
+    GoTo(VPokerRoomScript::kMeters);
+    return;
+  }
+  // Credits in an empty machine end its attract mode; its pay table goes dark
+  // until the first coin is bet.
+  if (empty) {
+    StopChase();
+    columnLight_->Hide();
+  }
+  PlaySound(0, kSoundCoinIn);
+  DropCoins(bought);
+}
+
+void VideoPoker::DropCoins(int32_t credits) {
+  // The machine waits for the coins as it waits for a deal: nothing may move
+  // the room script while the drop's end is still to cue it.
+  VPokerRoom* room = TheVPokerRoom();
+  qorScript* script = room ? room->GetScript() : nullptr;
+  // Without the animation's cels (a missing picture) the credits land at once.
+  if (!script || coinDrop_->LastCel() == 0) return GoTo(VPokerRoomScript::kMeters);
+  droppingCredits_ = credits;
+  busy_ = true;
+  UpdateMeters();
+  script->SetNextState(VPokerRoomScript::kMeters);
+  coinDrop_->SetCel(0);
+  coinDrop_->SetCycle(new qorEndLoop(script));
+  coinDrop_->Show();
+}
+
+bool VideoPoker::EndCoinDrop() {
+  if (droppingCredits_ == 0) return false;
+  droppingCredits_ = 0;
+  busy_ = false;
+  coinDrop_->SetCycle(nullptr);
+  return true;
+}
+
+void VideoPoker::CreditsLanded() {
+  EndCoinDrop();
+  UpdateMeters();
 }
 
 Money VideoPoker::AmountOnTable() const { return game_ ? game_->AmountOnTable() : Money{}; }
@@ -64,11 +111,17 @@ void VideoPoker::ResetMeters() {
   if (!game_) return;
   game_->ResetMeters();
   pendingWin_ = 0;
+  // Coins still falling are cut short; the room script goes on as their end would have sent it.
+  if (EndCoinDrop()) GoTo(VPokerRoomScript::kMeters);
   UpdateMeters();
 }
 
 void VideoPoker::UpdateMeters() {
   if (!game_) return;
+  if (!CoinsDropping()) {
+    coinDrop_->Hide();
+    coinDrop_->SetCel(0);
+  }
   char text[32];
   std::snprintf(text, sizeof text, "%d", ShownCredits());
   SetText(creditText_.get(), text);

@@ -31,6 +31,11 @@ inline constexpr int32_t kTutorialBetting = 8, kTutorialHolding = 9;
 inline constexpr int32_t kDealPauseTicks = 6, kDealCardTicks = 7;
 /// The flashes of a winning row after the draw.
 inline constexpr int32_t kFlashTicks = 8, kFlashes = 7;
+/// The pay table's attract chase steps one light every 8 ticks.
+inline constexpr int32_t kChaseTicks = 8;
+/// The falling coins pass over the screen above the machine's controls and
+/// texts (they cover none of them).
+inline constexpr int32_t kCoinDropPriority = kTextPriority + 1;
 /// Menu commands of the game-action menu.
 inline constexpr int32_t kCommandHold1 = 506, kCommandHoldAll = 511, kCommandDiscardAll = 512,
                          kCommandBetOne = 513, kCommandBetMax = 514, kCommandDeal = 515, kCommandCashOut = 516;

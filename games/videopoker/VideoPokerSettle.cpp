@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "casino/CasinoRoom.h"
+#include "framework/qorCycle.h"
 #include "framework/qorSound.h"
 #include "framework/qorText.h"
 #include "games/videopoker/VideoPoker.h"
@@ -20,10 +21,7 @@ namespace {
 constexpr int32_t kSmallWin = 20, kMediumWin = 100;
 constexpr uint8_t kOpaque = 255;
 
-int32_t RowTop(int32_t type, int32_t row) {
-  const int32_t rows = videopoker::MachineTypeOf(type).rowCount;
-  return kPayY + kPayFirstRowY + (videopoker::kMaxPayRows - rows) * kPayRowHeight / 2 + row * kPayRowHeight;
-}
+int32_t RowTop(int32_t type, int32_t row) { return kPayY + PayRowTop(videopoker::MachineTypeOf(type).rowCount, row); }
 
 }  // namespace
 
@@ -31,7 +29,7 @@ void VideoPoker::LightPayTable() {
   if (!game_) return;
   const int32_t coins = game_->CoinsBet() > 0 ? game_->CoinsBet() : lastResult_.coins;
   if (coins > 0) {
-    columnLight_->SetPosition(kPayX + kPayNameWidth + (coins - 1) * kPayColumnWidth, kPayY);
+    columnLight_->SetPosition(kPayX + PayColumnLeft(coins), kPayY);
     columnLight_->Show();
   } else {
     columnLight_->Hide();
@@ -49,6 +47,22 @@ void VideoPoker::LightPayTable() {
   } else {
     rowLight_->Hide();
   }
+}
+
+void VideoPoker::StartChase() {
+  columnLight_->Hide();
+  rowLight_->SetScript(nullptr);
+  rowLight_->Hide();
+  litCoins_ = 0;
+  lastRow_ = -1;
+  chase_->SetCel(0);
+  chase_->SetCycle(new qorForward());
+  chase_->Show();
+}
+
+void VideoPoker::StopChase() {
+  chase_->SetCycle(nullptr);
+  chase_->Hide();
 }
 
 void VPFlashScript::EnterState(int32_t state) {
@@ -92,8 +106,12 @@ void VideoPoker::SettleHand() {
   char text[32] = "GAME OVER";
   if (win > 0) std::snprintf(text, sizeof text, "WON: %d", win);
   SetText(resultText_.get(), text);
-  if (lastResult_.cashedOut) PlaySound(0, kSoundCashOut);
   LightPayTable();
+  if (lastResult_.cashedOut) {
+    // The win went over the machine's cap and was paid out: it stands empty.
+    PlaySound(0, kSoundCashOut);
+    StartChase();
+  }
   UpdateMeters();
   if (CasinoRoom* room = casinoroom::Room()) room->EnableCommand(kCommandPlayers, true);
   GoTo(VPokerRoomScript::kIdle);
@@ -104,6 +122,9 @@ void VideoPoker::SettleBeforeLeaving() {
   const videopoker::HandResult result = game_->SettleBeforeLeaving();
   if (result.coins > 0) lastResult_ = result;
   pendingWin_ = 0;
+  // The room may go on (the players were changed): coins still falling are
+  // cut short and the room script goes on as their end would have sent it.
+  if (EndCoinDrop()) GoTo(VPokerRoomScript::kMeters);
   busy_ = false;
   drawn_ = false;
   UpdateMeters();

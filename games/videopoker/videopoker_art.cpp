@@ -1,7 +1,8 @@
 // The video poker cabinet: the machine's bezel and screen with its title, the
-// bright pay table of each machine type with its lit column and row, the
-// buttons of the deck, the HELD tags, the money slot, the wild-card marker and
-// the joker's face (the other faces are the house's deck).
+// bright pay table of each machine type (its lights, the coin tray and the
+// coin drop are in videopoker_lights_art.cpp), the buttons of the deck, the
+// HELD tags, the money slot, the wild-card marker and the joker's face (the
+// other faces are the house's deck).
 
 #include <cairo.h>
 
@@ -122,47 +123,20 @@ ArtPicture DrawPayTable() {
   c.RoundedRect(1, 1, kPayWidth - 2, kPayHeight - 2, 6);
   cairo_stroke(c.cr());
   for (int col = 0; col < 5; ++col) {
-    const double x = kPayNameWidth + col * kPayColumnWidth;
+    const double x = PayColumnLeft(col + 1);
     c.FillPixels(static_cast<int32_t>(x), 4, 1, kPayHeight - 8, kPayYellow, 0.6);
   }
-  const double top = kPayFirstRowY + (11 - mt.rowCount) * kPayRowHeight / 2.0;
   for (int row = 0; row < mt.rowCount; ++row) {
-    const double baseline = top + row * kPayRowHeight + 11.5;
+    const double baseline = PayRowTop(mt.rowCount, row) + 11.5;
     std::string name = mt.rowNames[row];
     for (char& ch : name) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
     Text(c, house::kSansBold, 12, 10, baseline, name, kPayYellow, Align::kLeft, 2, 0x000030);
     for (int coins = 1; coins <= 5; ++coins) {
       const int32_t pays = videopoker::PayoutCredits(Type, row, coins);
-      const double right = kPayNameWidth + coins * kPayColumnWidth - 10;
+      const double right = PayColumnLeft(coins) + kPayColumnWidth - 10;
       Text(c, house::kSansBold, 12, right, baseline, std::to_string(pays), kPayYellow, Align::kRight, 2, 0x000030);
     }
   }
-  ArtPicture p;
-  p.Add(c.ToImage());
-  return p;
-}
-
-ArtPicture DrawColumnLight() {
-  Canvas c(kPayColumnWidth, kPayHeight);
-  c.SetColour(0xe01020, 0.55);
-  c.Rect(1, 3, kPayColumnWidth - 2, kPayHeight - 6);
-  cairo_fill(c.cr());
-  c.SetColour(0xffffff, 0.9);
-  cairo_set_line_width(c.cr(), 1.5);
-  c.Rect(1.5, 3.5, kPayColumnWidth - 3, kPayHeight - 7);
-  cairo_stroke(c.cr());
-  ArtPicture p;
-  p.Add(c.ToImage());
-  return p;
-}
-
-ArtPicture DrawRowLight() {
-  Canvas c(kPayWidth - 8, kPayRowHeight);
-  c.SetGradient(0, 0, 0, kPayRowHeight, {{0.0, 0xffffff}, {0.5, 0xfff6a0}, {1.0, 0xffffff}});
-  c.Rect(0, 0, kPayWidth - 8, kPayRowHeight);
-  cairo_set_operator(c.cr(), CAIRO_OPERATOR_OVER);
-  cairo_clip(c.cr());
-  cairo_paint_with_alpha(c.cr(), 0.45);
   ArtPicture p;
   p.Add(c.ToImage());
   return p;
@@ -323,12 +297,7 @@ ArtPicture DrawJoker() {
   return p;
 }
 
-constexpr const char* kArchive = "slotsvp.prf";
-
-ArtEntry InRoom(ArtEntry entry) {
-  entry.archive = kArchive;
-  return entry;
-}
+ArtEntry InRoom(ArtEntry entry) { return InArchive(entry, kArtArchive); }
 
 constexpr ArtShape kCabinetShape = {1, 1, kScreenWidth, kCabinetHeight};
 constexpr ArtShape kPayShape = {1, 1, kPayWidth, kPayHeight};
@@ -344,10 +313,6 @@ constexpr ArtShape kDealShape = {1, 4, kDealButtonWidth, kButtonHeight};
 const ArtEntry kVideoPokerArt[] = {
     VP_TYPE(0), VP_TYPE(1), VP_TYPE(2), VP_TYPE(3), VP_TYPE(4), VP_TYPE(5), VP_TYPE(6), VP_TYPE(7), VP_TYPE(8),
     VP_TYPE(9), VP_TYPE(10),
-    InRoom(ArtPictureEntry(kColumnLight, "Pay table: the lit column of the coins bet", {1, 1, kPayColumnWidth, kPayHeight},
-                           DrawColumnLight)),
-    InRoom(ArtPictureEntry(kRowLight, "Pay table: the lit row of the winning hand", {1, 1, kPayWidth - 8, kPayRowHeight},
-                           DrawRowLight)),
     InRoom(ArtPictureEntry(kButtonBase + 0, "Button: Bet Max", kButtonShape, DrawButton<0>)),
     InRoom(ArtPictureEntry(kButtonBase + 1, "Button: Bet One", kButtonShape, DrawButton<1>)),
     InRoom(ArtPictureEntry(kButtonBase + 2, "Button: Discard All", kButtonShape, DrawButton<2>)),

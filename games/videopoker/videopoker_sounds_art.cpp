@@ -1,6 +1,7 @@
 // The video poker machine's sounds (games/videopoker/VideoPokerSounds.h):
 // electronic bleeps of a real cabinet, and coins.
 
+#include "games/videopoker/VideoPokerResources.h"
 #include "games/videopoker/VideoPokerSounds.h"
 #include "tools/data/ArtCatalogue.h"
 #include "tools/data/SoundSynth.h"
@@ -65,11 +66,18 @@ PcmSound BigWin() {
   return s.ToEffect(0.75);
 }
 
-/// Credits bought: coins dropped into the slot.
+/// Credits bought: each coin rings as it lands in the tray (in time with the
+/// coin drop's cels) and slides off into the hopper; a chime as the last one
+/// goes in.
 PcmSound CoinIn() {
-  SoundSynth s(kSoundRateMid, 0.7, kSoundCoinIn);
-  for (int i = 0; i < 5; ++i) s.Impact(0.1 * i, {4200.0 + 300.0 * i, 6100.0}, 0.1, 0.55);
-  s.Tone(0.52, 0.12, 1568, 2093, 0.3, Waveform::Triangle, Envelope{0.005, 0.05, 0.07});
+  SoundSynth s(kSoundRateMid, kCoinDropSeconds, kSoundCoinIn);
+  double last = 0;
+  for (int i = 0; i < kCoinsDropped; ++i) {
+    last = CoinLandingCel(i) * kCoinDropTicks / 60.0;
+    s.Impact(last, {4200.0 + 300.0 * i, 6100.0}, 0.1, 0.55);
+    s.BandNoise(last + 0.02, 0.1, 0.06, 3000, 7500, Envelope{0.01, 0.04, 0.05});
+  }
+  s.Tone(last + 0.06, 0.12, 1568, 2093, 0.3, Waveform::Triangle, Envelope{0.005, 0.05, 0.07});
   return s.ToEffect(0.7);
 }
 
@@ -80,7 +88,7 @@ const ArtEntry kVideoPokerSounds[] = {
     ArtSoundEntry(kSoundCashOut, "Video poker: coins paid into the tray", 1.6, CashOut),
     ArtSoundEntry(kSoundWin, "Video poker: the win counts up (one step)", 0.24, Win),
     ArtSoundEntry(kSoundBigWin, "Video poker: bells of a big win", 2.0, BigWin),
-    ArtSoundEntry(kSoundCoinIn, "Video poker: credits bought", 0.7, CoinIn),
+    ArtSoundEntry(kSoundCoinIn, "Video poker: credits bought", kCoinDropSeconds, CoinIn),
 };
 
 }  // namespace

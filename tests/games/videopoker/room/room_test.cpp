@@ -3,55 +3,12 @@
 // money slot, practice mode stopping a draw off the advice, and leaving or
 // quitting with cards held.
 
-#include <gtest/gtest.h>
-
-#include "casino/GamblersBank.h"
-#include "casino/Game.h"
-#include "casino/records/PlayerRecord.h"
-#include "games/videopoker/VPokerRoom.h"
-#include "games/videopoker/VideoPoker.h"
-#include "games/videopoker/rules/VPMachineTypes.h"
-#include "tests/casino/room/RoomWorld.h"
+#include "tests/games/videopoker/room/VPokerWorld.h"
 
 namespace {
 
+using vpoker_test::VideoPokerRoom;
 using videopoker::Phase;
-
-const RoomTableEntry kRooms[] = {
-    {kRoomVideoPoker, "Video Poker", BuildVideoPokerRoom},
-    {kRoomCasinoFloor, "Casino", room_test::BuildTestTable},
-};
-
-class VideoPokerRoom : public room_test::RoomWorld {
- protected:
-  VideoPokerRoom() { Game::SetRoomTable(kRooms, std::size(kRooms)); }
-
-  /// Sits a person with the bank at a machine of the type and denomination
-  /// code, and runs until the machine waits.
-  void Enter(int32_t type, int32_t code, int32_t bank) {
-    Persons({{"Alice", bank}});
-    game_->SetVideoPokerMachine(type, code);
-    game_->RequestRoom(kRoomVideoPoker);
-    Frame();
-    ASSERT_NE(TheVideoPoker(), nullptr);
-    ASSERT_TRUE(RunToIdle());
-  }
-  VideoPoker* M() { return TheVideoPoker(); }
-  videopoker::VPGame* G() { return M()->Game(); }
-  int32_t State() {
-    VPokerRoom* room = TheVPokerRoom();
-    return room && room->GetScript() ? room->GetScript()->GetState() : -1;
-  }
-  bool RunToIdle(int32_t limit = 2000) {
-    return RunUntil([&] { return State() == VPokerRoomScript::kIdle && !M()->Busy(); }, limit) < limit;
-  }
-  int64_t BankDollars() { return MoneyToCents(M()->Player()->GetBank()->GetMoney()) / 100; }
-  /// What the hand on the screen pays at the coins.
-  int32_t WinOfHand(int32_t coins) {
-    videopoker::VPBestHandAI ai;
-    return videopoker::PayoutCredits(M()->MachineType(), ai.Evaluate(M()->MachineType(), G()->Hand()), coins);
-  }
-};
 
 TEST_F(VideoPokerRoom, EnteringShowsAJudgedHandAndMovesNoMoney) {
   Enter(0, 4, 1000);

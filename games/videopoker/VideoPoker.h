@@ -101,7 +101,7 @@ class VideoPoker : public qorObject {
   /// empty) and the coin drop of a purchase.
   const qorProp* PayTableChase() const { return chase_.get(); }
   const qorProp* CoinDrop() const { return coinDrop_.get(); }
-  const qorView* BetColumnLight() const { return columnLight_.get(); }
+  qorView* BetColumnLight() const { return columnLight_.get(); }
   qorText* CreditMeter() const { return creditText_.get(); }
   bool CoinsDropping() const { return droppingCredits_ > 0; }
 
@@ -183,7 +183,7 @@ class VideoPoker : public qorObject {
   std::unique_ptr<GamblerWallet> wallet_;
   std::unique_ptr<videopoker::VPGame> game_;
   std::unique_ptr<qorView> payTable_;
-  std::unique_ptr<qorView> columnLight_;
+  std::unique_ptr<qorProp> columnLight_;
   std::unique_ptr<qorProp> rowLight_;
   std::unique_ptr<qorProp> chase_;
   std::unique_ptr<qorView> coinTray_;
@@ -223,6 +223,17 @@ class VPDealScript : public qorScript {
  public:
   explicit VPDealScript(qorScript* caller) : qorScript(caller) {}
   void EnterState(int32_t state) override;
+};
+
+/// Bet Max: the lit coin column steps on, one column a chase step, up to the
+/// column of the coins now bet.
+class VPColumnSweep : public qorScript {
+ public:
+  VPColumnSweep(int32_t from, int32_t to) : from_(from), to_(to) {}
+  void EnterState(int32_t state) override;
+
+ private:
+  int32_t from_, to_;
 };
 
 /// Flashes the winning row of a drawn hand seven times, ending lit.

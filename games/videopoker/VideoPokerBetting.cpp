@@ -1,6 +1,7 @@
 // The betting phase of the video poker machine: coins bet from the credits or
 // the bank, credits bought and cashed out, the meters and the buttons.
 
+#include <algorithm>
 #include <cstdio>
 
 #include "casino/CasinoRoom.h"
@@ -29,10 +30,16 @@ void VideoPoker::BetOne() {
 
 void VideoPoker::BetMax() {
   if (!game_ || busy_ || !buttons_[kBetMax]->IsEnabled()) return;
+  const int32_t lit = std::max(game_->CoinsBet(), 1);
   const bool five = game_->BetMax();
   StopChase();
   lastResult_.row = -1;
   LightPayTable();
+  // The column light runs up from the column lit before to the coins now bet.
+  if (game_->CoinsBet() > lit) {
+    columnLight_->SetPosition(kPayX + PayColumnLeft(lit), kPayY);
+    columnLight_->SetScript(new VPColumnSweep(lit, game_->CoinsBet()));
+  }
   UpdateMeters();
   if (five) DealOrDraw();
 }

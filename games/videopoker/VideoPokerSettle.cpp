@@ -1,6 +1,7 @@
 // Settling a hand on the video poker machine: the lit pay table, the win
 // sounds and message, the demonstration hand and leaving the room.
 
+#include <algorithm>
 #include <cstdio>
 
 #include "casino/CasinoRoom.h"
@@ -28,6 +29,7 @@ int32_t RowTop(int32_t type, int32_t row) { return kPayY + PayRowTop(videopoker:
 void VideoPoker::LightPayTable() {
   if (!game_) return;
   const int32_t coins = game_->CoinsBet() > 0 ? game_->CoinsBet() : lastResult_.coins;
+  columnLight_->SetScript(nullptr);
   if (coins > 0) {
     columnLight_->SetPosition(kPayX + PayColumnLeft(coins), kPayY);
     columnLight_->Show();
@@ -50,6 +52,7 @@ void VideoPoker::LightPayTable() {
 }
 
 void VideoPoker::StartChase() {
+  columnLight_->SetScript(nullptr);
   columnLight_->Hide();
   rowLight_->SetScript(nullptr);
   rowLight_->Hide();
@@ -63,6 +66,18 @@ void VideoPoker::StartChase() {
 void VideoPoker::StopChase() {
   chase_->SetCycle(nullptr);
   chase_->Hide();
+}
+
+void VPColumnSweep::EnterState(int32_t state) {
+  qorScript::EnterState(state);
+  auto* light = dynamic_cast<qorProp*>(GetClient());
+  if (!light) return;
+  const int32_t coins = std::min(from_ + state, to_);
+  light->SetPosition(kPayX + PayColumnLeft(coins), kPayY);
+  if (coins < to_) {
+    SetNextState(state + 1);
+    WakeAfter(kChaseTicks);
+  }
 }
 
 void VPFlashScript::EnterState(int32_t state) {

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <string>
 
+#include "casino/records/CasinoTables.h"
 #include "framework/qorCycle.h"
 #include "framework/qorText.h"
 #include "games/videopoker/VideoPokerInternal.h"
@@ -105,6 +106,51 @@ INSTANTIATE_TEST_SUITE_P(Ways, FirstBet,
                                            BetCase{"BetOneKey", -1, "b", 1}, BetCase{"BetMaxKey", -1, "m", 5}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct SweepCase {
+  const char* name;
+  int32_t betOnes;  // coins bet one by one before Bet Max
+  int32_t from;     // the column lit when Bet Max is pressed
+};
+
+class BetMaxSweep : public MachineLights, public ::testing::WithParamInterface<SweepCase> {
+ protected:
+  /// The coin column the bet column light stands over, 0 over none.
+  int32_t LitColumn() {
+    qorView* light = M()->BetColumnLight();
+    if (!light->IsVisible()) return 0;
+    for (int32_t coins = 1; coins <= videopoker::kMaxCoins; ++coins)
+      if (light->GetX() == vpres::kPayX + vpres::PayColumnLeft(coins)) return coins;
+    return -1;
+  }
+};
+
+// Bet Max lights the columns in turn, as coins going in, up to the fifth.
+TEST_P(BetMaxSweep, RunsTheLitColumnUpToTheCoinsBet) {
+  const SweepCase& c = GetParam();
+  Enter(0, 3, 1000);
+  for (int32_t i = 0; i < c.betOnes; ++i) Press(VideoPoker::kBetOne);
+  ASSERT_EQ(G()->CoinsBet(), c.betOnes);
+  Press(VideoPoker::kBetMax);
+  ASSERT_EQ(G()->CoinsBet(), 5);
+  int32_t seen = LitColumn();
+  EXPECT_EQ(seen, c.from) << "it starts from the column lit before";
+  int32_t since = game_->GetTime();
+  while (seen < videopoker::kMaxCoins) {
+    ASSERT_LT(RunUntil([&] { return LitColumn() != seen; }, 4 * vpscreen::kChaseTicks), 4 * vpscreen::kChaseTicks)
+        << "stuck at column " << seen;
+    ASSERT_EQ(LitColumn(), seen + 1) << "one column at a time";
+    if (seen > c.from) EXPECT_GE(game_->GetTime() - since, vpscreen::kChaseTicks);
+    seen = LitColumn();
+    since = game_->GetTime();
+  }
+  ASSERT_TRUE(RunToIdle());
+  EXPECT_EQ(LitColumn(), videopoker::kMaxCoins) << "the dealt hand keeps its column";
+}
+
+INSTANTIATE_TEST_SUITE_P(From, BetMaxSweep,
+                         ::testing::Values(SweepCase{"AnEmptyMachine", 0, 1}, SweepCase{"TwoCoinsBet", 2, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(MachineLights, CashingOutWithNothingBetStartsTheChaseAgainFromItsFirstLight) {
   Enter(0, 3, 1000);
   BuyCredits();
@@ -135,6 +181,33 @@ TEST_F(MachineLights, CashingOutWithACoinBetKeepsItsColumnLit) {
   EXPECT_EQ(BankDollars(), 999);
   EXPECT_FALSE(Chase()->IsVisible()) << "a coin is still in the machine";
   EXPECT_TRUE(M()->BetColumnLight()->IsVisible());
+}
+
+// A win that takes the credits over the machine's cap is paid out at once:
+// the machine stands empty and goes back to attract mode.
+TEST_F(MachineLights, AWinPaidOutOverTheMachinesCapStartsTheChase) {
+  // A $100 machine holds at most 1,000,000 credits; the bank that buys them
+  // has the best credit card already (no offer of a new one comes up).
+  Persons({{"Alice", 200000000}});
+  Record(0)->creditLevel = kGiftCreditLevel;
+  game_->SetVideoPokerMachine(0, 8);
+  game_->RequestRoom(kRoomVideoPoker);
+  ASSERT_TRUE(RunToIdle());
+  for (int32_t hand = 0; hand < 60; ++hand) {
+    TheVPokerRoom()->BuyCredits(1000000 - G()->Credits());
+    ASSERT_TRUE(RunToIdle());
+    ASSERT_TRUE(G()->IsFull());
+    Press(VideoPoker::kBetMax);
+    ASSERT_TRUE(RunToIdle());
+    M()->ShowHint();
+    Press(VideoPoker::kDealDraw);
+    ASSERT_TRUE(RunToIdle());
+    if (G()->Credits() == 0) break;  // paid out
+    ASSERT_FALSE(ChaseRuns()) << "credits are still in the machine";
+  }
+  ASSERT_EQ(G()->Credits(), 0) << "no hand won enough to go over the cap";
+  EXPECT_TRUE(ChaseRuns());
+  EXPECT_FALSE(M()->BetColumnLight()->IsVisible());
 }
 
 TEST_F(MachineLights, BuyingCreditsDropsCoinsIntoTheTrayAndTheMeterCountsThemAsTheyLand) {

@@ -84,12 +84,12 @@ void VideoPoker::InsertCredits(int32_t n) {
 }
 
 void VideoPoker::DropCoins(int32_t credits) {
-  // The machine waits for the coins as it waits for a deal: nothing may move
-  // the room script while the drop's end is still to cue it.
   VPokerRoom* room = TheVPokerRoom();
   qorScript* script = room ? room->GetScript() : nullptr;
   // Without the animation's cels (a missing picture) the credits land at once.
   if (!script || coinDrop_->LastCel() == 0) return GoTo(VPokerRoomScript::kMeters);
+  // The machine waits for the coins as it waits for a deal: nothing else may
+  // move the room script while the drop's end is still to cue it.
   droppingCredits_ = credits;
   busy_ = true;
   UpdateMeters();

@@ -37,8 +37,11 @@ class HighCardScript : public poker::PokerFamilyScript {
     poker::PokerGame& g = Game();
     switch (state) {
       case 0:
+        // As the table's families do: a seat that cannot cover the bet unit sits out.
         for (int32_t s = 0; s < poker::kSeatCount; ++s) {
-          if (g.IsPresent(s)) g.GetPlayer(s)->SetPlaying(poker::kInHand);
+          if (!g.IsPresent(s)) continue;
+          poker::PokerPlayer& p = *g.GetPlayer(s);
+          p.SetPlaying(p.GetMoney() >= g.GetBetUnit() ? poker::kInHand : poker::kNotPlaying);
         }
         g.ClearTable(true);
         g.RotateButton();
@@ -60,7 +63,7 @@ class HighCardScript : public poker::PokerFamilyScript {
           }
         }
         const int32_t seat = deal_ % poker::kSeatCount;
-        if (g.IsPresent(seat)) g.DealCard(*g.GetPlayer(seat), seat == poker::kHumanSeat);
+        if (g.IsPresent(seat) && g.GetPlayer(seat)->IsPlaying() == poker::kInHand) g.DealCard(*g.GetPlayer(seat), seat == poker::kHumanSeat);
         if (++deal_ < 5 * poker::kSeatCount) SetNextState(1);
         break;
       }

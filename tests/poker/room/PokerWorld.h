@@ -5,12 +5,16 @@
 // takes the pot) put in the game's family place, so that the room's dialogs,
 // cards, chips and banks can be played through as a player plays them.
 
+#include <filesystem>
 #include <functional>
+#include <string>
 
 #include "casino/GamblersBank.h"
 #include "casino/records/PlayerRecord.h"
 #include "framework/qorEvent.h"
 #include "platform/host/WinMessages.h"
+#include "platform/runtime/Application.h"
+#include "platform/runtime/Window.h"
 #include "poker/game/PokerFamilyScript.h"
 #include "poker/room/PokerRoom.h"
 #include "tests/casino/room/RoomWorld.h"
@@ -193,6 +197,14 @@ class PokerWorld : public room_test::RoomWorld {
     Frames(2);
   }
   int32_t Bank(int32_t seat) { return Table()->Game().GetPlayer(seat)->GetMoney(); }
+  /// The screen as it stands, kept as NAME.png in the test's folder.
+  void Shot(const std::string& name) {
+    Frames(2);
+    app_->GetWindow()->InvalidateAll();
+    app_->GetWindow()->FlushDirty();
+    const std::string path = std::filesystem::current_path().string() + "/" + name + ".png";
+    ASSERT_TRUE(host_->SaveScreenshot(path)) << path;
+  }
   int64_t TableMoney() { return Table()->Game().TotalSeatMoney(); }
 
  private:

@@ -93,6 +93,8 @@ class PokerTable : public poker::PokerHandView, public poker::PokerTableHost {
   int32_t TournamentHand() const { return tournamentHand_; }
   void SetTournamentHand(int32_t hand) { tournamentHand_ = hand; }
   qorText* PotText() const { return potText_.get(); }
+  /// The table's two rule lines (0, 1) under the pot.
+  qorText* RuleLine(int32_t line) const { return line == 0 ? rule1_.get() : rule2_.get(); }
   qorView* DealerButton() const { return dealerButton_.get(); }
   const poker::CardViews& Cards() const { return cards_; }
   /// Card marker 0..6 of the seat (null until first shown).

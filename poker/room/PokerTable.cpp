@@ -30,9 +30,9 @@ constexpr int32_t kPotTextY = 180;
 constexpr int32_t kRuleY = 284;
 constexpr int32_t kDealerButtonPriority = 490;
 constexpr int32_t kPotChipPriority = 2;
-// The rule lines read over the pot's chips and the bet stacks, which reach
-// into their band under the pot.
-constexpr int32_t kRuleLinePriority = 20;
+// The pot's text, the game's name and the rule lines read over the pot's
+// chips and the bet stacks, which spread under them.
+constexpr int32_t kTableTextPriority = 20;
 constexpr int32_t kStackPriority = 3;
 constexpr int32_t kStackStep = 3;
 constexpr int32_t kStackChips = 8;
@@ -154,10 +154,12 @@ void PokerTable::RestartRound() {
 }
 
 void PokerTable::MakeTableViews() {
-  casinoroom::MakeTableText(potText_, 0, kPotTextY, 640, 20, kTableTextFont, qorText::kJustifyCentre, 1);
-  casinoroom::MakeTableText(gameName_, 0, kPotTextY + 20, 640, 20, kTableTextFont, qorText::kJustifyCentre, 1);
-  casinoroom::MakeTableText(rule1_, 0, kRuleY, 640, 20, kRuleFont, qorText::kJustifyCentre, kRuleLinePriority);
-  casinoroom::MakeTableText(rule2_, 0, kRuleY + 12, 640, 20, kRuleFont, qorText::kJustifyCentre, kRuleLinePriority);
+  casinoroom::MakeTableText(potText_, 0, kPotTextY, 640, 20, kTableTextFont, qorText::kJustifyCentre,
+                            kTableTextPriority);
+  casinoroom::MakeTableText(gameName_, 0, kPotTextY + 20, 640, 20, kTableTextFont, qorText::kJustifyCentre,
+                            kTableTextPriority);
+  casinoroom::MakeTableText(rule1_, 0, kRuleY, 640, 20, kRuleFont, qorText::kJustifyCentre, kTableTextPriority);
+  casinoroom::MakeTableText(rule2_, 0, kRuleY + 12, 640, 20, kRuleFont, qorText::kJustifyCentre, kTableTextPriority);
   gameName_->SetText(poker::PokerGameName(game_->GetSelectedGame()));
   gameName_->Show();
   casinoroom::MakeTableView(dealerButton_, kDealerButtonPicture, kDealerButtonPriority);

@@ -236,11 +236,14 @@ void PokerGame::ClearDiscards() {
 void PokerGame::ReshuffleDiscards() {
   if (view_) view_->OnDiscardsReshuffled();
   const int32_t size = static_cast<int32_t>(discards_.size());
-  if (size - 1 - reusePosition_ > 0) {
+  const int32_t unplayed = size - reusePosition_;
+  if (unplayed > 1) {
+    // Five passes like the deck's, but the partner is drawn from the whole
+    // unplayed part, its last card included: without it a part of two cards
+    // would come back in one fixed order, and small parts unevenly.
     for (int pass = 0; pass < 5; ++pass) {
       for (int32_t i = reusePosition_; i < size; ++i) {
-        const int32_t j = reusePosition_ + static_cast<int32_t>(
-                                               deck_->Generator().Range(static_cast<uint32_t>(size - 1 - reusePosition_)));
+        const int32_t j = reusePosition_ + static_cast<int32_t>(deck_->Generator().Range(static_cast<uint32_t>(unplayed)));
         std::swap(discards_[i], discards_[j]);
       }
     }

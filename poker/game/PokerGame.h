@@ -163,6 +163,9 @@ class PokerGame : public PokerTableContext {
   /// A thrown-away card joins the end of the discard pile.
   void Discard(const Card* card) { discards_.push_back(card); }
   void ClearDiscards();
+  /// Shuffles the part of the pile not dealt yet (five passes, each card in
+  /// turn swapped with any card of that part) and makes the pile's size the
+  /// limit at which it is reshuffled again.
   void ReshuffleDiscards();
   int32_t GetDeckPosition() const { return deck_->GetDealPosition(); }
   int32_t GetReusePosition() const { return reusePosition_; }

@@ -93,10 +93,18 @@ class PokerTable : public poker::PokerHandView, public poker::PokerTableHost {
   int32_t TournamentHand() const { return tournamentHand_; }
   void SetTournamentHand(int32_t hand) { tournamentHand_ = hand; }
   qorText* PotText() const { return potText_.get(); }
+  /// The table's two rule lines (0, 1) under the pot.
+  qorText* RuleLine(int32_t line) const { return line == 0 ? rule1_.get() : rule2_.get(); }
   qorView* DealerButton() const { return dealerButton_.get(); }
   const poker::CardViews& Cards() const { return cards_; }
   /// Card marker 0..6 of the seat (null until first shown).
   qorView* CardMarker(int32_t seat, int32_t marker) const { return seatViews_[seat].markers[marker].get(); }
+  /// The seat's result markers and hand captions as the room shows them.
+  qorView* WinnerMarker(int32_t seat) const { return seatViews_[seat].winner.get(); }
+  qorView* SplitMarker(int32_t seat) const { return seatViews_[seat].split.get(); }
+  qorView* WinningsMarker(int32_t seat) const { return seatViews_[seat].winnings.get(); }
+  qorText* HandCaption(int32_t seat) const { return seatViews_[seat].hand.get(); }
+  qorText* SecondCaption(int32_t seat) const { return seatViews_[seat].second.get(); }
 
   // --- PokerHandView ---
   void OnCardDealt(const poker::PokerPlayer& player, const poker::Card& card, bool faceUp, int32_t count) override;

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "poker/players/view/SeatLayout.h"
+
 namespace pokerroom {
 
 // --- the table ---------------------------------------------------------------
@@ -30,8 +32,8 @@ inline constexpr int32_t kCardCels = 54;
 inline constexpr int32_t kWinnerMarkerPicture = 100021;
 inline constexpr int32_t kSplitMarkerPicture = 100022;
 inline constexpr int32_t kWinningsMarkerPicture = 100023;
-inline constexpr int32_t kMarkerWidth = 58;
-inline constexpr int32_t kMarkerHeight = 18;
+inline constexpr int32_t kMarkerWidth = poker::kResultMarkerWidth;
+inline constexpr int32_t kMarkerHeight = poker::kResultMarkerHeight;
 
 // --- the dialogs ---------------------------------------------------------------
 inline constexpr int32_t kDiscardDialogPicture = 100011;

@@ -30,6 +30,9 @@ constexpr int32_t kPotTextY = 180;
 constexpr int32_t kRuleY = 284;
 constexpr int32_t kDealerButtonPriority = 490;
 constexpr int32_t kPotChipPriority = 2;
+// The pot's text, the game's name and the rule lines read over the pot's
+// chips and the bet stacks, which spread under them.
+constexpr int32_t kTableTextPriority = 20;
 constexpr int32_t kStackPriority = 3;
 constexpr int32_t kStackStep = 3;
 constexpr int32_t kStackChips = 8;
@@ -151,10 +154,12 @@ void PokerTable::RestartRound() {
 }
 
 void PokerTable::MakeTableViews() {
-  casinoroom::MakeTableText(potText_, 0, kPotTextY, 640, 20, kTableTextFont, qorText::kJustifyCentre, 1);
-  casinoroom::MakeTableText(gameName_, 0, kPotTextY + 20, 640, 20, kTableTextFont, qorText::kJustifyCentre, 1);
-  casinoroom::MakeTableText(rule1_, 0, kRuleY, 640, 20, kRuleFont, qorText::kJustifyCentre, 1);
-  casinoroom::MakeTableText(rule2_, 0, kRuleY + 12, 640, 20, kRuleFont, qorText::kJustifyCentre, 1);
+  casinoroom::MakeTableText(potText_, 0, kPotTextY, 640, 20, kTableTextFont, qorText::kJustifyCentre,
+                            kTableTextPriority);
+  casinoroom::MakeTableText(gameName_, 0, kPotTextY + 20, 640, 20, kTableTextFont, qorText::kJustifyCentre,
+                            kTableTextPriority);
+  casinoroom::MakeTableText(rule1_, 0, kRuleY, 640, 20, kRuleFont, qorText::kJustifyCentre, kTableTextPriority);
+  casinoroom::MakeTableText(rule2_, 0, kRuleY + 12, 640, 20, kRuleFont, qorText::kJustifyCentre, kTableTextPriority);
   gameName_->SetText(poker::PokerGameName(game_->GetSelectedGame()));
   gameName_->Show();
   casinoroom::MakeTableView(dealerButton_, kDealerButtonPicture, kDealerButtonPriority);
@@ -179,8 +184,11 @@ void PokerTable::MakeDialogs() {
   playDialog_ = std::make_unique<PokerPlayDialog>();
   playDialog_->Hide();
   playDialog_->Build();
-  // Right of the board in hold'em, in the middle for the others.
-  playDialog_->Center(game_->GetFamily() == poker::kFamilyHoldem ? 50 : 0, 20);
+  // Across, right of the board in hold'em and in the middle for the others;
+  // upright, its bottom just above the rule lines under the pot, which the
+  // play scripts fill while the person decides (lower, it would cover them).
+  playDialog_->Center(game_->GetFamily() == poker::kFamilyHoldem ? 50 : 0, 0);
+  playDialog_->MoveTo(playDialog_->GetLeft(), kRuleY - playDialog_->GetHeight());
   discardDialog_ = std::make_unique<PokerDiscardDialog>();
   discardDialog_->Hide();
   discardDialog_->Build();

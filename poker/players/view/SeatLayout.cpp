@@ -48,8 +48,11 @@ SeatViewLayout LayoutSeatViews(int32_t seat, SeatPoint o, SeatPoint plaque) {
   l.actionLine2 = l.actionLine1;
   l.actionLine2.at.y += 18;
   l.winnerMarker = {kWinnerMarkerPicture, {plaque.x + (left ? 0 : 100), plaque.y - 5}, kSeatMarkerPriority};
-  l.splitMarker = {kSplitMarkerPicture, {plaque.x + (left ? 4 : 98), plaque.y + 28}, kSeatMarkerPriority};
-  l.winningsMarker = {kWinningsMarkerPicture, {plaque.x + (left ? 4 : 98), plaque.y + 9}, kSeatMarkerPriority};
+  // Lower down, beside the plaque or on it, the hi-lo markers would cover the
+  // hand captions of a rightward seat and the name and bank of a leftward one.
+  l.winningsMarker = {kWinningsMarkerPicture, l.winnerMarker.at, kSeatMarkerPriority};
+  l.splitMarker = {kSplitMarkerPicture, {l.winnerMarker.at.x - kResultMarkerWidth, l.winnerMarker.at.y},
+                   kSeatMarkerPriority};
   return l;
 }
 

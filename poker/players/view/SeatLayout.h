@@ -23,6 +23,9 @@ inline constexpr int32_t kSeatPlatePriority = 400;
 inline constexpr int32_t kSeatMarkerPriority = 500;
 inline constexpr int32_t kPairCardMarkerPriority = 101;
 inline constexpr int32_t kTripleCardMarkerPriority = 121;
+/// The size of a result marker's picture (winner, split, winnings).
+inline constexpr int32_t kResultMarkerWidth = 58;
+inline constexpr int32_t kResultMarkerHeight = 18;
 
 struct SeatPoint {
   int32_t x = 0;
@@ -59,7 +62,11 @@ SeatPoint CardPlace(int32_t seat, SeatPoint origin, int32_t count, int32_t index
 /// The priority of a laid-out face, and of a card shown in place on top or low.
 int32_t LaidOutCardPriority(int32_t count, int32_t index);
 int32_t ShownCardPriority(int32_t onTop, int32_t index);
-/// From the seat origin and the origin of the character's plaque.
+/// From the seat origin and the origin of the character's plaque. The result
+/// markers stand in one row along the plaque's top edge, clear of its name and
+/// bank and of the hand captions beside it: the winner's marker, or the high
+/// hand's winnings marker in the same place (a seat shows one or the other),
+/// and the split marker one marker's width to its left.
 SeatViewLayout LayoutSeatViews(int32_t seat, SeatPoint origin, SeatPoint plaque);
 
 /// A card marker of a mode 0..3: its picture's cel and its place from the

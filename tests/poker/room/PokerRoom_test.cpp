@@ -281,9 +281,8 @@ TEST_F(PokerRoomTest, APersonWithoutMoneyIsOfferedTheOutOfMoneyDialogUnlessSkipp
   ClickDeal();
   ASSERT_EQ(dialogs.shownFor.size(), 1u);
   EXPECT_EQ(dialogs.shownFor[0], Table()->Seat(poker::kHumanSeat));
-  ASSERT_TRUE(RunToPlayDialog());
-  room->DoGameAction(503);
   ASSERT_TRUE(RunToNextDeal());
+  EXPECT_FALSE(Table()->PlayDialog()->IsShown()) << "a person without money sits the hand out";
   Table()->Seat(poker::kHumanSeat)->SetSkipping(1);
   ClickDeal();
   EXPECT_EQ(dialogs.shownFor.size(), 1u) << "skip me when it's my turn";

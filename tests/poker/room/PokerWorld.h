@@ -5,12 +5,16 @@
 // takes the pot) put in the game's family place, so that the room's dialogs,
 // cards, chips and banks can be played through as a player plays them.
 
+#include <filesystem>
 #include <functional>
+#include <string>
 
 #include "casino/GamblersBank.h"
 #include "casino/records/PlayerRecord.h"
 #include "framework/qorEvent.h"
 #include "platform/host/WinMessages.h"
+#include "platform/runtime/Application.h"
+#include "platform/runtime/Window.h"
 #include "poker/game/PokerFamilyScript.h"
 #include "poker/room/PokerRoom.h"
 #include "tests/casino/room/RoomWorld.h"
@@ -37,8 +41,11 @@ class HighCardScript : public poker::PokerFamilyScript {
     poker::PokerGame& g = Game();
     switch (state) {
       case 0:
+        // As the table's families do: a seat that cannot cover the bet unit sits out.
         for (int32_t s = 0; s < poker::kSeatCount; ++s) {
-          if (g.IsPresent(s)) g.GetPlayer(s)->SetPlaying(poker::kInHand);
+          if (!g.IsPresent(s)) continue;
+          poker::PokerPlayer& p = *g.GetPlayer(s);
+          p.SetPlaying(p.GetMoney() >= g.GetBetUnit() ? poker::kInHand : poker::kNotPlaying);
         }
         g.ClearTable(true);
         g.RotateButton();
@@ -60,7 +67,7 @@ class HighCardScript : public poker::PokerFamilyScript {
           }
         }
         const int32_t seat = deal_ % poker::kSeatCount;
-        if (g.IsPresent(seat)) g.DealCard(*g.GetPlayer(seat), seat == poker::kHumanSeat);
+        if (g.IsPresent(seat) && g.GetPlayer(seat)->IsPlaying() == poker::kInHand) g.DealCard(*g.GetPlayer(seat), seat == poker::kHumanSeat);
         if (++deal_ < 5 * poker::kSeatCount) SetNextState(1);
         break;
       }
@@ -190,6 +197,14 @@ class PokerWorld : public room_test::RoomWorld {
     Frames(2);
   }
   int32_t Bank(int32_t seat) { return Table()->Game().GetPlayer(seat)->GetMoney(); }
+  /// The screen as it stands, kept as NAME.png in the test's folder.
+  void Shot(const std::string& name) {
+    Frames(2);
+    app_->GetWindow()->InvalidateAll();
+    app_->GetWindow()->FlushDirty();
+    const std::string path = std::filesystem::current_path().string() + "/" + name + ".png";
+    ASSERT_TRUE(host_->SaveScreenshot(path)) << path;
+  }
   int64_t TableMoney() { return Table()->Game().TotalSeatMoney(); }
 
  private:

@@ -43,8 +43,8 @@ TEST(SeatLayout, CaptionsAndMarkersBySide) {
   EXPECT_EQ(left.actionLine1.at, (SeatPoint{231, 402})) << "+7 on a leftward seat";
   EXPECT_EQ(left.actionLine2.at, (SeatPoint{231, 420}));
   EXPECT_EQ(left.winnerMarker.at, (SeatPoint{300, 395}));
-  EXPECT_EQ(left.splitMarker.at, (SeatPoint{304, 428}));
-  EXPECT_EQ(left.winningsMarker.at, (SeatPoint{304, 409}));
+  EXPECT_EQ(left.winningsMarker.at, left.winnerMarker.at) << "a seat shows the one or the other";
+  EXPECT_EQ(left.splitMarker.at, (SeatPoint{300 - kResultMarkerWidth, 395})) << "beside the winnings, in one row";
   const SeatViewLayout right = LayoutSeatViews(-1, {119, 213}, plaque);
   EXPECT_EQ(right.handPlate.picture, kHandPlateRightward);
   EXPECT_EQ(right.handPlate.at, (SeatPoint{224, 303}));
@@ -52,7 +52,8 @@ TEST(SeatLayout, CaptionsAndMarkersBySide) {
   EXPECT_EQ(right.handText.justify, 0x11);
   EXPECT_EQ(right.actionLine1.at, (SeatPoint{229, 305}));
   EXPECT_EQ(right.winnerMarker.at, (SeatPoint{400, 395}));
-  EXPECT_EQ(right.splitMarker.at, (SeatPoint{398, 428}));
+  EXPECT_EQ(right.winningsMarker.at, right.winnerMarker.at);
+  EXPECT_EQ(right.splitMarker.at, (SeatPoint{400 - kResultMarkerWidth, 395}));
   EXPECT_EQ(right.handText.width, 94);
   EXPECT_EQ(right.actionLine2.width, 83);
   EXPECT_EQ(right.handText.priority, 401);

@@ -90,10 +90,22 @@ ArtPicture DrawOutOfMoney() {
   Canvas c(kOutOfMoneyW, kOutOfMoneyH);
   DrawDialogPanel(c, true, kTitleHeight);
   GroupFrame(c, 22, 60, kOutOfMoneyW - 44, 112);
-  // An empty chip tray in the corner.
-  c.FillPixels(240, 186, 64, 28, 0x2a2a2a);
-  c.Bevel(240, 186, 64, 28, 1, kShadow, kHighlight);
-  for (int32_t i = 0; i < 4; ++i) c.FillPixels(244 + i * 15, 190, 12, 20, 0x4a4a4a);
+  // An empty chip tray in the corner: polished wood with four felt-lined
+  // channels, each a hollow lit from above, nothing left in them.
+  cairo_t* cr = c.cr();
+  DrawContactShadow(c, 272, 214, 66, 3);
+  SetLitGradient(c, 240, 186, 64, 28, 0x7a3f1c);
+  c.Rect(240, 186, 64, 28);
+  cairo_fill(cr);
+  c.Bevel(240, 186, 64, 28, 1, 0xc98a52, 0x3a1a08);
+  for (int32_t i = 0; i < 4; ++i) {
+    const double x = 244 + i * 15;
+    c.SetGradient(x, 0, x + 12, 0, {{0, 0x06301a}, {0.35, kFelt}, {0.7, kFeltLight}, {1, 0x0a4424}});
+    c.Rect(x, 190, 12, 20);
+    cairo_fill(cr);
+    // The channel's upper lip throws a shadow into it.
+    c.FillPixels(static_cast<int32_t>(x), 190, 12, 3, 0x000000, kShadowAlpha);
+  }
   return One(c);
 }
 

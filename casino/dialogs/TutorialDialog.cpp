@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 #include "casino/CasinoRoom.h"
 #include "casino/Game.h"
@@ -67,13 +68,10 @@ TutorialDialog::TutorialDialog(int32_t unused, int32_t modal) : qorDialogBox(unu
 
 TutorialDialog::~TutorialDialog() {
   if (g_panel == this) g_panel = nullptr;
-  // The controls go with the dialog's list; the info box is a plane of its own.
-  if (infoBox_) {
-    TutorialInfoBox* box = infoBox_;
-    infoBox_ = nullptr;
-    box->ForgetPanel();
-    delete box;
-  }
+  // The controls go with the dialog's list; the info box is a plane of its own,
+  // told first so that it does not report back while it goes.
+  if (infoBox_) infoBox_->ForgetPanel();
+  infoBox_.reset();
 }
 
 bool TutorialDialog::RoomHasPracticeBox(int32_t room) {
@@ -117,7 +115,7 @@ void TutorialDialog::Build() {
     titles_[i]->Hide();
   }
 
-  infoBox_ = new TutorialInfoBox(this);
+  infoBox_ = std::make_unique<TutorialInfoBox>(this);
   infoBox_->Build();
 
   closeBox_ = owned_.Make<TutorialCloseBox>();

@@ -7,6 +7,7 @@
 // panel exists (online, keno, horse racing, the floor).
 
 #include <cstdint>
+#include <memory>
 
 #include "casino/dialogs/TutorialRecords.h"
 #include "framework/controls/qorDialogBox.h"
@@ -69,15 +70,16 @@ class TutorialDialog : public qorDialogBox {
   /// button or the practice box).
   void OpenPageBeside(int32_t page, qorFeature* item);
   const tutorial::TutorialRecord& GetCurrentRecord() const { return record_; }
-  TutorialInfoBox* GetInfoBox() const { return infoBox_; }
+  TutorialInfoBox* GetInfoBox() const { return infoBox_.get(); }
   TutorialHintButton* GetHintButton() const { return hintButton_; }
   TutorialPracticeModeCheckBox* GetPracticeBox() const { return practiceBox_; }
   TutorialCloseBox* GetCloseBox() const { return closeBox_; }
   TutorialTitle* GetTopicTitle(int32_t i) const { return i >= 0 && i < kTitles ? titles_[i] : nullptr; }
   qorText* GetHeader() const { return header_; }
-  /// The info window is going: forget it.
+  /// The info window is going without the panel (its room deletes it as one
+  /// of its planes): let go of it.
   void ForgetInfoBox(const TutorialInfoBox* box) {
-    if (infoBox_ == box) infoBox_ = nullptr;
+    if (infoBox_.get() == box) (void)infoBox_.release();
   }
 
  private:
@@ -101,7 +103,8 @@ class TutorialDialog : public qorDialogBox {
   TutorialPracticeModeCheckBox* practiceBox_ = nullptr;
   qorText* header_ = nullptr;
   TutorialTitle* titles_[kTitles] = {};
-  TutorialInfoBox* infoBox_ = nullptr;
+  /// The info window, a plane of its own that the panel owns.
+  std::unique_ptr<TutorialInfoBox> infoBox_;
   TutorialCloseBox* closeBox_ = nullptr;
 };
 

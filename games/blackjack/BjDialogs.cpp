@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 #include "casino/Game.h"
 #include "casino/dialogs/TutorialDialog.h"
@@ -40,8 +41,9 @@ constexpr int32_t kNoX = 115;
 constexpr int32_t kAnswerY = 135;
 constexpr int32_t kInsuranceHintPriority = 3;
 
-qorView* MakeOverlay(qorPlane* plane, int32_t view, int32_t x, int32_t y, int32_t priority) {
-  auto* v = new qorView();
+/// A hint frame in the plane, hidden; the caller keeps it.
+std::unique_ptr<qorView> MakeOverlay(qorPlane* plane, int32_t view, int32_t x, int32_t y, int32_t priority) {
+  auto v = std::make_unique<qorView>();
   v->SetPlane(plane);
   v->SetView(view);
   v->Init();
@@ -58,7 +60,7 @@ qorView* MakeOverlay(qorPlane* plane, int32_t view, int32_t x, int32_t y, int32_
 
 ActionButton::ActionButton(int32_t code) : code_(static_cast<int16_t>(code)) { SetPixelHit(1); }
 
-ActionButton::~ActionButton() { delete highlight_; }
+ActionButton::~ActionButton() = default;
 
 void ActionButton::Init() {
   qorButton::Init();
@@ -92,19 +94,12 @@ void ActionButton::HideHighlight() {
 
 // --- the actions dialog --------------------------------------------------------------
 
-ActionDialog::~ActionDialog() {
-  for (ActionButton*& b : buttons_) {
-    delete b;
-    b = nullptr;
-  }
-}
-
 void ActionDialog::Build() {
   SetDragHeight(kDragBar);
   SetTitle("Actions", kTitleFont);
   for (int32_t code = 0; code < kButtons; ++code) {
     if (buttons_[code]) continue;
-    buttons_[code] = new ActionButton(code);
+    buttons_[code] = owned_.Make<ActionButton>(code);
     AddButton(buttons_[code], kButtonView, kActionButtons[code].x, kActionButtons[code].y, kButtonPriority,
               kActionButtons[code].label, kButtonFont, kButtonHighlightFont, kButtonDisabledFont);
     buttons_[code]->SetPosition(kActionButtons[code].x, kActionButtons[code].y);
@@ -211,22 +206,15 @@ void BjInsuranceButton::Activate() {
   bj->InsuranceAnswered(yes);
 }
 
-BjInsuranceDialog::~BjInsuranceDialog() {
-  delete question_;
-  delete yes_;
-  delete no_;
-  delete hint_;
-}
-
 void BjInsuranceDialog::Build() {
   SetDragHeight(kDragBar);
   SetTitle("Insurance?", kTitleFont);
   if (!question_) {
-    question_ = new qorText();
+    question_ = owned_.Make<qorText>();
     AddText(question_, "Do you want to take insurance?", kQuestionFont, 187, 85, 18, 38, 1, 0x11);
   }
   if (!yes_) {
-    yes_ = new BjInsuranceButton(0);
+    yes_ = owned_.Make<BjInsuranceButton>(0);
     AddButton(yes_, kButtonView, kYesX, kAnswerY, kButtonPriority, "Yes", kButtonFont, kButtonHighlightFont,
               kButtonDisabledFont);
     yes_->SetHotkey('Y');
@@ -234,7 +222,7 @@ void BjInsuranceDialog::Build() {
     yes_->Hide();
   }
   if (!no_) {
-    no_ = new BjInsuranceButton(1);
+    no_ = owned_.Make<BjInsuranceButton>(1);
     AddButton(no_, kButtonView, kNoX, kAnswerY, kButtonPriority, "No", kButtonFont, kButtonHighlightFont,
               kButtonDisabledFont);
     no_->SetHotkey(static_cast<char>(kEscape));
@@ -242,8 +230,8 @@ void BjInsuranceDialog::Build() {
     no_->Hide();
   }
   if (!hint_) {
-    hint_ = MakeOverlay(this, bj::kInsuranceHintView, kNoX + bj::kHintShiftX, kAnswerY + bj::kHintShiftY,
-                        kInsuranceHintPriority);
+    hint_ = owned_.Own(MakeOverlay(this, bj::kInsuranceHintView, kNoX + bj::kHintShiftX,
+                                   kAnswerY + bj::kHintShiftY, kInsuranceHintPriority));
   }
   hintShown = false;
 }
@@ -277,23 +265,18 @@ void BjDonePlaying::Activate() {
   script->GoTo(kStateNextRound);
 }
 
-BjDoneDialog::~BjDoneDialog() {
-  delete continue_;
-  delete dontAsk_;
-}
-
 void BjDoneDialog::Build() {
   SetDragHeight(kDragBar);
   Bj* bj = TheBj();
   SetTitle(bj && bj->IsTournamentOver() ? "Tournament Over" : "Next Hand", kTitleFont);
   if (!continue_) {
-    continue_ = new BjDonePlaying();
+    continue_ = owned_.Make<BjDonePlaying>();
     AddButton(continue_, kButtonView, 38, 37, 1, "Continue", kButtonFont, kButtonHighlightFont, kButtonFont);
     continue_->SetCels(4, 5, 6, 7);
     continue_->SetHotkey(static_cast<char>(kEnter));
   }
   if (!dontAsk_) {
-    dontAsk_ = new qorCheckBox(0);
+    dontAsk_ = owned_.Make<qorCheckBox>(0);
     AddCheckBox(dontAsk_, kCheckBoxPicture, 15, 69, 1, "Don't ask me again", kCheckFont, kCheckFont,
                 kCheckDisabledFont, 0, 1);
   }
@@ -328,25 +311,17 @@ void BjCardCountCancelButton::Activate() {
   if (qorPlane* plane = GetPlane()) plane->Hide();
 }
 
-BjCardCountDialog::~BjCardCountDialog() {
-  for (qorText*& row : rows_) {
-    delete row;
-    row = nullptr;
-  }
-  delete close_;
-}
-
 void BjCardCountDialog::Build() {
   SetTitle("Card Count", kTitleFont);
   if (!close_) {
-    close_ = new BjCardCountCancelButton();
+    close_ = owned_.Make<BjCardCountCancelButton>();
     AddButton(close_, bj::kCloseButtonView, 100, 9, 1, "", -1, -1, -1);
     close_->SetCels(4, 5, 6, 7);
     close_->SetHotkey(static_cast<char>(kEnter));
   }
   for (int32_t i = 0; i < kRows; ++i) {
     if (rows_[i]) continue;
-    rows_[i] = new qorText();
+    rows_[i] = owned_.Make<qorText>();
     AddText(rows_[i], "", kRowFont, 100, 15, 14, 34 + 12 * i, 1, 5);
   }
 }

@@ -2,10 +2,11 @@
 // The blackjack table's dialogs and controls: the "Actions" dialog with its
 // five buttons and hint frame, the flick pad that reads hand signals made with
 // the mouse, the insurance question, the end-of-hand pause and the card count.
-// The buttons and check boxes belong to their dialog's plane; the controller
-// keeps the dialogs.
+// Each dialog owns the controls it makes (its list goes before its plane);
+// the controller keeps the dialogs.
 
 #include <cstdint>
+#include <memory>
 
 #include "framework/controls/qorButton.h"
 #include "framework/controls/qorCheckBox.h"
@@ -31,18 +32,18 @@ class ActionButton : public qorButton {
   void ShowHighlight();
   void HideHighlight();
   int32_t GetCode() const { return code_; }
-  qorView* GetHighlight() const { return highlight_; }
+  qorView* GetHighlight() const { return highlight_.get(); }
 
  private:
   int16_t code_;
-  qorView* highlight_ = nullptr;
+  /// The hint frame over the button, made with it and gone with it.
+  std::unique_ptr<qorView> highlight_;
 };
 
 class ActionDialog : public qorDialogBox {
  public:
   static constexpr int32_t kButtons = 5;
   explicit ActionDialog(int32_t modal = 0) : qorDialogBox(0, modal) {}
-  ~ActionDialog() override;
   void Build();
   /// Shows the dialog for the current player with the open actions enabled.
   void Open();
@@ -84,7 +85,6 @@ class BjInsuranceButton : public qorButton {
 class BjInsuranceDialog : public qorDialogBox {
  public:
   explicit BjInsuranceDialog(int32_t modal = 0) : qorDialogBox(0, modal) {}
-  ~BjInsuranceDialog() override;
   void Build();
   void Open();
   void ShowHint();
@@ -108,7 +108,6 @@ class BjDonePlaying : public qorButton {
 class BjDoneDialog : public qorDialogBox {
  public:
   explicit BjDoneDialog(int32_t modal = 0) : qorDialogBox(0, modal) {}
-  ~BjDoneDialog() override;
   void Build();
   void Open();
   bool DontAskAgain() const;
@@ -129,11 +128,11 @@ class BjCardCountDialog : public qorDialogBox {
  public:
   static constexpr int32_t kRows = 4;
   explicit BjCardCountDialog(int32_t modal = 0) : qorDialogBox(0, modal) {}
-  ~BjCardCountDialog() override;
   void Build();
   void Refresh();
   void Open();
   qorText* GetRow(int32_t i) const { return i >= 0 && i < kRows ? rows_[i] : nullptr; }
+  BjCardCountCancelButton* GetClose() const { return close_; }
 
  private:
   qorText* rows_[kRows] = {};

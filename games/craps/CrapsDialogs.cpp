@@ -25,8 +25,8 @@ void AddDialogButton(qorDialogBox* dialog, qorButton* button, int32_t x, int32_t
   button->SetHotkey(static_cast<char>(kEnter));
 }
 
-qorCheckBox* AddDontAsk(qorDialogBox* dialog, int32_t x, int32_t y) {
-  auto* box = new qorCheckBox(0);
+/// Puts the dialog's "Don't ask me again" box at (x, y), unchecked.
+qorCheckBox* AddDontAsk(qorDialogBox* dialog, qorCheckBox* box, int32_t x, int32_t y) {
   dialog->AddCheckBox(box, kCheckBoxPicture, x, y, 1, "Don't ask me again", kCheckFont, kCheckFont, kCheckFont, 0, 1);
   return box;
 }
@@ -44,13 +44,11 @@ void CrapsDonePlaying::Activate() {
   }
 }
 
-CrapsDoneDialog::~CrapsDoneDialog() { delete done_; }
-
 void CrapsDoneDialog::Build() {
   SetDragHeight(kDragBar);
   SetTitle("Finished Betting", kTitleFont);
   if (!done_) {
-    done_ = new CrapsDonePlaying();
+    done_ = owned_.Make<CrapsDonePlaying>();
     AddDialogButton(this, done_, kButtonX, kButtonY, "Done");
   }
 }
@@ -78,19 +76,16 @@ void CrapsContinueButton::Activate() {
   if (CrapsRoomScript* script = c->Script()) script->WakeAfter(0);
 }
 
-CrapsContinueDialog::~CrapsContinueDialog() {
-  delete continue_;
-  delete dontAsk_;
-}
-
 void CrapsContinueDialog::Build() {
   SetDragHeight(kDragBar);
   SetTitle("Finished Reviewing", kTitleFont);
   if (!continue_) {
-    continue_ = new CrapsContinueButton();
+    continue_ = owned_.Make<CrapsContinueButton>();
     AddDialogButton(this, continue_, kButtonX, kButtonY, "Continue");
   }
-  if (!dontAsk_ && !casinoroom::Online()) dontAsk_ = AddDontAsk(this, kCheckX, kCheckY);
+  if (!dontAsk_ && !casinoroom::Online()) {
+    dontAsk_ = AddDontAsk(this, owned_.Make<qorCheckBox>(0), kCheckX, kCheckY);
+  }
 }
 
 void CrapsContinueDialog::Open() {
@@ -128,22 +123,16 @@ CrapsDiceDialog::CrapsDiceDialog() : qorDialogBox(0, 0) {
   if (Craps* c = TheCraps()) c->pickedDice = 0;
 }
 
-CrapsDiceDialog::~CrapsDiceDialog() {
-  delete ok_;
-  for (CrapsDialogDice* d : dice_) delete d;
-  delete dontAsk_;
-}
-
 void CrapsDiceDialog::Build() {
   SetDragHeight(kDragBar);
   SetTitle("Select a pair of dice", kTitleFont);
   if (!ok_) {
-    ok_ = new CrapsDiceButton();
+    ok_ = owned_.Make<CrapsDiceButton>();
     AddDialogButton(this, ok_, kOkX, kOkY, "Ok");
   }
   for (int32_t i = 0; i < kDice; ++i) {
     if (dice_[i]) continue;
-    dice_[i] = new CrapsDialogDice();
+    dice_[i] = owned_.Make<CrapsDialogDice>();
     dice_[i]->SetPlane(this);
     dice_[i]->SetView(craps::kDialogDiceView);
     dice_[i]->SetCel(i);
@@ -151,7 +140,9 @@ void CrapsDiceDialog::Build() {
     dice_[i]->SetPriority(1);
     dice_[i]->SetPosition(0, 0);
   }
-  if (!dontAsk_ && !casinoroom::Online()) dontAsk_ = AddDontAsk(this, kDiceCheckX, kDiceCheckY);
+  if (!dontAsk_ && !casinoroom::Online()) {
+    dontAsk_ = AddDontAsk(this, owned_.Make<qorCheckBox>(0), kDiceCheckX, kDiceCheckY);
+  }
 }
 
 void CrapsDiceDialog::Open() {

@@ -2,7 +2,8 @@
 // The craps table's three dialogs: "Finished Betting" with its Done button,
 // "Finished Reviewing" with Continue after each payout, and "Select a pair of
 // dice", in which the shooter picks two of six dice before his first roll. The
-// controller keeps them; the room script waits while one is up.
+// controller keeps them, each owns the controls it makes; the room script
+// waits while one is up.
 
 #include <cstdint>
 
@@ -19,7 +20,6 @@ class CrapsDonePlaying : public qorButton {
 class CrapsDoneDialog : public qorDialogBox {
  public:
   CrapsDoneDialog() : qorDialogBox(0, 0) {}
-  ~CrapsDoneDialog() override;
   void Build();
   void Open();
   CrapsDonePlaying* GetButton() const { return done_; }
@@ -36,7 +36,6 @@ class CrapsContinueButton : public qorButton {
 class CrapsContinueDialog : public qorDialogBox {
  public:
   CrapsContinueDialog() : qorDialogBox(0, 0) {}
-  ~CrapsContinueDialog() override;
   void Build();
   void Open();
   bool DontAskAgain() const { return dontAsk_ && dontAsk_->IsChecked(); }
@@ -63,7 +62,6 @@ class CrapsDiceDialog : public qorDialogBox {
  public:
   static constexpr int32_t kDice = 6;
   CrapsDiceDialog();
-  ~CrapsDiceDialog() override;
   void Build();
   void Open();
   bool DontAskAgain() const { return dontAsk_ && dontAsk_->IsChecked(); }

@@ -26,13 +26,11 @@ void RoulDonePlaying::Activate() {
   if (Roulette* r = TheRoulette()) r->DoneBetting();
 }
 
-RoulDoneDialog::~RoulDoneDialog() { delete button_; }
-
 void RoulDoneDialog::Build() {
   SetTitle("Finished Betting", kTitleFont);
   SetDragHeight(kDragBar);
   if (!button_) {
-    button_ = new RoulDonePlaying();
+    button_ = owned_.Make<RoulDonePlaying>();
     AddButton(button_, kButtonView, kButtonX, kButtonY, 1, "Spin", kButtonFont, kButtonHighlightFont, kButtonFont);
     button_->SetCels(4, 5, 6, 7);
     button_->SetHotkey(static_cast<char>(kEnter));
@@ -71,22 +69,20 @@ void RoulContinueButton::Activate() {
 
 RoulContinueDialog::~RoulContinueDialog() {
   if (Roulette* r = TheRoulette(); r && r->GetContinueDialog() == this) r->ForgetContinueDialog();
-  delete button_;
-  delete dontAsk_;
 }
 
 void RoulContinueDialog::Build() {
   SetTitle("Finished Reviewing", kTitleFont);
   SetDragHeight(kDragBar);
   if (!button_) {
-    button_ = new RoulContinueButton();
+    button_ = owned_.Make<RoulContinueButton>();
     AddButton(button_, kButtonView, kButtonX, kButtonY, 1, "Continue", kButtonFont, kButtonHighlightFont,
               kButtonFont);
     button_->SetCels(4, 5, 6, 7);
     button_->SetHotkey(static_cast<char>(kEnter));
   }
   if (!dontAsk_ && !casinoroom::Online()) {
-    dontAsk_ = new qorCheckBox(0);
+    dontAsk_ = owned_.Make<qorCheckBox>(0);
     AddCheckBox(dontAsk_, kCheckBoxPicture, kCheckX, kCheckY, 1, "Don't ask me again", kCheckFont, kCheckFont,
                 kCheckDisabledFont, 0, 1);
   }

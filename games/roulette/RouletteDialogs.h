@@ -2,7 +2,8 @@
 // The two small dialogs of the roulette table: "Finished Betting", up during a
 // person's betting turn, whose button ends the turn ("Spin" for the last person
 // in the turn order, "Done" for any other); and "Finished Reviewing", which holds
-// the table after the check of the bets until its button is pressed.
+// the table after the check of the bets until its button is pressed. Each
+// owns the controls it makes.
 
 #include <cstdint>
 
@@ -18,7 +19,6 @@ class RoulDonePlaying : public qorButton {
 class RoulDoneDialog : public qorDialogBox {
  public:
   explicit RoulDoneDialog(int32_t modal = 0) : qorDialogBox(0, modal) {}
-  ~RoulDoneDialog() override;
   void Build();
   /// Shows the dialog with the button's label for the current seat.
   void Open();

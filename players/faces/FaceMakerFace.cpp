@@ -26,10 +26,13 @@ bool ValidPiece(int32_t piece) { return piece >= 0 && piece < kPieceCount; }
 
 }  // namespace
 
-FacialFeature::FacialFeature(Character* owner, FacialFeature** slot) : owner_(owner), slot_(slot) { SetPixelHit(1); }
+FacialFeature::FacialFeature(Character* owner, std::unique_ptr<FacialFeature>* slot) : owner_(owner), slot_(slot) {
+  SetPixelHit(1);
+}
 
 FacialFeature::~FacialFeature() {
-  if (slot_ && *slot_ == this) *slot_ = nullptr;
+  // The plane deletes its cast when it goes before the face: the face's hold lets go.
+  if (slot_ && slot_->get() == this) (void)slot_->release();
 }
 
 int32_t FacialFeature::HandleEvent(qorEvent* event) {
@@ -55,19 +58,17 @@ int32_t FacialFeature::HandleEvent(qorEvent* event) {
 }
 
 FaceMakerFace::~FaceMakerFace() {
-  for (FacialFeature*& f : features_) {
-    FacialFeature* held = f;
-    if (!held) continue;
-    f = nullptr;
-    held->Untether();
-    held->Hide();
-    delete held;
+  for (std::unique_ptr<FacialFeature>& f : features_) {
+    if (!f) continue;
+    f->Untether();
+    f->Hide();
+    f.reset();
   }
 }
 
 void FaceMakerFace::Init(qorPlane* plane, Character* owner, bool passive) {
-  for (FacialFeature*& f : features_) {
-    if (!f) f = new FacialFeature(owner, &f);
+  for (std::unique_ptr<FacialFeature>& f : features_) {
+    if (!f) f = std::make_unique<FacialFeature>(owner, &f);
     f->SetPassive(passive);
     if (plane) f->SetPlane(plane);
     if (!f->IsInited()) f->Init();
@@ -87,7 +88,7 @@ int32_t FaceMakerFace::PieceFeatureCount(int32_t piece) { return ValidPiece(piec
 int32_t FaceMakerFace::PieceFirstFeature(int32_t piece) { return ValidPiece(piece) ? kFirstFeature[piece] : 0; }
 
 FacialFeature* FaceMakerFace::GetFeature(int32_t index) const {
-  return index >= 0 && index < kFaceFeatures ? features_[static_cast<size_t>(index)] : nullptr;
+  return index >= 0 && index < kFaceFeatures ? features_[static_cast<size_t>(index)].get() : nullptr;
 }
 FacialFeature* FaceMakerFace::GetFirstFeature(int32_t piece) const {
   return ValidPiece(piece) ? GetFeature(kFirstFeature[piece]) : nullptr;
@@ -98,7 +99,7 @@ void FaceMakerFace::Rebuild() {
 }
 
 void FaceMakerFace::Hide() {
-  for (FacialFeature* f : features_) {
+  for (const std::unique_ptr<FacialFeature>& f : features_) {
     if (f) f->Hide();
   }
 }
@@ -146,7 +147,7 @@ void FaceMakerFace::BuildPiece(int32_t piece) {
   const int32_t first = kFirstFeature[piece];
   const int32_t skin = static_cast<int8_t>(data_.skinCel);
   for (int32_t k = 0; k < kFeatureCount[piece]; ++k) {
-    FacialFeature* f = features_[static_cast<size_t>(first + k)];
+    FacialFeature* f = features_[static_cast<size_t>(first + k)].get();
     if (!f) continue;
     if (view == 0) {
       f->Hide();
@@ -178,7 +179,7 @@ void FaceMakerFace::BuildPiece(int32_t piece) {
   const int32_t x = originX_ + data_.dx[static_cast<size_t>(piece)];
   const int32_t y = originY_ + data_.dy[static_cast<size_t>(piece)];
   for (int32_t k = 0; k < kFeatureCount[piece]; ++k) {
-    FacialFeature* f = features_[static_cast<size_t>(first + k)];
+    FacialFeature* f = features_[static_cast<size_t>(first + k)].get();
     if (!f) continue;
     f->SetPosition(x, y);
     f->Show();
@@ -190,7 +191,7 @@ FaceMakerFace::Extent FaceMakerFace::Measure(int32_t piece) const {
   if (!ValidPiece(piece)) return e;
   const int32_t first = kFirstFeature[piece];
   for (int32_t k = 0; k < kFeatureCount[piece]; ++k) {
-    const FacialFeature* f = features_[static_cast<size_t>(first + k)];
+    const FacialFeature* f = features_[static_cast<size_t>(first + k)].get();
     if (!f || !f->HasCel()) continue;
     const int32_t x = f->GetCelOffsetX(), y = f->GetCelOffsetY();
     const qorRECT& r = f->GetCelRect();

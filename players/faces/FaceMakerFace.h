@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "framework/qorProp.h"
 #include "players/faces/FaceData.h"
@@ -23,12 +24,12 @@ inline constexpr int32_t kFaceHeight = 84;
 /// shows only the owner's bets (right) until the release.
 class FacialFeature : public qorProp {
  public:
-  /// `slot` (the face's pointer to this feature) is cleared when the plane
+  /// `slot` (the face's hold on this feature) lets go of it when the plane
   /// deletes the feature first.
-  FacialFeature(Character* owner, FacialFeature** slot);
+  FacialFeature(Character* owner, std::unique_ptr<FacialFeature>* slot);
   ~FacialFeature() override;
   int32_t HandleEvent(qorEvent* event) override;
-  /// The face lets go of the feature (it deletes it itself).
+  /// The face is about to delete the feature: the feature leaves its slot alone.
   void Untether() { slot_ = nullptr; }
   Character* GetOwner() const { return owner_; }
   /// A passive feature leaves every event to what lies under it (a seat's
@@ -37,7 +38,7 @@ class FacialFeature : public qorProp {
 
  private:
   Character* owner_;
-  FacialFeature** slot_;
+  std::unique_ptr<FacialFeature>* slot_;
   int32_t pressed_ = 0;
   bool passive_ = false;
 };
@@ -47,6 +48,7 @@ class FaceMakerFace {
   static constexpr int32_t kDefaultBase = 10;
 
   FaceMakerFace() = default;
+  /// Hides and deletes the features the plane has not deleted already.
   ~FaceMakerFace();
   FaceMakerFace(const FaceMakerFace&) = delete;
   FaceMakerFace& operator=(const FaceMakerFace&) = delete;
@@ -108,7 +110,8 @@ class FaceMakerFace {
   int32_t originY_ = 0;
   int32_t base_ = kDefaultBase;
   FaceData data_;
-  std::array<FacialFeature*, kFaceFeatures> features_{};
+  /// The layers, owned here while they sit in the plane's cast.
+  std::array<std::unique_ptr<FacialFeature>, kFaceFeatures> features_{};
 };
 
 }  // namespace faces

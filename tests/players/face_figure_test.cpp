@@ -1,6 +1,7 @@
 // Saved faces drawn: every part of the face maker's catalogue is a picture
 // the data build made, pieces land in their layers with the skin tone, the
-// glint of the glasses runs, and offsets stay inside the face area.
+// glint of the glasses runs, offsets stay inside the face area, and a face and
+// its plane may go in either order.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include <set>
 
 #include "framework/qorCycle.h"
+#include "framework/qorPlane.h"
 #include "platform/host/Host.h"
 #include "platform/system/Random.h"
 #include "platform/system/StartupValues.h"
@@ -15,6 +17,7 @@
 #include "players/faces/FaceMakerFace.h"
 #include "players/faces/FaceParts.h"
 #include "tests/players/PlayersWorld.h"
+#include "tests/support/LiveObjects.h"
 
 namespace playerstest {
 namespace {
@@ -215,6 +218,48 @@ TEST_F(FaceFigureTest, ASheetOfFacesIsDrawn) {
     }
   }
   EXPECT_TRUE(host::Host::Get()->SaveScreenshot("face_sheet.png"));
+}
+
+}  // namespace
+}  // namespace playerstest
+
+// A face owns its layers while they sit in a plane's cast: whichever of the two
+// goes first, every layer is deleted once and nothing is left alive.
+namespace playerstest {
+namespace {
+
+TEST_F(FaceFigureTest, TheFaceAndItsPlaneGoInEitherOrder) {
+  struct Case {
+    const char* what;
+    bool planeFirst;
+  };
+  for (const Case& c : {Case{"the face first", false}, Case{"the plane first", true}}) {
+    liveobjects::ExpectNothingLeftBy(
+        c.what,
+        [&] {
+          auto plane = std::make_unique<qorPlane>(0);
+          auto face = std::make_unique<FaceMakerFace>();
+          face->Init(plane.get(), nullptr);
+          face->SetOrigin(100, 100);
+          face->SetData(CatalogueFace(4));
+          face->SetPieceView(kGlasses, catalogue_.GetView(kGlasses, kGlintingGlasses));
+          ASSERT_EQ(plane->GetCast().Size(), kFaceFeatures);
+          ASSERT_NE(face->GetFeature(26)->GetCycle(), nullptr) << "the glint's cycle goes with its layer";
+          if (c.planeFirst) {
+            plane.reset();
+            for (int32_t i = 0; i < kFaceFeatures; ++i) ASSERT_EQ(face->GetFeature(i), nullptr) << i;
+            face->Hide();
+            face->Rebuild();
+            face.reset();
+          } else {
+            face.reset();
+            ASSERT_EQ(plane->GetCast().Size(), 0) << "every layer left the cast";
+            plane.reset();
+          }
+        },
+        [this] { Frame(); });
+    if (HasFatalFailure()) return;
+  }
 }
 
 }  // namespace

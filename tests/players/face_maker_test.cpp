@@ -26,6 +26,7 @@
 #include "players/faces/SaveFaceDialog.h"
 #include "tests/players/PlayersWorld.h"
 #include "tests/support/Harness.h"
+#include "tests/support/LiveObjects.h"
 
 namespace playerstest {
 namespace {
@@ -553,6 +554,37 @@ TEST_F(FaceMakerTest, LongAndShortListsOfChoices) {
     Function(FaceMakerDialog::kExit);
     ASSERT_EQ(Maker(), nullptr);
   }
+}
+
+}  // namespace
+}  // namespace playerstest
+
+// The face being edited is drawn in the face maker's plane by a face that owns
+// its layers: a player's sign-in opened, the maker opened from it, a random
+// face made, the maker left without saving and the sign-in cancelled, time
+// after time, leaves nothing alive. (While the sign-in is up the room does not
+// step, so the maker's plane goes only once it closes.)
+namespace playerstest {
+namespace {
+
+TEST_F(FaceMakerTest, OpenedAndLeftByClicksTimeAfterTimeLeavesNothing) {
+  PlayerRecord edit = *G().GetPlayerRecord(0);
+  liveobjects::ExpectNothingLeftBy(
+      "Create, Random, Exit without saving, Cancel",
+      [&] {
+        ASSERT_NE(Open(players::SignInMode::kChangePlayer, &edit), nullptr);
+        Create();
+        Function(FaceMakerDialog::kRandom);
+        ASSERT_TRUE(Maker()->IsModified());
+        Answers("no");
+        Function(FaceMakerDialog::kExit);
+        ASSERT_EQ(Maker(), nullptr);
+        ASSERT_EQ(Saver(), nullptr);
+        ASSERT_TRUE(Dialog()->IsShown());
+        ClickButton(players::LoginButton::kCancel);
+        ASSERT_EQ(Dialog(), nullptr);
+      },
+      [this] { Frame(); });
 }
 
 }  // namespace

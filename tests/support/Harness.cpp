@@ -8,6 +8,7 @@
 #include "framework/qorGame.h"
 #include "framework/qorPlane.h"
 #include "framework/qorRoom.h"
+#include "framework/qorView.h"
 #include "platform/system/StartupValues.h"
 #include "platform/runtime/Window.h"
 #include "platform/host/headless/HeadlessHost.h"
@@ -59,6 +60,17 @@ int32_t SendMouse(qorGame& game, int32_t type, int32_t x, int32_t y, int32_t mod
   event.y = y - target->GetTop();
   event.plane = target;
   return game.HandleEvent(&event);
+}
+
+void ClickView(qorGame& game, const qorView& view, const std::function<void()>& frame) {
+  const qorPlane* plane = view.GetPlane();
+  const qorRECT& r = view.GetCelRect();
+  const int32_t x = (plane ? plane->GetLeft() : 0) + (r.left + r.right) / 2;
+  const int32_t y = (plane ? plane->GetTop() : 0) + (r.top + r.bottom) / 2;
+  SendMouse(game, MOUSE_DOWN, x, y, MOD_LEFT_BUTTON);
+  frame();
+  SendMouse(game, MOUSE_UP, x, y, MOD_LEFT_BUTTON);
+  frame();
 }
 
 int32_t SendKey(qorGame& game, int32_t type, uint8_t key, int32_t modifiers) {

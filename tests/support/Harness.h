@@ -4,12 +4,14 @@
 // folder, and events delivered the way the window procedure delivers them.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/runtime/Application.h"
 #include "tests/platform/system/TempFolder.h"
 
 class qorGame;
+class qorView;
 
 namespace harness {
 
@@ -49,5 +51,8 @@ void InstallHeadlessHost();
 int32_t SendMouse(qorGame& game, int32_t type, int32_t x, int32_t y, int32_t modifiers);
 /// Delivers a key event aimed at the room's target plane. Returns claimed.
 int32_t SendKey(qorGame& game, int32_t type, uint8_t key, int32_t modifiers);
+/// A left press and release at the middle of a view's picture (a dialog's
+/// button, a die), as the window delivers them, with `frame` run after each.
+void ClickView(qorGame& game, const qorView& view, const std::function<void()>& frame);
 
 }  // namespace harness

@@ -2,7 +2,6 @@
 // would, every dialog, tab and wizard page leaves the live-object count where
 // it stood, and nothing is deleted twice on the way.
 
-#include <chrono>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -17,44 +16,17 @@
 #include "players/LoginDialog.h"
 #include "players/LoginPictureScroll.h"
 #include "tests/casino/dialogs/HouseDialogsWorld.h"
+#include "tests/support/LiveObjects.h"
 
 namespace dialogs_test {
 namespace {
 
 class Ownership : public HouseDialogsWorld {
  protected:
-  /// Runs `round` once to load what stays cached (fonts, pictures), then
-  /// `kRounds` times more; after each the count must come back to the first's.
-  /// The room goes on stepping meanwhile (a click's sound lives until it has
-  /// played), so each round waits, with a generous limit, for the count.
+  /// `round` leaves the live-object count where it found it, time after time.
   void ExpectNothingLeftBy(const char* what, const std::function<void()>& round) {
-    SCOPED_TRACE(what);
-    round();
-    Settle(-1);
-    const int32_t live = Object::GetLiveCount();
-    for (int32_t i = 0; i < kRounds; ++i) {
-      round();
-      ASSERT_TRUE(Settle(live)) << "round " << i << ": " << Object::GetLiveCount() << " live, " << live
-                                << " before";
-    }
+    liveobjects::ExpectNothingLeftBy(what, round, [this] { Frames(1); });
   }
-  /// Steps the room until `live` objects are alive (-1: until the count stays
-  /// put over a few frames); false when the limit passes first.
-  bool Settle(int32_t live) {
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    int32_t last = -1, steady = 0;
-    while (std::chrono::steady_clock::now() < limit) {
-      Frames(1);
-      const int32_t now = Object::GetLiveCount();
-      if (live >= 0 && now == live) return true;
-      steady = now == last ? steady + 1 : 0;
-      last = now;
-      if (live < 0 && steady >= kSteadyFrames) return true;
-    }
-    return false;
-  }
-  static constexpr int32_t kSteadyFrames = 30;
-  static constexpr int32_t kRounds = 8;
 };
 
 TEST_F(Ownership, EveryTabOfTheOptionsDialogInEveryTableRoom) {

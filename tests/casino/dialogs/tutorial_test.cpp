@@ -3,12 +3,14 @@
 // it, moving away folds it; a hint holds the panel open on the Strategy page
 // until the player moves into it, clicks or types; the close box and the
 // practice box change player 0's flags and save them; the "Hint" command
-// follows the record and the tournament; copies into the record are bounded.
+// follows the record and the tournament; copies into the record are bounded;
+// what the panel owns goes with it, whichever goes first.
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -21,6 +23,7 @@
 #include "casino/records/PlayerRecord.h"
 #include "framework/qorView.h"
 #include "tests/casino/dialogs/HouseDialogsWorld.h"
+#include "tests/support/LiveObjects.h"
 
 namespace dialogs_test {
 namespace {
@@ -473,6 +476,90 @@ TEST_F(TutorialTest, ThePanelDragsByItsTitleAndItsPagesStayOnTheScreen) {
     else EXPECT_EQ(Info()->GetRight(), 640) << page;
     EXPECT_TRUE(Panel()->IsExpanded()) << "the pointer still rests on the title";
   }
+}
+
+}  // namespace
+}  // namespace dialogs_test
+
+// The panel owns its controls and its info window: pages opened and closed by
+// the pointer, the panel gone with its room (a page open or not), and the
+// window gone before the panel, leave the live-object count where it stood.
+namespace dialogs_test {
+namespace {
+
+class TutorialOwnership : public TutorialTest {
+ protected:
+  void ExpectNothingLeftBy(const char* what, const std::function<void()>& round) {
+    liveobjects::ExpectNothingLeftBy(what, round, [this] { Frames(1); });
+  }
+  /// The blackjack play's topics, its Strategy page with two pictures.
+  void EnterAtThePlay() {
+    Enter(kRoomBlackjack);
+    ASSERT_NE(Panel(), nullptr);
+    SelectTutorial(kBlackjackPlay);
+    SetPageText(kStrategyPage, nullptr, "Hard 16 against a 10: hit.");
+    SetPageViews(kStrategyPage, kMarkerPicture, kMarkerHighlightedPicture, 30, 2);
+  }
+  /// The pointer rests on every topic, the Hint button and the practice box in
+  /// turn, each opening its page.
+  void RestOnEveryItem() {
+    Unfold();
+    for (int32_t i = 0; i < TutorialDialog::kTitles; ++i) {
+      if (!Title(i)->IsVisible()) continue;
+      Rest(Title(i));
+      ASSERT_EQ(Info()->GetPageShown(), i);
+    }
+    Rest(Panel()->GetHintButton());
+    ASSERT_EQ(Info()->GetPageShown(), kHintPage);
+    Rest(Panel()->GetPracticeBox());
+    ASSERT_EQ(Info()->GetPageShown(), kPracticePage);
+  }
+  /// Keno, which has no panel.
+  void LeaveForKeno() {
+    Enter(kRoomKeno);
+    ASSERT_EQ(Panel(), nullptr);
+  }
+};
+
+TEST_F(TutorialOwnership, EveryPageOpenedByThePointerAndClosedByMovingAway) {
+  EnterAtThePlay();
+  ExpectNothingLeftBy("rest on each item, then away", [&] {
+    RestOnEveryItem();
+    Away();
+    ASSERT_FALSE(Info()->IsShown());
+    ASSERT_FALSE(Panel()->IsExpanded());
+  });
+}
+
+TEST_F(TutorialOwnership, ThePanelGoesWithItsRoom) {
+  const std::vector<liveobjects::Visit> visits = {
+      {"folded", [] {}},
+      {"a page open", [&] { RestOnEveryItem(); }},
+      {"held open on the Strategy page",
+       [&] {
+         ShowHint();
+         ASSERT_TRUE(Panel()->IsHeld());
+       }},
+  };
+  liveobjects::ExpectVisitsLeaveNothing(visits, [&] { EnterAtThePlay(); }, [&] { LeaveForKeno(); },
+                                        [this] { Frames(1); });
+}
+
+TEST_F(TutorialOwnership, TheInfoWindowGoingFirstIsLetGo) {
+  ExpectNothingLeftBy("the window deleted under an open page", [&] {
+    EnterAtThePlay();
+    Unfold();
+    Rest(Title(kStrategyPage));
+    ASSERT_TRUE(Info()->IsShown());
+    // As the room deletes its planes when it goes before the panel.
+    delete Info();
+    ASSERT_EQ(Info(), nullptr);
+    Away();
+    Unfold();
+    Rest(Title(0));
+    EXPECT_TRUE(Panel()->IsExpanded()) << "the panel goes on without its window";
+    LeaveForKeno();
+  });
 }
 
 }  // namespace

@@ -4,9 +4,11 @@
 // taken and declined, a natural, a push, and practice mode refusing a wrong
 // choice with the advisor's Strategy page. Each case saves a picture of the table
 // (bj_<case>.png in the tests' build folder) and checks the bank in the
-// person's saved record.
+// person's saved record. Last, the table's dialogs opened and closed round
+// after round, and left up as the person leaves, leave nothing alive.
 
 #include <cstring>
+#include <functional>
 
 #include "casino/dialogs/CasinoGameDialog.h"
 #include "casino/dialogs/TutorialDialog.h"
@@ -15,6 +17,7 @@
 #include "games/blackjack/BlackjackResources.h"
 #include "platform/host/headless/ScriptDriver.h"
 #include "tests/games/blackjack/BjWorld.h"
+#include "tests/support/LiveObjects.h"
 
 namespace {
 
@@ -44,6 +47,59 @@ class BjRoomTest : public BjWorld {
     EXPECT_EQ(MoneyToCents(SavedBank()), cents) << "the record on disk";
   }
   const bj::Hand& Hand() { return B()->GetTable().GetSeat(kSeat).GetHand(); }
+
+  // For the dialogs' tests: what a round leaves alive, and rounds that play
+  // alike again and again.
+
+  /// The end-of-hand dialog on.
+  static Options Continuing() {
+    Options o;
+    o.continueButton = true;
+    return o;
+  }
+  void ExpectNothingLeftBy(const char* what, const std::function<void()>& round) {
+    liveobjects::ExpectNothingLeftBy(what, round, [this] { Frame(); });
+  }
+  bool InsuranceShown() { return B()->GetInsuranceDialog() && B()->GetInsuranceDialog()->IsShown(); }
+  bool DoneShown() { return B()->GetDoneDialog() && B()->GetDoneDialog()->IsShown(); }
+  /// The count switched on as the options' OK does it.
+  void ShowCardCount() {
+    game_->GetGameBlock(kRoomBlackjack, 0)->SetByte(Bj::kCardCountByte, 1);
+    ASSERT_NE(TheBjRoom(), nullptr);
+    TheBjRoom()->ApplyGameOptions();
+    ASSERT_TRUE(B()->GetCardCountDialog() && B()->GetCardCountDialog()->IsShown());
+  }
+  /// The table entered with $5 chosen, the bet each round places.
+  void EnterWithFiveChosen() {
+    Enter();
+    ASSERT_NE(B(), nullptr);
+    ASSERT_TRUE(RunUntil([&] { return WaitingForBet(); }));
+    if (MoneyToCents(B()->GetPlayer(kSeat)->GetBet()) != kBet) Click(500, 452);  // the $5 chip
+    ASSERT_EQ(MoneyToCents(B()->GetPlayer(kSeat)->GetBet()), kBet);
+  }
+  /// The chosen bet placed on the person's circle, and these ranks stacked in
+  /// suits that turn each round (the shoe holds a few of each card only).
+  void Deal(std::vector<int32_t> ranks) {
+    ASSERT_TRUE(RunUntil([&] { return WaitingForBet(); }));
+    const int64_t before = BankCents(kSeat);
+    Click(363, 310);
+    ASSERT_EQ(BankCents(kSeat), before - kBet);
+    std::vector<uint8_t> cards;
+    for (size_t i = 0; i < ranks.size(); ++i) cards.push_back(C(ranks[i], static_cast<int32_t>((i + deals_) % 4)));
+    ++deals_;
+    Stack(std::move(cards));
+  }
+  /// 10+9 against the dealer's ace over an 8: the insurance question comes,
+  /// and standing pushes, so every round starts alike.
+  void DealToInsurance() {
+    Deal({10, 8, 9, 1});
+    ASSERT_TRUE(RunUntil([&] { return InsuranceShown(); }));
+  }
+  void LeaveTheTable() {
+    game_->RequestRoom(kRoomCasinoFloor);
+    ASSERT_TRUE(RunUntil([&] { return TheBj() == nullptr && game_->GetCurrentRoom() == kRoomCasinoFloor; }, 600));
+  }
+  int32_t deals_ = 0;
 };
 
 TEST_F(BjRoomTest, HitThenStandAndTheDealerBusts) {
@@ -519,6 +575,58 @@ TEST_F(BjRoomTest, ABrokeComputerIsReplacedAndTheSeatBetsFromTheNewBank) {
   ASSERT_TRUE(RunUntil([&] { return RoundOver(); }));
   EXPECT_EQ(BankCents(kBroke), MoneyToCents(bankroll) + MoneyToCents(seat.RoundNet())) << "settled into the new bank";
   EXPECT_EQ(MoneyToCents(seat.Bank()), BankCents(kBroke));
+}
+
+}  // namespace
+
+// The table's dialogs own their controls: opened and closed by clicks round
+// after round, and left open when the person leaves the table, each leaves the
+// live-object count where it stood.
+namespace {
+
+TEST_F(BjRoomTest, TheDialogsAnsweredByClicksRoundAfterRoundLeaveNothing) {
+  Open(Continuing());
+  EnterWithFiveChosen();
+  ExpectNothingLeftBy("No, Stand, Continue", [&] {
+    DealToInsurance();
+    BjInsuranceDialog* insurance = B()->GetInsuranceDialog();
+    ClickButton(insurance, insurance->GetNo());
+    ASSERT_EQ(B()->GetInsuranceDialog(), nullptr);
+    ASSERT_TRUE(RunUntil([&] { return WaitingForAction(); }));
+    ClickAction(bj::kActionStand);
+    ASSERT_TRUE(RunUntil([&] { return DoneShown(); }));
+    ClickButton(B()->GetDoneDialog(), B()->GetDoneDialog()->GetContinue());
+    ASSERT_TRUE(RunUntil([&] { return WaitingForBet(); }));
+  });
+  EXPECT_EQ(BankCents(kSeat), kStart) << "every round a push";
+  ExpectNothingLeftBy("the card count shown and closed by its button", [&] {
+    ShowCardCount();
+    BjCardCountDialog* count = B()->GetCardCountDialog();
+    ClickButton(count, count->GetClose());
+    ASSERT_FALSE(count->IsShown());
+    ASSERT_EQ(game_->GetGameBlock(kRoomBlackjack, 0)->GetByte(Bj::kCardCountByte), 0);
+  });
+}
+
+TEST_F(BjRoomTest, TheTableLeftWhileADialogIsUpLeavesNothing) {
+  Open(Continuing());
+  const std::vector<liveobjects::Visit> visits = {
+      {"the insurance question", [&] { DealToInsurance(); }},
+      {"the actions",
+       [&] {
+         DealToInsurance();
+         ClickButton(B()->GetInsuranceDialog(), B()->GetInsuranceDialog()->GetNo());
+         ASSERT_TRUE(RunUntil([&] { return WaitingForAction(); }));
+       }},
+      {"the next hand",
+       [&] {
+         Deal({1, 9, 13, 7});  // a natural: the hand is over at once
+         ASSERT_TRUE(RunUntil([&] { return DoneShown(); }));
+       }},
+      {"the card count", [&] { ShowCardCount(); }},
+  };
+  liveobjects::ExpectVisitsLeaveNothing(
+      visits, [&] { EnterWithFiveChosen(); }, [&] { LeaveTheTable(); }, [this] { Frame(); });
 }
 
 }  // namespace

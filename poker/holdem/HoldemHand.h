@@ -14,6 +14,7 @@
 
 #include "poker/game/BettingChoice.h"
 #include "poker/game/PokerGame.h"
+#include "poker/game/PotSettlement.h"
 #include "poker/game/TableTalk.h"
 
 namespace poker {
@@ -150,6 +151,7 @@ class HoldemHand {
  private:
   HoldemStep DealState(int32_t state);
   HoldemStep PlayState(int32_t state);
+  HoldemStep EndState(int32_t state);
   int32_t FixedBet() const;
   int32_t StackUnits() const;
   void Pay(PokerPlayer& p, int32_t units);
@@ -166,8 +168,7 @@ class HoldemHand {
   void PayLevel();
   void PayUncontested();
   void PaySeat(int32_t position, int32_t units);
-  void SetPotTalk(int32_t units, int32_t otherwise);
-  void TieTalk(int32_t seat, bool first);
+  PotSettlement Settlement();
   HoldemStep ClosingLine();
   HoldemStep TournamentLine();
   bool Say(int32_t seat, TalkRemark remark);

@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "poker/game/PokerFamilyScript.h"
+#include "poker/game/PotSettlement.h"
 #include "poker/players/DrawDecisions.h"
 
 namespace poker {
@@ -110,7 +111,7 @@ class DrawScript : public PokerFamilyScript {
   void ShowHand(int16_t position);
   void AwardLevel();
   void AwardUncontested();
-  void PotSizeCode(int32_t units, int32_t otherwise);
+  PotSettlement Settlement();
   void Record(int32_t subjectSeat, int32_t kind);
   bool ClosingRemark();
   bool TournamentRemark();

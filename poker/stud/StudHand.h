@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "poker/game/PokerFamilyScript.h"
+#include "poker/game/PotSettlement.h"
 #include "poker/players/StudDecisions.h"
 
 namespace poker {
@@ -106,15 +107,13 @@ class StudHand : public PokerFamilyScript {
   void ShowHumanHand();
   void ShowHand(int16_t position);
   void PaySeat(int32_t position, int32_t units);
-  void SetPotTalk(int32_t units, int32_t otherwise);
-  void TieTalk(int32_t seat, bool computerSeen);
+  PotSettlement Settlement();
   void PayLevel();
   void PayUncontested();
   void ClosingRemark();
   void TournamentRemark();
   bool IsComputer(int32_t seat) const;
   bool Say(int32_t seat, TalkRemark remark);
-  int32_t DrawComputer(bool inHandOnly) const;
   bool HiLo() const;
 
   StudHandState hand_;

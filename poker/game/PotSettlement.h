@@ -80,9 +80,9 @@ class PotSettlement {
 
   /// The pot-size rule: a big or a small pot, else `otherwise`.
   void SetPotTalk(int32_t units, int32_t otherwise);
-  /// A tied winner's part in the remark: the first computer among them
-  /// comments (a coin decides among the others), no remark if a human comes
-  /// before any computer.
+  /// A tied winner's part in the remark: the first computer among the tied
+  /// winners comments (a coin lets each later one take over); without a
+  /// computer among them there is no remark.
   void TieTalk(int32_t seat, bool computerSeen);
 
   /// A level with one side: its winner (the side's best hand) takes it, tied

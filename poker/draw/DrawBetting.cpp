@@ -6,6 +6,7 @@
 
 #include "poker/draw/DrawScript.h"
 #include "poker/draw/DrawStates.h"
+#include "poker/game/PlayAnswer.h"
 #include "poker/game/StrategyHints.h"
 
 namespace poker {
@@ -321,28 +322,15 @@ void DrawScript::PlayState(int32_t state) {
       hand_.chosenAction = DecideDrawTurn();
       game.GetCurrentPlayer()->HideActionCaption();
       if (hand_.chosenAction != kHumanToChoose) return Next(kPlay + 9, 0);
-      const int32_t advice = hand_.suggestedAction;
-      const int32_t button = advice == kFold                       ? kFoldButton
-                             : advice == kCheck || advice == kCall ? kCheckCallButton
-                             : advice == kBet || advice == kRaise  ? kRaiseOpenButton
-                                                                   : kNoButton;
-      OpenPlayDialog(DrawBetCap(), hand_.bettingRound == 0 ? 1 : 0, button);
+      OpenPlayDialog(DrawBetCap(), hand_.bettingRound == 0 ? 1 : 0, SuggestedButton(hand_.suggestedAction));
       View().ShowAdvice(ComposeStrategyText(game, hand_.bettingRound,
                                             [this](int32_t seat) { return View().SeatName(seat); }));
       return Next(kPlay + 8, 0);
     }
     case 6: {
-      const int32_t answer = PlayAnswer();
-      const bool canCheck = pot.CanCheck() != 0;
-      if (answer == kCheckCallButton) {
-        hand_.chosenAction = canCheck ? kCheck : kCall;
-      } else if (answer == kRaiseOpenButton) {
-        hand_.chosenAction = canCheck ? kBet : kRaise;
-      } else if (answer == kFoldButton) {
-        hand_.chosenAction = kFold;
-      } else {
-        return Next(kPlay + 6, 1);  // the dialog is read again at the next step
-      }
+      const int32_t action = AnsweredAction(PlayAnswer(), pot.CanCheck() != 0);
+      if (action == kHumanToChoose) return Next(kPlay + 6, 1);  // the dialog is read again at the next step
+      hand_.chosenAction = action;
       return Next(kPlay + 10, 0);
     }
     case 8:

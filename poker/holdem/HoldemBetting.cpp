@@ -7,6 +7,7 @@
 
 #include "platform/system/Random.h"
 #include "poker/analysis/OmahaAnalysis.h"
+#include "poker/game/PlayAnswer.h"
 #include "poker/holdem/HoldemHand.h"
 #include "poker/holdem/HoldemSteps.h"
 #include "poker/players/HoldemDecisions.h"
@@ -324,11 +325,7 @@ HoldemStep HoldemHand::PlayState(int32_t state) {
         state_ = 9;
         return Ticks(0);
       }
-      const int32_t advice = hand_.humanAdvice;
-      const int32_t button = advice == kFold                       ? kFoldButton
-                             : advice == kCheck || advice == kCall ? kCheckCallButton
-                             : advice == kBet || advice == kRaise  ? kRaiseOpenButton
-                                                                   : kNoButton;
+      const int32_t button = SuggestedButton(hand_.humanAdvice);
       const int32_t raise = HoldemBetCap(), blindRound = hand_.boardCardsDealt == 0 ? 1 : 0;
       choice_.Setup(game_, raise, blindRound, button);
       dialogKept_ = show_ && show_->OpenPlayDialog(choice_, raise, blindRound, button);
@@ -337,16 +334,9 @@ HoldemStep HoldemHand::PlayState(int32_t state) {
     }
     case 6: {
       const int32_t answer = dialogKept_ ? show_->PlayAnswer() : choice_.GetAnswer();
-      const bool canCheck = pot.CanCheck() != 0;
-      if (answer == kCheckCallButton) {
-        hand_.chosenAction = canCheck ? kCheck : kCall;
-      } else if (answer == kRaiseOpenButton) {
-        hand_.chosenAction = canCheck ? kBet : kRaise;
-      } else if (answer == kFoldButton) {
-        hand_.chosenAction = kFold;
-      } else {
-        return {HoldemWait::kHuman, 0};
-      }
+      const int32_t action = AnsweredAction(answer, pot.CanCheck() != 0);
+      if (action == kHumanToChoose) return {HoldemWait::kHuman, 0};
+      hand_.chosenAction = action;
       state_ = 10;
       return Ticks(0);
     }

@@ -3,6 +3,7 @@
 // the rounds opened and bet, and the human's turn through the play dialog.
 // When fewer than two can still bet the streets are dealt without betting.
 
+#include "poker/game/PlayAnswer.h"
 #include "poker/game/StrategyHints.h"
 #include "poker/stud/StudHand.h"
 #include "poker/stud/StudStates.h"
@@ -75,12 +76,7 @@ void StudHand::EnterPlayState(int32_t state) {
         WakeAfter(0);
         return;
       }
-      const int32_t hint = hand_.hintAction;
-      const int32_t button = hint == kBet || hint == kRaise    ? kRaiseOpenButton
-                             : hint == kCheck || hint == kCall ? kCheckCallButton
-                             : hint == kFold                   ? kFoldButton
-                                                               : kNoButton;
-      OpenPlayDialog(StudRaiseDisplayAmount(), hand_.street == 3 ? 1 : 0, button);
+      OpenPlayDialog(StudRaiseDisplayAmount(), hand_.street == 3 ? 1 : 0, SuggestedButton(hand_.hintAction));
       View().ShowAdvice(ComposeStrategyText(game, 0, [this](int32_t seat) { return View().SeatName(seat); }));
       SetNextState(kHumanTurn);
       WakeAfter(0);
@@ -92,19 +88,13 @@ void StudHand::EnterPlayState(int32_t state) {
       WakeAfter(0);
       return;
     case kWaitDialog: {
-      const int32_t answer = PlayAnswer();
-      const bool canCheck = pot.CanCheck() != 0;
-      if (answer == kCheckCallButton) {
-        hand_.action = canCheck ? kCheck : kCall;
-      } else if (answer == kRaiseOpenButton) {
-        hand_.action = canCheck ? kBet : kRaise;
-      } else if (answer == kFoldButton) {
-        hand_.action = kFold;
-      } else {
+      const int32_t action = AnsweredAction(PlayAnswer(), pot.CanCheck() != 0);
+      if (action == kHumanToChoose) {
         SetNextState(kWaitDialog);
         WakeAfter(0);
         return;
       }
+      hand_.action = action;
       SetNextState(kCarryOut);
       WakeAfter(0);
       return;

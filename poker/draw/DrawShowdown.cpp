@@ -13,8 +13,9 @@ using namespace drawstate;
 
 namespace {
 
-constexpr EndTalkCodes kDrawEndTalk{kCodeNothing,     kCodeWin,    kCodeSmallPot, kCodeBigPot,        kCodeUncontested,
-                                    kCodeShared,      kNoTalkCode, kNoTalkCode,   kCodeTournamentLead};
+// The end-of-hand talk codes (the draw games have no scoop and no split halves).
+constexpr EndTalkCodes kDrawEndTalk{kCodeNothing, kCodeWin, kCodeSmallPot, kCodeBigPot, kCodeUncontested, kCodeShared,
+                                    kNoTalkCode, kNoTalkCode, kCodeTournamentLead};
 // Five cards without a board: a straight is already a strong hand.
 constexpr StrongHands kDrawStrongHands{kStraight, kStraight, kStraight};
 

@@ -16,8 +16,9 @@ using namespace holdemstep;
 
 namespace {
 
-constexpr EndTalkCodes kHoldemEndTalk{kTalkNothing,  kTalkPotTaken, kTalkSmallPot,     kTalkBigPot,        kTalkUncontested,
-                                      kTalkTiedPot,  kTalkScoop,    kTalkSplitHalves,  kTalkTournamentLead};
+// The end-of-hand talk codes, and what the closing remarks call a strong hand.
+constexpr EndTalkCodes kHoldemEndTalk{kTalkNothing, kTalkPotTaken, kTalkSmallPot, kTalkBigPot, kTalkUncontested,
+                                      kTalkTiedPot, kTalkScoop, kTalkSplitHalves, kTalkTournamentLead};
 constexpr StrongHands kHoldemStrongHands{kFullHouse, kFlush, kFullHouse};
 // Omaha hi-lo's low half: eight or better.
 constexpr SplitRules kOmahaSplit{kNoOmahaLow, false};

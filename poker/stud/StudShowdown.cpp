@@ -9,6 +9,19 @@ namespace poker {
 
 using namespace studstate;
 
+namespace {
+
+// The end-of-hand talk codes, and what the closing remarks call a strong hand.
+constexpr EndTalkCodes kStudEndTalk{kStudTalkNothing, kStudTalkPotTaken, kStudTalkSmallPot, kStudTalkBigPot,
+                                    kStudTalkUncontested, kStudTalkTiedPot, kStudTalkScoop, kStudTalkSplitHalves,
+                                    kStudTalkTournamentLead};
+constexpr StrongHands kStudStrongHands{kFullHouse, kFlush, kFullHouse};
+// Seven-card stud hi-lo: every five-card low qualifies, and a half with
+// nobody in the other one talks as the whole pot.
+constexpr SplitRules kStudSplit{kWorstLowValue, true};
+
+}  // namespace
+
 void StudHand::ShowHand(int16_t position) {
   const int32_t seat = Game().SeatAtPosition(position);
   if (seat < 0) return;
@@ -35,18 +48,6 @@ void StudHand::PaySeat(int32_t position, int32_t units) {
   PayFromPot(seat, units * Game().GetBetUnit());
   Game().GetPlayer(seat)->OnMoneyChanged();
 }
-
-namespace {
-
-constexpr EndTalkCodes kStudEndTalk{kStudTalkNothing,   kStudTalkPotTaken, kStudTalkSmallPot,
-                                    kStudTalkBigPot,    kStudTalkUncontested, kStudTalkTiedPot,
-                                    kStudTalkScoop,     kStudTalkSplitHalves, kStudTalkTournamentLead};
-constexpr StrongHands kStudStrongHands{kFullHouse, kFlush, kFullHouse};
-// Seven-card stud hi-lo: every five-card low qualifies, and a half with
-// nobody in the other one talks as the whole pot.
-constexpr SplitRules kStudSplit{kWorstLowValue, true};
-
-}  // namespace
 
 // The hand's end as the families share it, on the hand's talk code and seat;
 // only the showdown's first level (and a pot taken without one) makes the

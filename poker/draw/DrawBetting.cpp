@@ -7,6 +7,7 @@
 #include "poker/draw/DrawScript.h"
 #include "poker/draw/DrawStates.h"
 #include "poker/game/PlayAnswer.h"
+#include "poker/game/SeatBets.h"
 #include "poker/game/StrategyHints.h"
 
 namespace poker {
@@ -15,7 +16,7 @@ using namespace drawstate;
 
 namespace {
 
-constexpr int32_t kTrialAnswer = -99;
+constexpr ActionTalkCodes kDrawActionTalk{kCodeNothing, kCodeCall, kCodeBet, kCodeRaise, kCodeAllIn};
 
 }  // namespace
 
@@ -23,109 +24,31 @@ constexpr int32_t kTrialAnswer = -99;
 
 int32_t DrawScript::FixedBet() const { return hand_.bettingRound == 0 ? Game().GetEarlyBet() : Game().GetLateBet(); }
 
-int32_t DrawScript::StackUnits() const { return Game().GetCurrentPlayer()->GetMoney() / Game().GetBetUnit(); }
-
-void DrawScript::Pay(int32_t units) {
-  MoveToPot(Game().GetCurrentSeat(), units * Game().GetBetUnit());
-  Game().GetCurrentPlayer()->OnMoneyChanged();
+void DrawScript::Pay(PokerPlayer& p, int32_t units) {
+  MoveToPot(p.GetSeat(), units * Game().GetBetUnit());
+  p.OnMoneyChanged();
 }
 
-void DrawScript::GoAllIn(int32_t units) {
-  PokerPlayer& p = *Game().GetCurrentPlayer();
-  Pay(units);
-  p.ShowActionCaption(kCaptionAllIn, units * Game().GetBetUnit());
-  p.SetPlaying(kAllInPlaying);
+// The current seat's betting actions, on the hand's action code and stack.
+SeatBets DrawScript::Bets() {
+  return SeatBets(Game(), kDrawActionTalk, hand_.actionCode, hand_.stackUnits,
+                  [this](PokerPlayer& p, int32_t units) { Pay(p, units); });
 }
 
-int32_t DrawScript::DrawCall(int32_t trial) {
-  PotManager& pot = Game().GetPotManager();
-  const int32_t s = hand_.stackUnits = StackUnits();
-  const int32_t toCall = pot.GetAmountToCall();
-  if (toCall < s) {
-    hand_.actionCode = kCodeCall;
-    if (trial) return kTrialAnswer;
-    Pay(toCall);
-    Game().GetCurrentPlayer()->ShowActionCaption(kCaptionCall, toCall * Game().GetBetUnit());
-    return pot.Call();
-  }
-  hand_.actionCode = kCodeAllIn;
-  if (trial) return kTrialAnswer;
-  GoAllIn(s);
-  return pot.CallAllIn(s);
-}
+int32_t DrawScript::DrawCall(int32_t trial) { return Bets().Call(trial); }
 
 int32_t DrawScript::DrawBet(int32_t trial) {
-  PotManager& pot = Game().GetPotManager();
-  const int32_t s = hand_.stackUnits = StackUnits();
-  const int32_t b = FixedBet();
-  if (s <= b) {
-    hand_.actionCode = kCodeAllIn;
-    if (trial) return kTrialAnswer;
-    GoAllIn(s);
-    return pot.BetAllIn(s);
-  }
-  hand_.actionCode = kCodeBet;
-  if (trial) return kTrialAnswer;
-  Pay(b);
-  Game().GetCurrentPlayer()->ShowActionCaption(hand_.bettingRound == 0 ? kCaptionRaise : kCaptionOpen,
-                                               b * Game().GetBetUnit());
-  return pot.Bet(b);
+  return Bets().Bet(trial, FixedBet(), hand_.bettingRound == 0 ? kCaptionRaise : kCaptionOpen);
 }
 
-int32_t DrawScript::DrawRaise(int32_t trial) {
-  PotManager& pot = Game().GetPotManager();
-  const int32_t s = hand_.stackUnits = StackUnits();
-  const int32_t toCall = pot.GetAmountToCall();
-  const int32_t b = FixedBet();
-  if (toCall >= s) return DrawCall(trial);
-  if (toCall + b < s) {
-    hand_.actionCode = kCodeRaise;
-    if (trial) return kTrialAnswer;
-    Pay(toCall + b);
-    Game().GetCurrentPlayer()->ShowActionCaption(kCaptionRaise, b * Game().GetBetUnit());
-    return pot.Raise(b);
-  }
-  hand_.actionCode = kCodeAllIn;
-  if (trial) return kTrialAnswer;
-  GoAllIn(s);
-  return pot.RaiseAllIn(s - toCall);
-}
+int32_t DrawScript::DrawRaise(int32_t trial) { return Bets().Raise(trial, FixedBet()); }
 
-int32_t DrawScript::DrawBlindBet(int32_t amount) {
-  PotManager& pot = Game().GetPotManager();
-  const int32_t s = hand_.stackUnits = StackUnits();
-  if (amount < s) {
-    Pay(amount);
-    Game().GetCurrentPlayer()->ShowActionCaption(kCaptionBlindOpen, amount * Game().GetBetUnit());
-    hand_.actionCode = kCodeNothing;
-    return pot.BlindBet(amount, 1);
-  }
-  hand_.actionCode = kCodeAllIn;
-  GoAllIn(s);
-  return pot.BetAllIn(s);
-}
+int32_t DrawScript::DrawBlindBet(int32_t amount) { return Bets().BlindBet(amount); }
 
-int32_t DrawScript::DrawBlindRaise() {
-  PotManager& pot = Game().GetPotManager();
-  const int32_t s = hand_.stackUnits = StackUnits();
-  const int32_t toCall = pot.GetAmountToCall();
-  const int32_t raise = Game().GetEarlyBet() - toCall;
-  if (toCall < s && raise + toCall < s) {
-    Pay(raise + toCall);
-    Game().GetCurrentPlayer()->ShowActionCaption(kCaptionBlindRaise, raise * Game().GetBetUnit());
-    hand_.actionCode = kCodeNothing;
-    return pot.BlindRaise(raise, 1);
-  }
-  hand_.actionCode = kCodeAllIn;
-  GoAllIn(s);
-  return toCall < s ? pot.RaiseAllIn(s - toCall) : pot.CallAllIn(s);
-}
+int32_t DrawScript::DrawBlindRaise() { return Bets().BlindRaise(Game().GetEarlyBet()); }
 
-int32_t DrawScript::DrawBetCap() {
-  const int32_t left = StackUnits() - Game().GetPotManager().GetAmountToCall();
-  const int32_t b = FixedBet();
-  return std::max(b < left ? b : left, 0) * Game().GetBetUnit();
-}
+int32_t DrawScript::DrawBetCap() { return Bets().RaiseCap(FixedBet()); }
+
 int32_t DrawScript::DecideDrawTurn() {
   PokerGame& game = Game();
   const int32_t seat = game.GetCurrentSeat();

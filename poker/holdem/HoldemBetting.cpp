@@ -8,6 +8,7 @@
 #include "platform/system/Random.h"
 #include "poker/analysis/OmahaAnalysis.h"
 #include "poker/game/PlayAnswer.h"
+#include "poker/game/SeatBets.h"
 #include "poker/holdem/HoldemHand.h"
 #include "poker/holdem/HoldemSteps.h"
 #include "poker/players/HoldemDecisions.h"
@@ -20,7 +21,7 @@ namespace {
 
 int32_t R(int32_t n) { return n > 0 ? static_cast<int32_t>(RandomRange(static_cast<uint32_t>(n))) : 0; }
 
-constexpr int32_t kTrialAnswer = -99;
+constexpr ActionTalkCodes kHoldemActionTalk{kTalkNothing, kTalkCall, kTalkBet, kTalkRaise, kTalkAllIn};
 constexpr int32_t kHumanChooses = kHumanToChoose;
 
 }  // namespace
@@ -29,93 +30,32 @@ constexpr int32_t kHumanChooses = kHumanToChoose;
 
 int32_t HoldemHand::FixedBet() const { return HoldemIsLateRound() ? game_.GetLateBet() : game_.GetEarlyBet(); }
 
-int32_t HoldemHand::StackUnits() const { return game_.GetCurrentPlayer()->GetMoney() / game_.GetBetUnit(); }
-
 void HoldemHand::Pay(PokerPlayer& p, int32_t units) {
   p.SubtractMoney(units * game_.GetBetUnit());
   p.OnMoneyChanged();
   if (show_ && units > 0) show_->OnChipsToPot(p.GetSeat(), units * game_.GetBetUnit());
 }
 
-void HoldemHand::GoAllIn(PokerPlayer& p, int32_t units) {
-  Pay(p, units);
-  p.ShowActionCaption(kCaptionAllIn, units * game_.GetBetUnit());
-  p.SetPlaying(kAllInPlaying);
+// The current seat's betting actions, on the hand's talk situation and stack.
+SeatBets HoldemHand::Bets() {
+  return SeatBets(game_, kHoldemActionTalk, hand_.talkSituation, hand_.stackUnits,
+                  [this](PokerPlayer& p, int32_t units) { Pay(p, units); });
 }
 
-// One betting action of the current seat: in a trial only the talk situation is
-// set; otherwise the seat pays `units`, shows the caption (all in: the All-In
-// caption and play state) and the books hear it.
-template <typename Tell>
-int32_t HoldemHand::Act(int32_t trial, int32_t talk, int32_t units, int32_t caption, int32_t captionUnits,
-                        Tell tell) {
-  hand_.talkSituation = talk;
-  if (trial) return kTrialAnswer;
-  PokerPlayer& p = *game_.GetCurrentPlayer();
-  if (caption == kCaptionAllIn) {
-    GoAllIn(p, units);
-  } else {
-    Pay(p, units);
-    p.ShowActionCaption(caption, captionUnits * game_.GetBetUnit());
-  }
-  return tell(game_.GetPotManager());
-}
-
-int32_t HoldemHand::HoldemCall(int32_t trial) {
-  const int32_t S = hand_.stackUnits = StackUnits();
-  const int32_t toCall = game_.GetPotManager().GetAmountToCall();
-  if (toCall < S) return Act(trial, kTalkCall, toCall, kCaptionCall, toCall, [](PotManager& m) { return m.Call(); });
-  return Act(trial, kTalkAllIn, S, kCaptionAllIn, S, [S](PotManager& m) { return m.CallAllIn(S); });
-}
+int32_t HoldemHand::HoldemCall(int32_t trial) { return Bets().Call(trial); }
 
 int32_t HoldemHand::HoldemBet(int32_t trial, int32_t amount) {
-  if (amount < 1) amount = FixedBet();
-  const int32_t S = hand_.stackUnits = StackUnits();
   // Before the flop an opening bet goes over the blinds: it shows as a raise.
-  const int32_t caption = hand_.boardCardsDealt == 0 ? kCaptionRaise : kCaptionOpen;
-  if (amount < S) return Act(trial, kTalkBet, amount, caption, amount, [amount](PotManager& m) { return m.Bet(amount); });
-  return Act(trial, kTalkAllIn, S, kCaptionAllIn, S, [S](PotManager& m) { return m.BetAllIn(S); });
+  return Bets().Bet(trial, amount < 1 ? FixedBet() : amount, hand_.boardCardsDealt == 0 ? kCaptionRaise : kCaptionOpen);
 }
 
-int32_t HoldemHand::HoldemRaise(int32_t trial, int32_t amount) {
-  if (amount < 1) amount = FixedBet();
-  const int32_t S = hand_.stackUnits = StackUnits();
-  const int32_t toCall = game_.GetPotManager().GetAmountToCall();
-  if (toCall >= S) return HoldemCall(trial);
-  if (toCall + amount < S) {
-    return Act(trial, kTalkRaise, toCall + amount, kCaptionRaise, amount,
-               [amount](PotManager& m) { return m.Raise(amount); });
-  }
-  return Act(trial, kTalkAllIn, S, kCaptionAllIn, S, [S, toCall](PotManager& m) { return m.RaiseAllIn(S - toCall); });
-}
+int32_t HoldemHand::HoldemRaise(int32_t trial, int32_t amount) { return Bets().Raise(trial, amount < 1 ? FixedBet() : amount); }
 
-int32_t HoldemHand::HoldemBlindBet(int32_t amount) {
-  const int32_t S = hand_.stackUnits = StackUnits();
-  if (amount < S) {
-    return Act(0, kTalkNothing, amount, kCaptionBlindOpen, amount,
-               [amount](PotManager& m) { return m.BlindBet(amount, 1); });
-  }
-  return Act(0, kTalkAllIn, S, kCaptionAllIn, S, [S](PotManager& m) { return m.BetAllIn(S); });
-}
+int32_t HoldemHand::HoldemBlindBet(int32_t amount) { return Bets().BlindBet(amount); }
 
-int32_t HoldemHand::HoldemBlindRaise() {
-  const int32_t S = hand_.stackUnits = StackUnits();
-  const int32_t toCall = game_.GetPotManager().GetAmountToCall();
-  const int32_t raise = game_.GetEarlyBet() - toCall;
-  if (toCall < S && raise + toCall < S) {
-    return Act(0, kTalkNothing, raise + toCall, kCaptionBlindRaise, raise,
-               [raise](PotManager& m) { return m.BlindRaise(raise, 1); });
-  }
-  return Act(0, kTalkAllIn, S, kCaptionAllIn, S, [S, toCall](PotManager& m) {
-    return toCall < S ? m.RaiseAllIn(S - toCall) : m.CallAllIn(S);
-  });
-}
+int32_t HoldemHand::HoldemBlindRaise() { return Bets().BlindRaise(game_.GetEarlyBet()); }
 
-int32_t HoldemHand::HoldemBetCap() {
-  const int32_t left = StackUnits() - game_.GetPotManager().GetAmountToCall();
-  const int32_t fixed = FixedBet();
-  return std::max(fixed < left ? fixed : left, 0) * game_.GetBetUnit();
-}
+int32_t HoldemHand::HoldemBetCap() { return Bets().RaiseCap(FixedBet()); }
 
 int32_t HoldemHand::DecideHoldemTurn() {
   const int32_t seat = game_.GetCurrentSeat();

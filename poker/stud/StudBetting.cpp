@@ -5,12 +5,19 @@
 
 #include <algorithm>
 
+#include "poker/game/SeatBets.h"
 #include "poker/stud/StudHand.h"
 #include "poker/stud/StudStates.h"
 
 namespace poker {
 
 using namespace studstate;
+
+namespace {
+
+constexpr ActionTalkCodes kStudActionTalk{kStudTalkNothing, kStudTalkCall, kStudTalkBet, kStudTalkRaise, kStudTalkAllIn};
+
+}  // namespace
 
 // --- Money and the bet actions ---
 
@@ -26,18 +33,10 @@ void StudHand::Pay(PokerPlayer& p, int32_t units) {
   p.OnMoneyChanged();
 }
 
-// One bet action of the current seat: in a trial only the talk code is set;
-// otherwise the seat pays `units`, shows the caption (all in: the All-In
-// caption and play state) and the books hear it.
-template <typename Tell>
-int32_t StudHand::Act(int32_t trial, int32_t talk, int32_t units, int32_t caption, int32_t captionUnits, Tell tell) {
-  hand_.talkCode = talk;
-  if (trial) return kStudTrialAnswer;
-  PokerPlayer& p = *Game().GetCurrentPlayer();
-  Pay(p, units);
-  p.ShowActionCaption(caption, captionUnits * Game().GetBetUnit());
-  if (caption == kCaptionAllIn) p.SetPlaying(kAllInPlaying);
-  return tell(Game().GetPotManager());
+// The current seat's bet actions, on the hand's talk code and bank.
+SeatBets StudHand::Bets() {
+  return SeatBets(Game(), kStudActionTalk, hand_.talkCode, hand_.bankUnits,
+                  [this](PokerPlayer& p, int32_t units) { Pay(p, units); });
 }
 
 int32_t StudHand::StudPostAnte() {
@@ -54,49 +53,22 @@ int32_t StudHand::StudPostAnte() {
   return Game().GetPotManager().PostAnteAllIn(bank);
 }
 
-int32_t StudHand::StudCall(int32_t trial) {
-  const int32_t bank = BankUnits();
-  const int32_t toCall = Game().GetPotManager().GetAmountToCall();
-  if (bank > toCall) {
-    return Act(trial, kStudTalkCall, toCall, kCaptionCall, toCall, [](PotManager& m) { return m.Call(); });
-  }
-  return Act(trial, kStudTalkAllIn, bank, kCaptionAllIn, bank, [bank](PotManager& m) { return m.CallAllIn(bank); });
-}
+int32_t StudHand::StudCall(int32_t trial) { return Bets().Call(trial); }
 
 int32_t StudHand::StudBet(int32_t trial, int32_t amount) {
-  if (amount < 1) amount = StreetBet();
-  const int32_t bank = BankUnits();
-  const int32_t caption = hand_.street <= 3 ? kCaptionRaise : kCaptionOpen;
-  if (bank > amount) {
-    return Act(trial, kStudTalkBet, amount, caption, amount, [amount](PotManager& m) { return m.Bet(amount); });
-  }
-  return Act(trial, kStudTalkAllIn, bank, kCaptionAllIn, bank, [bank](PotManager& m) { return m.BetAllIn(bank); });
+  return Bets().Bet(trial, amount < 1 ? StreetBet() : amount, hand_.street <= 3 ? kCaptionRaise : kCaptionOpen);
 }
 
 int32_t StudHand::StudRaise(int32_t trial, int32_t amount) {
   if (amount < 1) amount = StreetBet() - (hand_.bringInOpen ? Game().GetBlind() : 0);
-  amount = std::max(amount, 1);
-  const int32_t bank = BankUnits();
-  const int32_t toCall = Game().GetPotManager().GetAmountToCall();
-  if (bank <= toCall) return StudCall(trial);
-  if (!trial) hand_.bringInOpen = 0;
-  if (bank > toCall + amount) {
-    return Act(trial, kStudTalkRaise, toCall + amount, kCaptionRaise, amount,
-               [amount](PotManager& m) { return m.Raise(amount); });
-  }
-  return Act(trial, kStudTalkAllIn, bank, kCaptionAllIn, bank,
-             [bank, toCall](PotManager& m) { return m.RaiseAllIn(bank - toCall); });
+  // A raise that goes past the call completes the bring-in.
+  if (!trial && BankUnits() > Game().GetPotManager().GetAmountToCall()) hand_.bringInOpen = 0;
+  return Bets().Raise(trial, std::max(amount, 1));
 }
 
 int32_t StudHand::StudBringIn() {
   hand_.bringInOpen = 1;
-  const int32_t bank = BankUnits();
-  const int32_t blind = Game().GetBlind();
-  if (bank > blind) {
-    return Act(0, kStudTalkNothing, blind, kCaptionBlindOpen, blind,
-               [blind](PotManager& m) { return m.BlindBet(blind, 1); });
-  }
-  return Act(0, kStudTalkAllIn, bank, kCaptionAllIn, bank, [bank](PotManager& m) { return m.BetAllIn(bank); });
+  return Bets().BlindBet(Game().GetBlind());
 }
 
 int32_t StudHand::StudRaiseDisplayAmount() {

@@ -13,6 +13,7 @@
 
 #include "poker/game/PokerFamilyScript.h"
 #include "poker/game/PotSettlement.h"
+#include "poker/game/SeatBets.h"
 #include "poker/players/StudDecisions.h"
 
 namespace poker {
@@ -96,8 +97,7 @@ class StudHand : public PokerFamilyScript {
   int32_t StreetBet() const;
   int32_t BankUnits();
   void Pay(PokerPlayer& p, int32_t units);
-  template <typename Tell>
-  int32_t Act(int32_t trial, int32_t talk, int32_t units, int32_t caption, int32_t captionUnits, Tell tell);
+  SeatBets Bets();
   void FirstSeatAfterDealer(bool allInToo);
   void ReturnUncalledBet();
   void Record(int32_t moment, int32_t seat);

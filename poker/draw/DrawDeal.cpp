@@ -3,6 +3,7 @@
 
 #include "poker/draw/DrawScript.h"
 #include "poker/draw/DrawStates.h"
+#include "poker/game/HandDeal.h"
 
 namespace poker {
 
@@ -17,22 +18,11 @@ void DrawScript::DealState(int32_t state) {
       game.ClearTable(true);
       hand_ = DrawHandState{};
       for (int32_t seat = 0; seat < kSeatCount; ++seat) {
-        PokerPlayer& p = *game.GetPlayer(seat);
-        p.SetOpenedPot(0);
-        p.SetBetBeforeDraw(0);
-        if (!game.IsPresent(seat) || p.GetMoney() < game.GetBetUnit()) {
-          p.SetPlaying(kNotPlaying);
-          p.SetBettingPosition(-1);
-          continue;
-        }
-        ResetDrawPhase(seat);
-        p.SetPlaying(kInHand);
-        p.SetBettingPosition(hand_.playersInHand);
-        p.UpdateTournamentMood();
-        p.CountHandPlayed();
-        ++hand_.playersInHand;
-        ++hand_.playersNotFolded;
+        game.GetPlayer(seat)->SetOpenedPot(0);
+        game.GetPlayer(seat)->SetBetBeforeDraw(0);
       }
+      hand_.playersInHand = DealInPlayers(game, [](int32_t seat) { ResetDrawPhase(seat); });
+      hand_.playersNotFolded = hand_.playersInHand;
       if (hand_.playersInHand < 2) return Next(8, 0);
       game.RotateButton();
       hand_.dealRound = 0;
@@ -48,15 +38,7 @@ void DrawScript::DealState(int32_t state) {
       game.GetPotManager().Init(static_cast<int16_t>(hand_.playersInHand));
       return Next(6, 0);
     case 6: {
-      if (PokerPlayer* p = game.GetCurrentPlayer()) game.DealCard(*p, false);
-      for (int32_t i = 0; i < kSeatCount; ++i) {
-        game.NextSeat();
-        if (DealtIn(*game.GetCurrentPlayer())) break;
-      }
-      if (++seatsDealt_ == hand_.playersInHand) {
-        seatsDealt_ = 0;
-        ++hand_.dealRound;
-      }
+      if (DealDownCardInTurn(game, hand_.playersInHand, seatsDealt_)) ++hand_.dealRound;
       SetNextState(hand_.dealRound < 5 ? 6 : 8);  // on once the card has arrived
       return;
     }

@@ -103,10 +103,8 @@ void DrawScript::EndState(int32_t state) {
       SetNextState(kPlay + 39);
       if (!TournamentRemark()) WakeAfter(0);
       return;
-    case 39: {
-      const int32_t speed = View().GetPlaySpeed();
-      return Next(kPlay + 40, speed >= 0 && speed <= 2 ? (speed + 1) * kTicksPerSecond : 3 * kTicksPerSecond);
-    }
+    case 39:
+      return Next(kPlay + 40, ClosingPauseTicks(View().GetPlaySpeed()));
     case 40:
       return Next(kPlay + 42, 0);
     default:  // 42: the hand is banked

@@ -13,6 +13,11 @@ HandCategory HighCategory(const PokerPlayer& p) { return p.GetHandSet().Evaluate
 
 }  // namespace
 
+int32_t ClosingPauseTicks(int32_t playSpeed) {
+  constexpr int32_t kTicksPerSecond = 60;
+  return playSpeed >= 0 && playSpeed <= 2 ? (playSpeed + 1) * kTicksPerSecond : 3 * kTicksPerSecond;
+}
+
 bool IsComputerSeat(const PokerGame& game, int32_t seat) {
   const PokerPlayer* p = game.GetPlayer(seat);
   return p && game.IsPresent(seat) && p->GetKind() == kComputerPlayer;

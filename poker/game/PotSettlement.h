@@ -57,6 +57,10 @@ struct RemarkChoice {
   bool Speaks() const { return seat >= 0; }
 };
 
+/// Game steps of the pause after a hand at the play-speed setting: a second
+/// for the fastest, one more for each of the next two, three at most.
+int32_t ClosingPauseTicks(int32_t playSpeed);
+
 /// Whether a computer player sits at the seat.
 bool IsComputerSeat(const PokerGame& game, int32_t seat);
 /// A computer player drawn at random, among those still betting in the hand

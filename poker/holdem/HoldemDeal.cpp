@@ -1,6 +1,7 @@
 // The deal of a hold'em hand: who is dealt in, the button, the shuffle, the
 // books and the hole cards round by round.
 
+#include "poker/game/HandDeal.h"
 #include "poker/holdem/HoldemHand.h"
 #include "poker/holdem/HoldemSteps.h"
 #include "poker/players/HoldemDecisions.h"
@@ -14,21 +15,8 @@ HoldemStep HoldemHand::DealState(int32_t state) {
     case 0: {
       game_.ClearTable(true);
       hand_ = HoldemHandState{};
-      for (int32_t seat = 0; seat < kSeatCount; ++seat) {
-        PokerPlayer& p = *game_.GetPlayer(seat);
-        if (!game_.IsPresent(seat) || p.GetMoney() < game_.GetBetUnit()) {
-          p.SetPlaying(kNotPlaying);
-          p.SetBettingPosition(-1);
-          continue;
-        }
-        Decisions().seats[seat].newHand = -1;
-        p.SetPlaying(kInHand);
-        p.SetBettingPosition(hand_.playersInHand);
-        p.UpdateTournamentMood();
-        p.CountHandPlayed();
-        ++hand_.playersInHand;
-        ++hand_.playersNotFolded;
-      }
+      hand_.playersInHand = DealInPlayers(game_, [](int32_t seat) { Decisions().seats[seat].newHand = -1; });
+      hand_.playersNotFolded = hand_.playersInHand;
       if (hand_.playersInHand < 2) {
         state_ = 8;
         return Ticks(0);
@@ -50,15 +38,7 @@ HoldemStep HoldemHand::DealState(int32_t state) {
       state_ = 6;
       return Ticks(0);
     case 6: {
-      game_.DealCard(*game_.GetCurrentPlayer(), false);
-      for (int32_t i = 0; i < kSeatCount; ++i) {
-        game_.NextSeat();
-        if (game_.GetCurrentPlayer()->IsPlaying() != kNotPlaying) break;
-      }
-      if (++seatsDealt_ == hand_.playersInHand) {
-        seatsDealt_ = 0;
-        ++hand_.dealRound;
-      }
+      if (DealDownCardInTurn(game_, hand_.playersInHand, seatsDealt_)) ++hand_.dealRound;
       const int32_t rounds = game_.GetGameType() == kTexasHoldem ? 2 : 4;
       state_ = hand_.dealRound < rounds ? 6 : 8;
       return Cue();

@@ -57,7 +57,7 @@ HoldemStep HoldemHand::EndState(int32_t state) {
       return TournamentLine();
     case 29:
       state_ = 30;
-      return Ticks(speed_ >= 0 && speed_ <= 2 ? (speed_ + 1) * kTicksPerSecond : 3 * kTicksPerSecond);
+      return Ticks(ClosingPauseTicks(speed_));
     case 30:
       state_ = 32;
       return Ticks(0);

@@ -2,6 +2,7 @@
 // player sits out, the button, the shuffle, the antes and two down cards
 // round by round.
 
+#include "poker/game/HandDeal.h"
 #include "poker/stud/StudHand.h"
 #include "poker/stud/StudStates.h"
 
@@ -96,16 +97,7 @@ void StudHand::EnterDealState(int32_t state) {
       WakeAfter(0);
       return;
     case kDealDownCard: {
-      game.DealCard(*game.GetCurrentPlayer(), false);
-      for (int32_t i = 0; i < kSeatCount; ++i) {
-        game.NextSeat();
-        const int32_t playing = game.GetCurrentPlayer()->IsPlaying();
-        if (playing == kInHand || playing == kAllInPlaying) break;
-      }
-      if (++hand_.cardsThisRound == hand_.playersDealt) {
-        hand_.cardsThisRound = 0;
-        ++hand_.dealRounds;
-      }
+      if (DealDownCardInTurn(game, hand_.playersDealt, hand_.cardsThisRound)) ++hand_.dealRounds;
       SetNextState(hand_.dealRounds < 2 ? kDealDownCard : kDealDone);
       return;  // the card's arrival
     }

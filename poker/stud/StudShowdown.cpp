@@ -135,12 +135,10 @@ void StudHand::EnterEndState(int32_t state) {
     case kTournamentEnd:
       TournamentRemark();
       return;
-    case kPause: {
-      const int32_t speed = View().GetPlaySpeed();
+    case kPause:
       SetNextState(kToEnd);
-      WakeAfter(speed >= 0 && speed <= 2 ? (speed + 1) * kStudTicksPerSecond : 3 * kStudTicksPerSecond);
+      WakeAfter(ClosingPauseTicks(View().GetPlaySpeed()));
       return;
-    }
     case kToEnd:
       SetNextState(kHandOver);
       WakeAfter(0);

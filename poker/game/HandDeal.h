@@ -1,0 +1,24 @@
+#pragma once
+// The start of a hand as the families deal it: who is dealt in, and the down
+// cards one seat at a time, round by round.
+
+#include <cstdint>
+#include <functional>
+
+#include "poker/game/PokerGame.h"
+
+namespace poker {
+
+/// Every seated player who can pay one bet unit is dealt in, in positions by
+/// seat order from seat 0: `start` runs first for the family's own fresh
+/// start of the seat, then the player is in the hand, updates its tournament
+/// mood and counts the hand played. The others sit the hand out (no
+/// position). Answers how many were dealt in.
+int32_t DealInPlayers(PokerGame& game, const std::function<void(int32_t seat)>& start);
+
+/// One card face down to the current seat, and the turn moves on to the next
+/// seat still in the hand (all in too). True once each of the `players` has
+/// one more card; `dealtThisRound` counts the round's cards.
+bool DealDownCardInTurn(PokerGame& game, int32_t players, int32_t& dealtThisRound);
+
+}  // namespace poker

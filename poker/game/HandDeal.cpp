@@ -2,8 +2,8 @@
 
 namespace poker {
 
-int32_t DealInPlayers(PokerGame& game, const std::function<void(int32_t seat)>& start) {
-  int32_t dealtIn = 0;
+int32_t SeatPlayersWhoCanPay(PokerGame& game, const std::function<void(int32_t seat)>& start) {
+  int32_t in = 0;
   for (int32_t seat = 0; seat < kSeatCount; ++seat) {
     PokerPlayer& p = *game.GetPlayer(seat);
     if (!game.IsPresent(seat) || p.GetMoney() < game.GetBetUnit()) {
@@ -13,11 +13,29 @@ int32_t DealInPlayers(PokerGame& game, const std::function<void(int32_t seat)>& 
     }
     start(seat);
     p.SetPlaying(kInHand);
-    p.SetBettingPosition(dealtIn++);
+    p.SetBettingPosition(in++);
+  }
+  return in;
+}
+
+int32_t StartPlayersInHand(PokerGame& game) {
+  int32_t in = 0;
+  for (int32_t seat = 0; seat < kSeatCount; ++seat) {
+    PokerPlayer& p = *game.GetPlayer(seat);
+    if (p.IsPlaying() != kInHand) {
+      p.SetBettingPosition(-1);
+      continue;
+    }
+    p.SetBettingPosition(in++);
     p.UpdateTournamentMood();
     p.CountHandPlayed();
   }
-  return dealtIn;
+  return in;
+}
+
+int32_t DealInPlayers(PokerGame& game, const std::function<void(int32_t seat)>& start) {
+  SeatPlayersWhoCanPay(game, start);
+  return StartPlayersInHand(game);
 }
 
 bool DealDownCardInTurn(PokerGame& game, int32_t players, int32_t& dealtThisRound) {

@@ -9,11 +9,15 @@
 
 namespace poker {
 
-/// Every seated player who can pay one bet unit is dealt in, in positions by
-/// seat order from seat 0: `start` runs first for the family's own fresh
-/// start of the seat, then the player is in the hand, updates its tournament
-/// mood and counts the hand played. The others sit the hand out (no
-/// position). Answers how many were dealt in.
+/// Every seated player who can pay one bet unit is in the hand, in positions
+/// by seat order from seat 0 (`start`, the family's own fresh start of the
+/// seat, runs first); the others sit the hand out with no position. Answers
+/// how many are in.
+int32_t SeatPlayersWhoCanPay(PokerGame& game, const std::function<void(int32_t seat)>& start);
+/// The players in the hand take positions anew by seat order, each updating
+/// its tournament mood and counting the hand played; answers how many.
+int32_t StartPlayersInHand(PokerGame& game);
+/// Both: who can pay is dealt in and starts the hand.
 int32_t DealInPlayers(PokerGame& game, const std::function<void(int32_t seat)>& start);
 
 /// One card face down to the current seat, and the turn moves on to the next

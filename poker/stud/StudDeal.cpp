@@ -17,16 +17,7 @@ void StudHand::EnterDealState(int32_t state) {
     case kDealSeats: {
       game.ClearTable(true);
       hand_ = StudHandState{};
-      for (int32_t seat = 0; seat < kSeatCount; ++seat) {
-        PokerPlayer& p = *game.GetPlayer(seat);
-        if (!game.IsPresent(seat) || p.GetMoney() < game.GetBetUnit()) {
-          p.SetPlaying(kNotPlaying);
-          p.SetBettingPosition(-1);
-          continue;
-        }
-        p.SetPlaying(kInHand);
-        p.SetBettingPosition(hand_.playersDealt++);
-      }
+      hand_.playersDealt = SeatPlayersWhoCanPay(game, [](int32_t) {});
       ResetStudMemory(DecisionTable(), false);
       if (hand_.playersDealt < 2) {
         SetNextState(kDealDone);
@@ -44,17 +35,7 @@ void StudHand::EnterDealState(int32_t state) {
         p.SetPlaying(kNotPlaying);
         --hand_.playersDealt;
       }
-      hand_.playersDealt = 0;
-      for (int32_t seat = 0; seat < kSeatCount; ++seat) {
-        PokerPlayer& p = *game.GetPlayer(seat);
-        if (p.IsPlaying() != kInHand) {
-          p.SetBettingPosition(-1);
-          continue;
-        }
-        p.SetBettingPosition(hand_.playersDealt++);
-        p.UpdateTournamentMood();
-        p.CountHandPlayed();
-      }
+      hand_.playersDealt = StartPlayersInHand(game);
       hand_.playersIn = hand_.playersDealt;
       // The seat to the dealer's left may have been the one sitting out.
       FirstSeatAfterDealer(false);

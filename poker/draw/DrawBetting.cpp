@@ -269,17 +269,13 @@ void DrawScript::PlayState(int32_t state) {
     case 11:
       game.SetActing(false);
       return GoToPotResult();
-    case 12:
-      if (pot.GetReturnedBet() > 0) {
-        const int32_t amount = pot.GetReturnedBet() * game.GetBetUnit();
-        const int32_t seat = game.PayReturnedBet();
-        if (seat >= 0) {
-          game.GetPlayer(seat)->OnMoneyChanged();
-          View().OnChipsToSeat(seat, amount);
-        }
-      }
+    case 12: {
+      int32_t dollars = 0;
+      const int32_t seat = ReturnUncalledBet(game, dollars);
+      if (seat >= 0) View().OnChipsToSeat(seat, dollars);
       hand_.bettingClosed = 1;
       return Next(kPlay + 13, 4);
+    }
     default:  // 13: the end of a betting round
       game.SetActing(false);
       if (hand_.bettingRound == 0) return Next(kPlay + 14, kTicksPerSecond);

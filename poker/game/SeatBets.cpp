@@ -5,6 +5,15 @@
 
 namespace poker {
 
+int32_t ReturnUncalledBet(PokerGame& game, int32_t& dollars) {
+  const int32_t units = game.GetPotManager().GetReturnedBet();
+  if (units <= 0) return -1;
+  dollars = units * game.GetBetUnit();
+  const int32_t seat = game.PayReturnedBet();
+  if (seat >= 0) game.GetPlayer(seat)->OnMoneyChanged();
+  return seat;
+}
+
 SeatBets::SeatBets(PokerGame& game, const ActionTalkCodes& codes, int32_t& talk, int32_t& stackUnits, PayToPot pay)
     : game_(game), codes_(codes), talk_(talk), stackUnits_(stackUnits), pay_(std::move(pay)) {}
 

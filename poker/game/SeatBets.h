@@ -25,6 +25,11 @@ struct ActionTalkCodes {
 /// What a trial answers in place of the pot manager's answer.
 inline constexpr int32_t kTrialAction = -99;
 
+/// The uncalled bet goes back to its seat when fewer than two can still bet:
+/// answers the seat paid (its money told it changed) and the dollars, or -1
+/// when no bet was left uncalled.
+int32_t ReturnUncalledBet(PokerGame& game, int32_t& dollars);
+
 class SeatBets {
  public:
   /// Moves units of the seat's money into the pot the family's way.

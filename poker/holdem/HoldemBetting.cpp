@@ -308,18 +308,14 @@ HoldemStep HoldemHand::PlayState(int32_t state) {
         state_ = 4;
       }
       return Ticks(0);
-    case 12:
-      if (pot.GetReturnedBet() > 0) {
-        const int32_t amount = pot.GetReturnedBet() * game_.GetBetUnit();
-        const int32_t seat = game_.PayReturnedBet();
-        if (seat >= 0) {
-          game_.GetPlayer(seat)->OnMoneyChanged();
-          if (show_) show_->OnChipsToSeat(seat, amount);
-        }
-      }
+    case 12: {
+      int32_t dollars = 0;
+      const int32_t seat = ReturnUncalledBet(game_, dollars);
+      if (seat >= 0 && show_) show_->OnChipsToSeat(seat, dollars);
       hand_.bettingClosed = 1;
       state_ = 13;
       return Ticks(4);
+    }
     case 13:
       if (hand_.boardCardsDealt >= kHoldemRiver) {
         hand_.firstPotPending = 1;

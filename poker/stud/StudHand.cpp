@@ -5,6 +5,7 @@
 #include "poker/stud/StudHand.h"
 
 #include "platform/system/Random.h"
+#include "poker/game/SeatBets.h"
 #include "poker/stud/StudStates.h"
 
 namespace poker {
@@ -63,13 +64,9 @@ void StudHand::FirstSeatAfterDealer(bool allInToo) {
 }
 
 void StudHand::ReturnUncalledBet() {
-  PotManager& pot = Game().GetPotManager();
-  if (pot.GetReturnedBet() <= 0) return;
-  const int32_t dollars = pot.GetReturnedBet() * Game().GetBetUnit();
-  const int32_t seat = Game().PayReturnedBet();
-  if (seat < 0) return;
-  Game().GetPlayer(seat)->OnMoneyChanged();
-  View().OnChipsToSeat(seat, dollars);
+  int32_t dollars = 0;
+  const int32_t seat = poker::ReturnUncalledBet(Game(), dollars);
+  if (seat >= 0) View().OnChipsToSeat(seat, dollars);
 }
 
 // --- The opponent statistics ---

@@ -144,5 +144,19 @@ TEST_F(SeatBetsFixture, RaiseCapIsTheFixedBetOrWhatIsLeftAfterCalling) {
   }
 }
 
+TEST_F(SeatBetsFixture, UncalledBetGoesBackToItsSeat) {
+  Start(5, 2);
+  int32_t dollars = -1;
+  EXPECT_EQ(ReturnUncalledBet(game, dollars), -1);  // nothing uncalled yet
+  EXPECT_EQ(dollars, -1);
+  Bets().Call(0);  // all in for 2 of the 5
+  game.SetCurrentSeat(2);
+  ASSERT_EQ(game.GetPotManager().Fold(), kNoMoreBetting);
+  const int32_t before = game.GetPlayer(0)->GetMoney();
+  EXPECT_EQ(ReturnUncalledBet(game, dollars), 0);
+  EXPECT_EQ(dollars, 3 * game.GetBetUnit());
+  EXPECT_EQ(game.GetPlayer(0)->GetMoney(), before + dollars);
+}
+
 }  // namespace
 }  // namespace poker

@@ -15,6 +15,8 @@
 #include <memory>
 
 #include "poker/game/PokerFamilyScript.h"
+#include "poker/game/PotSettlement.h"
+#include "poker/game/SeatBets.h"
 #include "poker/players/DrawDecisions.h"
 
 namespace poker {
@@ -96,9 +98,8 @@ class DrawScript : public PokerFamilyScript {
   DrawTable TableFor(int32_t seat) const;
   bool IsComputer(int32_t seat) const;
   int32_t FixedBet() const;
-  int32_t StackUnits() const;
-  void Pay(int32_t units);
-  void GoAllIn(int32_t units);
+  void Pay(PokerPlayer& p, int32_t units);
+  SeatBets Bets();
   void FirstSeatAfterDealer(bool (*wanted)(const PokerPlayer&));
   void Blinds();
   void GoToPotResult();
@@ -110,7 +111,7 @@ class DrawScript : public PokerFamilyScript {
   void ShowHand(int16_t position);
   void AwardLevel();
   void AwardUncontested();
-  void PotSizeCode(int32_t units, int32_t otherwise);
+  PotSettlement Settlement();
   void Record(int32_t subjectSeat, int32_t kind);
   bool ClosingRemark();
   bool TournamentRemark();

@@ -14,6 +14,8 @@
 
 #include "poker/game/BettingChoice.h"
 #include "poker/game/PokerGame.h"
+#include "poker/game/PotSettlement.h"
+#include "poker/game/SeatBets.h"
 #include "poker/game/TableTalk.h"
 
 namespace poker {
@@ -150,12 +152,10 @@ class HoldemHand {
  private:
   HoldemStep DealState(int32_t state);
   HoldemStep PlayState(int32_t state);
+  HoldemStep EndState(int32_t state);
   int32_t FixedBet() const;
-  int32_t StackUnits() const;
   void Pay(PokerPlayer& p, int32_t units);
-  void GoAllIn(PokerPlayer& p, int32_t units);
-  template <typename Tell>
-  int32_t Act(int32_t trial, int32_t talk, int32_t units, int32_t caption, int32_t captionUnits, Tell tell);
+  SeatBets Bets();
   void Record(int32_t moment, int32_t subjectSeat);
   void FirstSeatAfterDealer(int32_t wantedState);
   void Blinds();
@@ -166,8 +166,7 @@ class HoldemHand {
   void PayLevel();
   void PayUncontested();
   void PaySeat(int32_t position, int32_t units);
-  void SetPotTalk(int32_t units, int32_t otherwise);
-  void TieTalk(int32_t seat, bool first);
+  PotSettlement Settlement();
   HoldemStep ClosingLine();
   HoldemStep TournamentLine();
   bool Say(int32_t seat, TalkRemark remark);

@@ -12,6 +12,8 @@
 #include <memory>
 
 #include "poker/game/PokerFamilyScript.h"
+#include "poker/game/PotSettlement.h"
+#include "poker/game/SeatBets.h"
 #include "poker/players/StudDecisions.h"
 
 namespace poker {
@@ -95,8 +97,7 @@ class StudHand : public PokerFamilyScript {
   int32_t StreetBet() const;
   int32_t BankUnits();
   void Pay(PokerPlayer& p, int32_t units);
-  template <typename Tell>
-  int32_t Act(int32_t trial, int32_t talk, int32_t units, int32_t caption, int32_t captionUnits, Tell tell);
+  SeatBets Bets();
   void FirstSeatAfterDealer(bool allInToo);
   void ReturnUncalledBet();
   void Record(int32_t moment, int32_t seat);
@@ -106,15 +107,13 @@ class StudHand : public PokerFamilyScript {
   void ShowHumanHand();
   void ShowHand(int16_t position);
   void PaySeat(int32_t position, int32_t units);
-  void SetPotTalk(int32_t units, int32_t otherwise);
-  void TieTalk(int32_t seat, bool computerSeen);
+  PotSettlement Settlement();
   void PayLevel();
   void PayUncontested();
   void ClosingRemark();
   void TournamentRemark();
   bool IsComputer(int32_t seat) const;
   bool Say(int32_t seat, TalkRemark remark);
-  int32_t DrawComputer(bool inHandOnly) const;
   bool HiLo() const;
 
   StudHandState hand_;

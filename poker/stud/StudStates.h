@@ -9,7 +9,6 @@ namespace poker {
 /// RandomRange(n), 0 when n is 0 or below.
 int32_t StudR(int32_t n);
 
-inline constexpr int32_t kStudTrialAnswer = -99;
 inline constexpr int32_t kStudTicksPerSecond = 60;
 
 // When the opponent statistics are recorded.

@@ -312,7 +312,8 @@ void VideoSymbol(Canvas& c, int32_t type, int32_t symbol, double cx, double cy, 
       const int32_t k = type == 16 ? symbol - 1 : symbol;
       if (type == 16 && symbol == 0) Token(c, cx, cy, s, "2X", kFlagBlue);
       else if (k < 3) SevenOf(c, cx, cy, s, kColours[k], k == 1 ? 0xc8102e : 0x0a0a3a);
-      else bars(1, kColours[k - 3]);
+      else if (k < 6) bars(1, kColours[k - 3]);
+      // Type 15's strip has six symbols: its seventh cel stays a bare band.
       break;
     }
     case 17: {  // Double Diamond: the token, the seven, one to three bars, the cherry

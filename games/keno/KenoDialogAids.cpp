@@ -336,8 +336,7 @@ void KenoDialogWinGameScrollerButton::EnableAndShow() {
 
 // --- quick play -----------------------------------------------------------------------------
 
-KenoQuickPlayDialog::KenoQuickPlayDialog(KenoTicketDialog* parent, int32_t games)
-    : qorDialogBox(0, 0), parent_(parent), total_(QuickPlayGames(games)) {
+KenoQuickPlayDialog::KenoQuickPlayDialog(int32_t games) : qorDialogBox(0, 0), total_(QuickPlayGames(games)) {
   SetPic(kQuickPlayPicture);
   auto* label = owned_.Make<qorText>();
   InitBoxText(label, this, kBodyFont, 15, 40, 80, 16, 10, qorText::kJustifyLeft | qorText::kJustifyTop, "Playing");
@@ -358,16 +357,11 @@ KenoQuickPlayDialog::KenoQuickPlayDialog(KenoTicketDialog* parent, int32_t games
   Show();
 }
 
-KenoQuickPlayDialog::~KenoQuickPlayDialog() {
-  if (parent_ && TheKenoTicketsDialog() == parent_) parent_->QuickPlayEnded();
-}
-
 void KenoQuickPlayDialog::Step() {
+  if (done_) return;
   if (played_ >= total_) {
     Hide();
-    KenoTicketDialog* parent = parent_;
-    delete this;
-    (void)parent;
+    done_ = true;
     return;
   }
   Game* game = casinoroom::TheGame();

@@ -201,11 +201,7 @@ KenoTicketDialog::~KenoTicketDialog() {
   // reset.
   const bool current = gDialog == this;
   if (current) gDialog = nullptr;
-  if (child_) {
-    KenoQuickPlayDialog* child = child_;
-    child_ = nullptr;
-    delete child;
-  }
+  child_.reset();
   DeleteTethered(lists_[0]);
   DeleteTethered(lists_[1]);
   browser_.reset();
@@ -340,6 +336,8 @@ void KenoTicketDialog::BuildScrollers() {
 
 void KenoTicketDialog::Open() {
   Show();
+  // Shown again while quick play runs: its dialog stays on top.
+  if (child_) child_->Show();
   for (auto* b : buttons_) b->Show();
   for (auto* b : listButtons_) b->Show();
   for (int32_t i : {kTitle, kNextGame, kGameTime, kPicks, kCounter, kNet, kRange, kCost, kBank}) texts_[i]->Show();
@@ -361,6 +359,11 @@ int32_t KenoTicketDialog::HandleEvent(qorEvent* event) {
 void KenoTicketDialog::Step() {
   if (child_) {
     child_->Step();
+    if (child_->Done()) {
+      // Quick play is over: the interval list goes back to "2 min.".
+      child_.reset();
+      ResetInterval();
+    }
     return;
   }
   qorDialogBox::Step();
@@ -637,12 +640,7 @@ void KenoTicketDialog::ChooseInterval(int32_t item) {
   }
   if (ticket_.IsEditable()) ticketScroller_->GoTo(index_[person_] > 0 ? index_[person_] - 1 : 0);
   const int32_t games = QuickPlayGames(GamesToResolveOpenTickets());
-  child_ = new KenoQuickPlayDialog(this, games);
-}
-
-void KenoTicketDialog::QuickPlayEnded() {
-  child_ = nullptr;
-  ResetInterval();
+  child_ = std::make_unique<KenoQuickPlayDialog>(games);
 }
 
 void KenoTicketDialog::ChooseKind(int32_t item) { ticket_.SetKind(item - kMarkNone); }

@@ -15,20 +15,15 @@
 #include "games/keno/KenoRoom.h"
 #include "games/keno/KenoTicketsDialog.h"
 #include "tests/casino/room/RoomWorld.h"
+#include "tests/games/keno/room/KenoRooms.h"
 
 namespace keno {
 namespace {
 
-const RoomTableEntry kRooms[] = {
-    {kRoomKeno, "Keno", BuildKenoRoom},
-    {kRoomBlackjack, "Blackjack", room_test::BuildTestTable},
-    {kRoomCasinoFloor, "Casino", room_test::BuildTestTable},
-};
-
 class KenoDialogTest : public room_test::RoomWorld {
  protected:
   KenoDialogTest() {
-    Game::SetRoomTable(kRooms, std::size(kRooms));
+    Game::SetRoomTable(kKenoTestRooms, std::size(kKenoTestRooms));
     SetRoomDialogs(&GetKenoRoomDialogs());
   }
   ~KenoDialogTest() override { SetRoomDialogs(nullptr); }

@@ -18,15 +18,10 @@
 #include "games/keno/KenoTicketView.h"
 #include "games/keno/KenoTicketsDialog.h"
 #include "tests/casino/room/RoomWorld.h"
+#include "tests/games/keno/room/KenoRooms.h"
 
 namespace keno {
 namespace {
-
-const RoomTableEntry kKenoRooms[] = {
-    {kRoomKeno, "Keno", BuildKenoRoom},
-    {kRoomBlackjack, "Blackjack", room_test::BuildTestTable},
-    {kRoomCasinoFloor, "Casino", room_test::BuildTestTable},
-};
 
 /// A menu bar that keeps which commands are grey.
 class GreyingBar : public CasinoMenuBar {
@@ -61,7 +56,7 @@ constexpr uint8_t kDraw[kKenoDrawn] = {1, 2, 3, 4, 10, 20, 30, 40, 50, 60, 61, 6
 class KenoRoomTest : public room_test::RoomWorld {
  protected:
   KenoRoomTest() {
-    Game::SetRoomTable(kKenoRooms, std::size(kKenoRooms));
+    Game::SetRoomTable(kKenoTestRooms, std::size(kKenoTestRooms));
     SetRoomDialogs(&GetKenoRoomDialogs());
   }
   ~KenoRoomTest() override {

@@ -90,6 +90,17 @@ constexpr int32_t DrawnMarkY(int32_t n) { return 305 + 88 * ((n - 1) / 40) + 19 
 
 // --- the tickets dialog ---------------------------------------------------------------
 inline constexpr int32_t kDialogW = 500, kDialogH = 400;
+/// Its fonts: the casino dialogs' title, body and list fonts, and the keno ones.
+inline constexpr int32_t kDialogTitleFont = 32;
+inline constexpr int32_t kDialogBodyFont = 37;
+inline constexpr int32_t kDialogDisabledFont = 48;
+inline constexpr int32_t kDialogItemHighlightFont = 50;
+inline constexpr int32_t kDialogCounterFont = 33;  // the ticket counter and the net
+inline constexpr int32_t kDialogFigureFont = 43;   // picks, price, cost, games and the marks' X
+inline constexpr int32_t kDialogRangeFont = kClockFont;
+inline constexpr int32_t kDialogNameFont = kPanelFont;
+inline constexpr int32_t kPayRowFont = 31;
+inline constexpr int32_t kBrowserGameFont = 55;
 inline constexpr int32_t kNumberBoxView = 6009;
 inline constexpr int32_t kPayoutIconView = 6002;
 inline constexpr int32_t kPayoutLargeView = 6012;   // 21 rows

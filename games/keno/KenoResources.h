@@ -79,9 +79,14 @@ inline constexpr int32_t kRightArrowView = 6066;
 inline constexpr int32_t kSpecialBetView = 6071;
 /// Over the small card: cel 0 Top/Bottom, 1 Left/Right, 2 The Edge.
 inline constexpr int32_t kSpecialOverlayView = 6064;
+inline constexpr int32_t kOverlayX = 319, kOverlayY = 236;
+/// Where the overlay's cels begin: the card's first column.
+inline constexpr int32_t kOverlayLeft = 303;
 inline constexpr int32_t kDrawnMarkView = 6070;
 inline constexpr int32_t kPanelFont = 45;
-inline constexpr int32_t kRangeFont = 52;
+/// The ticket's game numbers, small enough for the strip between the card's
+/// two blocks beside "GAME No.".
+inline constexpr int32_t kRangeFont = 2;
 inline constexpr int32_t kPanelLeft = 282, kPanelTop = 232, kPanelW = 268, kPanelH = 244;
 constexpr int32_t PickMarkX(int32_t n) { return 308 + 21 * ((n - 1) % 10); }
 constexpr int32_t PickMarkY(int32_t n) { return 301 + 88 * ((n - 1) / 40) + 19 * (((n - 1) % 40) / 10); }

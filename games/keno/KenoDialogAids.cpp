@@ -159,6 +159,9 @@ const char* KenoDialogHelpText::HelpAt(int32_t x, int32_t y) const {
     if (d->Button(B::kSubmit)->IsEnabled())
       return "Click the Submit button when you are finished picking numbers on this card and would like to enter "
              "the card for play.";
+    // A submitted Top/Bottom or Left/Right card has no marked box either, and
+    // is told so rather than asked for a number.
+    if (t && !IsEditable(*t)) return "This card has already been submitted.";
     if (marked == 0) return "You must pick at least one number on this card before submitting it.";
     if (marked >= 16 && marked <= 19)
       return "You must pick 15 or fewer numbers, or exactly 20, before submitting your card.";

@@ -60,6 +60,14 @@ void FormatText(qorText* text, const char* format, int32_t value) {
   text->SetText(s);
 }
 
+void SetNameText(qorText* text, int32_t font, const char* name) {
+  text->SetFont(font);
+  text->SetText(name);
+  if (text->GetRawTextWidth() < text->GetBoxWidth()) return;
+  text->SetFont(kLongNameFont);
+  text->SetTextFitted(name);
+}
+
 int32_t CurrentGame() {
   const Game* game = casinoroom::TheGame();
   return game ? game->GetKenoGameNumber() : 1;

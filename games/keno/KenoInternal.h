@@ -47,6 +47,11 @@ void FormatText(qorText* text, const char* format, int32_t value);
 
 inline constexpr int32_t kJustifyTopLeft = qorText::kJustifyLeft | qorText::kJustifyTop;
 
+/// A person's name in its box: in `font` when it fits on one line, else in a
+/// narrower face, and shortened from its end if even that is too wide
+/// (a long name would wrap onto a second line the box cuts off).
+void SetNameText(qorText* text, int32_t font, const char* name);
+
 /// The casino's current keno game number (the next to be drawn), 1 when
 /// there is no casino.
 int32_t CurrentGame();

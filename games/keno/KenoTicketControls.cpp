@@ -140,7 +140,7 @@ int32_t KenoItemScroller::GetCount() const {
 void KenoItemScroller::SetTop(int32_t top) {
   top_ = top;
   if (which_ == 0) {
-    text_->SetText(dialog_->PersonName(top));
+    SetNameText(text_.get(), kDialogNameFont, dialog_->PersonName(top));
     dialog_->SelectPlayer(top);
   } else {
     dialog_->ChoosePrice(top);

@@ -197,7 +197,7 @@ void KenoTicketHand::HideTicket() {
 void KenoTicketHand::ShowTicket() {
   if (current_ < 0 || current_ >= holders_) return;
   const Player& p = Holder(current_);
-  name_->SetText(p.name);
+  SetNameText(name_.get(), kPanelFont, p.name);
   name_->Show();
   HideTicket();
   if (p.validCount == 0) return;

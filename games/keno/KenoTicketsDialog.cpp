@@ -243,7 +243,8 @@ void KenoTicketDialog::LoadPlayers() {
 
 void KenoTicketDialog::BuildScrollers() {
   itemScrollers_[0] = std::make_unique<KenoItemScroller>(this, 0);
-  itemScrollers_[0]->Build(this, 143, 39, kDialogNameFont, 58, 45, 85, 25, PersonNameOrEmpty());
+  itemScrollers_[0]->Build(this, 143, 39, kDialogNameFont, 58, 45, 85, 25, "");
+  SetNameText(itemScrollers_[0]->Text(), kDialogNameFont, PersonNameOrEmpty());
   if (persons_ == 1) itemScrollers_[0]->HideArrows();
   else itemScrollers_[0]->UpdateArrows();
   itemScrollers_[1] = std::make_unique<KenoItemScroller>(this, 1);

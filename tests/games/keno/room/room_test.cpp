@@ -423,6 +423,42 @@ TEST_F(KenoRoomTest, TheTicketsGameNumbersAndStampKeepToTheStripBetweenTheBlocks
   EXPECT_LE(shade.bottom, view->GetRect().bottom);
 }
 
+// A person's name stands on one line in its box, in the ticket view and in the
+// dialog: a short one in the box's own face, a long one in the narrower face,
+// one too wide even for that shortened from its end (a wrapped name lost its
+// end and left the top of a second line showing under the box).
+TEST_F(KenoRoomTest, NamesOfEveryLengthStayOnOneLineInTheirBoxes) {
+  struct Case {
+    const char* name;
+    bool whole;
+    bool ownFace;
+  } const cases[] = {
+      {"Ann", true, true},
+      {"Bartholomew Kim", true, false},  // the longest a record holds
+      {"WWWWWWWWWWWWWWW", false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Persons({{c.name, 1000}});
+    GiveTicket(0, 0, {1, 2, 3});
+    KenoRoom* room = Enter();
+    ASSERT_NE(room, nullptr);
+    ASSERT_TRUE(room->ShowKenoTickets());
+    KenoTicketDialog* d = TheKenoTicketsDialog();
+    ASSERT_NE(d, nullptr);
+    for (qorText* text : {room->Board()->TicketView()->NameText(), d->Scroller(0).Text()}) {
+      const std::string shown = text->GetText();
+      EXPECT_EQ(shown == c.name, c.whole) << shown;
+      EXPECT_EQ(std::string(c.name).rfind(shown, 0), 0u) << shown;
+      EXPECT_LT(text->GetRawTextWidth(), text->GetBoxWidth()) << shown;
+      EXPECT_EQ(text->GetFont() != kenores::kLongNameFont, c.ownFace) << shown;
+    }
+    d->Close();
+    game_->RequestRoom(kRoomBlackjack);
+    Frame();
+  }
+}
+
 TEST_F(KenoRoomTest, TheClockAndTheIntervalListWorkWithoutTheKenoRoom) {
   Persons({{"Alice", 1000}});
   game_->RequestRoom(kRoomBlackjack);

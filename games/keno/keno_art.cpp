@@ -497,7 +497,7 @@ ArtPicture DrawTicketPanel() {
   label(300, 264, "SPOTS");
   box(300, 266, 40, 26);
   box(343, 259, 72, 20);
-  label(392, 296, "GAMES");
+  label(396, 296, "GAMES");  // clear of a three-digit games count
   label(500, 273, "PRICE");
   label(500, 297, "COST");
   for (int32_t n = 1; n <= 80; ++n) {

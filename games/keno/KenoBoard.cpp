@@ -54,6 +54,20 @@ void InitBoxText(qorText* text, qorPlane* plane, int32_t font, int32_t x, int32_
   text->Hide();
 }
 
+void FormatText(qorText* text, const char* format, int32_t value) {
+  char s[64];
+  std::snprintf(s, sizeof s, format, value);
+  text->SetText(s);
+}
+
+void SetNameText(qorText* text, int32_t font, const char* name) {
+  text->SetFont(font);
+  text->SetText(name);
+  if (text->GetRawTextWidth() < text->GetBoxWidth()) return;
+  text->SetFont(kLongNameFont);
+  text->SetTextFitted(name);
+}
+
 int32_t CurrentGame() {
   const Game* game = casinoroom::TheGame();
   return game ? game->GetKenoGameNumber() : 1;

@@ -20,10 +20,6 @@ using namespace kenores;
 
 namespace {
 
-constexpr int32_t kTitleFont = 32;
-constexpr int32_t kRowFont = 31;
-constexpr int32_t kBodyFont = 37;
-constexpr int32_t kGameFont = 55;
 constexpr int32_t kRowJustify = 0x12;
 constexpr int32_t kRowTop = 30, kRowStep = 15;
 constexpr int32_t kBrowserPriority = 30;
@@ -40,8 +36,6 @@ void GroupedAmount(char* out, size_t size, int32_t amount) {
   }
   out[o] = '\0';
 }
-
-const Game* TheCasino() { return casinoroom::TheGame(); }
 
 bool Over(qorFeature* f, int32_t x, int32_t y) { return f && f->IsVisible() && f->Contains(x, y); }
 
@@ -74,7 +68,7 @@ void KenoPayoutDisplay::ShowTable(int32_t kind, int32_t marked, bool special, in
   SetPosition(x, y);
   if (!title_) {
     title_ = std::make_unique<qorText>();
-    InitBoxText(title_.get(), plane_, kTitleFont, x + 9, y + 7, kPayoutW - 14, 20, prio + 1,
+    InitBoxText(title_.get(), plane_, kDialogTitleFont, x + 9, y + 7, kPayoutW - 14, 20, prio + 1,
                 qorText::kJustifyLeft | qorText::kJustifyTop);
   }
   char s[48];
@@ -93,12 +87,12 @@ void KenoPayoutDisplay::ShowTable(int32_t kind, int32_t marked, bool special, in
   for (int32_t r = 0; r < n; ++r) {
     if (!catches_[r]) {
       catches_[r] = std::make_unique<qorText>();
-      InitBoxText(catches_[r].get(), plane_, kRowFont, x + 12, y + kRowTop + kRowStep * r, 20, kRowStep, prio + 1,
+      InitBoxText(catches_[r].get(), plane_, kPayRowFont, x + 12, y + kRowTop + kRowStep * r, 20, kRowStep, prio + 1,
                   kRowJustify);
     }
     if (!amounts_[r]) {
       amounts_[r] = std::make_unique<qorText>();
-      InitBoxText(amounts_[r].get(), plane_, kRowFont, x + 20, y + kRowTop + kRowStep * r, 140, kRowStep, prio + 2,
+      InitBoxText(amounts_[r].get(), plane_, kPayRowFont, x + 20, y + kRowTop + kRowStep * r, 140, kRowStep, prio + 2,
                   kRowJustify);
     }
     std::snprintf(s, sizeof s, "%d", rows[r].catches);
@@ -165,6 +159,9 @@ const char* KenoDialogHelpText::HelpAt(int32_t x, int32_t y) const {
     if (d->Button(B::kSubmit)->IsEnabled())
       return "Click the Submit button when you are finished picking numbers on this card and would like to enter "
              "the card for play.";
+    // A submitted Top/Bottom or Left/Right card has no marked box either, and
+    // is told so rather than asked for a number.
+    if (t && !IsEditable(*t)) return "This card has already been submitted.";
     if (marked == 0) return "You must pick at least one number on this card before submitting it.";
     if (marked >= 16 && marked <= 19)
       return "You must pick 15 or fewer numbers, or exactly 20, before submitting your card.";
@@ -241,7 +238,7 @@ KenoDialogWinGameScroller::KenoDialogWinGameScroller(KenoTicketDialog* dialog) :
     b->DisableAndHide();
   }
   text_ = std::make_unique<qorText>();
-  InitBoxText(text_.get(), dialog, kGameFont, 201, 204, 50, 24, kBrowserPriority, 0x24);
+  InitBoxText(text_.get(), dialog, kBrowserGameFont, 201, 204, 50, 24, kBrowserPriority, 0x24);
   text_->Show();
   for (int32_t n = 1; n <= kKenoNumbers; ++n) {
     marks_[n - 1] = std::make_unique<qorView>();
@@ -336,14 +333,13 @@ void KenoDialogWinGameScrollerButton::EnableAndShow() {
 
 // --- quick play -----------------------------------------------------------------------------
 
-KenoQuickPlayDialog::KenoQuickPlayDialog(KenoTicketDialog* parent, int32_t games)
-    : qorDialogBox(0, 0), parent_(parent), total_(QuickPlayGames(games)) {
+KenoQuickPlayDialog::KenoQuickPlayDialog(int32_t games) : qorDialogBox(0, 0), total_(QuickPlayGames(games)) {
   SetPic(kQuickPlayPicture);
   auto* label = owned_.Make<qorText>();
-  InitBoxText(label, this, kBodyFont, 15, 40, 80, 16, 10, qorText::kJustifyLeft | qorText::kJustifyTop, "Playing");
+  InitBoxText(label, this, kDialogBodyFont, 15, 40, 80, 16, 10, qorText::kJustifyLeft | qorText::kJustifyTop, "Playing");
   label->Show();
   counter_ = owned_.Make<qorText>();
-  InitBoxText(counter_, this, kBodyFont, 109, 40, 50, 20, 10, 6);
+  InitBoxText(counter_, this, kDialogBodyFont, 109, 40, 50, 20, 10, 6);
   counter_->Show();
   bar_ = owned_.Make<qorRect>();
   bar_->SetPlane(this);
@@ -354,20 +350,15 @@ KenoQuickPlayDialog::KenoQuickPlayDialog(KenoTicketDialog* parent, int32_t games
   bar_->SetPriority(60);
   bar_->Show();
   Center(0, 0);
-  SetTitle("Quick Play", kTitleFont);
+  SetTitle("Quick Play", kDialogTitleFont);
   Show();
 }
 
-KenoQuickPlayDialog::~KenoQuickPlayDialog() {
-  if (parent_ && TheKenoTicketsDialog() == parent_) parent_->QuickPlayEnded();
-}
-
 void KenoQuickPlayDialog::Step() {
+  if (done_) return;
   if (played_ >= total_) {
     Hide();
-    KenoTicketDialog* parent = parent_;
-    delete this;
-    (void)parent;
+    done_ = true;
     return;
   }
   Game* game = casinoroom::TheGame();

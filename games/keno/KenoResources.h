@@ -79,9 +79,16 @@ inline constexpr int32_t kRightArrowView = 6066;
 inline constexpr int32_t kSpecialBetView = 6071;
 /// Over the small card: cel 0 Top/Bottom, 1 Left/Right, 2 The Edge.
 inline constexpr int32_t kSpecialOverlayView = 6064;
+inline constexpr int32_t kOverlayX = 319, kOverlayY = 236;
+/// Where the overlay's cels begin: the card's first column.
+inline constexpr int32_t kOverlayLeft = 303;
 inline constexpr int32_t kDrawnMarkView = 6070;
 inline constexpr int32_t kPanelFont = 45;
-inline constexpr int32_t kRangeFont = 52;
+/// The ticket's game numbers: the small outlined face, small enough for the
+/// strip between the card's two blocks beside "GAME No.".
+inline constexpr int32_t kRangeFont = 2;
+/// Names too long for their box in kPanelFont: the narrow bold dialog face.
+inline constexpr int32_t kLongNameFont = 47;
 inline constexpr int32_t kPanelLeft = 282, kPanelTop = 232, kPanelW = 268, kPanelH = 244;
 constexpr int32_t PickMarkX(int32_t n) { return 308 + 21 * ((n - 1) % 10); }
 constexpr int32_t PickMarkY(int32_t n) { return 301 + 88 * ((n - 1) / 40) + 19 * (((n - 1) % 40) / 10); }
@@ -90,6 +97,17 @@ constexpr int32_t DrawnMarkY(int32_t n) { return 305 + 88 * ((n - 1) / 40) + 19 
 
 // --- the tickets dialog ---------------------------------------------------------------
 inline constexpr int32_t kDialogW = 500, kDialogH = 400;
+/// Its fonts: the casino dialogs' title, body and list fonts, and the keno ones.
+inline constexpr int32_t kDialogTitleFont = 32;
+inline constexpr int32_t kDialogBodyFont = 37;
+inline constexpr int32_t kDialogDisabledFont = 48;
+inline constexpr int32_t kDialogItemHighlightFont = 50;
+inline constexpr int32_t kDialogCounterFont = 33;  // the ticket counter and the net
+inline constexpr int32_t kDialogFigureFont = 43;   // picks, price, cost, games and the marks' X
+inline constexpr int32_t kDialogRangeFont = kClockFont;
+inline constexpr int32_t kDialogNameFont = kPanelFont;
+inline constexpr int32_t kPayRowFont = 31;
+inline constexpr int32_t kBrowserGameFont = 55;
 inline constexpr int32_t kNumberBoxView = 6009;
 inline constexpr int32_t kPayoutIconView = 6002;
 inline constexpr int32_t kPayoutLargeView = 6012;   // 21 rows

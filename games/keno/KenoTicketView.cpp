@@ -20,14 +20,13 @@ namespace {
 
 constexpr int32_t kJustify = qorText::kJustifyLeft | qorText::kJustifyTop;
 constexpr int32_t kMarkW = 25, kMarkH = 26;
-constexpr int32_t kOverlayX = 319, kOverlayY = 236;
 constexpr int32_t kOverlayCel[3] = {2, 0, 1};  // The Edge, Top/Bottom, Left/Right
 
 struct TextPlace {
   int32_t font, x, y, w, h;
 };
 constexpr TextPlace kName{kPanelFont, 345, 260, 82, 20};
-constexpr TextPlace kRange{kRangeFont, 374, 378, 130, 25};
+constexpr TextPlace kRange{kRangeFont, 350, 377, 100, 12};
 constexpr TextPlace kPicks{kPanelFont, 314, 266, 30, 26};
 constexpr TextPlace kGames{kPanelFont, 361, 284, 30, 26};
 constexpr TextPlace kPrice{kPanelFont, 438, 260, 100, 26};
@@ -198,7 +197,7 @@ void KenoTicketHand::HideTicket() {
 void KenoTicketHand::ShowTicket() {
   if (current_ < 0 || current_ >= holders_) return;
   const Player& p = Holder(current_);
-  name_->SetText(p.name);
+  SetNameText(name_.get(), kPanelFont, p.name);
   name_->Show();
   HideTicket();
   if (p.validCount == 0) return;

@@ -1,13 +1,16 @@
+// The keno tickets dialog itself: how the casino rooms open it, its building
+// from the layout below, its redraw from the current ticket, the clock texts
+// in its title line and Close. The card is KenoTicketCard.cpp, the ticket list
+// KenoTicketList.cpp, the interval list, price arrows and games box
+// KenoTicketControls.cpp, the pay table, help, results browser and quick play
+// KenoDialogAids.cpp.
+
 #include "games/keno/KenoTicketsDialog.h"
 
 #include <cstdio>
-#include <cstring>
 
 #include "casino/CasinoRoom.h"
-#include "casino/Gambler.h"
-#include "casino/GamblersBank.h"
 #include "casino/Game.h"
-#include "casino/RoomNumbers.h"
 #include "casino/dialogs/DialogArt.h"
 #include "casino/records/PlayerRecord.h"
 #include "framework/controls/MenuDefinition.h"
@@ -15,7 +18,6 @@
 #include "games/keno/KenoInternal.h"
 #include "games/keno/KenoResources.h"
 #include "games/keno/KenoRoom.h"
-#include "platform/system/Debug.h"
 
 namespace keno {
 
@@ -25,26 +27,15 @@ namespace {
 
 KenoTicketDialog* gDialog = nullptr;
 
-constexpr int32_t kTitleFont = 32;
-constexpr int32_t kBodyFont = 37;
-constexpr int32_t kDisabledBodyFont = 48;
-constexpr int32_t kHighlightedItemFont = 50;
-constexpr int32_t kCounterFont = 33;
-constexpr int32_t kFigureFont = 43;
-constexpr int32_t kRangeFont = 44;
-constexpr int32_t kNameFont = 45;
 constexpr int32_t kCheckLabelOffset = 20;
 constexpr uint8_t kEnter = 13;
-constexpr int32_t kJustifyTopLeft = qorText::kJustifyLeft | qorText::kJustifyTop;
 
 // The two drop lists: the interval (400) and "Mark:" (405).
-constexpr int32_t kIntervalMenu = 400, kInterval2 = 401, kInterval5 = 402, kInterval10 = 403, kQuickPlayItem = 404;
-constexpr int32_t kMarkMenu = 405, kMarkNone = 406;
 const MenuDefinition kKenoLists[] = {
-    {kIntervalMenu, 91, 14, kBodyFont, -1, -1,
+    {kIntervalMenu, 91, 14, kDialogBodyFont, -1, -1,
      {{kInterval2, "2 min."}, {kInterval5, "5 min."}, {kInterval10, "10 min."}, {kQuickPlayItem, "Quick Play"},
       {MenuDefinition::kMenuEnd}}},
-    {kMarkMenu, 91, 14, kBodyFont, -1, -1,
+    {kMarkMenu, 91, 14, kDialogBodyFont, -1, -1,
      {{406, "None"}, {407, "Quick Pick 5"}, {408, "Quick Pick 10"}, {409, "Quick Pick 20"}, {410, "The Edge"},
       {411, "Top/Bottom"}, {412, "Left/Right"}, {MenuDefinition::kMenuEnd}}},
 };
@@ -55,15 +46,15 @@ struct TextPlace {
 };
 // In the order of KenoTicketDialog::TextIndex.
 constexpr TextPlace kTexts[] = {
-    {"Keno", kTitleFont, 49, 11, 130, 20, kJustifyTopLeft},
-    {"Next Game: #", kTitleFont, 189, 11, 180, 20, kJustifyTopLeft},
-    {"Game Time: ", kTitleFont, 372, 11, 125, 20, kJustifyTopLeft},
-    {"1/1", kCounterFont, 307, 47, 100, 23, kJustifyTopLeft},
-    {"Net:", kCounterFont, 307, 68, 185, 25, kJustifyTopLeft},
-    {"", kFigureFont, 7, 55, 37, 47, kJustifyTopLeft},
-    {"", kRangeFont, 86, 204, 107, 17, kJustifyTopLeft},
-    {"$1", kFigureFont, 170, 75, 88, 27, kJustifyTopLeft},
-    {"", kBodyFont, 305, 92, 185, 16, kJustifyTopLeft},
+    {"Keno", kDialogTitleFont, 49, 11, 130, 20, kJustifyTopLeft},
+    {"Next Game: #", kDialogTitleFont, 189, 11, 180, 20, kJustifyTopLeft},
+    {"Game Time: ", kDialogTitleFont, 372, 11, 125, 20, kJustifyTopLeft},
+    {"1/1", kDialogCounterFont, 307, 47, 100, 23, kJustifyTopLeft},
+    {"Net:", kDialogCounterFont, 307, 68, 185, 25, kJustifyTopLeft},
+    {"", kDialogFigureFont, 7, 55, 37, 47, kJustifyTopLeft},
+    {"", kDialogRangeFont, 86, 204, 107, 17, kJustifyTopLeft},
+    {"$1", kDialogFigureFont, 170, 75, 88, 27, kJustifyTopLeft},
+    {"", kDialogBodyFont, 305, 92, 185, 16, kJustifyTopLeft},
 };
 
 struct ButtonPlace {
@@ -82,14 +73,6 @@ constexpr int32_t kStampX = 20, kStampY = 105;
 constexpr int32_t kGamesX = 68, kGamesY = 76, kGamesW = 80, kGamesH = 27;
 constexpr int32_t kScrollerX = 280, kScrollerY = 47, kScrollerW = 15, kScrollerH = 250;
 constexpr int32_t kPicksWideX = 7, kPicksNarrowX = 17, kPicksY = 55;
-
-Game* TheCasino() { return casinoroom::TheGame(); }
-
-void Format(qorText* text, const char* format, int32_t value) {
-  char s[64];
-  std::snprintf(s, sizeof s, format, value);
-  text->SetText(s);
-}
 
 }  // namespace
 
@@ -127,64 +110,6 @@ KenoRoomDialogs& GetKenoRoomDialogs() {
   return dialogs;
 }
 
-// --- the ticket editor ---------------------------------------------------------------
-
-void KenoTicket::Refresh() {
-  if (dialog_) dialog_->Refresh();
-}
-
-void KenoTicket::Attach(KenoTicketRecord* record) {
-  record_ = record;
-  if (record_ && record_->kind == kKenoUnused) *record_ = FreshTicket();
-  Refresh();
-}
-
-void KenoTicket::Clear() {
-  if (record_) *record_ = FreshTicket();
-  Refresh();
-}
-
-void KenoTicket::TogglePick(int32_t number) {
-  if (!record_ || !keno::TogglePick(record_, number)) return;
-  KenoRoom::PlayEffect(kSoundTicketMark);
-  Refresh();
-}
-
-void KenoTicket::SetKind(int32_t kind) {
-  if (!record_ || !keno::IsEditable(*record_)) return;
-  if (keno::SetKind(record_, kind)) Refresh();
-}
-
-void KenoTicket::SetSpecial(bool on) {
-  if (!record_) return;
-  keno::SetSpecial(record_, on);
-  Refresh();
-}
-
-void KenoTicket::SetPrice(int32_t dollars) {
-  if (!record_) return;
-  record_->price = static_cast<uint8_t>(dollars);
-  Refresh();
-}
-
-void KenoTicket::SetGames(int32_t games) {
-  if (!record_) return;
-  record_->games = static_cast<int8_t>(games);
-  Refresh();
-}
-
-void KenoTicket::MarkSubmitted() {
-  if (!record_) return;
-  record_->firstGame = static_cast<uint32_t>(CurrentGame());
-  Refresh();
-}
-
-void KenoTicket::SetNet(int32_t dollars) {
-  if (!record_) return;
-  record_->net = dollars;
-  Refresh();
-}
-
 // --- the dialog ------------------------------------------------------------------------
 
 KenoTicketDialog::KenoTicketDialog(CasinoRoom* room) : qorDialogBox(0, 1), room_(room), ticket_(nullptr) {
@@ -201,11 +126,7 @@ KenoTicketDialog::~KenoTicketDialog() {
   // reset.
   const bool current = gDialog == this;
   if (current) gDialog = nullptr;
-  if (child_) {
-    KenoQuickPlayDialog* child = child_;
-    child_ = nullptr;
-    delete child;
-  }
+  child_.reset();
   DeleteTethered(lists_[0]);
   DeleteTethered(lists_[1]);
   browser_.reset();
@@ -225,7 +146,7 @@ void KenoTicketDialog::Build() {
     InitBoxText(texts_[i], this, p.font, p.x, p.y, p.w, p.h, 1, p.justify, p.text);
   }
   gamesBox_ = owned_.Make<NumGamesEditBox>(this);
-  AddEditBox(gamesBox_, "1", kFigureFont, kGamesW, kGamesH, kGamesX, kGamesY, 1, 3, 5);
+  AddEditBox(gamesBox_, "1", kDialogFigureFont, kGamesW, kGamesH, kGamesX, kGamesY, 1, 3, 5);
   gamesBox_->SetCaretView(kCaretView);
   gamesBox_->LoseFocus();
   payouts_ = owned_.Make<KenoPayoutDisplay>(this);
@@ -245,7 +166,7 @@ void KenoTicketDialog::Build() {
   AddButton(payoutButton_, kPayoutIconView, kPayoutIconX, kPayoutIconY, 1, "", -1, -1, -1);
   special_ = owned_.Make<KenoSpecialBetCheckBox>(this);
   special_->SetLabelOffset(kCheckLabelOffset, 0);
-  AddCheckBox(special_, kSpecialBoxView, kSpecialX, kSpecialY, 4, "Special", kBodyFont, kBodyFont, kDisabledBodyFont,
+  AddCheckBox(special_, kSpecialBoxView, kSpecialX, kSpecialY, 4, "Special", kDialogBodyFont, kDialogBodyFont, kDialogDisabledFont,
               0, 1);
   const int32_t listX[2] = {kIntervalX, kMarkX}, listY[2] = {kIntervalY, kMarkY};
   const char* captions[2] = {"New game every...", "Mark:"};
@@ -253,19 +174,19 @@ void KenoTicketDialog::Build() {
   for (int32_t w = 0; w < 2; ++w) {
     qorPopUpButton* b = owned_.Make<qorPopUpButton>(w);
     b->SetPlane(this);
-    b->SetLabelFonts(kBodyFont, -1, kDisabledBodyFont);
+    b->SetLabelFonts(kDialogBodyFont, -1, kDialogDisabledFont);
     b->SetLabel("");
     b->SetView(kNarrowDropButtonPicture);
     b->InitWithLabel(0, 0);
     b->SetPriority(2);
     b->SetPosition(listX[w], listY[w]);
-    b->SetCaption(captions[w], kBodyFont);
+    b->SetCaption(captions[w], kDialogBodyFont);
     listButtons_[w] = b;
     auto* list = new KenoDropList(&lists_[w], this, w);
     lists_[w] = list;
     list->SetOwnerButton(b);
     list->Build(FindMenuDefinition(kKenoLists, menus[w]));
-    list->SetItemFonts(kBodyFont, kDisabledBodyFont, kHighlightedItemFont);
+    list->SetItemFonts(kDialogBodyFont, kDialogDisabledFont, kDialogItemHighlightFont);
   }
   for (int32_t i = 0; i < kKenoNumbers; ++i) {
     boxes_[i] = owned_.Make<KenoNumberCheckBox>(this, i);
@@ -280,7 +201,7 @@ void KenoTicketDialog::Build() {
     box->SetPosition(0, 0);
   }
   help_ = owned_.Make<KenoDialogHelpText>(this);
-  InitBoxText(help_, this, kBodyFont, kHelpX, kHelpY, kHelpW, kHelpH, 1, kJustifyTopLeft);
+  InitBoxText(help_, this, kDialogBodyFont, kHelpX, kHelpY, kHelpW, kHelpH, 1, kJustifyTopLeft);
   help_->SetLineHeight(kHelpLine);
   const Game* game = TheCasino();
   const int32_t interval = game ? game->GetKenoInterval() : 2;
@@ -322,11 +243,12 @@ void KenoTicketDialog::LoadPlayers() {
 
 void KenoTicketDialog::BuildScrollers() {
   itemScrollers_[0] = std::make_unique<KenoItemScroller>(this, 0);
-  itemScrollers_[0]->Build(this, 143, 39, kNameFont, 58, 45, 85, 25, PersonNameOrEmpty());
+  itemScrollers_[0]->Build(this, 143, 39, kDialogNameFont, 58, 45, 85, 25, "");
+  SetNameText(itemScrollers_[0]->Text(), kDialogNameFont, PersonNameOrEmpty());
   if (persons_ == 1) itemScrollers_[0]->HideArrows();
   else itemScrollers_[0]->UpdateArrows();
   itemScrollers_[1] = std::make_unique<KenoItemScroller>(this, 1);
-  itemScrollers_[1]->Build(this, 243, 39, kFigureFont, 170, 45, 73, 27, "$1");
+  itemScrollers_[1]->Build(this, 243, 39, kDialogFigureFont, 170, 45, 73, 27, "$1");
   itemScrollers_[1]->UpdateArrows();
   ticketScroller_ = owned_.Make<TicketScroller>(this);
   ticketScroller_->SetPlane(this);
@@ -340,6 +262,8 @@ void KenoTicketDialog::BuildScrollers() {
 
 void KenoTicketDialog::Open() {
   Show();
+  // Shown again while quick play runs: its dialog stays on top.
+  if (child_) child_->Show();
   for (auto* b : buttons_) b->Show();
   for (auto* b : listButtons_) b->Show();
   for (int32_t i : {kTitle, kNextGame, kGameTime, kPicks, kCounter, kNet, kRange, kCost, kBank}) texts_[i]->Show();
@@ -361,30 +285,14 @@ int32_t KenoTicketDialog::HandleEvent(qorEvent* event) {
 void KenoTicketDialog::Step() {
   if (child_) {
     child_->Step();
+    if (child_->Done()) {
+      // Quick play is over: the interval list goes back to "2 min.".
+      child_.reset();
+      ResetInterval();
+    }
     return;
   }
   qorDialogBox::Step();
-}
-
-int32_t KenoTicketDialog::CountMarkedNumbers() const {
-  int32_t n = 0;
-  for (const auto* b : boxes_)
-    if (b && b->IsChecked()) ++n;
-  return n;
-}
-
-int32_t KenoTicketDialog::ListSelection(int32_t which) const {
-  return lists_[which] ? lists_[which]->GetSelection() : 0;
-}
-
-void KenoTicketDialog::SetListSelection(int32_t which, int32_t value) {
-  if (lists_[which]) lists_[which]->SetSelection(value);
-}
-
-void KenoTicketDialog::EnableQuickPlay() {
-  if (!lists_[0]) return;
-  if (GamesToResolveOpenTickets() > 0) lists_[0]->EnableItem(kQuickPlayItem);
-  else lists_[0]->DisableItem(kQuickPlayItem);
 }
 
 void KenoTicketDialog::Refresh() {
@@ -418,7 +326,7 @@ void KenoTicketDialog::Refresh() {
       if (n >= 1 && n <= kKenoNumbers) boxes_[n - 1]->Check();
     const int32_t marked = CountMarkedNumbers();
     if (marked == 0) texts_[kPicks]->SetText("");
-    else Format(texts_[kPicks], "%d", marked);
+    else FormatText(texts_[kPicks], "%d", marked);
     texts_[kPicks]->SetPosition(marked < 10 ? kPicksNarrowX : kPicksWideX, kPicksY);
     specialKind_->Hide();
   } else {
@@ -440,16 +348,16 @@ void KenoTicketDialog::Refresh() {
   else if (t.price == 5 || t.price == 14) pricePosition = 2;
   else if (t.price == 10 || t.price == 28) pricePosition = 1;
   itemScrollers_[1]->SetTopIndex(pricePosition);
-  Format(itemScrollers_[1]->Text(), "$%d", t.price);
+  FormatText(itemScrollers_[1]->Text(), "$%d", t.price);
   if (t.games == 0) gamesBox_->SetText("");
   else {
     std::snprintf(s, sizeof s, "%d", t.games);
     gamesBox_->SetText(s);
   }
   if (t.firstGame == 0) texts_[kNet]->SetText("Net:");
-  else if (t.net < 0) Format(texts_[kNet], "Net: -$%d", -t.net);
-  else Format(texts_[kNet], "Net: $%d", t.net);
-  Format(texts_[kCost], "$%d", t.price * t.games);
+  else if (t.net < 0) FormatText(texts_[kNet], "Net: -$%d", -t.net);
+  else FormatText(texts_[kNet], "Net: $%d", t.net);
+  FormatText(texts_[kCost], "$%d", t.price * t.games);
   const bool editable = keno::IsEditable(t);
   if (editable) {
     gamesBox_->GainFocus();
@@ -493,18 +401,9 @@ void KenoTicketDialog::UpdateButtons() {
   else buttons_[KenoDialogButton::kDuplicate]->Disable();
 }
 
-void KenoTicketDialog::ReloadTickets() {
-  Game* game = TheCasino();
-  if (!game) return;
-  for (int32_t p = 0; p < persons_; ++p)
-    for (int32_t i = 0; i < count_[p]; ++i)
-      if (tickets_[p][i].firstGame != 0) game->CopyKenoTickets(names_[p], &tickets_[p][i], i);
-  if (ticket_.Record() && !keno::IsEditable(*ticket_.Record())) Refresh();
-}
-
 void KenoTicketDialog::SetNextGameText(int32_t number) {
   if (!texts_[kNextGame]) return;
-  Format(texts_[kNextGame], "Next Game: #%d", number == -1 ? CurrentGame() : number);
+  FormatText(texts_[kNextGame], "Next Game: #%d", number == -1 ? CurrentGame() : number);
 }
 
 void KenoTicketDialog::SetGameTimeText(int32_t ticks) {
@@ -515,101 +414,6 @@ void KenoTicketDialog::SetGameTimeText(int32_t ticks) {
   texts_[kGameTime]->SetText(s);
 }
 
-int32_t KenoTicketDialog::GamesToResolveOpenTickets() const {
-  const KenoTicketRecord* lists[kPersons] = {};
-  int32_t counts[kPersons] = {};
-  for (int32_t p = 0; p < persons_; ++p) {
-    lists[p] = tickets_[p];
-    counts[p] = count_[p];
-  }
-  const int32_t n = GamesToResolve(lists, counts, CurrentGame());
-  DebugPrint("Games to play to resolve all open tickets:%d \n", n);
-  return n;
-}
-
-void KenoTicketDialog::ResetInterval() {
-  SetListSelection(0, kInterval2);
-  ChooseInterval(kInterval2);
-  EnableQuickPlay();
-}
-
-void KenoTicketDialog::NewTicket() {
-  int32_t& count = count_[person_];
-  if (count >= kTickets) {
-    char s[96];
-    std::snprintf(s, sizeof s, "You can not create or duplicate more than %d Keno tickets at a time.", kTickets);
-    CasinoRoom::ShowMessage(s, "Too Many Tickets");
-    return;
-  }
-  if (ticket_.IsEditable()) {
-    ticket_.Clear();
-    return;
-  }
-  if (keno::IsEditable(tickets_[person_][count - 1])) {
-    ticketScroller_->GoTo(count - 1);
-    ticket_.Clear();
-    return;
-  }
-  ++count;
-  tickets_[person_][count - 1] = KenoTicketRecord{};
-  ticketScroller_->GoTo(count - 1);
-}
-
-void KenoTicketDialog::DuplicateTicket() {
-  const KenoTicketRecord from = tickets_[person_][index_[person_]];
-  NewTicket();
-  KenoTicketRecord* t = ticket_.Record();
-  if (!t) return;
-  t->kind = from.kind;
-  t->price = from.price;
-  t->games = from.games;
-  t->special = from.special;
-  std::memcpy(t->picks, from.picks, sizeof t->picks);
-  t->firstGame = 0;
-  t->net = 0;
-  t->done = 0;
-  Refresh();
-}
-
-void KenoTicketDialog::DeleteTicket() {
-  if (ticket_.IsEditable()) {
-    ticket_.Clear();
-    return;
-  }
-  KenoTicketRecord* list = tickets_[person_];
-  int32_t& index = index_[person_];
-  for (int32_t i = index; i + 1 < kTickets; ++i) list[i] = list[i + 1];
-  list[kTickets - 1] = FreshTicket();
-  if (Game* game = TheCasino()) game->DeleteKenoTicket(names_[person_], index);
-  if (index > 0) --index;
-  if (count_[person_] > 1) --count_[person_];
-  ticketScroller_->GoTo(index);
-}
-
-void KenoTicketDialog::SubmitTicket() {
-  KenoTicketRecord* t = ticket_.Record();
-  Game* game = TheCasino();
-  if (!t || !game || !keno::IsEditable(*t) || persons_ == 0) return;
-  if (t->games == 0) t->games = 1;
-  const int32_t cost = Cost(*t);
-  const char* name = names_[person_];
-  Money bank{};
-  game->GetPlayerBank(name, 1, &bank);
-  if (bank.dollars < cost) {
-    CasinoRoom::ShowMessage("You don't have enough money!", "Cannot Submit Ticket");
-    Refresh();
-    return;
-  }
-  Money after = bank;
-  after.dollars -= cost;
-  Gambler* gambler = room_ ? room_->GetGamblerByName(name) : nullptr;
-  if (gambler && gambler->GetBank()) gambler->GetBank()->SetMoney(&after, false, false);
-  else game->SetPlayerBank(name, 1, &after, 1, 0, 0);
-  ticket_.MarkSubmitted();
-  ticket_.SetNet(-cost);
-  game->StoreKenoTicket(name, t, index_[person_], 0);
-}
-
 void KenoTicketDialog::Close() {
   StoreInterval();
   buttons_[KenoDialogButton::kClose]->SetState(qorButton::kNormal);
@@ -618,258 +422,6 @@ void KenoTicketDialog::Close() {
   if (KenoRoom* keno = TheKenoRoom()) keno->ReloadTicketView();
   gDialog = nullptr;
   Dispose();
-}
-
-void KenoTicketDialog::StoreInterval() {
-  const int32_t sel = ListSelection(0);
-  const int32_t minutes = sel == kInterval5 ? 5 : sel == kInterval10 ? 10 : 2;
-  Game* game = TheCasino();
-  if (!game || game->GetKenoInterval() == minutes) return;
-  game->GetPlayerRecord(0)->kenoInterval = static_cast<uint8_t>(minutes);
-  game->SaveSeat(0);
-}
-
-void KenoTicketDialog::ChooseInterval(int32_t item) {
-  if (item != kQuickPlayItem) {
-    StoreInterval();
-    RestartKenoClock();
-    return;
-  }
-  if (ticket_.IsEditable()) ticketScroller_->GoTo(index_[person_] > 0 ? index_[person_] - 1 : 0);
-  const int32_t games = QuickPlayGames(GamesToResolveOpenTickets());
-  child_ = new KenoQuickPlayDialog(this, games);
-}
-
-void KenoTicketDialog::QuickPlayEnded() {
-  child_ = nullptr;
-  ResetInterval();
-}
-
-void KenoTicketDialog::ChooseKind(int32_t item) { ticket_.SetKind(item - kMarkNone); }
-
-void KenoTicketDialog::ToggleSpecial() {
-  const KenoTicketRecord* t = ticket_.Record();
-  if (t) ticket_.SetSpecial(!t->special);
-}
-
-void KenoTicketDialog::ChoosePrice(int32_t item) {
-  const KenoTicketRecord* t = ticket_.Record();
-  if (!t) return;
-  const int32_t marked = CountMarkedNumbers();
-  static constexpr int32_t kSpecial[4] = {70, 28, 14, 7}, kTwenty[2] = {10, 5}, kTen[4] = {20, 10, 5, 2},
-                           kPlain[4] = {20, 10, 5, 1};
-  int32_t price = 0;
-  if (special_->IsChecked()) price = kSpecial[item & 3];
-  else if (marked == kKenoPicksMax) price = kTwenty[item & 1];
-  else if (marked >= 10) price = kTen[item & 3];
-  else price = kPlain[item & 3];
-  ticket_.SetPrice(price);
-}
-
-void KenoTicketDialog::SelectPlayer(int32_t person) {
-  if (person < 0 || person >= persons_ || person == person_) return;
-  person_ = person;
-  ticketScroller_->GoTo(index_[person_]);
-}
-
-void KenoTicketDialog::SetCurrentTicket(int32_t index) {
-  if (index < 0 || index >= kTickets) return;
-  index_[person_] = index;
-  ticket_.Attach(&tickets_[person_][index]);
-}
-
-void KenoTicketDialog::ShowPayouts() {
-  const KenoTicketRecord* t = ticket_.Record();
-  if (!t) return;
-  const int32_t marked = CountMarkedNumbers();
-  if (IsRegionKind(t->kind) || (marked >= 1 && marked <= kKenoNormalPicksMax) || marked >= kKenoPicksMax)
-    payouts_->ShowTable(t->kind, IsRegionKind(t->kind) ? 0 : marked, t->special != 0, t->price);
-}
-
-void KenoTicketDialog::HidePayouts() { payouts_->Hide(); }
-
-// --- the controls ------------------------------------------------------------------------
-
-KenoNumberCheckBox::~KenoNumberCheckBox() { mark_.reset(); }
-
-int32_t KenoNumberCheckBox::HandleEvent(qorEvent* event) { return qorButton::HandleEvent(event); }
-
-void KenoNumberCheckBox::Activate() {
-  SetState(kNormal);
-  dialog_->TogglePick(Number());
-}
-
-void KenoNumberCheckBox::Check() {
-  const KenoTicketRecord* t = dialog_->CurrentRecord();
-  const bool edge = t && t->kind == kKenoEdge;
-  if (!edge && dialog_->CountMarkedNumbers() >= kKenoPicksMax) return;
-  qorCheckBox::Check();
-  if (!mark_) {
-    mark_ = std::make_unique<qorText>();
-    InitBoxText(mark_.get(), GetPlane(), kFigureFont, CardX(Number()) - 3, CardY(Number()) - 13, 30, 50, 1,
-                qorText::kJustifyCentre | qorText::kJustifyMiddle, "X");
-  }
-  if (IsVisible()) mark_->Show();
-}
-
-void KenoNumberCheckBox::Uncheck() {
-  qorCheckBox::Uncheck();
-  mark_.reset();
-}
-
-void KenoNumberCheckBox::Hide() {
-  qorCheckBox::Hide();
-  if (mark_) mark_->Hide();
-}
-
-void KenoNumberCheckBox::Show() {
-  qorCheckBox::Show();
-  if (mark_) mark_->Show();
-}
-
-int32_t KenoSpecialBetCheckBox::HandleEvent(qorEvent* event) { return qorButton::HandleEvent(event); }
-
-void KenoSpecialBetCheckBox::Activate() {
-  SetState(kNormal);
-  dialog_->ToggleSpecial();
-}
-
-void KenoDialogButton::Activate() {
-  SetState(kNormal);
-  switch (code_) {
-    case kNew: dialog_->NewTicket(); break;
-    case kDuplicate: dialog_->DuplicateTicket(); break;
-    case kDelete: dialog_->DeleteTicket(); break;
-    case kClose: dialog_->Close(); break;
-    default: dialog_->SubmitTicket(); break;
-  }
-}
-
-int32_t KenoDropList::CanChoose(int32_t value) {
-  if (which_ == 1 && value >= kMarkNone + kKenoQuickPick5 && value <= kMarkNone + kKenoQuickPick20) return 1;
-  return qorDropList::CanChoose(value);
-}
-
-void KenoDropList::ItemChosen(int32_t value) {
-  if (which_ == 0) dialog_->ChooseInterval(value);
-  else dialog_->ChooseKind(value);
-}
-
-class KenoItemScroller::ArrowButton : public qorButton {
- public:
-  ArrowButton(KenoItemScroller* scroller, int32_t direction) : scroller_(scroller), direction_(direction) {}
-  void Activate() override {
-    SetState(kNormal);
-    scroller_->Scroll(direction_);
-  }
-
- private:
-  KenoItemScroller* scroller_;
-  int32_t direction_;
-};
-
-void KenoItemScroller::Build(qorPlane* plane, int32_t x, int32_t y, int32_t textFont, int32_t textX, int32_t textY,
-                             int32_t textW, int32_t textH, const char* text) {
-  const int32_t views[2] = {kUpArrowView, kDownArrowView};
-  for (int32_t d = 0; d < 2; ++d) {
-    arrows_[d] = std::make_unique<ArrowButton>(this, d == 0 ? -1 : 1);
-    qorButton* a = arrows_[d].get();
-    a->SetPlane(plane);
-    a->SetView(views[d]);
-    a->InitWithLabel(0, 0);
-    a->SetPriority(1);
-    a->SetPosition(x, y + d * 15);
-    a->Hide();
-  }
-  text_ = std::make_unique<qorText>();
-  InitBoxText(text_.get(), plane, textFont, textX, textY, textW, textH, 2, kJustifyTopLeft, text);
-}
-
-int32_t KenoItemScroller::GetCount() const {
-  if (which_ == 0) {
-    const Game* game = TheCasino();
-    const int32_t n = game ? game->CountPlayers(1) : 0;
-    return n < KenoTicketDialog::kPersons ? n : KenoTicketDialog::kPersons;
-  }
-  return dialog_->CountMarkedNumbers() == kKenoPicksMax ? 2 : 4;
-}
-
-void KenoItemScroller::SetTop(int32_t top) {
-  top_ = top;
-  if (which_ == 0) {
-    text_->SetText(dialog_->PersonName(top));
-    dialog_->SelectPlayer(top);
-  } else {
-    dialog_->ChoosePrice(top);
-  }
-  UpdateArrows();
-}
-
-void KenoItemScroller::Scroll(int32_t direction) {
-  const int32_t top = top_ + direction;
-  if (top < 0 || top >= GetCount()) return;
-  SetTop(top);
-}
-
-void KenoItemScroller::UpdateArrows() {
-  if (which_ == 1) {
-    const KenoTicketRecord* t = dialog_->CurrentRecord();
-    if (!t || !keno::IsEditable(*t)) {
-      HideArrows();
-      return;
-    }
-  }
-  auto set = [](qorButton* b, bool on) {
-    if (on) {
-      b->Enable();
-      b->Show();
-    } else {
-      b->Disable();
-      b->Hide();
-    }
-  };
-  set(arrows_[1].get(), top_ + 1 < GetCount());
-  set(arrows_[0].get(), top_ > 0);
-}
-
-void KenoItemScroller::HideArrows() {
-  for (auto& a : arrows_) {
-    a->Disable();
-    a->Hide();
-  }
-}
-
-void KenoItemScroller::Show() {
-  text_->Show();
-  for (auto& a : arrows_)
-    if (a->IsEnabled()) a->Show();
-}
-
-int32_t TicketScroller::GetCount() {
-  const int32_t n = dialog_->GetTicketCount();
-  return n > 0 ? n : 1;
-}
-
-void TicketScroller::SetTop(int32_t index) {
-  qorScrollBox::SetTop(index);
-  dialog_->SetCurrentTicket(GetTop());
-}
-
-void TicketScroller::GoTo(int32_t index) { SetTop(index); }
-
-int32_t NumGamesEditBox::HandleEvent(qorEvent* event) {
-  if (!event || event->claimed || event->type != KEY_CHAR) return 0;
-  const uint8_t key = static_cast<uint8_t>(event->key);
-  if (key != kBackspace) {
-    const char* typed = GetText();
-    const int32_t length = static_cast<int32_t>(std::strlen(typed));
-    const int32_t value = length ? std::atoi(typed) : 0;
-    if (key < '0' || key > '9' || length >= 3 || value > 10 || (value == 10 && key != '0')) return 0;
-  }
-  const int32_t claimed = EditBox::HandleEvent(event);
-  const char* now = GetText();
-  dialog_->TypeGames(now[0] ? std::atoi(now) : 0);
-  return claimed;
 }
 
 }  // namespace keno

@@ -284,7 +284,6 @@ class KenoTicketDialog : public qorDialogBox {
   void TogglePick(int32_t number) { ticket_.TogglePick(number); }
   void ChoosePrice(int32_t item);
   void TypeGames(int32_t games) { ticket_.SetGames(games); }
-  void QuickPlayEnded();
 
   int32_t CountMarkedNumbers() const;
   int32_t GetTicketCount() const { return count_[person_]; }
@@ -295,7 +294,7 @@ class KenoTicketDialog : public qorDialogBox {
   KenoTicket& Ticket() { return ticket_; }
   const KenoTicketRecord* CurrentRecord() const { return ticket_.Record(); }
   bool HasChild() const { return child_ != nullptr; }
-  KenoQuickPlayDialog* Child() const { return child_; }
+  KenoQuickPlayDialog* Child() const { return child_.get(); }
 
   // The controls (for the help line and tests).
   KenoNumberCheckBox* NumberBox(int32_t number) const { return boxes_[number - 1]; }
@@ -349,26 +348,30 @@ class KenoTicketDialog : public qorDialogBox {
   int32_t count_[kPersons] = {};
   int32_t persons_ = 0;
   int32_t person_ = 0;
-  KenoQuickPlayDialog* child_ = nullptr;
+  /// Quick play while it runs: stepped by this dialog, which deletes it in
+  /// the frame after its last game.
+  std::unique_ptr<KenoQuickPlayDialog> child_;
   bool built_ = false;
 };
 
 /// Plays the open tickets' games one per frame through the keno clock, with a
-/// counter and a progress bar; the tickets dialog's child while it runs.
+/// counter and a progress bar; the tickets dialog's child while it runs. In the
+/// frame after its last game it hides itself and is done: the tickets dialog,
+/// its owner, then deletes it.
 class KenoQuickPlayDialog : public qorDialogBox {
  public:
-  KenoQuickPlayDialog(KenoTicketDialog* parent, int32_t games);
-  ~KenoQuickPlayDialog() override;
+  explicit KenoQuickPlayDialog(int32_t games);
   void Step() override;
+  bool Done() const { return done_; }
   int32_t Total() const { return total_; }
   int32_t Played() const { return played_; }
   qorText* Counter() const { return counter_; }
   qorRect* Bar() const { return bar_; }
 
  private:
-  KenoTicketDialog* parent_;
   int32_t total_;
   int32_t played_ = 0;
+  bool done_ = false;
   qorText* counter_ = nullptr;
   qorRect* bar_ = nullptr;
 };

@@ -497,7 +497,7 @@ ArtPicture DrawTicketPanel() {
   label(300, 264, "SPOTS");
   box(300, 266, 40, 26);
   box(343, 259, 72, 20);
-  label(392, 296, "GAMES");
+  label(396, 296, "GAMES");  // clear of a three-digit games count
   label(500, 273, "PRICE");
   label(500, 297, "COST");
   for (int32_t n = 1; n <= 80; ++n) {
@@ -523,12 +523,14 @@ ArtPicture DrawTicketPanel() {
 }
 
 /// The region kinds over the small card: Top/Bottom, Left/Right, The Edge.
+/// The ticket view places the picture at (kOverlayX, kOverlayY); its cels
+/// start a little left of that, where the card's first column begins.
 ArtPicture DrawOverlay() {
   ArtPicture p;
-  constexpr int32_t ox = 319, oy = 236;
+  constexpr int32_t left = kOverlayLeft, top = kOverlayY, w = 216, h = 232;
   for (int32_t cel = 0; cel < 3; ++cel) {
-    Canvas c(240, 240);
-    cairo_translate(c.cr(), -ox, -oy);
+    Canvas c(w, h);
+    cairo_translate(c.cr(), -left, -top);
     const int32_t kind = cel == 0 ? 5 : cel == 1 ? 6 : 4;
     for (int32_t n = 1; n <= 80; ++n) {
       const int32_t col = (n - 1) % 10, row = (n - 1) / 10;
@@ -538,18 +540,20 @@ ArtPicture DrawOverlay() {
       c.Rect(PickMarkX(n) - 2, PickMarkY(n) + 1, 20, 18);
       cairo_fill(c.cr());
     }
-    p.Add(c.ToImage(), ox, oy);
+    p.Add(c.ToImage(), left - kOverlayX, top - kOverlayY);
   }
   return p;
 }
 
+/// The Special stamp, in the strip between the card's two blocks at the
+/// right, clear of the game numbers and of the numbers 49 and 50.
 ArtPicture DrawSpecialBet() {
-  constexpr int32_t x0 = 470, y0 = 378, w = 70, h = 20;
+  constexpr int32_t x0 = 456, y0 = 378, w = 60, h = 11;
   Canvas c(w, h);
   c.SetColour(0x1a8a3a, 0.9);
-  c.RoundedRect(1, 1, w - 2, h - 2, 4);
+  c.RoundedRect(0.5, 0.5, w - 1, h - 1, 3);
   cairo_fill(c.cr());
-  Text(c, house::kSansBold, 11, w / 2.0, 14, "SPECIAL", 0xffffff, true, 0);
+  Text(c, house::kSansBold, 8.5, w / 2.0, 8.5, "SPECIAL", 0xffffff, true, 0);
   return One(c, x0, y0);
 }
 
@@ -617,9 +621,9 @@ const ArtEntry kKenoArt[] = {
                     DrawTicketPanel<false>),
     ArtPictureEntry(kTicketPanelView, "Keno ticket view: a printed ticket in blue", {1, 1, kPanelW, kPanelH},
                     DrawTicketPanel<true>),
-    ArtPictureEntry(kSpecialOverlayView, "Keno ticket view: Top/Bottom, Left/Right and The Edge", {1, 3, 240, 240},
+    ArtPictureEntry(kSpecialOverlayView, "Keno ticket view: Top/Bottom, Left/Right and The Edge", {1, 3, 216, 232},
                     DrawOverlay),
-    ArtPictureEntry(kSpecialBetView, "Keno ticket view: the Special stamp", {1, 1, 70, 20}, DrawSpecialBet),
+    ArtPictureEntry(kSpecialBetView, "Keno ticket view: the Special stamp", {1, 1, 60, 11}, DrawSpecialBet),
     ArtPictureEntry(kDrawnMarkView, "Keno ticket view: a drawn number's ring", {1, 1, 20, 16}, DrawDrawnMark),
     ArtPictureEntry(kUpArrowView, "Keno arrow button: up", {1, 4, 15, 15}, DrawArrow<0>),
     ArtPictureEntry(kDownArrowView, "Keno arrow button: down", {1, 4, 15, 15}, DrawArrow<1>),

@@ -15,20 +15,15 @@
 #include "games/keno/KenoRoom.h"
 #include "games/keno/KenoTicketsDialog.h"
 #include "tests/casino/room/RoomWorld.h"
+#include "tests/games/keno/room/KenoRooms.h"
 
 namespace keno {
 namespace {
 
-const RoomTableEntry kRooms[] = {
-    {kRoomKeno, "Keno", BuildKenoRoom},
-    {kRoomBlackjack, "Blackjack", room_test::BuildTestTable},
-    {kRoomCasinoFloor, "Casino", room_test::BuildTestTable},
-};
-
 class KenoDialogTest : public room_test::RoomWorld {
  protected:
   KenoDialogTest() {
-    Game::SetRoomTable(kRooms, std::size(kRooms));
+    Game::SetRoomTable(kKenoTestRooms, std::size(kKenoTestRooms));
     SetRoomDialogs(&GetKenoRoomDialogs());
   }
   ~KenoDialogTest() override { SetRoomDialogs(nullptr); }
@@ -282,6 +277,43 @@ TEST_F(KenoDialogTest, TheHelpLineExplainsWhatIsUnderThePointer) {
   EXPECT_EQ(at(d->NumberBox(23)),
             "You have marked certain numbers automatically on this card. You may not change individual numbers on "
             "these specially marked cards.");
+}
+
+// Why "Submit" is or is not available, by the card's state; a submitted card
+// says so whatever it shows, Top/Bottom with no marked box included.
+TEST_F(KenoDialogTest, TheSubmitButtonsHelpFollowsTheCard) {
+  const std::string kSubmitted = "This card has already been submitted.";
+  struct Case {
+    const char* name;
+    int32_t kind;  // a "Mark:" item, 0 for numbers picked by hand
+    int32_t picks;
+    bool submit;
+    std::string help;
+  } const cases[] = {
+      {"nothing marked", 0, 0, false, "You must pick at least one number on this card before submitting it."},
+      {"17 marked", 0, 17, false, "You must pick 15 or fewer numbers, or exactly 20, before submitting your card."},
+      {"4 marked", 0, 4, false,
+       "Click the Submit button when you are finished picking numbers on this card and would like to enter the "
+       "card for play."},
+      {"4 marked, submitted", 0, 4, true, kSubmitted},
+      {"20 marked, submitted", 0, 20, true, kSubmitted},
+      {"Top/Bottom, submitted", 411, 0, true, kSubmitted},
+      {"Left/Right, submitted", 412, 0, true, kSubmitted},
+      {"The Edge, submitted", 410, 0, true, kSubmitted},
+  };
+  KenoTicketDialog* d = Open();
+  const qorRECT& r = d->Button(KenoDialogButton::kSubmit)->GetRect();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    d->Button(KenoDialogButton::kNew)->Activate();
+    ASSERT_TRUE(d->Ticket().IsEditable());
+    if (c.kind) d->ChooseKind(c.kind);
+    for (int32_t n = 1; n <= c.picks; ++n) d->NumberBox(n)->Activate();
+    if (c.submit) Submit(d);
+    ASSERT_EQ(d->Ticket().IsEditable(), !c.submit);
+    const char* help = d->Help()->HelpAt((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    EXPECT_EQ(std::string(help ? help : "(none)"), c.help);
+  }
 }
 
 TEST_F(KenoDialogTest, TheResultsBrowserStepsThroughTheDrawnGames) {

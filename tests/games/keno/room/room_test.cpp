@@ -9,6 +9,7 @@
 
 #include <cstring>
 #include <map>
+#include <vector>
 
 #include "casino/records/PlayerRecord.h"
 #include "casino/room/RoomDialogs.h"
@@ -17,16 +18,13 @@
 #include "games/keno/KenoRoom.h"
 #include "games/keno/KenoTicketView.h"
 #include "games/keno/KenoTicketsDialog.h"
+#include "platform/graphics/PixelBuffer.h"
+#include "platform/runtime/Window.h"
 #include "tests/casino/room/RoomWorld.h"
+#include "tests/games/keno/room/KenoRooms.h"
 
 namespace keno {
 namespace {
-
-const RoomTableEntry kKenoRooms[] = {
-    {kRoomKeno, "Keno", BuildKenoRoom},
-    {kRoomBlackjack, "Blackjack", room_test::BuildTestTable},
-    {kRoomCasinoFloor, "Casino", room_test::BuildTestTable},
-};
 
 /// A menu bar that keeps which commands are grey.
 class GreyingBar : public CasinoMenuBar {
@@ -61,7 +59,7 @@ constexpr uint8_t kDraw[kKenoDrawn] = {1, 2, 3, 4, 10, 20, 30, 40, 50, 60, 61, 6
 class KenoRoomTest : public room_test::RoomWorld {
  protected:
   KenoRoomTest() {
-    Game::SetRoomTable(kKenoRooms, std::size(kKenoRooms));
+    Game::SetRoomTable(kKenoTestRooms, std::size(kKenoTestRooms));
     SetRoomDialogs(&GetKenoRoomDialogs());
   }
   ~KenoRoomTest() override {
@@ -371,6 +369,94 @@ TEST_F(KenoRoomTest, TheViewShowsRangesAndRegionKinds) {
   EXPECT_STREQ(view->RangeText()->GetText(), "0998");
   EXPECT_EQ(view->Overlay()->GetCel(), 0);
   EXPECT_FALSE(view->IsPickMarked(1));
+}
+
+// The ticket's game numbers and the Special stamp sit in the strip between the
+// card's two blocks: drawn or not, nothing outside the strip changes, so they
+// cover neither the card's lines nor its numbers; the region kinds' shading
+// lies on the card, from its first column to its last.
+TEST_F(KenoRoomTest, TheTicketsGameNumbersAndStampKeepToTheStripBetweenTheBlocks) {
+  Persons({{"Alice", 1000}});
+  game_->GetKenoHistory().nextGame = 995;
+  GiveTicket(0, 0, {3, 9, 10, 12}, 28, 10);
+  Record(0)->kenoTickets[0].special = 1;
+  GiveTicket(0, 1, {}, 5, 1);
+  Record(0)->kenoTickets[1].kind = kKenoEdge;
+  game_->SaveSeat(0);
+  KenoRoom* room = Enter();
+  ASSERT_NE(room, nullptr);
+  KenoTicketHand* view = room->Board()->TicketView();
+  ASSERT_STREQ(view->RangeText()->GetText(), "0995-0004");
+  ASSERT_TRUE(view->SpecialBet()->IsVisible());
+  // The strip: below the upper block's last row, above the lower block's first.
+  const int32_t top = kenores::PickMarkY(40) + 19, bottom = kenores::PickMarkY(41);
+  const int32_t left = view->GetRect().left, right = view->GetRect().right;
+  auto frame = [&] {
+    app_->GetWindow()->InvalidateAll();
+    app_->GetWindow()->FlushDirty();
+    std::vector<uint32_t> pixels;
+    PixelBuffer* buffer = app_->GetWindow()->GetFrameBuffer();
+    for (int32_t y = view->GetRect().top; y < view->GetRect().bottom; ++y)
+      for (int32_t x = left; x < right; ++x) pixels.push_back(buffer->GetPixel(x, y));
+    return pixels;
+  };
+  const std::vector<uint32_t> shown = frame();
+  view->RangeText()->Hide();
+  view->SpecialBet()->Hide();
+  const std::vector<uint32_t> bare = frame();
+  int32_t inStrip = 0;
+  for (size_t i = 0; i < shown.size(); ++i) {
+    if (shown[i] == bare[i]) continue;
+    const int32_t x = left + static_cast<int32_t>(i) % (right - left);
+    const int32_t y = view->GetRect().top + static_cast<int32_t>(i) / (right - left);
+    ASSERT_TRUE(y > top && y < bottom) << "drawn over the card at (" << x << ", " << y << ")";
+    ++inStrip;
+  }
+  EXPECT_GT(inStrip, 200) << "the game numbers and the stamp are drawn";
+  view->Button(3)->Activate();
+  ASSERT_TRUE(view->Overlay()->IsVisible());
+  const qorRECT& shade = view->Overlay()->GetRect();
+  EXPECT_LE(shade.left, kenores::PickMarkX(1) - 2);
+  EXPECT_GE(shade.right, kenores::PickMarkX(10) + 18);
+  EXPECT_GE(shade.left, left);
+  EXPECT_LE(shade.right, right);
+  EXPECT_LE(shade.bottom, view->GetRect().bottom);
+}
+
+// A person's name stands on one line in its box, in the ticket view and in the
+// dialog: a short one in the box's own face, a long one in the narrower face,
+// one too wide even for that shortened from its end (a wrapped name lost its
+// end and left the top of a second line showing under the box).
+TEST_F(KenoRoomTest, NamesOfEveryLengthStayOnOneLineInTheirBoxes) {
+  struct Case {
+    const char* name;
+    bool whole;
+    bool ownFace;
+  } const cases[] = {
+      {"Ann", true, true},
+      {"Bartholomew Kim", true, false},  // the longest a record holds
+      {"WWWWWWWWWWWWWWW", false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Persons({{c.name, 1000}});
+    GiveTicket(0, 0, {1, 2, 3});
+    KenoRoom* room = Enter();
+    ASSERT_NE(room, nullptr);
+    ASSERT_TRUE(room->ShowKenoTickets());
+    KenoTicketDialog* d = TheKenoTicketsDialog();
+    ASSERT_NE(d, nullptr);
+    for (qorText* text : {room->Board()->TicketView()->NameText(), d->Scroller(0).Text()}) {
+      const std::string shown = text->GetText();
+      EXPECT_EQ(shown == c.name, c.whole) << shown;
+      EXPECT_EQ(std::string(c.name).rfind(shown, 0), 0u) << shown;
+      EXPECT_LT(text->GetRawTextWidth(), text->GetBoxWidth()) << shown;
+      EXPECT_EQ(text->GetFont() != kenores::kLongNameFont, c.ownFace) << shown;
+    }
+    d->Close();
+    game_->RequestRoom(kRoomBlackjack);
+    Frame();
+  }
 }
 
 TEST_F(KenoRoomTest, TheClockAndTheIntervalListWorkWithoutTheKenoRoom) {

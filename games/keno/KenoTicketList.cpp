@@ -1,0 +1,139 @@
+// The keno tickets dialog's list of tickets: each person's tickets and the
+// scroll bar over them, New, Duplicate, Delete and Submit, and the copies
+// following the settlement of every game drawn.
+
+#include "games/keno/KenoTicketsDialog.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "casino/CasinoRoom.h"
+#include "casino/Gambler.h"
+#include "casino/GamblersBank.h"
+#include "casino/Game.h"
+#include "games/keno/KenoInternal.h"
+
+namespace keno {
+
+void KenoTicketDialog::ReloadTickets() {
+  Game* game = TheCasino();
+  if (!game) return;
+  for (int32_t p = 0; p < persons_; ++p)
+    for (int32_t i = 0; i < count_[p]; ++i)
+      if (tickets_[p][i].firstGame != 0) game->CopyKenoTickets(names_[p], &tickets_[p][i], i);
+  if (ticket_.Record() && !keno::IsEditable(*ticket_.Record())) Refresh();
+}
+
+void KenoTicketDialog::NewTicket() {
+  int32_t& count = count_[person_];
+  if (count >= kTickets) {
+    char s[96];
+    std::snprintf(s, sizeof s, "You can not create or duplicate more than %d Keno tickets at a time.", kTickets);
+    CasinoRoom::ShowMessage(s, "Too Many Tickets");
+    return;
+  }
+  if (ticket_.IsEditable()) {
+    ticket_.Clear();
+    return;
+  }
+  if (keno::IsEditable(tickets_[person_][count - 1])) {
+    ticketScroller_->GoTo(count - 1);
+    ticket_.Clear();
+    return;
+  }
+  ++count;
+  tickets_[person_][count - 1] = KenoTicketRecord{};
+  ticketScroller_->GoTo(count - 1);
+}
+
+void KenoTicketDialog::DuplicateTicket() {
+  const KenoTicketRecord from = tickets_[person_][index_[person_]];
+  NewTicket();
+  KenoTicketRecord* t = ticket_.Record();
+  if (!t) return;
+  t->kind = from.kind;
+  t->price = from.price;
+  t->games = from.games;
+  t->special = from.special;
+  std::memcpy(t->picks, from.picks, sizeof t->picks);
+  t->firstGame = 0;
+  t->net = 0;
+  t->done = 0;
+  Refresh();
+}
+
+void KenoTicketDialog::DeleteTicket() {
+  if (ticket_.IsEditable()) {
+    ticket_.Clear();
+    return;
+  }
+  KenoTicketRecord* list = tickets_[person_];
+  int32_t& index = index_[person_];
+  for (int32_t i = index; i + 1 < kTickets; ++i) list[i] = list[i + 1];
+  list[kTickets - 1] = FreshTicket();
+  if (Game* game = TheCasino()) game->DeleteKenoTicket(names_[person_], index);
+  if (index > 0) --index;
+  if (count_[person_] > 1) --count_[person_];
+  ticketScroller_->GoTo(index);
+}
+
+void KenoTicketDialog::SubmitTicket() {
+  KenoTicketRecord* t = ticket_.Record();
+  Game* game = TheCasino();
+  if (!t || !game || !keno::IsEditable(*t) || persons_ == 0) return;
+  if (t->games == 0) t->games = 1;
+  const int32_t cost = Cost(*t);
+  const char* name = names_[person_];
+  Money bank{};
+  game->GetPlayerBank(name, 1, &bank);
+  if (bank.dollars < cost) {
+    CasinoRoom::ShowMessage("You don't have enough money!", "Cannot Submit Ticket");
+    Refresh();
+    return;
+  }
+  Money after = bank;
+  after.dollars -= cost;
+  Gambler* gambler = room_ ? room_->GetGamblerByName(name) : nullptr;
+  if (gambler && gambler->GetBank()) gambler->GetBank()->SetMoney(&after, false, false);
+  else game->SetPlayerBank(name, 1, &after, 1, 0, 0);
+  ticket_.MarkSubmitted();
+  ticket_.SetNet(-cost);
+  game->StoreKenoTicket(name, t, index_[person_], 0);
+}
+
+void KenoTicketDialog::SelectPlayer(int32_t person) {
+  if (person < 0 || person >= persons_ || person == person_) return;
+  person_ = person;
+  ticketScroller_->GoTo(index_[person_]);
+}
+
+void KenoTicketDialog::SetCurrentTicket(int32_t index) {
+  if (index < 0 || index >= kTickets) return;
+  index_[person_] = index;
+  ticket_.Attach(&tickets_[person_][index]);
+}
+
+void KenoDialogButton::Activate() {
+  SetState(kNormal);
+  switch (code_) {
+    case kNew: dialog_->NewTicket(); break;
+    case kDuplicate: dialog_->DuplicateTicket(); break;
+    case kDelete: dialog_->DeleteTicket(); break;
+    case kClose: dialog_->Close(); break;
+    default: dialog_->SubmitTicket(); break;
+  }
+}
+
+int32_t TicketScroller::GetCount() {
+  const int32_t n = dialog_->GetTicketCount();
+  return n > 0 ? n : 1;
+}
+
+void TicketScroller::SetTop(int32_t index) {
+  qorScrollBox::SetTop(index);
+  dialog_->SetCurrentTicket(GetTop());
+}
+
+void TicketScroller::GoTo(int32_t index) { SetTop(index); }
+
+}  // namespace keno

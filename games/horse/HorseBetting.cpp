@@ -56,7 +56,18 @@ int32_t BettingEditBox::HandleEvent(qorEvent* event) {
 
 int32_t BetboxBackground::HandleEvent(qorEvent* event) {
   HorseGame* g = TheHorseGame();
-  if (!g || event->claimed || !IsVisible()) return 0;
+  if (!g || !IsVisible()) return 0;
+  // A press anywhere on the row takes the focus there, even one a lamp of
+  // the row has already taken: the next digits typed are for this horse.
+  if (event->type == MOUSE_DOWN && Contains(event->x, event->y)) {
+    g->FocusRow(horse_);
+    // A press on the row's lamps is theirs: the row only takes the focus.
+    for (qorButton* radio : g->Row(horse_).radio)
+      if (radio && radio->Contains(event->x, event->y)) return 0;
+    event->claimed = 1;
+    return 1;
+  }
+  if (event->claimed) return 0;
   if (event->type == KEY_CHAR && event->key == kTab && !(event->modifiers & MOD_NAVIGATION_KEY)) {
     // Only the top row's background moves the focus, once per key.
     if (horse_ != kHorseCount - 1) return 0;
@@ -67,14 +78,6 @@ int32_t BetboxBackground::HandleEvent(qorEvent* event) {
         break;
       }
     }
-    event->claimed = 1;
-    return 1;
-  }
-  if (event->type == MOUSE_DOWN && Contains(event->x, event->y)) {
-    g->FocusRow(horse_);
-    // A press on the row's lamps is theirs: the row only takes the focus.
-    for (qorButton* radio : g->Row(horse_).radio)
-      if (radio && radio->Contains(event->x, event->y)) return 0;
     event->claimed = 1;
     return 1;
   }

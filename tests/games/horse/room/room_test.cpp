@@ -11,6 +11,7 @@
 #include "games/horse/HorseGame.h"
 #include "games/horse/HorseRoom.h"
 #include "tests/casino/room/RoomWorld.h"
+#include "tests/support/Harness.h"
 
 namespace horse {
 namespace {
@@ -41,6 +42,17 @@ class HorseRoomTest : public room_test::RoomWorld {
     HorseGame* g = TheHorseGame();
     return g && g->GetPlayer() && g->GetPlayer()->GetBank() ? MoneyToCents(g->GetPlayer()->GetBank()->GetMoney()) : -1;
   }
+  /// A left press and release at (x, y) as the window hands them over.
+  void ClickAt(int32_t x, int32_t y) {
+    harness::SendMouse(*game_, MOUSE_DOWN, x, y, MOD_LEFT_BUTTON);
+    harness::SendMouse(*game_, MOUSE_UP, x, y, MOD_LEFT_BUTTON);
+    Frame();
+  }
+  void Type(const char* text) {
+    for (const char* c = text; *c; ++c) harness::SendKey(*game_, KEY_CHAR, static_cast<uint8_t>(*c), 0);
+    Frame();
+  }
+  static std::string Text(EditBox* box) { return box && box->GetText() ? box->GetText() : ""; }
   int64_t SavedBank() {
     const PlayerRecord* r = game_->FindRecordByName("Alice", 1);
     return r ? MoneyToCents(r->bank) : -1;
@@ -98,6 +110,36 @@ TEST_F(HorseRoomTest, ARefusedTicketChangesNothingAndATakenOneIsPaidAtTheResults
   EXPECT_EQ(g->LastPaid(), expected);
   EXPECT_EQ(Bank(), 50000 - 3700 + 100 * expected);
   EXPECT_EQ(SavedBank(), Bank()) << "the bank is in the player's file";
+}
+
+// The player's own clicks on the bet box: a press on a row, its strip or one
+// of its lamps, takes the typing there and leaves a 1 in another row as 2.
+TEST_F(HorseRoomTest, APressOnARowOrItsLampsTakesTheFocusAndFixesTheOthers) {
+  HorseGame* g = Enter(500);
+  ASSERT_NE(g, nullptr);
+  struct Case {
+    const char* name;
+    int32_t kind;  // the lamp pressed on the top row, or -1 for its strip
+  };
+  const Case cases[] = {{"strip", -1}, {"Win lamp", kWin}, {"Place lamp", kPlace}, {"Show lamp", kShow}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    g->ClearBets();
+    g->FocusRow(0);
+    Type("1");
+    ASSERT_EQ(Text(g->AmountBox(0)), "1");
+    const BetRow& top = g->Row(4);
+    qorFeature* target = c.kind < 0 ? static_cast<qorFeature*>(top.background) : top.radio[c.kind];
+    // The strip is pressed right of its lamps, a lamp at its middle.
+    const qorRECT& r = target->GetRect();
+    ClickAt(c.kind < 0 ? r.left + 400 : (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    EXPECT_EQ(Text(g->AmountBox(0)), "2") << "the bottom row's 1 raised when the top row is pressed";
+    EXPECT_TRUE(g->AmountBox(4)->HasFocus());
+    EXPECT_FALSE(g->AmountBox(0)->HasFocus());
+    Type("25");
+    EXPECT_EQ(Text(g->AmountBox(4)), "25") << "the digits go to the row pressed";
+    EXPECT_EQ(g->Ticket().Kind(4), c.kind);
+  }
 }
 
 TEST_F(HorseRoomTest, TheNextRaceCutsTheResultsCallShortAndBringsNewOdds) {

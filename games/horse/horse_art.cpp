@@ -464,29 +464,55 @@ ArtPicture DrawRowBackground() {
   return One(c);
 }
 
-/// A Win, Place or Show lamp: normal, pressed, disabled, lit.
+/// A Win, Place or Show lamp: normal, pressed, disabled, lit. The cels sit
+/// kLampDrop pixels below the lamp's place, so that each lamp stands in the
+/// middle of its horse's row; an unlit lamp is dark glass, the chosen one
+/// burns bright with a halo and a tick, plain to see at a glance.
+constexpr int32_t kLampDrop = 7;
+
 ArtPicture DrawRadio() {
   ArtPicture p;
   for (int cel = 0; cel < 4; ++cel) {
     Canvas c(48, 30);
     cairo_t* cr = c.cr();
     const double cx = 24, cy = 15;
-    c.SetColour(0x000000, 0.4);
-    cairo_arc(cr, cx + 2, cy + 2, 11, 0, 2 * M_PI);
-    cairo_fill(cr);
-    c.SetGradient(cx - 11, cy - 11, cx + 11, cy + 11, {{0, house::kGoldLight}, {0.5, house::kGold}, {1, house::kGoldDark}});
-    cairo_arc(cr, cx, cy, 11, 0, 2 * M_PI);
-    cairo_fill(cr);
-    const uint32_t lamp = cel == 3 ? 0x3cff5a : cel == 2 ? 0x505050 : cel == 1 ? 0x1f6a2a : 0x173d1c;
-    c.SetRadial(cx - 3, cy - 3, 9, {{0, cel == 3 ? 0xe8ffe8u : 0x7a8a7au}, {1, lamp}});
-    cairo_arc(cr, cx, cy, 7.5, 0, 2 * M_PI);
-    cairo_fill(cr);
-    if (cel == 3) {
-      c.SetRadial(cx, cy, 15, {{0, 0x3cff5a, 0.45}, {1, 0x3cff5a, 0.0}});
+    const bool lit = cel == 3;
+    if (lit) {
+      c.SetRadial(cx, cy, 15, {{0, 0x7dff6a, 0.75}, {0.55, 0x3cff5a, 0.35}, {1, 0x3cff5a, 0.0}});
       cairo_arc(cr, cx, cy, 15, 0, 2 * M_PI);
       cairo_fill(cr);
     }
-    p.Add(c.ToImage());
+    c.SetColour(0x000000, 0.4);
+    cairo_arc(cr, cx + house::kShadowDx, cy + house::kShadowDy, 11, 0, 2 * M_PI);
+    cairo_fill(cr);
+    // The gilt bezel, and the well the glass sits in.
+    c.SetGradient(cx - 11, cy - 11, cx + 11, cy + 11,
+                  {{0, cel == 2 ? 0xb8b8b8 : house::kGoldLight}, {0.5, cel == 2 ? 0x8a8a8a : house::kGold},
+                   {1, cel == 2 ? 0x505050 : house::kGoldDark}});
+    cairo_arc(cr, cx, cy, 11, 0, 2 * M_PI);
+    cairo_fill(cr);
+    c.SetColour(0x0a0618, 0.8);
+    cairo_arc(cr, cx, cy, 8.4, 0, 2 * M_PI);
+    cairo_fill(cr);
+    // The glass: dark unless chosen; pressed it warms a little.
+    const uint32_t centre = lit ? 0xf4fff0 : cel == 1 ? 0x3f8a48 : cel == 2 ? 0x5a5a5a : 0x2c4a32;
+    const uint32_t edge = lit ? 0x18c83a : cel == 1 ? 0x14401c : cel == 2 ? 0x2a2a2a : 0x0c1f10;
+    c.SetRadial(cx - 2.5, cy - 2.5, 8, {{0, centre}, {1, edge}});
+    cairo_arc(cr, cx, cy, 7.5, 0, 2 * M_PI);
+    cairo_fill(cr);
+    house::DrawGlint(c, cx - 3, cy - 3.5, 1.6, lit ? house::kGlintAlpha : 0.45);
+    if (lit) {
+      // The tick of a chosen bet.
+      cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+      cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+      cairo_set_line_width(cr, 2.6);
+      c.SetColour(0x0b5a1c);
+      cairo_move_to(cr, cx - 4, cy + 0.5);
+      cairo_line_to(cr, cx - 1, cy + 3.5);
+      cairo_line_to(cr, cx + 4.5, cy - 3.5);
+      cairo_stroke(cr);
+    }
+    p.Add(c.ToImage(), 0, kLampDrop);
   }
   return p;
 }
@@ -535,7 +561,10 @@ ArtPicture DrawKindReminder() {
     c.RoundedRect(6, 6, 148, 168, 10);
     cairo_stroke(cr);
   }
-  return One(c);
+  // Around the lamps where they stand, in the middle of the rows.
+  ArtPicture p;
+  p.Add(c.ToImage(), 0, kLampDrop / 2);
+  return p;
 }
 
 /// The marquee round the title: its bulbs chase round, one cel a step.

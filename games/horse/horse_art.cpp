@@ -309,14 +309,21 @@ ArtPicture DrawRaceOverlay() {
       c.Rect(x - 3, b.farRail - 70 + k * 22, 6, 10);
       cairo_fill(cr);
     }
-    c.SetRadial(x - 6, b.farRail - 84, 22, {{0, 0xffffff}, {1, 0xd8d8d8}});
-    cairo_arc(cr, x, b.farRail - 80, 18, 0, 2 * M_PI);
+    // The judge's disc: lettering crisp and without a shadow, so that it
+    // reads from the grandstand.
+    constexpr double kDisc = 23;
+    c.SetRadial(x - 7, b.farRail - 85, kDisc + 4, {{0, 0xffffff}, {1, 0xd8d8d8}});
+    cairo_arc(cr, x, b.farRail - 80, kDisc, 0, 2 * M_PI);
     cairo_fill(cr);
     c.SetColour(0xc8102e);
     cairo_set_line_width(cr, 3);
-    cairo_arc(cr, x, b.farRail - 80, 18, 0, 2 * M_PI);
+    cairo_arc(cr, x, b.farRail - 80, kDisc, 0, 2 * M_PI);
     cairo_stroke(cr);
-    Text(c, house::kSansBold, 8, x, b.farRail - 77, "FINISH", 0xc8102e, true);
+    const double size = 10;
+    c.SetColour(0xa00a22);
+    c.TextPath(house::kSansBold, size, x - Canvas::TextWidth(house::kSansBold, size, "FINISH") / 2, b.farRail - 76.5,
+               "FINISH");
+    cairo_fill(cr);
   }
   return One(c);
 }
@@ -435,7 +442,8 @@ ArtPicture DrawBettingScreen() {
   Text(c, house::kSansBold, 10, 400, 213, "HORSE", 0xffffff, true);
   Text(c, house::kSansBold, 10, 481, 213, "ODDS", 0xffffff, true);
   Text(c, house::kSansBold, 10, 570, 213, "TO WIN", 0xffffff, true);
-  for (int i = 0; i < 5; ++i) Text(c, house::kSansBold, 11, 300, kRowTextY[i] + 11, names[i], 0xffe04a);
+  // Bright enough to read through the row's strip laid over them.
+  for (int i = 0; i < 5; ++i) Text(c, house::kSansBold, 11, 300, kRowTextY[i] + 11, names[i], 0xfff4c0);
   Text(c, house::kSansBold, 10, 67, 409, "TOTAL BET", 0xffffff, true);
   Text(c, house::kSansBold, 10, 570, 409, "TOTAL TO WIN", 0xffffff, true);
   for (double x : {17.0, 520.0}) {
@@ -450,7 +458,9 @@ ArtPicture DrawBettingScreen() {
 ArtPicture DrawRowBackground() {
   Canvas c(kRowBackgroundW, kRowBackgroundH);
   cairo_t* cr = c.cr();
-  c.SetGradient(0, 0, 0, kRowBackgroundH, {{0, 0x2a2418, 0.35}, {1, 0x120e08, 0.45}});
+  // Only a sheen on the wood: the horse's name, lettered on the board under
+  // the strip, keeps its full brightness.
+  c.SetGradient(0, 0, 0, kRowBackgroundH, {{0, 0xfff4dc, 0.07}, {0.5, 0xfff4dc, 0.0}, {1, 0x0a0618, 0.12}});
   c.RoundedRect(0.5, 0.5, kRowBackgroundW - 1, kRowBackgroundH - 1, 5);
   cairo_fill(cr);
   c.SetColour(house::kGoldDark);

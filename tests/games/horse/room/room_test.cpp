@@ -142,6 +142,38 @@ TEST_F(HorseRoomTest, APressOnARowOrItsLampsTakesTheFocusAndFixesTheOthers) {
   }
 }
 
+// In the ticks between a ticket taken and the race's start the bet box stands
+// still: a second press of Place Bets, a lamp, the Clear button or typing
+// leaves the ticket and the bank as they were at the first press.
+TEST_F(HorseRoomTest, ATakenTicketIsChargedOnceAndKeptUntilTheRace) {
+  HorseGame* g = Enter(500);
+  ASSERT_NE(g, nullptr);
+  Bet(g, 4, "10", kWin);
+  ASSERT_TRUE(g->SubmitBets());
+  if (HorseRoomScript* s = g->Script()) s->GoTo(kStateStart, 5);
+  const size_t messages = room_test::Messages().size();
+  EXPECT_FALSE(g->SubmitBets()) << "a second press takes nothing";
+  const qorRECT& show = g->Row(4).radio[kShow]->GetRect();
+  ClickAt((show.left + show.right) / 2, (show.top + show.bottom) / 2);
+  g->ClearBets();
+  Type("5");
+  EXPECT_EQ(room_test::Messages().size(), messages) << "nor tells the player anything";
+  EXPECT_EQ(Bank(), 50000 - 1000) << "charged once";
+  EXPECT_EQ(g->Ticket().Kind(4), kWin);
+  EXPECT_EQ(g->Ticket().Bet(4), 10);
+  ASSERT_LT(RunUntil(
+                [] {
+                  HorseGame* h = TheHorseGame();
+                  if (h && h->State() == kStateFinish) h->Continue();
+                  return h && h->State() == kStateResults;
+                },
+                20000),
+            20000);
+  const int32_t paid = g->Race().Horse(4).place == 0 ? 10 * g->Odds()[4].kind[kWin].numerator : 0;
+  EXPECT_EQ(g->LastPaid(), paid);
+  EXPECT_EQ(Bank(), 50000 - 1000 + 100 * paid);
+}
+
 TEST_F(HorseRoomTest, TheNextRaceCutsTheResultsCallShortAndBringsNewOdds) {
   HorseGame* g = Enter(500);
   ASSERT_NE(g, nullptr);

@@ -53,6 +53,16 @@ class HorseRoomTest : public room_test::RoomWorld {
     Frame();
   }
   static std::string Text(EditBox* box) { return box && box->GetText() ? box->GetText() : ""; }
+  /// Runs the race to the results board, past a photo's result button.
+  bool RunToResults() {
+    return RunUntil(
+               [] {
+                 HorseGame* h = TheHorseGame();
+                 if (h && h->State() == kStateFinish) h->Continue();
+                 return h && h->State() == kStateResults;
+               },
+               20000) < 20000;
+  }
   int64_t SavedBank() {
     const PlayerRecord* r = game_->FindRecordByName("Alice", 1);
     return r ? MoneyToCents(r->bank) : -1;
@@ -92,14 +102,7 @@ TEST_F(HorseRoomTest, ARefusedTicketChangesNothingAndATakenOneIsPaidAtTheResults
   EXPECT_EQ(Bank(), 50000 - 3700);
   if (HorseRoomScript* s = g->Script()) s->GoTo(kStateStart, 5);
   EXPECT_EQ(TheHorseRoom()->CanLeaveNow(), 0) << "the race is on";
-  ASSERT_LT(RunUntil(
-                [] {
-                  HorseGame* h = TheHorseGame();
-                  if (h && h->State() == kStateFinish) h->Continue();  // the photo's result button
-                  return h && h->State() == kStateResults;
-                },
-                20000),
-            20000);
+  ASSERT_TRUE(RunToResults());
   // Every horse placed once; the ticket paid what its bets won.
   std::array<int32_t, kHorseCount> places{};
   int32_t expected = 0;
@@ -161,14 +164,7 @@ TEST_F(HorseRoomTest, ATakenTicketIsChargedOnceAndKeptUntilTheRace) {
   EXPECT_EQ(Bank(), 50000 - 1000) << "charged once";
   EXPECT_EQ(g->Ticket().Kind(4), kWin);
   EXPECT_EQ(g->Ticket().Bet(4), 10);
-  ASSERT_LT(RunUntil(
-                [] {
-                  HorseGame* h = TheHorseGame();
-                  if (h && h->State() == kStateFinish) h->Continue();
-                  return h && h->State() == kStateResults;
-                },
-                20000),
-            20000);
+  ASSERT_TRUE(RunToResults());
   const int32_t paid = g->Race().Horse(4).place == 0 ? 10 * g->Odds()[4].kind[kWin].numerator : 0;
   EXPECT_EQ(g->LastPaid(), paid);
   EXPECT_EQ(Bank(), 50000 - 1000 + 100 * paid);
@@ -180,14 +176,7 @@ TEST_F(HorseRoomTest, TheNextRaceCutsTheResultsCallShortAndBringsNewOdds) {
   Bet(g, 3, "20", kWin);
   ASSERT_TRUE(g->SubmitBets());
   if (HorseRoomScript* s = g->Script()) s->GoTo(kStateStart, 5);
-  ASSERT_LT(RunUntil(
-                [] {
-                  HorseGame* h = TheHorseGame();
-                  if (h && h->State() == kStateFinish) h->Continue();
-                  return h && h->State() == kStateResults;
-                },
-                20000),
-            20000);
+  ASSERT_TRUE(RunToResults());
   g->Announcer().PrepareRace(true);  // speaking, whatever the data hold
   ASSERT_TRUE(g->Announcer().CallResults(0, 1, 2));
   g->NextRaceButton();

@@ -633,15 +633,79 @@ ArtPicture DrawResultsScreen() {
 ArtPicture DrawDecoration() {
   Canvas c(104, 120);
   cairo_t* cr = c.cr();
-  for (int i = 0; i <= 16; ++i) {
-    const double a = M_PI * (0.15 + 1.7 * i / 16.0);
-    const double x = 52 + 40 * std::cos(a + M_PI / 2), y = 56 + 46 * std::sin(a + M_PI / 2);
-    c.SetColour(0x1f5a22);
-    cairo_arc(cr, x + 5, y + 3, 7, 0, 2 * M_PI);
+  // The horseshoe's line, open at the bottom: t runs from one heel to the other.
+  auto along = [](double t, double& x, double& y, double& tangent) {
+    const double th = M_PI * (0.65 + 1.7 * t);
+    x = 52 + 38 * std::cos(th);
+    y = 54 + 44 * std::sin(th);
+    tangent = th + M_PI / 2;
+  };
+  // An oval laid at (x, y), turned by `angle`, lit from the upper left.
+  auto oval = [&](double x, double y, double angle, double rx, double ry, uint32_t base, double alpha) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, angle);
+    cairo_scale(cr, rx, ry);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+    const house::Ramp r = house::RampOf(base);
+    c.SetGradient(x - rx, y - ry, x + rx, y + ry, {{0, r.lit, alpha}, {0.5, r.base, alpha}, {1, r.shade, alpha}});
     cairo_fill(cr);
-    c.SetRadial(x - 2, y - 2, 8, {{0, 0xff6a7a}, {1, 0x9a0a1e}});
-    cairo_arc(cr, x, y, 6.5, 0, 2 * M_PI);
+  };
+  double x, y, tan;
+  // The garland's shadow on the backdrop, then its greenery: leaves laid
+  // along the line, pointing either way of it.
+  for (int k = 0; k <= 40; ++k) {
+    along(k / 40.0, x, y, tan);
+    c.SetColour(0x0a0618, 0.22);
+    cairo_arc(cr, x + house::kShadowDx + 1, y + house::kShadowDy + 1, 8, 0, 2 * M_PI);
     cairo_fill(cr);
+  }
+  const uint32_t greens[3] = {0x2e7a32, 0x1f5a22, 0x3f8f3a};
+  for (int k = 0; k <= 56; ++k) {
+    along(k / 56.0, x, y, tan);
+    const double side = k % 2 == 0 ? 1 : -1;
+    const double nx = std::cos(tan - M_PI / 2), ny = std::sin(tan - M_PI / 2);
+    oval(x + side * 4.5 * nx, y + side * 4.5 * ny, tan + side * 0.7, 6.5, 2.6, greens[k % 3], 1.0);
+  }
+  // The roses: a dark cup, three rings of petals opening out, a tight heart.
+  constexpr int kRoses = 15;
+  const house::Ramp rose = house::RampOf(0xc8102e);
+  for (int i = 0; i < kRoses; ++i) {
+    along((i + 0.5) / kRoses, x, y, tan);
+    const double r = 6.6 + 0.6 * std::sin(i * 1.7);
+    c.SetColour(0x0a0618, 0.35);
+    cairo_arc(cr, x + house::kShadowDx, y + house::kShadowDy, r, 0, 2 * M_PI);
+    cairo_fill(cr);
+    c.SetRadial(x - r * 0.3, y - r * 0.3, r, {{0, rose.base}, {1, rose.deep}});
+    cairo_arc(cr, x, y, r, 0, 2 * M_PI);
+    cairo_fill(cr);
+    const int petals[3] = {6, 5, 4};
+    for (int ring = 0; ring < 3; ++ring) {
+      const double rr = r * (0.62 - 0.2 * ring);
+      for (int k = 0; k < petals[ring]; ++k) {
+        const double phi = 2 * M_PI * k / petals[ring] + ring * 0.55 + i;
+        oval(x + rr * std::cos(phi), y + rr * std::sin(phi), phi + M_PI / 2, r * (0.55 - 0.12 * ring),
+             r * (0.36 - 0.07 * ring), ring == 2 ? 0xe8384f : 0xc8102e, 0.95);
+        c.SetColour(rose.deep, 0.55);
+        cairo_set_line_width(cr, 0.5);
+        cairo_arc(cr, x + rr * std::cos(phi), y + rr * std::sin(phi), r * (0.36 - 0.07 * ring), phi - 1.2, phi + 1.2);
+        cairo_stroke(cr);
+      }
+    }
+    // The heart: a little spiral of the innermost petals.
+    c.SetColour(rose.deep, 0.8);
+    cairo_set_line_width(cr, 0.8);
+    for (double a = 0; a < 4 * M_PI; a += 0.25) {
+      const double rr = 0.4 + a * 0.14;
+      const double px = x + rr * std::cos(a + i), py = y + rr * std::sin(a + i);
+      if (a == 0)
+        cairo_move_to(cr, px, py);
+      else
+        cairo_line_to(cr, px, py);
+    }
+    cairo_stroke(cr);
+    house::DrawGlint(c, x - r * 0.45, y - r * 0.5, 1.1, 0.45);
   }
   return One(c);
 }

@@ -218,6 +218,87 @@ void Scenery(Canvas& c, int32_t phase) {
   }
 }
 
+/// The starting gate across the first stretch, seen side on from the stands:
+/// a stall for each lane between green steel partitions, their front doors
+/// swung open towards the field, the stall numbers on the top beam and the
+/// gate's shadow on the dirt. The noses of the field stand at its front.
+void StartingGate(Canvas& c) {
+  cairo_t* cr = c.cr();
+  constexpr int kStalls = 5;
+  constexpr double kLane = 14, kGround0 = 309, kHeight = 58;
+  const house::Ramp steel = house::RampOf(0x2f8a4a);
+  // A partition k stands between lanes k - 1 and k, the nearest at the bottom;
+  // further lanes lie a little further right, as the track runs away.
+  auto foot = [&](int k, double& x, double& y) {
+    x = kStartLineX + 2 + 2.0 * k;
+    y = kGround0 - kLane * k;
+  };
+  double x, y;
+  // The shadow of the whole frame on the track.
+  c.SetColour(0x0a0618, 0.25);
+  for (int k = 0; k <= kStalls; ++k) {
+    foot(k, x, y);
+    cairo_move_to(cr, x - 34, y);
+    cairo_line_to(cr, x + 6, y);
+    cairo_line_to(cr, x + 14, y + 5);
+    cairo_line_to(cr, x - 26, y + 5);
+    cairo_close_path(cr);
+  }
+  cairo_fill(cr);
+  // Back to front: the far partitions first.
+  for (int k = kStalls; k >= 0; --k) {
+    foot(k, x, y);
+    const double top = y - kHeight;
+    // The partition: a padded panel from the back posts to the front post.
+    c.SetGradient(x - 36, top, x, y, {{0, steel.lit}, {0.6, steel.base}, {1, steel.shade}});
+    c.RoundedRect(x - 36, top + 8, 36, kHeight - 24, 3);
+    cairo_fill(cr);
+    c.SetColour(steel.deep, 0.6);
+    cairo_set_line_width(cr, 1);
+    for (double yy = top + 16; yy < y - 16; yy += 8) {
+      cairo_move_to(cr, x - 34, yy);
+      cairo_line_to(cr, x - 2, yy);
+    }
+    cairo_stroke(cr);
+    // Front and back posts, lit on their left faces.
+    for (double px : {x - 38.0, x - 3.0}) {
+      c.SetGradient(px, 0, px + 5, 0, {{0, steel.shine}, {0.35, steel.lit}, {1, steel.deep}});
+      c.Rect(px, top, 5, kHeight);
+      cairo_fill(cr);
+    }
+    // The open front door, swung out towards the field.
+    if (k < kStalls) {
+      cairo_move_to(cr, x + 2, top + 10);
+      cairo_line_to(cr, x + 16, top + 4);
+      cairo_line_to(cr, x + 16, y - 22);
+      cairo_line_to(cr, x + 2, y - 14);
+      cairo_close_path(cr);
+      c.SetGradient(x, top, x + 16, y, {{0, steel.lit, 0.9}, {1, steel.shade, 0.9}});
+      cairo_fill(cr);
+      c.SetColour(0xfff4dc, 0.5);
+      cairo_set_line_width(cr, 1);
+      cairo_move_to(cr, x + 3, top + 11);
+      cairo_line_to(cr, x + 15, top + 5);
+      cairo_stroke(cr);
+    }
+  }
+  // The gate's header over the far stalls, lettered for the start.
+  double xf, yf;
+  foot(kStalls, xf, yf);
+  const double hx = xf - 44, hy = yf - kHeight - 12, hw = 54, hh = 13;
+  c.SetColour(0x0a0618, 0.3);
+  c.RoundedRect(hx + house::kShadowDx, hy + house::kShadowDy, hw, hh, 2);
+  cairo_fill(cr);
+  c.SetGradient(hx, hy, hx + hw, hy + hh, {{0, steel.lit}, {0.5, steel.base}, {1, steel.shade}});
+  c.RoundedRect(hx, hy, hw, hh, 2);
+  cairo_fill(cr);
+  const double size = 8.5;
+  c.SetColour(0xf4efe4);
+  c.TextPath(house::kSansBold, size, hx + (hw - Canvas::TextWidth(house::kSansBold, size, "START")) / 2, hy + 10,
+             "START");
+  cairo_fill(cr);
+}
+
 template <int Phase>
 ArtPicture DrawStretch() {
   Canvas c(kW, kH);
@@ -225,22 +306,13 @@ ArtPicture DrawStretch() {
   const double horizon = 130 + Phase * 8;
   Sky(c, horizon);
   TreeLine(c, horizon - 34, 40, 0x3d6b2e, 11 + Phase);
-  Grass(c, horizon, b.farRail, Phase);
+  // The infield runs on under the far rail to the dirt, so nothing of the
+  // screen before shows between the two.
+  Grass(c, horizon, b.farRail + 6, Phase);
   Scenery(c, Phase);
   Dirt(c, b.farRail + 6, b.nearRail + 6, 20 + Phase);
   Rail(c, b.farRail, 8 + 2 * Phase, 40 + 6 * Phase, 3 + Phase);
-  if (Phase == 0) {
-    // The starting gate: its green stalls behind the field.
-    cairo_t* cr = c.cr();
-    for (int s = 0; s < 6; ++s) {
-      const double x = 6 + s * 2, y = b.farRail + 2 + s * 11;
-      c.SetGradient(x, y, x + 40, y + 40, {{0, 0x2f8a4a}, {1, 0x14512a}});
-      c.Rect(x, y - 30, 44, 6);
-      cairo_fill(cr);
-      c.Rect(x + 38, y - 30, 5, 34);
-      cairo_fill(cr);
-    }
-  }
+  if (Phase == 0) StartingGate(c);
   if (Phase == 2) {
     // The finish line painted across the track.
     const double x = 20 + 531.0 * 39 / 45;

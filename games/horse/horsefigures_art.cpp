@@ -294,7 +294,7 @@ struct StretchLayout {
 // The lanes lie far enough apart that a horse running level with another in
 // the next lane still shows its silks and its number.
 constexpr StretchLayout kLayouts[3] = {
-    {40, 600, 302, 14, 0.62},
+    {kStartLineX, 600, 302, 14, 0.62},
     {40, 600, 342, 17, 0.78},
     {20, 551, 394, 21, 1.0},
 };

@@ -34,12 +34,19 @@ void ClearPressed() {
   if (HorseGame* g = TheHorseGame()) g->ClearBets();
 }
 
+/// Once the ticket is taken the bet box stands still until the race starts.
+bool TicketTaken() {
+  HorseGame* g = TheHorseGame();
+  return g && g->Ticket().Submitted();
+}
+
 }  // namespace
 
 // --- the controls ----------------------------------------------------------------------
 
 int32_t BettingEditBox::HandleEvent(qorEvent* event) {
   HorseGame* g = TheHorseGame();
+  if (TicketTaken()) return 0;
   if (HasFocus() && IsVisible() && event->type == KEY_CHAR && event->key != kBackspace &&
       !(event->modifiers & MOD_NAVIGATION_KEY) && event->key != kTab) {
     const std::string text = GetText() ? GetText() : "";
@@ -56,7 +63,18 @@ int32_t BettingEditBox::HandleEvent(qorEvent* event) {
 
 int32_t BetboxBackground::HandleEvent(qorEvent* event) {
   HorseGame* g = TheHorseGame();
-  if (!g || event->claimed || !IsVisible()) return 0;
+  if (!g || !IsVisible() || TicketTaken()) return 0;
+  // A press anywhere on the row takes the focus there, even one a lamp of
+  // the row has already taken: the next digits typed are for this horse.
+  if (event->type == MOUSE_DOWN && Contains(event->x, event->y)) {
+    g->FocusRow(horse_);
+    // A press on the row's lamps is theirs: the row only takes the focus.
+    for (qorButton* radio : g->Row(horse_).radio)
+      if (radio && radio->Contains(event->x, event->y)) return 0;
+    event->claimed = 1;
+    return 1;
+  }
+  if (event->claimed) return 0;
   if (event->type == KEY_CHAR && event->key == kTab && !(event->modifiers & MOD_NAVIGATION_KEY)) {
     // Only the top row's background moves the focus, once per key.
     if (horse_ != kHorseCount - 1) return 0;
@@ -70,18 +88,11 @@ int32_t BetboxBackground::HandleEvent(qorEvent* event) {
     event->claimed = 1;
     return 1;
   }
-  if (event->type == MOUSE_DOWN && Contains(event->x, event->y)) {
-    g->FocusRow(horse_);
-    // A press on the row's lamps is theirs: the row only takes the focus.
-    for (qorButton* radio : g->Row(horse_).radio)
-      if (radio && radio->Contains(event->x, event->y)) return 0;
-    event->claimed = 1;
-    return 1;
-  }
   return 0;
 }
 
 int32_t HorsePlaceRadioButton::HandleEvent(qorEvent* event) {
+  if (TicketTaken()) return 0;
   const int32_t claimed = qorRadioButton::HandleEvent(event);
   if (claimed && IsChecked())
     if (HorseGame* g = TheHorseGame()) g->ChooseKind(GetValue());
@@ -164,6 +175,7 @@ void HorseGame::ShowOdds() {
 // --- the ticket and the boxes ----------------------------------------------------------
 
 void HorseGame::PullTicket() {
+  if (ticket_.Submitted()) return;  // taken as it stood
   for (int32_t i = 0; i < kHorseCount; ++i) {
     if (!rows_[i].amount) continue;
     const char* t = rows_[i].amount->GetText();
@@ -278,6 +290,8 @@ void HorseGame::UpdateKindReminder() {
 }
 
 void HorseGame::ClearBets() {
+  // A taken ticket is charged: clearing it now would lose its bets unpaid.
+  if (ticket_.Submitted()) return;
   for (int32_t i = 0; i < kHorseCount; ++i) {
     if (rows_[i].group) rows_[i].group->UncheckAll();
     if (rows_[i].amount) rows_[i].amount->SetText("");
@@ -290,6 +304,7 @@ void HorseGame::ClearBets() {
 bool HorseGame::SubmitBets() {
   PullTicket();
   const TicketResult result = ticket_.Submit(*wallet_, odds_);
+  if (result == TicketResult::kAlreadyTaken) return false;
   PushTicket();
   RefreshTotals();
   if (result != TicketResult::kAccepted) {

@@ -26,6 +26,9 @@ inline constexpr int32_t kStretchCels[3] = {81, 76, 46};
 inline constexpr int32_t kPhotoCels = 16;
 /// The cels of a stride: a horse shows stride cel (position mod this).
 inline constexpr int32_t kStrideCels = 8;
+/// Where the noses stand at the start of the first stretch: the front of the
+/// starting gate drawn on its picture.
+inline constexpr int32_t kStartLineX = 80;
 /// Over the track: the rail and the crowd in front, per stretch and in the photo.
 inline constexpr int32_t kRaceOverlayView[4] = {120041, 120028, 120029, 120030};
 /// The standings board's frame, shown while the race runs.

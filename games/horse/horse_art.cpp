@@ -218,6 +218,87 @@ void Scenery(Canvas& c, int32_t phase) {
   }
 }
 
+/// The starting gate across the first stretch, seen side on from the stands:
+/// a stall for each lane between green steel partitions, their front doors
+/// swung open towards the field, the stall numbers on the top beam and the
+/// gate's shadow on the dirt. The noses of the field stand at its front.
+void StartingGate(Canvas& c) {
+  cairo_t* cr = c.cr();
+  constexpr int kStalls = 5;
+  constexpr double kLane = 14, kGround0 = 309, kHeight = 58;
+  const house::Ramp steel = house::RampOf(0x2f8a4a);
+  // A partition k stands between lanes k - 1 and k, the nearest at the bottom;
+  // further lanes lie a little further right, as the track runs away.
+  auto foot = [&](int k, double& x, double& y) {
+    x = kStartLineX + 2 + 2.0 * k;
+    y = kGround0 - kLane * k;
+  };
+  double x, y;
+  // The shadow of the whole frame on the track.
+  c.SetColour(0x0a0618, 0.25);
+  for (int k = 0; k <= kStalls; ++k) {
+    foot(k, x, y);
+    cairo_move_to(cr, x - 34, y);
+    cairo_line_to(cr, x + 6, y);
+    cairo_line_to(cr, x + 14, y + 5);
+    cairo_line_to(cr, x - 26, y + 5);
+    cairo_close_path(cr);
+  }
+  cairo_fill(cr);
+  // Back to front: the far partitions first.
+  for (int k = kStalls; k >= 0; --k) {
+    foot(k, x, y);
+    const double top = y - kHeight;
+    // The partition: a padded panel from the back posts to the front post.
+    c.SetGradient(x - 36, top, x, y, {{0, steel.lit}, {0.6, steel.base}, {1, steel.shade}});
+    c.RoundedRect(x - 36, top + 8, 36, kHeight - 24, 3);
+    cairo_fill(cr);
+    c.SetColour(steel.deep, 0.6);
+    cairo_set_line_width(cr, 1);
+    for (double yy = top + 16; yy < y - 16; yy += 8) {
+      cairo_move_to(cr, x - 34, yy);
+      cairo_line_to(cr, x - 2, yy);
+    }
+    cairo_stroke(cr);
+    // Front and back posts, lit on their left faces.
+    for (double px : {x - 38.0, x - 3.0}) {
+      c.SetGradient(px, 0, px + 5, 0, {{0, steel.shine}, {0.35, steel.lit}, {1, steel.deep}});
+      c.Rect(px, top, 5, kHeight);
+      cairo_fill(cr);
+    }
+    // The open front door, swung out towards the field.
+    if (k < kStalls) {
+      cairo_move_to(cr, x + 2, top + 10);
+      cairo_line_to(cr, x + 16, top + 4);
+      cairo_line_to(cr, x + 16, y - 22);
+      cairo_line_to(cr, x + 2, y - 14);
+      cairo_close_path(cr);
+      c.SetGradient(x, top, x + 16, y, {{0, steel.lit, 0.9}, {1, steel.shade, 0.9}});
+      cairo_fill(cr);
+      c.SetColour(0xfff4dc, 0.5);
+      cairo_set_line_width(cr, 1);
+      cairo_move_to(cr, x + 3, top + 11);
+      cairo_line_to(cr, x + 15, top + 5);
+      cairo_stroke(cr);
+    }
+  }
+  // The gate's header over the far stalls, lettered for the start.
+  double xf, yf;
+  foot(kStalls, xf, yf);
+  const double hx = xf - 44, hy = yf - kHeight - 12, hw = 54, hh = 13;
+  c.SetColour(0x0a0618, 0.3);
+  c.RoundedRect(hx + house::kShadowDx, hy + house::kShadowDy, hw, hh, 2);
+  cairo_fill(cr);
+  c.SetGradient(hx, hy, hx + hw, hy + hh, {{0, steel.lit}, {0.5, steel.base}, {1, steel.shade}});
+  c.RoundedRect(hx, hy, hw, hh, 2);
+  cairo_fill(cr);
+  const double size = 8.5;
+  c.SetColour(0xf4efe4);
+  c.TextPath(house::kSansBold, size, hx + (hw - Canvas::TextWidth(house::kSansBold, size, "START")) / 2, hy + 10,
+             "START");
+  cairo_fill(cr);
+}
+
 template <int Phase>
 ArtPicture DrawStretch() {
   Canvas c(kW, kH);
@@ -225,22 +306,13 @@ ArtPicture DrawStretch() {
   const double horizon = 130 + Phase * 8;
   Sky(c, horizon);
   TreeLine(c, horizon - 34, 40, 0x3d6b2e, 11 + Phase);
-  Grass(c, horizon, b.farRail, Phase);
+  // The infield runs on under the far rail to the dirt, so nothing of the
+  // screen before shows between the two.
+  Grass(c, horizon, b.farRail + 6, Phase);
   Scenery(c, Phase);
   Dirt(c, b.farRail + 6, b.nearRail + 6, 20 + Phase);
   Rail(c, b.farRail, 8 + 2 * Phase, 40 + 6 * Phase, 3 + Phase);
-  if (Phase == 0) {
-    // The starting gate: its green stalls behind the field.
-    cairo_t* cr = c.cr();
-    for (int s = 0; s < 6; ++s) {
-      const double x = 6 + s * 2, y = b.farRail + 2 + s * 11;
-      c.SetGradient(x, y, x + 40, y + 40, {{0, 0x2f8a4a}, {1, 0x14512a}});
-      c.Rect(x, y - 30, 44, 6);
-      cairo_fill(cr);
-      c.Rect(x + 38, y - 30, 5, 34);
-      cairo_fill(cr);
-    }
-  }
+  if (Phase == 0) StartingGate(c);
   if (Phase == 2) {
     // The finish line painted across the track.
     const double x = 20 + 531.0 * 39 / 45;
@@ -309,14 +381,21 @@ ArtPicture DrawRaceOverlay() {
       c.Rect(x - 3, b.farRail - 70 + k * 22, 6, 10);
       cairo_fill(cr);
     }
-    c.SetRadial(x - 6, b.farRail - 84, 22, {{0, 0xffffff}, {1, 0xd8d8d8}});
-    cairo_arc(cr, x, b.farRail - 80, 18, 0, 2 * M_PI);
+    // The judge's disc: lettering crisp and without a shadow, so that it
+    // reads from the grandstand.
+    constexpr double kDisc = 23;
+    c.SetRadial(x - 7, b.farRail - 85, kDisc + 4, {{0, 0xffffff}, {1, 0xd8d8d8}});
+    cairo_arc(cr, x, b.farRail - 80, kDisc, 0, 2 * M_PI);
     cairo_fill(cr);
     c.SetColour(0xc8102e);
     cairo_set_line_width(cr, 3);
-    cairo_arc(cr, x, b.farRail - 80, 18, 0, 2 * M_PI);
+    cairo_arc(cr, x, b.farRail - 80, kDisc, 0, 2 * M_PI);
     cairo_stroke(cr);
-    Text(c, house::kSansBold, 8, x, b.farRail - 77, "FINISH", 0xc8102e, true);
+    const double size = 10;
+    c.SetColour(0xa00a22);
+    c.TextPath(house::kSansBold, size, x - Canvas::TextWidth(house::kSansBold, size, "FINISH") / 2, b.farRail - 76.5,
+               "FINISH");
+    cairo_fill(cr);
   }
   return One(c);
 }
@@ -435,7 +514,8 @@ ArtPicture DrawBettingScreen() {
   Text(c, house::kSansBold, 10, 400, 213, "HORSE", 0xffffff, true);
   Text(c, house::kSansBold, 10, 481, 213, "ODDS", 0xffffff, true);
   Text(c, house::kSansBold, 10, 570, 213, "TO WIN", 0xffffff, true);
-  for (int i = 0; i < 5; ++i) Text(c, house::kSansBold, 11, 300, kRowTextY[i] + 11, names[i], 0xffe04a);
+  // Bright enough to read through the row's strip laid over them.
+  for (int i = 0; i < 5; ++i) Text(c, house::kSansBold, 11, 300, kRowTextY[i] + 11, names[i], 0xfff4c0);
   Text(c, house::kSansBold, 10, 67, 409, "TOTAL BET", 0xffffff, true);
   Text(c, house::kSansBold, 10, 570, 409, "TOTAL TO WIN", 0xffffff, true);
   for (double x : {17.0, 520.0}) {
@@ -450,7 +530,9 @@ ArtPicture DrawBettingScreen() {
 ArtPicture DrawRowBackground() {
   Canvas c(kRowBackgroundW, kRowBackgroundH);
   cairo_t* cr = c.cr();
-  c.SetGradient(0, 0, 0, kRowBackgroundH, {{0, 0x2a2418, 0.35}, {1, 0x120e08, 0.45}});
+  // Only a sheen on the wood: the horse's name, lettered on the board under
+  // the strip, keeps its full brightness.
+  c.SetGradient(0, 0, 0, kRowBackgroundH, {{0, 0xfff4dc, 0.07}, {0.5, 0xfff4dc, 0.0}, {1, 0x0a0618, 0.12}});
   c.RoundedRect(0.5, 0.5, kRowBackgroundW - 1, kRowBackgroundH - 1, 5);
   cairo_fill(cr);
   c.SetColour(house::kGoldDark);
@@ -464,29 +546,55 @@ ArtPicture DrawRowBackground() {
   return One(c);
 }
 
-/// A Win, Place or Show lamp: normal, pressed, disabled, lit.
+/// A Win, Place or Show lamp: normal, pressed, disabled, lit. The cels sit
+/// kLampDrop pixels below the lamp's place, so that each lamp stands in the
+/// middle of its horse's row; an unlit lamp is dark glass, the chosen one
+/// burns bright with a halo and a tick, plain to see at a glance.
+constexpr int32_t kLampDrop = 7;
+
 ArtPicture DrawRadio() {
   ArtPicture p;
   for (int cel = 0; cel < 4; ++cel) {
     Canvas c(48, 30);
     cairo_t* cr = c.cr();
     const double cx = 24, cy = 15;
-    c.SetColour(0x000000, 0.4);
-    cairo_arc(cr, cx + 2, cy + 2, 11, 0, 2 * M_PI);
-    cairo_fill(cr);
-    c.SetGradient(cx - 11, cy - 11, cx + 11, cy + 11, {{0, house::kGoldLight}, {0.5, house::kGold}, {1, house::kGoldDark}});
-    cairo_arc(cr, cx, cy, 11, 0, 2 * M_PI);
-    cairo_fill(cr);
-    const uint32_t lamp = cel == 3 ? 0x3cff5a : cel == 2 ? 0x505050 : cel == 1 ? 0x1f6a2a : 0x173d1c;
-    c.SetRadial(cx - 3, cy - 3, 9, {{0, cel == 3 ? 0xe8ffe8u : 0x7a8a7au}, {1, lamp}});
-    cairo_arc(cr, cx, cy, 7.5, 0, 2 * M_PI);
-    cairo_fill(cr);
-    if (cel == 3) {
-      c.SetRadial(cx, cy, 15, {{0, 0x3cff5a, 0.45}, {1, 0x3cff5a, 0.0}});
+    const bool lit = cel == 3;
+    if (lit) {
+      c.SetRadial(cx, cy, 15, {{0, 0x7dff6a, 0.75}, {0.55, 0x3cff5a, 0.35}, {1, 0x3cff5a, 0.0}});
       cairo_arc(cr, cx, cy, 15, 0, 2 * M_PI);
       cairo_fill(cr);
     }
-    p.Add(c.ToImage());
+    c.SetColour(0x000000, 0.4);
+    cairo_arc(cr, cx + house::kShadowDx, cy + house::kShadowDy, 11, 0, 2 * M_PI);
+    cairo_fill(cr);
+    // The gilt bezel, and the well the glass sits in.
+    c.SetGradient(cx - 11, cy - 11, cx + 11, cy + 11,
+                  {{0, cel == 2 ? 0xb8b8b8 : house::kGoldLight}, {0.5, cel == 2 ? 0x8a8a8a : house::kGold},
+                   {1, cel == 2 ? 0x505050 : house::kGoldDark}});
+    cairo_arc(cr, cx, cy, 11, 0, 2 * M_PI);
+    cairo_fill(cr);
+    c.SetColour(0x0a0618, 0.8);
+    cairo_arc(cr, cx, cy, 8.4, 0, 2 * M_PI);
+    cairo_fill(cr);
+    // The glass: dark unless chosen; pressed it warms a little.
+    const uint32_t centre = lit ? 0xf4fff0 : cel == 1 ? 0x3f8a48 : cel == 2 ? 0x5a5a5a : 0x2c4a32;
+    const uint32_t edge = lit ? 0x18c83a : cel == 1 ? 0x14401c : cel == 2 ? 0x2a2a2a : 0x0c1f10;
+    c.SetRadial(cx - 2.5, cy - 2.5, 8, {{0, centre}, {1, edge}});
+    cairo_arc(cr, cx, cy, 7.5, 0, 2 * M_PI);
+    cairo_fill(cr);
+    house::DrawGlint(c, cx - 3, cy - 3.5, 1.6, lit ? house::kGlintAlpha : 0.45);
+    if (lit) {
+      // The tick of a chosen bet.
+      cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+      cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+      cairo_set_line_width(cr, 2.6);
+      c.SetColour(0x0b5a1c);
+      cairo_move_to(cr, cx - 4, cy + 0.5);
+      cairo_line_to(cr, cx - 1, cy + 3.5);
+      cairo_line_to(cr, cx + 4.5, cy - 3.5);
+      cairo_stroke(cr);
+    }
+    p.Add(c.ToImage(), 0, kLampDrop);
   }
   return p;
 }
@@ -535,7 +643,10 @@ ArtPicture DrawKindReminder() {
     c.RoundedRect(6, 6, 148, 168, 10);
     cairo_stroke(cr);
   }
-  return One(c);
+  // Around the lamps where they stand, in the middle of the rows.
+  ArtPicture p;
+  p.Add(c.ToImage(), 0, kLampDrop / 2);
+  return p;
 }
 
 /// The marquee round the title: its bulbs chase round, one cel a step.
@@ -594,15 +705,79 @@ ArtPicture DrawResultsScreen() {
 ArtPicture DrawDecoration() {
   Canvas c(104, 120);
   cairo_t* cr = c.cr();
-  for (int i = 0; i <= 16; ++i) {
-    const double a = M_PI * (0.15 + 1.7 * i / 16.0);
-    const double x = 52 + 40 * std::cos(a + M_PI / 2), y = 56 + 46 * std::sin(a + M_PI / 2);
-    c.SetColour(0x1f5a22);
-    cairo_arc(cr, x + 5, y + 3, 7, 0, 2 * M_PI);
+  // The horseshoe's line, open at the bottom: t runs from one heel to the other.
+  auto along = [](double t, double& x, double& y, double& tangent) {
+    const double th = M_PI * (0.65 + 1.7 * t);
+    x = 52 + 38 * std::cos(th);
+    y = 54 + 44 * std::sin(th);
+    tangent = th + M_PI / 2;
+  };
+  // An oval laid at (x, y), turned by `angle`, lit from the upper left.
+  auto oval = [&](double x, double y, double angle, double rx, double ry, uint32_t base, double alpha) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, angle);
+    cairo_scale(cr, rx, ry);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+    const house::Ramp r = house::RampOf(base);
+    c.SetGradient(x - rx, y - ry, x + rx, y + ry, {{0, r.lit, alpha}, {0.5, r.base, alpha}, {1, r.shade, alpha}});
     cairo_fill(cr);
-    c.SetRadial(x - 2, y - 2, 8, {{0, 0xff6a7a}, {1, 0x9a0a1e}});
-    cairo_arc(cr, x, y, 6.5, 0, 2 * M_PI);
+  };
+  double x, y, tan;
+  // The garland's shadow on the backdrop, then its greenery: leaves laid
+  // along the line, pointing either way of it.
+  for (int k = 0; k <= 40; ++k) {
+    along(k / 40.0, x, y, tan);
+    c.SetColour(0x0a0618, 0.22);
+    cairo_arc(cr, x + house::kShadowDx + 1, y + house::kShadowDy + 1, 8, 0, 2 * M_PI);
     cairo_fill(cr);
+  }
+  const uint32_t greens[3] = {0x2e7a32, 0x1f5a22, 0x3f8f3a};
+  for (int k = 0; k <= 56; ++k) {
+    along(k / 56.0, x, y, tan);
+    const double side = k % 2 == 0 ? 1 : -1;
+    const double nx = std::cos(tan - M_PI / 2), ny = std::sin(tan - M_PI / 2);
+    oval(x + side * 4.5 * nx, y + side * 4.5 * ny, tan + side * 0.7, 6.5, 2.6, greens[k % 3], 1.0);
+  }
+  // The roses: a dark cup, three rings of petals opening out, a tight heart.
+  constexpr int kRoses = 15;
+  const house::Ramp rose = house::RampOf(0xc8102e);
+  for (int i = 0; i < kRoses; ++i) {
+    along((i + 0.5) / kRoses, x, y, tan);
+    const double r = 6.6 + 0.6 * std::sin(i * 1.7);
+    c.SetColour(0x0a0618, 0.35);
+    cairo_arc(cr, x + house::kShadowDx, y + house::kShadowDy, r, 0, 2 * M_PI);
+    cairo_fill(cr);
+    c.SetRadial(x - r * 0.3, y - r * 0.3, r, {{0, rose.base}, {1, rose.deep}});
+    cairo_arc(cr, x, y, r, 0, 2 * M_PI);
+    cairo_fill(cr);
+    const int petals[3] = {6, 5, 4};
+    for (int ring = 0; ring < 3; ++ring) {
+      const double rr = r * (0.62 - 0.2 * ring);
+      for (int k = 0; k < petals[ring]; ++k) {
+        const double phi = 2 * M_PI * k / petals[ring] + ring * 0.55 + i;
+        oval(x + rr * std::cos(phi), y + rr * std::sin(phi), phi + M_PI / 2, r * (0.55 - 0.12 * ring),
+             r * (0.36 - 0.07 * ring), ring == 2 ? 0xe8384f : 0xc8102e, 0.95);
+        c.SetColour(rose.deep, 0.55);
+        cairo_set_line_width(cr, 0.5);
+        cairo_arc(cr, x + rr * std::cos(phi), y + rr * std::sin(phi), r * (0.36 - 0.07 * ring), phi - 1.2, phi + 1.2);
+        cairo_stroke(cr);
+      }
+    }
+    // The heart: a little spiral of the innermost petals.
+    c.SetColour(rose.deep, 0.8);
+    cairo_set_line_width(cr, 0.8);
+    for (double a = 0; a < 4 * M_PI; a += 0.25) {
+      const double rr = 0.4 + a * 0.14;
+      const double px = x + rr * std::cos(a + i), py = y + rr * std::sin(a + i);
+      if (a == 0)
+        cairo_move_to(cr, px, py);
+      else
+        cairo_line_to(cr, px, py);
+    }
+    cairo_stroke(cr);
+    house::DrawGlint(c, x - r * 0.45, y - r * 0.5, 1.1, 0.45);
   }
   return One(c);
 }

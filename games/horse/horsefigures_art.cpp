@@ -291,10 +291,12 @@ struct StretchLayout {
   double ground, lane;
   double scale;
 };
+// The lanes lie far enough apart that a horse running level with another in
+// the next lane still shows its silks and its number.
 constexpr StretchLayout kLayouts[3] = {
-    {40, 600, 300, 11, 0.62},
-    {40, 600, 340, 14, 0.78},
-    {20, 551, 392, 18, 1.0},
+    {kStartLineX, 600, 302, 14, 0.62},
+    {40, 600, 342, 17, 0.78},
+    {20, 551, 394, 21, 1.0},
 };
 
 template <int Horse, int Phase>
@@ -312,18 +314,22 @@ ArtPicture DrawStretchHorse() {
 }
 
 /// In the photo the finish line stands at x = kPhotoLineX; a cel further from
-/// 10 puts the nose kPhotoStep pixels further back or on.
+/// 10 puts the nose kPhotoStep pixels further back or on. The lanes climb the
+/// print kPhotoLane pixels apart, so the heads of the far lanes, where a close
+/// finish is judged, stand clear above the near horses' backs.
 constexpr int32_t kPhotoLineX = 430;
-constexpr int32_t kPhotoStep = 26;
-constexpr int32_t kPhotoGround = 330;
+constexpr int32_t kPhotoStep = 17;
+constexpr int32_t kPhotoGround = 392;
+constexpr int32_t kPhotoLane = 42;
+constexpr double kPhotoScale = 1.5;
 
 template <int Horse>
 ArtPicture DrawPhotoHorse() {
-  const Stride st = DrawStride(Horse, 2.3, true);
+  const Stride st = DrawStride(Horse, kPhotoScale, true);
   ArtPicture p;
   for (int32_t c = 0; c < kPhotoCels; ++c) {
     const int32_t x = kPhotoLineX + (c - 10) * kPhotoStep;
-    const int32_t y = kPhotoGround - 16 * Horse;
+    const int32_t y = kPhotoGround - kPhotoLane * Horse;
     p.Add(st.cel[(3 + Horse) % kStrideCels], x - st.nx, y - st.ny);
   }
   return p;

@@ -11,6 +11,7 @@ TicketMessage RefusalMessage(TicketResult result) {
     case TicketResult::kIncompleteTicket:
       return {"Choose Win, Place, or Show for all horses you have bets on.", "Incomplete Ticket"};
     case TicketResult::kAccepted:
+    case TicketResult::kAlreadyTaken:
       break;
   }
   return {nullptr, nullptr};
@@ -46,6 +47,7 @@ void HorseTicket::Clear() {
 }
 
 bool HorseTicket::Type(int32_t horse, int32_t ch) {
+  if (submitted_) return false;
   std::string& a = amount_[horse];
   if (!AmountAccepts(a, ch)) return false;
   if (ch == 8) {
@@ -57,13 +59,15 @@ bool HorseTicket::Type(int32_t horse, int32_t ch) {
 }
 
 void HorseTicket::SetKind(int32_t horse, int32_t kind) {
-  if (kind < kNoKind || kind > kShow || kind_[horse] == kind) return;
+  // A taken ticket is paid as it was taken: its winnings were reckoned at
+  // these kinds' odds.
+  if (submitted_ || kind < kNoKind || kind > kShow || kind_[horse] == kind) return;
   if (amount_[horse] == "1") amount_[horse] = "2";
   kind_[horse] = kind;
 }
 
 void HorseTicket::FixUp(int32_t horse) {
-  if (amount_[horse].empty()) return;
+  if (submitted_ || amount_[horse].empty()) return;
   const int32_t v = AmountValue(amount_[horse]);
   if (v == 0) amount_[horse].clear();
   if (v == 1) amount_[horse] = "2";
@@ -93,6 +97,7 @@ bool HorseTicket::NeedsKind() const {
 }
 
 TicketResult HorseTicket::Submit(Wallet& wallet, const FieldOdds& odds) {
+  if (submitted_) return TicketResult::kAlreadyTaken;
   for (int32_t i = 0; i < kHorseCount; ++i) FixUp(i);
   const int32_t total = TotalBet();
   if (total == 0) return TicketResult::kNoBets;

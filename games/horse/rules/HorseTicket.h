@@ -23,9 +23,11 @@ enum class TicketResult {
   kNoBets,            ///< nothing to bet
   kBankExceeded,      ///< the bank's whole dollars fall short of the total
   kIncompleteTicket,  ///< an amount without a kind
+  kAlreadyTaken,      ///< this ticket was taken already: nothing is charged again
 };
 
-/// The message box of a refusal: its text and its caption (null for kAccepted).
+/// The message box of a refusal: its text and its caption (null for kAccepted
+/// and for kAlreadyTaken, which the player is not told of).
 struct TicketMessage {
   const char* text;
   const char* caption;
@@ -51,7 +53,8 @@ class HorseTicket {
   /// backspace removes the last one. Returns whether it was taken.
   bool Type(int32_t horse, int32_t ch);
   int32_t Kind(int32_t horse) const { return kind_[horse]; }
-  /// Chooses a kind for a horse; an amount of 1 becomes 2 when the kind changes.
+  /// Chooses a kind for a horse; an amount of 1 becomes 2 when the kind
+  /// changes. Typing, kinds and fix-ups change nothing once the ticket is taken.
   void SetKind(int32_t horse, int32_t kind);
   /// A box left with "1" gets "2", one left with "0" is emptied.
   void FixUp(int32_t horse);
@@ -67,7 +70,9 @@ class HorseTicket {
   /// Submits the ticket: zeros are emptied and ones raised to 2, then the
   /// refusals in order (nothing bet, bank short, a bet without a kind); an
   /// accepted ticket records each bet and its winnings and charges the total
-  /// to the wallet. A refused ticket changes nothing but those fix-ups.
+  /// to the wallet. A refused ticket changes nothing but those fix-ups. A
+  /// ticket is taken once: submitting it again (a second press of the button
+  /// before the race starts) changes and charges nothing.
   TicketResult Submit(Wallet& wallet, const FieldOdds& odds);
   bool Submitted() const { return submitted_; }
 

@@ -1,7 +1,8 @@
 // Ten thousand seeded races, each checked step by step: every horse placed once,
-// the pace inside its bounds, the photo only for a tie for first place, and
-// over all races each horse's winning frequency against the chance its odds
-// imply.
+// each stretch left only from its last position with the field placed on the
+// next by its progress, the pace inside its bounds, the photo only for a tie
+// for first place, and over all races each horse's winning frequency against
+// the chance its odds imply.
 
 #include <gtest/gtest.h>
 
@@ -42,7 +43,22 @@ TEST(HorseRaceSimulation, TenThousandRacesKeepTheirRules) {
       std::array<int32_t, kHorseCount> before{};
       for (int32_t i = 0; i < kHorseCount; ++i) before[i] = race.Horse(i).place;
       const bool photoBefore = race.PhotoFlag();
+      const int32_t phaseBefore = race.Phase();
+      bool onEnd = false;
+      for (int32_t i = 0; i < kHorseCount; ++i) onEnd |= race.Horse(i).position == kStretchEnd[phaseBefore];
       race.Step(nullptr);
+      if (race.Phase() != phaseBefore) {
+        // A stretch ends only once a horse stands on its last position; the
+        // next one places every horse by its progress, the field as it ran.
+        ASSERT_EQ(race.Phase(), phaseBefore + 1) << "race " << n;
+        ASSERT_TRUE(onEnd) << "race " << n << ": stretch " << phaseBefore << " left early";
+        for (int32_t i = 0; i < kHorseCount; ++i) {
+          const RaceHorse& h = race.Horse(i);
+          const int32_t phase = race.Phase();
+          ASSERT_EQ(h.position, std::clamp(h.progress - kStretchOffset[phase], 0, kStretchEnd[phase]))
+              << "race " << n << " horse " << i << " stretch " << phase;
+        }
+      }
       int32_t newlyPlaced = 0;
       for (int32_t i = 0; i < kHorseCount; ++i) {
         const RaceHorse& h = race.Horse(i);

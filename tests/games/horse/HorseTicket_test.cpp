@@ -100,6 +100,44 @@ TEST(HorseTicketSubmit, EachRefusalLeavesTheBankAlone) {
   EXPECT_STREQ(RefusalMessage(TicketResult::kIncompleteTicket).caption, "Incomplete Ticket");
 }
 
+// A ticket is taken once: a second press of the button before the race, a
+// kind changed, an amount typed or a clear in those ticks changes and charges
+// nothing, and the ticket pays as it was taken.
+TEST(HorseTicketSubmit, ATakenTicketStaysAsItWasTaken) {
+  const FieldOdds odds = KnownField();
+  struct Case {
+    const char* name;
+    void (*after)(HorseTicket&);
+  };
+  const Case cases[] = {
+      {"submitted again", [](HorseTicket&) {}},
+      {"its kind changed to show", [](HorseTicket& t) { t.SetKind(4, kShow); }},
+      {"its kind taken away", [](HorseTicket& t) { t.SetKind(4, kNoKind); }},
+      {"more digits typed", [](HorseTicket& t) { t.Type(4, '0'); }},
+      {"a 1 typed into another row", [](HorseTicket& t) {
+         t.Type(0, '1');
+         t.FixUp(0);
+       }},
+  };
+  for (const Case& c : cases) {
+    HorseTicket t;
+    t.Amount(4) = "10";
+    t.SetKind(4, kWin);
+    Purse purse{MakeMoney(100, 0)};
+    ASSERT_EQ(t.Submit(purse, odds), TicketResult::kAccepted) << c.name;
+    c.after(t);
+    EXPECT_EQ(t.Submit(purse, odds), TicketResult::kAlreadyTaken) << c.name;
+    EXPECT_EQ(purse.GetMoney(), MakeMoney(90, 0)) << c.name << ": charged once";
+    EXPECT_EQ(RefusalMessage(TicketResult::kAlreadyTaken).text, nullptr) << "nothing to tell the player";
+    EXPECT_EQ(t.Kind(4), kWin) << c.name;
+    EXPECT_EQ(t.Bet(4), 10) << c.name;
+    EXPECT_EQ(t.TotalBet(), 10) << c.name;
+    // The win bet at 15 - 1 pays for first place only.
+    EXPECT_EQ(t.Payout(4, 0), 150) << c.name;
+    EXPECT_EQ(t.Payout(4, 2), 0) << c.name;
+  }
+}
+
 TEST(HorseTicketPay, WinningBetsPayTheirOddsWithoutTheStake) {
   FieldOdds odds = KnownField();
   odds[1].kind[kShow] = Odds{3, 2};

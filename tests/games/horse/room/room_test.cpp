@@ -11,6 +11,7 @@
 #include "games/horse/HorseGame.h"
 #include "games/horse/HorseRoom.h"
 #include "tests/casino/room/RoomWorld.h"
+#include "tests/support/Harness.h"
 
 namespace horse {
 namespace {
@@ -40,6 +41,27 @@ class HorseRoomTest : public room_test::RoomWorld {
   int64_t Bank() {
     HorseGame* g = TheHorseGame();
     return g && g->GetPlayer() && g->GetPlayer()->GetBank() ? MoneyToCents(g->GetPlayer()->GetBank()->GetMoney()) : -1;
+  }
+  /// A left press and release at (x, y) as the window hands them over.
+  void ClickAt(int32_t x, int32_t y) {
+    harness::SendMouse(*game_, MOUSE_DOWN, x, y, MOD_LEFT_BUTTON);
+    harness::SendMouse(*game_, MOUSE_UP, x, y, MOD_LEFT_BUTTON);
+    Frame();
+  }
+  void Type(const char* text) {
+    for (const char* c = text; *c; ++c) harness::SendKey(*game_, KEY_CHAR, static_cast<uint8_t>(*c), 0);
+    Frame();
+  }
+  static std::string Text(EditBox* box) { return box && box->GetText() ? box->GetText() : ""; }
+  /// Runs the race to the results board, past a photo's result button.
+  bool RunToResults() {
+    return RunUntil(
+               [] {
+                 HorseGame* h = TheHorseGame();
+                 if (h && h->State() == kStateFinish) h->Continue();
+                 return h && h->State() == kStateResults;
+               },
+               20000) < 20000;
   }
   int64_t SavedBank() {
     const PlayerRecord* r = game_->FindRecordByName("Alice", 1);
@@ -80,14 +102,7 @@ TEST_F(HorseRoomTest, ARefusedTicketChangesNothingAndATakenOneIsPaidAtTheResults
   EXPECT_EQ(Bank(), 50000 - 3700);
   if (HorseRoomScript* s = g->Script()) s->GoTo(kStateStart, 5);
   EXPECT_EQ(TheHorseRoom()->CanLeaveNow(), 0) << "the race is on";
-  ASSERT_LT(RunUntil(
-                [] {
-                  HorseGame* h = TheHorseGame();
-                  if (h && h->State() == kStateFinish) h->Continue();  // the photo's result button
-                  return h && h->State() == kStateResults;
-                },
-                20000),
-            20000);
+  ASSERT_TRUE(RunToResults());
   // Every horse placed once; the ticket paid what its bets won.
   std::array<int32_t, kHorseCount> places{};
   int32_t expected = 0;
@@ -100,20 +115,68 @@ TEST_F(HorseRoomTest, ARefusedTicketChangesNothingAndATakenOneIsPaidAtTheResults
   EXPECT_EQ(SavedBank(), Bank()) << "the bank is in the player's file";
 }
 
+// The player's own clicks on the bet box: a press on a row, its strip or one
+// of its lamps, takes the typing there and leaves a 1 in another row as 2.
+TEST_F(HorseRoomTest, APressOnARowOrItsLampsTakesTheFocusAndFixesTheOthers) {
+  HorseGame* g = Enter(500);
+  ASSERT_NE(g, nullptr);
+  struct Case {
+    const char* name;
+    int32_t kind;  // the lamp pressed on the top row, or -1 for its strip
+  };
+  const Case cases[] = {{"strip", -1}, {"Win lamp", kWin}, {"Place lamp", kPlace}, {"Show lamp", kShow}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    g->ClearBets();
+    g->FocusRow(0);
+    Type("1");
+    ASSERT_EQ(Text(g->AmountBox(0)), "1");
+    const BetRow& top = g->Row(4);
+    qorFeature* target = c.kind < 0 ? static_cast<qorFeature*>(top.background) : top.radio[c.kind];
+    // The strip is pressed right of its lamps, a lamp at its middle.
+    const qorRECT& r = target->GetRect();
+    ClickAt(c.kind < 0 ? r.left + 400 : (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    EXPECT_EQ(Text(g->AmountBox(0)), "2") << "the bottom row's 1 raised when the top row is pressed";
+    EXPECT_TRUE(g->AmountBox(4)->HasFocus());
+    EXPECT_FALSE(g->AmountBox(0)->HasFocus());
+    Type("25");
+    EXPECT_EQ(Text(g->AmountBox(4)), "25") << "the digits go to the row pressed";
+    EXPECT_EQ(g->Ticket().Kind(4), c.kind);
+  }
+}
+
+// In the ticks between a ticket taken and the race's start the bet box stands
+// still: a second press of Place Bets, a lamp, the Clear button or typing
+// leaves the ticket and the bank as they were at the first press.
+TEST_F(HorseRoomTest, ATakenTicketIsChargedOnceAndKeptUntilTheRace) {
+  HorseGame* g = Enter(500);
+  ASSERT_NE(g, nullptr);
+  Bet(g, 4, "10", kWin);
+  ASSERT_TRUE(g->SubmitBets());
+  if (HorseRoomScript* s = g->Script()) s->GoTo(kStateStart, 5);
+  const size_t messages = room_test::Messages().size();
+  EXPECT_FALSE(g->SubmitBets()) << "a second press takes nothing";
+  const qorRECT& show = g->Row(4).radio[kShow]->GetRect();
+  ClickAt((show.left + show.right) / 2, (show.top + show.bottom) / 2);
+  g->ClearBets();
+  Type("5");
+  EXPECT_EQ(room_test::Messages().size(), messages) << "nor tells the player anything";
+  EXPECT_EQ(Bank(), 50000 - 1000) << "charged once";
+  EXPECT_EQ(g->Ticket().Kind(4), kWin);
+  EXPECT_EQ(g->Ticket().Bet(4), 10);
+  ASSERT_TRUE(RunToResults());
+  const int32_t paid = g->Race().Horse(4).place == 0 ? 10 * g->Odds()[4].kind[kWin].numerator : 0;
+  EXPECT_EQ(g->LastPaid(), paid);
+  EXPECT_EQ(Bank(), 50000 - 1000 + 100 * paid);
+}
+
 TEST_F(HorseRoomTest, TheNextRaceCutsTheResultsCallShortAndBringsNewOdds) {
   HorseGame* g = Enter(500);
   ASSERT_NE(g, nullptr);
   Bet(g, 3, "20", kWin);
   ASSERT_TRUE(g->SubmitBets());
   if (HorseRoomScript* s = g->Script()) s->GoTo(kStateStart, 5);
-  ASSERT_LT(RunUntil(
-                [] {
-                  HorseGame* h = TheHorseGame();
-                  if (h && h->State() == kStateFinish) h->Continue();
-                  return h && h->State() == kStateResults;
-                },
-                20000),
-            20000);
+  ASSERT_TRUE(RunToResults());
   g->Announcer().PrepareRace(true);  // speaking, whatever the data hold
   ASSERT_TRUE(g->Announcer().CallResults(0, 1, 2));
   g->NextRaceButton();

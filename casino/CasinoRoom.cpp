@@ -19,6 +19,7 @@
 #include "casino/dialogs/DialogArt.h"
 #include "casino/dialogs/RepayLoanDialog.h"
 #include "casino/dialogs/TutorialDialog.h"
+#include "casino/media/CasinoSounds.h"
 #include "casino/records/CasinoTables.h"
 #include "casino/records/PlayerRecord.h"
 #include "casino/room/CasinoMenuBarButton.h"
@@ -834,7 +835,7 @@ void CasinoRoom::ShowTournStatus(int32_t round) {
 }
 
 void CasinoRoom::ShowTournWinner(const char* name, const Money* amount) {
-  if (qorSound* fanfare = GetSound(0)) fanfare->Play(kFanfareSound, -1, nullptr, -1);
+  if (qorSound* fanfare = GetSound(0)) fanfare->Play(kSoundTournamentWinner, -1, nullptr, -1);
   if (!tournWinnerDialog_ || tournWinnerDialog_->IsDisposed()) {
     tournWinnerDialog_ = new Tethered<TournWinnerDialog>(&tournWinnerDialog_, 0, 1);
     tournWinnerDialog_->SetPic(kTournWinnerPicture);

@@ -10,6 +10,7 @@
 #include "casino/menus/CasinoMenuTables.h"
 #include "casino/menus/MenuArt.h"
 #include "casino/menus/MenuCommands.h"
+#include "casino/room/RoomRules.h"
 #include "framework/controls/qorPart.h"
 #include "platform/system/StartupValues.h"
 
@@ -56,7 +57,7 @@ constexpr char kHintKey = 't';
 /// The tutorial characters' items by character number 0..9.
 constexpr int32_t kTutorialCharacterItems[10] = {602, 604, 605, 608, 606, 609, 610, 601, 607, 603};
 
-bool IsMachineRoom(int32_t room) { return room >= kRoomSlots && room <= kRoomDovurOdeRova; }
+bool IsMachineRoom(int32_t room) { return roomrules::IsMachineStyleRoom(room); }
 bool IsTableRoom(int32_t room) {
   return room == kRoomBlackjack || room == kRoomCraps || room == kRoomPaiGow || room == kRoomRoulette;
 }

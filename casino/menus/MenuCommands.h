@@ -23,3 +23,20 @@ inline constexpr int32_t kSlotsCashOut = 521, kSlotsSpin = 522, kSlotsPlayMax = 
 inline constexpr int32_t kMachineCashOut = 541, kMachineSpin = 542, kMachinePlayMax = 543, kMachineBetOne = 544,
                          kMachineBetMax = 545;
 }  // namespace roomcommand
+
+/// The seat menu (the Players tab's lists are the same records).
+namespace seatmenu {
+/// Menu ids of the variants: occupied seat, host seat, open seat, and the
+/// poker table's occupied and open seats.
+inline constexpr int32_t kOccupied = 323;
+inline constexpr int32_t kHost = 313;
+inline constexpr int32_t kOpen = 300;
+inline constexpr int32_t kPokerOccupied = 324;
+inline constexpr int32_t kPokerOpen = 325;
+/// Commands.
+inline constexpr int32_t kPlayers = 320;
+inline constexpr int32_t kRealPerson = 321;
+inline constexpr int32_t kClear = 322;
+inline constexpr int32_t kFirstCharacter = 301;
+inline constexpr int32_t kLastCharacter = 310;
+}  // namespace seatmenu

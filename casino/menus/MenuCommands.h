@@ -5,7 +5,7 @@
 #include <cstdint>
 
 namespace roomcommand {
-/// The options menu's tabs of the game options dialog.
+/// The options menu's items that open the game options dialog at a tab.
 inline constexpr int32_t kControls = 102;
 inline constexpr int32_t kSetup = 103;
 inline constexpr int32_t kPlayers = 104;

@@ -73,6 +73,7 @@ int32_t GameApplication::Run() {
   StartServices(true);
   auto* game = new Game();
   window_->Create();
+  game->TakeWindowGamma();
   // The game came first: it learns now whether the window opened full screen.
   game->UpdateFillScreenCheck(window_->IsFullScreen() ? 1 : 0);
   game->Play();

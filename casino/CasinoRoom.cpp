@@ -15,10 +15,12 @@
 #include "casino/bets/BetAmountControls.h"
 #include "casino/characters/BoardCharacter.h"
 #include "casino/characters/Plaque.h"
+#include "casino/dialogs/CasinoGameDialog.h"
 #include "casino/dialogs/CreditCardDialog.h"
 #include "casino/dialogs/DialogArt.h"
 #include "casino/dialogs/RepayLoanDialog.h"
 #include "casino/dialogs/TutorialDialog.h"
+#include "casino/media/CasinoSounds.h"
 #include "casino/records/CasinoTables.h"
 #include "casino/records/PlayerRecord.h"
 #include "casino/room/CasinoMenuBarButton.h"
@@ -33,6 +35,7 @@
 #include "framework/qorGame.h"
 #include "framework/qorSound.h"
 #include "framework/qorText.h"
+#include "games/keno/rules/KenoTable.h"
 #include "platform/host/WinMessages.h"
 #include "platform/system/Debug.h"
 
@@ -41,10 +44,9 @@ namespace {
 CasinoMenuBarFactory g_menuBarFactory = nullptr;
 CasinoRoom::MessageBoxHook g_messageBox = nullptr;
 
-constexpr int32_t kTicksPerMinute = 3600;
 constexpr int32_t kStatsDx = -20, kStatsDy = -80;
 constexpr int32_t kExitButton = 0;
-constexpr int32_t kPlayersTab = 2;
+constexpr int32_t kPlayersTab = CasinoGameDialog::kPlayersTab;
 constexpr int32_t kBankTextSize = 40;
 
 constexpr const char* kNoChangesCaption = "No Player Changes";
@@ -834,7 +836,7 @@ void CasinoRoom::ShowTournStatus(int32_t round) {
 }
 
 void CasinoRoom::ShowTournWinner(const char* name, const Money* amount) {
-  if (qorSound* fanfare = GetSound(0)) fanfare->Play(kFanfareSound, -1, nullptr, -1);
+  if (qorSound* fanfare = GetSound(0)) fanfare->Play(kSoundTournamentWinner, -1, nullptr, -1);
   if (!tournWinnerDialog_ || tournWinnerDialog_->IsDisposed()) {
     tournWinnerDialog_ = new Tethered<TournWinnerDialog>(&tournWinnerDialog_, 0, 1);
     tournWinnerDialog_->SetPic(kTournWinnerPicture);
@@ -1004,11 +1006,11 @@ void CasinoRoom::RoomTick() {
   } else {
     const int32_t now = game->GetTime();
     int32_t& next = game->kenoNextGameTime;
-    if (next == -1) next = now + interval * kTicksPerMinute;
+    if (next == -1) next = keno::NextGameTime(now, interval);
     bool drawn = false;
     if (now >= next) {
       game->DrawKenoGame();
-      next = now + interval * kTicksPerMinute;
+      next = keno::NextGameTime(now, interval);
       drawn = true;
     }
     if (kenoTicketsOpen_) dialogs.ShowKenoClock(game->GetKenoGameNumber(), next - now, drawn);

@@ -16,6 +16,8 @@
 #include "casino/CasinoRoomLink.h"
 #include "casino/characters/BoardRoom.h"
 #include "casino/menus/CasinoMenuHost.h"
+#include "casino/menus/MenuArt.h"
+#include "casino/menus/MenuCommands.h"
 #include "casino/money/Money.h"
 #include "casino/records/PlayerRecord.h"
 
@@ -67,28 +69,18 @@ class CasinoMenuBar {
 using CasinoMenuBarFactory = std::unique_ptr<CasinoMenuBar> (*)(CasinoRoom* room);
 void SetCasinoMenuBarFactory(CasinoMenuBarFactory factory);
 
-/// Menu commands the room itself greys, checks or enables.
-namespace roomcommand {
-inline constexpr int32_t kTutorialMode = 108;
-inline constexpr int32_t kHint = 109;
-inline constexpr int32_t kTutorialCharacter = 136;
-inline constexpr int32_t kLoans = 423;
-inline constexpr int32_t kFillScreen = 504;
-}  // namespace roomcommand
 
 class CasinoRoom : public BoardRoom, public CasinoRoomLink, public CasinoMenuHost {
  public:
   /// Sounds of the room's effects (chips, keys) and of its second channel.
   static constexpr int32_t kRoomSounds = 2;
-  /// The tournament winner's fanfare.
-  static constexpr int32_t kFanfareSound = 101019;
   /// Where the bar, its tab and the "Bet:" texts sit.
   static constexpr int32_t kMenuBarY = 450;
   static constexpr int32_t kMenuBarPriority = 1000;
   static constexpr int32_t kMenuTabPriority = 1001;
   static constexpr int32_t kMenuTabHiddenX = -234;
-  static constexpr int32_t kMenuBarView = 1272;
-  static constexpr int32_t kMachineMenuBarView = 1273;
+  static constexpr int32_t kMenuBarView = kMenuBarTablePicture;
+  static constexpr int32_t kMachineMenuBarView = kMenuBarMachinePicture;
   static constexpr int32_t kBetLabelX = 600, kBetLabelY = 445;
   static constexpr int32_t kBetFont = 32;
   static constexpr int32_t kBetPriority = 1001;

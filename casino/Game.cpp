@@ -215,6 +215,19 @@ void Game::InitPlayer(int32_t seat, PlayerRecord* record) {
   InitGameBlocks(seat, record);
 }
 
+void Game::TakeWindowGamma() {
+  for (int32_t seat = 0; seat < kSeatCount; ++seat) {
+    PlayerRecord& r = records_[seat];
+    if (r.kind != kRecordEmpty) continue;
+    const PlayerRecord fresh = [seat] {
+      PlayerRecord made;
+      InitRecordGeneral(&made, seat);
+      return made;
+    }();
+    r.gamma = fresh.gamma;
+  }
+}
+
 void Game::InitPlayerRecord(int32_t seat, PlayerRecord* record) {
   if (!record) record = GetPlayerRecord(seat);
   if (record) InitRecordGeneral(record, seat);

@@ -127,6 +127,12 @@ class Game : public qorGame {
 
   // ---- player records (records and files) ---------------------------------
   void InitPlayer(int32_t seat, PlayerRecord* record);
+  /// The game is made before the window reads its "Gamma" setting, so the
+  /// seats' first records took the brightness of no setting (1.0): once the
+  /// window has read it, the seats nobody holds yet take the window's value,
+  /// as a new record does, and the rooms built before anyone signs in are not
+  /// darker than the window.
+  void TakeWindowGamma();
   void InitPlayerRecord(int32_t seat, PlayerRecord* record);
   void InitGameBlocks(int32_t seat, PlayerRecord* record);
   static void ClearGameStats(int32_t game, GameBlock* block);

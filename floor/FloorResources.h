@@ -10,8 +10,6 @@ namespace floorres {
 // ---- the floor ---------------------------------------------------------------
 /// The entrance area's picture: the floor room's picture before an area is shown.
 inline constexpr int32_t kPicEntrance = 1052;
-/// Background of the sign-in dialog the floor opens.
-inline constexpr int32_t kPicSignInBackground = 1318;
 /// The looping race on the screens of the horse racing area.
 inline constexpr int32_t kPicHorseRaceCycle = 120063;
 /// Played once when the hidden spot of the slot area has been clicked enough.

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-/// The floor's theme; keno and the options dialog's Controls tab start it too.
-inline constexpr int32_t kSongCasinoFloor = 101001;
+#include "casino/media/CasinoSongs.h"
+
 /// Played while the credits scroll.
 inline constexpr int32_t kSongCredits = 102001;

@@ -192,7 +192,7 @@ void LoginDialog::CreateControls() {
     list_->SetPlane(this);
     list_->InitParts(qorScrollBox::kUpView, qorScrollBox::kDownView, qorScrollBox::kVerticalThumbView);
     list_->SetPriority(1);
-    list_->SetBackgroundView(kPlayerListPicture);
+    list_->SetBackgroundView(kSignInListPicture);
     list_->SetBackgroundPosition(kListX, kListY);
     list_->SetScrollPosition(kListScrollX, kListScrollY);
     list_->SetScrollHeight(kListScrollHeight);

@@ -4,17 +4,20 @@
 
 #include <cstdint>
 
+#include "casino/dialogs/HouseDialogArt.h"
+
 /// The sign-in dialog's panel, with its drag bar of kSignInDragHeight rows.
 inline constexpr int32_t kSignInPicture = 1318;
 inline constexpr int32_t kSignInWidth = 420;
 inline constexpr int32_t kSignInHeight = 376;
 inline constexpr int32_t kSignInDragHeight = 25;
 /// The sunken field behind the player list (five rows and the scroll bar).
-inline constexpr int32_t kPlayerListPicture = 1123;
+inline constexpr int32_t kSignInListPicture = 1123;
 inline constexpr int32_t kPlayerListWidth = 198;
 inline constexpr int32_t kPlayerListHeight = 84;
-/// The frame around the name box and the bank box.
-inline constexpr int32_t kEntryFramePicture = 1064;
+/// The frame around the name box and the bank box (the credit dialog's field
+/// too, which names its number).
+inline constexpr int32_t kEntryFramePicture = kCreditFieldPicture;
 inline constexpr int32_t kEntryFrameWidth = 132;
 inline constexpr int32_t kEntryFrameHeight = 22;
 /// The gilt frame around the player's picture.

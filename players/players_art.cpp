@@ -79,7 +79,7 @@ ArtPicture DrawPictureFrame() {
 const ArtEntry kPlayersArt[] = {
     ArtPictureEntry(kSignInPicture, "Sign-in dialog: panel with a velvet tray for the card",
                     {1, 1, kSignInWidth, kSignInHeight}, DrawSignInPanel),
-    ArtPictureEntry(kPlayerListPicture, "Sign-in dialog: sunken white field of the player list",
+    ArtPictureEntry(kSignInListPicture, "Sign-in dialog: sunken white field of the player list",
                     {1, 1, kPlayerListWidth, kPlayerListHeight}, DrawListField),
     ArtPictureEntry(kEntryFramePicture, "Sign-in dialog: frame of the name and bank boxes",
                     {1, 1, kEntryFrameWidth, kEntryFrameHeight}, DrawEntryFrame),

@@ -18,7 +18,7 @@ class qorActor;
 enum BetResult : int32_t { kBetNone = -1, kBetLose = 0, kBetPush = 1, kBetWin = 2, kBetReturn = 3 };
 
 /// The most one bet wins.
-inline constexpr int32_t kMaxWinnings = 1000000000;
+inline constexpr int32_t kMaxWinnings = kMaxWinDollars;
 
 /// What a win of `amount` at numerator : denominator pays: each of dollars and
 /// cents by the ratio, truncated toward zero, the dollars cut to kMaxWinnings.

@@ -7,6 +7,7 @@
 #include "casino/dialogs/HouseDialogs.h"
 #include "casino/dialogs/HouseDialogArt.h"
 #include "casino/dialogs/OptionSliders.h"
+#include "casino/media/CasinoSongs.h"
 #include "framework/controls/qorCheckBox.h"
 #include "framework/qorText.h"
 #include "framework/qorView.h"
@@ -28,7 +29,6 @@ constexpr int32_t kPageX = 11, kPageY = 54, kPagePriority = 2;
 constexpr int32_t kTextPriority = 3, kKnobPriority = 4, kTrackPriority = 3, kBoxPriority = 4;
 constexpr int32_t kTabX = 17, kTabY = 39;
 constexpr int32_t kHelpX = 245, kHelpY = 200;
-constexpr int32_t kCasinoSong = 101001;
 
 struct Placed {
   const char* text;
@@ -155,7 +155,7 @@ void CasinoControlsTab::WriteRecord() {
   CasinoRoom* room = GetCasinoRoom();
   const int32_t number = room ? room->GetRoomNumber() : -1;
   if (room && (number == kRoomCasinoFloor || number == kRoomKeno) && app && app->GetSounder()) {
-    if (!audioNow && audioAfter) app->GetSounder()->PlaySong(kCasinoSong);
+    if (!audioNow && audioAfter) app->GetSounder()->PlaySong(kSongCasinoFloor);
     if (audioNow && !audioAfter) app->GetSounder()->PlaySong(0);
   }
   if (room && audioNow != audioAfter) NotifyBackgroundAudio(room, audioAfter);

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "casino/room/RoomRules.h"
 #include "framework/controls/qorDialogBox.h"
 
 class CasinoRoom;
@@ -18,7 +19,7 @@ class GamblerStatsDialog : public qorDialogBox {
  public:
   static constexpr int32_t kRows = 4;
   /// The highest credit level; the card has a cel for each of 0..kTopCreditLevel.
-  static constexpr int32_t kTopCreditLevel = 7;
+  static constexpr int32_t kTopCreditLevel = roomrules::kTopCreditLevel;
 
   GamblerStatsDialog(int32_t parent, int32_t modal) : qorDialogBox(parent, modal) {}
   ~GamblerStatsDialog() override;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "casino/menus/MenuCommands.h"
 #include "framework/controls/MenuDefinition.h"
 
 namespace setuplist {
@@ -35,8 +36,9 @@ extern const StatsGame kStatsGames[kStatsGameCount];
 /// The Players tab's lists: 300 (every room but poker) with "Real Person"
 /// (321) and the ten computer characters 301..310, and 326 (poker) without it.
 namespace playerlist {
-inline constexpr int32_t kList = 300, kPokerList = 326;
-inline constexpr int32_t kRealPerson = 321, kFirstCharacter = 301, kLastCharacter = 310;
+inline constexpr int32_t kList = seatmenu::kOpen, kPokerList = 326;
+inline constexpr int32_t kRealPerson = seatmenu::kRealPerson, kFirstCharacter = seatmenu::kFirstCharacter,
+                         kLastCharacter = seatmenu::kLastCharacter;
 }  // namespace playerlist
 extern const MenuDefinition kPlayerDropLists[];
 /// The character type of commands 301..310.

@@ -9,6 +9,8 @@
 #include "casino/menus/CasinoMenuHost.h"
 #include "casino/menus/CasinoMenuTables.h"
 #include "casino/menus/MenuArt.h"
+#include "casino/menus/MenuCommands.h"
+#include "casino/room/RoomRules.h"
 #include "framework/controls/qorPart.h"
 #include "platform/system/StartupValues.h"
 
@@ -46,16 +48,16 @@ constexpr int32_t kNetButtonY = 452;
 constexpr int32_t kWaitingButtonX = 177;
 
 /// Commands the bar itself sets up.
-constexpr int32_t kCommandSetup = 103;
-constexpr int32_t kCommandTutorialCharacter = 136;
-constexpr int32_t kCommandLoans = 423;
-constexpr int32_t kCommandHint = 109;
+constexpr int32_t kCommandSetup = roomcommand::kSetup;
+constexpr int32_t kCommandTutorialCharacter = roomcommand::kTutorialCharacter;
+constexpr int32_t kCommandLoans = roomcommand::kLoans;
+constexpr int32_t kCommandHint = roomcommand::kHint;
 constexpr char kLoansKey = 'l';
 constexpr char kHintKey = 't';
 /// The tutorial characters' items by character number 0..9.
 constexpr int32_t kTutorialCharacterItems[10] = {602, 604, 605, 608, 606, 609, 610, 601, 607, 603};
 
-bool IsMachineRoom(int32_t room) { return room >= kRoomSlots && room <= kRoomDovurOdeRova; }
+bool IsMachineRoom(int32_t room) { return roomrules::IsMachineStyleRoom(room); }
 bool IsTableRoom(int32_t room) {
   return room == kRoomBlackjack || room == kRoomCraps || room == kRoomPaiGow || room == kRoomRoulette;
 }

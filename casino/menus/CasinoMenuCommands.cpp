@@ -14,6 +14,7 @@
 #include "casino/RoomNumbers.h"
 #include "casino/menus/CasinoMenu.h"
 #include "casino/menus/CasinoMenuHost.h"
+#include "casino/menus/MenuCommands.h"
 #include "framework/controls/MBDialog.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Window.h"
@@ -31,16 +32,16 @@ constexpr int32_t kKenoTickets = 93;
 constexpr int32_t kHorseRacing = 94;
 constexpr int32_t kVideoSlots = 1200;
 constexpr int32_t kExitCasino = 163;
-constexpr int32_t kControls = 102;
-constexpr int32_t kSetup = 103;
-constexpr int32_t kPlayers = 104;
-constexpr int32_t kStatistics = 134;
+using roomcommand::kControls;
+using roomcommand::kPlayers;
+using roomcommand::kSetup;
+using roomcommand::kStatistics;
 constexpr int32_t kPreferences = 1003;
-constexpr int32_t kLoans = 423;
-constexpr int32_t kFillScreen = 504;
+using roomcommand::kFillScreen;
+using roomcommand::kLoans;
 constexpr int32_t kCredits = 107;
-constexpr int32_t kTutorialMode = 108;
-constexpr int32_t kHint = 109;
+using roomcommand::kHint;
+using roomcommand::kTutorialMode;
 constexpr int32_t kSetupWizard = 132;
 constexpr int32_t kFirstTutorialCharacter = 601;
 constexpr int32_t kLastTutorialCharacter = 610;

@@ -10,6 +10,9 @@ struct Money {
   int32_t cents = 0;
 };
 
+/// The most one bet wins, in dollars: every table cuts a payout here.
+inline constexpr int32_t kMaxWinDollars = 1000000000;
+
 /// Stores what it is given, without normalising.
 constexpr Money MakeMoney(int32_t dollars, int32_t cents) { return Money{dollars, cents}; }
 

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "casino/money/MachineCredits.h"
 #include "casino/records/ByteCodec.h"
 #include "casino/records/CasinoTables.h"
 #include "platform/graphics/Palette.h"
@@ -47,7 +48,7 @@ double DefaultGamma() {
   return gamma >= kGammaMin && gamma <= kGammaMax ? gamma : 1.0;
 }
 constexpr int32_t kSlotMachineTypes = 23;
-constexpr int32_t kDenominations = 11;
+constexpr int32_t kDenominations = kDenominationCount;
 constexpr int32_t kVideoPokerTypes = 11;
 constexpr int32_t kSpecialMachines = 3;
 

@@ -13,3 +13,10 @@ inline constexpr int32_t kMenuTabGripX = 234;
 /// nearest seat at the chip tables) stays clear of it.
 inline constexpr int32_t kMenuTabGripWidth = 12;
 inline constexpr int32_t kMenuTabHeight = 30;
+
+/// Pictures the table games share (the craps catalogue draws them): the
+/// "Finished Betting" and "Finished Reviewing" dialogs and, online, the badge
+/// beside a seat's plaque once it has finished betting.
+inline constexpr int32_t kFinishedBettingDialogPicture = 1065;
+inline constexpr int32_t kFinishedReviewingDialogPicture = 1045;
+inline constexpr int32_t kDoneBettingBadgePicture = 27634;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "casino/menus/MenuCommands.h"
 #include "framework/controls/MenuDefinition.h"
 #include "framework/controls/qorPopUpMenu.h"
 
@@ -12,22 +13,6 @@ class CasinoRoom;
 
 /// The five seat menus, ended by a record of id kMenuTableEnd.
 extern const MenuDefinition kSeatMenus[];
-
-namespace seatmenu {
-/// Menu ids of the variants: occupied seat, host seat, open seat, and the
-/// poker table's occupied and open seats.
-inline constexpr int32_t kOccupied = 323;
-inline constexpr int32_t kHost = 313;
-inline constexpr int32_t kOpen = 300;
-inline constexpr int32_t kPokerOccupied = 324;
-inline constexpr int32_t kPokerOpen = 325;
-/// Commands.
-inline constexpr int32_t kPlayers = 320;
-inline constexpr int32_t kRealPerson = 321;
-inline constexpr int32_t kClear = 322;
-inline constexpr int32_t kFirstCharacter = 301;
-inline constexpr int32_t kLastCharacter = 310;
-}  // namespace seatmenu
 
 /// The seat menu: a pop-up menu whose choice goes to the room that opened it.
 class PlayersPopUpMenu : public qorPopUpMenu {

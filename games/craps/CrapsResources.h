@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "casino/room/RoomArt.h"
+
 namespace craps {
 
 inline constexpr const char* kCrapsArchive = "bjcraps.prf";
@@ -31,7 +33,7 @@ inline constexpr int32_t kPuckCelOn = 0;
 inline constexpr int32_t kPuckCelOff = 1;
 inline constexpr int32_t kShooterMarkerView = 4043;
 inline constexpr int32_t kOddsPointerView = 4045;
-inline constexpr int32_t kDoneIndicatorView = 27634;
+inline constexpr int32_t kDoneIndicatorView = kDoneBettingBadgePicture;
 
 // --- dice -------------------------------------------------------------------
 inline constexpr int32_t kCloseUpView = 4012;      // the big dice's backdrop, at (0, -410)
@@ -54,8 +56,8 @@ inline constexpr int32_t kStickmanSweepClearCel = 11;  // the losing bets leave 
 inline constexpr int32_t kStickmanSweepCelCount = 18;
 
 // --- dialogs --------------------------------------------------------------------
-inline constexpr int32_t kBettingDialogPicture = 1065;  // "Finished Betting"
-inline constexpr int32_t kReviewDialogPicture = 1045;   // "Finished Reviewing"
+inline constexpr int32_t kBettingDialogPicture = kFinishedBettingDialogPicture;
+inline constexpr int32_t kReviewDialogPicture = kFinishedReviewingDialogPicture;
 inline constexpr int32_t kDiceDialogPicture = 4023;     // "Select a pair of dice"
 inline constexpr int32_t kDialogDiceView = 4024;        // six dice, cel i placed by its own origin
 

@@ -5,6 +5,7 @@
 #include "casino/Game.h"
 #include "casino/GamblersBank.h"
 #include "casino/characters/BoardCharacter.h"
+#include "casino/dialogs/CasinoGameDialog.h"
 #include "framework/qorEvent.h"
 #include "games/craps/Craps.h"
 #include "games/craps/CrapsResources.h"
@@ -14,7 +15,7 @@
 namespace {
 
 CrapsRoom* gRoom = nullptr;
-constexpr int32_t kPlayersTab = 2;
+constexpr int32_t kPlayersTab = CasinoGameDialog::kPlayersTab;
 
 void GoTo(Craps* c, int32_t state) {
   if (CrapsRoomScript* script = c ? c->Script() : nullptr) script->GoTo(state);

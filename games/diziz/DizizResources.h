@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "casino/money/MachineCredits.h"
+
 namespace dizizres {
 
 // --- pictures (archive slotsvp.prf) -----------------------------------------
@@ -38,7 +40,7 @@ inline constexpr int32_t kWishGrantedCels = 14;          // the multiplier fades
 inline constexpr int32_t kWishEndedCels = 8;
 inline constexpr int32_t kWishCount = 6;
 inline constexpr int32_t kCoinDropCels = 6;
-inline constexpr int32_t kDenominations = 11;
+inline constexpr int32_t kDenominations = kDenominationCount;  // the coin plate's cels
 
 // --- layout (640 x 480; the menu bar lies along the bottom) -----------------
 inline constexpr int32_t kScreenWidth = 640, kCabinetHeight = 450;

@@ -4,12 +4,14 @@
 
 #include <cstdint>
 
+#include "casino/media/MachineHallSounds.h"
+
 namespace dizizres {
 
-inline constexpr int32_t kSoundButton = 100004;  // a machine button pressed
-inline constexpr int32_t kSoundPay = 103000;     // a spin pays: coins and a flourish
-inline constexpr int32_t kSoundWish = 103001;    // a wish granted or replaced: the genie's chime
-inline constexpr int32_t kSoundAmbient = 103002; // the palace at night, every minute
+inline constexpr int32_t kSoundButton = kSoundMachineButton;  // a machine button pressed
+inline constexpr int32_t kSoundPay = 103000;                  // a spin pays: coins and a flourish
+inline constexpr int32_t kSoundWish = 103001;                 // a wish granted or replaced: the genie's chime
+inline constexpr int32_t kSoundAmbient = 103002;              // the palace at night, every minute
 /// The windows revealing (played three times); its number is its own, the
 /// pai gow table's song having 103003.
 inline constexpr int32_t kSoundReveal = 103040;

@@ -13,6 +13,7 @@
 
 #include "casino/Gambler.h"
 #include "casino/GamblerWallet.h"
+#include "casino/menus/MenuCommands.h"
 #include "casino/room/RollingCounter.h"
 #include "framework/controls/qorButton.h"
 #include "framework/qorCycle.h"
@@ -24,8 +25,9 @@
 #include "games/diziz/rules/DizizMachine.h"
 
 /// Commands of the game-action menu, and the one of each button 0..4.
-inline constexpr int32_t kDizizCashOut = 541, kDizizSpin = 542, kDizizPlayMax = 543, kDizizBetOne = 544,
-                         kDizizBetMax = 545;
+inline constexpr int32_t kDizizCashOut = roomcommand::kMachineCashOut, kDizizSpin = roomcommand::kMachineSpin,
+                         kDizizPlayMax = roomcommand::kMachinePlayMax, kDizizBetOne = roomcommand::kMachineBetOne,
+                         kDizizBetMax = roomcommand::kMachineBetMax;
 inline constexpr int32_t kDizizButtonCommands[dizizres::kButtonCount] = {kDizizBetOne, kDizizBetMax, kDizizPlayMax,
                                                                          kDizizSpin, kDizizCashOut};
 

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "casino/money/MachineCredits.h"
+
 namespace dorores {
 
 // --- pictures (archive slotsvp.prf) -----------------------------------------
@@ -35,7 +37,7 @@ inline constexpr int32_t kSpinCels = 8;
 inline constexpr int32_t kSpinningCels = 6;
 inline constexpr int32_t kFlashCels = 6;
 inline constexpr int32_t kDigitCels = 20;
-inline constexpr int32_t kDenominations = 11;
+inline constexpr int32_t kDenominations = kDenominationCount;  // the coin plate's cels
 
 // --- layout (640 x 480; the menu bar lies along the bottom) -----------------
 inline constexpr int32_t kScreenWidth = 640, kCabinetHeight = 450;

@@ -11,6 +11,7 @@
 
 #include "casino/Gambler.h"
 #include "casino/GamblerWallet.h"
+#include "casino/menus/MenuCommands.h"
 #include "casino/room/RollingCounter.h"
 #include "framework/controls/qorButton.h"
 #include "framework/qorCycle.h"
@@ -24,8 +25,9 @@
 class RoadKill;
 
 /// Commands of the game-action menu, and the one of each button 0..4.
-inline constexpr int32_t kCommandCashOut = 541, kCommandSpin = 542, kCommandPlayMax = 543, kCommandBetOne = 544,
-                         kCommandBetMax = 545;
+inline constexpr int32_t kCommandCashOut = roomcommand::kMachineCashOut, kCommandSpin = roomcommand::kMachineSpin,
+                         kCommandPlayMax = roomcommand::kMachinePlayMax, kCommandBetOne = roomcommand::kMachineBetOne,
+                         kCommandBetMax = roomcommand::kMachineBetMax;
 inline constexpr int32_t kButtonCommands[dorores::kButtonCount] = {kCommandPlayMax, kCommandBetMax, kCommandBetOne,
                                                                    kCommandSpin, kCommandCashOut};
 

@@ -4,6 +4,7 @@
 
 #include "casino/Game.h"
 #include "casino/dialogs/HouseDialogs.h"
+#include "casino/menus/MenuCommands.h"
 #include "casino/room/RoomHelpers.h"
 #include "framework/qorSound.h"
 #include "games/dovur/BreakTheBank.h"
@@ -18,8 +19,9 @@ namespace {
 BankRoom* gRoom = nullptr;
 
 constexpr int32_t kAmbientTicks = 3600;  // a minute
-constexpr int32_t kCommandCashOut = 541, kCommandSpin = 542, kCommandPlayMax = 543, kCommandBetOne = 544,
-                  kCommandBetMax = 545;
+constexpr int32_t kCommandCashOut = roomcommand::kMachineCashOut, kCommandSpin = roomcommand::kMachineSpin,
+                  kCommandPlayMax = roomcommand::kMachinePlayMax, kCommandBetOne = roomcommand::kMachineBetOne,
+                  kCommandBetMax = roomcommand::kMachineBetMax;
 constexpr int32_t kFirstStopTicks = 9, kNextStopTicks = 25, kDialPauseTicks = 30;
 
 int32_t GameTime() {

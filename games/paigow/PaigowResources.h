@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "casino/room/RoomArt.h"
+
 namespace paigow {
 
 // --- the table ---------------------------------------------------------------
@@ -111,7 +113,7 @@ inline constexpr int32_t kSpeechHouseStrong = 52275;
 inline constexpr int32_t kSpeechHouseWeak = 52300;
 
 // --- the end-of-hand dialog ---------------------------------------------------------
-inline constexpr int32_t kDoneDialogPicture = 1045;
+inline constexpr int32_t kDoneDialogPicture = kFinishedReviewingDialogPicture;  // "Finished Reviewing"
 inline constexpr int32_t kDoneDialogDrop = 185;
 
 }  // namespace paigow

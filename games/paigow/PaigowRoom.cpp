@@ -5,6 +5,7 @@
 #include "casino/GamblersBank.h"
 #include "casino/Game.h"
 #include "casino/characters/BoardCharacter.h"
+#include "casino/dialogs/CasinoGameDialog.h"
 #include "casino/room/RoomHelpers.h"
 #include "framework/qorEvent.h"
 #include "platform/runtime/Application.h"
@@ -19,7 +20,7 @@ namespace {
 
 PaigowRoom* gRoom = nullptr;
 constexpr uint8_t kSpace = ' ';
-constexpr int32_t kPlayersTab = 2;
+constexpr int32_t kPlayersTab = CasinoGameDialog::kPlayersTab;
 
 }  // namespace
 

@@ -340,9 +340,11 @@ ArtPicture DrawBetRegions() {
   return p;
 }
 
-/// Two dice: cel 0 nothing, cel s + 1 beside place s.
+/// Two dice: cel 0 nothing, cel s + 1 beside place s. Under the far places
+/// and the house they lie between the place's name and its "LOW", clear of
+/// the printing and of the bet circles.
 ArtPicture DrawFirstDealMarker() {
-  static constexpr Anchor kAt[5] = {{118, 150}, {120, 336}, {486, 336}, {494, 150}, {400, 98}};
+  static constexpr Anchor kAt[5] = {{56, 150}, {120, 336}, {486, 336}, {528, 150}, {290, 150}};
   ArtPicture p;
   {
     Canvas c(1, 1);

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "casino/room/RoomArt.h"
+
 namespace roulette {
 
 // --- the table ---------------------------------------------------------------
@@ -31,7 +33,7 @@ inline constexpr int32_t kDollyFootY = 35;
 
 /// Online: the badge beside a seat's plaque once it has finished betting (shared
 /// by the table games; the craps catalogue draws it).
-inline constexpr int32_t kDoneIndicatorPicture = 27634;
+inline constexpr int32_t kDoneIndicatorPicture = kDoneBettingBadgePicture;
 
 // --- the history board ---------------------------------------------------------
 /// The board of the last numbers, at (2, 3).
@@ -85,8 +87,8 @@ inline constexpr int32_t kDealerNoMoreBetsCels = 10;
 
 // --- dialogs (shared by the table games; the craps catalogue draws them) ----------
 /// "Finished Betting" (its button at (38, 37), the online countdown at (30, 54)).
-inline constexpr int32_t kBettingDialogPicture = 1065;
+inline constexpr int32_t kBettingDialogPicture = kFinishedBettingDialogPicture;
 /// "Finished Reviewing" (its button at (38, 37), a check box at (15, 69)).
-inline constexpr int32_t kReviewDialogPicture = 1045;
+inline constexpr int32_t kReviewDialogPicture = kFinishedReviewingDialogPicture;
 
 }  // namespace roulette

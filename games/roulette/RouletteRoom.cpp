@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "casino/Game.h"
+#include "casino/dialogs/CasinoGameDialog.h"
 #include "casino/room/RoomHelpers.h"
 #include "framework/qorEvent.h"
 #include "games/roulette/Roulette.h"
@@ -14,7 +15,7 @@ namespace {
 
 RouletteRoom* gRoom = nullptr;
 constexpr uint8_t kSpace = ' ';
-constexpr int32_t kPlayersTab = 2;
+constexpr int32_t kPlayersTab = CasinoGameDialog::kPlayersTab;
 constexpr int32_t kPlaceLastBetsCommand = 531;
 
 }  // namespace

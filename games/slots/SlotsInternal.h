@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "casino/menus/MenuCommands.h"
 #include "casino/room/RoomHelpers.h"
 #include "framework/controls/qorButton.h"
 #include "framework/qorPlane.h"
@@ -44,12 +45,14 @@ inline constexpr int32_t kVehicleFanfareTicks = 300;
 /// A prize on the marquee flashes this many times.
 inline constexpr int32_t kMarqueePrizeFlashes = 16;
 /// Menu commands of the game-action menu, by button index.
-inline constexpr int32_t kCommandCashOut = 521, kCommandSpin = 522, kCommandPlayMax = 523, kCommandBetOne = 524,
-                         kCommandBetMax = 525;
+inline constexpr int32_t kCommandCashOut = roomcommand::kSlotsCashOut, kCommandSpin = roomcommand::kSlotsSpin,
+                         kCommandPlayMax = roomcommand::kSlotsPlayMax, kCommandBetOne = roomcommand::kSlotsBetOne,
+                         kCommandBetMax = roomcommand::kSlotsBetMax;
 inline constexpr int32_t kButtonCommands[slotsres::kButtonCount] = {kCommandBetMax, kCommandBetOne, kCommandPlayMax,
                                                                     kCommandSpin, kCommandCashOut};
 /// Greyed while the reels turn.
-inline constexpr int32_t kCommandControls = 102, kCommandPlayers = 104, kCommandStatistics = 134;
+inline constexpr int32_t kCommandControls = roomcommand::kControls, kCommandPlayers = roomcommand::kPlayers,
+                         kCommandStatistics = roomcommand::kStatistics;
 
 /// An integer setting of the ini file's "Settings" section is not 0
 /// ("HitJackpot", "AlwaysBrokenFruit").

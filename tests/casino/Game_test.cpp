@@ -4,6 +4,7 @@
 #include <set>
 
 #include "casino/records/CasinoTables.h"
+#include "platform/graphics/Palette.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Window.h"
 #include "platform/system/IniFile.h"
@@ -59,6 +60,29 @@ TEST_F(GameObjectTest, TheFillScreenCheckStartsFromTheWindow) {
     Rebuild();
     EXPECT_EQ(G().GetFillScreenCheck(), full);
   }
+}
+
+// The game object is made before the window reads its "Gamma": the seats
+// nobody holds take the window's brightness once it is known, so the rooms
+// shown before anyone signs in (the floor after the intro, the first-choice
+// screen) are not built darker than the window; a person's record keeps its own.
+TEST_F(GameObjectTest, SeatsNobodyHoldsTakeTheWindowsBrightnessOnceItIsRead) {
+  const double before = GetProgramGamma();
+  SetProgramGamma(1.0);
+  Rebuild();
+  PlayerRecord* person = G().GetPlayerRecord(1);
+  person->kind = kRecordPerson;
+  person->gamma = 1.25;
+  SetProgramGamma(1.5);
+  G().TakeWindowGamma();
+  EXPECT_DOUBLE_EQ(G().GetPlayerRecord(0)->gamma, 1.5) << "seat 0, nobody signed in";
+  EXPECT_DOUBLE_EQ(G().GetPlayerRecord(7)->gamma, 1.5) << "an empty seat";
+  EXPECT_DOUBLE_EQ(person->gamma, 1.25) << "a person's own brightness";
+  Enter(kRoomCasinoFloor);
+  Enter(kRoomFirstChoice);
+  EXPECT_DOUBLE_EQ(GetApplication()->GetWindow()->GetPalette()->GetGamma(), 1.5)
+      << "a room built before anyone signs in shows at the window's brightness";
+  SetProgramGamma(before);
 }
 
 TEST_F(GameObjectTest, RoomRequestsAndBuilding) {

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -41,11 +42,20 @@ constexpr double kAfterStopSeconds = 0.5;
 /// The music's loudness in the mixer (each side, of 0x7FFF) while speech is on.
 constexpr int32_t kMusicVolume = 0x2FFF;
 
-/// Services the sound output for `seconds` of real time, handing the device's
-/// refill notices back as the window procedure does.
-void ServiceFor(Sounder& sounder, double seconds) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-  while (std::chrono::steady_clock::now() < end) {
+/// The frames (16-bit stereo) the disk driver has written to `raw` so far.
+size_t FramesWritten(const std::string& raw) {
+  std::error_code ec;
+  const auto bytes = std::filesystem::file_size(raw, ec);
+  return ec ? 0 : static_cast<size_t>(bytes / 4);
+}
+
+/// Services the sound output, handing the device's refill notices back as the
+/// window procedure does, until the device has written `frames` frames: on a
+/// busy machine the device may fall behind the clock, so the wait is for what
+/// it played, up to a minute.
+void ServiceUntilWritten(Sounder& sounder, const std::string& raw, size_t frames) {
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (FramesWritten(raw) < frames && std::chrono::steady_clock::now() < limit) {
     sounder.Service();
     host::Message m;
     while (host::Host::Get()->PeekMessage(m)) {
@@ -112,11 +122,13 @@ TEST_F(SongPlayback, EverySongPlaysAtTheMusicVolumeAndStopsWhenStopped) {
       Sounder sounder{SoundSettings{}};
       if (!sounder.HasDevice()) GTEST_SKIP() << "SDL has no disk audio driver";
       ASSERT_STREQ(sounder.GetDevice()->Name(), "disk");
+      const size_t before = FramesWritten(raw);
       sounder.StartSong(new SongResource(id, &manager));
       ASSERT_NE(sounder.GetSong(), nullptr);
-      ServiceFor(sounder, kPlaySeconds);
+      const size_t played = before + static_cast<size_t>(kPlaySeconds * kSongRate);
+      ServiceUntilWritten(sounder, raw, played);
       sounder.StopSong();
-      ServiceFor(sounder, kAfterStopSeconds);
+      ServiceUntilWritten(sounder, raw, played + static_cast<size_t>(kAfterStopSeconds * kSongRate));
     }
     // What the card was sent: 16-bit stereo frames at 22,050 a second.
     const std::vector<int16_t> out = ReadShorts(raw);

@@ -15,7 +15,7 @@
 namespace bj {
 
 /// Largest win and largest payout of one bet, in dollars.
-inline constexpr int32_t kMaxPayoutDollars = 1000000000;
+inline constexpr int32_t kMaxPayoutDollars = kMaxWinDollars;
 
 /// Half a stake, worked on the total of cents; an odd cent stays with the
 /// house (half of $5.25 is $2.62). The insurance stake and the refund of a

@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "casino/money/Money.h"
 #include "games/craps/rules/CrapsLayout.h"
 
 namespace craps {
 
 namespace {
 
-constexpr int32_t kMaxWinnings = 1000000000;
+constexpr int32_t kMaxWinnings = kMaxWinDollars;
 
 // The number wins, the seven loses (Big 6/8, Come point, Place, Buy).
 int32_t NumberBeforeSeven(int32_t number, const CrapsRoll& roll) {

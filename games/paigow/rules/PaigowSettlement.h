@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "casino/money/Money.h"
 #include "casino/money/Wallet.h"
 #include "games/paigow/rules/PaigowAI.h"
 
@@ -21,7 +22,7 @@ struct PayoutRatio {
 inline constexpr PayoutRatio kSeatRatio{95, 100};
 inline constexpr PayoutRatio kHouseBetRatio{1, 1};
 /// No win is paid beyond this many dollars.
-inline constexpr int64_t kWinCapDollars = 1000000000;
+inline constexpr int64_t kWinCapDollars = kMaxWinDollars;
 
 /// One place's set hand: its seven bytes in hand order and its two-card hand.
 struct SetHand {

@@ -16,7 +16,7 @@ inline constexpr int32_t kSeatCount = 4;
 constexpr bool IsValidSeat(int32_t seat) { return seat >= 0 && seat < kSeatCount; }
 
 /// The largest bank and the largest single win the casino keeps.
-inline constexpr int32_t kMoneyCap = 1000000000;
+inline constexpr int32_t kMoneyCap = kMaxWinDollars;
 
 /// A bet's result code.
 enum BetResult : int32_t {

@@ -1,0 +1,65 @@
+// The markers laid beside the places (the first-deal dice, the banker's puck)
+// sit on plain felt: none of their pixels covers the table's printed place
+// names ("PLACE 1" .. "HOUSE", "LOW") or the gold lines of the place boxes.
+
+#include <gtest/gtest.h>
+
+#include "games/paigow/PaigowResources.h"
+#include "platform/resources/ResourceManager.h"
+#include "platform/resources/ResourceTypes.h"
+#include "platform/resources/TSprite.h"
+#include "platform/runtime/Application.h"
+#include "tests/casino/characters/CharacterWorld.h"
+
+namespace paigow_test {
+namespace {
+
+/// The printing on the felt is light (white and gold on green): a pixel of the
+/// table this bright is printing, not felt.
+bool IsPrinting(uint32_t colour) {
+  const int32_t r = colour & 0xff, g = (colour >> 8) & 0xff, b = (colour >> 16) & 0xff;
+  return r > 150 && b > 60 && r + g + b > 420;
+}
+
+class PaigowMarkers : public characters_test::CharacterWorld {};
+
+TEST_F(PaigowMarkers, NoMarkerBesideAPlaceCoversThePrintedTable) {
+  ResourceManager* resources = app_->GetDefaultResourceManager();
+  ASSERT_NE(resources, nullptr);
+  auto* table = dynamic_cast<TSprite*>(resources->Get(kResTexture, paigow::kRoomPicture));
+  ASSERT_NE(table, nullptr);
+  const int32_t tw = table->GetCelWidth(0, 0), th = table->GetCelHeight(0, 0);
+  struct Case {
+    const char* name;
+    int32_t picture;
+    int32_t firstCel, lastCel;
+  } const cases[] = {
+      {"first-deal dice", paigow::kFirstDealMarkerPicture, 1, 5},
+      {"banker's puck", paigow::kBankerMarkerPicture, 0, 4},
+  };
+  for (const Case& c : cases) {
+    auto* marker = dynamic_cast<TSprite*>(resources->Get(kResTexture, c.picture));
+    ASSERT_NE(marker, nullptr) << c.name;
+    for (int32_t cel = c.firstCel; cel <= c.lastCel; ++cel) {
+      const int32_t ox = marker->GetCelOffsetX(0, cel), oy = marker->GetCelOffsetY(0, cel);
+      int32_t covered = 0, firstX = -1, firstY = -1;
+      for (int32_t y = 0; y < marker->GetCelHeight(0, cel); ++y)
+        for (int32_t x = 0; x < marker->GetCelWidth(0, cel); ++x) {
+          const int32_t sx = ox + x, sy = oy + y;
+          if (!marker->HitTest(0, cel, x, y) || sx < 0 || sy < 0 || sx >= tw || sy >= th) continue;
+          uint32_t colour = 0;
+          int32_t kind = 0;
+          table->GetPixel(0, 0, sx, sy, &colour, &kind);
+          if (!IsPrinting(colour)) continue;
+          if (covered++ == 0) firstX = sx, firstY = sy;
+        }
+      EXPECT_EQ(covered, 0) << c.name << ", cel " << cel << " at (" << ox << ", " << oy << "): covers " << covered
+                            << " printed pixels, the first at (" << firstX << ", " << firstY << ")";
+    }
+    resources->Release(marker);
+  }
+  resources->Release(table);
+}
+
+}  // namespace
+}  // namespace paigow_test

@@ -9,6 +9,7 @@
 #include "casino/GamblersBank.h"
 #include "casino/Game.h"
 #include "casino/characters/BoardCharacter.h"
+#include "casino/dialogs/CasinoGameDialog.h"
 #include "casino/dialogs/TutorialDialog.h"
 #include "casino/dialogs/TutorialRecords.h"
 #include "casino/records/PlayerRecord.h"
@@ -23,7 +24,6 @@ RoomPoker* gRoom = nullptr;
 constexpr int32_t kCheckCallCommand = 501;
 constexpr int32_t kRaiseOpenCommand = 502;
 constexpr int32_t kFoldCommand = 503;
-constexpr int32_t kPlayersTab = 0;
 
 }  // namespace
 
@@ -236,7 +236,7 @@ void RoomPoker::StartTournament() {
     seat->GetBank()->Load();
     seat->SetBetAmount(CasinoRoom::GetMinimumBet(), 0);
   }
-  if (!OpenGameDialog(0, kPlayersTab, true)) ResetTournament();
+  if (!OpenGameDialog(0, CasinoGameDialog::kPlayersTab, true)) ResetTournament();
 }
 
 void RoomPoker::ResetTournament() {

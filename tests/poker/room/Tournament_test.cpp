@@ -29,10 +29,15 @@ class PokerTournament : public PokerWorld {
     if (!room || !room->GetTournDialog()) return nullptr;
     room->GetTournDialog()->GetButton(TournButton::kOk)->Activate();
     Frames(2);
-    if (CasinoGameDialog* options = GetCasinoGameDialog()) options->GetButton(GameDlgButton::kOk)->Activate();
+    if (CasinoGameDialog* options = GetCasinoGameDialog()) {
+      openedOn_ = options->GetSelectedTab();
+      options->GetButton(GameDlgButton::kOk)->Activate();
+    }
     RunUntil([] { return Dealing() && Dealing()->IsShown(); }, 600);
     return room;
   }
+  /// The options dialog's tab when the tournament's set-up opened it.
+  int32_t openedOn_ = -1;
   /// The person answers every dialog the test family opens.
   void AnswerDialogs() {
     if (CasinoGameDialog* options = GetCasinoGameDialog()) options->GetButton(GameDlgButton::kOk)->Activate();
@@ -45,6 +50,7 @@ TEST_F(PokerTournament, TheHandsAreCountedFromOneAndTheResetActsOnce) {
   RoomPoker* room = StartTournament();
   ASSERT_NE(room, nullptr) << "the set-up dialog comes before the first hand";
   ASSERT_TRUE(room->IsTournamentRunning());
+  EXPECT_EQ(openedOn_, CasinoGameDialog::kPlayersTab) << "the players are chosen before the first hand";
   Money bankroll;
   room->GetTournamentBankroll(&bankroll);
   for (int32_t s = 0; s < poker::kSeatCount; ++s) {

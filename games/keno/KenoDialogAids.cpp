@@ -6,6 +6,7 @@
 
 #include "casino/CasinoRoom.h"
 #include "casino/Game.h"
+#include "casino/dialogs/DialogLook.h"
 #include "framework/qorEvent.h"
 #include "framework/qorRect.h"
 #include "games/keno/KenoInternal.h"
@@ -68,7 +69,7 @@ void KenoPayoutDisplay::ShowTable(int32_t kind, int32_t marked, bool special, in
   SetPosition(x, y);
   if (!title_) {
     title_ = std::make_unique<qorText>();
-    InitBoxText(title_.get(), plane_, kDialogTitleFont, x + 9, y + 7, kPayoutW - 14, 20, prio + 1,
+    InitBoxText(title_.get(), plane_, dialoglook::kTitleFont, x + 9, y + 7, kPayoutW - 14, 20, prio + 1,
                 qorText::kJustifyLeft | qorText::kJustifyTop);
   }
   char s[48];
@@ -336,10 +337,11 @@ void KenoDialogWinGameScrollerButton::EnableAndShow() {
 KenoQuickPlayDialog::KenoQuickPlayDialog(int32_t games) : qorDialogBox(0, 0), total_(QuickPlayGames(games)) {
   SetPic(kQuickPlayPicture);
   auto* label = owned_.Make<qorText>();
-  InitBoxText(label, this, kDialogBodyFont, 15, 40, 80, 16, 10, qorText::kJustifyLeft | qorText::kJustifyTop, "Playing");
+  InitBoxText(label, this, dialoglook::kBodyFont, 15, 40, 80, 16, 10, qorText::kJustifyLeft | qorText::kJustifyTop,
+              "Playing");
   label->Show();
   counter_ = owned_.Make<qorText>();
-  InitBoxText(counter_, this, kDialogBodyFont, 109, 40, 50, 20, 10, 6);
+  InitBoxText(counter_, this, dialoglook::kBodyFont, 109, 40, 50, 20, 10, 6);
   counter_->Show();
   bar_ = owned_.Make<qorRect>();
   bar_->SetPlane(this);
@@ -350,7 +352,7 @@ KenoQuickPlayDialog::KenoQuickPlayDialog(int32_t games) : qorDialogBox(0, 0), to
   bar_->SetPriority(60);
   bar_->Show();
   Center(0, 0);
-  SetTitle("Quick Play", kDialogTitleFont);
+  SetTitle("Quick Play", dialoglook::kTitleFont);
   Show();
 }
 

@@ -97,11 +97,8 @@ constexpr int32_t DrawnMarkY(int32_t n) { return 305 + 88 * ((n - 1) / 40) + 19 
 
 // --- the tickets dialog ---------------------------------------------------------------
 inline constexpr int32_t kDialogW = 500, kDialogH = 400;
-/// Its fonts: the casino dialogs' title, body and list fonts, and the keno ones.
-inline constexpr int32_t kDialogTitleFont = 32;
-inline constexpr int32_t kDialogBodyFont = 37;
-inline constexpr int32_t kDialogDisabledFont = 48;
-inline constexpr int32_t kDialogItemHighlightFont = 50;
+/// Its own fonts; its title, body and list fonts are the house dialogs'
+/// (casino/dialogs/DialogLook.h).
 inline constexpr int32_t kDialogCounterFont = 33;  // the ticket counter and the net
 inline constexpr int32_t kDialogFigureFont = 43;   // picks, price, cost, games and the marks' X
 inline constexpr int32_t kDialogRangeFont = kClockFont;
@@ -132,7 +129,6 @@ constexpr int32_t CardY(int32_t n) { return ((n - 1) / 40 ? 223 : 103) + 26 * ((
 inline constexpr int32_t kCardBoxW = 24, kCardBoxH = 24;
 
 // --- sounds ---------------------------------------------------------------------------
-inline constexpr int32_t kSongCasino = 101001;
 /// The blower's air and the balls tumbling (looped through a drawing).
 inline constexpr int32_t kSoundDrawing = 101017;
 /// A ball dropping into the rack; a number box marked on the ticket.

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "casino/Game.h"
+#include "casino/media/CasinoSongs.h"
 #include "casino/records/PlayerRecord.h"
 #include "framework/qorSound.h"
 #include "games/keno/KenoBoard.h"
@@ -71,7 +72,7 @@ void KenoRoom::Init() {
   Game* game = TheCasino();
   VApplication* app = GetApplication();
   Sounder* sounder = app ? app->GetSounder() : nullptr;
-  if (game && game->BackgroundAudioEnabled() && sounder && !sounder->GetSong()) sounder->PlaySong(kSongCasino);
+  if (game && game->BackgroundAudioEnabled() && sounder && !sounder->GetSong()) sounder->PlaySong(kSongCasinoFloor);
   if (game) {
     for (int32_t seat = 0; seat < kSeatCount; ++seat) {
       const PlayerRecord* r = game->GetPlayerRecord(seat);

@@ -12,6 +12,7 @@
 #include "casino/CasinoRoom.h"
 #include "casino/Game.h"
 #include "casino/dialogs/DialogArt.h"
+#include "casino/dialogs/DialogLook.h"
 #include "casino/records/PlayerRecord.h"
 #include "framework/controls/MenuDefinition.h"
 #include "framework/qorEvent.h"
@@ -32,10 +33,10 @@ constexpr uint8_t kEnter = 13;
 
 // The two drop lists: the interval (400) and "Mark:" (405).
 const MenuDefinition kKenoLists[] = {
-    {kIntervalMenu, 91, 14, kDialogBodyFont, -1, -1,
+    {kIntervalMenu, 91, 14, dialoglook::kBodyFont, -1, -1,
      {{kInterval2, "2 min."}, {kInterval5, "5 min."}, {kInterval10, "10 min."}, {kQuickPlayItem, "Quick Play"},
       {MenuDefinition::kMenuEnd}}},
-    {kMarkMenu, 91, 14, kDialogBodyFont, -1, -1,
+    {kMarkMenu, 91, 14, dialoglook::kBodyFont, -1, -1,
      {{406, "None"}, {407, "Quick Pick 5"}, {408, "Quick Pick 10"}, {409, "Quick Pick 20"}, {410, "The Edge"},
       {411, "Top/Bottom"}, {412, "Left/Right"}, {MenuDefinition::kMenuEnd}}},
 };
@@ -46,15 +47,15 @@ struct TextPlace {
 };
 // In the order of KenoTicketDialog::TextIndex.
 constexpr TextPlace kTexts[] = {
-    {"Keno", kDialogTitleFont, 49, 11, 130, 20, kJustifyTopLeft},
-    {"Next Game: #", kDialogTitleFont, 189, 11, 180, 20, kJustifyTopLeft},
-    {"Game Time: ", kDialogTitleFont, 372, 11, 125, 20, kJustifyTopLeft},
+    {"Keno", dialoglook::kTitleFont, 49, 11, 130, 20, kJustifyTopLeft},
+    {"Next Game: #", dialoglook::kTitleFont, 189, 11, 180, 20, kJustifyTopLeft},
+    {"Game Time: ", dialoglook::kTitleFont, 372, 11, 125, 20, kJustifyTopLeft},
     {"1/1", kDialogCounterFont, 307, 47, 100, 23, kJustifyTopLeft},
     {"Net:", kDialogCounterFont, 307, 68, 185, 25, kJustifyTopLeft},
     {"", kDialogFigureFont, 7, 55, 37, 47, kJustifyTopLeft},
     {"", kDialogRangeFont, 86, 204, 107, 17, kJustifyTopLeft},
     {"$1", kDialogFigureFont, 170, 75, 88, 27, kJustifyTopLeft},
-    {"", kDialogBodyFont, 305, 92, 185, 16, kJustifyTopLeft},
+    {"", dialoglook::kBodyFont, 305, 92, 185, 16, kJustifyTopLeft},
 };
 
 struct ButtonPlace {
@@ -166,27 +167,27 @@ void KenoTicketDialog::Build() {
   AddButton(payoutButton_, kPayoutIconView, kPayoutIconX, kPayoutIconY, 1, "", -1, -1, -1);
   special_ = owned_.Make<KenoSpecialBetCheckBox>(this);
   special_->SetLabelOffset(kCheckLabelOffset, 0);
-  AddCheckBox(special_, kSpecialBoxView, kSpecialX, kSpecialY, 4, "Special", kDialogBodyFont, kDialogBodyFont, kDialogDisabledFont,
-              0, 1);
+  AddCheckBox(special_, kSpecialBoxView, kSpecialX, kSpecialY, 4, "Special", dialoglook::kBodyFont,
+              dialoglook::kBodyFont, dialoglook::kDisabledBodyFont, 0, 1);
   const int32_t listX[2] = {kIntervalX, kMarkX}, listY[2] = {kIntervalY, kMarkY};
   const char* captions[2] = {"New game every...", "Mark:"};
   const int32_t menus[2] = {kIntervalMenu, kMarkMenu};
   for (int32_t w = 0; w < 2; ++w) {
     qorPopUpButton* b = owned_.Make<qorPopUpButton>(w);
     b->SetPlane(this);
-    b->SetLabelFonts(kDialogBodyFont, -1, kDialogDisabledFont);
+    b->SetLabelFonts(dialoglook::kBodyFont, -1, dialoglook::kDisabledBodyFont);
     b->SetLabel("");
     b->SetView(kNarrowDropButtonPicture);
     b->InitWithLabel(0, 0);
     b->SetPriority(2);
     b->SetPosition(listX[w], listY[w]);
-    b->SetCaption(captions[w], kDialogBodyFont);
+    b->SetCaption(captions[w], dialoglook::kBodyFont);
     listButtons_[w] = b;
     auto* list = new KenoDropList(&lists_[w], this, w);
     lists_[w] = list;
     list->SetOwnerButton(b);
     list->Build(FindMenuDefinition(kKenoLists, menus[w]));
-    list->SetItemFonts(kDialogBodyFont, kDialogDisabledFont, kDialogItemHighlightFont);
+    list->SetItemFonts(dialoglook::kBodyFont, dialoglook::kDisabledBodyFont, dialoglook::kHighlightedItemFont);
   }
   for (int32_t i = 0; i < kKenoNumbers; ++i) {
     boxes_[i] = owned_.Make<KenoNumberCheckBox>(this, i);
@@ -201,7 +202,7 @@ void KenoTicketDialog::Build() {
     box->SetPosition(0, 0);
   }
   help_ = owned_.Make<KenoDialogHelpText>(this);
-  InitBoxText(help_, this, kDialogBodyFont, kHelpX, kHelpY, kHelpW, kHelpH, 1, kJustifyTopLeft);
+  InitBoxText(help_, this, dialoglook::kBodyFont, kHelpX, kHelpY, kHelpW, kHelpH, 1, kJustifyTopLeft);
   help_->SetLineHeight(kHelpLine);
   const Game* game = TheCasino();
   const int32_t interval = game ? game->GetKenoInterval() : 2;

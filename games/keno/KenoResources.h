@@ -127,6 +127,16 @@ constexpr int32_t CardX(int32_t n) {
 }
 constexpr int32_t CardY(int32_t n) { return ((n - 1) / 40 ? 223 : 103) + 26 * (((n - 1) % 40) / 10); }
 inline constexpr int32_t kCardBoxW = 24, kCardBoxH = 24;
+/// The white fields printed above the card, round the person's name, the
+/// price and the games box (their insides; a one-pixel bevel runs round each).
+/// Each field's label stands over it, kFieldLabelGap pixels above its bevel.
+struct CardField {
+  int32_t x, y, w, h;
+};
+inline constexpr CardField kPersonField{56, 44, 86, 24};
+inline constexpr CardField kPriceField{168, 44, 74, 25};
+inline constexpr CardField kGamesField{66, 80, 82, 21};
+inline constexpr int32_t kFieldLabelGap = 3;
 
 // --- sounds ---------------------------------------------------------------------------
 /// The blower's air and the balls tumbling (looped through a drawing).

@@ -494,12 +494,15 @@ ArtPicture DrawTicketPanel() {
     c.Rect(x + 0.5, y + 0.5, bw, bh);
     cairo_stroke(c.cr());
   };
+  // Each label stands on its figure's baseline, right of the widest figure
+  // (a three-digit games count, a four-digit cost); the spots box and the
+  // name box hold their figures centred from top to bottom.
   label(300, 264, "SPOTS");
-  box(300, 266, 40, 26);
+  box(300, 266, 40, 19);
   box(343, 259, 72, 20);
-  label(396, 296, "GAMES");  // clear of a three-digit games count
-  label(500, 273, "PRICE");
-  label(500, 297, "COST");
+  label(396, 299, "GAMES");
+  label(500, 275, "PRICE");
+  label(500, 299, "COST");
   for (int32_t n = 1; n <= 80; ++n) {
     const double x = PickMarkX(n) - 3, y = PickMarkY(n);
     c.SetColour(ink, 0.85);
@@ -508,7 +511,7 @@ ArtPicture DrawTicketPanel() {
     cairo_stroke(c.cr());
     Text(c, house::kSans, 9, x + 11, y + 13, std::to_string(n), MixColour(ink, 0xffffff, 0.35), true, 0);
   }
-  label(306, 388, "GAME No.");
+  label(306, 387, "GAME No.");  // clear of the row of 41 under it
   // Serrated edges, as torn from the pad.
   c.SetColour(0x000000, 0.0);
   for (int32_t x = x0 + 4; x < x0 + w - 6; x += 6) {

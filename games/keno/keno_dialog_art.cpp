@@ -35,9 +35,14 @@ void Text(Canvas& c, const char* face, double size, double x, double y, const st
   cairo_fill(c.cr());
 }
 
-void Field(Canvas& c, int32_t x, int32_t y, int32_t w, int32_t h) {
-  c.FillPixels(x, y, w, h, 0xffffff);
-  c.Bevel(x - 1, y - 1, w + 2, h + 2, 1, house::kShadow, house::kHighlight);
+void Field(Canvas& c, const CardField& f) {
+  c.FillPixels(f.x, f.y, f.w, f.h, 0xffffff);
+  c.Bevel(f.x - 1, f.y - 1, f.w + 2, f.h + 2, 1, house::kShadow, house::kHighlight);
+}
+
+/// A field's small label: its baseline kFieldLabelGap pixels over the bevel.
+void FieldLabel(Canvas& c, const CardField& f, double x, const char* label) {
+  Text(c, house::kSansBold, 7, x, f.y - 1 - kFieldLabelGap, label, house::kDark);
 }
 
 ArtPicture DrawDialog() {
@@ -51,22 +56,21 @@ ArtPicture DrawDialog() {
   c.FillPixels(1, 102, 268, 2, kTicketRed);
   c.FillPixels(1, 331, 268, 3, kTicketRed);
   Text(c, house::kSansBold, 9, 8, 218, "GAME No.", kTicketRed);
-  // The fields above the card.
-  Text(c, house::kSansBold, 9, 58, 41, "PLAYER", house::kDark);
-  Field(c, 56, 43, 86, 26);
-  Text(c, house::kSansBold, 9, 170, 41, "PRICE", house::kDark);
-  Field(c, 168, 43, 74, 28);
-  Field(c, 66, 77, 82, 23);
-  Text(c, house::kSansBold, 7, 68, 75, "GAMES", house::kDark);
-  Text(c, house::kSansBold, 7, 170, 75, "COST", house::kDark);
+  // The fields above the card, each label in the gap over its field: the
+  // fields hug their figures so the labels stand clear of the title strip,
+  // of the field above and of their own field's edge.
+  FieldLabel(c, kPersonField, kPersonField.x + 2, "PLAYER");
+  Field(c, kPersonField);
+  FieldLabel(c, kPriceField, kPriceField.x + 2, "PRICE");
+  Field(c, kPriceField);
+  FieldLabel(c, kGamesField, kGamesField.x + 2, "GAMES");
+  Field(c, kGamesField);
+  // The cost has no field: its label on the games label's line.
+  FieldLabel(c, kGamesField, kPriceField.x + 2, "COST");
   Text(c, house::kSansBold, 9, 8, 52, "SPOTS", kTicketRed);
   // The right column: the ticket's figures and the help line.
-  Field(c, 304, 44, 190, 66);
-  Field(c, 306, 223, 182, 76);
-  // The foot.
-  house::DrawGildedText(c, house::kSerifBold, 18, kDialogW / 2.0, 372, "Tavlo Casino Keno", true, 1.0);
-  Text(c, house::kSans, 11, kDialogW / 2.0, 390, "Tickets play 1 to 100 games. Prizes up to $250,000.", house::kDark,
-       true);
+  Field(c, {304, 44, 190, 66});
+  Field(c, {306, 223, 182, 76});
   return One(c);
 }
 

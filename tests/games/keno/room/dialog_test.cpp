@@ -6,14 +6,19 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "casino/records/PlayerRecord.h"
 #include "casino/room/RoomDialogs.h"
 #include "framework/qorEvent.h"
 #include "framework/qorRect.h"
+#include "games/keno/KenoResources.h"
 #include "games/keno/KenoRoom.h"
 #include "games/keno/KenoTicketsDialog.h"
+#include "platform/graphics/PixelBuffer.h"
+#include "platform/runtime/Window.h"
 #include "tests/casino/room/RoomWorld.h"
 #include "tests/games/keno/room/KenoRooms.h"
 
@@ -100,6 +105,86 @@ TEST_F(KenoDialogTest, TheCardIsEditedByItsBoxesArrowsAndGamesBox) {
   EXPECT_EQ(Text(d, KenoTicketDialog::kNet), "Net: -$10");
   EXPECT_FALSE(d->Scroller(1).Arrow(0)->IsVisible());
   EXPECT_FALSE(d->ListButton(1)->IsEnabled());
+}
+
+// Every text over the card reads: each field's label stands in the gap over
+// it, touching neither its field's edge nor the field above (the labels sat on
+// their fields' borders, GAMES on the name field's bottom edge), and the
+// figures written in the fields, at their widest, stay inside them.
+TEST_F(KenoDialogTest, TheFieldsOverTheCardKeepClearOfTheirLabels) {
+  KenoTicketDialog* d = Open();
+  ASSERT_NE(d, nullptr);
+  Pick(d, {1, 2, 3, 4, 5, 6});
+  d->SpecialBox()->Activate();
+  for (int32_t step = 0; step < 3; ++step) d->Scroller(1).Arrow(0)->Activate();  // $7 up to $70, the widest
+  Type(d, 8);                           // backspace, then 100 games
+  for (char c : {'1', '0', '0'}) Type(d, c);
+  ASSERT_EQ(d->CurrentRecord()->price, 70);
+  ASSERT_EQ(d->CurrentRecord()->games, 100);
+  const qorRECT at = d->GetRect();
+  auto frame = [&] {
+    app_->GetWindow()->InvalidateAll();
+    app_->GetWindow()->FlushDirty();
+    return app_->GetWindow()->GetFrameBuffer();
+  };
+  auto pixel = [&](PixelBuffer* b, int32_t x, int32_t y) { return b->GetPixel(at.left + x, at.top + y); };
+  auto near = [](uint32_t a, uint32_t b) {
+    for (int32_t shift : {0, 8, 16})
+      if (std::abs(static_cast<int32_t>((a >> shift) & 0xff) - static_cast<int32_t>((b >> shift) & 0xff)) > 40)
+        return false;
+    return true;
+  };
+  // A row of the panel from x0 to x1 (inclusive) in one colour.
+  auto plain = [&](PixelBuffer* b, int32_t y, int32_t x0, int32_t x1) {
+    for (int32_t x = x0; x <= x1; ++x)
+      if (!near(pixel(b, x, y), pixel(b, x0, y))) return false;
+    return true;
+  };
+  struct Case {
+    const char* field;
+    kenores::CardField place;
+    qorFeature* figure;
+  } const cases[] = {
+      {"player", kenores::kPersonField, d->Scroller(0).Text()},
+      {"price", kenores::kPriceField, d->Scroller(1).Text()},
+      {"games", kenores::kGamesField, d->GamesBox()},
+  };
+  PixelBuffer* shown = frame();
+  std::vector<uint32_t> before;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field);
+    const kenores::CardField& f = c.place;
+    const int32_t left = f.x - 1, right = f.x + f.w, top = f.y - 1, bottom = f.y + f.h;  // the bevel
+    for (int32_t gap = 1; gap < kenores::kFieldLabelGap; ++gap)
+      EXPECT_TRUE(plain(shown, top - gap, left, right)) << "ink " << gap << " rows over the field";
+    EXPECT_TRUE(plain(shown, bottom + 1, left, right)) << "ink right under the field";
+    bool label = false;
+    for (int32_t y = top - kenores::kFieldLabelGap - 6; y <= top - kenores::kFieldLabelGap; ++y)
+      label = label || !plain(shown, y, left, right);
+    EXPECT_TRUE(label) << "the field's label is over it";
+  }
+  // The figures' own pixels: what changes when they are hidden.
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field);
+    const kenores::CardField& f = c.place;
+    PixelBuffer* with = frame();
+    before.clear();
+    for (int32_t y = f.y - 12; y < f.y + f.h + 12; ++y)
+      for (int32_t x = f.x - 12; x < f.x + f.w + 12; ++x) before.push_back(pixel(with, x, y));
+    c.figure->Hide();
+    PixelBuffer* without = frame();
+    int32_t drawn = 0;
+    size_t i = 0;
+    for (int32_t y = f.y - 12; y < f.y + f.h + 12; ++y)
+      for (int32_t x = f.x - 12; x < f.x + f.w + 12; ++x, ++i) {
+        if (before[i] == pixel(without, x, y)) continue;
+        ++drawn;
+        EXPECT_TRUE(x >= f.x && x < f.x + f.w && y >= f.y && y < f.y + f.h)
+            << "drawn outside its field at (" << x << ", " << y << ")";
+      }
+    EXPECT_GT(drawn, 20) << "the figure is drawn";
+    c.figure->Show();
+  }
 }
 
 TEST_F(KenoDialogTest, TheMarkListAndTheSpecialBet) {

@@ -7,8 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "casino/records/PlayerRecord.h"
@@ -421,6 +424,93 @@ TEST_F(KenoRoomTest, TheTicketsGameNumbersAndStampKeepToTheStripBetweenTheBlocks
   EXPECT_GE(shade.left, left);
   EXPECT_LE(shade.right, right);
   EXPECT_LE(shade.bottom, view->GetRect().bottom);
+}
+
+// The ticket view's figures read with their printed labels: the games, price
+// and cost stand on the baselines of the GAMES, PRICE and COST printed right of
+// them, and the spot count sits centred from top to bottom in its printed box.
+TEST_F(KenoRoomTest, TheTicketViewsFiguresLineUpWithTheirLabels) {
+  Persons({{"Alice", 100000}});
+  GiveTicket(0, 0, {3, 9, 10, 12}, 70, 100);  // the widest figures: 100 games, $7000
+  KenoRoom* room = Enter();
+  ASSERT_NE(room, nullptr);
+  KenoTicketHand* view = room->Board()->TicketView();
+  ASSERT_STREQ(view->CostText()->GetText(), "$7000");
+  PixelBuffer* screen = app_->GetWindow()->GetFrameBuffer();
+  auto frame = [&] {
+    app_->GetWindow()->InvalidateAll();
+    app_->GetWindow()->FlushDirty();
+  };
+  const uint32_t paper = [&] {
+    frame();
+    return screen->GetPixel(kenores::kPanelLeft + 10, kenores::kPanelTop + 40);
+  }();
+  auto ink = [&](int32_t x, int32_t y) {
+    const uint32_t p = screen->GetPixel(x, y);
+    int32_t d = 0;
+    for (int32_t shift : {0, 8, 16})
+      d += std::abs(static_cast<int32_t>((p >> shift) & 0xff) - static_cast<int32_t>((paper >> shift) & 0xff));
+    return d > 90;
+  };
+  struct Box {
+    int32_t left = 1 << 20, top = 1 << 20, right = -1, bottom = -1;
+    void Add(int32_t x, int32_t y) {
+      left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+    }
+  };
+  // A figure's own pixels (those that change when it is hidden), and its
+  // baseline: the bottom of its last digit (a "$" reaches below it).
+  int32_t baseline = 0;
+  auto figure = [&](qorText* text) {
+    const qorRECT r = text->GetRect();
+    frame();
+    std::vector<uint32_t> with;
+    for (int32_t y = r.top; y < r.bottom; ++y)
+      for (int32_t x = r.left; x < r.right; ++x) with.push_back(screen->GetPixel(x, y));
+    text->Hide();
+    frame();
+    Box b;
+    size_t i = 0;
+    std::vector<std::pair<int32_t, int32_t>> changed;
+    for (int32_t y = r.top; y < r.bottom; ++y)
+      for (int32_t x = r.left; x < r.right; ++x, ++i)
+        if (with[i] != screen->GetPixel(x, y)) {
+          b.Add(x, y);
+          changed.emplace_back(x, y);
+        }
+    baseline = 0;
+    for (const auto& [x, y] : changed)
+      if (x >= b.right - 4) baseline = std::max(baseline, y);
+    return b;  // left hidden: the printed ticket alone is on the screen
+  };
+  struct Case {
+    const char* label;
+    qorText* text;
+    int32_t scanRight;  // where the printed label must lie before
+  } const cases[] = {
+      {"GAMES", view->GamesText(), view->PriceText()->GetRect().left},
+      {"PRICE", view->PriceText(), kenores::kPanelLeft + kenores::kPanelW - 8},
+      {"COST", view->CostText(), kenores::kPanelLeft + kenores::kPanelW - 8},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    const Box f = figure(c.text);
+    ASSERT_GT(f.right, f.left) << "the figure is drawn";
+    Box label;  // above the card's first row
+    for (int32_t y = f.top; y <= std::min(f.bottom + 3, kenores::PickMarkY(1) - 1); ++y)
+      for (int32_t x = f.right + 2; x < c.scanRight; ++x)
+        if (ink(x, y)) label.Add(x, y);
+    ASSERT_GT(label.right, label.left) << "the label is printed right of its figure";
+    // The figures' face is outlined: its glyphs end a pixel above the outline.
+    EXPECT_NEAR(label.bottom, baseline - 1, 1) << "the label's baseline";
+  }
+  const Box spots = figure(view->PicksText());
+  ASSERT_GT(spots.right, spots.left);
+  const int32_t column = (spots.left + spots.right) / 2;
+  int32_t above = spots.top - 1, below = spots.bottom + 1;
+  while (above > kenores::kPanelTop && !ink(column, above)) --above;
+  while (below < kenores::kPanelTop + kenores::kPanelH && !ink(column, below)) ++below;
+  EXPECT_NEAR(spots.top - above, below - spots.bottom, 1) << "the spot count between its box's edges";
 }
 
 // A person's name stands on one line in its box, in the ticket view and in the

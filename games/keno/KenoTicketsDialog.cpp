@@ -28,7 +28,6 @@ namespace {
 
 KenoTicketDialog* gDialog = nullptr;
 
-constexpr int32_t kCheckLabelOffset = 20;
 constexpr uint8_t kEnter = 13;
 
 // The two drop lists: the interval (400) and "Mark:" (405).
@@ -166,7 +165,6 @@ void KenoTicketDialog::Build() {
   payoutButton_ = owned_.Make<KenoDialogPayoutButton>(this);
   AddButton(payoutButton_, kPayoutIconView, kPayoutIconX, kPayoutIconY, 1, "", -1, -1, -1);
   special_ = owned_.Make<KenoSpecialBetCheckBox>(this);
-  special_->SetLabelOffset(kCheckLabelOffset, 0);
   AddCheckBox(special_, kSpecialBoxView, kSpecialX, kSpecialY, 4, "Special", dialoglook::kBodyFont,
               dialoglook::kBodyFont, dialoglook::kDisabledBodyFont, 0, 1);
   const int32_t listX[2] = {kIntervalX, kMarkX}, listY[2] = {kIntervalY, kMarkY};

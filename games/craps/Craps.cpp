@@ -27,7 +27,7 @@ namespace {
 
 Craps* gCraps = nullptr;
 
-constexpr int32_t kBettingDialogX = 14, kBettingDialogY = 360;
+constexpr int32_t kBettingDialogX = 8, kBettingDialogY = 360;
 
 GameBlock* CrapsBlock() {
   Game* game = casinoroom::TheGame();

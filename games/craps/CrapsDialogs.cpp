@@ -1,6 +1,7 @@
 #include "games/craps/CrapsDialogs.h"
 
 #include "casino/room/RoomHelpers.h"
+#include "framework/controls/ControlResources.h"
 #include "framework/qorEvent.h"
 #include "games/craps/Craps.h"
 #include "games/craps/CrapsResources.h"
@@ -11,7 +12,6 @@ namespace {
 constexpr int32_t kTitleFont = 32;
 constexpr int32_t kDragBar = 20;
 constexpr int32_t kCheckFont = 37;
-constexpr int32_t kCheckBoxPicture = 1001;
 constexpr int32_t kButtonX = 38, kButtonY = 37;
 constexpr int32_t kCheckX = 15, kCheckY = 69;
 constexpr int32_t kOkX = 170, kOkY = 215;

@@ -22,7 +22,7 @@ namespace {
 using crapsroom::kTournamentTurns;
 
 constexpr int32_t kChipMoveStep = 18;
-constexpr int32_t kContinueDialogX = 14, kContinueDialogY = 350;
+constexpr int32_t kContinueDialogX = 2, kContinueDialogY = 350;
 
 /// While chips are still on their way the script looks again at `state` in a
 /// moment (true); false once every chip has arrived.

@@ -1,6 +1,7 @@
 // Art catalogue of the craps room around the table: the room picture (4005),
-// a casino carpet with the stickman standing at the middle of the table's
-// rail, seen from behind with his stick, clear of the menu bar, and the stickman's sweep (4044), in
+// a casino carpet with the stickman standing at the near rail, seen from
+// behind with his stick, clear of the menu bar, of the dialogs' corner and of
+// the near seat, and the stickman's sweep (4044), in
 // which he reaches over the table and draws the losing chips off with the hook
 // of his stick.
 //
@@ -64,7 +65,7 @@ struct SweepPose {
 };
 
 // The stick at rest leans on his right shoulder, its hook above his head.
-constexpr SweepPose kRestPose = {138, 446, 150, 352};
+constexpr SweepPose kRestPose = {138, 446, 216, 352};
 
 void Segment(cairo_t* cr, double x0, double y0, double x1, double y1, double width) {
   cairo_move_to(cr, x0, y0);
@@ -99,22 +100,25 @@ void DrawStick(Canvas& c, const SweepPose& p) {
 // He stands a step back from the rail: his figure is drawn at kFigureScale
 // about the rail's foot, so that his head, shoulders and arms stay clear of the
 // menu bar, while the hook of his stick still reaches its place on the table.
-constexpr double kFigureScale = 0.8;
+// He stands at kStandX, between the corner the betting and review dialogs
+// open in and the near seat's nameplate, so that neither hides him.
+constexpr double kFigureScale = 0.6;
 constexpr double kAnchorX = kHeadX, kAnchorY = 376;
+constexpr double kStandX = 194;
 
 void DrawStickmanBody(Canvas& c, const SweepPose& p);
 
 void DrawStickmanFigure(Canvas& c, const SweepPose& pose) {
   cairo_t* cr = c.cr();
   // His cast shadow on the carpet, down and to the right of him.
-  house::DrawCastShadow(c, kHeadX + 6, kShoulderY + 6, 58, 30, 3);
+  house::DrawCastShadow(c, kStandX + 6, kShoulderY + 2, 44, 24, 3);
   cairo_save(cr);
-  cairo_translate(cr, kAnchorX, kAnchorY);
+  cairo_translate(cr, kStandX, kAnchorY);
   cairo_scale(cr, kFigureScale, kFigureScale);
   cairo_translate(cr, -kAnchorX, -kAnchorY);
   // The hand moves with his figure; the hook keeps its place on the table.
   SweepPose body = pose;
-  body.hookX = kAnchorX + (pose.hookX - kAnchorX) / kFigureScale;
+  body.hookX = kAnchorX + (pose.hookX - kStandX) / kFigureScale;
   body.hookY = kAnchorY + (pose.hookY - kAnchorY) / kFigureScale;
   DrawStickmanBody(c, body);
   cairo_restore(cr);
@@ -223,18 +227,18 @@ ArtPicture DrawRoom() {
 // to the table's middle at the left edge (cel 11, where the lost chips go),
 // then back to rest.
 constexpr SweepPose kSweep[craps::kStickmanSweepCelCount] = {
-    {138, 440, 156, 330}, {136, 432, 150, 296}, {134, 424, 140, 262}, {132, 418, 126, 236},
+    {138, 440, 206, 330}, {136, 432, 150, 296}, {134, 424, 140, 262}, {132, 418, 126, 236},
     {130, 414, 112, 214}, {128, 412, 96, 196}, {126, 412, 80, 180}, {124, 414, 64, 166},
     {122, 416, 48, 154}, {120, 418, 34, 144}, {118, 420, 24, 138}, {118, 420, 18, 134},
     {122, 424, 40, 170}, {126, 428, 80, 220}, {130, 434, 112, 266}, {134, 440, 134, 306},
-    {136, 444, 146, 334}, {138, 446, 150, 352},
+    {136, 444, 200, 334}, {138, 446, 216, 352},
 };
 
 // Each sweep cel covers the stickman's corner of the room and everything the
 // stick reaches. Below the table it repeats the carpet, so that the resting
 // stickman of the room picture does not show through; over the table only he
 // and his stick are drawn.
-constexpr int32_t kSweepX = 0, kSweepY = 110, kSweepW = 200, kSweepH = kPlaneH - kSweepY;
+constexpr int32_t kSweepX = 0, kSweepY = 110, kSweepW = 240, kSweepH = kPlaneH - kSweepY;
 constexpr double kBelowTableY = 376;
 
 ArtPicture DrawSweep() {

@@ -96,8 +96,10 @@ inline constexpr int32_t kLowRowDrop = 15;
 
 // --- the people at the table --------------------------------------------------
 inline constexpr Anchor kCharacterSeats[4] = {{19, 169}, {79, 301}, {461, 294}, {526, 170}};
-/// Each place's chips and amount tag.
-inline constexpr Anchor kChipSpots[5] = {{143, 110}, {206, 221}, {359, 221}, {421, 110}, {272, 204}};
+/// Each place's chips and amount tag. Place 1's circle stands between its
+/// box and the house's, as place 4's does on the other side, clear of its
+/// two-card hand.
+inline constexpr Anchor kChipSpots[5] = {{207, 110}, {206, 221}, {359, 221}, {421, 110}, {272, 204}};
 
 // --- sounds and voice -------------------------------------------------------------
 /// The deck riffled before a place's cards go out.

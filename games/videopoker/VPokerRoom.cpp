@@ -14,8 +14,6 @@ namespace {
 
 VPokerRoom* gRoom = nullptr;
 
-constexpr int32_t kTutorialX = 506, kTutorialY = 212;
-
 }  // namespace
 
 VPokerRoom* TheVPokerRoom() { return gRoom; }
@@ -104,6 +102,6 @@ bool VPokerRoom::DoGameAction(int32_t command) {
 }
 
 void VPokerRoom::GetTutorialPosition(int32_t* x, int32_t* y) {
-  *x = kTutorialX;
-  *y = kTutorialY;
+  *x = vpres::kTutorialTabX;
+  *y = vpres::kTutorialTabY;
 }

@@ -61,7 +61,9 @@ inline constexpr int32_t kPayColumnWidth = 74;
 inline constexpr int32_t kPayRowHeight = 14;
 inline constexpr int32_t kPayFirstRowY = 8;  // inside the table
 inline constexpr int32_t kCardWidth = 71, kCardHeight = 96;
-inline constexpr int32_t kCardX0 = 92, kCardDx = 86, kCardY = 232;
+/// The cards' panel leaves the cabinet's corner right of it, under the result
+/// display and above the coin chute, to the folded tutorial tab.
+inline constexpr int32_t kCardX0 = 72, kCardDx = 86, kCardY = 232;
 inline constexpr int32_t kHeldY = 212;
 inline constexpr int32_t kHoldButtonY = 332, kHoldButtonWidth = 71, kHoldButtonHeight = 20;
 inline constexpr int32_t kMeterY = 360, kMeterHeight = 22;
@@ -69,6 +71,9 @@ inline constexpr int32_t kWinMeterX = 20, kBetMeterX = 250, kCreditMeterX = 440,
 inline constexpr int32_t kButtonY = 396, kButtonWidth = 72, kButtonHeight = 42;
 inline constexpr int32_t kButtonXs[kButtonCount] = {160, 84, 236, 312, 388, 8};
 inline constexpr int32_t kDealButtonWidth = 84;
+/// Where the folded tutorial tab stands: right of the cards' panel, clear of
+/// the result display above and the coin chute below.
+inline constexpr int32_t kTutorialTabX = 501, kTutorialTabY = 211;
 inline constexpr int32_t kMoneySlotX = 568, kMoneySlotY = 280, kMoneySlotWidth = 36, kMoneySlotHeight = 52;
 inline constexpr int32_t kTitleY = 190, kBannerHeight = 20;
 inline constexpr int32_t kTitleX = 20, kTitleWidth = 230;

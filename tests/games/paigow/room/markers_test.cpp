@@ -1,6 +1,7 @@
 // The markers laid beside the places (the first-deal dice, the banker's puck)
 // sit on plain felt: none of their pixels covers the table's printed place
 // names ("PLACE 1" .. "HOUSE", "LOW") or the gold lines of the place boxes.
+// Each place's bet circle lies clear of its cards, in both card styles.
 
 #include <gtest/gtest.h>
 
@@ -15,10 +16,11 @@ namespace paigow_test {
 namespace {
 
 /// The printing on the felt is light (white and gold on green): a pixel of the
-/// table this bright is printing, not felt.
+/// table this bright is printing, not felt. The rail's leather is lit to a
+/// tan of about 420 (red, green and blue added), below it.
 bool IsPrinting(uint32_t colour) {
   const int32_t r = colour & 0xff, g = (colour >> 8) & 0xff, b = (colour >> 16) & 0xff;
-  return r > 150 && b > 60 && r + g + b > 420;
+  return r > 150 && b > 60 && r + g + b > 450;
 }
 
 class PaigowMarkers : public characters_test::CharacterWorld {};
@@ -59,6 +61,52 @@ TEST_F(PaigowMarkers, NoMarkerBesideAPlaceCoversThePrintedTable) {
     resources->Release(marker);
   }
   resources->Release(table);
+}
+
+/// The rectangle a sprite cel covers on the table once placed at (x, y).
+struct Box {
+  int32_t left, top, right, bottom;
+  bool Meets(const Box& o) const { return left < o.right && o.left < right && top < o.bottom && o.top < bottom; }
+};
+
+Box CelBox(const TSprite& sprite, int32_t cel, int32_t x, int32_t y) {
+  const int32_t l = x + sprite.GetCelOffsetX(0, cel), t = y + sprite.GetCelOffsetY(0, cel);
+  return {l, t, l + sprite.GetCelWidth(0, cel), t + sprite.GetCelHeight(0, cel)};
+}
+
+TEST_F(PaigowMarkers, NoBetCircleLiesUnderItsPlacesCards) {
+  ResourceManager* resources = app_->GetDefaultResourceManager();
+  ASSERT_NE(resources, nullptr);
+  auto* circles = dynamic_cast<TSprite*>(resources->Get(kResTexture, paigow::kBetRegionsPicture));
+  ASSERT_NE(circles, nullptr);
+  struct Style {
+    const char* name;
+    bool perspective;
+    int32_t spacing;
+  } const styles[] = {{"flat", false, paigow::kFlatSpacing}, {"perspective", true, paigow::kPerspectiveSpacing}};
+  for (const Style& style : styles) {
+    for (int32_t seat = 0; seat < 4; ++seat) {
+      const int32_t picture = style.perspective ? paigow::kPerspectiveCardPictures[seat] : paigow::kFlatCardPicture;
+      auto* cards = dynamic_cast<TSprite*>(resources->Get(kResTexture, picture));
+      ASSERT_NE(cards, nullptr) << style.name << " cards of place " << seat + 1;
+      const paigow::Anchor a = style.perspective ? paigow::kPerspectiveAnchors[seat] : paigow::kFlatAnchors[seat];
+      const Box circle = CelBox(*circles, 3 - seat, 0, 0);
+      // The seven cards in a row, each as dealt, chosen (dropped) and laid
+      // in the two-card hand after the five-card row.
+      for (int32_t i = 0; i < 7; ++i) {
+        for (int32_t dy : {0, paigow::kChosenDrop, paigow::kLowRowDrop}) {
+          const Box card = CelBox(*cards, paigow::kBackCel, a.x + i * style.spacing, a.y + dy);
+          EXPECT_FALSE(card.Meets(circle))
+              << style.name << " cards, place " << seat + 1 << ": card " << i << " at drop " << dy << " ("
+              << card.left << ", " << card.top << ")-(" << card.right << ", " << card.bottom
+              << ") meets the bet circle (" << circle.left << ", " << circle.top << ")-(" << circle.right << ", "
+              << circle.bottom << ")";
+        }
+      }
+      resources->Release(cards);
+    }
+  }
+  resources->Release(circles);
 }
 
 }  // namespace

@@ -394,7 +394,7 @@ RgbaImage PotChip(int32_t value, int32_t look) {
 
 ArtPicture DrawPotChips() {
   ArtPicture p;
-  for (int32_t cel = 0; cel < kPotChipCels; ++cel) p.Add(PotChip(cel / 3, cel % 3));
+  for (int32_t cel = 0; cel < kPotChipCels; ++cel) p.Add(PotChip(cel / kPotChipLooks, cel % kPotChipLooks));
   return p;
 }
 

@@ -13,6 +13,8 @@
 inline constexpr int32_t kDenominationCount = 11;  // 5 cents .. $1000
 /// Money worth of credits is capped here on the special machines (as is a bank).
 inline constexpr int32_t kMachineMoneyCapDollars = 1000000000;
+/// The most money the video poker and slot machines hold in credits.
+inline constexpr int32_t kMachineMaxDollars = 100000000;
 
 inline constexpr bool ValidDenomination(int32_t d) { return d >= 0 && d < kDenominationCount; }
 /// A coin's dollars (0 for the cent coins and unknown denominations) and cents.

@@ -42,8 +42,6 @@ inline constexpr int32_t kCommandHold1 = 506, kCommandHoldAll = 511, kCommandDis
 inline constexpr int32_t kCommandPlayers = 104;
 inline constexpr int32_t kButtonCommands[vpres::kButtonCount] = {kCommandBetMax,  kCommandBetOne, kCommandDiscardAll,
                                                                  kCommandHoldAll, kCommandDeal,   kCommandCashOut};
-/// Credits are cashed out by themselves above this worth.
-inline constexpr int64_t kAutoCashOutDollars = 100000000;
 
 /// A text box on the table's plane, empty and hidden.
 inline void MakeText(std::unique_ptr<qorText>& slot, int32_t x, int32_t y, int32_t w, int32_t h, int32_t font,

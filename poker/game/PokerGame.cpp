@@ -19,26 +19,6 @@ constexpr std::array<GameInfo, kGameTypeCount> kGames{{
     {"5 Card Draw Lowball", "lowball"},
 }};
 
-struct ChipKind {
-  int32_t value;
-  int32_t firstCel;
-};
-constexpr std::array<ChipKind, 15> kChips{{{1, 0},
-                                           {5, 3},
-                                           {10, 6},
-                                           {25, 9},
-                                           {50, 12},
-                                           {100, 15},
-                                           {500, 18},
-                                           {1000, 21},
-                                           {5000, 24},
-                                           {10000, 27},
-                                           {25000, 30},
-                                           {50000, 33},
-                                           {100000, 36},
-                                           {500000, 39},
-                                           {1000000, 42}}};
-
 bool ValidSeat(int32_t seat) { return seat >= 0 && seat < kSeatCount; }
 
 }  // namespace
@@ -73,22 +53,15 @@ std::string FormatPotText(int32_t dollars) {
 std::vector<int32_t> PotChipValues(int32_t amount, int32_t shown) {
   std::vector<int32_t> values;
   while (amount > 0 && shown < kMaxPotChips) {
-    int32_t value = kChips[0].value;
-    for (const ChipKind& chip : kChips) {
-      if (chip.value <= amount) value = chip.value;
+    int32_t value = kPotChipValues[0];
+    for (int32_t chip : kPotChipValues) {
+      if (chip <= amount) value = chip;
     }
     values.push_back(value);
     amount -= value;
     ++shown;
   }
   return values;
-}
-
-int32_t PotChipFirstCel(int32_t value) {
-  for (const ChipKind& chip : kChips) {
-    if (chip.value == value) return chip.firstCel;
-  }
-  return -1;
 }
 
 PokerGame::PokerGame(int32_t gameType, uint32_t seed) {

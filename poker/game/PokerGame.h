@@ -38,6 +38,9 @@ inline constexpr int32_t kTournamentGoesOn = -1;
 inline constexpr int32_t kTournamentTied = -2;
 /// The pot shows at most this many chip pictures.
 inline constexpr int32_t kMaxPotChips = 200;
+/// The values of the pot's chips, smallest first.
+inline constexpr std::array<int32_t, 15> kPotChipValues{1,     5,     10,    25,     50,     100,    500,   1000,
+                                                        5000,  10000, 25000, 50000,  100000, 500000, 1000000};
 
 /// The name of a game type as the table shows it ("" outside 0..6).
 const char* PokerGameName(int32_t gameType);
@@ -52,8 +55,6 @@ std::string FormatPotText(int32_t dollars);
 /// the largest value not above what is left, one by one, while fewer than 200
 /// chips are shown.
 std::vector<int32_t> PotChipValues(int32_t amount, int32_t shown);
-/// The first of the three chip looks of a value (-1 for no such chip).
-int32_t PotChipFirstCel(int32_t value);
 
 /// What the table tells its presentation; every call is optional.
 class PokerTableView {

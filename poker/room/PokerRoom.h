@@ -25,6 +25,12 @@
 
 class BoardCharacter;
 
+namespace pokerroom {
+/// The cel of the first of a pot chip value's looks in the chips' picture (-1
+/// for no such chip).
+int32_t PotChipFirstCel(int32_t value);
+}  // namespace pokerroom
+
 /// One seat's gambler: its figure and plaque, its bank and the wallet the
 /// table's player plays from.
 class PokerSeat : public Gambler {

@@ -14,9 +14,11 @@ namespace pokerroom {
 // --- the table ---------------------------------------------------------------
 /// The room: the table for eight under its lamp, the felt, the rail and the chairs.
 inline constexpr int32_t kRoomPicture = 100020;
-/// The pot's chips: three looks of each of the fifteen values (PotChipFirstCel).
+/// The pot's chips: three looks of each of the fifteen values, smallest value
+/// first (PotChipFirstCel).
 inline constexpr int32_t kPotChipPicture = 100002;
-inline constexpr int32_t kPotChipCels = 45;
+inline constexpr int32_t kPotChipLooks = 3;
+inline constexpr int32_t kPotChipCels = 15 * kPotChipLooks;
 inline constexpr int32_t kPotChipWidth = 20;
 inline constexpr int32_t kPotChipHeight = 14;
 /// The dealer button.
@@ -28,7 +30,7 @@ inline constexpr int32_t kCardHeight = 56;
 inline constexpr int32_t kCardCels = 54;
 
 /// The result markers beside a seat's plaque: the pot's winner, a split pot's
-/// share, the winnings of the hand.
+/// share, the winnings of the hand (their places are the seat layout's).
 inline constexpr int32_t kWinnerMarkerPicture = 100021;
 inline constexpr int32_t kSplitMarkerPicture = 100022;
 inline constexpr int32_t kWinningsMarkerPicture = 100023;

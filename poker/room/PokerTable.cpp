@@ -63,6 +63,14 @@ void SyncCaption(qorText* text, const poker::SeatCaption& caption) {
 
 }  // namespace
 
+int32_t pokerroom::PotChipFirstCel(int32_t value) {
+  static_assert(kPotChipCels == static_cast<int32_t>(poker::kPotChipValues.size()) * kPotChipLooks);
+  for (size_t i = 0; i < poker::kPotChipValues.size(); ++i) {
+    if (poker::kPotChipValues[i] == value) return static_cast<int32_t>(i) * kPotChipLooks;
+  }
+  return -1;
+}
+
 // --- the seats -------------------------------------------------------------------------
 
 PokerSeat::PokerSeat(int32_t seat) : Gambler(seat), wallet_(this) {
@@ -124,7 +132,7 @@ void PokerTable::SeatPlayers() {
     const poker::SeatPoint plaque = figure ? poker::SeatPoint{figure->GetPlaqueX(), figure->GetPlaqueY()} : Origin(s);
     const poker::SeatViewLayout l = poker::LayoutSeatViews(s, Origin(s), plaque);
     SeatViews& v = seatViews_[s];
-    auto marker = [](std::unique_ptr<qorView>& slot, int32_t picture, const poker::ViewPlacement& at) {
+    auto marker = [](std::unique_ptr<qorView>& slot, int32_t picture, const poker::MarkerPlace& at) {
       casinoroom::MakeTableView(slot, picture, at.priority)->SetPosition(at.at.x, at.at.y);
     };
     marker(v.winner, kWinnerMarkerPicture, l.winnerMarker);
@@ -425,7 +433,7 @@ void PokerTable::ShowBetStack(int32_t seat) {
     }
     // The largest chips at the bottom of the stack.
     qorView* chip = casinoroom::MakeTableView(v.chips[i], kPotChipPicture, kStackPriority + i);
-    chip->SetCel(poker::PotChipFirstCel(values[i]));
+    chip->SetCel(PotChipFirstCel(values[i]));
     chip->SetPosition(kBetSpots[seat].x, kBetSpots[seat].y - kStackStep * i);
     chip->Show();
   }
@@ -436,7 +444,7 @@ void PokerTable::AddPotChips(int32_t dollars) {
   const Area area = game_->GetFamily() == poker::kFamilyHoldem ? kHoldemPotArea : kOtherPotArea;
   for (int32_t value : poker::PotChipValues(dollars, potChipsShown_)) {
     qorView* chip = casinoroom::MakeTableView(potChips_[potChipsShown_], kPotChipPicture, kPotChipPriority);
-    chip->SetCel(poker::PotChipFirstCel(value) + static_cast<int32_t>(RandomRange(3)));
+    chip->SetCel(PotChipFirstCel(value) + static_cast<int32_t>(RandomRange(kPotChipLooks)));
     const int32_t right = area.right - kPotChipWidth, bottom = area.bottom - kPotChipHeight;
     // The average of two draws gathers the chips towards the middle.
     const int32_t x = area.left + static_cast<int32_t>(RandomRange(static_cast<uint32_t>(right - area.left + 1)) +

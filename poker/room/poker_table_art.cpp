@@ -189,7 +189,9 @@ void Table(Canvas& c) {
   cairo_fill(cr);
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
   cairo_restore(cr);
-  // The printed betting line, and the room's name under the board.
+  // The printed betting line, the room's name above the pot's text, and the
+  // table's rules under the game's name (the table's texts stand at the
+  // middle of the felt, clear of every seat's cards and figure).
   c.SetColour(kGoldLight, 0.55);
   cairo_set_line_width(cr, 1.5);
   Ellipse(cr, kTableCx, kTableCy, kFeltRx - 46, kFeltRy - 40);
@@ -198,7 +200,7 @@ void Table(Canvas& c) {
   cairo_new_path(cr);
   const std::string line = "Fixed limit  \xB7  Table stakes  \xB7  Cards speak";
   const double w = Canvas::TextWidth(kSans, 9, line);
-  c.TextPath(kSans, 9, kTableCx - w / 2, kTableCy + 112, line);
+  c.TextPath(kSans, 9, kTableCx - w / 2, kTableCy + 10, line);
   c.SetColour(felt.shine, 0.6);
   cairo_fill(cr);
 }
@@ -394,7 +396,7 @@ RgbaImage PotChip(int32_t value, int32_t look) {
 
 ArtPicture DrawPotChips() {
   ArtPicture p;
-  for (int32_t cel = 0; cel < kPotChipCels; ++cel) p.Add(PotChip(cel / 3, cel % 3));
+  for (int32_t cel = 0; cel < kPotChipCels; ++cel) p.Add(PotChip(cel / kPotChipLooks, cel % kPotChipLooks));
   return p;
 }
 

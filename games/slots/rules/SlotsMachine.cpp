@@ -58,7 +58,7 @@ bool SlotsMachine::TakeFromBank(int32_t n) {
 BuyResult SlotsMachine::BuyCredits(int32_t n, Money* worth) {
   if (worth != nullptr) *worth = Money{};
   const Purchase p =
-      PlanRefusingPurchase(denomination_, n, credits_, bank_.GetMoney(), kMaxCreditsBought, kMaxMachineDollars);
+      PlanRefusingPurchase(denomination_, n, credits_, bank_.GetMoney(), kMaxCreditsBought, kMachineMaxDollars);
   if (p.result != BuyResult::kBought) return p.result;
   credits_ += p.credits;
   TakeFromBank(p.credits);

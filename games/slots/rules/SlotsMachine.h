@@ -27,7 +27,6 @@ using ::MoneyToCredits;
 
 inline constexpr int32_t kMaxCreditsBought = 999999;
 inline constexpr int32_t kFullCredits = 1000000;  // at or above it the machine takes no bet
-inline constexpr int32_t kMaxMachineDollars = 100000000;
 
 /// The progressive jackpot (0..4) a denomination plays for, the credits a
 /// jackpot of `dollars` pays there, and the key that resets it.

@@ -51,7 +51,7 @@ bool VPGame::BetMax() {
 int32_t VPGame::InsertCredits(int32_t n) {
   if (n <= 0 || IsFull()) return 0;
   int64_t k = n;
-  if ((int64_t{credits_} + n) * coinValue_ >= kMachineCapDollars) k = kMachineCapDollars / coinValue_ - credits_;
+  if ((int64_t{credits_} + n) * coinValue_ >= kMachineMaxDollars) k = kMachineMaxDollars / coinValue_ - credits_;
   const int64_t dollars = wallet_.GetMoney().dollars;
   if (dollars < k * coinValue_) k = dollars > 0 ? dollars / coinValue_ : 0;
   if (k <= 0) return 0;
@@ -143,7 +143,7 @@ HandResult VPGame::Draw() {
   phase_ = Phase::kBetting;
   credits_ += result.win;
   coinsBet_ = 0;
-  if (int64_t{credits_} * coinValue_ > kMachineCapDollars) {
+  if (int64_t{credits_} * coinValue_ > kMachineMaxDollars) {
     CashOut();
     result.cashedOut = true;
   }

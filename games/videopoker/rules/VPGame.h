@@ -7,14 +7,12 @@
 #include <array>
 #include <cstdint>
 
+#include "casino/money/MachineCredits.h"
 #include "casino/money/Wallet.h"
 #include "games/videopoker/rules/VPBestHandAI.h"
 #include "games/videopoker/rules/VPCards.h"
 
 namespace videopoker {
-
-/// Credits are worth at most this many dollars in a machine.
-inline constexpr int64_t kMachineCapDollars = 100000000;
 
 enum class Phase : int32_t { kBetting = 0, kHolding = 1, kDrawn = 2 };
 
@@ -51,7 +49,7 @@ class VPGame {
   /// Buys up to n credits from the bank within the machine's cap; returns the
   /// number bought (0 also when the machine is full, see IsFull).
   int32_t InsertCredits(int32_t n);
-  bool IsFull() const { return int64_t{credits_} * coinValue_ >= kMachineCapDollars; }
+  bool IsFull() const { return int64_t{credits_} * coinValue_ >= kMachineMaxDollars; }
   bool CanCashOut() const { return phase_ == Phase::kBetting && credits_ > 0; }
   /// Moves the credits to the bank; returns the credits moved.
   int32_t CashOut();

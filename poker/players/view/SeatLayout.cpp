@@ -47,12 +47,11 @@ SeatViewLayout LayoutSeatViews(int32_t seat, SeatPoint o, SeatPoint plaque) {
                    justify, kSeatPlatePriority + 1};
   l.actionLine2 = l.actionLine1;
   l.actionLine2.at.y += 18;
-  l.winnerMarker = {kWinnerMarkerPicture, {plaque.x + (left ? 0 : 100), plaque.y - 5}, kSeatMarkerPriority};
+  l.winnerMarker = {{plaque.x + (left ? 0 : 100), plaque.y - 5}, kSeatMarkerPriority};
   // Lower down, beside the plaque or on it, the hi-lo markers would cover the
   // hand captions of a rightward seat and the name and bank of a leftward one.
-  l.winningsMarker = {kWinningsMarkerPicture, l.winnerMarker.at, kSeatMarkerPriority};
-  l.splitMarker = {kSplitMarkerPicture, {l.winnerMarker.at.x - kResultMarkerWidth, l.winnerMarker.at.y},
-                   kSeatMarkerPriority};
+  l.winningsMarker = {l.winnerMarker.at, kSeatMarkerPriority};
+  l.splitMarker = {{l.winnerMarker.at.x - kResultMarkerWidth, l.winnerMarker.at.y}, kSeatMarkerPriority};
   return l;
 }
 

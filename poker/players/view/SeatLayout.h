@@ -13,9 +13,6 @@ namespace poker {
 inline constexpr int32_t kHandPlateRightward = 100005;
 inline constexpr int32_t kHandPlateLeftward = 100006;
 inline constexpr int32_t kSecondCaptionPlate = 3200;
-inline constexpr int32_t kWinnerMarkerPicture = 100010;
-inline constexpr int32_t kSplitMarkerPicture = 100009;
-inline constexpr int32_t kWinningsMarkerPicture = 100008;
 inline constexpr int32_t kPairCardMarkerPicture = 101003;
 inline constexpr int32_t kTripleCardMarkerPicture = 101002;
 inline constexpr int32_t kSeatCaptionFont = 56;
@@ -39,6 +36,12 @@ struct ViewPlacement {
   int32_t priority = 0;
 };
 
+/// A result marker's place and priority (its picture is the room's).
+struct MarkerPlace {
+  SeatPoint at;
+  int32_t priority = 0;
+};
+
 struct TextPlacement {
   int32_t font = kSeatCaptionFont;
   SeatPoint at;  // the box's top-left corner
@@ -50,7 +53,8 @@ struct TextPlacement {
 
 /// The seat's views, built once at the seat's first full setup.
 struct SeatViewLayout {
-  ViewPlacement handPlate, secondPlate, winnerMarker, splitMarker, winningsMarker, actionPlate;
+  ViewPlacement handPlate, secondPlate, actionPlate;
+  MarkerPlace winnerMarker, splitMarker, winningsMarker;
   TextPlacement handText, secondText, actionLine1, actionLine2;
 };
 

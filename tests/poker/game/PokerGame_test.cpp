@@ -100,9 +100,6 @@ TEST(PokerGameTextTest, PotChipsTakeTheLargestValueAndStopAtTwoHundred) {
   EXPECT_TRUE(PotChipValues(500, kMaxPotChips).empty());
   EXPECT_EQ(PotChipValues(3, kMaxPotChips - 2).size(), 2u);
   EXPECT_EQ(PotChipValues(2500000, 0), (std::vector<int32_t>{1000000, 1000000, 500000}));
-  EXPECT_EQ(PotChipFirstCel(25), 9);
-  EXPECT_EQ(PotChipFirstCel(1000000), 42);
-  EXPECT_EQ(PotChipFirstCel(7), -1);
 }
 
 using PokerGameSeatsTest = TableFixture;

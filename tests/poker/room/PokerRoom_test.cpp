@@ -12,10 +12,30 @@
 #include "casino/dialogs/TutorialRecords.h"
 #include "casino/room/RoomDialogs.h"
 #include "poker/players/view/SeatLayout.h"
+#include "poker/room/PokerRoomArt.h"
 #include "tests/poker/room/PokerWorld.h"
 
 namespace poker_room_test {
 namespace {
+
+// Each chip value shows its own three looks of the chips' picture, in the
+// order the picture draws them; a value no chip has shows none.
+TEST(PokerPotChipsTest, EachValueHasItsOwnThreeLooksOfThePicture) {
+  struct Case {
+    int32_t value, cel;
+  } cases[] = {{1, 0}, {25, 9}, {1000, 21}, {1000000, 42}, {7, -1}, {0, -1}};
+  for (const Case& c : cases) EXPECT_EQ(pokerroom::PotChipFirstCel(c.value), c.cel) << c.value;
+  std::vector<bool> used(pokerroom::kPotChipCels, false);
+  for (int32_t value : poker::kPotChipValues) {
+    const int32_t first = pokerroom::PotChipFirstCel(value);
+    ASSERT_GE(first, 0) << value;
+    ASSERT_LE(first + pokerroom::kPotChipLooks, pokerroom::kPotChipCels) << value;
+    for (int32_t look = 0; look < pokerroom::kPotChipLooks; ++look) {
+      EXPECT_FALSE(used[first + look]) << value;
+      used[first + look] = true;
+    }
+  }
+}
 
 class PokerRoomTest : public PokerWorld {
  protected:

@@ -84,6 +84,14 @@ struct World {
     game->RequestRoom(room);
     Frame();
   }
+  /// Seat 0 becomes the person `name` with `dollars` in the bank.
+  PlayerRecord* SeatPerson(const char* name, int32_t dollars) {
+    PlayerRecord* person = game->GetPlayerRecord(0);
+    person->kind = kRecordPerson;
+    std::snprintf(person->name, sizeof person->name, "%s", name);
+    person->bank = MakeMoney(dollars, 0);
+    return person;
+  }
   std::string folder;
   std::unique_ptr<BenchApplication> app;
   std::unique_ptr<Game> game;

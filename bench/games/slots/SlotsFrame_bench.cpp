@@ -20,10 +20,7 @@ namespace {
 /// under way, run until its reels turn.
 struct SpinningMachine : benchworld::World {
   explicit SpinningMachine(int32_t type) {
-    PlayerRecord* person = game->GetPlayerRecord(0);
-    person->kind = kRecordPerson;
-    std::snprintf(person->name, sizeof person->name, "%s", "Alice");
-    person->bank = MakeMoney(5000, 0);
+    PlayerRecord* person = SeatPerson("Alice", 5000);
     person->speed = 4;  // the reels turn long enough to look at
     game->SetSlotMachine(type, 3, 0);
     game->RequestRoom(kRoomSlots);

@@ -24,10 +24,7 @@ namespace {
 /// pay table chasing.
 struct IdleMachine : benchworld::World {
   explicit IdleMachine(int32_t type) {
-    PlayerRecord* person = game->GetPlayerRecord(0);
-    person->kind = kRecordPerson;
-    std::snprintf(person->name, sizeof person->name, "%s", "Alice");
-    person->bank = MakeMoney(5000, 0);
+    SeatPerson("Alice", 5000);
     game->SetVideoPokerMachine(type, 3);
     game->RequestRoom(kRoomVideoPoker);
     for (int32_t i = 0; i < 2000 && !Waiting(); ++i) Frame();

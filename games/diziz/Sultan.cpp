@@ -7,9 +7,7 @@
 #include <cstdlib>
 
 #include "casino/CasinoRoom.h"
-#include "casino/GamblersBank.h"
 #include "casino/Game.h"
-#include "casino/characters/BoardCharacter.h"
 #include "casino/room/RoomHelpers.h"
 #include "framework/qorGame.h"
 #include "framework/qorPlane.h"
@@ -23,16 +21,10 @@ namespace {
 
 Sultan* gMachine = nullptr;
 
-constexpr int32_t kOffScreenX = -100, kOffScreenY = 100;
 constexpr int32_t kButtonPriority = 1500;
 constexpr int32_t kFigureSpeed = 6, kWindowSpeed = 2, kLightSpeed = 10, kCoinSpeed = 6;
 constexpr int32_t kFadeStep = 16;
 constexpr int32_t kBetColumnCel = 20;  // + coins: the pay-cell lights' bet column
-
-int32_t GameNow() {
-  qorGame* game = GetGame();
-  return game ? game->GetTime() : 0;
-}
 
 template <class T>
 T* Part(std::unique_ptr<T>& slot, int32_t view, int32_t x, int32_t y, int32_t priority, bool shown) {
@@ -46,43 +38,13 @@ T* Part(std::unique_ptr<T>& slot, int32_t view, int32_t x, int32_t y, int32_t pr
 
 Sultan* TheSultan() { return gMachine; }
 
-// --- the seat and the buttons ----------------------------------------------------------
-
-SultanPlayer::SultanPlayer() : Gambler(0) {
-  MakeOwnBank();
-  SetCharacter(new BoardCharacter(kOffScreenX, kOffScreenY));
-}
-
-void SultanPlayer::LoadBank() {
-  if (GamblersBank* bank = GetBank()) bank->Load();
-  if (CasinoRoom* room = casinoroom::Room()) room->UpdateBetDisplay(this);
-}
-
-void SultanButton::Enable() {
-  qorButton::Enable();
-  if (CasinoRoom* room = casinoroom::Room()) room->EnableCommand(kDizizButtonCommands[index_], true);
-}
-
-void SultanButton::Disable() {
-  qorButton::Disable();
-  if (CasinoRoom* room = casinoroom::Room()) room->EnableCommand(kDizizButtonCommands[index_], false);
-}
+// --- the buttons -----------------------------------------------------------------------
 
 void SultanButton::Activate() {
   Sultan* m = TheSultan();
   if (!IsEnabled() || !m) return;
   m->PlaySound(SultanRoom::kClickSound, kSoundButton);
-  switch (index_) {
-    case Sultan::kBetOne: m->BetOne(); break;
-    case Sultan::kBetMax: m->BetMax(); break;
-    case Sultan::kPlayMax: m->PlayMax(); break;
-    case Sultan::kSpin: m->Spin(); break;
-    default: m->CashOut(); break;
-  }
-}
-
-void SultanMoneyInsert::Activate() {
-  if (CasinoRoom* room = casinoroom::Room()) room->ShowCreditDialog();
+  m->Press(index_);
 }
 
 // --- cycles ------------------------------------------------------------------------------

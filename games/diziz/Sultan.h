@@ -14,6 +14,7 @@
 #include "casino/Gambler.h"
 #include "casino/GamblerWallet.h"
 #include "casino/menus/MenuCommands.h"
+#include "casino/room/MachineRoom.h"
 #include "casino/room/RollingCounter.h"
 #include "framework/controls/qorButton.h"
 #include "framework/qorCycle.h"
@@ -32,28 +33,16 @@ inline constexpr int32_t kDizizButtonCommands[dizizres::kButtonCount] = {kDizizB
                                                                          kDizizSpin, kDizizCashOut};
 
 /// The one seat: the person at the keyboard, with a character off the screen.
-class SultanPlayer : public Gambler {
- public:
-  SultanPlayer();
-  void LoadBank();
-};
+class SultanPlayer : public MachineGambler {};
 
 /// A machine button: 0 Bet One, 1 Bet Max, 2 Play Max, 3 Spin, 4 Cash Out.
-class SultanButton : public qorButton {
+class SultanButton : public MachineButton {
  public:
-  explicit SultanButton(int32_t index) : index_(index) {}
-  void Enable() override;
-  void Disable() override;
-  void Activate() override;
-
- private:
-  int32_t index_;
-};
-
-class SultanMoneyInsert : public qorButton {
- public:
+  explicit SultanButton(int32_t index) : MachineButton(index, kDizizButtonCommands[index]) {}
   void Activate() override;
 };
+
+class SultanMoneyInsert : public MachineMoneyInsert {};
 
 /// A symbol window.
 class SultanIcon : public qorProp {};
@@ -107,6 +96,8 @@ class Sultan : public qorObject {
   /// one decided elsewhere, as a replayed or arranged spin).
   bool SpinWith(const diziz::SpinResult& decided);
   void CashOut();
+  /// What button `button` does, from its click or its menu command.
+  void Press(int32_t button);
   void BuyCredits(int32_t n);
   void EnableButtons();
   void DisableButtons();

@@ -98,6 +98,16 @@ void Sultan::CashOut() {
   AfterMoneyMoved();
 }
 
+void Sultan::Press(int32_t button) {
+  switch (button) {
+    case kBetOne: BetOne(); break;
+    case kBetMax: BetMax(); break;
+    case kPlayMax: PlayMax(); break;
+    case kSpin: Spin(); break;
+    default: CashOut(); break;
+  }
+}
+
 void Sultan::BuyCredits(int32_t n) {
   if (!rules_ || n <= 0) return;
   const bool wasEmpty = rules_->Credits() == 0 && rules_->Bet() == 0;

@@ -6,44 +6,11 @@
 // mostly by the machine.
 
 #include <cstdint>
-#include <memory>
 
-#include "casino/room/OneGamblerRoom.h"
+#include "casino/room/MachineRoom.h"
 #include "framework/qorScript.h"
 
 class Sultan;
-class qorSound;
-
-class SultanRoom : public OneGamblerRoom {
- public:
-  enum Channel : int32_t { kAmbientSound, kEffectsSound, kClickSound };
-
-  SultanRoom();
-  ~SultanRoom() override;
-
-  void Init() override;
-  void Step() override;
-  int32_t CanLeaveNow() override;
-  Gambler* GetCurrentGambler() override;
-  void ResetMachineMeters(Gambler* gambler) override;
-  int32_t CanChangePlayer(const char* name) override;
-  void GetAmountOnTable(int32_t seat, Money* out) override;
-  void BuyCredits(int32_t n) override;
-  void RestartRound() override {}
-  /// Leaving or quitting: a spin under way is settled first, then the credits
-  /// and the bet go to the bank.
-  void SettleBeforeLeaving() override;
-  bool DoGameAction(int32_t command) override;
-
-  void PlayAmbientSound();
-  qorSound* Sound(int32_t which) const;
-  Sultan* Machine() const { return machine_.get(); }
-
- private:
-  std::unique_ptr<Sultan> machine_;
-  std::unique_ptr<qorSound> clickSound_;
-  int32_t nextAmbient_ = 0;
-};
 
 class SultanRoomScript : public qorScript {
  public:
@@ -51,6 +18,24 @@ class SultanRoomScript : public qorScript {
                            kWishReplaced = 6, kWishEnded = 7;
   void EnterState(int32_t state) override;
   void GoTo(int32_t state, int32_t ticks = 0);
+};
+
+class SultanRoom : public MachineRoom<Sultan, SultanRoomScript> {
+ public:
+  enum Channel : int32_t { kAmbientSound, kEffectsSound, kClickSound };
+
+  SultanRoom();
+  ~SultanRoom() override;
+
+  // Leaving or quitting (SettleBeforeLeaving): a spin under way is settled
+  // first, then the credits and the bet go to the bank.
+
+  bool DoGameAction(int32_t command) override;
+
+  qorSound* Sound(int32_t which) const;
+
+ protected:
+  int32_t BetOnMachine() const override;
 };
 
 /// The reveal: the genie raises his arms, the windows show random symbols

@@ -7,9 +7,7 @@
 #include <cstdlib>
 
 #include "casino/CasinoRoom.h"
-#include "casino/GamblersBank.h"
 #include "casino/Game.h"
-#include "casino/characters/BoardCharacter.h"
 #include "casino/room/RoomHelpers.h"
 #include "framework/qorGame.h"
 #include "framework/qorPlane.h"
@@ -24,7 +22,6 @@ namespace {
 
 RoadKill* gMachine = nullptr;
 
-constexpr int32_t kOffScreenX = -100, kOffScreenY = 100;
 constexpr int32_t kCabinetPriority = 2, kPartPriority = 10, kReelPriority = 20, kButtonPriority = 1500;
 constexpr int32_t kDigitsOfMeters = 9;
 constexpr int32_t kTimerTicks = 5;
@@ -33,11 +30,6 @@ constexpr int32_t kSymbolCycleSpeed = 11, kMeterCycleSpeed = 13, kFlashCycleSpee
 constexpr int32_t kWinCels[8] = {4, 3, 0, 1, 2, 5, 6, 7};
 /// The collection icons' first cel of each symbol (the wild is never collected).
 constexpr int32_t kIconFirstCel[8] = {0, -1, 2, 4, 6, 8, 10, 12};
-
-int32_t GameNow() {
-  qorGame* game = GetGame();
-  return game ? game->GetTime() : 0;
-}
 
 template <class T>
 T* Part(std::unique_ptr<T>& slot, int32_t view, int32_t x, int32_t y, int32_t priority, bool shown) {
@@ -51,45 +43,13 @@ T* Part(std::unique_ptr<T>& slot, int32_t view, int32_t x, int32_t y, int32_t pr
 
 RoadKill* TheRoadKill() { return gMachine; }
 
-// --- the seat ----------------------------------------------------------------------
-
-RoadKillPlayer::RoadKillPlayer() : Gambler(0) {
-  MakeOwnBank();
-  SetCharacter(new BoardCharacter(kOffScreenX, kOffScreenY));
-}
-
-void RoadKillPlayer::LoadBank() {
-  if (GamblersBank* bank = GetBank()) bank->Load();
-  if (CasinoRoom* room = casinoroom::Room()) room->UpdateBetDisplay(this);
-}
-
 // --- buttons -------------------------------------------------------------------------
-
-void RoadKillButton::Enable() {
-  qorButton::Enable();
-  if (CasinoRoom* room = casinoroom::Room()) room->EnableCommand(kButtonCommands[index_], true);
-}
-
-void RoadKillButton::Disable() {
-  qorButton::Disable();
-  if (CasinoRoom* room = casinoroom::Room()) room->EnableCommand(kButtonCommands[index_], false);
-}
 
 void RoadKillButton::Activate() {
   RoadKill* m = TheRoadKill();
   if (!IsEnabled() || !m) return;
   m->PlaySound(RoadKillRoom::kClickSound, kSoundButton);
-  switch (index_) {
-    case RoadKill::kPlayMax: m->PlayMax(); break;
-    case RoadKill::kBetMax: m->BetMax(); break;
-    case RoadKill::kBetOne: m->BetOne(); break;
-    case RoadKill::kSpin: m->Spin(); break;
-    default: m->CashOut(); break;
-  }
-}
-
-void RoadKillMoneyInsert::Activate() {
-  if (CasinoRoom* room = casinoroom::Room()) room->ShowCreditDialog();
+  m->Press(index_);
 }
 
 // --- the bonus clock -------------------------------------------------------------------
@@ -101,7 +61,7 @@ void RoadKillTimer::Init() {
   }
 }
 
-RoadKillTimerScript::RoadKillTimerScript(RoadKillTimer* timer) : timer_(timer), end_(GameNow() + kBonusTicks) {
+RoadKillTimerScript::RoadKillTimerScript(RoadKillTimer* timer) : timer_(timer), end_(casinoroom::GameTime() + kBonusTicks) {
   timer_->expired = false;
 }
 
@@ -109,7 +69,7 @@ RoadKillTimerScript::~RoadKillTimerScript() { timer_->expired = true; }
 
 void RoadKillTimerScript::EnterState(int32_t state) {
   qorScript::EnterState(state);
-  const int32_t secs = (end_ - GameNow()) / 60;
+  const int32_t secs = (end_ - casinoroom::GameTime()) / 60;
   const int32_t shown = secs < 0 ? 0 : secs;
   timer_->Digit(0)->SetCel(shown / 60);
   timer_->Digit(1)->SetCel(shown % 60 / 10);

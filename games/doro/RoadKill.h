@@ -12,6 +12,7 @@
 #include "casino/Gambler.h"
 #include "casino/GamblerWallet.h"
 #include "casino/menus/MenuCommands.h"
+#include "casino/room/MachineRoom.h"
 #include "casino/room/RollingCounter.h"
 #include "framework/controls/qorButton.h"
 #include "framework/qorCycle.h"
@@ -32,32 +33,18 @@ inline constexpr int32_t kButtonCommands[dorores::kButtonCount] = {kCommandPlayM
                                                                    kCommandSpin, kCommandCashOut};
 
 /// The one seat: the person at the keyboard, with a character off the screen.
-class RoadKillPlayer : public Gambler {
- public:
-  RoadKillPlayer();
-  /// Loads the bank and refreshes the room's bet display.
-  void LoadBank();
-};
+class RoadKillPlayer : public MachineGambler {};
 
 /// A machine button: 0 Play Max, 1 Bet Max, 2 Bet One, 3 Spin, 4 Cash Out;
 /// its state is mirrored on the game-action menu's command.
-class RoadKillButton : public qorButton {
+class RoadKillButton : public MachineButton {
  public:
-  explicit RoadKillButton(int32_t index) : index_(index) {}
-  int32_t GetIndex() const { return index_; }
-  void Enable() override;
-  void Disable() override;
+  explicit RoadKillButton(int32_t index) : MachineButton(index, kButtonCommands[index]) {}
   void Activate() override;
-
- private:
-  int32_t index_;
 };
 
 /// The bill acceptor: opens the credit dialog.
-class RoadKillMoneyInsert : public qorButton {
- public:
-  void Activate() override;
-};
+class RoadKillMoneyInsert : public MachineMoneyInsert {};
 
 /// A readout of digits that roll like an odometer towards the value set:
 /// 9 pixels a digit, half a digit a step.
@@ -140,6 +127,8 @@ class RoadKill : public qorObject {
   /// one decided elsewhere, as a replayed or arranged spin).
   bool SpinWith(const doro::SpinResult& decided);
   void CashOut();
+  /// What button `button` does, from its click or its menu command.
+  void Press(int32_t button);
   /// Credits from the credit dialog (0 or less: nothing).
   void BuyCredits(int32_t n);
   void EnableButtons();

@@ -86,6 +86,16 @@ void RoadKill::CashOut() {
   AfterMoneyMoved();
 }
 
+void RoadKill::Press(int32_t button) {
+  switch (button) {
+    case kPlayMax: PlayMax(); break;
+    case kBetMax: BetMax(); break;
+    case kBetOne: BetOne(); break;
+    case kSpin: Spin(); break;
+    default: CashOut(); break;
+  }
+}
+
 void RoadKill::BuyCredits(int32_t n) {
   if (!rules_ || n <= 0) return;
   const bool wasEmpty = rules_->Credits() == 0 && rules_->CoinsBet() == 0;

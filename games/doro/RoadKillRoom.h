@@ -5,47 +5,11 @@
 // answered here, mostly by the machine.
 
 #include <cstdint>
-#include <memory>
 
-#include "casino/room/OneGamblerRoom.h"
+#include "casino/room/MachineRoom.h"
 #include "framework/qorScript.h"
 
 class RoadKill;
-class qorSound;
-
-class RoadKillRoom : public OneGamblerRoom {
- public:
-  /// The four sounds the machine plays on.
-  enum Channel : int32_t { kAmbientSound, kEffectsSound, kWinSound, kClickSound };
-
-  RoadKillRoom();
-  ~RoadKillRoom() override;
-
-  void Init() override;
-  void Step() override;
-  int32_t CanLeaveNow() override;
-  Gambler* GetCurrentGambler() override;
-  void ResetMachineMeters(Gambler* gambler) override;
-  int32_t CanChangePlayer(const char* name) override;
-  void GetAmountOnTable(int32_t seat, Money* out) override;
-  void BuyCredits(int32_t n) override;
-  void RestartRound() override {}
-  /// Leaving or quitting: a spin under way is settled first (it was decided
-  /// when it started), then the credits and coins bet go to the bank.
-  void SettleBeforeLeaving() override;
-  /// The game-action menu: Cash Out, Spin, Play Max, Bet One, Bet Max.
-  bool DoGameAction(int32_t command) override;
-
-  /// The ambient sound, at most once every 45 seconds.
-  void PlayAmbientSound();
-  qorSound* Sound(int32_t which) const;
-  RoadKill* Machine() const { return machine_.get(); }
-
- private:
-  std::unique_ptr<RoadKill> machine_;
-  std::unique_ptr<qorSound> winSound_, clickSound_;
-  int32_t nextAmbient_ = 0;
-};
 
 /// The room script: 0 set-up, 1 idle, 2 spin, 3 settle.
 class RoadKillRoomScript : public qorScript {
@@ -54,6 +18,26 @@ class RoadKillRoomScript : public qorScript {
   void EnterState(int32_t state) override;
   /// SetNextState, then wake at once.
   void GoTo(int32_t state);
+};
+
+/// Its ambient sound plays at most once every 45 seconds while the machine
+/// waits. Leaving or quitting: a spin under way is settled first (it was
+/// decided when it started), then the credits and coins bet go to the bank.
+class RoadKillRoom : public MachineRoom<RoadKill, RoadKillRoomScript> {
+ public:
+  /// The four sounds the machine plays on.
+  enum Channel : int32_t { kAmbientSound, kEffectsSound, kWinSound, kClickSound };
+
+  RoadKillRoom();
+  ~RoadKillRoom() override;
+
+  /// The game-action menu: Cash Out, Spin, Play Max, Bet One, Bet Max.
+  bool DoGameAction(int32_t command) override;
+
+  qorSound* Sound(int32_t which) const;
+
+ protected:
+  int32_t BetOnMachine() const override;
 };
 
 /// One spin's animation: the reels speed up, the engine runs, the brakes, the

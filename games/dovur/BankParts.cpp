@@ -4,8 +4,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "casino/CasinoRoom.h"
-#include "casino/room/RoomHelpers.h"
 #include "framework/qorEvent.h"
 #include "framework/qorGame.h"
 #include "games/dovur/BankRoom.h"
@@ -144,6 +142,8 @@ void BankNumbersReadout::ShowDigits() {
 
 // --- buttons -------------------------------------------------------------------------------
 
+BankButton::BankButton(int32_t index) : MachineButton(index, kButtonCommands[index]) {}
+
 void BankButton::Init() {
   qorButton::InitWithLabel(0, 0);
   if (index_ < 3 && !overlay_) {
@@ -181,15 +181,9 @@ int32_t BankButton::HandleEvent(qorEvent* event) {
   return event ? event->claimed : 0;
 }
 
-void BankButton::Enable() {
-  qorButton::Enable();
-  if (CasinoRoom* room = casinoroom::Room()) room->EnableCommand(kButtonCommands[index_], true);
-}
-
 void BankButton::Disable() {
-  qorButton::Disable();
+  MachineButton::Disable();
   if (overlay_) overlay_->Hide();
-  if (CasinoRoom* room = casinoroom::Room()) room->EnableCommand(kButtonCommands[index_], false);
 }
 
 void BankButton::Activate() {
@@ -202,10 +196,6 @@ void BankButton::Activate() {
     case 2: machine->Spin(); break;
     default: machine->CashOut(); break;
   }
-}
-
-void BankMoneyInsert::Activate() {
-  if (CasinoRoom* room = casinoroom::Room()) room->ShowCreditDialog();
 }
 
 // --- cycles --------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "casino/room/MachineRoom.h"
 #include "framework/controls/qorButton.h"
 #include "framework/qorCycle.h"
 #include "framework/qorProp.h"
@@ -69,12 +70,11 @@ class BreakTheBank;
 
 /// A machine button: 0 Play Max, 1 Bet One, 2 Spin, 3 Cash Out. It greys its
 /// game-action menu command with itself.
-class BankButton : public qorButton {
+class BankButton : public MachineButton {
  public:
-  explicit BankButton(int32_t index) : index_(index) {}
+  explicit BankButton(int32_t index);
   void Init() override;
   int32_t HandleEvent(qorEvent* event) override;
-  void Enable() override;
   void Disable() override;
   void Activate() override;
   void SetPosition(int32_t x, int32_t y) override;
@@ -85,14 +85,10 @@ class BankButton : public qorButton {
 
  private:
   std::unique_ptr<qorView> overlay_;
-  int32_t index_;
 };
 
 /// The bill feeder: opens the credit dialog.
-class BankMoneyInsert : public qorButton {
- public:
-  void Activate() override;
-};
+class BankMoneyInsert : public MachineMoneyInsert {};
 
 /// The combination wheel turning up (and wrapping past its last cel) or down
 /// to an end cel; it cues its caller there.

@@ -24,11 +24,6 @@ constexpr int32_t kCommandCashOut = roomcommand::kMachineCashOut, kCommandSpin =
                   kCommandBetMax = roomcommand::kMachineBetMax;
 constexpr int32_t kFirstStopTicks = 9, kNextStopTicks = 25, kDialPauseTicks = 30;
 
-int32_t GameTime() {
-  qorGame* game = GetGame();
-  return game ? game->GetTime() : 0;
-}
-
 /// The sub-script hands the room script its next state and ends.
 void EndSubScript(int32_t roomState) {
   BankRoom* room = TheBankRoom();
@@ -61,61 +56,29 @@ BankRoom* TheBankRoom() { return gRoom; }
 
 qorRoom* BuildBankRoom() { return new BankRoom(); }
 
-BankRoom::BankRoom() {
-  if (qorGame* game = GetGame()) game->SetTitle("Slot Machines");
+BankRoom::BankRoom() : MachineRoom(kSoundLobby, kAmbientTicks, 2) {
   gRoom = this;
   SetBackgroundAudioHook(OnBackgroundAudio);
-  SetPic(0);
-  alarmSound_ = std::make_unique<qorSound>();
-  stopSound_ = std::make_unique<qorSound>();
 }
 
 BankRoom::~BankRoom() {
-  if (qorGame* game = GetGame()) game->SetTitle("");
-  SetScript(nullptr);
-  machine_.reset();
   gRoom = nullptr;
   SetBackgroundAudioHook(nullptr);
-  alarmSound_.reset();
-  stopSound_.reset();
-}
-
-void BankRoom::Init() {
-  CasinoRoom::Init();
-  nextAmbientTick_ = GameTime();
-  if (!machine_) machine_ = std::make_unique<BreakTheBank>();
-  SetScript(new BankRoomScript());
-}
-
-void BankRoom::Step() {
-  if (qorScript* s = GetScript(); s && s->GetState() == BankRoomScript::kIdle) StepAmbientSound();
-  CasinoRoom::Step();
-}
-
-void BankRoom::PlayAmbientSound() {
-  const int32_t now = GameTime();
-  if (now <= nextAmbientTick_) return;
-  nextAmbientTick_ = now + kAmbientTicks;
-  if (qorSound* s = GetSound(0)) s->Play(kSoundLobby, -1, nullptr, -1);
-}
-
-void BankRoom::StepAmbientSound() {
-  const ::Game* game = casinoroom::TheGame();
-  if (game && game->BackgroundAudioEnabled()) PlayAmbientSound();
 }
 
 void BankRoom::PlayAlarmSound(int32_t sound, int32_t loops) {
-  if (!alarmSound_) return;
-  alarmSound_->SetLoop(loops);
-  alarmSound_->Play(sound, -1, nullptr, -1);
+  qorSound* alarm = OwnSound(0);
+  if (!alarm) return;
+  alarm->SetLoop(loops);
+  alarm->Play(sound, -1, nullptr, -1);
 }
 
 void BankRoom::StopAlarmSound() {
-  if (alarmSound_) alarmSound_->Stop();
+  if (qorSound* alarm = OwnSound(0)) alarm->Stop();
 }
 
 void BankRoom::PlayStopSound(int32_t sound) {
-  if (stopSound_) stopSound_->Play(sound, -1, nullptr, -1);
+  if (qorSound* stop = OwnSound(1)) stop->Play(sound, -1, nullptr, -1);
 }
 
 void BankRoom::GoTo(int32_t state) {
@@ -125,29 +88,10 @@ void BankRoom::GoTo(int32_t state) {
   }
 }
 
-int32_t BankRoom::CanLeaveNow() { return machine_ && !machine_->IsIdle() ? 0 : 1; }
-
-Gambler* BankRoom::GetCurrentGambler() { return machine_ ? machine_->Player() : nullptr; }
-
-void BankRoom::ResetMachineMeters(Gambler*) {
-  if (machine_) machine_->ResetMeters();
-}
-
-int32_t BankRoom::CanChangePlayer(const char*) {
-  const dovur::Machine* rules = machine_ ? machine_->Rules() : nullptr;
-  return !rules || (rules->Credits() == 0 && rules->Bet() == 0) ? 1 : 0;
-}
-
-void BankRoom::GetAmountOnTable(int32_t, Money* out) {
-  if (machine_ && out) *out = machine_->AmountOnTable();
-}
+int32_t BankRoom::BetOnMachine() const { return machine_->Rules()->Bet(); }
 
 void BankRoom::BuyCredits(int32_t n) {
   if (machine_ && machine_->BuyCredits(n)) GoTo(BankRoomScript::kIdle);
-}
-
-void BankRoom::SettleBeforeLeaving() {
-  if (machine_) machine_->SettleBeforeLeaving();
 }
 
 bool BankRoom::DoGameAction(int32_t command) {

@@ -4,57 +4,40 @@
 // and the two sub-scripts that turn the reels and the combination wheel.
 
 #include <cstdint>
-#include <memory>
 
-#include "casino/room/OneGamblerRoom.h"
+#include "casino/room/MachineRoom.h"
 #include "framework/qorScript.h"
 
 class BreakTheBank;
-class qorSound;
-
-class BankRoom : public OneGamblerRoom {
- public:
-  BankRoom();
-  ~BankRoom() override;
-
-  void Init() override;
-  void Step() override;
-  int32_t CanLeaveNow() override;
-  Gambler* GetCurrentGambler() override;
-  void ResetMachineMeters(Gambler* gambler) override;
-  int32_t CanChangePlayer(const char* name) override;
-  void GetAmountOnTable(int32_t seat, Money* out) override;
-  void BuyCredits(int32_t n) override;
-  void RestartRound() override {}
-  /// Leaving or quitting: a spin under way is settled first (it was decided
-  /// when it started), then the credits and the coins bet go to the bank.
-  void SettleBeforeLeaving() override;
-  /// The game-action menu: Cash Out, Spin, Play Max, Bet One, Bet Max.
-  bool DoGameAction(int32_t command) override;
-
-  /// The ambient murmur of the bank hall, at most once a minute while idle.
-  void PlayAmbientSound();
-  void StepAmbientSound();
-  void ResetAmbientTimer() { nextAmbientTick_ = 0; }
-  void PlayAlarmSound(int32_t sound, int32_t loops);
-  void StopAlarmSound();
-  void PlayStopSound(int32_t sound);
-  /// The room script to `state`, woken at once.
-  void GoTo(int32_t state);
-
-  BreakTheBank* Machine() const { return machine_.get(); }
-
- private:
-  std::unique_ptr<BreakTheBank> machine_;
-  std::unique_ptr<qorSound> alarmSound_, stopSound_;
-  int32_t nextAmbientTick_ = 0;
-};
 
 class BankRoomScript : public qorScript {
  public:
   static constexpr int32_t kSetUp = 0, kIdle = 1, kSpin = 2, kSettle = 3, kBonus = 4, kShortWin = 5, kFullWin = 6,
                            kJackpot = 7, kJackpotClose = 8;
   void EnterState(int32_t state) override;
+};
+
+/// The ambient murmur of the bank hall plays at most once a minute while idle.
+/// Leaving or quitting: a spin under way is settled first (it was decided when
+/// it started), then the credits and the coins bet go to the bank.
+class BankRoom : public MachineRoom<BreakTheBank, BankRoomScript> {
+ public:
+  BankRoom();
+  ~BankRoom() override;
+
+  /// Credits bought wake the machine's idle state.
+  void BuyCredits(int32_t n) override;
+  /// The game-action menu: Cash Out, Spin, Play Max, Bet One, Bet Max.
+  bool DoGameAction(int32_t command) override;
+
+  void PlayAlarmSound(int32_t sound, int32_t loops);
+  void StopAlarmSound();
+  void PlayStopSound(int32_t sound);
+  /// The room script to `state`, woken at once.
+  void GoTo(int32_t state);
+
+ protected:
+  int32_t BetOnMachine() const override;
 };
 
 class BankSpinScript : public qorScript {

@@ -4,9 +4,7 @@
 #include "games/dovur/BreakTheBank.h"
 
 #include "casino/CasinoRoom.h"
-#include "casino/GamblersBank.h"
 #include "casino/Game.h"
-#include "casino/characters/BoardCharacter.h"
 #include "casino/room/RoomHelpers.h"
 #include "framework/qorCycle.h"
 #include "framework/qorPlane.h"
@@ -22,7 +20,6 @@ namespace {
 
 BreakTheBank* gMachine = nullptr;
 
-constexpr int32_t kOffScreenX = -100, kOffScreenY = 100;
 constexpr int32_t kBodyPriority = 2, kReelPriority = 5, kReadoutPriority = 10, kOverlayPriority = 15,
                   kLampPriority = 20, kButtonPriority = 1500;
 constexpr int32_t kLampSpeed = 10, kDialSpeed = 5, kWinLightSpeed = 15, kSceneSpeed = 8;
@@ -60,16 +57,6 @@ T* MakeView(std::unique_ptr<T>& slot, int32_t view, int32_t x, int32_t y, int32_
 }  // namespace
 
 BreakTheBank* TheBreakTheBank() { return gMachine; }
-
-BankPlayer::BankPlayer() : Gambler(0) {
-  MakeOwnBank();
-  SetCharacter(new BoardCharacter(kOffScreenX, kOffScreenY));
-}
-
-void BankPlayer::LoadBank() {
-  if (GamblersBank* bank = GetBank()) bank->Load();
-  if (CasinoRoom* room = casinoroom::Room()) room->UpdateBetDisplay(this);
-}
 
 BreakTheBank::BreakTheBank() { gMachine = this; }
 

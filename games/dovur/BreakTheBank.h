@@ -11,6 +11,7 @@
 
 #include "casino/Gambler.h"
 #include "casino/GamblerWallet.h"
+#include "casino/room/MachineRoom.h"
 #include "framework/qorObject.h"
 #include "framework/qorProp.h"
 #include "framework/qorView.h"
@@ -18,12 +19,7 @@
 #include "games/dovur/rules/DovurMachine.h"
 
 /// The one seat: the person at the keyboard, with a character off the screen.
-class BankPlayer : public Gambler {
- public:
-  BankPlayer();
-  /// Loads the bank and refreshes the room's bet display.
-  void LoadBank();
-};
+class BankPlayer : public MachineGambler {};
 
 class BreakTheBank : public qorObject {
  public:

@@ -9,6 +9,7 @@
 // plays its ambient sound while idle and owns the extra sounds the machine
 // plays on besides the room's two channels.
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -128,6 +129,20 @@ class MachineRoom : public OneGamblerRoom {
  protected:
   /// The coins bet on the machine's rules (there are some: Rules() is not null).
   virtual int32_t BetOnMachine() const = 0;
+  /// A game-action command does what the machine's button for it does (the
+  /// button of command `commands[i]` is button i), and nothing while that button
+  /// is disabled: the menu obeys the buttons. False for a command of none.
+  template <std::size_t N>
+  bool PressButtonOf(int32_t command, const int32_t (&commands)[N]) {
+    M* m = machine_.get();
+    if (!m || !m->Rules()) return false;
+    for (std::size_t i = 0; i < N; ++i) {
+      if (commands[i] != command) continue;
+      if (m->IsButtonEnabled(static_cast<int32_t>(i))) m->Press(static_cast<int32_t>(i));
+      return true;
+    }
+    return false;
+  }
   qorSound* OwnSound(int32_t i) const {
     return i >= 0 && i < static_cast<int32_t>(ownSounds_.size()) ? ownSounds_[i].get() : nullptr;
   }

@@ -30,6 +30,11 @@ bool TutorialOn() {
   return game && game->IsTutorialMode();
 }
 
+bool SoundEffectsOn() {
+  const Game* game = TheGame();
+  return !game || game->SoundEffectsEnabled();
+}
+
 bool ComputersOff() {
   Game* game = TheGame();
   return game && !game->CharactersEnabled();

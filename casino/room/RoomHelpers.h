@@ -22,6 +22,8 @@ qorPlane* TablePlane();
 bool Online();
 /// The tutorial explains the table to the person at the keyboard.
 bool TutorialOn();
+/// Sound effects are on (and are, without a game).
+bool SoundEffectsOn();
 /// The characters setting is off: the tables seat no computer players.
 bool ComputersOff();
 /// Brings the room's computer players in line with the characters setting when
@@ -50,6 +52,15 @@ T* MakeTableView(std::unique_ptr<T>& slot, int32_t view, int32_t priority) {
   slot->SetPriority(priority);
   slot->Hide();
   return slot.get();
+}
+
+/// As MakeTableView, then at (x, y) and shown when `shown`.
+template <class T>
+T* PlaceTableView(std::unique_ptr<T>& slot, int32_t view, int32_t x, int32_t y, int32_t priority, bool shown) {
+  T* part = MakeTableView(slot, view, priority);
+  part->SetPosition(x, y);
+  if (shown) part->Show();
+  return part;
 }
 
 /// A text box on the table's plane at `priority`, empty and hidden; `justify`

@@ -16,6 +16,7 @@
 #include "games/diziz/SultanRoom.h"
 
 using namespace dizizres;
+using casinoroom::PlaceTableView;
 
 namespace {
 
@@ -25,14 +26,6 @@ constexpr int32_t kButtonPriority = 1500;
 constexpr int32_t kFigureSpeed = 6, kWindowSpeed = 2, kLightSpeed = 10, kCoinSpeed = 6;
 constexpr int32_t kFadeStep = 16;
 constexpr int32_t kBetColumnCel = 20;  // + coins: the pay-cell lights' bet column
-
-template <class T>
-T* Part(std::unique_ptr<T>& slot, int32_t view, int32_t x, int32_t y, int32_t priority, bool shown) {
-  T* part = casinoroom::MakeTableView(slot, view, priority);
-  part->SetPosition(x, y);
-  if (shown) part->Show();
-  return part;
-}
 
 }  // namespace
 
@@ -105,12 +98,12 @@ void Sultan::Setup() {
 }
 
 void Sultan::Build() {
-  Part(cabinet_, kCabinet, 0, 0, 2, true);
-  qorProp* figure = Part(figure_, kFigureIdle, kFigureX, kFigureY, 10, false);
+  PlaceTableView(cabinet_, kCabinet, 0, 0, 2, true);
+  qorProp* figure = PlaceTableView(figure_, kFigureIdle, kFigureX, kFigureY, 10, false);
   figure->cycleSpeed = kFigureSpeed;
   figure->SetCycle(new qorForward());
   figure->Show();
-  Part(overlay_, kOverlay, kOverlayX, kOverlayY, 5, true);
+  PlaceTableView(overlay_, kOverlay, kOverlayX, kOverlayY, 5, true);
   for (int32_t i = 0; i < kButtonCount; ++i) {
     if (buttons_[i]) continue;
     buttons_[i] = std::make_unique<SultanButton>(i);
@@ -143,17 +136,19 @@ void Sultan::Build() {
     c->Show();
   }
   for (int32_t w = 0; w < 3; ++w) {
-    SultanIcon* icon = Part(windows_[w], kWindowSymbols, kWindowX, kWindowYs[w], 15, false);
+    SultanIcon* icon = PlaceTableView(windows_[w], kWindowSymbols, kWindowX, kWindowYs[w], 15, false);
     icon->cycleSpeed = kWindowSpeed;
     icon->SetOpacity(0);
   }
-  Part(wishPicture_, kWishGranted, kWishX, kWishY, 15, false)->cycleSpeed = 4;
-  Part(multiplier_, kMultiplier, kMultiplierX, kMultiplierY, 20, false)->cycleSpeed = 4;
-  Part(banner_, kWishBanner, kBannerX, kBannerY, 20, false);
-  Part(plate_, kDenominationPlate, kPlateX, kPlateY, 20, true)->SetCel(denomination_);
-  Part(coinDrop_, kCoinDrop, kCoinDropX, kCoinDropY, 25, false)->cycleSpeed = kCoinSpeed;
-  Part(lights_[0], kPayLights, kPayX, kPayY, 20, true)->cycleSpeed = kLightSpeed;
-  for (int32_t i = 1; i < 3; ++i) Part(lights_[i], kHighlights, kPayX, kPayY, 20, false)->cycleSpeed = kLightSpeed;
+  PlaceTableView(wishPicture_, kWishGranted, kWishX, kWishY, 15, false)->cycleSpeed = 4;
+  PlaceTableView(multiplier_, kMultiplier, kMultiplierX, kMultiplierY, 20, false)->cycleSpeed = 4;
+  PlaceTableView(banner_, kWishBanner, kBannerX, kBannerY, 20, false);
+  PlaceTableView(plate_, kDenominationPlate, kPlateX, kPlateY, 20, true)->SetCel(denomination_);
+  PlaceTableView(coinDrop_, kCoinDrop, kCoinDropX, kCoinDropY, 25, false)->cycleSpeed = kCoinSpeed;
+  PlaceTableView(lights_[0], kPayLights, kPayX, kPayY, 20, true)->cycleSpeed = kLightSpeed;
+  for (int32_t i = 1; i < 3; ++i) {
+    PlaceTableView(lights_[i], kHighlights, kPayX, kPayY, 20, false)->cycleSpeed = kLightSpeed;
+  }
 }
 
 void Sultan::PlaySound(int32_t which, int32_t sound, int32_t loops) {

@@ -17,11 +17,6 @@ constexpr int32_t kWishStepTicks = 6;
 constexpr int32_t kMultiplierCel = 8;  // the wish picture's cel at which the multiplier fades in
 constexpr int32_t kReplacedRestartCel = 4;
 
-bool EffectsOn() {
-  const ::Game* game = casinoroom::TheGame();
-  return !game || game->SoundEffectsEnabled();
-}
-
 bool AnimationsOn() {
   const ::Game* game = casinoroom::TheGame();
   return !game || game->AnimationsEnabled();
@@ -135,7 +130,7 @@ int32_t Sultan::Evaluate() {
   const diziz::Settlement s = rules_->Settle();
   if (s.kind == diziz::Settlement::kPaid) {
     ShowWinLights(s.coins, s.symbol);
-    if (EffectsOn()) PlaySound(SultanRoom::kEffectsSound, kSoundPay);
+    if (casinoroom::SoundEffectsOn()) PlaySound(SultanRoom::kEffectsSound, kSoundPay);
     if (AnimationsOn()) {
       coinDrop_->Show();
       coinDrop_->SetCycle(new SultanOscillateCycle());
@@ -157,7 +152,7 @@ void Sultan::ShowWishGranted(qorScript* script) {
   if (wishPicture_->IsHidden() || wishPicture_->GetView() != kWishGranted) {
     wishPicture_->SetView(kWishGranted);
     wishPicture_->Show();
-    if (EffectsOn()) PlaySound(SultanRoom::kEffectsSound, kSoundWish);
+    if (casinoroom::SoundEffectsOn()) PlaySound(SultanRoom::kEffectsSound, kSoundWish);
     if (AnimationsOn()) {
       wishPicture_->SetCel(0);
       room->GoTo(SultanRoomScript::kWishGranted, kWishStepTicks);
@@ -193,7 +188,7 @@ void Sultan::ShowWishReplaced(qorScript* script) {
     wishPicture_->SetCel(kReplacedRestartCel);
     room->SetNextState(SultanRoomScript::kWishReplaced);
     multiplier_->SetCycle(new SultanFadeCycle(false, room));  // its end wakes the script
-    if (EffectsOn()) PlaySound(SultanRoom::kEffectsSound, kSoundWish);
+    if (casinoroom::SoundEffectsOn()) PlaySound(SultanRoom::kEffectsSound, kSoundWish);
     return;
   }
   wishPicture_->SetCel(c + 1);

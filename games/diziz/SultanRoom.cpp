@@ -15,11 +15,6 @@ namespace {
 
 SultanRoom* gRoom = nullptr;
 
-bool EffectsOn() {
-  const ::Game* game = casinoroom::TheGame();
-  return !game || game->SoundEffectsEnabled();
-}
-
 }  // namespace
 
 SultanRoom* TheSultanRoom() { return gRoom; }
@@ -45,16 +40,7 @@ qorSound* SultanRoom::Sound(int32_t which) const {
 
 int32_t SultanRoom::BetOnMachine() const { return machine_->Rules()->Bet(); }
 
-bool SultanRoom::DoGameAction(int32_t command) {
-  Sultan* m = machine_.get();
-  if (!m || !m->Rules()) return false;
-  for (int32_t i = 0; i < kButtonCount; ++i) {
-    if (kDizizButtonCommands[i] != command) continue;
-    if (m->IsButtonEnabled(i)) m->Press(i);  // the menu obeys the buttons
-    return true;
-  }
-  return false;
-}
+bool SultanRoom::DoGameAction(int32_t command) { return PressButtonOf(command, kDizizButtonCommands); }
 
 // --- the room script -----------------------------------------------------------------
 
@@ -106,7 +92,9 @@ void SultanSpinScript::EnterState(int32_t state) {
       m->PlaySpinStart(this);
       break;
     case 1: {
-      if (window_ == 0 && pass_ == 0 && EffectsOn()) m->PlaySound(SultanRoom::kEffectsSound, kSoundReveal, 3);
+      if (window_ == 0 && pass_ == 0 && casinoroom::SoundEffectsOn()) {
+        m->PlaySound(SultanRoom::kEffectsSound, kSoundReveal, 3);
+      }
       const int32_t symbol = pass_ < 2 ? static_cast<int32_t>(ApplicationRandom().Range(kSymbolCount))
                                        : m->Rules()->CurrentSpin().windows[window_];
       m->Reveal(window_, symbol, pass_ < 2 || window_ == 0, this);

@@ -17,6 +17,7 @@
 #include "platform/system/Random.h"
 
 using namespace dorores;
+using casinoroom::PlaceTableView;
 
 namespace {
 
@@ -30,14 +31,6 @@ constexpr int32_t kSymbolCycleSpeed = 11, kMeterCycleSpeed = 13, kFlashCycleSpee
 constexpr int32_t kWinCels[8] = {4, 3, 0, 1, 2, 5, 6, 7};
 /// The collection icons' first cel of each symbol (the wild is never collected).
 constexpr int32_t kIconFirstCel[8] = {0, -1, 2, 4, 6, 8, 10, 12};
-
-template <class T>
-T* Part(std::unique_ptr<T>& slot, int32_t view, int32_t x, int32_t y, int32_t priority, bool shown) {
-  T* part = casinoroom::MakeTableView(slot, view, priority);
-  part->SetPosition(x, y);
-  if (shown) part->Show();
-  return part;
-}
 
 }  // namespace
 
@@ -57,11 +50,12 @@ void RoadKillButton::Activate() {
 void RoadKillTimer::Init() {
   qorProp::Init();
   for (int32_t i = 0; i < 3; ++i) {
-    if (!digits_[i]) Part(digits_[i], kTimerDigit, kTimerXs[i], kTimerY, kPartPriority, true)->SetCel(0);
+    if (!digits_[i]) PlaceTableView(digits_[i], kTimerDigit, kTimerXs[i], kTimerY, kPartPriority, true)->SetCel(0);
   }
 }
 
-RoadKillTimerScript::RoadKillTimerScript(RoadKillTimer* timer) : timer_(timer), end_(casinoroom::GameTime() + kBonusTicks) {
+RoadKillTimerScript::RoadKillTimerScript(RoadKillTimer* timer)
+    : timer_(timer), end_(casinoroom::GameTime() + kBonusTicks) {
   timer_->expired = false;
 }
 
@@ -146,8 +140,8 @@ void RoadKill::Build() {
     buttons_[i]->Disable();
   }
   for (int32_t k = 0; k < 4; ++k) {
-    Part(reelWindows_[k], kReelSymbols, kReelXs[k], kReelY, kReelPriority, false);
-    Part(spinningReels_[k], kSpinningReel, kReelXs[k], kReelY, kPartPriority, false);
+    PlaceTableView(reelWindows_[k], kReelSymbols, kReelXs[k], kReelY, kReelPriority, false);
+    PlaceTableView(spinningReels_[k], kSpinningReel, kReelXs[k], kReelY, kPartPriority, false);
   }
   if (!moneySlot_) {
     moneySlot_ = std::make_unique<RoadKillMoneyInsert>();
@@ -156,8 +150,8 @@ void RoadKill::Build() {
     moneySlot_->Enable();
   }
   for (int32_t i = 0; i < 2; ++i) {
-    Part(stopOverlays_[i], kStopOverlay, kPairXs[i], kPairY, kPartPriority + 15, false)->SetCel(i);
-    Part(decorations_[i], kDecorations, kNeonXs[i], kNeonY, kPartPriority, true)->SetCel(i);
+    PlaceTableView(stopOverlays_[i], kStopOverlay, kPairXs[i], kPairY, kPartPriority + 15, false)->SetCel(i);
+    PlaceTableView(decorations_[i], kDecorations, kNeonXs[i], kNeonY, kPartPriority, true)->SetCel(i);
   }
   for (auto* counter : {&creditReadout_, &winReadout_, &betReadout_}) {
     if (*counter) continue;
@@ -178,15 +172,16 @@ void RoadKill::Build() {
     if (qorPlane* plane = casinoroom::TablePlane()) bonusTimer_->SetPlane(plane);
     bonusTimer_->Init();
   }
-  Part(stopFlash_, kStopFlash, kFlashX, kFlashY, kPartPriority + 20, false)->cycleSpeed = kFlashCycleSpeed;
-  Part(symbolDisplay_, kSymbolDisplay, kDisplayX, kDisplayY, kPartPriority, true)->cycleSpeed = kSymbolCycleSpeed;
-  Part(bonusMeter_, kBonusMeter, kMeterX, kMeterY, kPartPriority, true)->cycleSpeed = kMeterCycleSpeed;
+  PlaceTableView(stopFlash_, kStopFlash, kFlashX, kFlashY, kPartPriority + 20, false)->cycleSpeed = kFlashCycleSpeed;
+  qorProp* display = PlaceTableView(symbolDisplay_, kSymbolDisplay, kDisplayX, kDisplayY, kPartPriority, true);
+  display->cycleSpeed = kSymbolCycleSpeed;
+  PlaceTableView(bonusMeter_, kBonusMeter, kMeterX, kMeterY, kPartPriority, true)->cycleSpeed = kMeterCycleSpeed;
   StartSymbolIdle();
   StartMeterIdle();
-  Part(spinAnimation_, kSpinAnimation, kRoadX, kRoadY, kPartPriority, true);
-  Part(cabinet_, kCabinet, 0, 0, kCabinetPriority, true);
-  Part(denominationPlate_, kDenominationPlate, kPlateX, kPlateY, kPartPriority, true)->SetCel(denomination_);
-  for (auto& icon : collectionIcons_) Part(icon, kCollectionIcon, 0, 0, kPartPriority + 5, false);
+  PlaceTableView(spinAnimation_, kSpinAnimation, kRoadX, kRoadY, kPartPriority, true);
+  PlaceTableView(cabinet_, kCabinet, 0, 0, kCabinetPriority, true);
+  PlaceTableView(denominationPlate_, kDenominationPlate, kPlateX, kPlateY, kPartPriority, true)->SetCel(denomination_);
+  for (auto& icon : collectionIcons_) PlaceTableView(icon, kCollectionIcon, 0, 0, kPartPriority + 5, false);
   // The reels show a losing layout until the first spin.
   Random& random = ApplicationRandom();
   reelSymbols_ = doro::LayoutFor(doro::kNoOutcome, random);

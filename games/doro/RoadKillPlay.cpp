@@ -13,11 +13,6 @@ using namespace dorores;
 
 namespace {
 
-bool EffectsOn() {
-  const ::Game* game = casinoroom::TheGame();
-  return !game || game->SoundEffectsEnabled();
-}
-
 RoadKillRoomScript* RoomScript() {
   RoadKillRoom* room = TheRoadKillRoom();
   return room ? dynamic_cast<RoadKillRoomScript*>(room->GetScript()) : nullptr;
@@ -105,7 +100,7 @@ void RoadKill::BuyCredits(int32_t n) {
     AfterMoneyMoved();
     return;
   }
-  if (RoomIdle() && EffectsOn()) PlaySound(RoadKillRoom::kEffectsSound, kSoundCredits);
+  if (RoomIdle() && casinoroom::SoundEffectsOn()) PlaySound(RoadKillRoom::kEffectsSound, kSoundCredits);
   AfterMoneyMoved();
   // A spin under way goes on; its end brings the machine back to idle.
   if (idle_) GoTo(RoadKillRoomScript::kIdle);
@@ -148,7 +143,7 @@ void RoadKill::PayBonusCollection() {
   if (rules_->PayBonusCollection() == 0) return;
   ShowMeterLevel(filled);
   bonusMeter_->SetCycle(new qorFlash(0, 0, 1));
-  if (EffectsOn()) PlaySound(RoadKillRoom::kEffectsSound, kSoundBonusPaid);
+  if (casinoroom::SoundEffectsOn()) PlaySound(RoadKillRoom::kEffectsSound, kSoundBonusPaid);
   AfterMoneyMoved();
 }
 

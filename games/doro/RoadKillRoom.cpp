@@ -15,11 +15,6 @@ namespace {
 
 RoadKillRoom* gRoom = nullptr;
 
-bool EffectsOn() {
-  const ::Game* game = casinoroom::TheGame();
-  return !game || game->SoundEffectsEnabled();
-}
-
 }  // namespace
 
 RoadKillRoom* TheRoadKillRoom() { return gRoom; }
@@ -46,17 +41,7 @@ qorSound* RoadKillRoom::Sound(int32_t which) const {
 
 int32_t RoadKillRoom::BetOnMachine() const { return machine_->Rules()->CoinsBet(); }
 
-bool RoadKillRoom::DoGameAction(int32_t command) {
-  RoadKill* m = machine_.get();
-  if (!m || !m->Rules()) return false;
-  // The menu obeys the buttons, as their clicks do.
-  for (int32_t i = 0; i < kButtonCount; ++i) {
-    if (kButtonCommands[i] != command) continue;
-    if (m->IsButtonEnabled(i)) m->Press(i);
-    return true;
-  }
-  return false;
-}
+bool RoadKillRoom::DoGameAction(int32_t command) { return PressButtonOf(command, kButtonCommands); }
 
 // --- the room script -----------------------------------------------------------------
 
@@ -97,21 +82,21 @@ void RoadKillSpinScript::EnterState(int32_t state) {
     case 0:
       // The spin's result was fixed when it was started; the reels show it.
       m->StartReels();
-      if (EffectsOn()) m->PlaySound(RoadKillRoom::kClickSound, kSoundIgnition);
+      if (casinoroom::SoundEffectsOn()) m->PlaySound(RoadKillRoom::kClickSound, kSoundIgnition);
       WakeAfter(kSpeedUpTicks);
       break;
     case 1:
-      if (EffectsOn()) m->PlaySound(RoadKillRoom::kEffectsSound, kSoundCruise, this);
+      if (casinoroom::SoundEffectsOn()) m->PlaySound(RoadKillRoom::kEffectsSound, kSoundCruise, this);
       else WakeAfter(kQuietCruiseTicks);
       break;
     case 2:
       m->ShowStopOverlays(true);
       m->FlashStop();
-      if (EffectsOn()) m->PlaySound(RoadKillRoom::kEffectsSound, kSoundBrake);
+      if (casinoroom::SoundEffectsOn()) m->PlaySound(RoadKillRoom::kEffectsSound, kSoundBrake);
       WakeAfter(kBrakeTicks);
       break;
     case 3:
-      if (EffectsOn()) {
+      if (casinoroom::SoundEffectsOn()) {
         const int32_t s = m->Rules() && doro::IsWin(m->Rules()->CurrentSpin().reels)
                               ? doro::WinningSymbol(m->Rules()->CurrentSpin().reels)
                               : -1;
@@ -122,7 +107,7 @@ void RoadKillSpinScript::EnterState(int32_t state) {
       break;
     case 4:
       m->StopReels();
-      if (EffectsOn()) m->PlayWinSound();
+      if (casinoroom::SoundEffectsOn()) m->PlayWinSound();
       WakeAfter(kSettleTicks);
       break;
     default: {

@@ -1,7 +1,8 @@
 // Room 9 played headless over the built data: readouts clamping, the windows'
 // fades, the pay table's lights for bets and wins, a wish granted with
-// animations off, the game-action menu during a spin, and leaving mid-spin
-// paying the decided spin.
+// animations off, the game-action menu during a spin, leaving mid-spin
+// paying the decided spin, and another person sitting down only while
+// nothing is on the machine.
 
 #include <gtest/gtest.h>
 
@@ -146,6 +147,27 @@ TEST_F(DizizRoom, TheMenuObeysTheButtonsWhileTheWindowsTurn) {
   EXPECT_EQ(m->Rules()->Bet(), 1);
   EXPECT_EQ(m->Rules()->Credits(), 9);
   EXPECT_EQ(room->CanLeaveNow(), 0);
+}
+
+TEST_F(DizizRoom, AnotherPersonSitsDownOnlyWhileNothingIsOnTheMachine) {
+  Sultan* m = Enter();
+  ASSERT_NE(m, nullptr);
+  SultanRoom* room = TheSultanRoom();
+  EXPECT_EQ(room->CanChangePlayer("Bob"), 1);
+  m->BuyCredits(10);
+  Frames(2);
+  EXPECT_EQ(room->CanChangePlayer("Bob"), 0) << "credits in the machine";
+  EXPECT_TRUE(room->DoGameAction(kDizizCashOut));
+  Frames(2);
+  EXPECT_EQ(m->Rules()->Credits(), 0);
+  EXPECT_EQ(room->CanChangePlayer("Bob"), 1);
+  m->BuyCredits(1);
+  Frames(2);
+  EXPECT_TRUE(room->DoGameAction(kDizizBetOne));
+  ASSERT_EQ(m->Rules()->Credits(), 0);
+  ASSERT_EQ(m->Rules()->Bet(), 1);
+  EXPECT_EQ(room->CanChangePlayer("Bob"), 0) << "a coin bet";
+  EXPECT_FALSE(room->DoGameAction(-1)) << "no button's command";
 }
 
 TEST_F(DizizRoom, LeavingMidSpinPaysTheDecidedSpinFirst) {

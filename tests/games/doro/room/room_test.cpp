@@ -1,7 +1,8 @@
 // Room 10 played headless over the built data: the rolling readouts and the
 // bonus clock on their ticks, a spin's length, credits bought while idle or
-// not at all, the game-action menu obeying the buttons during a spin, and
-// leaving mid-spin paying the spin that was decided.
+// not at all, the game-action menu obeying the buttons during a spin,
+// leaving mid-spin paying the spin that was decided, and another person
+// sitting down only while nothing is on the machine.
 
 #include <gtest/gtest.h>
 
@@ -150,6 +151,27 @@ TEST_F(DoroRoom, TheMenuObeysTheButtonsWhileTheReelsTurn) {
   EXPECT_EQ(m->Rules()->Credits(), 9);
   EXPECT_EQ(Bank().dollars, 990);
   EXPECT_EQ(room->CanLeaveNow(), 0);
+}
+
+TEST_F(DoroRoom, AnotherPersonSitsDownOnlyWhileNothingIsOnTheMachine) {
+  RoadKill* m = Enter();
+  ASSERT_NE(m, nullptr);
+  RoadKillRoom* room = TheRoadKillRoom();
+  EXPECT_EQ(room->CanChangePlayer("Bob"), 1);
+  m->BuyCredits(10);
+  Frames(2);
+  EXPECT_EQ(room->CanChangePlayer("Bob"), 0) << "credits in the machine";
+  EXPECT_TRUE(room->DoGameAction(kCommandCashOut));
+  Frames(2);
+  EXPECT_EQ(m->Rules()->Credits(), 0);
+  EXPECT_EQ(room->CanChangePlayer("Bob"), 1);
+  m->BuyCredits(1);
+  Frames(2);
+  EXPECT_TRUE(room->DoGameAction(kCommandBetOne));
+  ASSERT_EQ(m->Rules()->Credits(), 0);
+  ASSERT_EQ(m->Rules()->CoinsBet(), 1);
+  EXPECT_EQ(room->CanChangePlayer("Bob"), 0) << "a coin bet";
+  EXPECT_FALSE(room->DoGameAction(-1)) << "no button's command";
 }
 
 TEST_F(DoroRoom, LeavingMidSpinPaysTheDecidedSpinFirst) {

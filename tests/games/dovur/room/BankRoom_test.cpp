@@ -2,7 +2,8 @@
 // spin decided when it starts, the bonus wheel ending on the armed
 // multiplier, the jackpot's vault scene holding ten seconds, a purchase
 // ending a win animation at once, the room that cannot be left from a spin
-// until the machine is idle again, and the hall's murmur.
+// until the machine is idle again, the hall's murmur, and another person
+// sitting down only while nothing is on the machine.
 
 #include <gtest/gtest.h>
 
@@ -85,6 +86,24 @@ TEST_F(VaultRoom, APurchaseAndASpinMoveMoneyOnlyBetweenBankAndMachine) {
   M()->CashOut();
   EXPECT_EQ(BankCents(), 100300);
   EXPECT_EQ(Record(0)->bank.dollars, 1003) << "the bank is saved in the player's record";
+}
+
+TEST_F(VaultRoom, AnotherPersonSitsDownOnlyWhileNothingIsOnTheMachine) {
+  Enter(1000);
+  BankRoom* room = TheBankRoom();
+  EXPECT_EQ(room->CanChangePlayer("Bob"), 1);
+  room->BuyCredits(10);
+  EXPECT_EQ(room->CanChangePlayer("Bob"), 0) << "credits in the machine";
+  M()->CashOut();
+  ASSERT_TRUE(RunToIdle());
+  EXPECT_EQ(R()->Credits(), 0);
+  EXPECT_EQ(room->CanChangePlayer("Bob"), 1);
+  room->BuyCredits(1);
+  ASSERT_TRUE(RunToIdle());
+  M()->BetOne();
+  ASSERT_EQ(R()->Credits(), 0);
+  ASSERT_EQ(R()->Bet(), 1);
+  EXPECT_EQ(room->CanChangePlayer("Bob"), 0) << "a coin bet";
 }
 
 TEST_F(VaultRoom, TheBonusWheelEndsOnTheArmedMultiplier) {

@@ -139,7 +139,9 @@ TEST_P(BetMaxSweep, RunsTheLitColumnUpToTheCoinsBet) {
     ASSERT_LT(RunUntil([&] { return LitColumn() != seen; }, 4 * vpscreen::kChaseTicks), 4 * vpscreen::kChaseTicks)
         << "stuck at column " << seen;
     ASSERT_EQ(LitColumn(), seen + 1) << "one column at a time";
-    if (seen > c.from) EXPECT_GE(game_->GetTime() - since, vpscreen::kChaseTicks);
+    if (seen > c.from) {
+      EXPECT_GE(game_->GetTime() - since, vpscreen::kChaseTicks);
+    }
     seen = LitColumn();
     since = game_->GetTime();
   }

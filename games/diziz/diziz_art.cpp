@@ -754,28 +754,7 @@ ArtPicture DrawCoinDrop() {
 
 /// A drum of digits: digit d at cel 3d, two cels rolling on to d + 1.
 ArtPicture DrawCounterDigits() {
-  ArtPicture p;
-  for (int32_t cel = 0; cel < kDigitCels; ++cel) {
-    Canvas c(kDigitW, kDigitH);
-    cairo_t* cr = c.cr();
-    c.SetColour(0x020410);
-    c.Rect(0, 0, kDigitW, kDigitH);
-    cairo_fill(cr);
-    const double shift = (cel % 3) * kDigitH / 3.0;
-    for (int32_t k = 0; k < 2; ++k) {
-      const std::string text(1, static_cast<char>('0' + (cel / 3 + k) % 10));
-      cairo_new_path(cr);
-      c.TextPath(house::kDisplayMono, 20, (kDigitW - Canvas::TextWidth(house::kDisplayMono, 20, text)) / 2,
-                 kDigitH / 2.0 + 7.5 + k * kDigitH - shift, text);
-      c.SetColour(kLed);
-      cairo_fill(cr);
-    }
-    c.SetGradient(0, 0, 0, kDigitH, {{0.0, 0x000000, 0.7}, {0.3, 0x000000, 0.0}, {0.7, 0x000000, 0.0}, {1.0, 0x000000, 0.7}});
-    c.Rect(0, 0, kDigitW, kDigitH);
-    cairo_fill(cr);
-    p.Add(c.ToImage());
-  }
-  return p;
+  return house::DrawRollingDigits({0x020410, 3, 20, 7.5, kLed, false}, kDigitW, kDigitH, kDigitCels);
 }
 
 /// Jewelled buttons in the carved gold.

@@ -816,32 +816,7 @@ ArtPicture DrawRoad() {
 
 /// An odometer wheel: digit d at cel 2d, the odd cels half-way to the next.
 ArtPicture DrawReadoutDigits() {
-  ArtPicture p;
-  for (int32_t cel = 0; cel < kDigitCels; ++cel) {
-    Canvas c(kDigitW, kDigitH);
-    cairo_t* cr = c.cr();
-    c.SetColour(0x140404);
-    c.Rect(0, 0, kDigitW, kDigitH);
-    cairo_fill(cr);
-    const double shift = (cel % 2) * kDigitH / 2.0;
-    for (int32_t k = 0; k < 2; ++k) {
-      const int32_t d = (cel / 2 + k) % 10;
-      const std::string text(1, static_cast<char>('0' + d));
-      const double baseline = kDigitH / 2.0 + 6.5 + k * kDigitH - shift;
-      cairo_new_path(cr);
-      c.TextPath(house::kDisplayMono, 15, (kDigitW - Canvas::TextWidth(house::kDisplayMono, 15, text)) / 2, baseline, text);
-      c.SetColour(kMeterRed);
-      cairo_fill(cr);
-    }
-    // The wheel's curve: dark above and below, a glint across the middle.
-    c.SetGradient(0, 0, 0, kDigitH,
-                  {{0.0, 0x000000, 0.7}, {0.3, 0x000000, 0.0}, {0.45, 0xffffff, 0.08}, {0.7, 0x000000, 0.0},
-                   {1.0, 0x000000, 0.7}});
-    c.Rect(0, 0, kDigitW, kDigitH);
-    cairo_fill(cr);
-    p.Add(c.ToImage());
-  }
-  return p;
+  return house::DrawRollingDigits({0x140404, 2, 15, 6.5, kMeterRed, true}, kDigitW, kDigitH, kDigitCels);
 }
 
 /// The bonus clock's amber seven-segment digits.

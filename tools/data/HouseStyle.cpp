@@ -349,4 +349,36 @@ ArtPicture DrawCoinPlates(const CoinPlateStyle& style, int32_t w, int32_t h) {
   return p;
 }
 
+ArtPicture DrawRollingDigits(const RollingDigitStyle& style, int32_t w, int32_t h, int32_t cels) {
+  ArtPicture p;
+  for (int32_t cel = 0; cel < cels; ++cel) {
+    Canvas c(w, h);
+    cairo_t* cr = c.cr();
+    c.SetColour(style.drum);
+    c.Rect(0, 0, w, h);
+    cairo_fill(cr);
+    const double shift = (cel % style.celsPerDigit) * h / static_cast<double>(style.celsPerDigit);
+    for (int32_t k = 0; k < 2; ++k) {
+      const std::string text(1, static_cast<char>('0' + (cel / style.celsPerDigit + k) % 10));
+      cairo_new_path(cr);
+      c.TextPath(kDisplayMono, style.size, (w - Canvas::TextWidth(kDisplayMono, style.size, text)) / 2,
+                 h / 2.0 + style.rise + k * h - shift, text);
+      c.SetColour(style.ink);
+      cairo_fill(cr);
+    }
+    // The drum's curve: dark above and below.
+    if (style.glint) {
+      c.SetGradient(0, 0, 0, h,
+                    {{0.0, 0x000000, 0.7}, {0.3, 0x000000, 0.0}, {0.45, 0xffffff, 0.08}, {0.7, 0x000000, 0.0},
+                     {1.0, 0x000000, 0.7}});
+    } else {
+      c.SetGradient(0, 0, 0, h, {{0.0, 0x000000, 0.7}, {0.3, 0x000000, 0.0}, {0.7, 0x000000, 0.0}, {1.0, 0x000000, 0.7}});
+    }
+    c.Rect(0, 0, w, h);
+    cairo_fill(cr);
+    p.Add(c.ToImage());
+  }
+  return p;
+}
+
 }  // namespace house

@@ -190,6 +190,22 @@ inline constexpr int32_t kCoinValueCount = 11;
 /// The coin plate w x h, a cel per coin value.
 ArtPicture DrawCoinPlates(const CoinPlateStyle& style, int32_t w, int32_t h);
 
+/// How one cabinet draws the digits of its readouts on a turning drum: the
+/// drum's colour, how many cels a digit takes to roll on to the next, the
+/// digits' size and how far their baseline stands below the middle, their ink,
+/// and whether the drum's curve has a glint across its middle.
+struct RollingDigitStyle {
+  uint32_t drum;
+  int32_t celsPerDigit;
+  double size, rise;
+  uint32_t ink;
+  bool glint;
+};
+
+/// The drum's cels w x h: digit d at cel d x celsPerDigit, the cels after it
+/// rolling on to d + 1 (the next digit coming up from below).
+ArtPicture DrawRollingDigits(const RollingDigitStyle& style, int32_t w, int32_t h, int32_t cels);
+
 /// Suits in card order.
 enum CardSuit { kSuitClubs = 0, kSuitDiamonds = 1, kSuitHearts = 2, kSuitSpades = 3 };
 

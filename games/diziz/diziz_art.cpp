@@ -769,12 +769,7 @@ ArtPicture DrawButtons() {
   return house::DrawMachineButtons(kButtonStyle, kButtonW, kButtonH, kMachineButtons, kLooks);
 }
 
-ArtPicture DrawCashOutButton() {
-  constexpr house::MachineButton kCashOut[] = {{0xb08a18, "CASH", "OUT"}};
-  constexpr house::ButtonLook kLooks[] = {house::ButtonLook::kDark, house::ButtonLook::kNormal,
-                                          house::ButtonLook::kPressed};
-  return house::DrawMachineButtons(kButtonStyle, kCashOutW, kButtonH, kCashOut, kLooks);
-}
+ArtPicture DrawCashOutButton() { return house::DrawCashOutButton(kButtonStyle, kCashOutW, kButtonH); }
 
 ArtPicture DrawMoneySlot() {
   constexpr house::BillAcceptorStyle kStyle = {

@@ -162,16 +162,16 @@ void DrawDialogPanel(Canvas& canvas, bool titleBar, int32_t titleHeight) {
 }
 
 void DrawCentredText(Canvas& canvas, const char* face, double size, double cx, double baseline,
-                     const std::string& text, uint32_t fill, double edge, uint32_t edgeColour) {
+                     const std::string& text, uint32_t fill, double edge, uint32_t edgeColour, double alpha) {
   cairo_new_path(canvas.cr());
   canvas.TextPath(face, size, cx - Canvas::TextWidth(face, size, text) / 2, baseline, text);
   if (edge > 0) {
-    canvas.SetColour(edgeColour);
+    canvas.SetColour(edgeColour, alpha);
     cairo_set_line_width(canvas.cr(), edge);
     cairo_set_line_join(canvas.cr(), CAIRO_LINE_JOIN_ROUND);
     cairo_stroke_preserve(canvas.cr());
   }
-  canvas.SetColour(fill);
+  canvas.SetColour(fill, alpha);
   cairo_fill(canvas.cr());
 }
 
@@ -306,6 +306,12 @@ ArtPicture DrawMachineButtons(const MachineButtonStyle& style, int32_t w, int32_
     }
   }
   return p;
+}
+
+ArtPicture DrawCashOutButton(const MachineButtonStyle& style, int32_t w, int32_t h) {
+  constexpr MachineButton kCashOut[] = {{0xb08a18, "CASH", "OUT"}};
+  constexpr ButtonLook kLooks[] = {ButtonLook::kDark, ButtonLook::kNormal, ButtonLook::kPressed};
+  return DrawMachineButtons(style, w, h, kCashOut, kLooks);
 }
 
 ArtPicture DrawBillAcceptor(const BillAcceptorStyle& style, int32_t w, int32_t h) {

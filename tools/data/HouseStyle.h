@@ -106,9 +106,10 @@ void DrawDialogPanel(Canvas& canvas, bool titleBar, int32_t titleHeight);
 void DrawSunkenField(Canvas& canvas, bool ledger);
 
 /// Lettering centred on `cx` at `baseline`, filled, with an outline of `edge`
-/// pixels (round joins) when `edge` > 0.
+/// pixels (round joins) when `edge` > 0, both at `alpha`.
 void DrawCentredText(Canvas& canvas, const char* face, double size, double cx, double baseline,
-                     const std::string& text, uint32_t fill, double edge = 0, uint32_t edgeColour = 0x000000);
+                     const std::string& text, uint32_t fill, double edge = 0, uint32_t edgeColour = 0x000000,
+                     double alpha = 1.0);
 
 /// Lettering in gilt: a gold gradient fill between `top` and `top + height`, a
 /// dark outline of `outline` pixels and a soft shadow; `x` is the left end of the
@@ -154,6 +155,10 @@ void DrawMachineButton(Canvas& canvas, double w, double h, const MachineButtonSt
 /// The cels of `buttons` one after the other, each in the `looks` in order.
 ArtPicture DrawMachineButtons(const MachineButtonStyle& style, int32_t w, int32_t h,
                               std::span<const MachineButton> buttons, std::span<const ButtonLook> looks);
+
+/// The Cash Out button every machine has, gold, in its cels dark (nothing to
+/// cash out), normal and pressed.
+ArtPicture DrawCashOutButton(const MachineButtonStyle& style, int32_t w, int32_t h);
 
 /// How one cabinet draws its bill acceptor: the band and its radius, the
 /// plate inside, the slot's inset from the sides, the lamp under the slot

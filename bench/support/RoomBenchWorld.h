@@ -14,6 +14,9 @@
 #include "casino/Game.h"
 #include "casino/characters/SpeechVolume.h"
 #include "casino/records/PlayerRecord.h"
+#include "framework/qorPlane.h"
+#include "framework/qorRoom.h"
+#include "platform/graphics/VWindow.h"
 #include "platform/host/headless/HeadlessHost.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Timer.h"
@@ -79,6 +82,12 @@ struct World {
   void Frame() {
     Timer::SleepUntilNextTick();
     game->Step();
+  }
+  /// Draws the whole screen again, as if every plane of the room had changed.
+  void RedrawAll() {
+    qorRoom* room = game->GetRoom();
+    for (int32_t i = 0; i < room->GetPlanes().Size(); ++i) room->GetPlanes().At(i)->InvalidateAll();
+    app->GetWindow()->FlushDirty();
   }
   void Enter(int32_t room) {
     game->RequestRoom(room);

@@ -31,10 +31,7 @@ constexpr uint32_t kLed = 0x40e0ff;  // the readouts' digits
 
 constexpr const char* kArchive = "slotsvp.prf";
 
-ArtEntry InRoom(ArtEntry entry) {
-  entry.archive = kArchive;
-  return entry;
-}
+ArtEntry InRoom(ArtEntry entry) { return InArchive(entry, kArchive); }
 
 /// A band of carved gold along the light.
 void Gold(Canvas& c, double x, double y, double w, double h, double r) {
@@ -757,120 +754,32 @@ ArtPicture DrawCoinDrop() {
 
 /// A drum of digits: digit d at cel 3d, two cels rolling on to d + 1.
 ArtPicture DrawCounterDigits() {
-  ArtPicture p;
-  for (int32_t cel = 0; cel < kDigitCels; ++cel) {
-    Canvas c(kDigitW, kDigitH);
-    cairo_t* cr = c.cr();
-    c.SetColour(0x020410);
-    c.Rect(0, 0, kDigitW, kDigitH);
-    cairo_fill(cr);
-    const double shift = (cel % 3) * kDigitH / 3.0;
-    for (int32_t k = 0; k < 2; ++k) {
-      const std::string text(1, static_cast<char>('0' + (cel / 3 + k) % 10));
-      cairo_new_path(cr);
-      c.TextPath(house::kDisplayMono, 20, (kDigitW - Canvas::TextWidth(house::kDisplayMono, 20, text)) / 2,
-                 kDigitH / 2.0 + 7.5 + k * kDigitH - shift, text);
-      c.SetColour(kLed);
-      cairo_fill(cr);
-    }
-    c.SetGradient(0, 0, 0, kDigitH, {{0.0, 0x000000, 0.7}, {0.3, 0x000000, 0.0}, {0.7, 0x000000, 0.0}, {1.0, 0x000000, 0.7}});
-    c.Rect(0, 0, kDigitW, kDigitH);
-    cairo_fill(cr);
-    p.Add(c.ToImage());
-  }
-  return p;
+  return house::DrawRollingDigits({0x020410, 3, 20, 7.5, kLed, false}, kDigitW, kDigitH, kDigitCels);
 }
 
-/// A jewelled button: normal, hover (brighter) and pressed (sunk), or dark.
-void ButtonCel(Canvas& c, double w, double h, uint32_t colour, const char* line1, const char* line2, int32_t state) {
-  cairo_t* cr = c.cr();
-  const bool hover = state == 1, pressed = state == 2, disabled = state == 3;
-  const double dy = pressed ? 2 : 0;
-  c.SetColour(0x000000, 0.6);
-  c.RoundedRect(1, 3, w - 2, h - 3, 10);
-  cairo_fill(cr);
-  Gold(c, 0, dy, w, h - 3, 10);
-  house::SetLitGradient(c, 3, 3 + dy, w - 6, h - 9, disabled ? 0x2a2a40 : colour);
-  c.RoundedRect(3, 3 + dy, w - 6, h - 9, 8);
-  cairo_fill_preserve(cr);
-  if (!disabled) {
-    c.SetRadial(w / 2, h / 2 + dy, w * 0.6, {{0.0, 0xffffff, hover ? 0.35 : 0.15}, {1.0, 0xffffff, 0.0}});
-    cairo_fill_preserve(cr);
-    house::DrawShine(c, 2);
-  }
-  cairo_new_path(cr);
-  const uint32_t ink = disabled ? 0x8a8aa0 : 0xfff8e0;
-  if (line2[0] == '\0') {
-    house::DrawCentredText(c, house::kSerifBold, 16, w / 2, h / 2 + 4 + dy, line1, ink, disabled ? 0 : 2.2, 0x140a04);
-  } else {
-    house::DrawCentredText(c, house::kSerifBold, 12, w / 2, h / 2 - 3 + dy, line1, ink, disabled ? 0 : 2, 0x140a04);
-    house::DrawCentredText(c, house::kSerifBold, 12, w / 2, h / 2 + 10 + dy, line2, ink, disabled ? 0 : 2, 0x140a04);
-  }
-  if (!disabled) house::DrawGlint(c, 12, 7 + dy, 1.5);
-}
+/// Jewelled buttons in the carved gold.
+constexpr house::MachineButtonStyle kButtonStyle = {Gold,     10,       0x2a2a40, 0.15, 0xfff8e0, 0x8a8aa0,
+                                                    0x140a04, house::kSerifBold, 16,   12};
 
 ArtPicture DrawButtons() {
-  const uint32_t colours[4] = {0x1a5ac0, 0x8a1ab0, 0xc01a40, 0x109a50};
-  const char* const lines[4][2] = {{"BET", "ONE"}, {"BET", "MAX"}, {"PLAY", "MAX"}, {"SPIN", ""}};
-  ArtPicture p;
-  for (int32_t i = 0; i < 4; ++i) {
-    for (const int32_t state : {0, 1, 2}) {  // normal, hover, pressed
-      Canvas c(kButtonW, kButtonH);
-      ButtonCel(c, kButtonW, kButtonH, colours[i], lines[i][0], lines[i][1], state);
-      p.Add(c.ToImage());
-    }
-  }
-  return p;
+  constexpr house::MachineButton kMachineButtons[] = {
+      {0x1a5ac0, "BET", "ONE"}, {0x8a1ab0, "BET", "MAX"}, {0xc01a40, "PLAY", "MAX"}, {0x109a50, "SPIN", ""}};
+  constexpr house::ButtonLook kLooks[] = {house::ButtonLook::kNormal, house::ButtonLook::kHover,
+                                          house::ButtonLook::kPressed};
+  return house::DrawMachineButtons(kButtonStyle, kButtonW, kButtonH, kMachineButtons, kLooks);
 }
 
-ArtPicture DrawCashOutButton() {
-  ArtPicture p;
-  for (const int32_t state : {3, 0, 2}) {  // cel 0 disabled, 1 normal, 2 pressed
-    Canvas c(kCashOutW, kButtonH);
-    ButtonCel(c, kCashOutW, kButtonH, 0xb08a18, "CASH", "OUT", state);
-    p.Add(c.ToImage());
-  }
-  return p;
-}
+ArtPicture DrawCashOutButton() { return house::DrawCashOutButton(kButtonStyle, kCashOutW, kButtonH); }
 
 ArtPicture DrawMoneySlot() {
-  ArtPicture p;
-  for (int32_t state = 0; state < 4; ++state) {
-    Canvas c(kMoneySlotW, kMoneySlotH);
-    cairo_t* cr = c.cr();
-    const double dy = state == 1 ? 1 : 0;
-    Gold(c, 0, 0, kMoneySlotW, kMoneySlotH, 8);
-    house::SetLitGradient(c, 4, 4, kMoneySlotW - 8, kMoneySlotH - 8, 0x1a1a3a);
-    c.RoundedRect(4, 4, kMoneySlotW - 8, kMoneySlotH - 8, 6);
-    cairo_fill(cr);
-    c.SetColour(0x000000);
-    c.RoundedRect(9, 14 + dy, kMoneySlotW - 18, 6, 2);
-    cairo_fill(cr);
-    const uint32_t lamp = state == 2 ? 0x3a3a50 : state == 3 ? 0xa0f0ff : 0x40c0ff;
-    c.SetGradient(9, 0, kMoneySlotW - 9, 0, {{0.0, lamp, 0.2}, {0.5, lamp, 0.9}, {1.0, lamp, 0.2}});
-    c.Rect(9, 24 + dy, kMoneySlotW - 18, 3);
-    cairo_fill(cr);
-    house::DrawCentredText(c, house::kSerifBold, 10, kMoneySlotW / 2.0, 42 + dy, "BILLS", state == 2 ? 0x707088 : house::kGoldLight);
-    p.Add(c.ToImage());
-  }
-  return p;
+  constexpr house::BillAcceptorStyle kStyle = {
+      Gold, 8, 0x1a1a3a, 9, 0x3a3a50, 0x40c0ff, 0xa0f0ff, house::kSerifBold, 10, 42, "BILLS", house::kGoldLight, 0x707088};
+  return house::DrawBillAcceptor(kStyle, kMoneySlotW, kMoneySlotH);
 }
 
 ArtPicture DrawDenominationPlate() {
-  const char* const names[kDenominations] = {"5\xC2\xA2", "10\xC2\xA2", "25\xC2\xA2", "$1",  "$5",   "$10",
-                                             "$25",       "$50",        "$100",       "$500", "$1000"};
-  ArtPicture p;
-  for (int32_t d = 0; d < kDenominations; ++d) {
-    Canvas c(kPlateW, kPlateH);
-    Gold(c, 0, 0, kPlateW, kPlateH, 10);
-    house::SetLitGradient(c, 3, 3, kPlateW - 6, kPlateH - 6, 0x5a1a7a);
-    c.RoundedRect(3, 3, kPlateW - 6, kPlateH - 6, 8);
-    cairo_fill(c.cr());
-    house::DrawCentredText(c, house::kSansBold, 7, kPlateW / 2.0, 11, "COIN", house::kGoldLight);
-    house::DrawGildedText(c, house::kSerifBold, 17, kPlateW / 2.0, 30, names[d], true, 1.5);
-    p.Add(c.ToImage());
-  }
-  return p;
+  static_assert(kDenominations == house::kCoinValueCount);
+  return house::DrawCoinPlates({Gold, 10, 0x5a1a7a, 7, 11, 17, 30}, kPlateW, kPlateH);
 }
 
 constexpr ArtShape kFigureShape(int32_t mode) { return {1, kFigureCels[mode], kFigureW, kFigureH}; }

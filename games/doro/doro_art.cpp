@@ -32,10 +32,7 @@ constexpr uint32_t kMeterRed = 0xff4020;
 
 constexpr const char* kArchive = "slotsvp.prf";
 
-ArtEntry InRoom(ArtEntry entry) {
-  entry.archive = kArchive;
-  return entry;
-}
+ArtEntry InRoom(ArtEntry entry) { return InArchive(entry, kArchive); }
 
 /// Neon lettering: a wide soft glow, the tube and its white-hot core.
 void NeonText(Canvas& c, const char* face, double size, double cx, double baseline, const std::string& s,
@@ -819,32 +816,7 @@ ArtPicture DrawRoad() {
 
 /// An odometer wheel: digit d at cel 2d, the odd cels half-way to the next.
 ArtPicture DrawReadoutDigits() {
-  ArtPicture p;
-  for (int32_t cel = 0; cel < kDigitCels; ++cel) {
-    Canvas c(kDigitW, kDigitH);
-    cairo_t* cr = c.cr();
-    c.SetColour(0x140404);
-    c.Rect(0, 0, kDigitW, kDigitH);
-    cairo_fill(cr);
-    const double shift = (cel % 2) * kDigitH / 2.0;
-    for (int32_t k = 0; k < 2; ++k) {
-      const int32_t d = (cel / 2 + k) % 10;
-      const std::string text(1, static_cast<char>('0' + d));
-      const double baseline = kDigitH / 2.0 + 6.5 + k * kDigitH - shift;
-      cairo_new_path(cr);
-      c.TextPath(house::kDisplayMono, 15, (kDigitW - Canvas::TextWidth(house::kDisplayMono, 15, text)) / 2, baseline, text);
-      c.SetColour(kMeterRed);
-      cairo_fill(cr);
-    }
-    // The wheel's curve: dark above and below, a glint across the middle.
-    c.SetGradient(0, 0, 0, kDigitH,
-                  {{0.0, 0x000000, 0.7}, {0.3, 0x000000, 0.0}, {0.45, 0xffffff, 0.08}, {0.7, 0x000000, 0.0},
-                   {1.0, 0x000000, 0.7}});
-    c.Rect(0, 0, kDigitW, kDigitH);
-    cairo_fill(cr);
-    p.Add(c.ToImage());
-  }
-  return p;
+  return house::DrawRollingDigits({0x140404, 2, 15, 6.5, kMeterRed, true}, kDigitW, kDigitH, kDigitCels);
 }
 
 /// The bonus clock's amber seven-segment digits.
@@ -874,97 +846,29 @@ ArtPicture DrawTimerDigits() {
 
 // --- buttons, the bill acceptor, the plate, the neon ---------------------------------------
 
-/// A lit button: the face in its colour, pressed sunk by 2, disabled dark, hover brighter.
-void ButtonCel(Canvas& c, double w, double h, uint32_t colour, const char* line1, const char* line2, int32_t state) {
-  cairo_t* cr = c.cr();
-  const bool pressed = state == 1, disabled = state == 2, hover = state == 3;
-  const uint32_t face = disabled ? 0x3a3a40 : colour;
-  const double dy = pressed ? 2 : 0;
-  c.SetColour(0x000000, 0.6);
-  c.RoundedRect(1, 3, w - 2, h - 3, 8);
-  cairo_fill(cr);
-  Chrome(c, 0, dy, w, h - 3, 8);
-  house::SetLitGradient(c, 3, 3 + dy, w - 6, h - 9, face);
-  c.RoundedRect(3, 3 + dy, w - 6, h - 9, 6);
-  cairo_fill_preserve(cr);
-  if (!disabled) {
-    c.SetRadial(w / 2, h / 2 + dy, w * 0.6, {{0.0, 0xffffff, hover ? 0.35 : 0.18}, {1.0, 0xffffff, 0.0}});
-    cairo_fill_preserve(cr);
-    house::DrawShine(c, 2);
-  }
-  cairo_new_path(cr);
-  const uint32_t ink = disabled ? 0x8a8a90 : 0xffffff;
-  if (line2[0] == '\0') {
-    house::DrawCentredText(c, house::kSansBold, 15, w / 2, h / 2 + 4 + dy, line1, ink, disabled ? 0 : 2.2, 0x1a0a0a);
-  } else {
-    house::DrawCentredText(c, house::kSansBold, 12, w / 2, h / 2 - 3 + dy, line1, ink, disabled ? 0 : 2, 0x1a0a0a);
-    house::DrawCentredText(c, house::kSansBold, 12, w / 2, h / 2 + 10 + dy, line2, ink, disabled ? 0 : 2, 0x1a0a0a);
-  }
-  if (!disabled) house::DrawGlint(c, 10, 7 + dy, 1.5);
-}
+/// Lit buttons in chrome.
+constexpr house::MachineButtonStyle kButtonStyle = {Chrome,   8,        0x3a3a40, 0.18, 0xffffff, 0x8a8a90,
+                                                    0x1a0a0a, house::kSansBold, 15,   10};
 
 ArtPicture DrawButtons() {
-  const uint32_t colours[4] = {0xd01838, 0xe07010, 0x1a70d0, 0x18a048};
-  const char* const lines[4][2] = {{"PLAY", "MAX"}, {"BET", "MAX"}, {"BET", "ONE"}, {"SPIN", ""}};
-  ArtPicture p;
-  for (int32_t i = 0; i < 4; ++i) {
-    for (int32_t state = 0; state < 4; ++state) {
-      Canvas c(kButtonW, kButtonH);
-      ButtonCel(c, kButtonW, kButtonH, colours[i], lines[i][0], lines[i][1], state);
-      p.Add(c.ToImage());
-    }
-  }
-  return p;
+  constexpr house::MachineButton kMachineButtons[] = {
+      {0xd01838, "PLAY", "MAX"}, {0xe07010, "BET", "MAX"}, {0x1a70d0, "BET", "ONE"}, {0x18a048, "SPIN", ""}};
+  constexpr house::ButtonLook kLooks[] = {house::ButtonLook::kNormal, house::ButtonLook::kPressed,
+                                          house::ButtonLook::kDark, house::ButtonLook::kHover};
+  return house::DrawMachineButtons(kButtonStyle, kButtonW, kButtonH, kMachineButtons, kLooks);
 }
 
-ArtPicture DrawCashOutButton() {
-  ArtPicture p;
-  for (const int32_t state : {2, 0, 1}) {  // cel 0 disabled, 1 normal, 2 pressed
-    Canvas c(kCashOutW, kButtonH);
-    ButtonCel(c, kCashOutW, kButtonH, 0xb08a18, "CASH", "OUT", state);
-    p.Add(c.ToImage());
-  }
-  return p;
-}
+ArtPicture DrawCashOutButton() { return house::DrawCashOutButton(kButtonStyle, kCashOutW, kButtonH); }
 
 ArtPicture DrawMoneySlot() {
-  ArtPicture p;
-  for (int32_t state = 0; state < 4; ++state) {
-    Canvas c(kMoneySlotW, kMoneySlotH);
-    cairo_t* cr = c.cr();
-    const double dy = state == 1 ? 1 : 0;
-    Chrome(c, 0, 0, kMoneySlotW, kMoneySlotH, 6);
-    house::SetLitGradient(c, 4, 4, kMoneySlotW - 8, kMoneySlotH - 8, 0x24242c);
-    c.RoundedRect(4, 4, kMoneySlotW - 8, kMoneySlotH - 8, 4);
-    cairo_fill(cr);
-    c.SetColour(0x000000);
-    c.RoundedRect(10, 14 + dy, kMoneySlotW - 20, 6, 2);
-    cairo_fill(cr);
-    const uint32_t lamp = state == 2 ? 0x3a3a40 : state == 3 ? 0x80ffb0 : 0x30e070;
-    c.SetGradient(10, 0, kMoneySlotW - 10, 0, {{0.0, lamp, 0.2}, {0.5, lamp, 0.9}, {1.0, lamp, 0.2}});
-    c.Rect(10, 24 + dy, kMoneySlotW - 20, 3);
-    cairo_fill(cr);
-    house::DrawCentredText(c, house::kSansBold, 9, kMoneySlotW / 2.0, 40 + dy, "INSERT $", state == 2 ? 0x707078 : 0xffffff);
-    p.Add(c.ToImage());
-  }
-  return p;
+  constexpr house::BillAcceptorStyle kStyle = {
+      Chrome, 6, 0x24242c, 10, 0x3a3a40, 0x30e070, 0x80ffb0, house::kSansBold, 9, 40, "INSERT $", 0xffffff, 0x707078};
+  return house::DrawBillAcceptor(kStyle, kMoneySlotW, kMoneySlotH);
 }
 
 ArtPicture DrawDenominationPlate() {
-  const char* const names[kDenominations] = {"5\xC2\xA2", "10\xC2\xA2", "25\xC2\xA2", "$1",  "$5",   "$10",
-                                             "$25",       "$50",        "$100",       "$500", "$1000"};
-  ArtPicture p;
-  for (int32_t d = 0; d < kDenominations; ++d) {
-    Canvas c(kPlateW, kPlateH);
-    Chrome(c, 0, 0, kPlateW, kPlateH, 8);
-    house::SetLitGradient(c, 3, 3, kPlateW - 6, kPlateH - 6, house::kBurgundy);
-    c.RoundedRect(3, 3, kPlateW - 6, kPlateH - 6, 6);
-    cairo_fill(c.cr());
-    house::DrawCentredText(c, house::kSansBold, 8, kPlateW / 2.0, 13, "COIN", house::kGoldLight);
-    house::DrawGildedText(c, house::kSerifBold, 18, kPlateW / 2.0, 33, names[d], true, 1.5);
-    p.Add(c.ToImage());
-  }
-  return p;
+  static_assert(kDenominations == house::kCoinValueCount);
+  return house::DrawCoinPlates({Chrome, 8, house::kBurgundy, 8, 13, 18, 33}, kPlateW, kPlateH);
 }
 
 ArtPicture DrawNeon() {

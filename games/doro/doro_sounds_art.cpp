@@ -3,6 +3,7 @@
 // the horn, and the win and bonus sounds of each symbol.
 
 #include <cmath>
+#include <vector>
 
 #include "games/doro/DoroSounds.h"
 #include "tools/data/ArtCatalogue.h"
@@ -25,21 +26,37 @@ PcmSound Ambient() {
   return s.ToEffect(0.5);
 }
 
-/// The reels coming to rest: a heavy clunk of the latch (two versions).
-PcmSound StopA() {
-  SoundSynth s(kSoundRateMid, 0.4, kSoundStopA);
-  s.Impact(0, {180, 420, 960}, 0.12, 0.9);
-  s.Impact(0.06, {260, 700}, 0.08, 0.5);
-  s.BandNoise(0, 0.08, 0.3, 300, 3000, Envelope{0.001, 0.0, 0.06});
+/// A struck part: the partials at `hz` ringing for `decay` seconds.
+struct Knock {
+  double at;
+  std::vector<double> hz;
+  double decay, level;
+};
+
+/// A band of noise between `lowHz` and `highHz`.
+struct Hiss {
+  double at, length, level, lowHz, highHz;
+  Envelope envelope;
+};
+
+/// The reels coming to rest: a heavy clunk of the latch and its second knock
+/// over the scrape.
+PcmSound Latch(uint32_t seed, const Knock& clunk, const Knock& knock, const Hiss& scrape) {
+  SoundSynth s(kSoundRateMid, 0.4, seed);
+  for (const Knock* k : {&clunk, &knock}) s.Impact(k->at, k->hz, k->decay, k->level);
+  s.BandNoise(scrape.at, scrape.length, scrape.level, scrape.lowHz, scrape.highHz, scrape.envelope);
   return s.ToEffect(0.8);
 }
 
+/// Two versions of the latch, the second heavier.
+PcmSound StopA() {
+  return Latch(kSoundStopA, {0, {180, 420, 960}, 0.12, 0.9}, {0.06, {260, 700}, 0.08, 0.5},
+               {0, 0.08, 0.3, 300, 3000, Envelope{0.001, 0.0, 0.06}});
+}
+
 PcmSound StopB() {
-  SoundSynth s(kSoundRateMid, 0.4, kSoundStopB);
-  s.Impact(0, {150, 380, 1100}, 0.14, 0.9);
-  s.Impact(0.09, {300, 820}, 0.07, 0.45);
-  s.BandNoise(0, 0.09, 0.3, 250, 2600, Envelope{0.001, 0.0, 0.07});
-  return s.ToEffect(0.8);
+  return Latch(kSoundStopB, {0, {150, 380, 1100}, 0.14, 0.9}, {0.09, {300, 820}, 0.07, 0.45},
+               {0, 0.09, 0.3, 250, 2600, Envelope{0.001, 0.0, 0.07}});
 }
 
 /// The gas pump's bell ticking up the gallons.
@@ -77,22 +94,34 @@ PcmSound ConvertibleWin() {
   return Tune(kSoundWin2, 1.4, kNotes, 5, Waveform::Square);
 }
 
+/// A tone sweeping from `fromHz` to `toHz`.
+struct Sweep {
+  double at, length, fromHz, toHz, level;
+  Waveform wave;
+  Envelope envelope;
+};
+
+/// Two tones over a band of noise: an engine, the brakes.
+PcmSound TonesOverHiss(uint32_t seed, double seconds, const Sweep& first, const Sweep& second, const Hiss& hiss,
+                       double gain) {
+  SoundSynth s(kSoundRateMid, seconds, seed);
+  for (const Sweep* t : {&first, &second}) s.Tone(t->at, t->length, t->fromHz, t->toHz, t->level, t->wave, t->envelope);
+  s.BandNoise(hiss.at, hiss.length, hiss.level, hiss.lowHz, hiss.highHz, hiss.envelope);
+  return s.ToEffect(gain);
+}
+
 /// The brakes as the reels begin to stop: a squeal over the tyres' hiss.
 PcmSound Brake() {
-  SoundSynth s(kSoundRateMid, 0.6, kSoundBrake);
-  s.Tone(0, 0.55, 2100, 1700, 0.3, Waveform::Sine, Envelope{0.02, 0.3, 0.2});
-  s.Tone(0, 0.55, 3150, 2600, 0.12, Waveform::Sine, Envelope{0.02, 0.3, 0.2});
-  s.BandNoise(0, 0.55, 0.5, 800, 6000, Envelope{0.01, 0.25, 0.25});
-  return s.ToEffect(0.7);
+  return TonesOverHiss(kSoundBrake, 0.6, {0, 0.55, 2100, 1700, 0.3, Waveform::Sine, Envelope{0.02, 0.3, 0.2}},
+                       {0, 0.55, 3150, 2600, 0.12, Waveform::Sine, Envelope{0.02, 0.3, 0.2}},
+                       {0, 0.55, 0.5, 800, 6000, Envelope{0.01, 0.25, 0.25}}, 0.7);
 }
 
 /// The engine at speed while the reels turn.
 PcmSound Cruise() {
-  SoundSynth s(kSoundRateMid, 1.2, kSoundCruise);
-  s.Tone(0, 1.2, 88, 96, 0.5, Waveform::Sawtooth, Envelope{0.05, 0.9, 0.25});
-  s.Tone(0, 1.2, 176, 192, 0.2, Waveform::Square, Envelope{0.05, 0.9, 0.25});
-  s.BandNoise(0, 1.2, 0.4, 200, 2000, Envelope{0.05, 0.9, 0.25});
-  return s.ToEffect(0.65);
+  return TonesOverHiss(kSoundCruise, 1.2, {0, 1.2, 88, 96, 0.5, Waveform::Sawtooth, Envelope{0.05, 0.9, 0.25}},
+                       {0, 1.2, 176, 192, 0.2, Waveform::Square, Envelope{0.05, 0.9, 0.25}},
+                       {0, 1.2, 0.4, 200, 2000, Envelope{0.05, 0.9, 0.25}}, 0.65);
 }
 
 /// The engine started: the starter, the catch and the rev.
@@ -106,11 +135,9 @@ PcmSound Ignition() {
 
 /// The truck or the motorbike: a deep rev up and back.
 PcmSound Rev() {
-  SoundSynth s(kSoundRateMid, 1.0, kSoundWin34);
-  s.Tone(0, 0.5, 80, 220, 0.55, Waveform::Sawtooth, Envelope{0.02, 0.3, 0.2});
-  s.Tone(0.45, 0.5, 220, 110, 0.45, Waveform::Sawtooth, Envelope{0.01, 0.2, 0.25});
-  s.BandNoise(0, 1.0, 0.3, 120, 1500, Envelope{0.02, 0.6, 0.3});
-  return s.ToEffect(0.75);
+  return TonesOverHiss(kSoundWin34, 1.0, {0, 0.5, 80, 220, 0.55, Waveform::Sawtooth, Envelope{0.02, 0.3, 0.2}},
+                       {0.45, 0.5, 220, 110, 0.45, Waveform::Sawtooth, Envelope{0.01, 0.2, 0.25}},
+                       {0, 1.0, 0.3, 120, 1500, Envelope{0.02, 0.6, 0.3}}, 0.75);
 }
 
 /// Credits in (and the bonus lights up): a rising bright chime.

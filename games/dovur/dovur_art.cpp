@@ -47,20 +47,6 @@ ArtPicture Single(const Canvas& c) {
   return p;
 }
 
-void Text(Canvas& c, const char* face, double size, double cx, double baseline, const std::string& s, uint32_t fill,
-          double edge = 0, uint32_t edgeColour = 0x000000, double alpha = 1.0) {
-  cairo_new_path(c.cr());
-  c.TextPath(face, size, cx - Canvas::TextWidth(face, size, s) / 2, baseline, s);
-  if (edge > 0) {
-    c.SetColour(edgeColour, alpha);
-    cairo_set_line_width(c.cr(), edge);
-    cairo_set_line_join(c.cr(), CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke_preserve(c.cr());
-  }
-  c.SetColour(fill, alpha);
-  cairo_fill(c.cr());
-}
-
 /// A soft glow of `colour` around (cx, cy).
 void Glow(Canvas& c, double cx, double cy, double r, uint32_t colour, double alpha) {
   cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
@@ -140,8 +126,9 @@ void Coin(Canvas& c, double cx, double cy, double r) {
   cairo_set_line_width(c.cr(), std::max(1.0, r * 0.1));
   cairo_arc(c.cr(), cx, cy, r * 0.78, 0, 2 * M_PI);
   cairo_stroke(c.cr());
-  Text(c, house::kSerifBold, r * 1.2, cx, cy + r * 0.42, "$", house::kGoldDark);
-  Text(c, house::kSerifBold, r * 1.2, cx - 0.6, cy + r * 0.42 - 0.8, "$", house::kGoldLight, 0, 0, 0.55);
+  house::DrawCentredText(c, house::kSerifBold, r * 1.2, cx, cy + r * 0.42, "$", house::kGoldDark);
+  house::DrawCentredText(c, house::kSerifBold, r * 1.2, cx - 0.6, cy + r * 0.42 - 0.8, "$", house::kGoldLight, 0, 0,
+                         0.55);
   house::DrawGlint(c, cx - r * 0.45, cy - r * 0.5, std::max(1.0, r * 0.14));
 }
 
@@ -168,7 +155,7 @@ void MoneyBag(Canvas& c, double cx, double cy, double s) {
   c.SetColour(house::kGold);
   c.RoundedRect(cx - 0.13 * s, top + 0.12 * s, 0.26 * s, 0.06 * s, 0.02 * s);
   cairo_fill(cr);
-  Text(c, house::kSerifBold, 0.42 * s, cx, cy + 0.27 * s, "$", kVaultGreen, 1.2, 0xe8d8a8);
+  house::DrawCentredText(c, house::kSerifBold, 0.42 * s, cx, cy + 0.27 * s, "$", kVaultGreen, 1.2, 0xe8d8a8);
   house::DrawGlint(c, cx - 0.22 * s, cy - 0.05 * s, std::max(1.0, 0.035 * s), 0.5);
 }
 
@@ -191,9 +178,9 @@ void Banknotes(Canvas& c, double cx, double cy, double s) {
   house::SetLitRadial(c, cx, cy, 0.14 * s, 0xd8e8c8);
   cairo_arc(c.cr(), cx, cy, 0.13 * s, 0, 2 * M_PI);
   cairo_fill(c.cr());
-  Text(c, house::kSerifBold, 0.2 * s, cx, cy + 0.07 * s, "$", 0x1c4a1c);
-  Text(c, house::kSansBold, 0.13 * s, x + 0.1 * s, y + 0.14 * s, "100", 0x1c4a1c);
-  Text(c, house::kSansBold, 0.13 * s, x + w - 0.1 * s, y + h - 0.04 * s, "100", 0x1c4a1c);
+  house::DrawCentredText(c, house::kSerifBold, 0.2 * s, cx, cy + 0.07 * s, "$", 0x1c4a1c);
+  house::DrawCentredText(c, house::kSansBold, 0.13 * s, x + 0.1 * s, y + 0.14 * s, "100", 0x1c4a1c);
+  house::DrawCentredText(c, house::kSansBold, 0.13 * s, x + w - 0.1 * s, y + h - 0.04 * s, "100", 0x1c4a1c);
   // The paper band round the bundle.
   c.SetGradient(cx - 0.08 * s, 0, cx + 0.08 * s, 0, {{0.0, 0xb89030}, {0.5, 0xf0d878}, {1.0, 0x987018}});
   c.Rect(cx + 0.22 * s, y - 0.02 * s, 0.12 * s, h + 0.04 * s);
@@ -216,7 +203,7 @@ void GoldBar(Canvas& c, double cx, double cy, double w, double h) {
   c.SetGradient(0, cy - h / 2 + topH, 0, cy + h / 2, {{0.0, house::kGold}, {1.0, house::kGoldDark}});
   c.Rect(cx - w / 2, cy - h / 2 + topH, w, h - topH);
   cairo_fill(cr);
-  Text(c, house::kSansBold, h * 0.34, cx, cy + h * 0.34, "999.9", 0x7a4a08, 0, 0, 0.8);
+  house::DrawCentredText(c, house::kSansBold, h * 0.34, cx, cy + h * 0.34, "999.9", 0x7a4a08, 0, 0, 0.8);
   house::DrawGlint(c, cx - w * 0.2, cy - h * 0.3, std::max(1.0, h * 0.06));
 }
 
@@ -260,7 +247,7 @@ void Bullion(Canvas& c, double cx, double cy, double s) {
   GoldBar(c, cx - w * 0.52, cy + h * 0.6, w, h);
   GoldBar(c, cx + w * 0.52, cy + h * 0.6, w, h);
   GoldBar(c, cx, cy - h * 0.35, w, h);
-  Text(c, house::kSansBold, 0.16 * s, cx, cy + 0.46 * s, "BANK", kVaultGreen, 2, 0xf8e8b0);
+  house::DrawCentredText(c, house::kSansBold, 0.16 * s, cx, cy + 0.46 * s, "BANK", kVaultGreen, 2, 0xf8e8b0);
 }
 
 void RedSeven(Canvas& c, double cx, double cy, double s) {
@@ -278,7 +265,7 @@ void RedSeven(Canvas& c, double cx, double cy, double s) {
   cairo_stroke_preserve(c.cr());
   c.SetGradient(cx - 0.3 * s, cy - 0.4 * s, cx + 0.2 * s, cy + 0.3 * s, {{0.0, 0xff8a8a}, {0.35, kSevenRed}, {1.0, 0x8a0810}});
   cairo_fill(c.cr());
-  Text(c, house::kSerifBold, 0.26 * s, cx + 0.04 * s, cy + 0.02 * s, "$", 0xfff0c0, 0, 0, 0.9);
+  house::DrawCentredText(c, house::kSerifBold, 0.26 * s, cx + 0.04 * s, cy + 0.02 * s, "$", 0xfff0c0, 0, 0, 0.9);
 }
 
 /// The bonus symbol: the vault's wheel in miniature, lettered BONUS.
@@ -297,7 +284,7 @@ void BonusWheel(Canvas& c, double cx, double cy, double s) {
     cairo_line_to(c.cr(), cx + std::cos(a) * r * 0.92, cy + std::sin(a) * r * 0.92);
     cairo_stroke(c.cr());
   }
-  Text(c, house::kSansBold, 0.2 * s, cx, cy + 0.07 * s, "BONUS", 0xfff4c0, 2, 0x04140c);
+  house::DrawCentredText(c, house::kSansBold, 0.2 * s, cx, cy + 0.07 * s, "BONUS", 0xfff4c0, 2, 0x04140c);
   house::DrawGlint(c, cx - r * 0.45, cy - r * 0.5, std::max(1.0, 0.04 * s));
 }
 
@@ -490,8 +477,8 @@ ArtPicture DrawMultiplierSign() {
     c.RoundedRect(1, 1, kSignW - 2, kSignH - 2, 6);
     cairo_fill(c.cr());
     Glow(c, kSignW / 2.0, kSignH / 2.0, kSignW * 0.5, 0xff6a10, 0.45);
-    Text(c, house::kSansBold, 24, kSignW / 2.0, 25, kMultiplierText[i], 0xffe8a0, 3, 0xd83a08);
-    Text(c, house::kSansBold, 24, kSignW / 2.0, 25, kMultiplierText[i], 0xfffff0, 0, 0, 0.6);
+    house::DrawCentredText(c, house::kSansBold, 24, kSignW / 2.0, 25, kMultiplierText[i], 0xffe8a0, 3, 0xd83a08);
+    house::DrawCentredText(c, house::kSansBold, 24, kSignW / 2.0, 25, kMultiplierText[i], 0xfffff0, 0, 0, 0.6);
     BrassFrame(c, 1, 1, kSignW - 2, kSignH - 2, 6, 2);
     p.Add(c.ToImage());
   }
@@ -515,10 +502,10 @@ void DrawPayTable(Canvas& c) {
   const double x = kPayX, y = kPayY;
   Recess(c, x - 4, y - 4, kPayW + 8, kPayH + 8, 6, kGlass);
   BrassFrame(c, x - 4, y - 4, kPayW + 8, kPayH + 8, 6, 3);
-  Text(c, house::kSansBold, 11, x + kPaySymbolW / 2.0, y + 16, "COINS", house::kGoldLight);
+  house::DrawCentredText(c, house::kSansBold, 11, x + kPaySymbolW / 2.0, y + 16, "COINS", house::kGoldLight);
   for (int col = 0; col < 3; ++col) {
-    Text(c, house::kSansBold, 14, x + kPaySymbolW + (col + 0.5) * kPayColumnW, y + 17, std::to_string(col + 1),
-         house::kGoldLight);
+    house::DrawCentredText(c, house::kSansBold, 14, x + kPaySymbolW + (col + 0.5) * kPayColumnW, y + 17,
+                           std::to_string(col + 1), house::kGoldLight);
   }
   c.SetColour(house::kGold, 0.6);
   c.Rect(x + 4, y + kPayHeaderH - 2, kPayW - 8, 1);
@@ -534,8 +521,8 @@ void DrawPayTable(Canvas& c) {
     // Three small symbols in the row's first cell.
     for (int k = 0; k < 3; ++k) Symbol(c, symbol, x + 9 + k * 17, top + kPayRowH / 2.0, 17);
     for (int col = 0; col < 3; ++col) {
-      Text(c, house::kDisplayMono, 13, x + kPaySymbolW + (col + 0.5) * kPayColumnW, top + 17,
-           std::to_string(kPay[symbol][col]), row < 2 ? 0xffd040 : 0xf0e8d8);
+      house::DrawCentredText(c, house::kDisplayMono, 13, x + kPaySymbolW + (col + 0.5) * kPayColumnW, top + 17,
+                             std::to_string(kPay[symbol][col]), row < 2 ? 0xffd040 : 0xf0e8d8);
     }
   }
   for (int col = 0; col < 3; ++col) {
@@ -767,7 +754,7 @@ void ScenePlaque(Canvas& c, const char* text, uint32_t colour) {
   c.SetColour(0x101010, 0.8);
   c.RoundedRect(kSceneW / 2.0 - 44, kSceneH - 15, 88, 13, 3);
   cairo_fill(c.cr());
-  Text(c, house::kSansBold, 9, kSceneW / 2.0, kSceneH - 5, text, colour);
+  house::DrawCentredText(c, house::kSansBold, 9, kSceneW / 2.0, kSceneH - 5, text, colour);
 }
 
 ArtPicture DrawSceneIdle() {
@@ -888,7 +875,7 @@ ArtPicture DrawJackpotBanner() {
 void Digit(Canvas& c, int d, double dy, double alpha) {
   const std::string s(1, static_cast<char>('0' + d));
   Glow(c, kDigitW / 2.0, kDigitH / 2.0 + dy, 9, kLedAmber, 0.3 * alpha);
-  Text(c, house::kDisplayMono, 18, kDigitW / 2.0, 19 + dy, s, 0xffd8a0, 1.2, 0xd04808, alpha);
+  house::DrawCentredText(c, house::kDisplayMono, 18, kDigitW / 2.0, 19 + dy, s, 0xffd8a0, 1.2, 0xd04808, alpha);
 }
 
 ArtPicture DrawDigits() {
@@ -948,8 +935,8 @@ ArtPicture DrawButton() {
     if (cel != 0) house::DrawShine(c, 2);
     cairo_new_path(c.cr());
     if (cel == 1) Glow(c, kButtonW / 2.0, kButtonH / 2.0, kButtonW * 0.45, 0xffffff, 0.18);
-    Text(c, house::kSansBold, 13, kButtonW / 2.0 - 1, 26 + sink, kButtonLabels[Index],
-         cel == 0 ? 0x808080 : 0xffffff, 2, 0x000000, cel == 0 ? 0.7 : 1);
+    house::DrawCentredText(c, house::kSansBold, 13, kButtonW / 2.0 - 1, 26 + sink, kButtonLabels[Index],
+                           cel == 0 ? 0x808080 : 0xffffff, 2, 0x000000, cel == 0 ? 0.7 : 1);
     BrassFrame(c, 1, 1, kButtonW - 4, kButtonH - 5, 8, 1.5);
     p.Add(c.ToImage());
   }
@@ -985,8 +972,8 @@ ArtPicture DrawBillFeeder() {
       cairo_fill(c.cr());
       Glow(c, kFeederW / 2.0, 18, 30, 0x30ff60, 0.25 * glow);
     }
-    Text(c, house::kSansBold, 9, kFeederW / 2.0, 38, "INSERT", lit ? 0xf0f0f0 : 0x808080);
-    Text(c, house::kSansBold, 9, kFeederW / 2.0, 49, "BILLS", lit ? 0xf0f0f0 : 0x808080);
+    house::DrawCentredText(c, house::kSansBold, 9, kFeederW / 2.0, 38, "INSERT", lit ? 0xf0f0f0 : 0x808080);
+    house::DrawCentredText(c, house::kSansBold, 9, kFeederW / 2.0, 49, "BILLS", lit ? 0xf0f0f0 : 0x808080);
     if (cel == 1) {
       c.SetColour(0x000000, 0.2);
       c.RoundedRect(1, 1, kFeederW - 3, kFeederH - 3, 6);
@@ -1065,8 +1052,8 @@ ArtPicture DrawBody() {
   Glow(c, kScreenW / 2.0, kMarqueeY + 32, kMarqueeW * 0.45, 0x30a070, 0.25);
   BrassFrame(c, kMarqueeX, kMarqueeY + 6, kMarqueeW, kMarqueeH - 6, 10, 3);
   house::DrawGildedText(c, house::kSerifBoldItalic, 34, kScreenW / 2.0, kMarqueeY + 42, "Dovur ode Rova", true, 2.5);
-  Text(c, house::kSansBold, 8, kScreenW / 2.0, kMarqueeY + 54, "THE VAULT WHEEL MULTIPLIES YOUR NEXT WIN  x2  x3  x5  x10",
-       0xb8f0d0);
+  house::DrawCentredText(c, house::kSansBold, 8, kScreenW / 2.0, kMarqueeY + 54,
+                         "THE VAULT WHEEL MULTIPLIES YOUR NEXT WIN  x2  x3  x5  x10", 0xb8f0d0);
   DrawPayTable(c);
   // The reel window with its pay line arrows.
   Recess(c, kReelWindowX, kReelWindowY, kReelWindowW, kReelWindowH, 8, 0x101014);
@@ -1093,8 +1080,9 @@ ArtPicture DrawBody() {
   // The multiplier window, unlit.
   Recess(c, kSignX, kSignY, kSignW, kSignH, 6, 0x140606);
   BrassFrame(c, kSignX, kSignY, kSignW, kSignH, 6, 2);
-  Text(c, house::kSansBold, 11, kSignX + kSignW / 2.0, kSignY + 20, "MULTIPLIER", 0x603028);
-  Text(c, house::kSansBold, 9, kSignX + kSignW / 2.0, kSignY + kSignH + 14, "BONUS VAULT WHEEL", house::kGoldLight);
+  house::DrawCentredText(c, house::kSansBold, 11, kSignX + kSignW / 2.0, kSignY + 20, "MULTIPLIER", 0x603028);
+  house::DrawCentredText(c, house::kSansBold, 9, kSignX + kSignW / 2.0, kSignY + kSignH + 14, "BONUS VAULT WHEEL",
+                         house::kGoldLight);
   // The vault scene's window.
   Recess(c, kSceneX - 4, kSceneY - 4, kSceneW + 8, kSceneH + 8, 6, 0x101014);
   BrassFrame(c, kSceneX - 4, kSceneY - 4, kSceneW + 8, kSceneH + 8, 6, 3);
@@ -1103,8 +1091,10 @@ ArtPicture DrawBody() {
   c.RoundedRect(kPayX - 4, kPayY + kPayH + 12, kPayW + 8, 30, 5);
   cairo_fill(cr);
   BonusWheel(c, kPayX + 16, kPayY + kPayH + 27, 26);
-  Text(c, house::kSansBold, 9, kPayX + 110, kPayY + kPayH + 24, "3 BONUS SYMBOLS SPIN", house::kGoldLight);
-  Text(c, house::kSansBold, 9, kPayX + 110, kPayY + kPayH + 36, "THE WHEEL FOR THE NEXT SPIN", house::kGoldLight);
+  house::DrawCentredText(c, house::kSansBold, 9, kPayX + 110, kPayY + kPayH + 24, "3 BONUS SYMBOLS SPIN",
+                         house::kGoldLight);
+  house::DrawCentredText(c, house::kSansBold, 9, kPayX + 110, kPayY + kPayH + 36, "THE WHEEL FOR THE NEXT SPIN",
+                         house::kGoldLight);
   // The meters.
   MeterWindow(c, kCreditsX, kCreditsW, 6, "CREDITS");
   MeterWindow(c, kBetX, kBetW, 1, "BET");

@@ -162,16 +162,16 @@ void DrawDialogPanel(Canvas& canvas, bool titleBar, int32_t titleHeight) {
 }
 
 void DrawCentredText(Canvas& canvas, const char* face, double size, double cx, double baseline,
-                     const std::string& text, uint32_t fill, double edge, uint32_t edgeColour) {
+                     const std::string& text, uint32_t fill, double edge, uint32_t edgeColour, double alpha) {
   cairo_new_path(canvas.cr());
   canvas.TextPath(face, size, cx - Canvas::TextWidth(face, size, text) / 2, baseline, text);
   if (edge > 0) {
-    canvas.SetColour(edgeColour);
+    canvas.SetColour(edgeColour, alpha);
     cairo_set_line_width(canvas.cr(), edge);
     cairo_set_line_join(canvas.cr(), CAIRO_LINE_JOIN_ROUND);
     cairo_stroke_preserve(canvas.cr());
   }
-  canvas.SetColour(fill);
+  canvas.SetColour(fill, alpha);
   cairo_fill(canvas.cr());
 }
 
@@ -262,6 +262,129 @@ void DrawSunkenField(Canvas& canvas, bool ledger) {
   }
   canvas.Bevel(0, 0, w, h, 2, kShadow, kHighlight);
   canvas.Frame(1, 1, w - 2, h - 2, kDark);
+}
+
+
+void DrawMachineButton(Canvas& c, double w, double h, const MachineButtonStyle& style, const MachineButton& button,
+                       ButtonLook look) {
+  cairo_t* cr = c.cr();
+  const bool hover = look == ButtonLook::kHover, pressed = look == ButtonLook::kPressed,
+             disabled = look == ButtonLook::kDark;
+  const double dy = pressed ? 2 : 0;
+  c.SetColour(0x000000, 0.6);
+  c.RoundedRect(1, 3, w - 2, h - 3, style.radius);
+  cairo_fill(cr);
+  style.frame(c, 0, dy, w, h - 3, style.radius);
+  SetLitGradient(c, 3, 3 + dy, w - 6, h - 9, disabled ? style.darkFace : button.colour);
+  c.RoundedRect(3, 3 + dy, w - 6, h - 9, style.radius - 2);
+  cairo_fill_preserve(cr);
+  if (!disabled) {
+    c.SetRadial(w / 2, h / 2 + dy, w * 0.6, {{0.0, 0xffffff, hover ? 0.35 : style.restingGlow}, {1.0, 0xffffff, 0.0}});
+    cairo_fill_preserve(cr);
+    DrawShine(c, 2);
+  }
+  cairo_new_path(cr);
+  const uint32_t ink = disabled ? style.darkInk : style.ink;
+  if (button.line2[0] == '\0') {
+    DrawCentredText(c, style.face, style.oneLineSize, w / 2, h / 2 + 4 + dy, button.line1, ink, disabled ? 0 : 2.2,
+                    style.edgeColour);
+  } else {
+    DrawCentredText(c, style.face, 12, w / 2, h / 2 - 3 + dy, button.line1, ink, disabled ? 0 : 2, style.edgeColour);
+    DrawCentredText(c, style.face, 12, w / 2, h / 2 + 10 + dy, button.line2, ink, disabled ? 0 : 2, style.edgeColour);
+  }
+  if (!disabled) DrawGlint(c, style.glintX, 7 + dy, 1.5);
+}
+
+ArtPicture DrawMachineButtons(const MachineButtonStyle& style, int32_t w, int32_t h,
+                              std::span<const MachineButton> buttons, std::span<const ButtonLook> looks) {
+  ArtPicture p;
+  for (const MachineButton& button : buttons) {
+    for (const ButtonLook look : looks) {
+      Canvas c(w, h);
+      DrawMachineButton(c, w, h, style, button, look);
+      p.Add(c.ToImage());
+    }
+  }
+  return p;
+}
+
+ArtPicture DrawCashOutButton(const MachineButtonStyle& style, int32_t w, int32_t h) {
+  constexpr MachineButton kCashOut[] = {{0xb08a18, "CASH", "OUT"}};
+  constexpr ButtonLook kLooks[] = {ButtonLook::kDark, ButtonLook::kNormal, ButtonLook::kPressed};
+  return DrawMachineButtons(style, w, h, kCashOut, kLooks);
+}
+
+ArtPicture DrawBillAcceptor(const BillAcceptorStyle& style, int32_t w, int32_t h) {
+  ArtPicture p;
+  for (int32_t state = 0; state < 4; ++state) {
+    Canvas c(w, h);
+    cairo_t* cr = c.cr();
+    const double dy = state == 1 ? 1 : 0;
+    style.frame(c, 0, 0, w, h, style.radius);
+    SetLitGradient(c, 4, 4, w - 8, h - 8, style.inside);
+    c.RoundedRect(4, 4, w - 8, h - 8, style.radius - 2);
+    cairo_fill(cr);
+    c.SetColour(0x000000);
+    c.RoundedRect(style.slotInset, 14 + dy, w - 2 * style.slotInset, 6, 2);
+    cairo_fill(cr);
+    const uint32_t lamp = state == 2 ? style.lampDark : state == 3 ? style.lampBright : style.lampNormal;
+    c.SetGradient(style.slotInset, 0, w - style.slotInset, 0, {{0.0, lamp, 0.2}, {0.5, lamp, 0.9}, {1.0, lamp, 0.2}});
+    c.Rect(style.slotInset, 24 + dy, w - 2 * style.slotInset, 3);
+    cairo_fill(cr);
+    DrawCentredText(c, style.face, style.size, w / 2.0, style.baseline + dy, style.label,
+                    state == 2 ? style.darkInk : style.ink);
+    p.Add(c.ToImage());
+  }
+  return p;
+}
+
+ArtPicture DrawCoinPlates(const CoinPlateStyle& style, int32_t w, int32_t h) {
+  static constexpr const char* kNames[kCoinValueCount] = {"5\xC2\xA2", "10\xC2\xA2", "25\xC2\xA2", "$1",   "$5",   "$10",
+                                                          "$25",       "$50",        "$100",       "$500", "$1000"};
+  ArtPicture p;
+  for (const char* name : kNames) {
+    Canvas c(w, h);
+    style.frame(c, 0, 0, w, h, style.radius);
+    SetLitGradient(c, 3, 3, w - 6, h - 6, style.inside);
+    c.RoundedRect(3, 3, w - 6, h - 6, style.radius - 2);
+    cairo_fill(c.cr());
+    DrawCentredText(c, kSansBold, style.coinSize, w / 2.0, style.coinBaseline, "COIN", kGoldLight);
+    DrawGildedText(c, kSerifBold, style.valueSize, w / 2.0, style.valueBaseline, name, true, 1.5);
+    p.Add(c.ToImage());
+  }
+  return p;
+}
+
+ArtPicture DrawRollingDigits(const RollingDigitStyle& style, int32_t w, int32_t h, int32_t cels) {
+  ArtPicture p;
+  for (int32_t cel = 0; cel < cels; ++cel) {
+    Canvas c(w, h);
+    cairo_t* cr = c.cr();
+    c.SetColour(style.drum);
+    c.Rect(0, 0, w, h);
+    cairo_fill(cr);
+    const double shift = (cel % style.celsPerDigit) * h / static_cast<double>(style.celsPerDigit);
+    for (int32_t k = 0; k < 2; ++k) {
+      const std::string text(1, static_cast<char>('0' + (cel / style.celsPerDigit + k) % 10));
+      cairo_new_path(cr);
+      c.TextPath(kDisplayMono, style.size, (w - Canvas::TextWidth(kDisplayMono, style.size, text)) / 2,
+                 h / 2.0 + style.rise + k * h - shift, text);
+      c.SetColour(style.ink);
+      cairo_fill(cr);
+    }
+    // The drum's curve: dark above and below.
+    if (style.glint) {
+      c.SetGradient(0, 0, 0, h,
+                    {{0.0, 0x000000, 0.7}, {0.3, 0x000000, 0.0}, {0.45, 0xffffff, 0.08}, {0.7, 0x000000, 0.0},
+                     {1.0, 0x000000, 0.7}});
+    } else {
+      c.SetGradient(0, 0, 0, h, {{0.0, 0x000000, 0.7}, {0.3, 0x000000, 0.0}, {0.7, 0x000000, 0.0}, {1.0, 0x000000, 0.7}});
+    }
+    c.Rect(0, 0, w, h);
+    cairo_fill(cr);
+    p.Add(c.ToImage());
+  }
+  return p;
 }
 
 }  // namespace house

@@ -5,8 +5,10 @@
 // catalogues match.
 
 #include <cstdint>
+#include <span>
 #include <string>
 
+#include "tools/data/ArtCatalogue.h"
 #include "tools/data/Canvas.h"
 
 namespace house {
@@ -104,15 +106,110 @@ void DrawDialogPanel(Canvas& canvas, bool titleBar, int32_t titleHeight);
 void DrawSunkenField(Canvas& canvas, bool ledger);
 
 /// Lettering centred on `cx` at `baseline`, filled, with an outline of `edge`
-/// pixels (round joins) when `edge` > 0.
+/// pixels (round joins) when `edge` > 0, both at `alpha`.
 void DrawCentredText(Canvas& canvas, const char* face, double size, double cx, double baseline,
-                     const std::string& text, uint32_t fill, double edge = 0, uint32_t edgeColour = 0x000000);
+                     const std::string& text, uint32_t fill, double edge = 0, uint32_t edgeColour = 0x000000,
+                     double alpha = 1.0);
 
 /// Lettering in gilt: a gold gradient fill between `top` and `top + height`, a
 /// dark outline of `outline` pixels and a soft shadow; `x` is the left end of the
 /// baseline, or its centre when `centred`.
 void DrawGildedText(Canvas& canvas, const std::string& face, double size, double x, double baseline,
                     const std::string& text, bool centred, double outline);
+
+// ---- a slot machine's controls (the buttons, the bill acceptor, the coin plate) ----
+
+/// A machine's metal band round a box of corner radius r (its gold, its chrome).
+using MachineFrame = void (*)(Canvas& canvas, double x, double y, double w, double h, double r);
+
+/// The looks of a machine's button; each machine orders them in its own cels.
+enum class ButtonLook { kNormal, kHover, kPressed, kDark };
+
+/// How one cabinet draws its buttons: the band, its corner radius (the face's
+/// is two less), the dark face, the face's glow when not hovered, the inks and
+/// the lettering (a one-line label is larger; two lines are 12 pixels).
+struct MachineButtonStyle {
+  MachineFrame frame;
+  double radius;
+  uint32_t darkFace;
+  double restingGlow;
+  uint32_t ink, darkInk, edgeColour;
+  const char* face;
+  double oneLineSize;
+  double glintX;
+};
+
+/// A button of a machine: its face colour and its label's two lines (the
+/// second empty for one line).
+struct MachineButton {
+  uint32_t colour;
+  const char* line1;
+  const char* line2;
+};
+
+/// A lit button w x h in `look`: the shadow, the band (sunk 2 when pressed),
+/// the face lit from behind (brighter when hovered, dark and unlit when dark)
+/// and the label.
+void DrawMachineButton(Canvas& canvas, double w, double h, const MachineButtonStyle& style, const MachineButton& button,
+                       ButtonLook look);
+/// The cels of `buttons` one after the other, each in the `looks` in order.
+ArtPicture DrawMachineButtons(const MachineButtonStyle& style, int32_t w, int32_t h,
+                              std::span<const MachineButton> buttons, std::span<const ButtonLook> looks);
+
+/// The Cash Out button every machine has, gold, in its cels dark (nothing to
+/// cash out), normal and pressed.
+ArtPicture DrawCashOutButton(const MachineButtonStyle& style, int32_t w, int32_t h);
+
+/// How one cabinet draws its bill acceptor: the band and its radius, the
+/// plate inside, the slot's inset from the sides, the lamp under the slot
+/// (dark, normal, bright) and the label under the lamp.
+struct BillAcceptorStyle {
+  MachineFrame frame;
+  double radius;
+  uint32_t inside;
+  double slotInset;
+  uint32_t lampDark, lampNormal, lampBright;
+  const char* face;
+  double size, baseline;
+  const char* label;
+  uint32_t ink, darkInk;
+};
+
+/// The bill acceptor w x h in its four cels: normal, pressed (the slot and
+/// lamp sunk a pixel), dark, lit.
+ArtPicture DrawBillAcceptor(const BillAcceptorStyle& style, int32_t w, int32_t h);
+
+/// How one cabinet draws its coin plate: the band and its radius, the plate's
+/// colour, the size and baseline of "COIN" and of the value under it.
+struct CoinPlateStyle {
+  MachineFrame frame;
+  double radius;
+  uint32_t inside;
+  double coinSize, coinBaseline;
+  double valueSize, valueBaseline;
+};
+
+/// The coins a machine takes, smallest first (5 cents .. $1000).
+inline constexpr int32_t kCoinValueCount = 11;
+
+/// The coin plate w x h, a cel per coin value.
+ArtPicture DrawCoinPlates(const CoinPlateStyle& style, int32_t w, int32_t h);
+
+/// How one cabinet draws the digits of its readouts on a turning drum: the
+/// drum's colour, how many cels a digit takes to roll on to the next, the
+/// digits' size and how far their baseline stands below the middle, their ink,
+/// and whether the drum's curve has a glint across its middle.
+struct RollingDigitStyle {
+  uint32_t drum;
+  int32_t celsPerDigit;
+  double size, rise;
+  uint32_t ink;
+  bool glint;
+};
+
+/// The drum's cels w x h: digit d at cel d x celsPerDigit, the cels after it
+/// rolling on to d + 1 (the next digit coming up from below).
+ArtPicture DrawRollingDigits(const RollingDigitStyle& style, int32_t w, int32_t h, int32_t cels);
 
 /// Suits in card order.
 enum CardSuit { kSuitClubs = 0, kSuitDiamonds = 1, kSuitHearts = 2, kSuitSpades = 3 };

@@ -6,34 +6,20 @@
 
 #include <benchmark/benchmark.h>
 
-#include "bench/support/RoomBenchWorld.h"
-#include "casino/money/Wallet.h"
-#include "framework/qorPlane.h"
+#include "bench/support/MachineBench.h"
 #include "framework/qorRoom.h"
 #include "games/dovur/BankRoom.h"
 #include "games/dovur/BreakTheBank.h"
 #include "games/dovur/DovurResources.h"
 #include "games/dovur/rules/DovurMachine.h"
 #include "games/dovur/rules/DovurReturn.h"
-#include "platform/graphics/VWindow.h"
 
 namespace {
 
 void BM_DovurSpinDecidedAndPaid(benchmark::State& state) {
-  Purse purse(MakeMoney(1000000000, 0));
-  dovur::Machine machine(purse, 3);
-  Random random;
-  random.Seed(5);
-  machine.BuyCredits(900000);
-  for (auto _ : state) {
-    if (machine.Credits() < 3 || machine.Credits() > 990000) {
-      machine.CashOut();
-      machine.BuyCredits(900000);
-    }
-    machine.BetMax();
-    machine.Spin(random);
+  benchworld::RunSpins<dovur::Machine>(state, 3, 990000, 900000, [](auto& machine, Random& random) {
     benchmark::DoNotOptimize(machine.Settle(random));
-  }
+  });
 }
 BENCHMARK(BM_DovurSpinDecidedAndPaid);
 
@@ -61,8 +47,7 @@ void BM_DovurCabinetFrameAnimated(benchmark::State& state) {
     state.SkipWithError("no vault machine");
     return;
   }
-  VWindow* window = world.app->GetWindow();
-  window->FlushDirty();
+  world.app->GetWindow()->FlushDirty();
   qorRoom* room = world.game->GetRoom();
   m->WinScene()->SetView(dovurres::kSceneWin);
   int32_t tick = 0;
@@ -74,8 +59,7 @@ void BM_DovurCabinetFrameAnimated(benchmark::State& state) {
     m->CreditsReadout()->SetValue(500 + tick % 1000);
     m->WinReadout()->SetValue(tick % 2000);
     room->Step();
-    for (int32_t i = 0; i < room->GetPlanes().Size(); ++i) room->GetPlanes().At(i)->InvalidateAll();
-    window->FlushDirty();
+    world.RedrawAll();
   }
 }
 BENCHMARK(BM_DovurCabinetFrameAnimated)->Unit(benchmark::kMicrosecond);

@@ -35,7 +35,7 @@ constexpr const char* kMultiplierText[4] = {"x2", "x3", "x5", "x10"};
 /// The multiplier index of each position of the wheel.
 constexpr int kDialFace[10] = {3, 0, 2, 0, 1, 0, 1, 2, 0, 1};
 constexpr uint32_t kDialColours[4] = {0x1d6a46, 0x1b4f8a, 0x8a1a8a, 0xb3121f};
-constexpr const char* kDenominationText[11] = {"5\xC2\xA2", "10\xC2\xA2", "25\xC2\xA2", "$1",  "$5",   "$10",
+constexpr const char* kDenominationText[11] = {"5\xa2", "10\xa2", "25\xa2", "$1",  "$5",   "$10",
                                                "$25",   "$50",    "$100",  "$500", "$1000"};
 
 // --- drawing helpers ----------------------------------------------------------------------

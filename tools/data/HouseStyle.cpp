@@ -339,7 +339,7 @@ ArtPicture DrawBillAcceptor(const BillAcceptorStyle& style, int32_t w, int32_t h
 }
 
 ArtPicture DrawCoinPlates(const CoinPlateStyle& style, int32_t w, int32_t h) {
-  static constexpr const char* kNames[kCoinValueCount] = {"5\xC2\xA2", "10\xC2\xA2", "25\xC2\xA2", "$1",   "$5",   "$10",
+  static constexpr const char* kNames[kCoinValueCount] = {"5\xa2", "10\xa2", "25\xa2", "$1",   "$5",   "$10",
                                                           "$25",       "$50",        "$100",       "$500", "$1000"};
   ArtPicture p;
   for (const char* name : kNames) {

@@ -40,9 +40,8 @@ void InstallShellHooks() {
   hooks.settingsSaved = [](const char* path, bool saved, const char* reason) {
     if (Game* game = GetCasinoGame()) game->ReportSettingsSave(path, saved, reason);
   };
-  hooks.settingsUnreadable = [](const char* path, const char* reason) {
-    if (Game* game = GetCasinoGame()) game->ReportSettingsUnreadable(path, reason);
-  };
+  // Read before the game object exists too: it then tells the player once it can.
+  hooks.settingsUnreadable = &Game::NoteSettingsUnreadable;
   hooks.helpNotShown = [](const char* url) {
     const std::string text = std::string(kHelpNotShown) + url;
     ShowMessageBox(nullptr, text.c_str(), kHelpCaption, host::MB_TASKMODAL);

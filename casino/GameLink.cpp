@@ -33,6 +33,9 @@ class GameServices : public CasinoServices {
   void SetPlayerBank(const char* name, const Money& bank, bool toKeno, bool noStatistics) override {
     if (Game* game = GetCasinoGame()) game->SetPlayerBank(name, 1, &bank, toKeno ? 1 : 0, 0, noStatistics ? 1 : 0);
   }
+  void HoldAside(const char* name, AsidePlace place, const Money& held, const Money& bankChange) override {
+    if (Game* game = GetCasinoGame()) game->HoldAside(name, place, held, bankChange);
+  }
   void SetCharacterBank(SeatedCharacter* character, const Money& bank) override {
     // The record bound to the figure; a figure the records do not know by
     // itself is found by its name among the seated records.
@@ -120,6 +123,9 @@ void SetPlayerBank(const char* name, const Money& bank, bool toKeno, bool noStat
   Services().SetPlayerBank(name ? name : "", bank, toKeno, noStatistics);
 }
 void SetCharacterBank(SeatedCharacter* character, const Money& bank) { Services().SetCharacterBank(character, bank); }
+void HoldAside(const char* name, AsidePlace place, const Money& held, const Money& bankChange) {
+  Services().HoldAside(name ? name : "", place, held, bankChange);
+}
 bool NeedsLoanRepayment(int32_t seat) { return Services().NeedsLoanRepayment(seat); }
 bool PromoteCreditLevel(int32_t seat) { return Services().PromoteCreditLevel(seat); }
 Money GetComputerBankroll() { return Services().GetComputerBankroll(); }

@@ -5,7 +5,19 @@ MachineMeters::MachineMeters(Wallet& bank, int32_t denomination, int32_t maxCoin
 
 Money MachineMeters::MoneyInMachine() const { return MoneyAdd(WorthOf(credits_), WorthOf(coinsBet_)); }
 
-void MachineMeters::TakeFromBank(Money m) { bank_.AddMoney(MoneySubtract(Money{}, m)); }
+void MachineMeters::MoveBank(Money bankChange) {
+  told_ = MoneyInMachine();
+  bank_.HoldAside(AsidePlace::kMachine, told_, bankChange);
+  bank_.AddMoney(bankChange);
+}
+
+void MachineMeters::TellHeld() {
+  if (moving_) return;
+  const Money held = MoneyInMachine();
+  if (held == told_) return;
+  told_ = held;
+  bank_.HoldAside(AsidePlace::kMachine, held, Money{});
+}
 
 void MachineMeters::AddCredits(int32_t n) {
   // Both are at most 999,999,999, so the sum fits.
@@ -14,17 +26,22 @@ void MachineMeters::AddCredits(int32_t n) {
     limitCashOut_ = true;
     CashOut();
   }
+  TellHeld();
 }
 
 void MachineMeters::SubtractCredits(int32_t n) {
   credits_ -= n;
+  TellHeld();
   if (credits_ == 0 && coinsBet_ == 0) {
     ++empties_;
     OnEmptied();
   }
 }
 
-void MachineMeters::SetBet(int32_t n) { coinsBet_ = n > maxCoins_ ? maxCoins_ : n; }
+void MachineMeters::SetBet(int32_t n) {
+  coinsBet_ = n > maxCoins_ ? maxCoins_ : n;
+  TellHeld();
+}
 
 void MachineMeters::SetWin(int32_t n) {
   win_ = n > maxWin_ ? maxWin_ : n;
@@ -46,8 +63,10 @@ void MachineMeters::BetFromBank(int32_t n) {
     if (n <= 0) return;  // a bank that pays no coin changes nothing
     cost = WorthOf(n);
   }
+  moving_ = true;
   SetBet(coinsBet_ + n);
-  TakeFromBank(cost);
+  moving_ = false;
+  MoveBank(MoneySubtract(Money{}, cost));
 }
 
 void MachineMeters::BetOne() {
@@ -80,30 +99,35 @@ Money MachineMeters::CashOut() {
   if (Busy()) return Money{};
   Money a = WorthOf(credits_);
   const Money b = WorthOf(coinsBet_);
+  moving_ = true;
   SetBet(0);
   SetWin(0);
   SubtractCredits(credits_);
+  moving_ = false;
   if (a.dollars >= kMachineMoneyCapDollars) a = MakeMoney(kMachineMoneyCapDollars, 0);
   const Money paid = MoneyAdd(a, b);
-  bank_.AddMoney(paid);
+  MoveBank(paid);
   return paid;
 }
 
 int32_t MachineMeters::BuyCredits(int32_t n) {
   const Purchase p = PlanCappedPurchase(denomination_, n, credits_, bank_.GetMoney(), kMaxCredits);
   if (p.result != BuyResult::kBought) return 0;
-  TakeFromBank(p.cost);
+  moving_ = true;
   AddCredits(p.credits);
+  moving_ = false;
+  MoveBank(MoneySubtract(Money{}, p.cost));
   return p.credits;
 }
 
 Money MachineMeters::PayEverythingBack() {
   const Money worth = MoneyInMachine();
-  bank_.AddMoney(WorthOf(credits_));
-  bank_.AddMoney(WorthOf(coinsBet_));
   coinsBet_ = 0;
   win_ = 0;
   credits_ = 0;
+  // One bank change with the meters cleared, so the record of money in play
+  // always goes with the bank.
+  MoveBank(worth);
   return worth;
 }
 

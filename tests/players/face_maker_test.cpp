@@ -10,8 +10,10 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "casino/records/PlayerFile.h"
 #include "framework/controls/qorButton.h"
@@ -421,6 +423,49 @@ TEST_F(FaceMakerTest, RestoreLoadsAFaceAndDeleteRemovesOnlyWhatNoOneWears) {
   EXPECT_FALSE(Saver()->GetDelete()->IsEnabled());
   EXPECT_FALSE(FaceExists("amber"));
   EXPECT_FALSE(FaceExists("Cleo"));
+}
+
+TEST_F(FaceMakerTest, SigningInKeepsTheFaceOfAPlayerWhileItIsAway) {
+  // Pat's face is missing, damaged or unreadable for a while: the sign-in
+  // shows the standard picture, and signing in keeps the file's face name (and
+  // every other field Pat did not change).
+  struct Case {
+    const char* what;
+    void (*make)(const std::string& path);
+  };
+  const Case cases[] = {
+      {"missing", [](const std::string&) {}},
+      {"damaged", [](const std::string& p) { std::ofstream(p, std::ios::binary) << std::string(76, '\xff'); }},
+      {"cut short", [](const std::string& p) { std::ofstream(p, std::ios::binary) << "abc"; }},
+      {"a folder", [](const std::string& p) { std::filesystem::create_directories(p); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(Folder() + "faces");
+    WriteFace("Other", 3);
+    PlayerRecord pat = WritePlayer(0, "Pat", 100, 4);
+    std::strcpy(pat.faceName, "Ruby.fac");
+    ASSERT_TRUE(SavePlayerFile(pat, FilePath(0)));
+    c.make(Folder() + "faces/Ruby.fac");
+    const std::vector<uint8_t> before = ReadBytes("user0.log");
+
+    ASSERT_NE(Open(), nullptr);
+    Dialog()->GetList()->SelectIndex(Dialog()->GetList()->IndexOfText("Pat", 0));
+    EXPECT_TRUE(Dialog()->IsStandardPicture()) << "the standard picture stands in";
+    ClickButton(players::LoginButton::kOk);
+    ASSERT_EQ(Dialog(), nullptr);
+    EXPECT_STREQ(G().GetPlayerRecord(0)->faceName, "Ruby.fac");
+    const PlayerRecord saved = LoadPlayer(0);
+    EXPECT_STREQ(saved.faceName, "Ruby.fac") << "the link is kept for when the face is back";
+    EXPECT_EQ(saved.look, 4);
+    PlayerRecord expected = pat;
+    expected.seat = 0;
+    std::vector<uint8_t> image(kPlayerRecordSize);
+    EncodePlayerRecord(expected, image.data());
+    EXPECT_EQ(ReadBytes("user0.log"), image) << "signing in changed a field Pat never touched";
+    (void)before;
+    G().InitPlayer(0, nullptr);
+  }
 }
 
 TEST_F(FaceMakerTest, AFaceThatCannotBeWrittenIsToldAndTheDialogsStay) {

@@ -36,6 +36,10 @@ struct KenoTicketRecord {
   uint8_t special = 0;
   uint8_t done = 0;
   uint8_t picks[kKenoPicksMax] = {};
+  /// How many of its games have been settled (0 for a ticket never settled):
+  /// a game is settled only past them, so no game of the ticket is paid twice
+  /// whatever becomes of the game numbering.
+  uint8_t settled = 0;
   uint32_t firstGame = 0;
   int32_t net = -1000;
 };

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "casino/records/PlayerFile.h"
+#include "framework/controls/MBDialog.h"
 #include "framework/controls/qorButton.h"
 #include "framework/qorEvent.h"
 #include "platform/system/AtomicFile.h"
@@ -356,6 +357,29 @@ TEST_F(FaceMakerTest, SavingOverAFaceAsksWithThatFaceInView) {
   EXPECT_EQ(Saver(), nullptr);
   EXPECT_EQ(DecodeFace(ReadBytes("faces/Ruby.fac").data()), Face());
   EXPECT_EQ(Face().skinCel, 0);
+}
+
+TEST_F(FaceMakerTest, FacesThatCannotBeReadAreNamedNotPassedOverInSilence) {
+  // A face of impossible values and one cut short: the sign-in names them
+  // once, and Restore names them rather than saying there are no faces.
+  WriteFace("Good", 2);
+  WriteBytes("faces/Broken.fac", std::vector<uint8_t>(76, 0xFF));
+  WriteBytes("faces/Short.fac", std::vector<uint8_t>(10, 1));
+  ASSERT_NE(Open(), nullptr);
+  const std::string atSignIn = LastMessage();
+  EXPECT_NE(atSignIn.find("Broken.fac (damaged)"), std::string::npos) << atSignIn;
+  EXPECT_NE(atSignIn.find("Short.fac (not 76 bytes)"), std::string::npos) << atSignIn;
+  EXPECT_EQ(atSignIn.find("Good.fac"), std::string::npos) << atSignIn;
+  ShowMessageBox(nullptr, "marker", "Test", 0);
+  Create();
+  EXPECT_EQ(LastMessage(), "marker") << "told once a run";
+  Answers("");
+  std::filesystem::remove(Folder() + "faces/Good.fac");
+  Function(FaceMakerDialog::kRestore);
+  EXPECT_NE(LastMessage(), kNoFacesToRestore);
+  EXPECT_NE(LastMessage().find("Broken.fac (damaged)"), std::string::npos) << LastMessage();
+  EXPECT_EQ(Saver(), nullptr);
+  EXPECT_TRUE(FaceExists("Broken")) << "left as it is";
 }
 
 TEST_F(FaceMakerTest, RestoreLoadsAFaceAndDeleteRemovesOnlyWhatNoOneWears) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -70,6 +71,8 @@ class GameTest : public ::testing::Test {
   /// Deletes the game object and makes a new one, which reads the settings and
   /// the keno history again.
   void Rebuild();
+  /// The same, running `between` while no game object exists.
+  void Rebuild(const std::function<void()>& between);
   FakeRoom& Room() { return *FakeRoom::current; }
   /// The program folder, ending in '/'.
   std::string Folder() const;

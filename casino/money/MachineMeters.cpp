@@ -75,8 +75,13 @@ void MachineMeters::BetOne() {
     BetFromBank(1);
     return;
   }
+  // Credits become coins bet: the worth in the machine stays, so nothing is
+  // told in between.
+  moving_ = true;
   SetBet(coinsBet_ + 1);
   SubtractCredits(1);
+  moving_ = false;
+  TellHeld();
 }
 
 void MachineMeters::BetMax() {
@@ -86,6 +91,7 @@ void MachineMeters::BetMax() {
     BetFromBank(need);
     return;
   }
+  moving_ = true;
   if (credits_ > need) {
     SubtractCredits(need);
     SetBet(maxCoins_);
@@ -93,6 +99,8 @@ void MachineMeters::BetMax() {
     SetBet(coinsBet_ + credits_);
     SubtractCredits(credits_);
   }
+  moving_ = false;
+  TellHeld();
 }
 
 Money MachineMeters::CashOut() {

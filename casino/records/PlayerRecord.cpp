@@ -320,12 +320,13 @@ int32_t SanitizePlayerRecord(PlayerRecord* r) {
                         (r->figureType >= kFigureHuman && r->figureType <= kFigureRandomComputer);
   m.Mend(&r->figureType, figureOk, r->kind == kRecordPerson ? kFigureHuman : kFigureOpenSeat, "figure type");
   m.Mend(&r->look, r->look < kOfflineLooks || r->look == kNoLook, kNoLook, "look");
-  // A bank is never below zero and its cents are 0..99: anything else is a
-  // damaged field, not an amount to be normalised (2,147,483,647 cents would
-  // become millions of dollars). The bank is then empty: damage pays nothing.
-  if (r->bank.dollars < 0 || r->bank.cents < 0 || r->bank.cents > 99) {
+  // A bank is never below zero and its cents are within -99..99 (they carry
+  // the sign of the amount): anything else is a damaged field, not an amount
+  // to be normalised (2,147,483,647 cents would become millions of dollars).
+  // The bank is then empty: damage pays nothing.
+  if (r->bank.cents < -99 || r->bank.cents > 99 || MoneyToCents(r->bank) < 0) {
     r->bank = Money{};
-    m.Note("bank (below zero, or cents outside 0..99)");
+    m.Note("bank (below zero, or cents outside -99..99)");
   }
   m.Mend(&r->loanOut, r->loanOut == 0 || r->loanOut == 1, 1, "loan flag");
   m.Mend(&r->creditLevel, r->creditLevel >= 0 && r->creditLevel < kCreditLevels, 0, "credit level");

@@ -32,7 +32,7 @@ PlayerRecord DistinctRecord() {
   r.character = reinterpret_cast<Character*>(0x1234);
   r.figureType = 7;
   r.look = 13;
-  r.bank = {123456, 78};
+  r.bank = {123456, -78};
   std::strcpy(r.cardText, "4111 2222 3333 4444");
   r.loanOut = 1;
   r.creditLevel = 5;
@@ -121,7 +121,7 @@ TEST(PlayerRecordLayout, EveryFieldSitsAtItsOffset) {
       {"look", 64, 1, 13},
       {"padding after look", 65, 3, 0},
       {"bank dollars", 68, 4, 123456},
-      {"bank cents", 72, 4, 78},
+      {"bank cents", 72, 4, static_cast<uint32_t>(-78)},
       {"loan out", 100, 1, 1},
       {"credit level", 101, 1, 5},
       {"padding after level", 102, 2, 0},
@@ -215,7 +215,7 @@ TEST(PlayerRecordLayout, RoundTripKeepsEveryFieldButTheLink) {
   EXPECT_EQ(back.character, nullptr);
   EXPECT_EQ(Encode(back), image);
   EXPECT_EQ(back.bank.dollars, 123456);
-  EXPECT_EQ(back.bank.cents, 78);
+  EXPECT_EQ(back.bank.cents, -78);
   EXPECT_DOUBLE_EQ(back.gamma, 1.375);
   EXPECT_STREQ(back.cardText, "4111 2222 3333 4444");
   EXPECT_EQ(back.kenoTickets[99].net, -100099);
@@ -363,14 +363,17 @@ TEST(PlayerRecordDamage, DamagedImagesAreRefusedOrMended) {
          EXPECT_EQ(r.bank.cents, 0);
        }},
       {"negative bank", 7168,
-       [](Image& im) { im[68] = 0xFB, im[69] = 0xFF, im[70] = 0xFF, im[71] = 0xFF; },  // -5 dollars, 78 cents
+       [](Image& im) { im[68] = 0xFB, im[69] = 0xFF, im[70] = 0xFF, im[71] = 0xFF; },  // -5 dollars with its -78 cents
        true,
        [](const PlayerRecord& r) {
          EXPECT_EQ(r.bank.dollars, 0);
          EXPECT_EQ(r.bank.cents, 0);
        }},
-      {"negative cents", 7168,
-       [](Image& im) { im[72] = 0xCE, im[73] = 0xFF, im[74] = 0xFF, im[75] = 0xFF; },  // -50 cents
+      {"a bank of minus fifty cents", 7168,
+       [](Image& im) {
+         std::memset(im.data() + 68, 0, 4);                                   // 0 dollars
+         im[72] = 0xCE, im[73] = 0xFF, im[74] = 0xFF, im[75] = 0xFF;          // -50 cents
+       },
        true,
        [](const PlayerRecord& r) {
          EXPECT_EQ(r.bank.dollars, 0);
@@ -458,8 +461,8 @@ TEST(PlayerRecordDamage, RandomGarbageNeverLeavesAFieldOutOfRange) {
     EXPECT_LE(r.speed, 10);
     EXPECT_LE(r.attitude, 16);
     EXPECT_LE(r.kenoPending, 1000000000u);
-    EXPECT_GE(r.bank.dollars, 0);
-    EXPECT_TRUE(r.bank.cents >= 0 && r.bank.cents <= 99) << r.bank.cents;
+    EXPECT_GE(MoneyToCents(r.bank), 0);
+    EXPECT_TRUE(r.bank.cents >= -99 && r.bank.cents <= 99) << r.bank.cents;
     for (const KenoTicketRecord& t : r.kenoTickets) {
       if (t.firstGame == 0) continue;
       EXPECT_LE(t.firstGame, 1000u);

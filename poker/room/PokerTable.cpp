@@ -548,6 +548,12 @@ void PokerTable::ShowOutOfMoneyDialog(poker::PokerPlayer& human) {
   if (room && Seat(human.GetSeat())) room->ShowOutOfMoneyDialog(Seat(human.GetSeat()));
 }
 
+void PokerTable::OnHandBanked(poker::PokerPlayer& player, int32_t net) {
+  // The seat's last and session nets, as every table's statistics show them.
+  const Money m{net, 0};
+  if (PokerSeat* seat = Seat(player.GetSeat())) seat->RecordRoundNet(&m);
+}
+
 bool PokerTable::ReplaceComputerPlayer(poker::PokerPlayer& player) {
   CasinoRoom* room = casinoroom::Room();
   PokerSeat* seat = Seat(player.GetSeat());

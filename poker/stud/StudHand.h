@@ -37,6 +37,7 @@ struct StudHandState {
   int32_t tournamentWinner = -1;
   int32_t dealRounds = 0;
   int32_t cardsThisRound = 0;
+  int32_t sitOutSeat = -1;  // the eighth player, dealt out
 };
 
 /// The talk codes: of an action, then of the end of the hand.
@@ -105,6 +106,8 @@ class StudHand : public PokerFamilyScript {
   void CarryOutAction();
   void TalkAboutAction();
   void ShowHumanHand();
+  /// Every seat's action caption goes, but the dealt-out seat's "Sitting Out".
+  void HideActionCaptions();
   void ShowHand(int16_t position);
   void PaySeat(int32_t position, int32_t units);
   PotSettlement Settlement();

@@ -102,7 +102,7 @@ void StudHand::EnterEndState(int32_t state) {
   switch (state) {
     case kLevelStart:
       MarkShowdown();
-      for (int32_t seat = 0; seat < kSeatCount; ++seat) game.GetPlayer(seat)->HideActionCaption();
+      HideActionCaptions();
       SetNextState(pot.StartShowdown() == 0 ? kEndOfHand : kShowNext);
       WakeAfter(0);
       return;

@@ -344,8 +344,8 @@ void PokerTable::OnCardDealt(const poker::PokerPlayer& player, const poker::Card
 void PokerTable::OnDiscardsReshuffled() { PlayRoomSound(kSoundShuffle); }
 
 void PokerTable::OnDealerMoved(int32_t seat) {
-  const poker::SeatPoint at = Origin(seat);
-  dealerButton_->SetPosition(at.x + (poker::IsLeftwardSeatNumber(seat) ? 80 : 0), at.y + 65);
+  const poker::SeatPoint at = poker::DealerButtonPlace(seat, Origin(seat));
+  dealerButton_->SetPosition(at.x, at.y);
   dealerButton_->Show();
 }
 

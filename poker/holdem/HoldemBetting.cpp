@@ -204,7 +204,7 @@ HoldemStep HoldemHand::PlayState(int32_t state) {
   switch (state) {
     case 0:
       if (hand_.playersInHand < 2) {
-        state_ = 32;
+        state_ = kFirstEndState + kEndHandOver;
         return Ticks(0);
       }
       hand_.boardCardsDealt = 0;
@@ -300,7 +300,7 @@ HoldemStep HoldemHand::PlayState(int32_t state) {
       if (hand_.potResult == kRoundComplete) {
         state_ = 13;
       } else if (hand_.potResult == kOnePlayerLeft) {
-        state_ = 26;
+        state_ = kFirstEndState + kEndUncontested;
       } else if (hand_.potResult == kNoMoreBetting) {
         state_ = 12;
       } else {
@@ -319,7 +319,7 @@ HoldemStep HoldemHand::PlayState(int32_t state) {
     case 13:
       if (hand_.boardCardsDealt >= kHoldemRiver) {
         hand_.firstPotPending = 1;
-        state_ = 23;
+        state_ = kFirstEndState + kEndLevelStart;
       } else {
         state_ = 14;
       }

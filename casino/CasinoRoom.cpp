@@ -362,9 +362,9 @@ void CasinoRoom::UpdateBankDisplay(Gambler* gambler, bool forceDisplay) {
   const bool online = gamelink::IsInternetMode();
   // Between tournament rounds the banks do not move on screen.
   if (!online && !forceDisplay && IsTournamentRunning() && CanLeaveNow()) return;
-  char text[kBankTextSize] = "$";
+  char text[kBankTextSize] = "";
   const Money money = gambler->GetBank()->GetMoney();
-  AppendMoneyText(text + 1, &money, true, true);
+  std::snprintf(text, sizeof text, "%s", MoneyText(money).c_str());
   if (online) {
     if (room == kRoomRoulette || room == kRoomCraps) {
       if (char* point = std::strchr(text, '.')) *point = 0;

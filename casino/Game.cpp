@@ -163,11 +163,12 @@ void Game::Step() {
 }
 
 void Game::RequestRoom(int32_t room) {
-  if (internet_ && room == kRoomCasinoFloor) room = kRoomNetworkWaiting;
+  // A number the room table does not know leads to the casino floor.
   if (room >= 0 && room_ != nullptr && !HasRoom(room)) {
-    DebugPrint("There is no room %d; staying in room %d\n", room, currentRoom_);
-    return;
+    DebugPrint("There is no room %d; the casino floor instead\n", room);
+    room = kRoomCasinoFloor;
   }
+  if (internet_ && room == kRoomCasinoFloor) room = kRoomNetworkWaiting;
   qorGame::RequestRoom(room);
 }
 

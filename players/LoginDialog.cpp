@@ -324,10 +324,7 @@ void LoginDialog::ShowSelectedPlayer(int32_t index) {
   for (int32_t i : {LoginButton::kNew, LoginButton::kReset, LoginButton::kDelete, LoginButton::kOk}) buttons_[i]->Enable();
   buttons_[LoginButton::kNew]->SetLabel("New");
 
-  std::string bank = "Bank: $";
-  char amount[40] = "";
-  AppendMoneyText(amount, &row->bank, 1, 1);
-  bankText_->SetText((bank + amount).c_str());
+  bankText_->SetText(("Bank: " + MoneyText(row->bank)).c_str());
   cardHolderText_->SetText(row->GetText());
   cardNumberText_->SetText(row->cardText);
 

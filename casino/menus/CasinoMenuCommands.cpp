@@ -153,6 +153,18 @@ GameChoice DecodeGameChoice(int32_t command, int32_t gameItem, int32_t above) {
 
 // --- confirmations ---------------------------------------------------------------------
 
+bool CasinoPopUpMenu::AnyBetOnTable() {
+  CasinoMenu* bar = GetBar();
+  CasinoMenuHost* host = bar ? bar->GetHost() : nullptr;
+  if (!host) return false;
+  for (int32_t seat = 0; seat < kSeatCountAll; ++seat) {
+    Money onTable{};
+    host->GetAmountOnTable(seat, &onTable);
+    if (MoneyToCents(onTable) != 0) return true;
+  }
+  return false;
+}
+
 bool CasinoPopUpMenu::ConfirmLeaveGame() {
   Game* game = GetCasinoGame();
   CasinoMenu* bar = GetBar();
@@ -160,6 +172,9 @@ bool CasinoPopUpMenu::ConfirmLeaveGame() {
   char name[kRoomNameSize] = "";
   if (game) game->RoomName(room, name);
   const bool machine = room == kRoomKeno || (room >= kRoomSlots && room <= kRoomDovurOdeRova);
+  // At a table, a round whose bets are all settled (the "Next Hand" pause, the
+  // review of the layout) has nothing left to forfeit: the player just goes.
+  if (!machine && !AnyBetOnTable()) return true;
   char text[256];
   std::snprintf(text, sizeof text,
                 machine ? "You have a game of %s in progress.  Are you sure you want to leave?"

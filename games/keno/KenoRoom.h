@@ -17,6 +17,11 @@ class KenoDecoration;
 
 class KenoRoom : public CasinoRoom {
  public:
+  /// Tells the casino floor to open at its entrance next time; the shell
+  /// installs it, since the lounge cannot see the floor.
+  using FloorEntranceHook = void (*)();
+  static void SetFloorEntranceHook(FloorEntranceHook hook);
+
   KenoRoom();
   ~KenoRoom() override;
 

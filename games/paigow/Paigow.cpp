@@ -169,7 +169,6 @@ void Paigow::PrepareRound() {
     banker_ = kHouse;
     phase_ = kPhaseBetting;
   }
-  if (bankerMarker_ && options_.playerBankers && banker_ == kHouse) bankerMarker_->SetCel(kHouse);
 }
 
 void Paigow::SetUpTable() {

@@ -97,6 +97,8 @@ class PaigowCard : public TavloCard {
   void HideHintMarker();
   /// Moves the card and its hint marker by (dx, dy).
   void MoveBy(int32_t dx, int32_t dy);
+  /// Moves the card, its hint marker with it.
+  void MoveTo(int32_t x, int32_t y);
   paigow::CardByte Byte() const;
   qorView* HintMarker() const { return hint_.get(); }
 
@@ -131,6 +133,9 @@ class PaigowHand : public Hand {
   int32_t CountChosen() const;
   void ToggleCard(PaigowCard* card);
   void UnchooseLowCards();
+  /// The set hand laid out in its place's box: the five-card row left of the
+  /// divider, the two-card hand (its higher card first) right of it.
+  void PlaceSplit();
   /// The slots from two bytes (the house way's, or a test's).
   void SetLowHand(paigow::CardByte first, paigow::CardByte second);
   void ArrangeSplit();

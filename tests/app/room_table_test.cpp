@@ -1,5 +1,6 @@
 // The room table: every room of the program is listed once, each built room
-// reaches its first frame headless, and a room the table lacks changes nothing.
+// reaches its first frame headless, and a number the table lacks leads to the
+// casino floor.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include "app/GameApplication.h"
 #include "app/RoomTable.h"
 #include "casino/Game.h"
+#include "floor/Navigator.h"
 #include "framework/qorRoom.h"
 #include "platform/host/Host.h"
 #include "tests/support/Harness.h"
@@ -63,18 +65,40 @@ TEST_F(RoomTableTest, EveryBuiltRoomReachesItsFirstFrame) {
   }
 }
 
-TEST_F(RoomTableTest, ARoomTheTableLacksChangesNothing) {
+TEST_F(RoomTableTest, ARoomTheTableLacksBuildsTheCasinoFloor) {
   // Past the intro (no movie device here) to the first-choice screen, which stays.
   RunTicks(10);
-  const int32_t first = game_->GetCurrentRoom();
-  qorRoom* room = game_->GetRoom();
-  ASSERT_NE(room, nullptr);
+  ASSERT_NE(game_->GetCurrentRoom(), kRoomCasinoFloor);
   for (int32_t unknown : {13, 42, 8999, 9001, 9010, 65535}) {
-    game_->RequestRoom(unknown);
-    EXPECT_EQ(game_->GetRequestedRoom(), -1) << unknown;
+    SCOPED_TRACE(unknown);
+    game_->RequestRoom(kRoomBlackjack);
     RunTicks(2);
-    EXPECT_EQ(game_->GetCurrentRoom(), first) << unknown;
-    EXPECT_EQ(game_->GetRoom(), room) << unknown;
+    ASSERT_EQ(game_->GetCurrentRoom(), kRoomBlackjack);
+    game_->RequestRoom(unknown);
+    EXPECT_EQ(game_->GetRequestedRoom(), kRoomCasinoFloor);
+    RunTicks(2);
+    EXPECT_EQ(game_->GetCurrentRoom(), kRoomCasinoFloor);
+    EXPECT_EQ(game_->GetPreviousRoom(), kRoomBlackjack);
+    EXPECT_NE(game_->GetRoom(), nullptr);
+  }
+}
+
+// The lounge is left by the casino's entrance, whichever area the player came
+// from (the keno area's hot spot, or the map from anywhere).
+TEST_F(RoomTableTest, LeavingKenoOpensTheFloorAtItsEntrance) {
+  RunTicks(10);
+  for (int32_t from : {Navigator::kAreaKeno, Navigator::kAreaSlots, Navigator::kAreaPoker}) {
+    SCOPED_TRACE(from);
+    game_->RequestRoom(kRoomCasinoFloor);
+    RunTicks(2);
+    Navigator::SetCurrentArea(from);
+    game_->RequestRoom(kRoomKeno);
+    RunTicks(2);
+    ASSERT_EQ(game_->GetCurrentRoom(), kRoomKeno);
+    game_->RequestRoom(kRoomCasinoFloor);
+    RunTicks(2);
+    ASSERT_EQ(game_->GetCurrentRoom(), kRoomCasinoFloor);
+    EXPECT_EQ(Navigator::GetCurrentArea(), Navigator::kAreaEntrance);
   }
 }
 

@@ -234,7 +234,10 @@ void BetAmountControls::Disable() {
 void BetAmountControls::UpdateForGambler(Gambler* gambler) {
   if (!gambler || !gambler->GetBank()) return;
   const int32_t bank = gambler->GetBank()->GetDollars();
-  if (bank < gambler->GetBetDollars()) gambler->ClearBet();
+  // A bet the bank cannot cover goes; a bet already at zero stays as it is (a
+  // bank below zero would otherwise clear it again on every display of it).
+  const Money& bet = gambler->GetBet();
+  if (bank < bet.dollars && (bet.dollars != 0 || bet.cents != 0)) gambler->ClearBet();
   topLimit_ = CurrentRoomNumber() == kRoomSlots ? kSlotsLowestLimit : kTableLowestLimit;
   for (int32_t limit : kTopLimits) {
     if (limit <= bank) {

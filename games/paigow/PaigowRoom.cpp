@@ -81,25 +81,7 @@ void PaigowRoom::ApplyGameOptions() {
 
 Gambler* PaigowRoom::GetCurrentGambler() { return paigow_ ? paigow_->CurrentPlayer() : nullptr; }
 
-Gambler* PaigowRoom::GetGamblerOf(SeatedCharacter* character) {
-  if (!paigow_ || !character) return nullptr;
-  for (int32_t s = 0; s < kPlaces; ++s) {
-    PaigowPlayer* p = paigow_->GetPlayer(s);
-    if (p && p->GetCharacter() == character) return p;
-  }
-  return nullptr;
-}
-
 Gambler* PaigowRoom::GetGamblerAt(int32_t seat) { return paigow_ ? paigow_->GetPlayer(seat) : nullptr; }
-
-Gambler* PaigowRoom::GetGamblerByName(const char* name) {
-  if (!paigow_ || !name) return nullptr;
-  for (int32_t s = 0; s < kPlaces; ++s) {
-    PaigowPlayer* p = paigow_->GetPlayer(s);
-    if (p && p->IsHuman() && std::strcmp(p->GetName(), name) == 0) return p;
-  }
-  return nullptr;
-}
 
 void PaigowRoom::ResumeTurn() {
   if (!paigow_) return;

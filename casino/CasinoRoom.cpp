@@ -29,6 +29,7 @@
 #include "casino/room/RoomDialogs.h"
 #include "casino/room/RoomRules.h"
 #include "casino/room/RoomSeats.h"
+#include "casino/room/TableQuestions.h"
 #include "casino/room/SeatMenus.h"
 #include "casino/tournament/TournamentDialogs.h"
 #include "framework/controls/MBDialog.h"
@@ -442,12 +443,15 @@ bool CasinoRoom::CanRepayLoan(const char* name) {
 
 void CasinoRoom::ShowRepayLoanDialog(const char* name) {
   if (!repayLoanDialog_) {
-    repayLoanDialog_ = new RepayLoanDialog(0, 1);
+    repayLoanDialog_ = std::make_unique<RepayLoanDialog>(0, 1);
     repayLoanDialog_->SetPic(kRepayLoanPicture);
     repayLoanDialog_->Build(name);
     repayLoanDialog_->Center(0, 0);
   }
+  ++loanLetterRuns_;
   repayLoanDialog_->Run();
+  // Agreed: the letter goes once no run of it is left.
+  if (--loanLetterRuns_ == 0) repayLoanDialog_.reset();
 }
 
 void CasinoRoom::ShowCreditCardDialog(const char* name) {
@@ -511,7 +515,8 @@ void CasinoRoom::CloseFaceMakerDialog() { GetRoomDialogs().CloseFaceMaker(); }
 void CasinoRoom::RoomTick() {
   Game* game = GetCasinoGame();
   if (!game || game->IsInternetMode()) return;
-  if (GetRoomNumber() == kRoomKeno && !kenoTicketsOpen_ && IsRunningKenoDrawing()) return;
+  auto* keno = dynamic_cast<KenoDrawingRoom*>(this);
+  if (GetRoomNumber() == kRoomKeno && !kenoTicketsOpen_ && keno && keno->IsRunningKenoDrawing()) return;
   RoomDialogs& dialogs = GetRoomDialogs();
   const int32_t interval = game->GetKenoInterval();
   if (interval == 0) {

@@ -127,8 +127,6 @@ class CasinoRoom : public BoardRoom, public CasinoRoomLink, public CasinoMenuHos
   virtual void ClearAllBets() {}
   /// The table minimum in dollars.
   virtual int32_t GetMinimumBet();
-  /// The largest craps odds bet in dollars.
-  virtual int32_t GetMaxOddsBet() { return 0; }
   /// Every bet area hides the tags of all bets but `keep`.
   virtual void HideBetTagsExcept(CasinoBet*) {}
   /// 1 when that seat may change its bet now.
@@ -139,7 +137,6 @@ class CasinoRoom : public BoardRoom, public CasinoRoomLink, public CasinoMenuHos
   void GetAmountOnTable(int32_t, Money*) override {}
   /// 1 when amount tags are shown over bets.
   virtual int32_t AreBetTagsShown() { return 1; }
-  virtual int32_t UsesPerspectiveCards() { return 1; }
   virtual void BuyCredits(int32_t) {}
   virtual void OnLoanGranted() {}
   /// The occupant of the gambler's seat changed.
@@ -170,11 +167,6 @@ class CasinoRoom : public BoardRoom, public CasinoRoomLink, public CasinoMenuHos
   virtual int32_t GetLeaderBank() { return 0; }
   virtual int32_t GetLeadMargin() { return 0; }
   virtual int32_t GetRoundsPlayed() { return 0; }
-  /// The keno room is drawing a game of its own (the clock then waits).
-  virtual bool IsRunningKenoDrawing() { return false; }
-  virtual int32_t IsOptionB() { return 1; }
-  /// Pai gow poker: a person holds the bank (no player changes then).
-  virtual bool IsHumanBanker() { return false; }
 
   // --- what the game object asks of the room --------------------------------
   void RoomTick() override;
@@ -323,8 +315,8 @@ class CasinoRoom : public BoardRoom, public CasinoRoomLink, public CasinoMenuHos
   qorSound* GetSound(int32_t which) const;
   CreditCardDialog* GetCreditCardDialog() const { return creditCardDialog_; }
   void ForgetCreditCardDialog() { creditCardDialog_ = nullptr; }
-  RepayLoanDialog* GetRepayLoanDialog() const { return repayLoanDialog_; }
-  void ForgetRepayLoanDialog() { repayLoanDialog_ = nullptr; }
+  /// The loan letter while it runs.
+  RepayLoanDialog* GetRepayLoanDialog() const { return repayLoanDialog_.get(); }
   /// The keno tickets dialog is open (bank changes are booked to keno).
   bool IsKenoTicketDialogOpen() const { return kenoTicketsOpen_; }
   void SetKenoTicketDialogOpen(bool open) { kenoTicketsOpen_ = open; }
@@ -375,7 +367,9 @@ class CasinoRoom : public BoardRoom, public CasinoRoomLink, public CasinoMenuHos
   int32_t builtRoom_ = -1;
 
   CreditCardDialog* creditCardDialog_ = nullptr;
-  RepayLoanDialog* repayLoanDialog_ = nullptr;
+  std::unique_ptr<RepayLoanDialog> repayLoanDialog_;
+  /// Runs of the loan letter under way (one may start inside another).
+  int32_t loanLetterRuns_ = 0;
   bool kenoTicketsOpen_ = false;
   bool gameDialogOpen_ = false;
   /// The seats a table can have (the records' eight).

@@ -18,6 +18,7 @@
 #include "casino/room/RoomRules.h"
 #include "casino/room/RoomSeats.h"
 #include "casino/room/SeatMenus.h"
+#include "casino/room/TableQuestions.h"
 #include "platform/system/Debug.h"
 
 namespace {
@@ -285,7 +286,8 @@ void CasinoRoom::ShowSeatMenu(Gambler* gambler, int32_t x, int32_t y) {
     ShowMessage(kRoundRefusal, kNoChangesCaption);
     return;
   }
-  if (room == kRoomPaiGow && IsHumanBanker()) {
+  auto* banker = dynamic_cast<HumanBankerTable*>(this);
+  if (room == kRoomPaiGow && banker && banker->IsHumanBanker()) {
     ShowMessage(kBankerRefusal, kNoChangesCaption);
     return;
   }

@@ -29,7 +29,7 @@ class BjRoom : public CasinoRoom {
   int32_t IsOutOfMoney(Gambler* gambler = nullptr) override;
   void ResetTable() override;
   void ApplyGameOptions() override;
-  int32_t UsesPerspectiveCards() override;
+  int32_t UsesPerspectiveCards();
   void ShowHint(int32_t ignored) override;
   using CasinoRoom::ShowHint;
   /// Hit, Stand, Double Down, Split and Surrender of the menu bar.

@@ -7,10 +7,11 @@
 #include <memory>
 
 #include "casino/CasinoRoom.h"
+#include "casino/room/TableQuestions.h"
 
 class Craps;
 
-class CrapsRoom : public CasinoRoom {
+class CrapsRoom : public CasinoRoom, public OddsBetTable {
  public:
   CrapsRoom();
   /// Deletes the controller (and with it the table's figures and dialogs)

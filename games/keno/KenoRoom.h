@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "casino/CasinoRoom.h"
+#include "casino/room/TableQuestions.h"
 #include "framework/qorScript.h"
 
 namespace keno {
@@ -15,7 +16,7 @@ class KenoAnimator;
 class KenoDecoration;
 }  // namespace keno
 
-class KenoRoom : public CasinoRoom {
+class KenoRoom : public CasinoRoom, public KenoDrawingRoom {
  public:
   KenoRoom();
   ~KenoRoom() override;

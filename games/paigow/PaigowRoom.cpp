@@ -135,7 +135,6 @@ void PaigowRoom::GetAmountOnTable(int32_t seat, Money* out) {
 
 int32_t PaigowRoom::AreBetTagsShown() { return paigow_ ? paigow_->GetOptions().showBetAmounts : 1; }
 int32_t PaigowRoom::UsesPerspectiveCards() { return paigow_ ? paigow_->GetOptions().perspectiveCards : 1; }
-int32_t PaigowRoom::IsOptionB() { return UsesPerspectiveCards(); }
 
 void PaigowRoom::RestartRound() {
   if (!paigow_) return;

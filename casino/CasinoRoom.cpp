@@ -44,7 +44,6 @@
 namespace {
 
 CasinoMenuBarFactory g_menuBarFactory = nullptr;
-CasinoRoom::MessageBoxHook g_messageBox = nullptr;
 
 constexpr int32_t kStatsDx = -20, kStatsDy = -80;
 constexpr int32_t kExitButton = 0;
@@ -92,14 +91,12 @@ CasinoRoom* GetCasinoRoom() {
 
 bool IsMachineRoom(int32_t room) { return roomrules::IsMachineStyleRoom(room); }
 
-void CasinoRoom::SetMessageBoxHook(MessageBoxHook hook) { g_messageBox = hook; }
+void CasinoRoom::SetMessageBoxHook(MessageBoxHook hook) { roommessages::SetHook(hook); }
 
-int32_t CasinoRoom::ShowMessage(const char* text, const char* caption) {
-  return ShowMessage(text, caption, host::MB_OK | host::MB_TASKMODAL);
-}
+int32_t CasinoRoom::ShowMessage(const char* text, const char* caption) { return roommessages::Show(text, caption); }
 
 int32_t CasinoRoom::ShowMessage(const char* text, const char* caption, uint32_t flags) {
-  return g_messageBox ? g_messageBox(text, caption, flags) : ShowMessageBox(nullptr, text, caption, flags);
+  return roommessages::Show(text, caption, flags);
 }
 
 // ---- construction -----------------------------------------------------------------

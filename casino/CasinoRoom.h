@@ -15,6 +15,7 @@
 
 #include "casino/CasinoRoomLink.h"
 #include "casino/GamblersBank.h"
+#include "casino/RoomMessages.h"
 #include "casino/characters/BoardRoom.h"
 #include "casino/menus/CasinoMenuHost.h"
 #include "casino/menus/MenuArt.h"
@@ -87,7 +88,7 @@ class CasinoRoom : public BoardRoom, public CasinoRoomLink, public CasinoMenuHos
   static constexpr int32_t kBetFont = 32;
   static constexpr int32_t kBetPriority = 1001;
   /// Messages shown by the room.
-  using MessageBoxHook = int32_t (*)(const char* text, const char* caption, uint32_t flags);
+  using MessageBoxHook = roommessages::MessageBoxHook;
 
   CasinoRoom();
   /// Deletes the bar, the seat menu, the chip controls, the texts and the open

@@ -9,10 +9,13 @@
 
 #include "casino/Game.h"
 #include "casino/characters/Character.h"
+#include "casino/menus/CasinoMenuCommands.h"
+#include "casino/menus/CasinoMenuHost.h"
 #include "casino/records/PlayerFile.h"
 #include "casino/records/PlayerRecord.h"
 #include "players/faces/FaceFiles.h"
 #include "framework/qorGame.h"
+#include "framework/qorRoom.h"
 #include "platform/system/Random.h"
 #include "app/InstanceLock.h"
 #include "app/Startup.h"
@@ -145,7 +148,12 @@ int main(int argc, char** argv) {
             if (GetGame()) GetGame()->Quit(1);
           },
           [](int room) {
-            if (GetGame()) GetGame()->RequestRoom(room);
+            // As a menu leaves a room: the table is settled first.
+            if (Game* game = GetCasinoGame()) {
+              LeaveRoomFor(*game, dynamic_cast<CasinoMenuHost*>(game->GetRoom()), room);
+            } else if (GetGame()) {
+              GetGame()->RequestRoom(room);
+            }
           },
           [](const std::string& name, int dollars) { return SeatScriptedPlayer(name, dollars); },
           [](uint32_t seed) { ApplicationRandom().Seed(seed); }, SavedBankOf, ReadScriptPicture});

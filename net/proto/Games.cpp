@@ -1,5 +1,6 @@
 #include "net/proto/Games.h"
 
+#include <cstddef>
 #include <cstring>
 
 #include "net/proto/Frame.h"
@@ -12,22 +13,22 @@ namespace {
 // One row per game, in the order of GameKind.
 constexpr GameInfo kGames[kGameCount] = {
     {GameKind::kBlackjack, "Blackjack", sizeof(BlackjackSeatRecord), sizeof(BlackjackTableState),
-     sizeof(PlayMessage), sizeof(BlackjackSeatRecord), kTableSeats, {'2', '3', '4', '5'}, 10, 1},
-    {GameKind::kCraps, "Craps", sizeof(CrapsSeatRecord), sizeof(CrapsTableState), sizeof(PlayMessage), 0,
+     sizeof(PlayMessage), sizeof(BlackjackSeatRecord), offsetof(BlackjackSeatRecord, bank), kTableSeats, {'2', '3', '4', '5'}, 10, 1},
+    {GameKind::kCraps, "Craps", sizeof(CrapsSeatRecord), sizeof(CrapsTableState), sizeof(PlayMessage), 0, offsetof(CrapsSeatRecord, bank),
      kTableSeats, {'<', '=', '>', '?'}, 10, 1},
     {GameKind::kRoulette, "Roulette", sizeof(RouletteSeatRecord), sizeof(RouletteTableState), sizeof(PlayMessage),
-     0, kTableSeats, {'F', 'G', 'H', 'I'}, 10, 1},
+     0, offsetof(RouletteSeatRecord, bank), kTableSeats, {'F', 'G', 'H', 'I'}, 10, 1},
     {GameKind::kPaigow, "Pai Gow", sizeof(PaigowSeatRecord), sizeof(PaigowTableState), sizeof(PaigowPlayMessage),
-     0, kTableSeats, {'P', 'Q', 'R', 'S'}, 10, 1},
+     0, offsetof(PaigowSeatRecord, bank), kTableSeats, {'P', 'Q', 'R', 'S'}, 10, 1},
     {GameKind::kDraw, "5-Card Draw", sizeof(PokerSeatRecord), sizeof(PokerTableState), sizeof(PokerPlayMessage),
-     sizeof(PokerSeatRecord), kPokerSeats, {10, 11, 12, 13}, 29, 20},
+     sizeof(PokerSeatRecord), offsetof(PokerSeatRecord, bank), kPokerSeats, {10, 11, 12, 13}, 29, 20},
     {GameKind::kLowball, "5-Card Draw Lowball", sizeof(PokerSeatRecord), sizeof(PokerTableState),
-     sizeof(PokerPlayMessage), sizeof(PokerSeatRecord), kPokerSeats, {20, 21, 22, 23}, 29, 20},
+     sizeof(PokerPlayMessage), sizeof(PokerSeatRecord), offsetof(PokerSeatRecord, bank), kPokerSeats, {20, 21, 22, 23}, 29, 20},
     {GameKind::kStud, "7-Card Stud", sizeof(PokerSeatRecord), sizeof(PokerTableState), sizeof(PokerPlayMessage),
-     sizeof(PokerSeatRecord), kPokerSeats, {30, 31, 32, 33}, 29, 20},
+     sizeof(PokerSeatRecord), offsetof(PokerSeatRecord, bank), kPokerSeats, {30, 31, 32, 33}, 29, 20},
     {GameKind::kHoldem, "Texas Hold'em", sizeof(PokerSeatRecord), sizeof(PokerTableState),
-     sizeof(PokerPlayMessage), sizeof(PokerSeatRecord), kPokerSeats, {40, 41, 42, 43}, 29, 20},
-    {GameKind::kLedger, "Ledger Test", sizeof(LedgerSeatRecord), sizeof(LedgerTableState), sizeof(PlayMessage), 0,
+     sizeof(PokerPlayMessage), sizeof(PokerSeatRecord), offsetof(PokerSeatRecord, bank), kPokerSeats, {40, 41, 42, 43}, 29, 20},
+    {GameKind::kLedger, "Ledger Test", sizeof(LedgerSeatRecord), sizeof(LedgerTableState), sizeof(PlayMessage), 0, offsetof(LedgerSeatRecord, bank),
      kTableSeats, {'L', 'M', 'N', 'O'}, 10, 1},
 };
 

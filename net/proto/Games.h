@@ -30,6 +30,7 @@ struct GameInfo {
   uint16_t tableSize;
   uint16_t playSize;
   uint16_t leftRecordSize;  // the 0x43 record, 0 where the game sends a bare 0x41
+  uint16_t bankOffset;      // of the 32-bit bank in the seat record
   uint8_t seats;
   int8_t tableCodes[kStakeCount];
   int8_t maxVersion;  // the highest seat version a client of this game accepts

@@ -121,7 +121,7 @@ void Connection::Send(std::vector<uint8_t> frame) {
 void Connection::Write() {
   asio::async_write(socket_, asio::buffer(outbox_.front()),
                     asio::bind_executor(strand_, [self = shared_from_this()](const asio::error_code& e, size_t) {
-                      if (e) return self->Shut();
+                      if (e || self->closed_) return self->Shut();
                       self->outboxBytes_ -= self->outbox_.front().size();
                       self->outbox_.pop_front();
                       if (!self->outbox_.empty()) return self->Write();
@@ -144,7 +144,7 @@ void Connection::Shut() {
   helloTimer_.cancel();
   socket_.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
   socket_.close(ignored);
-  outbox_.clear();
+  // The outbox stays until the connection goes: a write may still hold its front.
   if (table_) {
     table_->Leave(player_);
     table_.reset();

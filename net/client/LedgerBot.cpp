@@ -74,12 +74,16 @@ void LedgerBot::OnFrame(const uint8_t* frame, size_t length) {
   }
   if (type != kPlay) return;
   if (n == sizeof(LedgerTableState)) {
+    LedgerTableState state;
+    std::memcpy(&state, payload, sizeof state);
+    lastRound_ = state.round;
     ++settled_;
     return;
   }
   if (n != sizeof(PlayMessage)) return;
   PlayMessage play;
   std::memcpy(&play, payload, sizeof play);
+  if (play.subCode == kLedgerBet) ++betsSeen_;
   const int me = client_.MyNumber();
   if (play.subCode != kLedgerRequestBet || me >= kTableSeats || play.seats[me] != 1) return;
   ++requests_;

@@ -3,6 +3,7 @@
 // account when new, sends its seat, and answers every bet request with a
 // stake inside the table's limits and its bank. The test bots and the tests use it.
 
+#include <atomic>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -26,6 +27,9 @@ class LedgerBot {
   void Hold(bool hold) { hold_ = hold; }
   int RoundsSettled() const { return settled_; }
   int BetRequests() const { return requests_; }
+  /// Bets the table announced (any seat's), and the last round settled.
+  int BetsSeen() const { return betsSeen_; }
+  int32_t LastRound() const { return lastRound_; }
   bool Ejected() const { return ejected_; }
   bool Lost() { return client_.Status() < 0; }
   int64_t BankCents() { return client_.BankCents(); }
@@ -40,10 +44,13 @@ class LedgerBot {
   ConnectRequest request_;
   NetClient client_;
   std::mt19937 random_;
-  bool hold_ = false;
-  bool ejected_ = false;
-  int settled_ = 0;
-  int requests_ = 0;
+  // Read by other threads while the bot plays.
+  std::atomic<bool> hold_{false};
+  std::atomic<bool> ejected_{false};
+  std::atomic<int> settled_{0};
+  std::atomic<int> requests_{0};
+  std::atomic<int> betsSeen_{0};
+  std::atomic<int32_t> lastRound_{0};
 };
 
 }  // namespace net

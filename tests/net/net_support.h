@@ -15,8 +15,8 @@ namespace nettest {
 /// The build folder (where tavlo-tabled and the libraries are made).
 std::string BuildDir();
 
-/// Waits until `done` holds, checking it again and again, at most `timeoutMs`.
-bool WaitFor(const std::function<bool()>& done, int timeoutMs);
+/// Waits until `done` holds, checking it every `everyMs`, at most `timeoutMs`.
+bool WaitFor(const std::function<bool()>& done, int timeoutMs, int everyMs = 2);
 
 class TempFolder {
  public:

@@ -122,6 +122,12 @@ int main(int argc, char** argv) {
     std::printf("netbot: the store did not answer the audit\n");
     return 1;
   }
+  players[0]->Client().SendControl(net::kServerStats, net::ParamBuilder().Payload());
+  const auto stats = players[0]->Client().WaitControl(net::kServerStats, 10'000);
+  std::printf("netbot: the server settled %s rounds, voided %s, refused %s frames\n",
+              net::GetStringParameter(stats.data(), stats.size(), "SETTLED").c_str(),
+              net::GetStringParameter(stats.data(), stats.size(), "VOID").c_str(),
+              net::GetStringParameter(stats.data(), stats.size(), "REFUSED").c_str());
   const bool conserved = before.total == after.total && after.agrees;
   std::printf("netbot: money on the store: %s before, %s after, %lld rounds settled meanwhile: %s\n",
               Dollars(before.total).c_str(), Dollars(after.total).c_str(), after.rounds - before.rounds,

@@ -55,21 +55,6 @@ std::string IniValue(const std::string& path, const char* section, const char* k
   return "";
 }
 
-bool SplitHostPort(const std::string& text, std::string* host, uint16_t* port) {
-  const size_t colon = text.rfind(':');
-  if (colon == std::string::npos) {
-    *host = text;
-    *port = net::kDefaultServerPort;
-    return !text.empty();
-  }
-  char* end = nullptr;
-  const long value = std::strtol(text.c_str() + colon + 1, &end, 10);
-  if (*end || value <= 0 || value > 65535 || colon == 0) return false;
-  *host = text.substr(0, colon);
-  *port = static_cast<uint16_t>(value);
-  return true;
-}
-
 /// The table a player asks for: the game whose longest name the text holds, at
 /// the last stake it names ($25 when none).
 void ParseTable(const std::string& text, uint8_t* game, uint8_t* stake) {
@@ -102,14 +87,15 @@ NET_EXPORT int ZKWValidate(const char*, uint8_t* block, int32_t* first, int32_t*
   std::string folder = programFolder ? programFolder : "";
   if (!folder.empty() && folder.back() != '/') folder += '/';
   const std::string ini = folder + "quarro4.ini";
-  std::string server = IniValue(ini, "Settings", "NetServer");
-  const std::string user = IniValue(ini, "Settings", "NetUser");
-  const std::string table = IniValue(ini, "Settings", "NetTable");
+  std::string server = IniValue(ini, "Settings", net::kSettingNetServer);
+  const std::string user = IniValue(ini, "Settings", net::kSettingNetUser);
+  const std::string table = IniValue(ini, "Settings", net::kSettingNetTable);
   if (relaunchCommandLine) {
     const std::string line = relaunchCommandLine;
-    const size_t at = line.find("--server ");
+    const std::string option = std::string(net::kServerOption) + " ";
+    const size_t at = line.find(option);
     if (at != std::string::npos) {
-      const size_t from = at + std::strlen("--server ");
+      const size_t from = at + option.size();
       server = line.substr(from, line.find(' ', from) - from);
     }
   }
@@ -117,7 +103,7 @@ NET_EXPORT int ZKWValidate(const char*, uint8_t* block, int32_t* first, int32_t*
   if (!net::IsValidPlayerName(user.c_str(), user.size())) return kNoInternetPlay;
   std::string host;
   net::ConnectTicket ticket;
-  if (!SplitHostPort(server, &host, &ticket.port)) return kNoInternetPlay;
+  if (!net::ParseServerAddress(server, &host, &ticket.port)) return kNoInternetPlay;
   addrinfo hints{};
   hints.ai_family = AF_INET;
   hints.ai_socktype = SOCK_STREAM;

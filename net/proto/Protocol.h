@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace net {
 
@@ -43,6 +44,22 @@ inline constexpr const char* kParamBank = "BANK";
 inline constexpr const char* kParamString = "STRING";
 inline constexpr const char* kParamSound = "SOUND";
 inline constexpr const char* kParamKey = "KEY";
+
+/// The settings (section "Settings" of the settings file) that say where the
+/// table server is, who plays, and which table to ask for ("Blackjack $100").
+inline constexpr const char* kSettingNetServer = "NetServer";
+inline constexpr const char* kSettingNetUser = "NetUser";
+inline constexpr const char* kSettingNetTable = "NetTable";
+/// What the program's command line and relaunch command line name the server with.
+inline constexpr const char* kServerOption = "--server";
+
+/// Reads "HOST:PORT" (or "HOST", meaning the default port). False for an empty
+/// host or a port outside 1..65535.
+bool ParseServerAddress(const std::string& text, std::string* host, uint16_t* port);
+
+/// The relaunch arguments the program hands the validation library: its own,
+/// and the server named on its command line when there is one.
+std::string RelaunchArguments(const std::string& arguments, const std::string& server);
 
 /// True for a name the server takes: printable, not starting with a blank or '*'.
 bool IsValidPlayerName(const char* name, size_t length);

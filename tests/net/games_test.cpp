@@ -76,3 +76,40 @@ TEST(GameInfo, OptionTextsNameTheGameAndStake) {
 }
 
 }  // namespace
+
+#include "net/proto/Protocol.h"
+
+namespace {
+
+TEST(ServerAddress, HostAndPortAsPeopleTypeThem) {
+  struct Case {
+    const char* text;
+    bool ok;
+    const char* host;
+    uint16_t port;
+  } cases[] = {
+      {"127.0.0.1:5000", true, "127.0.0.1", 5000},
+      {"tables.example:1", true, "tables.example", 1},
+      {"localhost", true, "localhost", net::kDefaultServerPort},
+      {":5000", false, "", 0},
+      {"host:", false, "", 0},
+      {"host:0", false, "", 0},
+      {"host:65536", false, "", 0},
+      {"host:12x", false, "", 0},
+      {"", false, "", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::string host;
+    uint16_t port = 0;
+    EXPECT_EQ(net::ParseServerAddress(c.text, &host, &port), c.ok);
+    if (c.ok) {
+      EXPECT_EQ(host, c.host);
+      EXPECT_EQ(port, c.port);
+    }
+  }
+  EXPECT_EQ(net::RelaunchArguments(" -startNetGame", ""), " -startNetGame");
+  EXPECT_EQ(net::RelaunchArguments(" -startNetGame", "10.0.0.2:7"), " -startNetGame --server 10.0.0.2:7");
+}
+
+}  // namespace

@@ -3,7 +3,7 @@
 // the first table of its game and stake with a free seat (or opens one), and
 // keeps the bank store's writer. Each table runs on a strand of its own.
 
-#include <asio.hpp>
+#include "server/Asio.h"
 
 #include <cstdint>
 #include <map>

@@ -22,8 +22,13 @@ inline constexpr int32_t kCardWidth = pokerroom::kCardWidth;
 inline constexpr int32_t kCardHeight = pokerroom::kCardHeight;
 inline constexpr int32_t kPotChipPicture = pokerroom::kPotChipPicture;
 inline constexpr int32_t kPotChipLooks = pokerroom::kPotChipLooks;
-inline constexpr int32_t kPlateLeftSeat = poker::kHandPlateRightward;   // cards to the plaque's right
-inline constexpr int32_t kPlateRightSeat = poker::kHandPlateLeftward;   // cards to the plaque's left
+/// The plates behind a seat's action caption (the offline layout's numbers;
+/// drawn by this table's catalogue): for the seats whose captions stand right
+/// of the plaque, and for those whose captions stand left of it.
+inline constexpr int32_t kPlateLeftSeat = poker::kHandPlateRightward;
+inline constexpr int32_t kPlateRightSeat = poker::kHandPlateLeftward;
+inline constexpr int32_t kPlateWidth = 92;
+inline constexpr int32_t kPlateHeight = 42;
 inline constexpr int32_t kSeatMarkerPicture = pokerroom::kWinnerMarkerPicture;
 inline constexpr int32_t kLowHalfMarkerPicture = pokerroom::kSplitMarkerPicture;
 inline constexpr int32_t kHighHalfMarkerPicture = pokerroom::kWinningsMarkerPicture;

@@ -3,8 +3,8 @@
 // dialog with and without its call row, the bet dialog with its chip tray),
 // the bet dialog's eight chips at rest and pressed, and the dot under a
 // face-down card of a shown hand. The room, the cards, the pot chips, the
-// caption plates, the markers and the discard dialog are the offline poker
-// room's pictures.
+// markers and the discard dialog are the offline poker room's pictures; the
+// plates behind the seats' captions are drawn here.
 
 #include <cairo.h>
 
@@ -165,6 +165,40 @@ ArtPicture DrawChipButtons() {
   return p;
 }
 
+// --- the caption plates ----------------------------------------------------------------------
+
+/// The plate behind a seat's two caption lines: smoked glass edged in gold,
+/// lying on the felt with its shadow; its gold tab points to the plaque.
+ArtPicture DrawCaptionPlate(bool tabLeft) {
+  Canvas c(kPlateWidth, kPlateHeight);
+  Canvas art(kPlateWidth, kPlateHeight);
+  cairo_t* cr = art.cr();
+  const double w = kPlateWidth - 4, h = kPlateHeight - 5;
+  art.RoundedRect(1, 1, w, h, 6);
+  art.SetGradient(0, 1, 0, 1 + h, {{0, 0x1a2440}, {1, 0x0a0f1e}});
+  cairo_fill_preserve(cr);
+  art.SetColour(kGoldDark, 0.9);
+  cairo_set_line_width(cr, 1.2);
+  cairo_stroke(cr);
+  art.RoundedRect(3.5, 3.5, w - 5, h - 5, 4);
+  art.SetColour(kGoldLight, 0.25);
+  cairo_set_line_width(cr, 0.7);
+  cairo_stroke(cr);
+  const double tx = tabLeft ? 2 : w - 2;
+  cairo_rectangle(cr, tx - 1.5, 9, 3, h - 16);
+  art.SetGradient(0, 9, 0, h - 7, {{0, kGoldLight}, {0.5, kGold}, {1, kGoldDark}});
+  cairo_fill(cr);
+  art.RoundedRect(6, 2.5, w - 10, 4, 2);
+  art.SetColour(0xfff4dc, 0.08);
+  cairo_fill(cr);
+  PaintWithShadow(c, art, 0.5);
+  ArtPicture p;
+  p.Add(c.ToImage());
+  return p;
+}
+ArtPicture DrawLeftSeatPlate() { return DrawCaptionPlate(true); }
+ArtPicture DrawRightSeatPlate() { return DrawCaptionPlate(false); }
+
 // --- the down-card marker ---------------------------------------------------------------------
 
 /// A small gold bead with its shine, set under a face-down card of a shown hand.
@@ -197,6 +231,10 @@ const ArtEntry kNetPokerArt[] = {
                     {1, 1, kBetDialogWidth, kBetDialogHeight}, DrawBetPanel),
     ArtPictureEntry(kChipButtonPicture, "Networked poker bet chips: eight values, at rest and pressed",
                     {1, 2 * kChipButtonCount, kChipButtonSize, kChipButtonSize}, DrawChipButtons),
+    ArtPictureEntry(kPlateLeftSeat, "Networked poker caption plate right of the plaque",
+                    {1, 1, kPlateWidth, kPlateHeight}, DrawLeftSeatPlate),
+    ArtPictureEntry(kPlateRightSeat, "Networked poker caption plate left of the plaque",
+                    {1, 1, kPlateWidth, kPlateHeight}, DrawRightSeatPlate),
     ArtPictureEntry(kDownCardMarkerPicture, "Networked poker marker under a face-down card",
                     {1, 1, kDownCardMarkerSize, kDownCardMarkerSize}, DrawDownCardMarker),
 };

@@ -10,6 +10,7 @@
 
 #include "casino/characters/BoardCharacter.h"
 #include "netpoker/NetPokerArt.h"
+#include "platform/resources/ResourceAudit.h"
 #include "tests/netpoker/room/NetPokerWorld.h"
 
 namespace {
@@ -347,6 +348,46 @@ TEST_F(NetPokerTable, AFullTableAsThePlayerSeesIt) {
   Shot("netpoker_full_table");
   EXPECT_EQ(TextOf(Seat(3)->BankText()), "$0 (All-In)");
   EXPECT_EQ(TextOf(Seat(1)->BankText()), "$12,500");
+}
+
+/// The room's missing-resource audit: the room, every seat's views, the four
+/// dialogs, the markers and the layouts ask only for what the data build makes.
+TEST_F(NetPokerTable, EveryPictureSoundAndFontOfTheRoomIsBuilt) {
+  resource_audit::Clear();
+  resource_audit::Enable(true);
+  Enter();
+  KIVRoomPoker* room = TheKIVRoom();
+  KIVPokerGame* g = Table();
+  for (int32_t s = 0; s < 8; ++s) SeatPerson(s, 100 * s);
+  g->ShuffleDeck(1);
+  for (int32_t s = 0; s < 8; ++s) g->DealCards(Seat(s), 7, 1, nullptr, 0, 0, 0);
+  Frames(5);
+  Seat(0)->LayOutStudHand(1, 0);
+  for (int32_t s = 0; s < 8; ++s) {
+    Seat(s)->ShowSeatMarker();
+    Seat(s)->ShowLowHalfMarker(static_cast<uint16_t>(s % 2));
+    Seat(s)->ShowHighHalfMarker();
+    Seat(s)->ShowActionCaption(caption::kRaise, 10);
+    Seat(s)->ShowSecondHandCaption(KIVHandValue());
+  }
+  g->AddPotChips(1666666);
+  g->ShowPotText(1);
+  g->ShowGameTitle(0);
+  g->ShowHints();
+  g->ShowDealerButton();
+  room->ShowPhaseDialog(kPhaseAnte);
+  room->ShowPhaseDialog(kPhaseMakePlay);
+  room->MakePlayDialog()->Setup(1000, 0, 1, 1, -1, 0, 0, 0, 10, 100);
+  room->MakePlayDialog()->Setup(1000, 50, 1, 0, -1, 0, 0, 0, 10, 100);
+  room->ShowPhaseDialog(kPhaseBet);
+  room->BetDialog()->Open(1000, 10, 100, 0);
+  room->ShowPhaseDialog(kPhaseDiscard);
+  room->DiscardDialog()->ShowCards(Seat(5), 3, nullptr);
+  Key('1');
+  Shot("netpoker_audit");
+  resource_audit::Enable(false);
+  EXPECT_EQ(resource_audit::Report(), "");
+  resource_audit::Clear();
 }
 
 }  // namespace

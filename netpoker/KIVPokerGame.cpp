@@ -273,7 +273,7 @@ void KIVPokerGame::UpdateLimits() {
   int64_t total = 0;
   int32_t count = 0;
   for (const auto& p : players_) {
-    if (p->GetPlayerKind() == kEmptySeat || p->GetBank() < ante_) continue;
+    if (p->GetPlayerKind() == kEmptySeat || !p->CanAffordAnte()) continue;
     total += p->GetBank();
     ++count;
   }

@@ -149,6 +149,12 @@ void KIVPokerPlayer::SetPlayerKind(int32_t kind) {
   bank_ = game ? ComputerBankFor(game->GetSecondRoundBet(), game->GetLimitLevel()) : ComputerBankFor(0, 1);
 }
 
+int32_t KIVPokerPlayer::CanAffordAnte() const {
+  if (IsOnline()) return bank_ > 0 ? 1 : 0;
+  const KIVPokerGame* game = TheKIVGame();
+  return bank_ >= (game ? game->GetBetUnit() : 1) ? 1 : 0;
+}
+
 void KIVPokerPlayer::HideCardMarkers() {
   for (auto& marker : cardMarkers_) {
     if (marker) marker->Hide();

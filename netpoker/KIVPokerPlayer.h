@@ -74,6 +74,8 @@ class KIVPokerPlayer : public Gambler {
   void SetBank(int32_t bank) { bank_ = bank; }
   int32_t AddToBank(int32_t amount) { return bank_ += amount; }
   int32_t SubtractFromBank(int32_t amount) { return bank_ -= amount; }
+  /// Online a bank above 0, locally at least the game's bet unit.
+  int32_t CanAffordAnte() const;
   int32_t GetStake() const { return stake_; }
   void SetStake(int32_t stake) { stake_ = stake; }
 

@@ -136,9 +136,12 @@ void KIVPokerGame::CreatePlayers() {
       player->ClearSeat(7);
       client->CreateChatBalloon(seat, player->Origin().x - 62, player->Origin().y - 37, 6);
     } else if (seat == kLocalHumanSeat) {
+      // The person at the keyboard, as the signed-in player's record shows them.
+      if (BoardCharacter* figure = player->Figure()) figure->SetType(kCharacterHuman, 0);
       player->SetPlayerKind(kHumanPlayer);
       player->SetPlaying(kInHand);
     } else {
+      if (BoardCharacter* figure = player->Figure()) figure->SetType(figure->PickRandomCharacter(), 0);
       player->SetPlayerKind(kEmptySeat);
       player->SetPlaying(kOutOfHand);
     }
@@ -214,6 +217,20 @@ void KIVPokerGame::SetDealer(int32_t seat) {
   deckPos_ = {kDefaultDeckX, kDefaultDeckY};
   const KIVPokerPlayer* p = GetPlayer(seat);
   if (BoardCharacter* figure = p ? p->Figure() : nullptr) deckPos_ = {figure->GetPlaqueX(), figure->GetPlaqueY()};
+}
+
+int32_t KIVPokerGame::FirstPlayingSeatAfter(int32_t seat) const {
+  int32_t s = IsTableSeat(seat) ? seat : 0;
+  for (int32_t i = 0; i < kTableSeats; ++i) {
+    s = NextSeat(s);
+    if (GetPlayer(s)->IsPlaying() != kOutOfHand) return s;
+  }
+  return IsTableSeat(seat) ? seat : 0;
+}
+
+void KIVPokerGame::MoveHomeDealer() {
+  int32_t from = lastHomeDealer_ != -1 ? lastHomeDealer_ : (lastOtherDealer_ != -1 ? lastOtherDealer_ : dealerSeed_);
+  lastHomeDealer_ = FirstPlayingSeatAfter(from);
 }
 
 void KIVPokerGame::AdvanceDealer() {

@@ -17,6 +17,7 @@
 #include "framework/qorScript.h"
 #include "framework/qorText.h"
 #include "framework/qorView.h"
+#include "netpoker/KIVDealDrawScript.h"
 #include "netpoker/KIVPokerClient.h"
 #include "netpoker/KIVPokerDeck.h"
 #include "netpoker/KIVPokerPlayer.h"
@@ -65,6 +66,15 @@ class KIVPokerGame : public qorObject {
   int32_t GetDealer() const { return dealer_; }
   void AdvanceDealer();
   KIVPoint DeckPosition() const { return deckPos_; }
+  /// The first seat after `seat` (cyclically) whose player is in the hand; the
+  /// seat itself when no other is.
+  int32_t FirstPlayingSeatAfter(int32_t seat) const;
+  /// The home game's dealer seat moves on to the next seat in the hand, from
+  /// the last one, else the last other dealer, else the dealer seed.
+  void MoveHomeDealer();
+  int32_t GetHomeDealer() const { return lastHomeDealer_; }
+  /// The counts of the hand being played (the deal and hand scripts').
+  KIVHandCounts& HandCounts() { return handCounts_; }
 
   // --- game type and settings -------------------------------------------------------------
   void SelectGame(int32_t game);
@@ -190,6 +200,7 @@ class KIVPokerGame : public qorObject {
   int16_t potChipCount_ = 0;
   int32_t pauseUntil_ = 0;
   std::deque<PendingDeal> pending_;
+  KIVHandCounts handCounts_;
 };
 
 /// Plays a table sound when the sound effects are on.

@@ -15,7 +15,6 @@ namespace netpoker {
 namespace {
 
 KIVRoomPoker* gRoom = nullptr;
-KIVRoomPoker::ScriptMaker gDealScript = nullptr;
 KIVRoomPoker::ScriptMaker gHandScript = nullptr;
 
 constexpr int32_t kChatX = 100, kChatY = 200, kChatLines = 5;
@@ -32,7 +31,6 @@ void SetPotTitle(qorDialogBox& dialog) {
 
 KIVRoomPoker* TheKIVRoom() { return gRoom; }
 qorRoom* BuildNetPokerRoom() { return new KIVRoomPoker(); }
-void KIVRoomPoker::SetDealScriptMaker(ScriptMaker maker) { gDealScript = maker; }
 void KIVRoomPoker::SetHandScriptMaker(ScriptMaker maker) { gHandScript = maker; }
 
 // --- the room script ------------------------------------------------------------------
@@ -173,8 +171,8 @@ void KIVRoomPoker::SendScriptTo(int32_t state) {
 }
 
 void KIVRoomPoker::StartDealScript() {
-  qorScript* script = GetScript();
-  if (script && gDealScript) script->SetSubScript(gDealScript());
+  if (IsOnline()) return;  // online the server deals
+  if (qorScript* script = GetScript()) script->SetSubScript(new KIVDealDrawScript());
 }
 
 void KIVRoomPoker::StartHandScript() {

@@ -25,7 +25,7 @@ class KIVRoomPoker : public CasinoRoom {
  public:
   static constexpr int32_t kAnswerSlots = 20;
   static constexpr int32_t kDiscardMarks = 5;
-  /// Makes the local table's deal and hand scripts (installed by the local game).
+  /// Makes the local table's hand script (installed by the local game).
   using ScriptMaker = qorScript* (*)();
 
   KIVRoomPoker();
@@ -60,10 +60,10 @@ class KIVRoomPoker : public CasinoRoom {
   void WakeHandScript();
   /// The room script goes to `state` when it is next woken.
   void SendScriptTo(int32_t state);
-  /// The local deal begins (nothing without a deal script installed).
+  /// The local deal begins as the room script's sub-script.
   void StartDealScript();
+  /// The local hand begins (nothing while no hand script is installed).
   void StartHandScript();
-  static void SetDealScriptMaker(ScriptMaker maker);
   static void SetHandScriptMaker(ScriptMaker maker);
 
  private:

@@ -6,10 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
+#include "casino/records/PlayerRecord.h"
 #include "netpoker/NetPokerArt.h"
 #include "tests/netpoker/room/NetPokerWorld.h"
 
@@ -314,6 +318,85 @@ TEST_F(NetPokerDialogs, LocallyTheAnteSeatsThePersonAndCountsTheHand) {
   EXPECT_EQ(Table()->GetHandsPlayed(), 1);
   EXPECT_EQ(room->CanLeaveNow(), 0);
   EXPECT_TRUE(client_.antes.empty());
+}
+
+}  // namespace
+
+namespace {
+
+using namespace netpoker;
+
+/// The local table's deal: Alice at seat 5 and computer players in the first
+/// seats of the table's order, the ante question answered by a click.
+class NetPokerLocalDeal : public netpoker_test::NetPokerWorld {
+ protected:
+  KIVRoomPoker* EnterLocal(int32_t players) {
+    Persons({{"Alice", 5000}});
+    game_->GetGameBlock(kGamePoker, 0)->SetU16(block::kPokerTableSize, static_cast<uint16_t>(players));
+    game_->GetGameBlock(kGamePoker, 0)->SetU16(block::kPokerTournamentLength, 1);
+    game_->RequestRoom(kRoomPoker);
+    Frames(2);
+    return TheKIVRoom();
+  }
+  bool DealDone(KIVRoomPoker* room) {
+    return room->GetScript()->GetSubScript() == nullptr && Seat(kLocalHumanSeat)->Hand().size() + Seat(0)->Hand().size() >= 10;
+  }
+};
+
+TEST_F(NetPokerLocalDeal, TheAnteStartsTheDealOfFiveCardsEachFromTheSeatAfterTheDealer) {
+  KIVRoomPoker* room = EnterLocal(4);
+  ASSERT_NE(room, nullptr);
+  KIVPokerGame* g = Table();
+  const std::vector<int32_t> seated{0, 1, 2, 5};
+  for (int32_t s = 0; s < 8; ++s) {
+    const bool in = std::find(seated.begin(), seated.end(), s) != seated.end();
+    EXPECT_EQ(Seat(s)->GetPlayerKind() != kEmptySeat, in) << s;
+  }
+  Seat(2)->SetBank(g->GetAnte());  // exactly the ante: all in
+  ClickOn(room->AnteDialog(), room->AnteDialog()->AnteButton());
+  ASSERT_NE(room->GetScript()->GetSubScript(), nullptr);
+  const int32_t frames = RunUntil([&] { return DealDone(room); }, 3000);
+  ASSERT_LT(frames, 3000);
+  std::set<uint8_t> dealt;
+  for (int32_t s : seated) {
+    EXPECT_EQ(Seat(s)->Hand().size(), 5u) << s;
+    for (const KIVPokerCard* c : Seat(s)->Hand()) EXPECT_TRUE(dealt.insert(c->GetValue()).second) << "dealt twice";
+    EXPECT_EQ(Seat(s)->IsPlaying(), s == 2 ? kAllIn : kInHand) << s;
+  }
+  EXPECT_EQ(g->GetDealIndex(), 20);
+  // Every ante in the pot, the all-in one's whole bank; each bank paid once.
+  EXPECT_EQ(g->PotManager().GetPot(), 4 * g->GetAnte());
+  EXPECT_EQ(Seat(0)->GetBank(), 5000 - g->GetAnte());
+  EXPECT_EQ(Seat(2)->GetBank(), 0);
+  EXPECT_EQ(TextOf(Seat(2)->CaptionLine(1)), "All-In");
+  EXPECT_EQ(TextOf(g->PotText()), "$400");
+  EXPECT_GT(g->PotChipCount(), 0);
+  EXPECT_EQ(TextOf(g->TitleText()), "Hand 1 of 25");
+  // The first card went to the first seat in the hand after the dealer, the
+  // second to the seat after it (the hands are sorted once dealt).
+  const int32_t first = g->FirstPlayingSeatAfter(g->GetDealer());
+  const int32_t second = g->FirstPlayingSeatAfter(first);
+  auto holds = [&](int32_t seat, const KIVPokerCard* card) {
+    const auto& hand = Seat(seat)->Hand();
+    return std::find(hand.begin(), hand.end(), card) != hand.end();
+  };
+  EXPECT_TRUE(holds(first, g->Deck()->At(0)));
+  EXPECT_TRUE(holds(second, g->Deck()->At(1)));
+  EXPECT_TRUE(holds(first, g->Deck()->At(4)));  // one round is four cards
+  Shot("netpoker_local_deal");
+}
+
+TEST_F(NetPokerLocalDeal, SittingOutDealsAmongTheComputerPlayers) {
+  KIVRoomPoker* room = EnterLocal(3);
+  ASSERT_NE(room, nullptr);
+  Key(27);  // "Sit Out"
+  RunUntil([&] { return room->GetScript()->GetSubScript() == nullptr && Seat(0)->Hand().size() == 5; }, 3000);
+  EXPECT_TRUE(Seat(kLocalHumanSeat)->Hand().empty());
+  EXPECT_EQ(Seat(kLocalHumanSeat)->GetBettingPosition(), -1);
+  EXPECT_EQ(Seat(0)->Hand().size(), 5u);
+  EXPECT_EQ(Seat(1)->Hand().size(), 5u);
+  EXPECT_EQ(Table()->PotManager().GetPot(), 2 * Table()->GetAnte());
+  EXPECT_EQ(Seat(kLocalHumanSeat)->GetBank(), 5000);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 // carry (a seat, a card byte, an amount) and ignores what is out of range.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -120,6 +121,26 @@ class KIVPokerGame : public qorObject {
   uint16_t IsSharedTurn() const { return 0; }
   uint32_t IsInPlay() const { return 1; }
   KIVPotManager& PotManager() { return potManager_; }
+
+  // --- the local game (KIVLocalGame.cpp) ------------------------------------------------------
+  /// The casino's new-game command: asks first unless the room can be left now.
+  void StartNewGame();
+  /// Whether the local game is over, with its text and whether the person won
+  /// (either pointer may be null; online never).
+  uint32_t IsGameOver(char* text, size_t size, uint32_t* humanWins) const;
+  uint32_t CheckGameOver() const { return IsGameOver(nullptr, 0, nullptr); }
+  uint32_t IsFarAhead(const KIVPokerPlayer* player) const;
+  uint32_t IsFarBehind(const KIVPokerPlayer* player) const;
+  /// The message records through which the local table applies its shuffles,
+  /// bets and discards: built and applied at once.
+  static constexpr uint8_t kMessageShuffle = 75, kMessageBet = 76, kMessageDiscard = 77;
+  static constexpr size_t kMessageSize = 58;
+  void PostShuffleMessage(uint8_t kind, uint8_t index);
+  void PostBetMessage(uint8_t kind, int32_t amount, uint8_t action);
+  void PostMessage(uint8_t kind, const uint8_t bytes[5]);
+  /// Applies a record; one whose deck bytes are not the 52 cards once each, or
+  /// whose deal index lies past the deck, is ignored.
+  void ApplyMessage(const uint8_t* record);
 
   // --- deck and dealing (KIVDealing.cpp) -------------------------------------------------------
   KIVPokerDeck* Deck() const { return deck_.get(); }

@@ -34,6 +34,10 @@ class KIVRoomPoker : public CasinoRoom {
   void Init() override;
   void Step() override;
   int32_t CanLeaveNow() override;
+  /// The casino's new-game command.
+  void ResetTable() override {
+    if (game_) game_->StartNewGame();
+  }
   int32_t GetTableSeatCount() override { return kTableSeats; }
   /// The play menu's 501-503 press the make-play dialog's buttons.
   bool DoGameAction(int32_t command) override;

@@ -15,6 +15,7 @@
 
 #include "casino/records/PlayerRecord.h"
 #include "netpoker/NetPokerArt.h"
+#include "platform/host/WinMessages.h"
 #include "tests/netpoker/room/NetPokerWorld.h"
 
 namespace {
@@ -397,6 +398,136 @@ TEST_F(NetPokerLocalDeal, SittingOutDealsAmongTheComputerPlayers) {
   EXPECT_EQ(Seat(1)->Hand().size(), 5u);
   EXPECT_EQ(Table()->PotManager().GetPot(), 2 * Table()->GetAnte());
   EXPECT_EQ(Seat(kLocalHumanSeat)->GetBank(), 5000);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace netpoker;
+
+class NetPokerLocalGame : public netpoker_test::NetPokerWorld {
+ protected:
+  KIVRoomPoker* EnterLocal(int32_t players, uint16_t length) {
+    Persons({{"Alice", 5000}});
+    game_->GetGameBlock(kGamePoker, 0)->SetU16(block::kPokerTableSize, static_cast<uint16_t>(players));
+    game_->GetGameBlock(kGamePoker, 0)->SetU16(block::kPokerTournamentLength, length);
+    game_->RequestRoom(kRoomPoker);
+    Frames(2);
+    return TheKIVRoom();
+  }
+  static std::string Over(uint32_t* wins = nullptr) {
+    char text[64];
+    const uint32_t over = Table()->IsGameOver(text, sizeof text, wins);
+    return over ? text : "";
+  }
+};
+
+TEST_F(NetPokerLocalGame, WhenTheGameIsOverAndWithWhatText) {
+  ASSERT_NE(EnterLocal(3, 1), nullptr);
+  KIVPokerGame* g = Table();
+  uint32_t wins = 7;
+  EXPECT_EQ(Over(&wins), "");
+  EXPECT_EQ(wins, 0u);
+  Seat(0)->SetBank(0);
+  Seat(1)->SetBank(0);
+  EXPECT_EQ(Over(&wins), "You Win!");  // every computer player broke, long before the end
+  EXPECT_EQ(wins, 1u);
+  Seat(0)->SetBank(6000);
+  Seat(kLocalHumanSeat)->SetBank(0);
+  EXPECT_EQ(Over(&wins), "You are Out of Money -- Game Over");
+  EXPECT_EQ(wins, 0u);
+  // A 25-hand game ends after exactly 25 antes; a tie with the richest wins.
+  Seat(kLocalHumanSeat)->SetBank(6000);
+  for (int32_t i = 0; i < 24; ++i) g->CountHandPlayed();
+  EXPECT_EQ(g->CheckGameOver(), 0u);
+  g->CountHandPlayed();
+  EXPECT_EQ(Over(&wins), "You Win!");
+  Seat(0)->SetBank(6001);
+  EXPECT_EQ(Over(&wins), "Game Over");
+  EXPECT_EQ(wins, 0u);
+  g->CountHandPlayed();
+  EXPECT_EQ(g->CheckGameOver(), 0u);  // the length is reached exactly, never passed
+  // Far ahead and far behind by a third.
+  Seat(1)->SetBank(4000);
+  Seat(kLocalHumanSeat)->SetBank(8100);
+  EXPECT_EQ(g->IsFarAhead(Seat(kLocalHumanSeat)), 1u);  // 8100 - 6001 > 6001 / 3
+  EXPECT_EQ(g->IsFarBehind(Seat(0)), 0u);  // the poorest of the others has less
+  EXPECT_EQ(g->IsFarBehind(Seat(1)), 1u);  // 6001 - 4000 > 4000 / 3
+  Seat(1)->SetBank(4400);
+  Seat(kLocalHumanSeat)->SetBank(3000);
+  EXPECT_EQ(g->IsFarBehind(Seat(kLocalHumanSeat)), 1u);
+  EXPECT_EQ(g->IsFarAhead(nullptr), 0u);
+}
+
+TEST_F(NetPokerLocalGame, OnlineTheGameIsNeverOver) {
+  Enter();
+  Seat(client_.ownSeat)->SetBank(0);
+  EXPECT_EQ(Table()->CheckGameOver(), 0u);
+}
+
+TEST_F(NetPokerLocalGame, ANewGameAsksOnceAHandWasPlayedAndNoKeepsTheGame) {
+  KIVRoomPoker* room = EnterLocal(4, 0);
+  ASSERT_NE(room, nullptr);
+  Key(' ');  // "Ante": the deal starts and the game has a hand played
+  Seat(0)->SetBank(123);
+  room_test::Messages().clear();
+  room->ResetTable();  // the hook answers the question with 1, which is no Yes
+  ASSERT_EQ(room_test::Messages().size(), 1u);
+  EXPECT_EQ(room_test::Messages()[0], "Poker: Are you sure you want to start\na new game?");
+  EXPECT_EQ(Seat(0)->GetBank(), 123);
+  EXPECT_EQ(Table()->GetHandsPlayed(), 1);
+  CasinoRoom::SetMessageBoxHook([](const char*, const char*, uint32_t) { return static_cast<int32_t>(host::IDYES); });
+  room->ResetTable();
+  CasinoRoom::SetMessageBoxHook(room_test::RecordMessage);
+  EXPECT_EQ(Table()->GetHandsPlayed(), 0);
+  EXPECT_EQ(Seat(0)->GetBank(), 5000);
+  EXPECT_EQ(room->GetScript()->GetSubScript(), nullptr);  // the deal was stopped
+  EXPECT_TRUE(room->AnteDialog()->IsShown());
+  EXPECT_TRUE(Seat(0)->Hand().empty());
+}
+
+TEST_F(NetPokerLocalGame, MessageRecordsApplyShufflesBetsAndDiscards) {
+  ASSERT_NE(EnterLocal(3, 0), nullptr);
+  KIVPokerGame* g = Table();
+  KIVPokerDeck& deck = *g->Deck();
+  // A shuffle record carries the deck's values: applied, the order stands.
+  std::vector<uint8_t> before;
+  for (int32_t i = 0; i < 52; ++i) before.push_back(deck.At(i)->GetValue());
+  g->PostShuffleMessage(KIVPokerGame::kMessageShuffle, 7);
+  EXPECT_EQ(g->GetDealIndex(), 7);
+  for (int32_t i = 0; i < 52; ++i) EXPECT_EQ(deck.At(i)->GetValue(), before[static_cast<size_t>(i)]);
+  // A damaged one (a card twice, a deal index past the deck) is ignored.
+  uint8_t record[KIVPokerGame::kMessageSize] = {KIVPokerGame::kMessageShuffle, 3};
+  for (int32_t i = 0; i < 52; ++i) record[6 + i] = before[static_cast<size_t>((i + 5) % 52)];
+  record[6 + 9] = record[6 + 10];
+  g->ApplyMessage(record);
+  EXPECT_EQ(g->GetDealIndex(), 7);
+  EXPECT_EQ(deck.At(0)->GetValue(), before[0]);
+  record[6 + 9] = before[14];
+  record[1] = 60;
+  g->ApplyMessage(record);
+  EXPECT_EQ(deck.At(0)->GetValue(), before[0]);
+  record[1] = 3;
+  g->ApplyMessage(record);
+  EXPECT_EQ(deck.At(0)->GetValue(), before[5]);
+  EXPECT_EQ(g->GetDealIndex(), 3);
+  // A bet record: the current seat's last action and amount.
+  g->SetCurrentSeat(kLocalHumanSeat);
+  g->PostBetMessage(KIVPokerGame::kMessageBet, 1250, 4);
+  EXPECT_EQ(Seat(kLocalHumanSeat)->lastAction, 4);
+  EXPECT_EQ(Seat(kLocalHumanSeat)->lastAmount, 1250);
+  // A discard record: flag i throws the i-th card dealt (the list keeps the newest first).
+  KIVPokerPlayer* me = Seat(kLocalHumanSeat);
+  for (int32_t i = 0; i < 5; ++i) me->MutableHand().insert(me->MutableHand().begin(), deck.At(20 + i));
+  const uint8_t flags[5] = {1, 0, 1, 0, 0};
+  g->PostMessage(KIVPokerGame::kMessageDiscard, flags);
+  EXPECT_EQ(me->discardCount, 2);
+  ASSERT_EQ(me->Hand().size(), 3u);
+  EXPECT_EQ(g->Muck().size(), 2u);
+  EXPECT_EQ(g->Muck()[0], deck.At(20));
+  EXPECT_EQ(g->Muck()[1], deck.At(22));
+  EXPECT_EQ(me->Hand()[0]->GetActor()->IsFaceUp(), 1);  // the person's kept cards face up
 }
 
 }  // namespace

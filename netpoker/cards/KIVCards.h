@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "poker/analysis/HighDrawClasses.h"
 #include "poker/eval/CardCode.h"
 #include "poker/eval/CardCombination.h"
 #include "poker/eval/CardSet.h"
@@ -70,6 +71,13 @@ class KIVCardSet : public poker::CardSet {
                                                                       fourFlush, tiger, dog));
   }
   KIVHandValue EvaluateHigh() const { return poker::EvaluateCards(Cards(), GetCount(), kKIVHighRules); }
+  /// The five-card draw classes and discards of the computer players: the
+  /// offline draw players' classes, which follow the same rules.
+  int16_t DrawPatClass() const { return poker::DrawPatClass(*this); }
+  int16_t DrawDrawingClass() const { return poker::DrawDrawingClass(*this); }
+  void ChooseHighDiscards(int16_t drawClass, int32_t flags[5], int16_t drawOverride) const {
+    poker::ChooseHighDiscards(*this, drawClass, flags, drawOverride);
+  }
   KIVHandValue EvaluateLowball() const { return poker::EvaluateCards(Cards(), GetCount(), kKIVLowballRules); }
 };
 

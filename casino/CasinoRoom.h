@@ -62,6 +62,12 @@ class CasinoMenuBar {
   virtual void SetButtonEnabled(int32_t button, bool enabled) = 0;
   virtual void SetCommandEnabled(int32_t command, bool enabled) = 0;
   virtual void SetCommandChecked(int32_t command, bool checked) = 0;
+  /// The caption of the command's item (bars without captions ignore it).
+  virtual void SetCommandText(int32_t /*command*/, const char* /*text*/) {}
+  /// The caption of the command's item, "" when the bar has none.
+  virtual const char* GetCommandText(int32_t /*command*/) const { return ""; }
+  /// Whether the command's item is enabled.
+  virtual bool IsCommandEnabled(int32_t /*command*/) const { return false; }
   /// The machine rooms show the active gambler's name and bank in the bar.
   virtual void ShowPlayerName(Gambler* gambler) = 0;
   /// The indicator over the first button.

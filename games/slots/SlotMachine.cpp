@@ -68,7 +68,9 @@ void SlotsButton::Activate() {
   if (!IsEnabled() || !machine_) return;
   machine_->PlaySound(1, kSoundButton);
   switch (index_) {
-    case SlotMachine::kBetMax: machine_->BetMax(); break;
+    case SlotMachine::kBetMax:
+      if (!machine_->BetMax()) machine_->RefuseFull();
+      break;
     case SlotMachine::kBetOne: machine_->BetOne(); break;
     case SlotMachine::kPlayMax: machine_->PlayMax(); break;
     case SlotMachine::kSpin: machine_->Spin(); break;

@@ -147,8 +147,11 @@ class SlotMachine : public qorObject {
 
   // --- betting (SlotMachineBetting.cpp) -----------------------------------------
   void BetOne();
-  /// False when the machine is full with credits.
+  /// False when the machine is full with credits; nothing is said then (the
+  /// Bet Max button tells the player, the menu command does not).
   bool BetMax();
+  /// "Machine Full": the player must cash out first; the machine waits again.
+  void RefuseFull();
   void PlayMax();
   /// The credits' worth to the bank and the coins' fall into the tray, whose
   /// end wakes the room script into its ready state; false when nothing was

@@ -6,15 +6,19 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <typeinfo>
 
 #include "casino/GamblersBank.h"
 #include "casino/Game.h"
+#include "casino/menus/MenuCommands.h"
+#include "casino/records/CasinoTables.h"
 #include "casino/records/PlayerFile.h"
 #include "casino/records/PlayerRecord.h"
 #include "games/slots/SlotMachine.h"
+#include "games/slots/SlotsResources.h"
 #include "games/slots/SlotsRoom.h"
 #include "games/slots/SlotsTextScroller.h"
 #include "games/slots/rules/SlotsMachine.h"
@@ -52,6 +56,8 @@ class SlotsRoomTest : public room_test::RoomWorld {
   /// Sits Alice with the bank at a machine and runs until it waits for her.
   void Enter(int32_t type, int32_t denomination, int32_t bank, int32_t vehicle = 0) {
     Persons({{"Alice", bank}});
+    // A high roller's bank is past every credit card offer.
+    if (bank > kCreditThresholds[0]) Record(0)->creditLevel = kGiftCreditLevel;
     game_->SetSlotMachine(type, denomination, vehicle);
     game_->RequestRoom(kRoomSlots);
     Frame();
@@ -412,6 +418,49 @@ TEST_F(SlotsRoomTest, CashingOutKeepsTheCoinsBetAndAPullRightAfterItRunsWhole) {
 }  // namespace
 
 namespace {
+
+TEST_F(SlotsRoomTest, AMachineFullOfCreditsRefusesBetsAndOnlyTheButtonsSaySo) {
+  Setting("HitJackpot", 1);
+  Enter(0, 2, 300000);  // 999,999 quarters: $249,999.75
+  Buy(slots::kMaxCreditsBought);
+  Pull(1);  // the top row takes the credits past the betting limit
+  ASSERT_GE(R()->Credits(), slots::kFullCredits);
+  const int32_t credits = R()->Credits();
+  const auto full = [] {
+    int32_t n = 0;
+    for (const std::string& m : room_test::Messages()) n += m.rfind("Machine Full:", 0) == 0;
+    return n;
+  };
+  room_test::Messages().clear();
+  // The game-action menu's Bet Max refuses without a word.
+  EXPECT_TRUE(TheSlotsRoom()->DoGameAction(roomcommand::kSlotsBetMax));
+  EXPECT_EQ(full(), 0);
+  // Its Bet One and Play Max, and the Bet Max button, tell the player.
+  const struct {
+    const char* what;
+    std::function<void()> act;
+  } kRefusals[] = {
+      {"menu Bet One", [&] { TheSlotsRoom()->DoGameAction(roomcommand::kSlotsBetOne); }},
+      {"menu Play Max", [&] { TheSlotsRoom()->DoGameAction(roomcommand::kSlotsPlayMax); }},
+      {"Bet Max button", [&] {
+         const int32_t x = slotsres::kButtonXs[SlotMachine::kBetMax] + slotsres::kButtonW / 2;
+         const int32_t y = slotsres::kButtonY + slotsres::kButtonH / 2;
+         host_->PostMessage(host::WM_MOUSEMOVE, 0, host::MakeLParam(x, y));
+         host_->PostMessage(host::WM_LBUTTONDOWN, 1, host::MakeLParam(x, y));
+         host_->PostMessage(host::WM_LBUTTONUP, 0, host::MakeLParam(x, y));
+         for (int32_t i = 0; i < 40 && !host_->Queue().Empty(); ++i) Frame();
+       }},
+  };
+  for (const auto& r : kRefusals) {
+    SCOPED_TRACE(r.what);
+    room_test::Messages().clear();
+    r.act();
+    EXPECT_EQ(full(), 1);
+    EXPECT_EQ(R()->Credits(), credits);
+    EXPECT_EQ(R()->CoinsBet(), 0);
+    EXPECT_TRUE(RunToReady());
+  }
+}
 
 TEST_F(SlotsRoomTest, StoppedReelsBounceAndThePayWaitsForTheLastBounce) {
   Enter(4, 3, 1000);

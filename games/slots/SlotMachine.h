@@ -233,6 +233,7 @@ class SlotMachine : public qorObject {
   std::unique_ptr<slots::SlotsMachine> rules_;
   slots::OutcomeMemory memory_;
   std::unique_ptr<qorView> face_;
+  std::unique_ptr<qorView> frontOverlay_;  // the bezel round the reel window, in front of the reels
   std::unique_ptr<SlotsReel> reels_[3];
   std::unique_ptr<qorProp> spinners_[3];
   std::unique_ptr<SlotsButton> buttons_[slotsres::kButtonCount];

@@ -64,8 +64,11 @@ inline constexpr int32_t kPayHeaderH = 22, kPayRowH = 31, kPaySymbolW = 52, kPay
 inline constexpr int32_t kCoinDropX = 430, kCoinDropY = 316, kCoinDropW = 120, kCoinDropH = 60;
 /// Buttons along the deck: Bet One, Bet Max, Play Max, Spin, then Cash Out.
 inline constexpr int32_t kButtonCount = 5;
-inline constexpr int32_t kButtonXs[kButtonCount] = {214, 302, 390, 478, 40};
+inline constexpr int32_t kButtonXs[kButtonCount] = {150, 238, 326, 414, 40};
 inline constexpr int32_t kButtonY = 392, kButtonW = 80, kButtonH = 44, kCashOutW = 96;
+/// The casino's chip buttons (greyed: the machine bets its coins itself),
+/// fanned right of Spin on the deck.
+inline constexpr int32_t kChipRowLeft = 500, kChipRowTop = 392, kChipRowSpacing = 26;
 inline constexpr int32_t kMoneySlotX = 562, kMoneySlotY = 318, kMoneySlotW = 58, kMoneySlotH = 54;
 
 }  // namespace dizizres

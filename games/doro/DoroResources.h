@@ -67,8 +67,11 @@ inline constexpr int32_t kIconHomes[7][2] = {{306, 115}, {289, 82}, {320, 82}, {
 inline constexpr int32_t kDiamond[4][2] = {{319, 9}, {386, 68}, {321, 162}, {254, 68}};
 /// Buttons along the deck: Play Max, Bet Max, Bet One, Spin, then Cash Out.
 inline constexpr int32_t kButtonCount = 5;
-inline constexpr int32_t kButtonXs[kButtonCount] = {214, 302, 390, 478, 40};
+inline constexpr int32_t kButtonXs[kButtonCount] = {150, 238, 326, 414, 40};
 inline constexpr int32_t kButtonY = 384, kButtonW = 80, kButtonH = 44;
+/// The casino's chip buttons (greyed: the machine bets its coins itself),
+/// fanned right of Spin on the deck.
+inline constexpr int32_t kChipRowLeft = 500, kChipRowTop = 386, kChipRowSpacing = 26;
 inline constexpr int32_t kCashOutW = 96;
 inline constexpr int32_t kMoneySlotX = 548, kMoneySlotY = 316, kMoneySlotW = 64, kMoneySlotH = 50;
 inline constexpr int32_t kPlateX = 26, kPlateY = 318, kPlateW = 90, kPlateH = 40;

@@ -87,6 +87,9 @@ inline constexpr int32_t kCreditMeterX = 44, kBetMeterX = 238, kWinMeterX = 432;
 inline constexpr int32_t kButtonY = 400, kButtonW = 84, kButtonH = 40;
 /// Bet Max, Bet One, Play Max, Spin, Cash Out.
 inline constexpr int32_t kButtonXs[kButtonCount] = {224, 134, 314, 404, 44};
+/// The casino's chip buttons (greyed: the machine bets its coins itself), fanned
+/// right of Spin under the arm.
+inline constexpr int32_t kChipRowLeft = 492, kChipRowTop = 400, kChipRowSpacing = 28;
 inline constexpr int32_t kMoneySlotX = 473, kMoneySlotY = 318, kMoneySlotW = 86, kMoneySlotH = 40;
 /// Money going into the machine: a bill drawn into the acceptor, or coins
 /// dropped into its slot when only cents were bought. They play over the

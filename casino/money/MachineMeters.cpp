@@ -1,7 +1,12 @@
 #include "casino/money/MachineMeters.h"
 
-MachineMeters::MachineMeters(Wallet& bank, int32_t denomination, int32_t maxCoins, int32_t maxWin)
-    : bank_(bank), denomination_(denomination), maxCoins_(maxCoins), maxWin_(maxWin) {}
+MachineMeters::MachineMeters(Wallet& bank, int32_t denomination, int32_t maxCoins, int32_t maxWin,
+                             int32_t maxCredits)
+    : bank_(bank),
+      denomination_(denomination),
+      maxCoins_(maxCoins),
+      maxWin_(maxWin),
+      maxCredits_(maxCredits > 0 && maxCredits < kMaxCredits ? maxCredits : kMaxCredits) {}
 
 Money MachineMeters::MoneyInMachine() const { return MoneyAdd(WorthOf(credits_), WorthOf(coinsBet_)); }
 
@@ -10,9 +15,9 @@ void MachineMeters::TakeFromBank(Money m) { bank_.AddMoney(MoneySubtract(Money{}
 void MachineMeters::AddCredits(int32_t n) {
   // Both are at most 999,999,999, so the sum fits.
   credits_ += n;
-  if (credits_ > kMaxCredits) {
+  if (credits_ > maxCredits_) {
     limitCashOut_ = true;
-    CashOut();
+    limitCashOutPaid_ = CashOut();
   }
 }
 
@@ -37,36 +42,32 @@ void MachineMeters::AddWin(int32_t n) {
   if (n > 0) AddCredits(n);
 }
 
-void MachineMeters::BetFromBank(int32_t n) {
+int32_t MachineMeters::BetFromBank(int32_t n) {
   Money cost = WorthOf(n);
   const Money bank = bank_.GetMoney();
   if (MoneyLess(bank, cost)) {
     n = CreditsFor(bank);
     if (n > maxCoins_ - coinsBet_) n = maxCoins_ - coinsBet_;
-    if (n <= 0) return;  // a bank that pays no coin changes nothing
+    if (n <= 0) return 0;  // a bank that pays no coin changes nothing
     cost = WorthOf(n);
   }
   SetBet(coinsBet_ + n);
   TakeFromBank(cost);
+  return n;
 }
 
-void MachineMeters::BetOne() {
-  if (Busy() || coinsBet_ >= maxCoins_) return;
-  if (credits_ == 0) {
-    BetFromBank(1);
-    return;
-  }
+bool MachineMeters::BetOne() {
+  if (Busy() || coinsBet_ >= maxCoins_) return false;
+  if (credits_ == 0) return BetFromBank(1) > 0;
   SetBet(coinsBet_ + 1);
   SubtractCredits(1);
+  return true;
 }
 
-void MachineMeters::BetMax() {
-  if (Busy() || coinsBet_ >= maxCoins_) return;
+bool MachineMeters::BetMax() {
+  if (Busy() || coinsBet_ >= maxCoins_) return false;
   const int32_t need = maxCoins_ - coinsBet_;
-  if (credits_ == 0) {
-    BetFromBank(need);
-    return;
-  }
+  if (credits_ == 0) return BetFromBank(need) > 0;
   if (credits_ > need) {
     SubtractCredits(need);
     SetBet(maxCoins_);
@@ -74,6 +75,7 @@ void MachineMeters::BetMax() {
     SetBet(coinsBet_ + credits_);
     SubtractCredits(credits_);
   }
+  return true;
 }
 
 Money MachineMeters::CashOut() {
@@ -90,7 +92,7 @@ Money MachineMeters::CashOut() {
 }
 
 int32_t MachineMeters::BuyCredits(int32_t n) {
-  const Purchase p = PlanCappedPurchase(denomination_, n, credits_, bank_.GetMoney(), kMaxCredits);
+  const Purchase p = PlanCappedPurchase(denomination_, n, credits_, bank_.GetMoney(), maxCredits_);
   if (p.result != BuyResult::kBought) return 0;
   TakeFromBank(p.cost);
   AddCredits(p.credits);

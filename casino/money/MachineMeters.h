@@ -17,8 +17,10 @@ class MachineMeters {
   static constexpr int32_t kMaxCredits = 999999999;
 
   /// Meters over `bank` at a valid denomination; `maxCoins` coins a spin, the
-  /// win meter capped at `maxWin`.
-  MachineMeters(Wallet& bank, int32_t denomination, int32_t maxCoins, int32_t maxWin);
+  /// win meter capped at `maxWin`, the credit meter holding `maxCredits` (at
+  /// most kMaxCredits).
+  MachineMeters(Wallet& bank, int32_t denomination, int32_t maxCoins, int32_t maxWin,
+                int32_t maxCredits = kMaxCredits);
   virtual ~MachineMeters() = default;
 
   int32_t Denomination() const { return denomination_; }
@@ -36,10 +38,12 @@ class MachineMeters {
   }
 
   /// One more coin, from the credits or, with none, from the bank. Nothing
-  /// while a spin is under way (`Busy`) or with every coin bet.
-  void BetOne();
-  /// The bet raised to every coin as far as the credits (or the bank) go.
-  void BetMax();
+  /// while a spin is under way (`Busy`) or with every coin bet. True when a
+  /// coin was bet.
+  bool BetOne();
+  /// The bet raised to every coin as far as the credits (or the bank) go;
+  /// true when a coin was bet.
+  bool BetMax();
   /// Credits and coins bet back to the bank; returns what was paid.
   Money CashOut();
   /// Credits bought from the bank; returns how many (a count below 1 buys none).
@@ -52,6 +56,8 @@ class MachineMeters {
   /// the display shows the message and clears it.
   bool TakeLimitCashOut();
   bool LimitCashOutPending() const { return limitCashOut_; }
+  /// What the last such cash-out paid into the bank.
+  Money LimitCashOutPaid() const { return limitCashOutPaid_; }
   /// Counts the meters reaching zero by a payment out of the credits.
   uint32_t Empties() const { return empties_; }
 
@@ -73,16 +79,19 @@ class MachineMeters {
   Money PayEverythingBack();
 
  private:
-  void BetFromBank(int32_t n);
+  /// Returns the coins bet.
+  int32_t BetFromBank(int32_t n);
   void TakeFromBank(Money m);
 
   Wallet& bank_;
   int32_t denomination_;
   int32_t maxCoins_;
   int32_t maxWin_;
+  int32_t maxCredits_;
   int32_t credits_ = 0;
   int32_t coinsBet_ = 0;
   int32_t win_ = 0;
   bool limitCashOut_ = false;
+  Money limitCashOutPaid_;
   uint32_t empties_ = 0;
 };

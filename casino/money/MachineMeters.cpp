@@ -91,8 +91,20 @@ Money MachineMeters::CashOut() {
   return paid;
 }
 
+Purchase MachineMeters::PlanPurchase(int32_t n) const {
+  return PlanCappedPurchase(denomination_, n, credits_, bank_.GetMoney(), maxCredits_);
+}
+
+Money MachineMeters::CashOutCredits() {
+  if (Busy()) return Money{};
+  const Money paid = WorthOf(credits_);
+  SubtractCredits(credits_);
+  if (MoneyToCents(paid) != 0) bank_.AddMoney(paid);
+  return paid;
+}
+
 int32_t MachineMeters::BuyCredits(int32_t n) {
-  const Purchase p = PlanCappedPurchase(denomination_, n, credits_, bank_.GetMoney(), maxCredits_);
+  const Purchase p = PlanPurchase(n);
   if (p.result != BuyResult::kBought) return 0;
   TakeFromBank(p.cost);
   AddCredits(p.credits);

@@ -28,6 +28,7 @@ class MachineMeters {
   int32_t CoinsBet() const { return coinsBet_; }
   int32_t WinCredits() const { return win_; }
   Wallet& Bank() { return bank_; }
+  const Wallet& Bank() const { return bank_; }
   /// Worth of the credits plus the coins bet.
   Money MoneyInMachine() const;
   /// Money worth of n credits (capped at $1,000,000,000), and the credits an
@@ -46,7 +47,11 @@ class MachineMeters {
   bool BetMax();
   /// Credits and coins bet back to the bank; returns what was paid.
   Money CashOut();
-  /// Credits bought from the bank; returns how many (a count below 1 buys none).
+  /// Only the credits back to the bank (the coins bet stay bet); returns
+  /// what was paid. Nothing while a spin is under way.
+  Money CashOutCredits();
+  /// Credits bought from the bank by the machine's purchase rule; returns how
+  /// many (a count below 1 buys none).
   int32_t BuyCredits(int32_t n);
   /// The out-of-money dialog's reset: credits and coins bet dropped unpaid.
   void ResetMeters();
@@ -66,6 +71,9 @@ class MachineMeters {
   virtual bool Busy() const = 0;
   /// Credits and coins bet both reached zero.
   virtual void OnEmptied() {}
+  /// What buying n credits takes and gives: by default cut to what the bank
+  /// pays (MoneyLess) and to the machine's credit limit, never refused.
+  virtual Purchase PlanPurchase(int32_t n) const;
 
   /// Credits added; above the meter the machine cashes everything out.
   void AddCredits(int32_t n);
@@ -77,10 +85,11 @@ class MachineMeters {
   void AddWin(int32_t n);
   /// Leaving: credits and coins bet back to the bank, the meters cleared.
   Money PayEverythingBack();
+  /// Up to n coins bet straight from the bank, as far as it pays whole coins;
+  /// returns the coins bet.
+  int32_t BetFromBank(int32_t n);
 
  private:
-  /// Returns the coins bet.
-  int32_t BetFromBank(int32_t n);
   void TakeFromBank(Money m);
 
   Wallet& bank_;

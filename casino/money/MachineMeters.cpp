@@ -1,5 +1,7 @@
 #include "casino/money/MachineMeters.h"
 
+#include <climits>
+
 MachineMeters::MachineMeters(Wallet& bank, int32_t denomination, int32_t maxCoins, int32_t maxWin,
                              int32_t maxCredits)
     : bank_(bank),
@@ -13,8 +15,10 @@ Money MachineMeters::MoneyInMachine() const { return MoneyAdd(WorthOf(credits_),
 void MachineMeters::TakeFromBank(Money m) { bank_.AddMoney(MoneySubtract(Money{}, m)); }
 
 void MachineMeters::AddCredits(int32_t n) {
-  // Both are at most 999,999,999, so the sum fits.
-  credits_ += n;
+  // A win may be as large as a credit count goes: the sum saturates, and
+  // anything past the machine's limit is cashed out.
+  const int64_t sum = int64_t{credits_} + n;
+  credits_ = sum > INT32_MAX ? INT32_MAX : static_cast<int32_t>(sum);
   if (credits_ > maxCredits_) {
     limitCashOut_ = true;
     limitCashOutPaid_ = CashOut();

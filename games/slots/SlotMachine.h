@@ -91,6 +91,8 @@ class SlotsReel {
   bool Bouncing() const;
   /// Moves the cells only; the reel keeps its place.
   void MoveCells(int32_t x, int32_t y);
+  /// Its three symbol cells, top first.
+  const qorView* Cell(int32_t row) const { return cells_[row < 0 || row > 2 ? 0 : row].get(); }
 
  private:
   SlotMachine* machine_;
@@ -144,6 +146,9 @@ class SlotMachine : public qorObject {
   const SlotsTextScroller* Marquee() const { return marquee_.get(); }
   /// The vehicle on offer at a vehicle machine (hidden on the others).
   const qorView* VehiclePicture() const { return vehiclePicture_.get(); }
+  const SlotsReel* Reel(int32_t k) const { return reels_[k < 0 || k > 2 ? 0 : k].get(); }
+  /// The face's bands round the reel window, in front of the reels.
+  const qorView* FrontOverlay() const { return frontOverlay_.get(); }
 
   // --- betting (SlotMachineBetting.cpp) -----------------------------------------
   void BetOne();

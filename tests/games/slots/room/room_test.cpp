@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <string>
@@ -482,6 +483,34 @@ TEST_F(SlotsRoomTest, StoppedReelsBounceAndThePayWaitsForTheLastBounce) {
   EXPECT_FALSE(M()->ReelsBouncing());
   // The last reel stops 19 ticks after the reels start, and bounces 22 more.
   EXPECT_GE(bouncing, 19 + 22);
+  // Every frame of the bounces: the cells stay within the bands the bezel in
+  // front of them covers, so no strip shows over the cabinet.
+  const slots::MachineType& mt = slots::MachineTypeOf(M()->Type());
+  const qorView* bezel = M()->FrontOverlay();
+  ASSERT_NE(bezel, nullptr);
+  EXPECT_TRUE(bezel->IsVisible());
+  EXPECT_EQ(bezel->GetView(), slotsres::kFrontOverlayBase + M()->Type());
+  int32_t reach = 0;  // the farthest a cell moved off its place
+  for (int32_t pull = 0; pull < 8 && reach <= slotsres::kWindowMargin; ++pull) {
+    Buy(10);
+    M()->BetMax();
+    M()->Spin();
+    RunUntil(
+        [&] {
+          for (int32_t k = 0; k < 3; ++k) {
+            for (int32_t row = 0; row < 3; ++row) {
+              const qorView* cell = M()->Reel(k)->Cell(row);
+              EXPECT_GT(bezel->GetPriority(), cell->GetPriority());
+              const int32_t shift = cell->GetRect().top - (mt.reelY + row * mt.symbolSpacing);
+              reach = std::max(reach, shift < 0 ? -shift : shift);
+            }
+          }
+          return !M()->Spinning();
+        },
+        500);
+    EXPECT_LT(reach, slotsres::kBounceAmplitude);
+  }
+  EXPECT_GT(reach, slotsres::kWindowMargin) << "some bounce went past the window's own margin";
   // Without animations the pay follows two ticks after the last stop.
   Startup().dataOnHardDisk = 1;
   M()->BetMax();

@@ -217,6 +217,7 @@ void BetAmountControls::Build() {
 }
 
 void BetAmountControls::Enable() {
+  if (inactive_) return;
   for (CasinoChipButton* button : chipButtons_)
     if (button) button->Enable();
   if (clearButton_) clearButton_->Enable();
@@ -256,6 +257,7 @@ void BetAmountControls::UpdateForGambler(Gambler* gambler) {
 }
 
 void BetAmountControls::UpdateCycleButtons() {
+  if (inactive_) return;
   const int32_t roomNumber = CurrentRoomNumber();
   CasinoRoom* room = GetCasinoRoom();
   const bool machine = roomNumber == kRoomSlots || roomNumber == kRoomVideoPoker;
@@ -289,6 +291,21 @@ void BetAmountControls::ShiftChipValues(int32_t direction) {
   if (!direction && (ChipLadderIndex(first->GetValue()) <= 0 || first->GetValue() == LowestChip())) return;
   for (CasinoChipButton* button : chipButtons_) button->SetValueIndex(direction);
   UpdateCycleButtons();
+}
+
+void BetAmountControls::ShowInactiveRow(int32_t left, int32_t top, int32_t spacing) {
+  inactive_ = true;
+  Disable();
+  for (int32_t i = 0; i < kChipButtons; ++i) {
+    if (chipButtons_[i]) chipButtons_[i]->SetPosition(left + i * spacing, top);
+  }
+  // The arrows' pictures carry their place: moved by the difference.
+  const int32_t arrowX = left + (kChipButtons - 1) * spacing + kChipDiscWidth + 2;
+  const int32_t arrowY[2] = {top + 2 + kChipArrowH + 3, top + 2};  // down under up
+  const int32_t drawnY[2] = {kChipDownArrowY, kChipUpArrowY};
+  for (int32_t d = 0; d < 2; ++d) {
+    if (cycleButtons_[d]) cycleButtons_[d]->SetPosition(arrowX - kChipArrowX, arrowY[d] - drawnY[d]);
+  }
 }
 
 void BetAmountControls::ClearCurrentBet() {

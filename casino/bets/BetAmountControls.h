@@ -99,6 +99,15 @@ class BetAmountControls : public qorObject {
   void ShiftChipValues(int32_t direction);
   /// The current person's chosen bet back to zero.
   void ClearCurrentBet();
+  /// For a room where the chosen bet counts for nothing (the machines, whose
+  /// coins are bet with their own buttons): every control stays disabled and
+  /// greyed from now on, the chips in a row with their top at `top` from
+  /// `left`, `spacing` apart (they may overlap), and the arrows beside the
+  /// last, clear of the machine's controls.
+  void ShowInactiveRow(int32_t left, int32_t top, int32_t spacing);
+  bool IsInactive() const { return inactive_; }
+  /// A chip button's disc is this wide (its picture has a shadow beyond).
+  static constexpr int32_t kChipDiscWidth = 40;
 
   CasinoChipButton* GetChipButton(int32_t i) const { return i >= 0 && i < kChipButtons ? chipButtons_[i] : nullptr; }
   ChipButtonCycleButton* GetCycleButton(int32_t direction) const { return cycleButtons_[direction ? 1 : 0]; }
@@ -110,4 +119,5 @@ class BetAmountControls : public qorObject {
   ChipButtonCycleButton* cycleButtons_[2] = {};
   ClearCurrentBetButton* clearButton_ = nullptr;
   int32_t topLimit_ = kNoLimit;
+  bool inactive_ = false;
 };

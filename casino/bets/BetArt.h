@@ -30,6 +30,9 @@ inline constexpr int32_t kHundredMillionChipButtonView = 1087;
 inline constexpr int32_t kChipsDownView = 1032;
 inline constexpr int32_t kChipsUpView = 1033;
 inline constexpr int32_t kEraseBetView = 1070;
+/// Where the arrows' pictures stand (their cels carry the place), and their size.
+inline constexpr int32_t kChipArrowX = 603, kChipUpArrowY = 410, kChipDownArrowY = 430;
+inline constexpr int32_t kChipArrowW = 18, kChipArrowH = 16;
 
 /// The name plaque, its highlight, the net result plaque and the seat marker.
 inline constexpr int32_t kNamePlaqueView = 1046;

@@ -269,8 +269,8 @@ ArtPicture DrawChipButton() {
 
 // --- arrows and the erase button ---------------------------------------------------------------
 
-constexpr int32_t kArrowW = 18, kArrowH = 16;
-constexpr int32_t kArrowX = 603, kUpArrowY = 410, kDownArrowY = 430;
+constexpr int32_t kArrowW = kChipArrowW, kArrowH = kChipArrowH;
+constexpr int32_t kArrowX = kChipArrowX, kUpArrowY = kChipUpArrowY, kDownArrowY = kChipDownArrowY;
 
 ArtPicture DrawArrow(bool up) {
   ArtPicture p;

@@ -1,7 +1,14 @@
 #include "casino/money/MachineMeters.h"
 
-MachineMeters::MachineMeters(Wallet& bank, int32_t denomination, int32_t maxCoins, int32_t maxWin)
-    : bank_(bank), denomination_(denomination), maxCoins_(maxCoins), maxWin_(maxWin) {}
+#include <climits>
+
+MachineMeters::MachineMeters(Wallet& bank, int32_t denomination, int32_t maxCoins, int32_t maxWin,
+                             int32_t maxCredits)
+    : bank_(bank),
+      denomination_(denomination),
+      maxCoins_(maxCoins),
+      maxWin_(maxWin),
+      maxCredits_(maxCredits > 0 && maxCredits < kMaxCredits ? maxCredits : kMaxCredits) {}
 
 Money MachineMeters::MoneyInMachine() const { return MoneyAdd(WorthOf(credits_), WorthOf(coinsBet_)); }
 
@@ -20,11 +27,13 @@ void MachineMeters::TellHeld() {
 }
 
 void MachineMeters::AddCredits(int32_t n) {
-  // Both are at most 999,999,999, so the sum fits.
-  credits_ += n;
-  if (credits_ > kMaxCredits) {
+  // A win may be as large as a credit count goes: the sum saturates, and
+  // anything past the machine's limit is cashed out.
+  const int64_t sum = int64_t{credits_} + n;
+  credits_ = sum > INT32_MAX ? INT32_MAX : static_cast<int32_t>(sum);
+  if (credits_ > maxCredits_) {
     limitCashOut_ = true;
-    CashOut();
+    limitCashOutPaid_ = CashOut();
   }
   TellHeld();
 }
@@ -54,27 +63,25 @@ void MachineMeters::AddWin(int32_t n) {
   if (n > 0) AddCredits(n);
 }
 
-void MachineMeters::BetFromBank(int32_t n) {
+int32_t MachineMeters::BetFromBank(int32_t n) {
   Money cost = WorthOf(n);
   const Money bank = bank_.GetMoney();
   if (MoneyLess(bank, cost)) {
     n = CreditsFor(bank);
     if (n > maxCoins_ - coinsBet_) n = maxCoins_ - coinsBet_;
-    if (n <= 0) return;  // a bank that pays no coin changes nothing
+    if (n <= 0) return 0;  // a bank that pays no coin changes nothing
     cost = WorthOf(n);
   }
   moving_ = true;
   SetBet(coinsBet_ + n);
   moving_ = false;
   MoveBank(MoneySubtract(Money{}, cost));
+  return n;
 }
 
-void MachineMeters::BetOne() {
-  if (Busy() || coinsBet_ >= maxCoins_) return;
-  if (credits_ == 0) {
-    BetFromBank(1);
-    return;
-  }
+bool MachineMeters::BetOne() {
+  if (Busy() || coinsBet_ >= maxCoins_) return false;
+  if (credits_ == 0) return BetFromBank(1) > 0;
   // Credits become coins bet: the worth in the machine stays, so nothing is
   // told in between.
   moving_ = true;
@@ -82,15 +89,13 @@ void MachineMeters::BetOne() {
   SubtractCredits(1);
   moving_ = false;
   TellHeld();
+  return true;
 }
 
-void MachineMeters::BetMax() {
-  if (Busy() || coinsBet_ >= maxCoins_) return;
+bool MachineMeters::BetMax() {
+  if (Busy() || coinsBet_ >= maxCoins_) return false;
   const int32_t need = maxCoins_ - coinsBet_;
-  if (credits_ == 0) {
-    BetFromBank(need);
-    return;
-  }
+  if (credits_ == 0) return BetFromBank(need) > 0;
   moving_ = true;
   if (credits_ > need) {
     SubtractCredits(need);
@@ -101,6 +106,7 @@ void MachineMeters::BetMax() {
   }
   moving_ = false;
   TellHeld();
+  return true;
 }
 
 Money MachineMeters::CashOut() {
@@ -118,8 +124,23 @@ Money MachineMeters::CashOut() {
   return paid;
 }
 
+Purchase MachineMeters::PlanPurchase(int32_t n) const {
+  return PlanCappedPurchase(denomination_, n, credits_, bank_.GetMoney(), maxCredits_);
+}
+
+Money MachineMeters::CashOutCredits() {
+  if (Busy()) return Money{};
+  const Money paid = WorthOf(credits_);
+  moving_ = true;
+  SubtractCredits(credits_);
+  moving_ = false;
+  if (MoneyToCents(paid) != 0) MoveBank(paid);
+  else TellHeld();
+  return paid;
+}
+
 int32_t MachineMeters::BuyCredits(int32_t n) {
-  const Purchase p = PlanCappedPurchase(denomination_, n, credits_, bank_.GetMoney(), kMaxCredits);
+  const Purchase p = PlanPurchase(n);
   if (p.result != BuyResult::kBought) return 0;
   moving_ = true;
   AddCredits(p.credits);

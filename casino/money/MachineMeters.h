@@ -19,8 +19,10 @@ class MachineMeters {
   static constexpr int32_t kMaxCredits = 999999999;
 
   /// Meters over `bank` at a valid denomination; `maxCoins` coins a spin, the
-  /// win meter capped at `maxWin`.
-  MachineMeters(Wallet& bank, int32_t denomination, int32_t maxCoins, int32_t maxWin);
+  /// win meter capped at `maxWin`, the credit meter holding `maxCredits` (at
+  /// most kMaxCredits).
+  MachineMeters(Wallet& bank, int32_t denomination, int32_t maxCoins, int32_t maxWin,
+                int32_t maxCredits = kMaxCredits);
   virtual ~MachineMeters() = default;
 
   int32_t Denomination() const { return denomination_; }
@@ -28,6 +30,7 @@ class MachineMeters {
   int32_t CoinsBet() const { return coinsBet_; }
   int32_t WinCredits() const { return win_; }
   Wallet& Bank() { return bank_; }
+  const Wallet& Bank() const { return bank_; }
   /// Worth of the credits plus the coins bet.
   Money MoneyInMachine() const;
   /// Money worth of n credits (capped at $1,000,000,000), and the credits an
@@ -38,13 +41,19 @@ class MachineMeters {
   }
 
   /// One more coin, from the credits or, with none, from the bank. Nothing
-  /// while a spin is under way (`Busy`) or with every coin bet.
-  void BetOne();
-  /// The bet raised to every coin as far as the credits (or the bank) go.
-  void BetMax();
+  /// while a spin is under way (`Busy`) or with every coin bet. True when a
+  /// coin was bet.
+  bool BetOne();
+  /// The bet raised to every coin as far as the credits (or the bank) go;
+  /// true when a coin was bet.
+  bool BetMax();
   /// Credits and coins bet back to the bank; returns what was paid.
   Money CashOut();
-  /// Credits bought from the bank; returns how many (a count below 1 buys none).
+  /// Only the credits back to the bank (the coins bet stay bet); returns
+  /// what was paid. Nothing while a spin is under way.
+  Money CashOutCredits();
+  /// Credits bought from the bank by the machine's purchase rule; returns how
+  /// many (a count below 1 buys none).
   int32_t BuyCredits(int32_t n);
   /// The out-of-money dialog's reset: credits and coins bet dropped unpaid.
   void ResetMeters();
@@ -54,6 +63,8 @@ class MachineMeters {
   /// the display shows the message and clears it.
   bool TakeLimitCashOut();
   bool LimitCashOutPending() const { return limitCashOut_; }
+  /// What the last such cash-out paid into the bank.
+  Money LimitCashOutPaid() const { return limitCashOutPaid_; }
   /// Counts the meters reaching zero by a payment out of the credits.
   uint32_t Empties() const { return empties_; }
 
@@ -62,6 +73,9 @@ class MachineMeters {
   virtual bool Busy() const = 0;
   /// Credits and coins bet both reached zero.
   virtual void OnEmptied() {}
+  /// What buying n credits takes and gives: by default cut to what the bank
+  /// pays (MoneyLess) and to the machine's credit limit, never refused.
+  virtual Purchase PlanPurchase(int32_t n) const;
 
   /// Credits added; above the meter the machine cashes everything out.
   void AddCredits(int32_t n);
@@ -73,9 +87,11 @@ class MachineMeters {
   void AddWin(int32_t n);
   /// Leaving: credits and coins bet back to the bank, the meters cleared.
   Money PayEverythingBack();
+  /// Up to n coins bet straight from the bank, as far as it pays whole coins;
+  /// returns the coins bet.
+  int32_t BetFromBank(int32_t n);
 
  private:
-  void BetFromBank(int32_t n);
   /// The worth in the machine told to the wallet, then `bankChange` made.
   void MoveBank(Money bankChange);
   /// The worth in the machine told to the wallet when it changed without the
@@ -86,11 +102,13 @@ class MachineMeters {
   int32_t denomination_;
   int32_t maxCoins_;
   int32_t maxWin_;
+  int32_t maxCredits_;
   int32_t credits_ = 0;
   int32_t coinsBet_ = 0;
   int32_t win_ = 0;
   bool limitCashOut_ = false;
-  uint32_t empties_ = 0;
+  Money limitCashOutPaid_;
   bool moving_ = false;
   Money told_{};
+  uint32_t empties_ = 0;
 };

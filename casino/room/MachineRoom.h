@@ -81,7 +81,7 @@ class MachineRoom : public OneGamblerRoom {
   }
 
   void Init() override {
-    CasinoRoom::Init();
+    OneGamblerRoom::Init();
     nextAmbient_ = casinoroom::GameTime();
     if (!machine_) machine_ = std::make_unique<M>();
     SetScript(new S());

@@ -3,6 +3,13 @@
 #include <cstring>
 
 #include "casino/Gambler.h"
+#include "casino/bets/BetAmountControls.h"
+
+void OneGamblerRoom::Init() {
+  CasinoRoom::Init();
+  const ChipRow row = ChipRowPlace();
+  if (BetAmountControls* chips = GetBetAmountControls()) chips->ShowInactiveRow(row.left, row.top, row.spacing);
+}
 
 Gambler* OneGamblerRoom::GetGamblerOf(SeatedCharacter* character) {
   Gambler* p = GetCurrentGambler();

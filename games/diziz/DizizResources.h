@@ -16,7 +16,7 @@ inline constexpr int32_t kFigureSpinStart = 90142;  // the genie raising his arm
 inline constexpr int32_t kFigureSpinEnd = 90143;    // the genie folding his arms again
 inline constexpr int32_t kFigureIdle = 90144;       // the genie floating, arms folded
 inline constexpr int32_t kCabinet = 90145;
-inline constexpr int32_t kButtons = 90146;          // Bet One, Bet Max, Play Max, Spin: normal, hover, pressed
+inline constexpr int32_t kButtons = 90146;          // Bet One, Bet Max, Play Max, Spin: kButtonLooks cels each
 inline constexpr int32_t kCounterDigit = 90147;     // 30 cels: digit d at 3d, two between
 inline constexpr int32_t kWindowSymbols = 90148;    // cel = symbol 0..7
 inline constexpr int32_t kWishGranted = 90149;      // the lamp rubbed, the smoke, the wish's star
@@ -34,6 +34,9 @@ inline constexpr int32_t kCashOutButton = 90210;    // cels: 0 disabled, 1 norma
 inline constexpr int32_t kMoneySlot = 90290;        // 4 cels
 
 inline constexpr int32_t kSymbolCount = 8;
+/// A button's cels: normal, hover, pressed, disabled (dark).
+inline constexpr int32_t kButtonLooks = 4;
+inline constexpr int32_t kButtonNormal = 0, kButtonHover = 1, kButtonPressed = 2, kButtonDark = 3;
 inline constexpr int32_t kDigitCels = 30;
 inline constexpr int32_t kFigureCels[4] = {8, 6, 6, 8};  // spin loop, start, end, idle
 inline constexpr int32_t kWishGrantedCels = 14;          // the multiplier fades in at cel 8
@@ -61,8 +64,11 @@ inline constexpr int32_t kPayHeaderH = 22, kPayRowH = 31, kPaySymbolW = 52, kPay
 inline constexpr int32_t kCoinDropX = 430, kCoinDropY = 316, kCoinDropW = 120, kCoinDropH = 60;
 /// Buttons along the deck: Bet One, Bet Max, Play Max, Spin, then Cash Out.
 inline constexpr int32_t kButtonCount = 5;
-inline constexpr int32_t kButtonXs[kButtonCount] = {214, 302, 390, 478, 40};
+inline constexpr int32_t kButtonXs[kButtonCount] = {150, 238, 326, 414, 40};
 inline constexpr int32_t kButtonY = 392, kButtonW = 80, kButtonH = 44, kCashOutW = 96;
+/// The casino's chip buttons (greyed: the machine bets its coins itself),
+/// fanned right of Spin on the deck.
+inline constexpr int32_t kChipRowLeft = 500, kChipRowTop = 392, kChipRowSpacing = 26;
 inline constexpr int32_t kMoneySlotX = 562, kMoneySlotY = 318, kMoneySlotW = 58, kMoneySlotH = 54;
 
 }  // namespace dizizres

@@ -110,8 +110,9 @@ void Sultan::Build() {
     const bool cashOut = i == kCashOut;
     casinoroom::InitTableButton(*buttons_[i], cashOut ? kCashOutButton : kButtons, kButtonXs[i], kButtonY,
                                 kButtonPriority);
+    const int32_t first = kButtonLooks * i;
     if (cashOut) buttons_[i]->SetCels(1, 2, 0, 1);
-    else buttons_[i]->SetCels(3 * i, 3 * i + 2, 3 * i, 3 * i + 1);
+    else buttons_[i]->SetCels(first + kButtonNormal, first + kButtonPressed, first + kButtonDark, first + kButtonHover);
     if (i <= kPlayMax) buttons_[i]->Enable();
     else buttons_[i]->Disable();
   }

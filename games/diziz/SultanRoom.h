@@ -9,6 +9,7 @@
 
 #include "casino/room/MachineRoom.h"
 #include "framework/qorScript.h"
+#include "games/diziz/DizizResources.h"
 
 class Sultan;
 
@@ -26,6 +27,9 @@ class SultanRoom : public MachineRoom<Sultan, SultanRoomScript> {
 
   SultanRoom();
   ~SultanRoom() override;
+  ChipRow ChipRowPlace() const override {
+    return {dizizres::kChipRowLeft, dizizres::kChipRowTop, dizizres::kChipRowSpacing};
+  }
 
   // Leaving or quitting (SettleBeforeLeaving): a spin under way is settled
   // first, then the credits and the bet go to the bank.

@@ -474,6 +474,27 @@ void Label(Canvas& c, double cx, double baseline, const char* text, double size 
   house::DrawCentredText(c, house::kSerifBold, size, cx, baseline, text, house::kGoldLight, 2.2, 0x140a04);
 }
 
+/// The coin tray the winnings pour into: a gold-rimmed basin under a spout.
+void CoinTray(Canvas& c) {
+  cairo_t* cr = c.cr();
+  const double x = kCoinDropX, y = kCoinDropY + 20, w = kCoinDropW, h = kCoinDropH - 20;
+  const double spoutX = kCoinDropX + kCoinDropW / 2.0;
+  Gold(c, x - 3, y - 3, w + 6, h + 6, 10);
+  c.SetGradient(x, y, x, y + h, {{0.0, 0x04020c}, {0.6, 0x1a1030}, {1.0, 0x3a2650}});
+  c.RoundedRect(x, y, w, h, 8);
+  cairo_fill(cr);
+  // The basin's lip catches the light along its front.
+  c.SetGradient(x, y + h - 6, x, y + h, {{0.0, house::kGold, 0.0}, {1.0, house::kGoldLight, 0.5}});
+  c.RoundedRect(x + 4, y + h - 6, w - 8, 6, 3);
+  cairo_fill(cr);
+  // The spout over it, its dark mouth down.
+  Gold(c, spoutX - 14, kCoinDropY - 2, 28, 20, 5);
+  c.SetColour(0x04020c);
+  c.RoundedRect(spoutX - 9, kCoinDropY + 10, 18, 8, 3);
+  cairo_fill(cr);
+  house::DrawCentredText(c, house::kSerifBold, 9, spoutX, y + h - 10, "WINNINGS", house::kGoldLight, 0, 0, 0.6);
+}
+
 ArtPicture DrawCabinet() {
   Canvas c(kScreenWidth, kCabinetHeight);
   cairo_t* cr = c.cr();
@@ -499,7 +520,7 @@ ArtPicture DrawCabinet() {
   ArchPath(cr, kWishX, kWishY - 10, kWishW, kWishH + 10);
   cairo_fill(cr);
   Label(c, kWishX + kWishW / 2.0, kWishY + 46, "THREE WISHES", 12);
-  Label(c, kWishX + kWishW / 2.0, kWishY + 64, "THE NEXT WIN x2 TO x25", 10);
+  Label(c, kWishX + kWishW / 2.0, kWishY + 64, "THE NEXT SPIN x2 TO x25", 10);
   // The genie's arch over the three windows.
   c.SetRadial(320, 110, 160, {{0.0, 0x6a3ab0, 0.6}, {1.0, 0x6a3ab0, 0.0}});
   c.Rect(160, 0, 320, 220);
@@ -540,9 +561,9 @@ ArtPicture DrawCabinet() {
   }
   // The tray for the coins, the bill acceptor's recess, the button deck.
   c.SetColour(0x000000, 0.45);
-  c.RoundedRect(kCoinDropX, kCoinDropY + 20, kCoinDropW, kCoinDropH - 20, 8);
   c.RoundedRect(kMoneySlotX - 4, kMoneySlotY - 4, kMoneySlotW + 8, kMoneySlotH + 8, 6);
   cairo_fill(cr);
+  CoinTray(c);
   Gold(c, 14, 380, kScreenWidth - 28, 6, 3);
   house::SetLitGradient(c, 14, 384, kScreenWidth - 28, 58, 0x10163a);
   c.RoundedRect(14, 384, kScreenWidth - 28, 58, 8);
@@ -594,10 +615,10 @@ ArtPicture DrawOverlay() {
 void LampScene(Canvas& c, double rise, double star, double shake) {
   cairo_t* cr = c.cr();
   const double lx = kWishW / 2.0 - 20 + shake, ly = kWishH - 28;
-  // The niche darkens behind the lamp while a wish is shown.
-  c.SetRadial(kWishW / 2.0, kWishH * 0.6, kWishW * 0.55,
-              {{0.0, 0x120a30, 0.97}, {0.8, 0x120a30, 0.94}, {1.0, 0x120a30, 0.0}});
-  c.Rect(0, 0, kWishW, kWishH);
+  // The niche darkens behind the lamp while a wish is shown: its night
+  // fills the arch (and covers the niche's lettering), a glow round the lamp.
+  ArchPath(cr, 0, -10, kWishW, kWishH + 10);
+  c.SetRadial(kWishW / 2.0, kWishH * 0.6, kWishW * 0.55, {{0.0, 0x1c1240}, {1.0, 0x0c0620}});
   cairo_fill(cr);
   if (rise > 0) {
     cairo_new_path(cr);
@@ -764,8 +785,8 @@ constexpr house::MachineButtonStyle kButtonStyle = {Gold,     10,       0x2a2a40
 ArtPicture DrawButtons() {
   constexpr house::MachineButton kMachineButtons[] = {
       {0x1a5ac0, "BET", "ONE"}, {0x8a1ab0, "BET", "MAX"}, {0xc01a40, "PLAY", "MAX"}, {0x109a50, "SPIN", ""}};
-  constexpr house::ButtonLook kLooks[] = {house::ButtonLook::kNormal, house::ButtonLook::kHover,
-                                          house::ButtonLook::kPressed};
+  constexpr house::ButtonLook kLooks[kButtonLooks] = {house::ButtonLook::kNormal, house::ButtonLook::kHover,
+                                                      house::ButtonLook::kPressed, house::ButtonLook::kDark};
   return house::DrawMachineButtons(kButtonStyle, kButtonW, kButtonH, kMachineButtons, kLooks);
 }
 
@@ -790,7 +811,7 @@ const ArtEntry kDizizArt[] = {
     InRoom(ArtPictureEntry(kFigureSpinStart, "Diziz Adizid genie raising his arms", kFigureShape(1), DrawFigure<1>)),
     InRoom(ArtPictureEntry(kFigureSpinEnd, "Diziz Adizid genie folding his arms", kFigureShape(2), DrawFigure<2>)),
     InRoom(ArtPictureEntry(kFigureIdle, "Diziz Adizid genie floating", kFigureShape(3), DrawFigure<3>)),
-    InRoom(ArtPictureEntry(kButtons, "Diziz Adizid buttons: Bet One, Bet Max, Play Max, Spin", {1, 12, kButtonW, kButtonH},
+    InRoom(ArtPictureEntry(kButtons, "Diziz Adizid buttons: Bet One, Bet Max, Play Max, Spin", {1, 4 * kButtonLooks, kButtonW, kButtonH},
                            DrawButtons)),
     InRoom(ArtPictureEntry(kCounterDigit, "Diziz Adizid readout digit", {1, kDigitCels, kDigitW, kDigitH},
                            DrawCounterDigits)),

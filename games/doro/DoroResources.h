@@ -56,15 +56,22 @@ inline constexpr int32_t kTimerY = 53, kTimerDigitW = 10, kTimerDigitH = 18;
 /// The win display between the reel pairs, the road under it.
 inline constexpr int32_t kDisplayX = 278, kDisplayY = 178, kDisplayW = 92, kDisplayH = 78;
 inline constexpr int32_t kRoadX = 278, kRoadY = 260, kRoadW = 92, kRoadH = 46;
-/// The bonus pyramid at the top and its seven slots (slot 0 at the bottom).
-inline constexpr int32_t kMeterX = 252, kMeterY = 6, kMeterW = 136, kMeterH = 142;
+/// The bonus sign at the top: a diamond of seven lamps on four tiers over
+/// the road (slot 0 at the bottom, slot 6 crowning it); a collected badge's
+/// top left corner sits at its slot's home point.
+inline constexpr int32_t kMeterX = 252, kMeterY = 6, kMeterW = 136, kMeterH = 160;
 inline constexpr int32_t kIconSize = 30;
 inline constexpr int32_t kIconHomes[7][2] = {{306, 115}, {289, 82}, {320, 82}, {268, 53},
                                              {301, 48},  {337, 53}, {302, 19}};
+/// The diamond's corners on the screen: top, right, bottom, left.
+inline constexpr int32_t kDiamond[4][2] = {{319, 9}, {386, 68}, {321, 162}, {254, 68}};
 /// Buttons along the deck: Play Max, Bet Max, Bet One, Spin, then Cash Out.
 inline constexpr int32_t kButtonCount = 5;
-inline constexpr int32_t kButtonXs[kButtonCount] = {214, 302, 390, 478, 40};
+inline constexpr int32_t kButtonXs[kButtonCount] = {150, 238, 326, 414, 40};
 inline constexpr int32_t kButtonY = 384, kButtonW = 80, kButtonH = 44;
+/// The casino's chip buttons (greyed: the machine bets its coins itself),
+/// fanned right of Spin on the deck.
+inline constexpr int32_t kChipRowLeft = 500, kChipRowTop = 386, kChipRowSpacing = 26;
 inline constexpr int32_t kCashOutW = 96;
 inline constexpr int32_t kMoneySlotX = 548, kMoneySlotY = 316, kMoneySlotW = 64, kMoneySlotH = 50;
 inline constexpr int32_t kPlateX = 26, kPlateY = 318, kPlateW = 90, kPlateH = 40;

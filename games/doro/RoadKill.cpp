@@ -286,7 +286,7 @@ void RoadKill::ShowCollected(int32_t slot, int32_t symbol) {
   icon->SetCel(kIconFirstCel[symbol] + static_cast<int32_t>(random.Range(2)));
   const int32_t dy = static_cast<int32_t>(random.Range(5)) - 2;
   const int32_t dx = static_cast<int32_t>(random.Range(5)) - 2;
-  icon->SetPosition(kIconHomes[slot][0] - kIconSize / 2 + dx, kIconHomes[slot][1] - kIconSize / 2 + dy);
+  icon->SetPosition(kIconHomes[slot][0] + dx, kIconHomes[slot][1] + dy);
   icon->Show();
 }
 

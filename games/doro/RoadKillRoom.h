@@ -8,6 +8,7 @@
 
 #include "casino/room/MachineRoom.h"
 #include "framework/qorScript.h"
+#include "games/doro/DoroResources.h"
 
 class RoadKill;
 
@@ -30,6 +31,9 @@ class RoadKillRoom : public MachineRoom<RoadKill, RoadKillRoomScript> {
 
   RoadKillRoom();
   ~RoadKillRoom() override;
+  ChipRow ChipRowPlace() const override {
+    return {dorores::kChipRowLeft, dorores::kChipRowTop, dorores::kChipRowSpacing};
+  }
 
   /// The game-action menu: Cash Out, Spin, Play Max, Bet One, Bet Max.
   bool DoGameAction(int32_t command) override;

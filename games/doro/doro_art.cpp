@@ -493,6 +493,13 @@ void Label(Canvas& c, double cx, double baseline, const char* text, double size 
   house::DrawCentredText(c, house::kSansBold, size, cx, baseline, text, house::kGoldLight, 2.2, 0x140a04);
 }
 
+/// The diamond's outline, offset by (dx, dy).
+void DiamondPath(cairo_t* cr, double dx, double dy) {
+  cairo_move_to(cr, kDiamond[0][0] + dx, kDiamond[0][1] + dy);
+  for (int32_t i = 1; i < 4; ++i) cairo_line_to(cr, kDiamond[i][0] + dx, kDiamond[i][1] + dy);
+  cairo_close_path(cr);
+}
+
 ArtPicture DrawCabinet() {
   Canvas c(kScreenWidth, kCabinetHeight);
   cairo_t* cr = c.cr();
@@ -557,12 +564,9 @@ ArtPicture DrawCabinet() {
   cairo_arc(c.cr(), 431, 65, 1.4, 0, 2 * M_PI);
   cairo_fill(c.cr());
   house::DrawCentredText(c, house::kSans, 10, 442, 84, "bonus lasts 2:01", 0xd8c8e8);
-  // The pyramid's plinth behind the meter.
+  // The bonus sign's dark backing.
   c.SetColour(0x000000, 0.45);
-  cairo_move_to(cr, 320, 8);
-  cairo_line_to(cr, 396, 150);
-  cairo_line_to(cr, 244, 150);
-  cairo_close_path(cr);
+  DiamondPath(cr, 0, 0);
   cairo_fill(cr);
 
   // The reel deck: two pairs of reels in chrome, the win display and the road
@@ -574,6 +578,23 @@ ArtPicture DrawCabinet() {
     Window(c, kPairXs[i] + 8, kPairY + 8, kPairW - 16, kPairH - 16, 6, 0x0c0c10);
   }
   Window(c, kDisplayX, kDisplayY, kDisplayW, kDisplayH, 4, 0x08060e);
+  // The win display unlit, as it stands between wins: its glass dim, the
+  // neon tube of its word dark.
+  c.SetRadial(kDisplayX + kDisplayW / 2.0, kDisplayY + kDisplayH / 2.0, kDisplayW * 0.6,
+              {{0.0, 0x2a1444}, {0.7, 0x160a2c}, {1.0, 0x0a0418}});
+  c.RoundedRect(kDisplayX, kDisplayY, kDisplayW, kDisplayH, 4);
+  cairo_fill(cr);
+  for (int32_t lane = 0; lane < 3; ++lane) {
+    c.SetColour(kLaneYellow, 0.16);
+    c.Rect(kDisplayX + kDisplayW / 2.0 - 2, kDisplayY + 10 + lane * 16, 4, 9);
+    cairo_fill(cr);
+  }
+  cairo_new_path(cr);
+  c.TextPath(house::kSansBold, 12, kDisplayX + (kDisplayW - Canvas::TextWidth(house::kSansBold, 12, "WINNER")) / 2,
+             kDisplayY + kDisplayH - 6, "WINNER");
+  c.SetColour(kNeonCyan, 0.22);
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
   Window(c, kRoadX, kRoadY, kRoadW, kRoadH, 4, 0x08060e);
   // The gap between the two reels of a pair.
   for (const int32_t x : {kReelXs[0] + kReelW, kReelXs[2] + kReelW}) {
@@ -696,20 +717,18 @@ ArtPicture DrawSymbolDisplay() {
   return p;
 }
 
-/// The pyramid: seven sockets on four tiers, lit from the bottom tier up
-/// (cel 3 one tier .. cel 0 all four).
+/// The bonus sign: seven sockets on four tiers inside a neon diamond, lit
+/// from the bottom tier up (cel 3 one tier .. cel 0 all four). Each socket
+/// lies under its slot's badge.
 ArtPicture DrawBonusMeter() {
   ArtPicture p;
   const int32_t tierOf[7] = {0, 1, 1, 2, 2, 2, 3};
+  constexpr double kSocket = kIconSize / 2.0 + 1;  // the chrome ring round a badge
   for (int32_t cel = 0; cel < kMeterCels; ++cel) {
     const int32_t litTiers = 4 - cel;
     Canvas c(kMeterW, kMeterH);
     cairo_t* cr = c.cr();
-    const double ax = kMeterW / 2.0;
-    cairo_move_to(cr, ax, 2);
-    cairo_line_to(cr, kMeterW - 4, kMeterH - 6);
-    cairo_line_to(cr, 4, kMeterH - 6);
-    cairo_close_path(cr);
+    DiamondPath(cr, -kMeterX, -kMeterY);
     c.SetColour(kNeonPink, 0.85);
     cairo_set_line_width(cr, 3);
     cairo_stroke_preserve(cr);
@@ -717,16 +736,17 @@ ArtPicture DrawBonusMeter() {
     cairo_set_line_width(cr, 8);
     cairo_stroke(cr);
     for (int32_t slot = 0; slot < 7; ++slot) {
-      const double x = kIconHomes[slot][0] - kMeterX, y = kIconHomes[slot][1] - kMeterY;
+      const double x = kIconHomes[slot][0] + kIconSize / 2.0 - kMeterX;
+      const double y = kIconHomes[slot][1] + kIconSize / 2.0 - kMeterY;
       const bool lit = tierOf[slot] < litTiers;
       if (lit) {
-        c.SetRadial(x, y, 24, {{0.0, kAmber, 0.7}, {1.0, kAmber, 0.0}});
-        cairo_arc(cr, x, y, 24, 0, 2 * M_PI);
+        c.SetRadial(x, y, kSocket + 6, {{0.0, kAmber, 0.7}, {1.0, kAmber, 0.0}});
+        cairo_arc(cr, x, y, kSocket + 6, 0, 2 * M_PI);
         cairo_fill(cr);
       }
-      Chrome(c, x - 17, y - 17, 34, 34, 17);
-      house::SetLitRadial(c, x, y, 14, lit ? 0xffc850 : 0x2a2030);
-      cairo_arc(cr, x, y, 14, 0, 2 * M_PI);
+      Chrome(c, x - kSocket, y - kSocket, 2 * kSocket, 2 * kSocket, kSocket);
+      house::SetLitRadial(c, x, y, kSocket - 3, lit ? 0xffc850 : 0x2a2030);
+      cairo_arc(cr, x, y, kSocket - 3, 0, 2 * M_PI);
       cairo_fill(cr);
     }
     p.Add(c.ToImage());
@@ -906,7 +926,7 @@ const ArtEntry kDoroArt[] = {
                            DrawStopFlash)),
     InRoom(ArtPictureEntry(kSymbolDisplay, "Doro Vezad win display", {1, kSymbolDisplayCels, kDisplayW, kDisplayH},
                            DrawSymbolDisplay)),
-    InRoom(ArtPictureEntry(kBonusMeter, "Doro Vezad bonus pyramid", {1, kMeterCels, kMeterW, kMeterH}, DrawBonusMeter)),
+    InRoom(ArtPictureEntry(kBonusMeter, "Doro Vezad bonus sign", {1, kMeterCels, kMeterW, kMeterH}, DrawBonusMeter)),
     InRoom(ArtPictureEntry(kCollectionIcon, "Doro Vezad collected badges", {1, kIconCels, kIconSize, kIconSize},
                            DrawCollectionIcons)),
     InRoom(ArtPictureEntry(kSpinAnimation, "Doro Vezad road rushing by", {1, kSpinCels, kRoadW, kRoadH}, DrawRoad)),

@@ -88,7 +88,7 @@ void BankRoom::GoTo(int32_t state) {
   }
 }
 
-int32_t BankRoom::BetOnMachine() const { return machine_->Rules()->Bet(); }
+int32_t BankRoom::BetOnMachine() const { return machine_->Rules()->CoinsBet(); }
 
 void BankRoom::BuyCredits(int32_t n) {
   if (machine_ && machine_->BuyCredits(n)) GoTo(BankRoomScript::kIdle);

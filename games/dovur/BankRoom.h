@@ -7,6 +7,7 @@
 
 #include "casino/room/MachineRoom.h"
 #include "framework/qorScript.h"
+#include "games/dovur/DovurResources.h"
 
 class BreakTheBank;
 
@@ -24,6 +25,9 @@ class BankRoom : public MachineRoom<BreakTheBank, BankRoomScript> {
  public:
   BankRoom();
   ~BankRoom() override;
+  ChipRow ChipRowPlace() const override {
+    return {dovurres::kChipRowLeft, dovurres::kChipRowTop, dovurres::kChipRowSpacing};
+  }
 
   /// Credits bought wake the machine's idle state.
   void BuyCredits(int32_t n) override;

@@ -139,8 +139,8 @@ void BreakTheBank::Build() {
 void BreakTheBank::Refresh() {
   if (!rules_) return;
   if (creditsReadout_) creditsReadout_->SetValue(rules_->Credits());
-  if (betReadout_) betReadout_->SetValue(rules_->Bet());
-  if (winReadout_) winReadout_->SetValue(rules_->Win());
+  if (betReadout_) betReadout_->SetValue(rules_->CoinsBet());
+  if (winReadout_) winReadout_->SetValue(rules_->WinCredits());
   if (CasinoRoom* room = casinoroom::Room()) room->UpdateBankDisplay(player_.get(), false);
 }
 
@@ -153,7 +153,7 @@ void BreakTheBank::SetButton(int32_t i, bool on) {
 
 void BreakTheBank::EnableButtons() {
   for (int32_t i = 0; i < 4; ++i) SetButton(i, true);
-  if (rules_ && rules_->Bet() == 0) SetButton(kSpin, false);
+  if (rules_ && rules_->CoinsBet() == 0) SetButton(kSpin, false);
 }
 
 void BreakTheBank::DisableButtons() {
@@ -221,7 +221,7 @@ void BreakTheBank::SetWinLight(int32_t n) {
 // --- the game actions ----------------------------------------------------------------------
 
 void BreakTheBank::AfterCreditsTaken() {
-  if (rules_->Credits() == 0 && rules_->Bet() == 0) {
+  if (rules_->Credits() == 0 && rules_->CoinsBet() == 0) {
     StartAttract();
     if (winLight_) {
       winLight_->SetCycle(nullptr);
@@ -282,7 +282,7 @@ void BreakTheBank::CashOut() {
 
 bool BreakTheBank::BuyCredits(int32_t n) {
   if (!rules_) return false;
-  const bool empty = rules_->Credits() == 0 && rules_->Bet() == 0;
+  const bool empty = rules_->Credits() == 0 && rules_->CoinsBet() == 0;
   const int32_t bought = rules_->BuyCredits(n);
   if (bought <= 0) return false;
   if (empty) StopLamps();

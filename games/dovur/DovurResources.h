@@ -72,6 +72,9 @@ inline constexpr int32_t kDenomX = 508, kDenomY = 312, kDenomW = 84, kDenomH = 3
 inline constexpr int32_t kButtonY = 366, kButtonW = 96, kButtonH = 42;
 /// Play Max, Bet One, Spin, Cash Out.
 inline constexpr int32_t kButtonXs[4] = {286, 184, 390, 52};
+/// The casino's chip buttons (greyed: the machine bets its coins itself),
+/// under the bill acceptor along the cabinet's foot.
+inline constexpr int32_t kChipRowLeft = 440, kChipRowTop = 410, kChipRowSpacing = 40;
 inline constexpr int32_t kGlowPad = 5;
 inline constexpr int32_t kFeederX = 508, kFeederY = 358, kFeederW = 84, kFeederH = 58;
 

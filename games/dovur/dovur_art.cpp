@@ -1053,7 +1053,7 @@ ArtPicture DrawBody() {
   BrassFrame(c, kMarqueeX, kMarqueeY + 6, kMarqueeW, kMarqueeH - 6, 10, 3);
   house::DrawGildedText(c, house::kSerifBoldItalic, 34, kScreenW / 2.0, kMarqueeY + 42, "Dovur ode Rova", true, 2.5);
   house::DrawCentredText(c, house::kSansBold, 8, kScreenW / 2.0, kMarqueeY + 54,
-                         "THE VAULT WHEEL MULTIPLIES YOUR NEXT WIN  x2  x3  x5  x10", 0xb8f0d0);
+                         "THE VAULT WHEEL MULTIPLIES YOUR NEXT SPIN  x2  x3  x5  x10", 0xb8f0d0);
   DrawPayTable(c);
   // The reel window with its pay line arrows.
   Recess(c, kReelWindowX, kReelWindowY, kReelWindowW, kReelWindowH, 8, 0x101014);

@@ -68,7 +68,9 @@ void SlotsButton::Activate() {
   if (!IsEnabled() || !machine_) return;
   machine_->PlaySound(1, kSoundButton);
   switch (index_) {
-    case SlotMachine::kBetMax: machine_->BetMax(); break;
+    case SlotMachine::kBetMax:
+      if (!machine_->BetMax()) machine_->RefuseFull();
+      break;
     case SlotMachine::kBetOne: machine_->BetOne(); break;
     case SlotMachine::kPlayMax: machine_->PlayMax(); break;
     case SlotMachine::kSpin: machine_->Spin(); break;
@@ -210,6 +212,8 @@ void SlotMachine::Setup() {
 void SlotMachine::Build() {
   casinoroom::MakeTableView(face_, kFaceViews[type_], kFacePriority)->SetPosition(0, 0);
   face_->Show();
+  casinoroom::MakeTableView(frontOverlay_, kFrontOverlayBase + type_, kFrontOverlayPriority)->SetPosition(0, 0);
+  frontOverlay_->Show();
   const slots::MachineType& mt = slots::MachineTypeOf(type_);
   for (int32_t k = 0; k < 3; ++k) {
     reels_[k] = std::make_unique<SlotsReel>(this, k);

@@ -91,6 +91,8 @@ class SlotsReel {
   bool Bouncing() const;
   /// Moves the cells only; the reel keeps its place.
   void MoveCells(int32_t x, int32_t y);
+  /// Its three symbol cells, top first.
+  const qorView* Cell(int32_t row) const { return cells_[row < 0 || row > 2 ? 0 : row].get(); }
 
  private:
   SlotMachine* machine_;
@@ -144,11 +146,17 @@ class SlotMachine : public qorObject {
   const SlotsTextScroller* Marquee() const { return marquee_.get(); }
   /// The vehicle on offer at a vehicle machine (hidden on the others).
   const qorView* VehiclePicture() const { return vehiclePicture_.get(); }
+  const SlotsReel* Reel(int32_t k) const { return reels_[k < 0 || k > 2 ? 0 : k].get(); }
+  /// The face's bands round the reel window, in front of the reels.
+  const qorView* FrontOverlay() const { return frontOverlay_.get(); }
 
   // --- betting (SlotMachineBetting.cpp) -----------------------------------------
   void BetOne();
-  /// False when the machine is full with credits.
+  /// False when the machine is full with credits; nothing is said then (the
+  /// Bet Max button tells the player, the menu command does not).
   bool BetMax();
+  /// "Machine Full": the player must cash out first; the machine waits again.
+  void RefuseFull();
   void PlayMax();
   /// The credits' worth to the bank and the coins' fall into the tray, whose
   /// end wakes the room script into its ready state; false when nothing was
@@ -230,6 +238,7 @@ class SlotMachine : public qorObject {
   std::unique_ptr<slots::SlotsMachine> rules_;
   slots::OutcomeMemory memory_;
   std::unique_ptr<qorView> face_;
+  std::unique_ptr<qorView> frontOverlay_;  // the bezel round the reel window, in front of the reels
   std::unique_ptr<SlotsReel> reels_[3];
   std::unique_ptr<qorProp> spinners_[3];
   std::unique_ptr<SlotsButton> buttons_[slotsres::kButtonCount];

@@ -14,19 +14,15 @@
 using namespace slotsres;
 using namespace slotsscreen;
 
-namespace {
-
-void MachineFull() {
+void SlotMachine::RefuseFull() {
   CasinoRoom::ShowMessage("The machine is full with credits. Please cash out.", "Machine Full", 0x2000);
+  GoTo(SlotsRoomScript::kReady);
 }
-
-}  // namespace
 
 void SlotMachine::BetOne() {
   if (!rules_ || spinning_ || !rules_->BetButtonsEnabled()) return;
   if (!rules_->BetOne()) {
-    MachineFull();
-    GoTo(SlotsRoomScript::kReady);
+    RefuseFull();
     return;
   }
   lastWin_ = 0;
@@ -37,11 +33,7 @@ void SlotMachine::BetOne() {
 
 bool SlotMachine::BetMax() {
   if (!rules_ || spinning_ || !rules_->BetButtonsEnabled()) return true;
-  if (!rules_->BetMax()) {
-    MachineFull();
-    GoTo(SlotsRoomScript::kReady);
-    return false;
-  }
+  if (!rules_->BetMax()) return false;
   lastWin_ = 0;
   ClearWinDisplay();
   Refresh();
@@ -52,6 +44,7 @@ bool SlotMachine::BetMax() {
 void SlotMachine::PlayMax() {
   if (!rules_ || spinning_ || !rules_->BetButtonsEnabled()) return;
   if (BetMax()) Spin();
+  else RefuseFull();
 }
 
 bool SlotMachine::CashOut() {

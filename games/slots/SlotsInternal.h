@@ -28,8 +28,8 @@ inline constexpr int32_t kGlassLightPriority = 100;
 inline constexpr int32_t kWinnerPriority = 90;
 inline constexpr int32_t kTrayPriority = 100;
 inline constexpr int32_t kInsertPriority = 90;
-/// A stopped reel bounces by up to this many pixels less one.
-inline constexpr int32_t kBounceAmplitude = 24;
+/// The face's bands round the reel window, in front of the reels.
+inline constexpr int32_t kFrontOverlayPriority = 60;
 inline constexpr int32_t kArmPriority = 70;
 inline constexpr int32_t kTextPriority = 90;
 inline constexpr int32_t kMeterFont = 46;    // red light-emitting digits

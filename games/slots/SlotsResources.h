@@ -22,6 +22,12 @@ inline constexpr int32_t kFaceViews[slots::kTypeCount] = {
 inline constexpr int32_t kSymbolViews[slots::kTypeCount] = {
     90013, 90009, 90010, 90016, 90019, 90018, 90024, 90020, 90023, 90031, 90032, 90021,
     90021, 90133, 90140, 90136, 90134, 90138, 90137, 90135, 90132, 90139, 90131};
+/// The face's bands just above and below the reel window of each type, in
+/// front of the reels: a stopped reel bouncing past the window's edge goes
+/// behind the bezel (the rest of each picture is clear).
+inline constexpr int32_t kFrontOverlayBase = 90300;  // + type
+/// A stopped reel bounces by up to this many pixels less one.
+inline constexpr int32_t kBounceAmplitude = 24;
 /// A spinning reel of each type, blurred, cycled while the reel turns.
 inline constexpr int32_t kSpinViews[slots::kTypeCount] = {
     90193, 90128, 90200, 90188, 90201, 90203, 90189, 90197, 90190, 90187, 90202, 90194,
@@ -81,6 +87,9 @@ inline constexpr int32_t kCreditMeterX = 44, kBetMeterX = 238, kWinMeterX = 432;
 inline constexpr int32_t kButtonY = 400, kButtonW = 84, kButtonH = 40;
 /// Bet Max, Bet One, Play Max, Spin, Cash Out.
 inline constexpr int32_t kButtonXs[kButtonCount] = {224, 134, 314, 404, 44};
+/// The casino's chip buttons (greyed: the machine bets its coins itself), fanned
+/// right of Spin under the arm.
+inline constexpr int32_t kChipRowLeft = 492, kChipRowTop = 400, kChipRowSpacing = 28;
 inline constexpr int32_t kMoneySlotX = 473, kMoneySlotY = 318, kMoneySlotW = 86, kMoneySlotH = 40;
 /// Money going into the machine: a bill drawn into the acceptor, or coins
 /// dropped into its slot when only cents were bought. They play over the

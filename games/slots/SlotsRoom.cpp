@@ -35,7 +35,7 @@ SlotsRoom::~SlotsRoom() {
 }
 
 void SlotsRoom::Init() {
-  CasinoRoom::Init();
+  OneGamblerRoom::Init();
   if (!machine_) machine_ = std::make_unique<SlotMachine>();
   SetScript(new SlotsRoomScript());
 }

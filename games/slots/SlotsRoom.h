@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "casino/room/OneGamblerRoom.h"
+#include "games/slots/SlotsResources.h"
 
 class SlotMachine;
 
@@ -16,6 +17,9 @@ class SlotsRoom : public OneGamblerRoom {
   ~SlotsRoom() override;
 
   void Init() override;
+  ChipRow ChipRowPlace() const override {
+    return {slotsres::kChipRowLeft, slotsres::kChipRowTop, slotsres::kChipRowSpacing};
+  }
   Gambler* GetCurrentGambler() override;
   void ResetMachineMeters(Gambler* gambler) override;
   int32_t CanChangePlayer(const char* name) override;

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <string>
 
+#include "casino/dialogs/TutorialArt.h"
 #include "games/slots/SlotsPayGlass.h"
 #include "games/slots/SlotsResources.h"
 #include "games/slots/rules/SlotsTypes.h"
@@ -953,6 +954,36 @@ void LowerCabinet(Canvas& c) {
   ChromeBand(c, x0 + w - 4, kArmY + kArmH - 70, 22, 60, 8);
 }
 
+/// The folded tutorial tab stands in the room's top left corner, as at the
+/// tables: the cabinet leaves that corner (and the tab's own shadow) to the
+/// hall behind it, and its crown begins right of it.
+constexpr double kTabCornerW = tutorial::kPanelWidth - tutorial::kShadowMargin + 6;
+constexpr double kTabCornerH = tutorial::kTabBodyHeight + 2;
+constexpr double kCrownLeft = kTabCornerW + 2;
+
+void LeaveTutorialCorner(Canvas& c) {
+  cairo_t* cr = c.cr();
+  cairo_rectangle(cr, 0, 0, kScreenWidth, kCabinetHeight);
+  c.RoundedRect(-20, -20, kTabCornerW + 20, kTabCornerH + 20, 10);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+  cairo_clip(cr);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+}
+
+/// The chrome lip round the corner the cabinet leaves to the tab.
+void TutorialCornerLip(Canvas& c) {
+  cairo_t* cr = c.cr();
+  cairo_reset_clip(cr);
+  c.RoundedRect(-20, -20, kTabCornerW + 20, kTabCornerH + 20, 10);
+  cairo_save(cr);
+  cairo_rectangle(cr, kCabinetX, 0, kScreenWidth, kCabinetHeight);
+  cairo_clip(cr);
+  c.SetColour(0xd8d8e0);
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+  cairo_restore(cr);
+}
+
 template <int Type>
 ArtPicture DrawFace() {
   const CabinetLook& look = kLooks[Type];
@@ -962,6 +993,7 @@ ArtPicture DrawFace() {
   Canvas c(kScreenWidth, kCabinetHeight);
   cairo_t* cr = c.cr();
   const double x0 = kCabinetX, w = kCabinetW;
+  LeaveTutorialCorner(c);
   // The cabinet stands on the carpet: its shadow thrown down and to the right.
   c.SetColour(0x000000, house::kShadowAlpha);
   c.RoundedRect(x0 + 6, 8, w, kCabinetHeight - 8, 14);
@@ -976,12 +1008,13 @@ ArtPicture DrawFace() {
   ChromeBand(c, x0, 0, w, kTitleY + kTitleH + 4, 12);
   // The title plate on the crown; on the three-line machines it holds the
   // marquee's window, the scrolling text seen through it.
-  house::SetLitGradient(c, x0 + 90, kTitleY, w - 180, kTitleH, house::RampOf(look.accent).deep);
-  c.RoundedRect(x0 + 90, kTitleY, w - 180, kTitleH, 10);
+  const double plateX = kCrownLeft + 4, plateW = x0 + w - 90 - plateX;
+  house::SetLitGradient(c, plateX, kTitleY, plateW, kTitleH, house::RampOf(look.accent).deep);
+  c.RoundedRect(plateX, kTitleY, plateW, kTitleH, 10);
   cairo_fill(cr);
   c.SetColour(house::kGold);
   cairo_set_line_width(cr, 2);
-  c.RoundedRect(x0 + 91, kTitleY + 1, w - 182, kTitleH - 2, 10);
+  c.RoundedRect(plateX + 1, kTitleY + 1, plateW - 2, kTitleH - 2, 10);
   cairo_stroke(cr);
   const slots::MachineType& mt = slots::MachineTypeOf(Type);
   if (threeLine) {
@@ -990,7 +1023,7 @@ ArtPicture DrawFace() {
     ChromeBand(c, mx - 3, my - 3, mw + 6, mh + 6, 5);
     CutWindow(c, mx, my, mw, mh);
   } else {
-    house::DrawGildedText(c, house::kSerifBoldItalic, 24, x0 + w / 2, kTitleY + 25, mt.name, true, 2.5);
+    house::DrawGildedText(c, house::kSerifBoldItalic, 24, plateX + plateW / 2, kTitleY + 25, mt.name, true, 2.5);
   }
   PayGlass<Type>(c, look);
   // The reel window: an accent frame, a chrome bezel and the dark recess.
@@ -1039,6 +1072,7 @@ ArtPicture DrawFace() {
     for (const double cx : {x0 + 80.0, x0 + w - 80.0}) Medallion(c, cx, panelY, 40, look.accent, coins, "COIN MAX");
   }
   LowerCabinet(c);
+  TutorialCornerLip(c);
   ArtPicture p;
   p.Add(c.ToImage());
   return p;
@@ -1056,6 +1090,7 @@ ArtPicture DrawVideoFace() {
   Canvas c(kScreenWidth, kCabinetHeight);
   cairo_t* cr = c.cr();
   const double x0 = kCabinetX, w = kCabinetW;
+  LeaveTutorialCorner(c);
   c.SetColour(0x000000, house::kShadowAlpha);
   c.RoundedRect(x0 + 6, 8, w, kCabinetHeight - 8, 18);
   cairo_fill(cr);
@@ -1070,12 +1105,13 @@ ArtPicture DrawVideoFace() {
     cairo_stroke(cr);
   }
   // The header: the title in neon over the backdrop.
-  DrawBackdrop(c, Type, x0 + 70, kTitleY, w - 140, kTitleH + 2);
+  const double headerX = kCrownLeft + 4, headerW = x0 + w - 70 - headerX;
+  DrawBackdrop(c, Type, headerX, kTitleY, headerW, kTitleH + 2);
   c.SetColour(0x000000);
   cairo_set_line_width(cr, 3);
-  c.RoundedRect(x0 + 70, kTitleY, w - 140, kTitleH + 2, 8);
+  c.RoundedRect(headerX, kTitleY, headerW, kTitleH + 2, 8);
   cairo_stroke(cr);
-  NeonText(c, 24, x0 + w / 2, kTitleY + 26, mt.name, look.neon);
+  NeonText(c, 24, headerX + headerW / 2, kTitleY + 26, mt.name, look.neon);
   // The pay table's screen.
   const CabinetLook screen = {look.screen, look.neon};
   PayGlass<Type>(c, screen);
@@ -1099,6 +1135,7 @@ ArtPicture DrawVideoFace() {
   house::DrawCentredText(c, house::kSansBold, 10, x0 + 81, panelY + 38, "TOP PRIZE", 0xffffff, 2, 0x000000);
   Medallion(c, x0 + w - 80, panelY, 40, house::RampOf(look.screen).lit, std::to_string(mt.maxCoins), "COIN MAX");
   LowerCabinet(c);
+  TutorialCornerLip(c);
   ArtPicture p;
   p.Add(c.ToImage());
   return p;
@@ -1241,9 +1278,32 @@ constexpr ArtPicture (*FaceOf())() {
 }
 constexpr ArtShape kButtonShape = {1, 4, kButtonW, kButtonH};
 
+/// The face's bands over and under the reel window, as far as a stopped reel
+/// bounces past the window's edges; clear everywhere else.
+template <int Type>
+ArtPicture DrawFrontOverlay() {
+  const ArtPicture face = FaceOf<Type>()();
+  const RgbaImage& from = face.loops[0][0].image;
+  RgbaImage band(from.width, from.height);
+  const int32_t reelY = slots::MachineTypeOf(Type).reelY, strip = 3 * CellHeight(Type);
+  const int32_t left = kReelXs[0] - 2, right = kReelXs[2] + kReelWidth + 2;
+  const int32_t rows[2][2] = {{reelY - kBounceAmplitude, reelY - kWindowMargin},
+                              {reelY + strip + kWindowMargin, reelY + strip + kBounceAmplitude}};
+  for (const auto& r : rows) {
+    for (int32_t y = std::max(r[0], 0); y < std::min(r[1], from.height); ++y) {
+      for (int32_t x = left; x < right; ++x) std::copy_n(from.At(x, y), 4, band.At(x, y));
+    }
+  }
+  ArtPicture p;
+  p.Add(std::move(band));
+  return p;
+}
+
 #define SLOTS_TYPE(T)                                                                                    \
   InRoom(ArtPictureEntry(kFaceViews[T], "Slot machine cabinet, machine type " #T, kFaceShape,               \
                          FaceOf<T>())),                                                                   \
+      InRoom(ArtPictureEntry(kFrontOverlayBase + T, "Slot machine reel window's bezel, machine type " #T,   \
+                             kFaceShape, DrawFrontOverlay<T>)),                                           \
       InRoom(ArtPictureEntry(kSpinViews[T], "Slot machine reel spinning, machine type " #T,               \
                              {1, kSpinCels, kReelWidth, 3 * kSymbolSpacings[T]}, DrawSpin<T>))
 #define SLOTS_SYMBOLS(T)                                                                              \
@@ -1261,6 +1321,8 @@ const ArtEntry kSlotsArt[] = {
     SLOTS_TYPE(0), SLOTS_TYPE(1), SLOTS_TYPE(2), SLOTS_TYPE(3), SLOTS_TYPE(4), SLOTS_TYPE(5), SLOTS_TYPE(6),
     SLOTS_TYPE(7), SLOTS_TYPE(8), SLOTS_TYPE(9), SLOTS_TYPE(10), SLOTS_TYPE(11),
     InRoom(ArtPictureEntry(kFaceViews[12], "Slot machine cabinet, machine type 12", kFaceShape, DrawFace<12>)),
+    InRoom(ArtPictureEntry(kFrontOverlayBase + 12, "Slot machine reel window's bezel, machine type 12", kFaceShape,
+                           DrawFrontOverlay<12>)),
     SLOTS_TYPE(13),
     SLOTS_TYPE(14), SLOTS_TYPE(15), SLOTS_TYPE(16), SLOTS_TYPE(17), SLOTS_TYPE(18), SLOTS_TYPE(19), SLOTS_TYPE(20),
     SLOTS_TYPE(21), SLOTS_TYPE(22),

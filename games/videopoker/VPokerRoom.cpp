@@ -36,7 +36,7 @@ VPokerRoom::~VPokerRoom() {
 }
 
 void VPokerRoom::Init() {
-  CasinoRoom::Init();
+  OneGamblerRoom::Init();
   if (!machine_) machine_ = std::make_unique<VideoPoker>();
   SetScript(new VPokerRoomScript());
 }

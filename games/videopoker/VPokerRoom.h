@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "casino/room/OneGamblerRoom.h"
+#include "games/videopoker/VideoPokerResources.h"
 
 class VideoPoker;
 
@@ -16,6 +17,9 @@ class VPokerRoom : public OneGamblerRoom {
   ~VPokerRoom() override;
 
   void Init() override;
+  ChipRow ChipRowPlace() const override {
+    return {vpres::kChipRowLeft, vpres::kChipRowTop, vpres::kChipRowSpacing};
+  }
   Gambler* GetCurrentGambler() override;
   void ResetMachineMeters(Gambler* gambler) override;
   int32_t CanChangePlayer(const char* name) override;

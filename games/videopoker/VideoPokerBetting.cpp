@@ -68,7 +68,7 @@ void VideoPoker::InsertCredits(int32_t n) {
     return;
   }
   const bool empty = game_->Credits() == 0 && game_->CoinsBet() == 0;
-  const int32_t bought = n > 0 ? game_->InsertCredits(n) : 0;
+  const int32_t bought = n > 0 ? game_->BuyCredits(n) : 0;
   if (bought == 0) {
     GoTo(VPokerRoomScript::kMeters);
     return;

@@ -70,6 +70,9 @@ inline constexpr int32_t kMeterY = 360, kMeterHeight = 22;
 inline constexpr int32_t kWinMeterX = 20, kBetMeterX = 250, kCreditMeterX = 440, kMeterWidth = 180;
 inline constexpr int32_t kButtonY = 396, kButtonWidth = 72, kButtonHeight = 42;
 inline constexpr int32_t kButtonXs[kButtonCount] = {160, 84, 236, 312, 388, 8};
+/// The casino's chip buttons (greyed: the machine bets its coins itself),
+/// right of Deal/Draw on the button deck.
+inline constexpr int32_t kChipRowLeft = 474, kChipRowTop = 398, kChipRowSpacing = 34;
 inline constexpr int32_t kDealButtonWidth = 84;
 /// Where the folded tutorial tab stands: right of the cards' panel, clear of
 /// the result display above and the coin chute below.

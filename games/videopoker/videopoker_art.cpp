@@ -96,7 +96,7 @@ ArtPicture DrawCabinet() {
   cairo_fill(c.cr());
   // Meters.
   MeterBox(c, kWinMeterX, kMeterY, kMeterWidth, "WIN");
-  MeterBox(c, kBetMeterX, kMeterY, 140, "BET");
+  MeterBox(c, kBetMeterX, kMeterY, 140, "COINS IN");
   MeterBox(c, kCreditMeterX, kMeterY, kMeterWidth, "CREDIT");
   // The button deck.
   Chrome(c, 0, 386, kScreenWidth, 6);

@@ -5,11 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 #include "app/GameApplication.h"
 #include "app/RoomTable.h"
+#include "casino/CasinoRoom.h"
 #include "casino/Game.h"
+#include "casino/RoomNumbers.h"
+#include "casino/bets/BetAmountControls.h"
 #include "floor/Navigator.h"
+#include "framework/controls/qorButton.h"
 #include "framework/qorRoom.h"
 #include "platform/host/Host.h"
 #include "tests/support/Harness.h"
@@ -62,6 +67,28 @@ TEST_F(RoomTableTest, EveryBuiltRoomReachesItsFirstFrame) {
     RunTicks(1);
     EXPECT_EQ(game_->GetCurrentRoom(), kRoomTable[i].number);
     ASSERT_NE(game_->GetRoom(), nullptr);
+  }
+}
+
+TEST_F(RoomTableTest, AtEveryMachineTheChipButtonsAndTheirArrowsStandGreyed) {
+  for (const int32_t number : {kRoomSlots, kRoomVideoPoker, kRoomDizizAdizid, kRoomDoroVezad, kRoomDovurOdeRova}) {
+    SCOPED_TRACE(number);
+    game_->RequestRoom(number);
+    RunTicks(120);  // the machine is set up and waits
+    auto* room = dynamic_cast<CasinoRoom*>(game_->GetRoom());
+    ASSERT_NE(room, nullptr);
+    BetAmountControls* chips = room->GetBetAmountControls();
+    ASSERT_NE(chips, nullptr);
+    std::vector<qorButton*> ours;
+    for (int32_t i = 0; i < BetAmountControls::kChipButtons; ++i) ours.push_back(chips->GetChipButton(i));
+    ours.push_back(chips->GetCycleButton(0));
+    ours.push_back(chips->GetCycleButton(1));
+    ours.push_back(chips->GetClearButton());
+    // Nothing there bets with them: every one is greyed, the arrows too.
+    for (qorButton* b : ours) {
+      ASSERT_NE(b, nullptr);
+      EXPECT_FALSE(b->IsEnabled()) << "a chip control is live at " << b->GetX() << ", " << b->GetY();
+    }
   }
 }
 

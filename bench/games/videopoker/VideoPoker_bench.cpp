@@ -15,9 +15,9 @@ void BM_DealAdviseDraw(benchmark::State& state) {
   const auto type = static_cast<int32_t>(state.range(0));
   Purse purse(MakeMoney(1000000000, 0));
   videopoker::VPGame game(type, 1, purse, 5);
-  game.InsertCredits(100000000);
+  game.BuyCredits(100000000);
   for (auto _ : state) {
-    if (game.Credits() < 5) game.InsertCredits(1000000);
+    if (game.Credits() < 5) game.BuyCredits(1000000);
     game.BetMax();
     game.Deal();
     game.HoldAdvised();

@@ -88,65 +88,17 @@ DialStops PickDialStops(int32_t currentCel, int32_t multiplierIndex, Random& ran
 }
 
 Machine::Machine(Wallet& bank, int32_t denomination)
-    : bank_(bank), denomination_(ValidDenomination(denomination) ? denomination : kDefaultDenomination) {}
-
-Money Machine::MoneyInMachine() const {
-  return MoneyAdd(CreditsToMoneyCapped(denomination_, credits_), CreditsToMoney(denomination_, bet_));
-}
-
-bool Machine::OutOfMoney() const {
-  return !CanBuyOneCredit(denomination_, bank_.GetMoney()) && credits_ == 0 && bet_ == 0;
-}
-
-int32_t Machine::BuyCredits(int32_t n) {
-  const Purchase p = PlanCappedPurchase(denomination_, n, credits_, bank_.GetMoney(), kMaxCredits);
-  if (p.credits <= 0) return 0;
-  bank_.AddMoney(MoneySubtract(Money{}, p.cost));
-  credits_ += p.credits;
-  return p.credits;
-}
-
-int32_t Machine::BetFromBank(int32_t coins) {
-  Money cost = CreditsToMoneyCapped(denomination_, coins);
-  const Money bank = bank_.GetMoney();
-  if (MoneyLess(bank, cost)) {
-    coins = MoneyToCreditsCapped(denomination_, bank.dollars, bank.cents, kMaxCredits);
-    cost = CreditsToMoneyCapped(denomination_, coins);
-  }
-  if (coins > kMaxCoins - bet_) coins = kMaxCoins - bet_;
-  if (coins <= 0) return 0;
-  cost = CreditsToMoneyCapped(denomination_, coins);
-  bet_ += coins;
-  bank_.AddMoney(MoneySubtract(Money{}, cost));
-  return coins;
-}
-
-bool Machine::BetOne() {
-  if (pending_ || bet_ >= kMaxCoins) return false;
-  if (credits_ == 0) return BetFromBank(1) > 0;
-  ++bet_;
-  --credits_;
-  return true;
-}
-
-bool Machine::BetMax() {
-  if (pending_ || bet_ >= kMaxCoins) return false;
-  const int32_t need = kMaxCoins - bet_;
-  if (credits_ == 0) return BetFromBank(need) > 0;
-  const int32_t take = credits_ > need ? need : credits_;
-  bet_ += take;
-  credits_ -= take;
-  return true;
-}
+    : MachineMeters(bank, ValidDenomination(denomination) ? denomination : kDefaultDenomination, kMaxCoins, kMaxWin,
+                    dovur::kMaxCredits) {}  // the meter's own limit is the larger one
 
 bool Machine::Spin(Random& random) {
-  if (pending_ || bet_ <= 0) return false;
+  if (pending_ || CoinsBet() <= 0) return false;
   return Spin(PickOutcome(random));
 }
 
 bool Machine::Spin(const Reels& decided) {
-  if (pending_ || bet_ <= 0) return false;
-  win_ = 0;
+  if (pending_ || CoinsBet() <= 0) return false;
+  SetWin(0);
   result_ = decided;
   pending_ = true;
   return true;
@@ -158,13 +110,13 @@ Settlement Machine::Settle(Random& random) {
   pending_ = false;
   s.settled = true;
   s.reels = result_;
-  s.coins = bet_;
+  s.coins = CoinsBet();
   const bool armed = multiplierIndex_ >= 0;
   const int32_t armedIndex = multiplierIndex_;
-  bet_ = 0;
+  SetBet(0);
   multiplierIndex_ = -1;
   if (!result_.ThreeAlike()) {
-    win_ = 0;
+    SetWin(0);
     return s;
   }
   s.symbol = result_.symbol[0];
@@ -180,47 +132,21 @@ Settlement Machine::Settle(Random& random) {
     s.usedMultiplier = armedIndex;
   }
   s.pay = pay;
-  win_ = pay > kMaxWin ? kMaxWin : pay;
-  if (pay > 0) {
-    credits_ += pay;
-    if (credits_ > kMaxCredits) {
-      s.cashedOut = true;
-      s.cashOutWorth = CashOutAll();
-    }
+  // The top pay times the top multiplier (15,000) stays under the win meter's
+  // cap: the whole pay goes into the credits.
+  SetWin(pay);
+  if (TakeLimitCashOut()) {
+    s.cashedOut = true;
+    s.cashOutWorth = LimitCashOutPaid();
   }
   return s;
-}
-
-Money Machine::CashOutAll() {
-  const Money worth = CashOutWorth(denomination_, credits_, bet_);
-  credits_ = 0;
-  bet_ = 0;
-  win_ = 0;
-  bank_.AddMoney(worth);
-  return worth;
-}
-
-Money Machine::CashOut() {
-  if (pending_) return Money{};
-  return CashOutAll();
 }
 
 Money Machine::SettleBeforeLeaving(Random& random, Settlement* settled) {
   const Settlement s = Settle(random);
   if (settled != nullptr) *settled = s;
   // Two additions, the credits first: the bank caps each at its limit.
-  const Money credits = CreditsToMoneyCapped(denomination_, credits_);
-  const Money coins = CreditsToMoney(denomination_, bet_);
-  bank_.AddMoney(credits);
-  bank_.AddMoney(coins);
-  ResetMeters();
-  return MoneyAdd(credits, coins);
-}
-
-void Machine::ResetMeters() {
-  credits_ = 0;
-  bet_ = 0;
-  win_ = 0;
+  return PayEverythingBack();
 }
 
 }  // namespace dovur

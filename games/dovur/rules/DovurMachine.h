@@ -5,13 +5,12 @@
 // multiplier (x2, x3, x5 or x10) for the very next spin. The spin is decided
 // the moment it starts; its coins are fixed then (betting and cash-out wait
 // until it is settled). Every coin moves between the seat's wallet and the
-// machine's meters, so the wallet plus the worth of credits and coins bet
-// changes only by what spins win and lose.
+// machine's meters (the casino's machine meters), so the wallet plus the worth
+// of credits and coins bet changes only by what spins win and lose.
 
 #include <cstdint>
 
-#include "casino/money/MachineCredits.h"
-#include "casino/money/Wallet.h"
+#include "casino/money/MachineMeters.h"
 #include "platform/system/Random.h"
 
 namespace dovur {
@@ -74,32 +73,20 @@ struct Settlement {
   Money cashOutWorth;           // what that cash-out paid
 };
 
-class Machine {
+/// The meters (credits, coins bet, the win) are the casino's machine meters:
+/// credits bought are cut to what the bank pays and to 999,999 in the
+/// machine; Bet One and Bet Max take from the credits, or from the bank when
+/// the machine holds none; cash-out returns the credits (their worth capped)
+/// and the coins bet. Nothing is bet or cashed out while a spin is pending.
+class Machine : public MachineMeters {
  public:
   /// An empty machine at `denomination` over `bank` (an unknown one plays at $1).
   Machine(Wallet& bank, int32_t denomination);
 
-  int32_t Denomination() const { return denomination_; }
-  int32_t Credits() const { return credits_; }
-  int32_t Bet() const { return bet_; }
-  int32_t Win() const { return win_; }
   int32_t MultiplierIndex() const { return multiplierIndex_; }
   bool SpinPending() const { return pending_; }
   const Reels& Result() const { return result_; }
-  Wallet& Bank() { return bank_; }
-  /// Worth of the credits and the coins bet.
-  Money MoneyInMachine() const;
-  /// The bank buys no coin and the machine holds nothing.
-  bool OutOfMoney() const;
 
-  /// Credits from the credit dialog: cut to what the bank pays and to 999,999
-  /// in the machine. Returns the credits bought.
-  int32_t BuyCredits(int32_t n);
-  /// A coin from the credits, or from the bank when the machine holds none.
-  /// Nothing with three coins bet or while a spin is pending.
-  bool BetOne();
-  /// Up to three coins bet, from the credits or else the bank.
-  bool BetMax();
   /// Decides the spin of the coins bet; false without coins or while one is
   /// pending.
   bool Spin(Random& random);
@@ -109,24 +96,14 @@ class Machine {
   /// credits, a bonus arming the next spin's multiplier; past the credit limit
   /// everything is cashed out.
   Settlement Settle(Random& random);
-  /// Credits and coins bet back to the bank (the credits' worth capped); the
-  /// worth paid. Nothing while a spin is pending.
-  Money CashOut();
   /// Before the room is left: a pending spin is settled first, then all is
   /// cashed out.
   Money SettleBeforeLeaving(Random& random, Settlement* settled = nullptr);
-  /// A reset of the player: the meters dropped with no money moved.
-  void ResetMeters();
+
+ protected:
+  bool Busy() const override { return pending_; }
 
  private:
-  int32_t BetFromBank(int32_t coins);
-  Money CashOutAll();
-
-  Wallet& bank_;
-  int32_t denomination_;
-  int32_t credits_ = 0;
-  int32_t bet_ = 0;
-  int32_t win_ = 0;
   int32_t multiplierIndex_ = -1;
   bool pending_ = false;
   Reels result_;

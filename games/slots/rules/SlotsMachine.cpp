@@ -26,7 +26,9 @@ int32_t JackpotCredits(int32_t d, int32_t dollars) {
 int32_t JackpotResetKey(int32_t d) { return kResetKey[JackpotIndexOf(d)]; }
 
 SlotsMachine::SlotsMachine(Wallet& bank, int32_t type, int32_t denomination, bool hasVehiclePrize)
-    : bank_(bank), type_(IsValidType(type) ? type : 0), denomination_(denomination),
+    : MachineMeters(bank, denomination, MachineTypeOf(IsValidType(type) ? type : 0).maxCoins,
+                    MachineMeters::kMaxCredits),
+      type_(IsValidType(type) ? type : 0),
       hasVehiclePrize_(hasVehiclePrize) {}
 
 int32_t SlotsMachine::ApplyBrokenFruitRule(bool alwaysBroken, Random& random) {
@@ -42,77 +44,50 @@ int32_t SlotsMachine::ApplyBrokenFruitRule(bool alwaysBroken, Random& random) {
   return type_;
 }
 
-Money SlotsMachine::MoneyInMachine() const {
-  return MoneyAdd(CreditsToMoney(denomination_, credits_), CreditsToMoney(denomination_, coinsBet_));
-}
-
-void SlotsMachine::Pay(Money amount) { bank_.AddMoney(amount); }
-
-bool SlotsMachine::TakeFromBank(int32_t n) {
-  if (n <= 0) return false;
-  const Money worth = CreditsToMoney(denomination_, n);
-  bank_.AddMoney(MoneySubtract(Money{}, worth));
-  return true;
+Purchase SlotsMachine::PlanPurchase(int32_t n) const {
+  return PlanRefusingPurchase(Denomination(), n, Credits(), Bank().GetMoney(), kMaxCreditsBought, kMachineMaxDollars);
 }
 
 BuyResult SlotsMachine::BuyCredits(int32_t n, Money* worth) {
-  if (worth != nullptr) *worth = Money{};
-  const Purchase p =
-      PlanRefusingPurchase(denomination_, n, credits_, bank_.GetMoney(), kMaxCreditsBought, kMachineMaxDollars);
-  if (p.result != BuyResult::kBought) return p.result;
-  credits_ += p.credits;
-  TakeFromBank(p.credits);
-  if (worth != nullptr) *worth = p.cost;
-  return BuyResult::kBought;
+  const Purchase p = PlanPurchase(n);
+  if (worth != nullptr) *worth = p.result == BuyResult::kBought ? p.cost : Money{};
+  if (p.result == BuyResult::kBought) MachineMeters::BuyCredits(n);
+  return p.result;
 }
 
 bool SlotsMachine::BetOne() {
-  if (credits_ >= kFullCredits) return false;
+  if (Credits() >= kFullCredits) return false;
   if (pending_ || closed_) return true;
-  if (coinsBet_ < MaxCoins()) {
-    if (credits_ == 0) {
-      if (Affordable() > 0) {
-        TakeFromBank(1);
-        ++coinsBet_;
-      }
-    } else {
-      ++coinsBet_;
-      --credits_;
-    }
-  }
-  if (coinsBet_ == MaxCoins()) return BetMax();
+  MachineMeters::BetOne();
+  if (CoinsBet() == MaxCoins()) return BetMax();
   return true;
 }
 
 bool SlotsMachine::BetMax() {
-  if (credits_ > kMaxCreditsBought) return false;
+  if (Credits() > kMaxCreditsBought) return false;
   if (pending_ || closed_) return true;
-  const int32_t need = MaxCoins() - coinsBet_;
-  if (credits_ < need) {
-    coinsBet_ += credits_;
-    credits_ = 0;
-    int32_t k = MaxCoins() - coinsBet_;
-    if (Affordable() < k) k = Affordable();
-    if (k > 0) {
-      TakeFromBank(k);
-      coinsBet_ += k;
-    }
+  const int32_t need = MaxCoins() - CoinsBet();
+  if (Credits() < need) {
+    // Every credit, then coins straight from the bank as far as it pays.
+    SetBet(CoinsBet() + Credits());
+    SubtractCredits(Credits());
+    BetFromBank(MaxCoins() - CoinsBet());
   } else {
-    credits_ -= need;
-    coinsBet_ = MaxCoins();
+    SubtractCredits(need);
+    SetBet(MaxCoins());
   }
   return true;
 }
 
 bool SlotsMachine::BetButtonsEnabled() const {
   if (closed_ || pending_) return false;
-  return !(coinsBet_ == MaxCoins() || (credits_ == 0 && Affordable() == 0));
+  return !(CoinsBet() == MaxCoins() || (Credits() == 0 && Affordable() == 0));
 }
 
 bool SlotsMachine::Spin(bool hitJackpot, OutcomeMemory& memory, Random& random) {
-  if (coinsBet_ <= 0 || pending_ || closed_) return false;
+  if (CoinsBet() <= 0 || pending_ || closed_) return false;
   ++timesPulled_;
-  pull_ = DecidePull(type_, coinsBet_, hitJackpot, memory, random);
+  pull_ = DecidePull(type_, CoinsBet(), hitJackpot, memory, random);
   pending_ = true;
   return true;
 }
@@ -137,8 +112,8 @@ Settlement SlotsMachine::SettlePull(int32_t jackpotDollars, Random& random) {
   if (IsThreeLine(type_) && pull_.jackpotHit) {
     s.marqueeFlash = true;
     if (type_ == kProgressiveType) {
-      win = JackpotCredits(denomination_, jackpotDollars);
-      s.resetJackpotKey = JackpotResetKey(denomination_);
+      win = JackpotCredits(Denomination(), jackpotDollars);
+      s.resetJackpotKey = JackpotResetKey(Denomination());
     } else {
       win = static_cast<int32_t>(random.Range(5000)) + 100;
     }
@@ -151,8 +126,8 @@ Settlement SlotsMachine::SettlePull(int32_t jackpotDollars, Random& random) {
       for (int32_t r : pull_.lineResults) s.rank = r > s.rank ? r : s.rank;
     }
   }
-  coinsBet_ = 0;
-  credits_ = static_cast<int32_t>(int64_t{credits_} + win > INT32_MAX ? INT32_MAX : credits_ + win);
+  SetBet(0);
+  AddCredits(win);
   s.winCredits = win;
   return s;
 }
@@ -160,16 +135,14 @@ Settlement SlotsMachine::SettlePull(int32_t jackpotDollars, Random& random) {
 void SlotsMachine::AwardVehicle(int32_t worthDollars) {
   if (!vehiclePending_) return;
   vehiclePending_ = false;
-  Pay(MakeMoney(worthDollars, 0));
-  coinsBet_ = 0;
+  Bank().AddMoney(MakeMoney(worthDollars, 0));  // the prize itself, not credits
+  SetBet(0);
   pull_.vehiclePrizeHit = false;
 }
 
 Money SlotsMachine::CashOut() {
-  const Money worth = CreditsToMoney(denomination_, credits_);
-  Pay(worth);
-  credits_ = 0;
-  return worth;
+  // Cash Out is offered only with credits in the machine; the coins bet stay.
+  return CashOutCredits();
 }
 
 Money SlotsMachine::SettleBeforeLeaving(int32_t jackpotDollars, int32_t vehicleDollars, Random& random,
@@ -177,12 +150,7 @@ Money SlotsMachine::SettleBeforeLeaving(int32_t jackpotDollars, int32_t vehicleD
   const Settlement s = SettlePull(jackpotDollars, random);
   if (settled != nullptr) *settled = s;
   if (vehiclePending_) AwardVehicle(vehicleDollars);
-  const Money worth = MoneyInMachine();
-  Pay(CreditsToMoney(denomination_, credits_));
-  Pay(CreditsToMoney(denomination_, coinsBet_));
-  credits_ = 0;
-  coinsBet_ = 0;
-  return worth;
+  return PayEverythingBack();
 }
 
 }  // namespace slots

@@ -3,13 +3,13 @@
 // machine's denomination, coins bet, the pull (decided the moment it starts),
 // its settlement with the progressive jackpot, the broken fruit machine's
 // prize and repairman, the vehicle prize, and cash-out. Every coin moves
-// between the seat's wallet and the machine's counters, so the wallet plus the
-// worth of credits and coins bet changes only by what pulls win and lose.
+// between the seat's wallet and the machine's counters (the casino's machine
+// meters), so the wallet plus the worth of credits and coins bet changes only
+// by what pulls win and lose.
 
 #include <cstdint>
 
-#include "casino/money/MachineCredits.h"
-#include "casino/money/Wallet.h"
+#include "casino/money/MachineMeters.h"
 #include "games/slots/rules/SlotsOutcome.h"
 #include "games/slots/rules/SlotsTypes.h"
 
@@ -42,7 +42,9 @@ struct Settlement {
   int32_t rank = -1;             // the win's rank for the bell, -1 no win
 };
 
-class SlotsMachine {
+/// The meters refuse a purchase past the machine's limits (the slot machines'
+/// rule); a win may take the credits past them, up to the meters' own limit.
+class SlotsMachine : public MachineMeters {
  public:
   /// A machine of `type` at `denomination` over `bank`; empty and open.
   SlotsMachine(Wallet& bank, int32_t type, int32_t denomination, bool hasVehiclePrize);
@@ -54,10 +56,7 @@ class SlotsMachine {
   int32_t ApplyBrokenFruitRule(bool alwaysBroken, Random& random);
 
   int32_t Type() const { return type_; }
-  int32_t Denomination() const { return denomination_; }
   int32_t MaxCoins() const { return MachineTypeOf(type_).maxCoins; }
-  int32_t Credits() const { return credits_; }
-  int32_t CoinsBet() const { return coinsBet_; }
   int32_t TimesPulled() const { return timesPulled_; }
   int32_t TimesAllowed() const { return timesAllowed_; }
   void SetTimesAllowed(int32_t n) { timesAllowed_ = n; }
@@ -66,10 +65,7 @@ class SlotsMachine {
   bool PullPending() const { return pending_; }
   bool VehiclePending() const { return vehiclePending_; }
   const Pull& CurrentPull() const { return pull_; }
-  Wallet& Bank() { return bank_; }
-  int32_t Affordable() const { return AffordableCredits(denomination_, bank_.GetMoney()); }
-  /// Worth of the credits and the coins bet.
-  Money MoneyInMachine() const;
+  int32_t Affordable() const { return AffordableCredits(Denomination(), Bank().GetMoney()); }
 
   /// Buys up to n credits from the bank (cut to what the bank pays and what
   /// the machine holds); `worth` gets what was taken.
@@ -80,8 +76,8 @@ class SlotsMachine {
   /// Whether the bet buttons may be used now.
   bool BetButtonsEnabled() const;
   /// Spin (and the arm) want coins bet; Cash Out wants credits.
-  bool SpinEnabled() const { return coinsBet_ > 0 && !pending_ && !closed_; }
-  bool CashOutEnabled() const { return credits_ > 0 && !pending_; }
+  bool SpinEnabled() const { return CoinsBet() > 0 && !pending_ && !closed_; }
+  bool CashOutEnabled() const { return Credits() > 0 && !pending_; }
   /// Bet Max, then Spin; false when the machine is full with credits.
   bool PlayMax(bool hitJackpot, OutcomeMemory& memory, Random& random);
   /// Starts a pull of the coins bet and decides it at once; false without
@@ -103,19 +99,16 @@ class SlotsMachine {
   /// too), then credits and coins bet go back to the bank.
   Money SettleBeforeLeaving(int32_t jackpotDollars, int32_t vehicleDollars, Random& random,
                             Settlement* settled = nullptr);
-  /// The out-of-money dialog's reset: credits and coins bet dropped unpaid.
-  void ResetMeters() { credits_ = 0, coinsBet_ = 0; }
+
+ protected:
+  /// A pull under way. (A machine closed for repair takes no coin either,
+  /// but still cashes its credits out.)
+  bool Busy() const override { return pending_; }
+  Purchase PlanPurchase(int32_t n) const override;
 
  private:
-  void Pay(Money amount);  // into the bank
-  bool TakeFromBank(int32_t credits);
-
-  Wallet& bank_;
   int32_t type_;
-  int32_t denomination_;
   bool hasVehiclePrize_;
-  int32_t credits_ = 0;
-  int32_t coinsBet_ = 0;
   int32_t timesPulled_ = 0;
   int32_t timesAllowed_ = 0;
   bool closed_ = false;

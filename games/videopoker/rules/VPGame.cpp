@@ -4,66 +4,71 @@
 
 namespace videopoker {
 
+namespace {
+
+/// The casino's denomination of a whole-dollar coin, $1 for any other value.
+int32_t DenominationOf(int32_t coinValue) {
+  for (int32_t d = 0; d < kDenominationCount; ++d) {
+    if (CentsPerCredit(d) == 0 && DollarsPerCredit(d) == coinValue) return d;
+  }
+  return 3;
+}
+
+}  // namespace
+
 VPGame::VPGame(int32_t machineType, int32_t coinValue, Wallet& wallet, uint32_t seed)
-    : type_(IsValidType(machineType) ? machineType : 0),
-      coinValue_(coinValue > 0 ? coinValue : 1),
-      wallet_(wallet),
+    : MachineMeters(wallet, DenominationOf(coinValue), kMaxCoins, MachineMeters::kMaxCredits,
+                    kMachineMaxDollars / DollarsPerCredit(DenominationOf(coinValue))),
+      type_(IsValidType(machineType) ? machineType : 0),
+      coinValue_(DollarsPerCredit(DenominationOf(coinValue))),
       deck_(MachineTypeOf(type_).joker, seed) {
   deck_.Shuffle();
 }
 
-bool VPGame::BankCoversCoin() const { return wallet_.GetMoney().dollars >= coinValue_; }
+bool VPGame::BankCoversCoin() const { return Bank().GetMoney().dollars >= coinValue_; }
 
 bool VPGame::CanBet() const {
-  return phase_ == Phase::kBetting && coinsBet_ < kMaxCoins && (credits_ > 0 || BankCoversCoin());
+  return phase_ == Phase::kBetting && CoinsBet() < kMaxCoins && (Credits() > 0 || BankCoversCoin());
 }
-
-void VPGame::TakeFromBank(int32_t coins) { wallet_.AddMoney(MakeMoney(-coins * coinValue_, 0)); }
 
 bool VPGame::BetOne() {
   if (!CanBet()) return false;
-  ++coinsBet_;
-  if (credits_ > 0) --credits_;
-  else TakeFromBank(1);
-  return coinsBet_ == kMaxCoins;
+  MachineMeters::BetOne();
+  return CoinsBet() == kMaxCoins;
 }
 
 bool VPGame::BetMax() {
-  if (!CanBet()) return coinsBet_ == kMaxCoins;
-  const int32_t needed = kMaxCoins - coinsBet_;
-  if (credits_ >= needed) {
-    credits_ -= needed;
-    coinsBet_ = kMaxCoins;
+  if (!CanBet()) return CoinsBet() == kMaxCoins;
+  const int32_t needed = kMaxCoins - CoinsBet();
+  if (Credits() >= needed) {
+    SubtractCredits(needed);
+    SetBet(kMaxCoins);
     return true;
   }
-  coinsBet_ += credits_;
-  credits_ = 0;
-  const int32_t rest = kMaxCoins - coinsBet_;
-  const int32_t affordable = wallet_.GetMoney().dollars / coinValue_;
-  const int32_t take = affordable >= rest ? rest : (affordable > 0 ? affordable : 0);
-  if (take > 0) {
-    TakeFromBank(take);
-    coinsBet_ += take;
-  }
-  return coinsBet_ == kMaxCoins;
+  // Every credit, then whole coins from the bank.
+  SetBet(CoinsBet() + Credits());
+  SubtractCredits(Credits());
+  BetFromBank(kMaxCoins - CoinsBet());
+  return CoinsBet() == kMaxCoins;
 }
 
-int32_t VPGame::InsertCredits(int32_t n) {
-  if (n <= 0 || IsFull()) return 0;
+Purchase VPGame::PlanPurchase(int32_t n) const {
+  Purchase p;
+  if (n <= 0 || IsFull()) return p;
   int64_t k = n;
-  if ((int64_t{credits_} + n) * coinValue_ >= kMachineMaxDollars) k = kMachineMaxDollars / coinValue_ - credits_;
-  const int64_t dollars = wallet_.GetMoney().dollars;
+  if ((int64_t{Credits()} + n) * coinValue_ >= kMachineMaxDollars) k = kMachineMaxDollars / coinValue_ - Credits();
+  const int64_t dollars = Bank().GetMoney().dollars;
   if (dollars < k * coinValue_) k = dollars > 0 ? dollars / coinValue_ : 0;
-  if (k <= 0) return 0;
-  credits_ += static_cast<int32_t>(k);
-  wallet_.AddMoney(MoneyFromCents(-k * coinValue_ * 100));
-  return static_cast<int32_t>(k);
+  if (k <= 0) return p;
+  p.result = BuyResult::kBought;
+  p.credits = static_cast<int32_t>(k);
+  p.cost = MoneyFromCents(k * coinValue_ * 100);
+  return p;
 }
 
 int32_t VPGame::CashOut() {
-  const int32_t moved = credits_;
-  if (moved > 0) wallet_.AddMoney(MoneyFromCents(int64_t{moved} * coinValue_ * 100));
-  credits_ = 0;
+  const int32_t moved = Credits();
+  CashOutCredits();
   return moved;
 }
 
@@ -138,30 +143,25 @@ HandResult VPGame::Draw() {
   held_.fill(false);
   phase_ = Phase::kDrawn;
   result.row = advisor_.Evaluate(type_, hand_);
-  result.coins = coinsBet_;
-  result.win = PayoutCredits(type_, result.row, coinsBet_);
+  result.coins = CoinsBet();
+  result.win = PayoutCredits(type_, result.row, CoinsBet());
   phase_ = Phase::kBetting;
-  credits_ += result.win;
-  coinsBet_ = 0;
-  if (int64_t{credits_} * coinValue_ > kMachineMaxDollars) {
-    CashOut();
-    result.cashedOut = true;
-  }
+  SetBet(0);
+  // Past $100,000,000 in credits the meters cash them out.
+  AddCredits(result.win);
+  result.cashedOut = TakeLimitCashOut();
   return result;
 }
 
 HandResult VPGame::SettleBeforeLeaving() {
   HandResult result;
   if (phase_ == Phase::kHolding) result = Draw();
-  // Coins bet on a hand not yet dealt go back with the credits.
-  credits_ += coinsBet_;
-  coinsBet_ = 0;
-  CashOut();
+  // Coins bet on a hand not yet dealt go back with the credits, in one payment.
+  const int32_t coins = CoinsBet();
+  SetBet(0);
+  AddCredits(coins);
+  CashOutCredits();
   return result;
-}
-
-Money VPGame::AmountOnTable() const {
-  return MoneyFromCents((int64_t{credits_} + coinsBet_) * coinValue_ * 100);
 }
 
 }  // namespace videopoker

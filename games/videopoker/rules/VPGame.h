@@ -1,14 +1,14 @@
 #pragma once
 // One video poker machine's play without presentation: its credits and coins
-// bet, the deck, the five cards on the screen and their holds, and the road of
-// a hand from the bet to the payout. Money comes from and goes to the seat's
-// wallet; the room animates what this decides.
+// bet (in the casino's machine meters), the deck, the five cards on the screen
+// and their holds, and the road of a hand from the bet to the payout. Money
+// comes from and goes to the seat's wallet; the room animates what this
+// decides.
 
 #include <array>
 #include <cstdint>
 
-#include "casino/money/MachineCredits.h"
-#include "casino/money/Wallet.h"
+#include "casino/money/MachineMeters.h"
 #include "games/videopoker/rules/VPBestHandAI.h"
 #include "games/videopoker/rules/VPCards.h"
 
@@ -24,16 +24,18 @@ struct HandResult {
   bool cashedOut = false; // the win pushed the credits over the cap
 };
 
-class VPGame {
+/// The meters hold at most $100,000,000 in credits: a purchase is cut to it
+/// (and refused once the machine holds that much), and a win past it cashes
+/// the credits out. Bets and purchases take whole coin values from the bank.
+class VPGame : public MachineMeters {
  public:
+  /// A machine of `machineType` taking coins of `coinValue` dollars ($1, $5,
+  /// $10, $25, $50, $100, $500 or $1000; any other plays $1 coins).
   VPGame(int32_t machineType, int32_t coinValue, Wallet& wallet, uint32_t seed);
 
   int32_t MachineType() const { return type_; }
   int32_t CoinValue() const { return coinValue_; }
-  int32_t Credits() const { return credits_; }
-  int32_t CoinsBet() const { return coinsBet_; }
   Phase GetPhase() const { return phase_; }
-  Wallet& GetWallet() { return wallet_; }
 
   /// Whether a coin can be bet now: betting phase, fewer than five coins and
   /// credits or a bank of one coin value.
@@ -45,13 +47,14 @@ class VPGame {
   /// Fills the bet to five coins from the credits, then the bank, as far as
   /// whole coins go. True when five coins are bet.
   bool BetMax();
-  bool CanDeal() const { return phase_ == Phase::kBetting && coinsBet_ > 0; }
-  /// Buys up to n credits from the bank within the machine's cap; returns the
-  /// number bought (0 also when the machine is full, see IsFull).
-  int32_t InsertCredits(int32_t n);
-  bool IsFull() const { return int64_t{credits_} * coinValue_ >= kMachineMaxDollars; }
-  bool CanCashOut() const { return phase_ == Phase::kBetting && credits_ > 0; }
-  /// Moves the credits to the bank; returns the credits moved.
+  bool CanDeal() const { return phase_ == Phase::kBetting && CoinsBet() > 0; }
+  /// BuyCredits(n) buys up to n credits from the bank within the machine's
+  /// cap and returns the number bought (0 also when the machine is full, see
+  /// IsFull).
+  bool IsFull() const { return int64_t{Credits()} * coinValue_ >= kMachineMaxDollars; }
+  bool CanCashOut() const { return phase_ == Phase::kBetting && Credits() > 0; }
+  /// Moves the credits to the bank (the coins bet stay); returns the credits
+  /// moved.
   int32_t CashOut();
 
   /// Shuffles and deals five cards to the positions; the machine holds. False
@@ -76,8 +79,7 @@ class VPGame {
   /// (row -1, no coins, when no hand was dealt).
   HandResult SettleBeforeLeaving();
   /// Money on the machine: credits and coins bet at the coin value.
-  Money AmountOnTable() const;
-  void ResetMeters() { credits_ = 0, coinsBet_ = 0; }
+  Money AmountOnTable() const { return MoneyInMachine(); }
 
   /// The card at a screen position.
   Card CardAt(int32_t position) const { return screen_[static_cast<size_t>(position)]; }
@@ -90,19 +92,18 @@ class VPGame {
   int32_t CurrentRow() { return advisor_.Evaluate(type_, hand_); }
   VPDeck& Deck() { return deck_; }
 
- private:
-  void TakeFromBank(int32_t coins);
+ protected:
+  bool Busy() const override { return phase_ != Phase::kBetting; }
+  Purchase PlanPurchase(int32_t n) const override;
 
+ private:
   int32_t type_;
   int32_t coinValue_;
-  Wallet& wallet_;
   VPDeck deck_;
   VPHand hand_;
   VPBestHandAI advisor_;
   std::array<Card, kHandSize> screen_{};
   std::array<bool, kHandSize> held_{};
-  int32_t credits_ = 0;
-  int32_t coinsBet_ = 0;
   Phase phase_ = Phase::kBetting;
 };
 

@@ -22,9 +22,9 @@ SimulationRun SimulateHands(int32_t type, int32_t coins, int64_t hands, uint32_t
   Purse purse(MakeMoney(static_cast<int32_t>(startDollars), 0));
   VPGame game(type, 1, purse, seed);
   // Credits bought now and then from the bank keep both ways of betting busy.
-  game.InsertCredits(1000);
+  game.BuyCredits(1000);
   for (int64_t h = 0; h < hands; ++h) {
-    if (game.Credits() < coins) game.InsertCredits(1000);
+    if (game.Credits() < coins) game.BuyCredits(1000);
     for (int32_t c = 0; c < coins; ++c) game.BetOne();
     game.Deal();
     game.HoldAdvised();

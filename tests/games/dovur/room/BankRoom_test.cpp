@@ -102,7 +102,7 @@ TEST_F(VaultRoom, AnotherPersonSitsDownOnlyWhileNothingIsOnTheMachine) {
   ASSERT_TRUE(RunToIdle());
   M()->BetOne();
   ASSERT_EQ(R()->Credits(), 0);
-  ASSERT_EQ(R()->Bet(), 1);
+  ASSERT_EQ(R()->CoinsBet(), 1);
   EXPECT_EQ(room->CanChangePlayer("Bob"), 0) << "a coin bet";
 }
 

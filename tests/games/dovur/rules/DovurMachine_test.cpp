@@ -162,7 +162,7 @@ TEST(DovurMachine, BetOneAndBetMaxTakeFromTheCreditsUpToThreeCoins) {
     ASSERT_EQ(m.Credits(), c.credits) << c.name;
     if (c.max) m.BetMax();
     else m.BetOne();
-    EXPECT_EQ(m.Bet(), c.wantBet) << c.name;
+    EXPECT_EQ(m.CoinsBet(), c.wantBet) << c.name;
     EXPECT_EQ(m.Credits(), c.wantCredits) << c.name;
     EXPECT_EQ(bank.GetMoney(), MakeMoney(100 - c.credits - c.bet, 0)) << c.name;
   }
@@ -170,12 +170,12 @@ TEST(DovurMachine, BetOneAndBetMaxTakeFromTheCreditsUpToThreeCoins) {
   Purse poor(MakeMoney(0, 3));
   Machine nickel(poor, 0);
   EXPECT_FALSE(nickel.BetOne());
-  EXPECT_EQ(nickel.Bet(), 0);
+  EXPECT_EQ(nickel.CoinsBet(), 0);
   EXPECT_EQ(poor.GetMoney(), MakeMoney(0, 3));
   Purse some(MakeMoney(0, 12));
   Machine five(some, 0);
   EXPECT_TRUE(five.BetMax());
-  EXPECT_EQ(five.Bet(), 2);
+  EXPECT_EQ(five.CoinsBet(), 2);
   EXPECT_EQ(some.GetMoney(), MakeMoney(0, 2));
   Random random;
   Machine idle(some, 3);
@@ -192,7 +192,7 @@ TEST(DovurMachine, WinsPayTheTableTimesTheMultiplierArmedByTheBonus) {
   ASSERT_TRUE(m.Spin(Three(7)));
   Settlement s = m.Settle(random);
   EXPECT_EQ(s.pay, 1500);
-  EXPECT_EQ(m.Win(), 1500);
+  EXPECT_EQ(m.WinCredits(), 1500);
   EXPECT_EQ(m.Credits(), 97 + 1500);
 
   // The bonus pays nothing, leaves the win meter at 0 and arms a multiplier...
@@ -203,7 +203,7 @@ TEST(DovurMachine, WinsPayTheTableTimesTheMultiplierArmedByTheBonus) {
   s = m.Settle(tens);
   EXPECT_TRUE(s.bonus);
   EXPECT_EQ(s.pay, 0);
-  EXPECT_EQ(m.Win(), 0);
+  EXPECT_EQ(m.WinCredits(), 0);
   EXPECT_EQ(m.MultiplierIndex(), 3);
   // ... which the next spin's three sevens use: x10.
   m.BetMax();
@@ -238,8 +238,8 @@ TEST(DovurMachine, CreditsPastTheLimitAreCashedOutWhole) {
   const Settlement s = m.Settle(random);
   EXPECT_TRUE(s.cashedOut);
   EXPECT_EQ(m.Credits(), 0);
-  EXPECT_EQ(m.Bet(), 0);
-  EXPECT_EQ(m.Win(), 0);
+  EXPECT_EQ(m.CoinsBet(), 0);
+  EXPECT_EQ(m.WinCredits(), 0);
   EXPECT_EQ(bank.GetMoney(), MakeMoney(2000000 - 999003 + 999000 + 1500, 0));
   // At $1000 a coin those 1,000,500 credits are worth exactly $1,000,000,000.
   EXPECT_EQ(CreditsToMoneyCapped(10, 1000500), MakeMoney(1000000000, 0));
@@ -305,7 +305,7 @@ TEST(DovurMachine, BetsWaitWhileTheDecidedSpinTurns) {
   EXPECT_FALSE(m.BetMax());
   EXPECT_FALSE(m.BetOne());
   EXPECT_EQ(m.CashOut(), Money{});
-  EXPECT_EQ(m.Bet(), 1);
+  EXPECT_EQ(m.CoinsBet(), 1);
   EXPECT_EQ(m.Credits(), 9);
   EXPECT_EQ(bank.GetMoney(), MakeMoney(90, 0));
   Random random;

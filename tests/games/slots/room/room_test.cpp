@@ -6,15 +6,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <set>
 #include <string>
 #include <typeinfo>
 
 #include "casino/GamblersBank.h"
 #include "casino/Game.h"
+#include "casino/menus/MenuCommands.h"
+#include "casino/records/CasinoTables.h"
 #include "casino/records/PlayerFile.h"
 #include "casino/records/PlayerRecord.h"
 #include "games/slots/SlotMachine.h"
+#include "games/slots/SlotsResources.h"
 #include "games/slots/SlotsRoom.h"
 #include "games/slots/SlotsTextScroller.h"
 #include "games/slots/rules/SlotsMachine.h"
@@ -52,6 +57,8 @@ class SlotsRoomTest : public room_test::RoomWorld {
   /// Sits Alice with the bank at a machine and runs until it waits for her.
   void Enter(int32_t type, int32_t denomination, int32_t bank, int32_t vehicle = 0) {
     Persons({{"Alice", bank}});
+    // A high roller's bank is past every credit card offer.
+    if (bank > kCreditThresholds[0]) Record(0)->creditLevel = kGiftCreditLevel;
     game_->SetSlotMachine(type, denomination, vehicle);
     game_->RequestRoom(kRoomSlots);
     Frame();
@@ -413,6 +420,49 @@ TEST_F(SlotsRoomTest, CashingOutKeepsTheCoinsBetAndAPullRightAfterItRunsWhole) {
 
 namespace {
 
+TEST_F(SlotsRoomTest, AMachineFullOfCreditsRefusesBetsAndOnlyTheButtonsSaySo) {
+  Setting("HitJackpot", 1);
+  Enter(0, 2, 300000);  // 999,999 quarters: $249,999.75
+  Buy(slots::kMaxCreditsBought);
+  Pull(1);  // the top row takes the credits past the betting limit
+  ASSERT_GE(R()->Credits(), slots::kFullCredits);
+  const int32_t credits = R()->Credits();
+  const auto full = [] {
+    int32_t n = 0;
+    for (const std::string& m : room_test::Messages()) n += m.rfind("Machine Full:", 0) == 0;
+    return n;
+  };
+  room_test::Messages().clear();
+  // The game-action menu's Bet Max refuses without a word.
+  EXPECT_TRUE(TheSlotsRoom()->DoGameAction(roomcommand::kSlotsBetMax));
+  EXPECT_EQ(full(), 0);
+  // Its Bet One and Play Max, and the Bet Max button, tell the player.
+  const struct {
+    const char* what;
+    std::function<void()> act;
+  } kRefusals[] = {
+      {"menu Bet One", [&] { TheSlotsRoom()->DoGameAction(roomcommand::kSlotsBetOne); }},
+      {"menu Play Max", [&] { TheSlotsRoom()->DoGameAction(roomcommand::kSlotsPlayMax); }},
+      {"Bet Max button", [&] {
+         const int32_t x = slotsres::kButtonXs[SlotMachine::kBetMax] + slotsres::kButtonW / 2;
+         const int32_t y = slotsres::kButtonY + slotsres::kButtonH / 2;
+         host_->PostMessage(host::WM_MOUSEMOVE, 0, host::MakeLParam(x, y));
+         host_->PostMessage(host::WM_LBUTTONDOWN, 1, host::MakeLParam(x, y));
+         host_->PostMessage(host::WM_LBUTTONUP, 0, host::MakeLParam(x, y));
+         for (int32_t i = 0; i < 40 && !host_->Queue().Empty(); ++i) Frame();
+       }},
+  };
+  for (const auto& r : kRefusals) {
+    SCOPED_TRACE(r.what);
+    room_test::Messages().clear();
+    r.act();
+    EXPECT_EQ(full(), 1);
+    EXPECT_EQ(R()->Credits(), credits);
+    EXPECT_EQ(R()->CoinsBet(), 0);
+    EXPECT_TRUE(RunToReady());
+  }
+}
+
 TEST_F(SlotsRoomTest, StoppedReelsBounceAndThePayWaitsForTheLastBounce) {
   Enter(4, 3, 1000);
   Buy(20);
@@ -433,6 +483,34 @@ TEST_F(SlotsRoomTest, StoppedReelsBounceAndThePayWaitsForTheLastBounce) {
   EXPECT_FALSE(M()->ReelsBouncing());
   // The last reel stops 19 ticks after the reels start, and bounces 22 more.
   EXPECT_GE(bouncing, 19 + 22);
+  // Every frame of the bounces: the cells stay within the bands the bezel in
+  // front of them covers, so no strip shows over the cabinet.
+  const slots::MachineType& mt = slots::MachineTypeOf(M()->Type());
+  const qorView* bezel = M()->FrontOverlay();
+  ASSERT_NE(bezel, nullptr);
+  EXPECT_TRUE(bezel->IsVisible());
+  EXPECT_EQ(bezel->GetView(), slotsres::kFrontOverlayBase + M()->Type());
+  int32_t reach = 0;  // the farthest a cell moved off its place
+  for (int32_t pull = 0; pull < 8 && reach <= slotsres::kWindowMargin; ++pull) {
+    Buy(10);
+    M()->BetMax();
+    M()->Spin();
+    RunUntil(
+        [&] {
+          for (int32_t k = 0; k < 3; ++k) {
+            for (int32_t row = 0; row < 3; ++row) {
+              const qorView* cell = M()->Reel(k)->Cell(row);
+              EXPECT_GT(bezel->GetPriority(), cell->GetPriority());
+              const int32_t shift = cell->GetRect().top - (mt.reelY + row * mt.symbolSpacing);
+              reach = std::max(reach, shift < 0 ? -shift : shift);
+            }
+          }
+          return !M()->Spinning();
+        },
+        500);
+    EXPECT_LT(reach, slotsres::kBounceAmplitude);
+  }
+  EXPECT_GT(reach, slotsres::kWindowMargin) << "some bounce went past the window's own margin";
   // Without animations the pay follows two ticks after the last stop.
   Startup().dataOnHardDisk = 1;
   M()->BetMax();

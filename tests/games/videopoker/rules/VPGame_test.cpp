@@ -16,7 +16,7 @@ int64_t Dollars(const Wallet& w) { return MoneyToCents(w.GetMoney()) / 100; }
 TEST(Betting, BetMaxTakesCreditsThenWholeCoinsFromTheBank) {
   Purse purse(MakeMoney(7, 0));
   VPGame game(0, 1, purse, 3);
-  ASSERT_EQ(game.InsertCredits(2), 2);
+  ASSERT_EQ(game.BuyCredits(2), 2);
   EXPECT_EQ(Dollars(purse), 5);
   purse.AddMoney(MakeMoney(-3, 0));  // a bank of two coin values
   EXPECT_FALSE(game.BetMax());
@@ -41,13 +41,13 @@ TEST(Betting, TheFifthCoinDealsEvenWhenItEmptiesTheBank) {
 TEST(Betting, NothingMovesWhileHolding) {
   Purse purse(MakeMoney(100, 0));
   VPGame game(0, 1, purse, 3);
-  game.InsertCredits(20);
+  game.BuyCredits(20);
   game.BetMax();
   ASSERT_TRUE(game.Deal());
   EXPECT_FALSE(game.BetOne());
   game.BetMax();
   EXPECT_FALSE(game.CanCashOut());
-  EXPECT_FALSE(game.InsertCredits(0));
+  EXPECT_FALSE(game.BuyCredits(0));
   EXPECT_EQ(game.Credits(), 15);
   EXPECT_EQ(game.CoinsBet(), 5);
   EXPECT_FALSE(game.Deal());
@@ -71,17 +71,45 @@ TEST(Credits, CapAndBankLimitWhatIsBought) {
   for (const Case& c : cases) {
     Purse purse(MakeMoney(static_cast<int32_t>(c.bank + int64_t{c.before} * c.coinValue), 0));
     VPGame game(0, c.coinValue, purse, 1);
-    ASSERT_EQ(game.InsertCredits(c.before), c.before) << c.name;
-    EXPECT_EQ(game.InsertCredits(c.asked), c.bought) << c.name;
+    ASSERT_EQ(game.BuyCredits(c.before), c.before) << c.name;
+    EXPECT_EQ(game.BuyCredits(c.asked), c.bought) << c.name;
     EXPECT_EQ(Dollars(purse), c.bank - int64_t{c.bought} * c.coinValue) << c.name;
   }
+}
+
+TEST(CashOut, AWinPastTheCapCashesTheCreditsOutWhole) {
+  // A full $25 machine ($100,000,000 in credits) bets five of them; a hand
+  // paying more than the five takes the credits past the cap, and the machine
+  // pays every credit into the bank.
+  int32_t checked = 0;
+  for (uint32_t seed = 1; seed <= 400 && checked < 3; ++seed) {
+    Purse purse(MakeMoney(100000000, 0));
+    VPGame game(0, 25, purse, seed);
+    ASSERT_EQ(game.BuyCredits(4000000), 4000000);
+    ASSERT_TRUE(game.IsFull());
+    EXPECT_EQ(game.BuyCredits(1), 0) << "a full machine takes no more";
+    game.BetMax();
+    ASSERT_TRUE(game.Deal());
+    game.HoldAdvised();
+    const videopoker::HandResult result = game.Draw();
+    if (result.win <= 5) {
+      EXPECT_FALSE(result.cashedOut);
+      EXPECT_EQ(game.Credits(), 4000000 - 5 + result.win);
+      continue;
+    }
+    ++checked;
+    EXPECT_TRUE(result.cashedOut) << "seed " << seed;
+    EXPECT_EQ(game.Credits(), 0);
+    EXPECT_EQ(Dollars(purse), int64_t{4000000 - 5 + result.win} * 25) << "seed " << seed;
+  }
+  EXPECT_EQ(checked, 3);
 }
 
 TEST(CashOut, MovesTheCreditsAndNeedsSome) {
   Purse purse(MakeMoney(1000, 0));
   VPGame game(5, 5, purse, 1);
   EXPECT_FALSE(game.CanCashOut());
-  game.InsertCredits(100);
+  game.BuyCredits(100);
   EXPECT_TRUE(game.CanCashOut());
   EXPECT_EQ(game.CashOut(), 100);
   EXPECT_EQ(Dollars(purse), 1000);
@@ -94,7 +122,7 @@ TEST(Leaving, AHeldHandIsDrawnAndPaidBeforeTheCreditsGoHome) {
   for (uint32_t seed = 1; seed <= 200; ++seed) {
     Purse purse(MakeMoney(1000, 0));
     VPGame game(0, 1, purse, seed);
-    game.InsertCredits(50);
+    game.BuyCredits(50);
     game.BetMax();
     ASSERT_TRUE(game.Deal());
     game.HoldAdvised();

@@ -144,10 +144,10 @@ inline constexpr HotSpotRecord kSpots1207[] = {
     {1, 1202, 0, 0, 0, "Horse Racing"},
 };
 inline constexpr HotSpotRecord kSpots1229[] = {
-    {2, 4, 1, 0, 0, "Omaha Hold'em\n$100"},
-    {2, 4, 5, 25, 0, "5 Card Draw\n$25"},
-    {2, 4, 3, 10, 0, "7 Card Stud\n$10"},
-    {2, 4, 0, 5, 0, "Texas Hold'em\n$5"},
+    {2, 4, 1, 0, 0, "Omaha Hold'em\n$1,000 - $2,000"},
+    {2, 4, 5, 25, 0, "5 Card Draw\n$250 - $500"},
+    {2, 4, 3, 10, 0, "7 Card Stud\n$25 - $50"},
+    {2, 4, 0, 5, 0, "Texas Hold'em\n$5 - $10"},
 };
 
 inline constexpr int32_t kProps1201[] = {1183, 1184, 1185, 1186, -1, 1188, 1189, 1190, 1191, 1192, 1193, 1194, 1195, 1196, 1197, 1198, 1199, 1200};

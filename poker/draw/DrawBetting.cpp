@@ -114,7 +114,7 @@ void DrawScript::GoToPotResult() {
   if (hand_.potResult >= 0 && game.SeatAtPosition(hand_.potResult) < 0) hand_.potResult = kRoundComplete;
   switch (hand_.potResult) {
     case kRoundComplete: return Next(kPlay + 13, 0);
-    case kOnePlayerLeft: return Next(kPlay + 36, 0);
+    case kOnePlayerLeft: return Next(DrawEnd(kEndUncontested), 0);
     case kNoMoreBetting: return Next(kPlay + 12, 0);
     default:
       game.SetCurrentSeat(game.SeatAtPosition(hand_.potResult));
@@ -211,7 +211,7 @@ void DrawScript::PlayState(int32_t state) {
   PotManager& pot = game.GetPotManager();
   switch (state) {
     case 0:
-      if (hand_.playersInHand < 2) return Next(kPlay + 42, 0);
+      if (hand_.playersInHand < 2) return Next(DrawEnd(kEndHandOver), 0);
       hand_.bettingRound = 0;
       Record(-1, kRecordDeal);
       return Next(kPlay + 1, 4);
@@ -280,7 +280,7 @@ void DrawScript::PlayState(int32_t state) {
       game.SetActing(false);
       if (hand_.bettingRound == 0) return Next(kPlay + 14, kTicksPerSecond);
       hand_.firstAward = 1;
-      return Next(kPlay + 33, kTicksPerSecond);
+      return Next(DrawEnd(kEndLevelStart), kTicksPerSecond);
   }
 }
 

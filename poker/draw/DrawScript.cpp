@@ -29,7 +29,7 @@ void DrawScript::EnterState(int32_t state) {
     DealState(state);
   } else if (state < kPlay + 14 || state == kPlay + 3) {
     PlayState(state - kPlay);
-  } else if (state < kPlay + 33) {
+  } else if (state < DrawEnd(kEndLevelStart)) {
     DrawState(state - kPlay);
   } else {
     EndState(state - kPlay);

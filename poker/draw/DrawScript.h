@@ -66,7 +66,7 @@ inline constexpr int32_t kMostHumanDiscards = 3;
 /// make every player draw a given number of cards); null: the draw logic.
 using DrawDiscardOverride = void (*)(const PokerPlayer& player, std::array<int32_t, 5>& flags);
 
-class DrawScript : public PokerFamilyScript {
+class DrawScript : public PokerFamilyScript, private HandEndFamily {
  public:
   DrawScript() = default;
   const DrawHandState& GetHand() const { return hand_; }
@@ -108,13 +108,18 @@ class DrawScript : public PokerFamilyScript {
   void ShowHumanHand();
   void ChooseDiscards(const PokerPlayer& player);
   void ThrowAway(PokerPlayer& player, int32_t index);
-  void ShowHand(int16_t position);
-  void AwardLevel();
-  void AwardUncontested();
-  PotSettlement Settlement();
   void Record(int32_t subjectSeat, int32_t kind);
-  bool ClosingRemark();
-  bool TournamentRemark();
+  // --- HandEndFamily: the showdown, the award and the remarks ---
+  void HideCaptionsForShowdown() override;
+  void MarkShowdownHand() override { MarkShowdown(); }
+  void ShowHand(int16_t position) override;
+  void PayShownLevel() override;
+  void PayUncontestedPot() override;
+  PotSettlement Settlement() override;
+  StrongHands ClosingStrongHands() const override;
+  int32_t& TournamentWinnerSeat() override { return hand_.tournamentWinnerSeat; }
+  bool SayClosingRemark(int32_t seat, TalkRemark remark) override { return Remark(seat, remark); }
+  int32_t ClosingPlaySpeed() const override { return View().GetPlaySpeed(); }
 
   DrawHandState hand_;
   int32_t seatsDealt_ = 0;

@@ -1,8 +1,8 @@
-// The end of a draw hand: the showdown level by level (high; or lowball with
+// What a draw hand shows and pays at its end (the states are the families'
+// shared end, poker/game/HandEnding.h): each hand shown (high; or lowball with
 // the ace low and straights and flushes not counted, the lowest hand
 // winning), the award with the winner marker and ties paid one by one, the
-// uncontested win, the closing remark, the tournament's end, the pause and the
-// hand banked.
+// uncontested win and the remarks.
 
 #include "poker/draw/DrawScript.h"
 #include "poker/draw/DrawStates.h"
@@ -41,7 +41,6 @@ void DrawScript::ShowHand(int16_t position) {
   }
 }
 
-// The pot-size rule of the remark: a big pot or a small one (the first award
 // The hand's end as the families share it, on the hand's action code and
 // remark seat.
 PotSettlement DrawScript::Settlement() {
@@ -54,65 +53,21 @@ PotSettlement DrawScript::Settlement() {
                        });
 }
 
-void DrawScript::AwardLevel() { hand_.winnerPosition = Settlement().PayLevel(IsHigh() ? kHighSide : kLowSide); }
+void DrawScript::PayShownLevel() {
+  hand_.winnerPosition = Settlement().PayLevel(IsHigh() ? kHighSide : kLowSide);
+  hand_.firstAward = 0;
+}
 
-void DrawScript::AwardUncontested() {
+void DrawScript::PayUncontestedPot() {
   hand_.winnerPosition = Settlement().PayUncontested([this](int32_t seat) { Record(seat, kRecordUncontested); });
 }
 
-// The remark after the hand; false when nobody speaks.
-bool DrawScript::ClosingRemark() {
-  const RemarkChoice said = Settlement().ChooseClosingRemark(kDrawStrongHands);
-  return said.Speaks() && Remark(said.seat, said.remark);
+void DrawScript::HideCaptionsForShowdown() {
+  for (int32_t s = 0; s < kSeatCount; ++s) Game().GetPlayer(s)->HideActionCaption();
 }
 
-bool DrawScript::TournamentRemark() {
-  const RemarkChoice said = Settlement().ChooseTournamentRemark(hand_.tournamentWinnerSeat);
-  return said.Speaks() && Remark(said.seat, said.remark);
-}
+StrongHands DrawScript::ClosingStrongHands() const { return kDrawStrongHands; }
 
-void DrawScript::EndState(int32_t state) {
-  PokerGame& game = Game();
-  PotManager& pot = game.GetPotManager();
-  switch (state) {
-    case 33:
-      for (int32_t s = 0; s < kSeatCount; ++s) game.GetPlayer(s)->HideActionCaption();
-      return Next(pot.StartShowdown() == 0 ? kPlay + 37 : kPlay + 34, 0);
-    case 34: {
-      MarkShowdown();
-      const int16_t position = pot.NextShowdownSeat();
-      if (position < 0) return Next(kPlay + 35, 10);
-      ShowHand(position);
-      return Next(kPlay + 34, 30);
-    }
-    case 35:
-      AwardLevel();
-      hand_.firstAward = 0;
-      return Next(kPlay + 33, 30);
-    case 36:
-      AwardUncontested();
-      return Next(kPlay + 37, 45);
-    case 37: {
-      hand_.tournamentWinnerSeat = Settlement().CheckTournament();
-      if (hand_.tournamentWinnerSeat >= 0) return Next(kPlay + 38, 0);
-      SetNextState(kPlay + 39);
-      if (!ClosingRemark()) WakeAfter(1);
-      return;
-    }
-    case 38:
-      SetNextState(kPlay + 39);
-      if (!TournamentRemark()) WakeAfter(0);
-      return;
-    case 39:
-      return Next(kPlay + 40, ClosingPauseTicks(View().GetPlaySpeed()));
-    case 40:
-      return Next(kPlay + 42, 0);
-    default:  // 42: the hand is banked
-      game.SetActing(false);
-      game.EndHand();
-      Finish();
-      return;
-  }
-}
+void DrawScript::EndState(int32_t state) { EnterHandEnd(*this, kPlay + kDrawFirstEndState, kPlay + state); }
 
 }  // namespace poker

@@ -37,6 +37,16 @@ void PokerFamilyScript::WakeAfter(int32_t ticks) {
   waitForView_ = false;
 }
 
+void PokerFamilyScript::EnterHandEnd(HandEndFamily& family, int32_t firstEndState, int32_t state) {
+  const HandEndStep step = RunHandEnd(*game_, family, state - firstEndState);
+  if (step.done) {
+    Finish();
+    return;
+  }
+  SetNextState(firstEndState + step.next);
+  if (step.ticks != kWaitForView) WakeAfter(step.ticks);
+}
+
 bool PokerFamilyScript::Step() {
   if (finished_ || !game_) return false;
   if (waitTicks_ > 0 && !skipWaits_) {

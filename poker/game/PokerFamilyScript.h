@@ -13,6 +13,7 @@
 
 #include "poker/game/BettingChoice.h"
 #include "poker/game/DrawHints.h"
+#include "poker/game/HandEnding.h"
 #include "poker/game/PokerGame.h"
 #include "poker/game/TableTalk.h"
 
@@ -103,6 +104,10 @@ class PokerFamilyScript {
   /// The hand is over: no further state is entered.
   void Finish() { finished_ = true; }
   void MarkShowdown() { showdown_ = true; }
+  /// Enters a state of the end of the hand (RunHandEnd), the family's first
+  /// end state being `firstEndState`: the next state and its wait follow, and
+  /// the banked hand finishes the script.
+  void EnterHandEnd(HandEndFamily& family, int32_t firstEndState, int32_t state);
 
   PokerGame& Game() const { return *game_; }
   PokerHandView& View() const { return *view_; }

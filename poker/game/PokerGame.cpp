@@ -109,6 +109,16 @@ void PokerGame::SeatPlayer(int32_t seat, int32_t kind, int32_t characterId, Wall
   p.SetPlaying(kind == kEmptySeat ? kNotPlaying : kInHand);
   p.SetBettingPosition(-1);
   if (kind != kEmptySeat) p.Setup(0);
+  ResetOpponentModels(seat);
+}
+
+void PokerGame::ResetOpponentModels(int32_t seat) {
+  if (!ValidSeat(seat)) return;
+  PokerPlayer& newcomer = *players_[seat];
+  for (int16_t other = 0; other < kSeatCount; ++other) {
+    newcomer.ForgetSeat(other);
+    players_[other]->ForgetSeat(static_cast<int16_t>(seat));
+  }
 }
 
 PokerPlayer* PokerGame::GetPlayer(int32_t seat) const {
@@ -181,6 +191,7 @@ int32_t PokerGame::StartHand() {
       if (!host_->HumanAskedToBeSkipped()) host_->ShowOutOfMoneyDialog(p);
     } else if (host_->ReplaceComputerPlayer(p)) {
       p.Setup(0);
+      ResetOpponentModels(seat);
     }
   }
   return 1;
@@ -246,7 +257,9 @@ void PokerGame::ClearTable(bool resetResults) {
 
 void PokerGame::EndHand() {
   for (auto& p : players_) {
-    if (p->GetKind() != kEmptySeat) p->BankHandResult();
+    if (p->GetKind() == kEmptySeat) continue;
+    p->BankHandResult();
+    host_->OnHandBanked(*p, p->GetLastHandNet());
   }
 }
 

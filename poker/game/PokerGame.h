@@ -81,6 +81,8 @@ class PokerTableHost {
   /// Another computer character with a fresh bank takes the seat (its wallet and
   /// character are set again); answers false when none could.
   virtual bool ReplaceComputerPlayer(PokerPlayer& /*player*/) { return false; }
+  /// A hand was banked: the present seat's net for it (losses negative).
+  virtual void OnHandBanked(PokerPlayer& /*player*/, int32_t /*net*/) {}
 };
 
 class PokerGame : public PokerTableContext {
@@ -98,7 +100,12 @@ class PokerGame : public PokerTableContext {
   // --- Seats ---
   /// Seats a player: kind (0 empty, 1 computer, 2 human), its character and its
   /// money (not owned). A present seat is set up with a personality.
+  /// A new occupant starts with no statistics and nobody keeps the previous
+  /// occupant's (ResetOpponentModels).
   void SeatPlayer(int32_t seat, int32_t kind, int32_t characterId, Wallet* wallet);
+  /// The seat's player forgets every seat, and every player forgets the seat,
+  /// in every block of the opponent models (the seat has a new occupant).
+  void ResetOpponentModels(int32_t seat);
   PokerPlayer* GetPlayer(int32_t seat) const;
   PokerPlayer& GetBoardPlayer() const { return *board_; }
   bool IsPresent(int32_t seat) const;
@@ -155,7 +162,8 @@ class PokerGame : public PokerTableContext {
   // --- Hands and cards ---
   /// The money check before a deal (outside a tournament): a human short of the
   /// bet unit gets the out-of-money dialog unless he asked to be skipped; a
-  /// computer player short of it is replaced. Answers 1.
+  /// computer player short of it is replaced, and the table's opponent models
+  /// reset for its seat. Answers 1.
   int32_t StartHand();
   /// Deals the next card to the player (from the deck, then from the unplayed
   /// part of the discard pile), in front of its list; null when no card is
@@ -176,7 +184,7 @@ class PokerGame : public PokerTableContext {
   /// Clears the cards of every seat and the board, and the discard pile; with
   /// reset results also every seat's hand result and the captions and markers.
   void ClearTable(bool resetResults);
-  /// Every present seat banks its hand result.
+  /// Every present seat banks its hand result, and the host hears each net.
   void EndHand();
 
   PotManager& GetPotManager() { return pot_; }

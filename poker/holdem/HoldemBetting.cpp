@@ -202,38 +202,38 @@ void HoldemHand::CarryOutAction() {
 HoldemStep HoldemHand::PlayState(int32_t state) {
   PotManager& pot = game_.GetPotManager();
   switch (state) {
-    case 0:
+    case kPlayStart:
       if (hand_.playersInHand < 2) {
-        state_ = 32;
+        state_ = kFirstEndState + kEndHandOver;
         return Ticks(0);
       }
       hand_.boardCardsDealt = 0;
       Record(kRecordDeal, -1);
-      state_ = 1;
+      state_ = kShowHuman;
       return Ticks(4);
-    case 1: {
+    case kShowHuman: {
       PokerPlayer& human = *game_.GetPlayer(kHumanSeat);
       if (human.GetKind() == kHumanPlayer && human.IsPlaying() != kNotPlaying) {
         human.SortCards();
         if (show_) show_->ShowCards(kHumanSeat, true);
       }
-      state_ = 2;
+      state_ = kBlinds;
       return Ticks(4);
     }
-    case 2:
+    case kBlinds:
       Blinds();
       // A position no seat holds would leave nobody to act: the round is over.
       if (hand_.potResult >= 0 && game_.SeatAtPosition(hand_.potResult) < 0) hand_.potResult = kRoundComplete;
       if (hand_.potResult >= 0) {
         game_.SetCurrentSeat(game_.SeatAtPosition(hand_.potResult));
-        state_ = 4;
+        state_ = kAnnounce;
       } else {
-        state_ = hand_.potResult == kNoMoreBetting ? 12 : 3;
+        state_ = hand_.potResult == kNoMoreBetting ? kReturnBet : kOpenRound;
       }
       return Ticks(0);
-    case 3: {
+    case kOpenRound: {
       if (hand_.bettingClosed) {
-        state_ = 13;
+        state_ = kRoundEnd;
         return Ticks(30);
       }
       const int32_t before = game_.GetCurrentSeat();
@@ -243,93 +243,93 @@ HoldemStep HoldemHand::PlayState(int32_t state) {
         // Nobody is left able to bet: the rest of the board is dealt without betting.
         game_.SetCurrentSeat(before);
         hand_.bettingClosed = 1;
-        state_ = 13;
+        state_ = kRoundEnd;
         return Ticks(30);
       }
       pot.StartBettingRound(static_cast<int16_t>(game_.GetCurrentPlayer()->GetBettingPosition()), 3);
-      state_ = 4;
+      state_ = kAnnounce;
       return Ticks(0);
     }
-    case 4: {
+    case kAnnounce: {
       const bool computer = IsComputer(game_.GetCurrentSeat());
       if (computer) game_.GetCurrentPlayer()->ShowActionCaption(kCaptionThinking, 0);
       game_.SetActing(true);
-      state_ = 5;
+      state_ = kDecide;
       return Ticks(computer ? 5 * speed_ : 0);
     }
-    case 5: {
+    case kDecide: {
       hand_.chosenAction = DecideHoldemTurn();
       PokerPlayer& p = *game_.GetCurrentPlayer();
       p.HideActionCaption();
       if (hand_.chosenAction != kHumanChooses) {
-        state_ = 9;
+        state_ = kComputerRemark;
         return Ticks(0);
       }
       const int32_t button = SuggestedButton(hand_.humanAdvice);
       const int32_t raise = HoldemBetCap(), blindRound = hand_.boardCardsDealt == 0 ? 1 : 0;
       choice_.Setup(game_, raise, blindRound, button);
       dialogKept_ = show_ && show_->OpenPlayDialog(choice_, raise, blindRound, button);
-      state_ = 8;
+      state_ = kHumanTurn;
       return Ticks(0);
     }
-    case 6: {
+    case kWaitDialog: {
       const int32_t answer = dialogKept_ ? show_->PlayAnswer() : choice_.GetAnswer();
       const int32_t action = AnsweredAction(answer, pot.CanCheck() != 0);
       if (action == kHumanToChoose) return {HoldemWait::kHuman, 0};
       hand_.chosenAction = action;
-      state_ = 10;
+      state_ = kCarryOut;
       return Ticks(0);
     }
-    case 8:
+    case kHumanTurn:
       ShowHumanHand();
       hints_ = MakeHoldemHints(game_.GetGameType(), game_.GetBoardPlayer().GetHandSet());
       // The rule lines hold the hints for the page; the table does not show them.
       if (show_) show_->ShowAdvice(hints_.page);
-      state_ = 6;
+      state_ = kWaitDialog;
       return Ticks(0);
-    case 9:
-      state_ = 10;
+    case kComputerRemark:
+      state_ = kCarryOut;
       return TalkBeforeAction() ? Cue() : Ticks(0);
-    case 10:
+    case kCarryOut:
       CarryOutAction();
-      state_ = 11;
+      state_ = kFollowAnswer;
       return Ticks(20);
-    case 11:
+    case kFollowAnswer:
       game_.SetActing(false);
       if (hand_.potResult >= 0 && game_.SeatAtPosition(hand_.potResult) < 0) hand_.potResult = kRoundComplete;
       if (hand_.potResult == kRoundComplete) {
-        state_ = 13;
+        state_ = kRoundEnd;
       } else if (hand_.potResult == kOnePlayerLeft) {
-        state_ = 26;
+        state_ = kFirstEndState + kEndUncontested;
       } else if (hand_.potResult == kNoMoreBetting) {
-        state_ = 12;
+        state_ = kReturnBet;
       } else {
         game_.SetCurrentSeat(game_.SeatAtPosition(hand_.potResult));
-        state_ = 4;
+        state_ = kAnnounce;
       }
       return Ticks(0);
-    case 12: {
+    case kReturnBet: {
       int32_t dollars = 0;
       const int32_t seat = ReturnUncalledBet(game_, dollars);
       if (seat >= 0 && show_) show_->OnChipsToSeat(seat, dollars);
       hand_.bettingClosed = 1;
-      state_ = 13;
+      state_ = kRoundEnd;
       return Ticks(4);
     }
-    case 13:
+    case kRoundEnd:
       if (hand_.boardCardsDealt >= kHoldemRiver) {
         hand_.firstPotPending = 1;
-        state_ = 23;
+        state_ = kFirstEndState + kEndLevelStart;
       } else {
-        state_ = 14;
+        state_ = kBoardCard;
       }
       return Ticks(kTicksPerSecond);
-    default:  // 14: the board's next card
+    default:  // kBoardCard: the board's next card
       for (int32_t seat = 0; seat < kSeatCount; ++seat) game_.GetPlayer(seat)->HideActionCaption();
       game_.DealCard(game_.GetBoardPlayer(), true);
       ++hand_.boardCardsDealt;
       if (hand_.boardCardsDealt == 3) Record(kRecordFlop, -1);
-      state_ = hand_.boardCardsDealt < 3 ? 14 : 3;
+      state_ = hand_.boardCardsDealt < 3 ? kBoardCard : kOpenRound;
       return Cue();
   }
 }

@@ -12,40 +12,40 @@ using namespace holdemstep;
 
 HoldemStep HoldemHand::DealState(int32_t state) {
   switch (state) {
-    case 0: {
+    case kDealSeats: {
       game_.ClearTable(true);
       hand_ = HoldemHandState{};
       hand_.playersInHand = DealInPlayers(game_, [](int32_t seat) { Decisions().seats[seat].newHand = -1; });
       hand_.playersNotFolded = hand_.playersInHand;
       if (hand_.playersInHand < 2) {
-        state_ = 8;
+        state_ = kDealDone;
         return Ticks(0);
       }
       game_.RotateButton();
       hand_.dealRound = 0;
       FirstSeatAfterDealer(-1);
       seatsDealt_ = 0;
-      state_ = 1;
+      state_ = kDealShuffle;
       return Ticks(0);
     }
-    case 1:
+    case kDealShuffle:
       game_.GetDeck().Shuffle();
       if (show_) show_->PlayShuffleSound();
-      state_ = 2;
+      state_ = kDealBooks;
       return Cue();
-    case 2:
+    case kDealBooks:
       game_.GetPotManager().Init(static_cast<int16_t>(hand_.playersInHand));
-      state_ = 6;
+      state_ = kDealHoleCard;
       return Ticks(0);
-    case 6: {
+    case kDealHoleCard: {
       if (DealDownCardInTurn(game_, hand_.playersInHand, seatsDealt_)) ++hand_.dealRound;
       const int32_t rounds = game_.GetGameType() == kTexasHoldem ? 2 : 4;
-      state_ = hand_.dealRound < rounds ? 6 : 8;
+      state_ = hand_.dealRound < rounds ? kDealHoleCard : kDealDone;
       return Cue();
     }
-    default:  // 8: the deal is over; the play begins
+    default:  // kDealDone: the deal is over; the play begins
       dealing_ = false;
-      state_ = 0;
+      state_ = kPlayStart;
       return Ticks(0);
   }
 }

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "poker/game/BettingChoice.h"
+#include "poker/game/HandEnding.h"
 #include "poker/game/PokerGame.h"
 #include "poker/game/PotSettlement.h"
 #include "poker/game/SeatBets.h"
@@ -117,7 +118,7 @@ HandValue HoldemHighValue(int32_t gameType, const CardSet& hole, const CardSet& 
 /// qualifier (kNoOmahaLow) when it is no eight-or-better low.
 HandValue HoldemLowValue(const CardSet& hole, const CardSet& board);
 
-class HoldemHand {
+class HoldemHand : private HandEndFamily {
  public:
   /// A hand at the table; `show` and `speaker` may be null (no room).
   HoldemHand(PokerGame& game, HoldemTableShow* show = nullptr, TableSpeaker* speaker = nullptr);
@@ -162,14 +163,19 @@ class HoldemHand {
   void ShowHumanHand();
   int32_t TalkBeforeAction();
   void CarryOutAction();
-  void ShowHand(int16_t position);
-  void PayLevel();
-  void PayUncontested();
   void PaySeat(int32_t position, int32_t units);
-  PotSettlement Settlement();
-  HoldemStep ClosingLine();
-  HoldemStep TournamentLine();
   bool Say(int32_t seat, TalkRemark remark);
+  // --- HandEndFamily: the showdown, the payout and the remarks ---
+  void HideCaptionsForShowdown() override;
+  void MarkShowdownHand() override { showdown_ = true; }
+  void ShowHand(int16_t position) override;
+  void PayShownLevel() override;
+  void PayUncontestedPot() override;
+  PotSettlement Settlement() override;
+  StrongHands ClosingStrongHands() const override;
+  int32_t& TournamentWinnerSeat() override { return hand_.tournamentWinnerSeat; }
+  bool SayClosingRemark(int32_t seat, TalkRemark remark) override { return Say(seat, remark); }
+  int32_t ClosingPlaySpeed() const override { return speed_; }
   bool IsComputer(int32_t seat) const;
 
   PokerGame& game_;

@@ -1,7 +1,8 @@
-// The end of a hold'em hand: the showdown level by level (Omaha: exactly two
+// What a hold'em hand shows and pays at its end (the states are the families'
+// shared end, poker/game/HandEnding.h): each hand shown (Omaha: exactly two
 // hole and three board cards; hi-lo: the eight-or-better low half, cards
-// speak), the payout into the seats' money, a pot taken without a showdown,
-// the tournament's end and the closing remark.
+// speak), the payout into the seats' money, a pot taken without a showdown and
+// the remarks.
 
 #include "poker/analysis/HoldemAnalysis.h"
 #include "poker/analysis/OmahaAnalysis.h"
@@ -26,47 +27,17 @@ constexpr SplitRules kOmahaSplit{kNoOmahaLow, false};
 }  // namespace
 
 HoldemStep HoldemHand::EndState(int32_t state) {
-  PotManager& pot = game_.GetPotManager();
-  switch (state) {
-    case 23:
-      showdown_ = true;
-      for (int32_t seat = 0; seat < kSeatCount; ++seat) game_.GetPlayer(seat)->HideActionCaption();
-      state_ = pot.StartShowdown() == 0 ? 27 : 24;
-      return Ticks(0);
-    case 24: {
-      const int16_t position = pot.NextShowdownSeat();
-      if (position < 0) {
-        state_ = 25;
-        return Ticks(10);
-      }
-      ShowHand(position);
-      return Ticks(30);
-    }
-    case 25:
-      PayLevel();
-      hand_.firstPotPending = 0;
-      state_ = 23;
-      return Ticks(30);
-    case 26:
-      PayUncontested();
-      state_ = 27;
-      return Ticks(45);
-    case 27:
-      return ClosingLine();
-    case 28:
-      return TournamentLine();
-    case 29:
-      state_ = 30;
-      return Ticks(ClosingPauseTicks(speed_));
-    case 30:
-      state_ = 32;
-      return Ticks(0);
-    default:  // 32: the hand is banked
-      game_.SetActing(false);
-      game_.EndHand();
-      done_ = true;
-      return {HoldemWait::kDone, 0};
+  const HandEndStep step = RunHandEnd(game_, *this, state - kFirstEndState);
+  if (step.done) {
+    done_ = true;
+    return {HoldemWait::kDone, 0};
   }
+  state_ = kFirstEndState + step.next;
+  return step.ticks == kWaitForView ? Cue() : Ticks(step.ticks);
+}
+
+void HoldemHand::HideCaptionsForShowdown() {
+  for (int32_t seat = 0; seat < kSeatCount; ++seat) game_.GetPlayer(seat)->HideActionCaption();
 }
 
 void HoldemHand::ShowHand(int16_t position) {
@@ -117,37 +88,19 @@ PotSettlement HoldemHand::Settlement() {
                        hand_.firstPotPending != 0, [this](int32_t position, int32_t units) { PaySeat(position, units); });
 }
 
-void HoldemHand::PayLevel() {
+void HoldemHand::PayShownLevel() {
   if (game_.GetGameType() == kOmahaHiLo) {
     Settlement().PaySplitLevel(kOmahaSplit);
   } else {
     hand_.winnerPosition = Settlement().PayLevel(kHighSide);
   }
+  hand_.firstPotPending = 0;
 }
 
-void HoldemHand::PayUncontested() {
+void HoldemHand::PayUncontestedPot() {
   hand_.winnerPosition = Settlement().PayUncontested([this](int32_t seat) { Record(kRecordUncontested, seat); });
 }
 
-// --- The closing remark ---
-
-HoldemStep HoldemHand::ClosingLine() {
-  PotSettlement settlement = Settlement();
-  hand_.tournamentWinnerSeat = settlement.CheckTournament();
-  if (hand_.tournamentWinnerSeat >= 0) {
-    state_ = 28;
-    return Ticks(0);
-  }
-  state_ = 29;
-  const RemarkChoice said = settlement.ChooseClosingRemark(kHoldemStrongHands);
-  if (!said.Speaks()) return Ticks(1);
-  return Say(said.seat, said.remark) ? Cue() : Ticks(0);
-}
-
-HoldemStep HoldemHand::TournamentLine() {
-  state_ = 29;
-  const RemarkChoice said = Settlement().ChooseTournamentRemark(hand_.tournamentWinnerSeat);
-  return said.Speaks() && Say(said.seat, said.remark) ? Cue() : Ticks(0);
-}
+StrongHands HoldemHand::ClosingStrongHands() const { return kHoldemStrongHands; }
 
 }  // namespace poker

@@ -473,6 +473,8 @@ int16_t ChooseDrawMode(const DrawTable& t, const CardSet& hand) {
     return Beats(p.GetDrawBluffRange(), first) && Beats(p.GetDrawBluffRange(), second);
   };
   if (category == kFourOfAKind) return R(2) == 0 ? kStandPat : kDrawNormal;
+  // Three of a kind now and then draws two, keeping the three alone.
+  if (category == kThreeOfAKind) return Beats(p.GetDrawVariationChance(), 20) ? kDrawTwo : kDrawNormal;
   if (category == kTwoPair) {
     if (!bluffs(600, 200)) return kDrawNormal;
     s.patBluff = 1;

@@ -82,18 +82,31 @@ AnteDecision PokerPlayer::DecideAnte() {
 
 // --- Cards ---
 
-void PokerPlayer::AddCard(const Card* card) { handCards_.insert(handCards_.begin(), card); }
+void PokerPlayer::AddCard(const Card* card) {
+  handCards_.insert(handCards_.begin(), card);
+  FollowMarkedCards();
+}
 
 void PokerPlayer::AddExtraCard(const Card* card) { extraCards_.insert(extraCards_.begin(), card); }
 
 void PokerPlayer::RemoveCard(const Card* card) {
   const auto it = std::find(handCards_.begin(), handCards_.end(), card);
   if (it != handCards_.end()) handCards_.erase(it);
+  FollowMarkedCards();
 }
 
 void PokerPlayer::ClearCards() {
   handCards_.clear();
   extraCards_.clear();
+  FollowMarkedCards();
+}
+
+void PokerPlayer::FollowMarkedCards() {
+  for (CardMarker& m : cardMarkers_) {
+    if (!m.card) continue;
+    const auto it = std::find(handCards_.begin(), handCards_.end(), m.card);
+    m.cardIndex = it == handCards_.end() ? -1 : static_cast<int16_t>(it - handCards_.begin());
+  }
 }
 
 const Card* PokerPlayer::GetCard(int32_t index) const {
@@ -124,6 +137,7 @@ void PokerPlayer::SortCards() {
       }
     }
   }
+  FollowMarkedCards();
 }
 
 CardSet PokerPlayer::Convert(const std::vector<const Card*>& cards,
@@ -213,6 +227,7 @@ void PokerPlayer::MarkCards(const CardSet& set, int16_t mode) {
     m.shown = true;
     m.mode = mode;
     m.cardIndex = static_cast<int16_t>(i);
+    m.card = handCards_[i];
     ++k;
   }
 }

@@ -66,6 +66,7 @@ enum ActionCaptionCode : int32_t {
   kCaptionBlindRaise = 7,
   kCaptionAllIn = 9,
   kCaptionMatchPot = 10,
+  kCaptionSittingOut = 11,  // a seat dealt out of the hand
   kCaptionThinking = 99,
   kCaptionStandPat = 100,  // 101..105: "Draw 1" .. "Draw 5"
 };
@@ -83,7 +84,8 @@ inline constexpr int16_t kCardMarkerCount = 7;
 struct CardMarker {
   bool shown = false;
   int16_t mode = 0;
-  int16_t cardIndex = -1;  // the marked card's index in the hand
+  int16_t cardIndex = -1;  // the marked card's index in the hand (-1: it left the hand)
+  const Card* card = nullptr;  // the marked card, followed as cards come and go
 };
 
 /// The caption character of a hand rank: 'x' none, 'A' either ace, the digit,
@@ -497,6 +499,8 @@ class PokerPlayer {
   double EstimateOmahaHiLoUncontestedRate(int16_t seat, int16_t players) const;
 
  private:
+  /// Each card marker keeps to its card when the hand's order changes.
+  void FollowMarkedCards();
   int16_t V(int16_t index) const { return params_[index]; }
   int16_t Mood() const { return tournamentMood_; }
   bool InTournament() const { return table_ && table_->IsCasinoTournament(); }

@@ -120,6 +120,9 @@ void ActionCaptionLines(int32_t code, int32_t amount, std::string* line1, std::s
     case kCaptionMatchPot:
       word = "Match Pot";
       break;
+    case kCaptionSittingOut:
+      word = "Sitting Out";
+      break;
     case kCaptionThinking:
       word = "Thinking...";
       break;

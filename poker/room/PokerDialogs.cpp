@@ -30,6 +30,9 @@ constexpr int32_t kAmountX = 85;
 constexpr int32_t kCardButtonX[poker::kDiscardButtons] = {16, 77, 138, 199, 260};
 constexpr int32_t kCardButtonY = 42;
 constexpr int32_t kDiscardLabelY = 123;
+constexpr int32_t kDiscardLabelWidth = 55;
+// Each label stands centred under its card, the fifth well inside the tray.
+constexpr int32_t DiscardLabelX(int32_t button) { return kCardButtonX[button] + (kCardWidth - kDiscardLabelWidth) / 2; }
 
 }  // namespace
 
@@ -219,7 +222,7 @@ void PokerDiscardDialog::Build() {
   for (int32_t k = 1; k <= poker::kDiscardButtons; ++k) {
     qorText* label = owned_.Make<qorText>();
     label->SetPlane(this);
-    label->InitWithText(kLabelTextFont, "Hold", 55, 25, kCardButtonX[k - 1], kDiscardLabelY, kItemPriority,
+    label->InitWithText(kLabelTextFont, "Hold", kDiscardLabelWidth, 25, DiscardLabelX(k - 1), kDiscardLabelY, kItemPriority,
                         qorText::kJustifyCentre | qorText::kJustifyMiddle);
     label->Show();
     labels_[k - 1] = label;

@@ -136,6 +136,7 @@ class PokerTable : public poker::PokerHandView, public poker::PokerTableHost {
   bool HumanAskedToBeSkipped() const override;
   void ShowOutOfMoneyDialog(poker::PokerPlayer& human) override;
   bool ReplaceComputerPlayer(poker::PokerPlayer& player) override;
+  void OnHandBanked(poker::PokerPlayer& player, int32_t net) override;
 
  private:
   struct SeatViews {

@@ -23,6 +23,9 @@ inline constexpr int32_t kPotChipWidth = 20;
 inline constexpr int32_t kPotChipHeight = 14;
 /// The dealer button.
 inline constexpr int32_t kDealerButtonPicture = 100017;
+/// The glyph sheet of the hand captions' font (the sheets are numbered from
+/// 64000 by font).
+inline constexpr int32_t kHandCaptionGlyphs = 64057;
 inline constexpr int32_t kDealerButtonSize = 24;
 /// The cards: 40 x 56, cel n the face of card n, cel 53 the back.
 inline constexpr int32_t kCardWidth = 40;
@@ -41,6 +44,8 @@ inline constexpr int32_t kMarkerHeight = poker::kResultMarkerHeight;
 inline constexpr int32_t kDiscardDialogPicture = 100011;
 inline constexpr int32_t kDiscardDialogWidth = 316;
 inline constexpr int32_t kDiscardDialogHeight = 210;
+/// The felt tray under the discard dialog's cards and labels, from the panel's sides.
+inline constexpr int32_t kDiscardTrayInset = 6;
 inline constexpr int32_t kPlayDialogPicture = 100012;
 inline constexpr int32_t kPlayDialogWidth = 176;
 inline constexpr int32_t kPlayDialogHeight = 140;

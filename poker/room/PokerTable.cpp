@@ -344,8 +344,8 @@ void PokerTable::OnCardDealt(const poker::PokerPlayer& player, const poker::Card
 void PokerTable::OnDiscardsReshuffled() { PlayRoomSound(kSoundShuffle); }
 
 void PokerTable::OnDealerMoved(int32_t seat) {
-  const poker::SeatPoint at = Origin(seat);
-  dealerButton_->SetPosition(at.x + (poker::IsLeftwardSeatNumber(seat) ? 80 : 0), at.y + 65);
+  const poker::SeatPoint at = poker::DealerButtonPlace(seat, Origin(seat));
+  dealerButton_->SetPosition(at.x, at.y);
   dealerButton_->Show();
 }
 
@@ -546,6 +546,12 @@ bool PokerTable::HumanAskedToBeSkipped() const {
 void PokerTable::ShowOutOfMoneyDialog(poker::PokerPlayer& human) {
   CasinoRoom* room = casinoroom::Room();
   if (room && Seat(human.GetSeat())) room->ShowOutOfMoneyDialog(Seat(human.GetSeat()));
+}
+
+void PokerTable::OnHandBanked(poker::PokerPlayer& player, int32_t net) {
+  // The seat's last and session nets, as every table's statistics show them.
+  const Money m{net, 0};
+  if (PokerSeat* seat = Seat(player.GetSeat())) seat->RecordRoundNet(&m);
 }
 
 bool PokerTable::ReplaceComputerPlayer(poker::PokerPlayer& player) {

@@ -75,19 +75,27 @@ void Carpet(Canvas& c) {
       cairo_arc(cr, x, y, 2, 0, 2 * kPi);
       cairo_fill(cr);
     }
-  // The aubergine panelling along the top, with a gold moulding.
+  // The aubergine wall along the top: a fluted band under a thin gold bead,
+  // with the gold moulding below it (no panels, which would read as frames
+  // waiting for something to show).
   const Ramp wall = RampOf(kWall);
   c.SetGradient(0, 0, 0, 26, {{0, wall.shade}, {1, wall.base}});
   cairo_rectangle(cr, 0, 0, kW, 24);
   cairo_fill(cr);
-  for (int32_t k = 0; k < 10; ++k) {
-    c.RoundedRect(6 + k * 64, 4, 56, 16, 2);
-    SetLitGradient(c, 6 + k * 64, 4, 56, 16, wall.lit);
-    cairo_fill_preserve(cr);
-    c.SetColour(kGoldDark, 0.8);
-    cairo_set_line_width(cr, 1);
+  cairo_set_line_width(cr, 1);
+  for (int32_t x = 3; x < kW; x += 6) {
+    c.SetColour(kShadeTone, 0.22);
+    cairo_move_to(cr, x + 0.5, 7);
+    cairo_line_to(cr, x + 0.5, 22);
+    cairo_stroke(cr);
+    c.SetColour(wall.lit, 0.18);
+    cairo_move_to(cr, x + 1.5, 7);
+    cairo_line_to(cr, x + 1.5, 22);
     cairo_stroke(cr);
   }
+  c.SetColour(kGoldDark, 0.85);
+  cairo_rectangle(cr, 0, 4, kW, 1);
+  cairo_fill(cr);
   c.SetColour(kGold);
   cairo_rectangle(cr, 0, 24, kW, 2);
   cairo_fill(cr);
@@ -512,11 +520,11 @@ ArtPicture DrawDiscardPanel() {
   Canvas c(kDiscardDialogWidth, kDiscardDialogHeight);
   cairo_t* cr = c.cr();
   DrawDialogPanel(c, true, 20);
-  c.RoundedRect(10, 36, kDiscardDialogWidth - 20, 116, 4);
+  c.RoundedRect(kDiscardTrayInset, 36, kDiscardDialogWidth - 2 * kDiscardTrayInset, 116, 4);
   const Ramp felt = RampOf(kFeltBlue);
   c.SetGradient(0, 36, 0, 152, {{0, felt.shade}, {1, felt.base}});
   cairo_fill(cr);
-  c.Bevel(10, 36, kDiscardDialogWidth - 20, 116, 1, kShadow, kHighlight);
+  c.Bevel(kDiscardTrayInset, 36, kDiscardDialogWidth - 2 * kDiscardTrayInset, 116, 1, kShadow, kHighlight);
   ArtPicture p;
   p.Add(c.ToImage());
   return p;
@@ -570,7 +578,25 @@ ArtPicture DrawDiscardMark() {
   return p;
 }
 
+/// The hand captions: the table captions' white letters with their black
+/// outline, narrowed so that "Straight Flush" reads on one line between two
+/// plaques.
+FontSpec HandCaptionFont() {
+  FontSpec s;
+  s.glyphPicture = kHandCaptionGlyphs;
+  s.face = kSansBold;
+  s.size = 13;
+  s.widthScale = 0.86;
+  s.top = 0xffffff;
+  s.bottom = 0xe0e0e0;
+  s.outline = 1;
+  s.outlineColour = 0x000000;
+  return s;
+}
+
 const ArtEntry kPokerTableArt[] = {
+    ArtFontEntry(poker::kHandCaptionFont, "Poker hand captions: narrowed table captions, white with a black outline",
+                 HandCaptionFont()),
     ArtPictureEntry(kRoomPicture, "Poker room: the table for eight under its lamp, blue felt, padded rail, chairs",
                     {1, 1, kW, kH}, DrawRoom),
     ArtPictureEntry(100001, "Poker cards: 52 faces by number, the back in cels 52 and 53",

@@ -125,6 +125,12 @@ bool StudHand::OpenRound(bool bringIn) {
   return true;
 }
 
+void StudHand::HideActionCaptions() {
+  for (int32_t seat = 0; seat < kSeatCount; ++seat) {
+    if (seat != hand_.sitOutSeat) Game().GetPlayer(seat)->HideActionCaption();
+  }
+}
+
 void StudHand::ShowHumanHand() {
   PokerPlayer& human = *Game().GetCurrentPlayer();
   const CardSet cards = human.GetHandSet();

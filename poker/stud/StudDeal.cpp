@@ -27,12 +27,15 @@ void StudHand::EnterDealState(int32_t state) {
       game.RotateButton();
       FirstSeatAfterDealer(false);
       // Seven cards each for eight players would take 56 cards: the first
-      // player to the dealer's right who is not the human sits this hand out.
+      // player to the dealer's right who is not the human sits this hand out,
+      // and says so on its plate.
       for (int32_t k = 1; hand_.playersDealt == kSeatCount && k < kSeatCount; ++k) {
         const int32_t seat = (game.GetDealer() - k + kSeatCount) % kSeatCount;
         PokerPlayer& p = *game.GetPlayer(seat);
-        if (p.IsPlaying() != kInHand || seat == kHumanSeat) continue;
+        if (p.IsPlaying() != kInHand || p.GetKind() == kHumanPlayer) continue;
         p.SetPlaying(kNotPlaying);
+        p.ShowActionCaption(kCaptionSittingOut, 0);
+        hand_.sitOutSeat = seat;
         --hand_.playersDealt;
       }
       hand_.playersDealt = StartPlayersInHand(game);

@@ -37,6 +37,7 @@ struct StudHandState {
   int32_t tournamentWinner = -1;
   int32_t dealRounds = 0;
   int32_t cardsThisRound = 0;
+  int32_t sitOutSeat = -1;  // the eighth player, dealt out
 };
 
 /// The talk codes: of an action, then of the end of the hand.
@@ -62,7 +63,7 @@ enum StudTalk : int32_t {
 /// completion of the bring-in.
 inline constexpr int16_t kStudMostRaises = 3;
 
-class StudHand : public PokerFamilyScript {
+class StudHand : public PokerFamilyScript, private HandEndFamily {
  public:
   const StudHandState& GetHand() const { return hand_; }
 
@@ -105,13 +106,20 @@ class StudHand : public PokerFamilyScript {
   void CarryOutAction();
   void TalkAboutAction();
   void ShowHumanHand();
-  void ShowHand(int16_t position);
+  /// Every seat's action caption goes, but the dealt-out seat's "Sitting Out".
+  void HideActionCaptions();
   void PaySeat(int32_t position, int32_t units);
-  PotSettlement Settlement();
-  void PayLevel();
-  void PayUncontested();
-  void ClosingRemark();
-  void TournamentRemark();
+  // --- HandEndFamily: the showdown, the payout and the remarks ---
+  void HideCaptionsForShowdown() override { HideActionCaptions(); }
+  void MarkShowdownHand() override { MarkShowdown(); }
+  void ShowHand(int16_t position) override;
+  void PayShownLevel() override;
+  void PayUncontestedPot() override;
+  PotSettlement Settlement() override;
+  StrongHands ClosingStrongHands() const override;
+  int32_t& TournamentWinnerSeat() override { return hand_.tournamentWinner; }
+  bool SayClosingRemark(int32_t seat, TalkRemark remark) override { return Remark(seat, remark); }
+  int32_t ClosingPlaySpeed() const override { return View().GetPlaySpeed(); }
   bool IsComputer(int32_t seat) const;
   bool Say(int32_t seat, TalkRemark remark);
   bool HiLo() const;

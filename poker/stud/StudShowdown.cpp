@@ -1,6 +1,6 @@
-// The end of a stud hand: the showdown level by level, the payout (the hi-lo
-// split, ties, side pots), a pot taken without a showdown, the tournament's end
-// and the closing remark.
+// What a stud hand shows and pays at its end (the states are the families'
+// shared end, poker/game/HandEnding.h): each hand shown, the payout (the hi-lo
+// split, ties, side pots), a pot taken without a showdown and the remarks.
 
 #include "poker/stud/StudHand.h"
 #include "poker/stud/StudStates.h"
@@ -57,98 +57,21 @@ PotSettlement StudHand::Settlement() {
                        hand_.wentToShowdown != 0, [this](int32_t position, int32_t units) { PaySeat(position, units); });
 }
 
-void StudHand::PayLevel() {
+void StudHand::PayShownLevel() {
   if (HiLo()) {
     Settlement().PaySplitLevel(kStudSplit);
   } else {
     Settlement().PayLevel(kHighSide);
   }
+  hand_.wentToShowdown = 0;  // side pots never make the small- or big-pot remark
 }
 
-void StudHand::PayUncontested() {
+void StudHand::PayUncontestedPot() {
   Settlement().PayUncontested([this](int32_t seat) { Record(kRecordUncontested, seat); });
 }
 
-void StudHand::ClosingRemark() {
-  SetNextState(kPause);
-  PotSettlement settlement = Settlement();
-  hand_.tournamentWinner = settlement.CheckTournament();
-  if (hand_.tournamentWinner >= 0) {
-    SetNextState(kTournamentEnd);
-    WakeAfter(0);
-    return;
-  }
-  const RemarkChoice said = settlement.ChooseClosingRemark(kStudStrongHands);
-  if (!said.Speaks()) {
-    WakeAfter(1);
-    return;
-  }
-  Say(said.seat, said.remark);
-}
+StrongHands StudHand::ClosingStrongHands() const { return kStudStrongHands; }
 
-void StudHand::TournamentRemark() {
-  SetNextState(kPause);
-  const RemarkChoice said = Settlement().ChooseTournamentRemark(hand_.tournamentWinner);
-  if (!said.Speaks()) {
-    WakeAfter(0);
-    return;
-  }
-  Say(said.seat, said.remark);
-}
-
-void StudHand::EnterEndState(int32_t state) {
-  PokerGame& game = Game();
-  PotManager& pot = game.GetPotManager();
-  switch (state) {
-    case kLevelStart:
-      MarkShowdown();
-      for (int32_t seat = 0; seat < kSeatCount; ++seat) game.GetPlayer(seat)->HideActionCaption();
-      SetNextState(pot.StartShowdown() == 0 ? kEndOfHand : kShowNext);
-      WakeAfter(0);
-      return;
-    case kShowNext: {
-      const int16_t position = pot.NextShowdownSeat();
-      if (position < 0) {
-        SetNextState(kPayLevel);
-        WakeAfter(10);
-        return;
-      }
-      ShowHand(position);
-      SetNextState(kShowNext);
-      WakeAfter(30);
-      return;
-    }
-    case kPayLevel:
-      PayLevel();
-      hand_.wentToShowdown = 0;  // side pots never make the small- or big-pot remark
-      SetNextState(kLevelStart);
-      WakeAfter(30);
-      return;
-    case kUncontested:
-      PayUncontested();
-      SetNextState(kEndOfHand);
-      WakeAfter(45);
-      return;
-    case kEndOfHand:
-      ClosingRemark();
-      return;
-    case kTournamentEnd:
-      TournamentRemark();
-      return;
-    case kPause:
-      SetNextState(kToEnd);
-      WakeAfter(ClosingPauseTicks(View().GetPlaySpeed()));
-      return;
-    case kToEnd:
-      SetNextState(kHandOver);
-      WakeAfter(0);
-      return;
-    default:  // kHandOver: the hand is banked
-      game.SetActing(false);
-      game.EndHand();
-      Finish();
-      return;
-  }
-}
+void StudHand::EnterEndState(int32_t state) { EnterHandEnd(*this, kLevelStart, state); }
 
 }  // namespace poker

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "poker/game/HandEnding.h"
+
 namespace poker {
 
 /// RandomRange(n), 0 when n is 0 or below.
@@ -44,16 +46,17 @@ enum : int32_t {
   kAfterCard = 27,
   kPairRemark = 28,
   kChooseRound = 29,
-  // The showdown, the payout and the end of the hand.
+  // The showdown, the payout and the end of the hand: the families' shared
+  // end (HandEndState) from kLevelStart on.
   kLevelStart = 61,
-  kShowNext = 62,
-  kPayLevel = 63,
-  kUncontested = 64,
-  kEndOfHand = 65,
-  kTournamentEnd = 66,
-  kPause = 67,
-  kToEnd = 68,
-  kHandOver = 70,
+  kShowNext = kLevelStart + kEndShowNext,
+  kPayLevel = kLevelStart + kEndPayLevel,
+  kUncontested = kLevelStart + kEndUncontested,
+  kEndOfHand = kLevelStart + kEndClosing,
+  kTournamentEnd = kLevelStart + kEndTournament,
+  kPause = kLevelStart + kEndPause,
+  kToEnd = kLevelStart + kEndToEnd,
+  kHandOver = kLevelStart + kEndHandOver,
 };
 }  // namespace studstate
 

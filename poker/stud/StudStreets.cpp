@@ -39,7 +39,7 @@ void StudHand::EnterPlayState(int32_t state) {
     }
     case kBringInRound:
     case kOpenRound: {
-      for (int32_t seat = 0; seat < kSeatCount; ++seat) game.GetPlayer(seat)->HideActionCaption();
+      HideActionCaptions();
       hand_.bringInOpen = 0;
       const bool bringIn = state == kBringInRound;
       if (hand_.handDecided || !OpenRound(bringIn)) {
@@ -140,7 +140,7 @@ void StudHand::EnterPlayState(int32_t state) {
       return;
     case kNextStreet:
       hand_.pairRemarkMade = 0;
-      for (int32_t seat = 0; seat < kSeatCount; ++seat) game.GetPlayer(seat)->HideActionCaption();
+      HideActionCaptions();
       ++hand_.street;
       game.SetCurrentSeat(game.GetDealer());
       SetNextState(kDealUpCard);
@@ -153,7 +153,7 @@ void StudHand::EnterPlayState(int32_t state) {
       SetNextState(kAfterCard);
       if (game.IsPresent(seat) && (p.IsPlaying() == kInHand || p.IsPlaying() == kAllInPlaying)) {
         // The seventh card goes face down, but to the human face up as its own.
-        const bool faceUp = hand_.street < 7 || seat == kHumanSeat;
+        const bool faceUp = hand_.street < 7 || p.GetKind() == kHumanPlayer;
         if (game.DealCard(p, faceUp)) return;  // the card's arrival
       }
       WakeAfter(0);
@@ -164,7 +164,7 @@ void StudHand::EnterPlayState(int32_t state) {
       PokerPlayer& p = *game.GetCurrentPlayer();
       const bool dealt = p.IsPlaying() == kInHand || p.IsPlaying() == kAllInPlaying;
       SetNextState(seat == game.GetDealer() ? kChooseRound : kDealUpCard);
-      if (seat == kHumanSeat && p.GetKind() == kHumanPlayer && hand_.street == 7 && dealt) {
+      if (p.GetKind() == kHumanPlayer && hand_.street == 7 && dealt) {
         p.MarkCards(p.GetHoleCards(), 3);
       }
       if (!hand_.pairRemarkMade && hand_.street == 4 && !HiLo() && dealt && game.IsPresent(seat) &&

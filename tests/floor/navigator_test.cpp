@@ -2,7 +2,10 @@
 // spot clicked on its painted shape and just beside it, tool tips, the counting
 // spot, the map and the machine choices.
 
+#include <cctype>
 #include <cstring>
+#include <string>
+#include <vector>
 #include <set>
 
 #include "casino/bets/BetTag.h"
@@ -152,6 +155,33 @@ TEST_F(FloorWorld, AClosedMachineChangesNoChoice) {
   EXPECT_EQ(game_->GetRequestedRoom(), -1);
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_EQ(Messages()[0], "Casino: Slots is closed for now. Please try another game.");
+}
+
+// A poker table's sign names the small and big bets its stakes deal.
+TEST_F(FloorWorld, EveryPokerTablesSignNamesTheBetsItDeals) {
+  const floorplan::AreaRecord* area = Navigator::FindArea(1229);
+  ASSERT_NE(area, nullptr);
+  int32_t tables = 0;
+  for (int32_t i = 0; i < area->spotCount; ++i) {
+    const floorplan::HotSpotRecord& r = area->spots[i];
+    if (r.action != Navigator::kActionGame || r.a1 != kRoomPoker) continue;
+    ++tables;
+    game_->SetCurrentRoom(kRoomPoker);
+    game_->SetTableStakes(r.a3);
+    int32_t minimum = 0;
+    game_->GetTableLimits(&minimum, nullptr);
+    // The sign's amounts, the thousands' commas dropped.
+    const std::string label = r.label;
+    std::vector<int32_t> amounts;
+    for (size_t at = label.find('$'); at != std::string::npos; at = label.find('$', at + 1)) {
+      std::string digits;
+      for (size_t k = at + 1; k < label.size() && (std::isdigit(static_cast<unsigned char>(label[k])) || label[k] == ','); ++k)
+        if (label[k] != ',') digits += label[k];
+      amounts.push_back(std::stoi(digits));
+    }
+    EXPECT_EQ(amounts, (std::vector<int32_t>{minimum, 2 * minimum})) << label;
+  }
+  EXPECT_EQ(tables, 4);
 }
 
 TEST_F(FloorWorld, PokerSignsTheOthersOutOnlyWhenThePlayerAgrees) {

@@ -6,6 +6,17 @@ namespace {
 constexpr int32_t kJustifyLeftMiddle = 0x11;
 constexpr int32_t kJustifyRightMiddle = 0x12;
 constexpr int32_t kCardSpacing = 13;
+constexpr int32_t kHandCaptionWidth = 94;
+constexpr int32_t kCaptionStart = 100;
+constexpr int32_t kCaptionClearance = 12;
+// The dealer button from the seat origin: rightward seats at the inner end of
+// the captions, leftward ones mirrored; below the captions' lines, or above
+// them on the bottom row.
+constexpr int32_t kButtonRightwardDx = 192;
+constexpr int32_t kButtonLeftwardDx = -116;
+constexpr int32_t kButtonBelowDy = 134;
+constexpr int32_t kButtonAboveDy = 66;
+bool IsBottomRowSeat(int32_t seat) { return seat >= 4 && seat <= 6; }
 }  // namespace
 
 bool IsLeftwardSeatNumber(int32_t seat) { return seat >= 2 && seat <= 5; }
@@ -34,12 +45,14 @@ SeatViewLayout LayoutSeatViews(int32_t seat, SeatPoint o, SeatPoint plaque) {
   l.handPlate = {plate, {o.x + (left ? -97 : 105), o.y + 90}, kSeatPlatePriority};
   l.actionPlate = l.handPlate;
   l.secondPlate = {kSecondCaptionPlate, {o.x + (left ? -89 : 102), o.y + 22}, kSeatPlatePriority};
-  const int32_t textDx = left ? -5 : 5;
-  l.handText = {kSeatCaptionFont, {l.handPlate.at.x + textDx, l.handPlate.at.y + 2}, 94, 20, justify,
+  // The hand captions stand a few pixels clear of the seat's plaque (its
+  // shadow included) and end before the next seat's: a rightward box starts
+  // 100 right of the origin, a leftward one ends 12 left of it.
+  const int32_t textX = left ? o.x - kCaptionClearance - kHandCaptionWidth : o.x + kCaptionStart;
+  l.handText = {kHandCaptionFont, {textX, l.handPlate.at.y + 2}, kHandCaptionWidth, 20, justify,
                 kSeatPlatePriority + 1};
-  // The second line is placed from the hand plate, not its own: the two lines
-  // stand one under the other on the hand plate.
-  l.secondText = {kSeatCaptionFont, {l.handPlate.at.x + textDx, l.handPlate.at.y + 20}, 94, 20, justify,
+  // The second line stands under the first, on the hand plate.
+  l.secondText = {kHandCaptionFont, {textX, l.handPlate.at.y + 20}, kHandCaptionWidth, 20, justify,
                   kSeatPlatePriority + 1};
   // A leftward seat's action lines sit 7 to the right of the plate's origin,
   // not 5 to the left as its caption texts do: the table has always shown them so.
@@ -53,6 +66,11 @@ SeatViewLayout LayoutSeatViews(int32_t seat, SeatPoint o, SeatPoint plaque) {
   l.winningsMarker = {l.winnerMarker.at, kSeatMarkerPriority};
   l.splitMarker = {{l.winnerMarker.at.x - kResultMarkerWidth, l.winnerMarker.at.y}, kSeatMarkerPriority};
   return l;
+}
+
+SeatPoint DealerButtonPlace(int32_t seat, SeatPoint o) {
+  return {o.x + (IsLeftwardSeatNumber(seat) ? kButtonLeftwardDx : kButtonRightwardDx),
+          o.y + (IsBottomRowSeat(seat) ? kButtonAboveDy : kButtonBelowDy)};
 }
 
 CardMarkerPlacement CardMarkerForMode(int16_t mode) {

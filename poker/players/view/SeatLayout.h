@@ -16,6 +16,9 @@ inline constexpr int32_t kSecondCaptionPlate = 3200;
 inline constexpr int32_t kPairCardMarkerPicture = 101003;
 inline constexpr int32_t kTripleCardMarkerPicture = 101002;
 inline constexpr int32_t kSeatCaptionFont = 56;
+/// The hand captions' letters, the seat captions' narrowed: the longest name
+/// reads on one line between the plaques.
+inline constexpr int32_t kHandCaptionFont = 57;
 inline constexpr int32_t kSeatPlatePriority = 400;
 inline constexpr int32_t kSeatMarkerPriority = 500;
 inline constexpr int32_t kPairCardMarkerPriority = 101;
@@ -72,6 +75,10 @@ int32_t ShownCardPriority(int32_t onTop, int32_t index);
 /// hand's winnings marker in the same place (a seat shows one or the other),
 /// and the split marker one marker's width to its left.
 SeatViewLayout LayoutSeatViews(int32_t seat, SeatPoint origin, SeatPoint plaque);
+/// The dealer button's top-left corner when the seat deals: on the felt at the
+/// table's side of the seat's hand captions (above them for the bottom row,
+/// whose captions stand over the menu bar), clear of every plaque and card.
+SeatPoint DealerButtonPlace(int32_t seat, SeatPoint origin);
 
 /// A card marker of a mode 0..3: its picture's cel and its place from the
 /// marked card view's origin.

@@ -201,6 +201,38 @@ TEST_F(PokerGameSeatsTest, MoneyCheckReplacesBrokeComputersAndWarnsTheHuman) {
   EXPECT_TRUE(host.replaced.empty());
 }
 
+TEST_F(PokerGameSeatsTest, ANewOccupantStartsWithNoStatisticsAndNobodyRemembersTheOldOne) {
+  SeatAll(50);
+  // Every player has seen every seat in some blocks of the model.
+  const OpponentBlock blocks[] = {OpponentBlock::kTexas, OpponentBlock::kSevenStud, OpponentBlock::kDraw};
+  for (int32_t observer = 0; observer < kSeatCount; ++observer)
+    for (int16_t seen = 0; seen < kSeatCount; ++seen)
+      for (const OpponentBlock b : blocks) {
+        game.GetPlayer(observer)->GetOpponentModel().RecordDeal(b, seen, 4);
+        game.GetPlayer(observer)->GetOpponentModel().RecordUncontestedWin(b, seen, 4);
+      }
+  const auto seenBy = [&](int32_t observer, int16_t seen) {
+    int32_t n = 0;
+    for (const OpponentBlock b : blocks) {
+      const OpponentModel& m = game.GetPlayer(observer)->GetOpponentModel();
+      n += m.Deals(b, seen, 4) + m.Uncontested(b, seen, 4);
+    }
+    return n;
+  };
+  // Seat 1 goes broke and is replaced at the money check; seat 6 gets a new
+  // character through the seating.
+  purses[1] = Purse(Money{0, 0});
+  game.StartHand();
+  ASSERT_EQ(host.replaced, (std::set<int32_t>{1}));
+  game.SeatPlayer(6, kComputerPlayer, 40, &purses[6]);
+  for (int32_t observer = 0; observer < kSeatCount; ++observer) {
+    for (int16_t seen = 0; seen < kSeatCount; ++seen) {
+      const bool forgotten = observer == 1 || observer == 6 || seen == 1 || seen == 6;
+      EXPECT_EQ(seenBy(observer, seen) == 0, forgotten) << observer << " about " << seen;
+    }
+  }
+}
+
 class DealRecorder : public PokerTableView {
  public:
   void OnCardDealt(const PokerPlayer&, const Card& card, bool, int32_t) override { dealt.push_back(card.GetValue()); }

@@ -202,6 +202,34 @@ TEST(DrawDecisions, HighDiscardsKeepWhatTheClassKeeps) {
   EXPECT_LT(pat, 250);
 }
 
+TEST(DrawDecisions, ThreeOfAKindDrawsTwoByThePersonalitysVariationChance) {
+  // Each personality's variation chance v (1..6) against a draw of 20: three of
+  // a kind throws both other cards v times in 20, else keeps its highest other
+  // card. The human's suggested discards come from the same choice.
+  constexpr int kTries = 2000;
+  for (int16_t personality = 1; personality <= 10; ++personality) {
+    DrawFixture f(personality);
+    f.Seat(5, personality);
+    const double chance = f.players[0].GetDrawVariationChance() / 20.0;
+    ASSERT_GT(chance, 0.0) << personality;
+    int twoCards = 0;
+    for (int i = 0; i < kTries; ++i) {
+      std::array<int32_t, 5> flags{};
+      const int32_t thrown = f.Flags("9h 9d Kc 9s 5h", false, &flags);
+      ASSERT_TRUE(thrown == 1 || thrown == 2) << personality;
+      if (thrown == 2) {
+        EXPECT_EQ(flags, (std::array<int32_t, 5>{0, 0, 1, 0, 1})) << personality;
+        ++twoCards;
+      } else {
+        EXPECT_EQ(flags, (std::array<int32_t, 5>{0, 0, 0, 0, 1})) << personality;
+      }
+    }
+    const double expected = chance * kTries;
+    const double spread = 4.0 * std::sqrt(expected * (1.0 - chance));
+    EXPECT_NEAR(twoCards, expected, spread) << "personality " << personality;
+  }
+}
+
 TEST(DrawDecisions, LowballDiscardsBreakPairsAndHighCards) {
   const struct {
     const char* hand;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -223,6 +225,38 @@ TEST(PokerPlayerCards, MarkCardsStaysWithinTheMarkersOfItsGroup) {
   EXPECT_FALSE(p.GetCardMarker(6).shown);
   p.HideCards();
   EXPECT_FALSE(p.GetCardMarker(4).shown);
+}
+
+// A marker stays on its card while later cards are dealt in front of it, the
+// hand is sorted or a card is thrown: the stud hole cards stay marked from the
+// second street to the seventh.
+TEST(PokerPlayerCards, MarkersKeepToTheirCardsAsTheHandChanges) {
+  Cards cards;
+  PokerPlayer p;
+  p.SetSeat(kHumanSeat);
+  p.AddCard(cards[10]);
+  p.AddCard(cards[20]);
+  p.MarkCards(p.GetHandSet(), 3);
+  const auto marked = [&p] {
+    std::set<const Card*> on;
+    for (int16_t m = 4; m < kCardMarkerCount; ++m) {
+      const CardMarker& marker = p.GetCardMarker(m);
+      if (marker.shown && marker.cardIndex >= 0) on.insert(p.GetCard(marker.cardIndex));
+    }
+    return on;
+  };
+  const std::set<const Card*> hole{cards[10], cards[20]};
+  for (const int32_t n : {30, 40, 5, 50}) {
+    p.AddCard(cards[n]);
+    EXPECT_EQ(marked(), hole) << "after card " << n;
+  }
+  p.SortCards();
+  EXPECT_EQ(marked(), hole) << "sorted";
+  p.RemoveCard(cards[10]);
+  EXPECT_EQ(marked(), (std::set<const Card*>{cards[20]})) << "a thrown card takes no marker along";
+  p.ClearCards();
+  p.AddCard(cards[7]);
+  EXPECT_TRUE(marked().empty()) << "the next hand's cards are not marked";
 }
 
 TEST(PokerPlayerCards, RemovingAndClearingLeavesTheDeckItsCards) {

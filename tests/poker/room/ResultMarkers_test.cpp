@@ -109,5 +109,71 @@ TEST_F(ResultMarkersTest, TheWinnersMarkerStandsClearAtEverySeat) {
   }
 }
 
+// Every seat's cards, its hand captions with the longest names, and every
+// plaque: what a hand's name and the dealer button must stay clear of.
+class TableLayoutTest : public ResultMarkersTest {
+ protected:
+  std::vector<Box> Plaques() {
+    std::vector<Box> boxes;
+    for (int32_t s = 0; s < poker::kSeatCount; ++s)
+      boxes.push_back({"plaque " + std::to_string(s), Table()->Seat(s)->Figure()->GetPlaqueObject()->GetRect()});
+    return boxes;
+  }
+  std::vector<Box> CardsOnTheTable() {
+    std::vector<Box> boxes;
+    for (int32_t s = 0; s < poker::kSeatCount; ++s)
+      for (const poker::Card* c : Table()->Game().GetPlayer(s)->GetCards())
+        boxes.push_back({"a card of seat " + std::to_string(s), Table()->Cards().Find(*c)->GetRect()});
+    return boxes;
+  }
+};
+
+TEST_F(TableLayoutTest, EveryHandNameReadsWholeOnOneLineClearOfThePlaquesAndTheCards) {
+  ASSERT_NE(SeatAlice(1000, poker::kSevenStudHiLo), nullptr);
+  ShowHands();
+  poker::PokerGame& g = Table()->Game();
+  const poker::HandCategory names[] = {poker::HandCategory{poker::kRoyalFlushByte}, poker::kStraightFlush,
+                                       poker::kFullHouse, poker::HandCategory{0x50}, poker::HandCategory{0xB0},
+                                       poker::HandCategory{0x40}, poker::kHighCard};
+  for (const poker::HandCategory name : names) {
+    for (int32_t s = 0; s < poker::kSeatCount; ++s) g.GetPlayer(s)->ShowHandName(name);
+    Frames(1);
+    if (name == poker::kStraightFlush) Shot("poker_long_hand_names");
+    for (int32_t s = 0; s < poker::kSeatCount; ++s) {
+      qorText* caption = Table()->HandCaption(s);
+      const std::string where = "seat " + std::to_string(s) + " \"" + caption->GetText() + "\"";
+      ASSERT_TRUE(caption->IsVisible()) << where;
+      const qorRECT box = caption->GetRect();
+      EXPECT_LE(caption->GetTextWidth(), box.right - box.left) << where << " is cut";
+      EXPECT_LE(caption->GetTextHeight(), box.bottom - box.top) << where << " wraps";
+      const qorRECT ink = Ink(caption);
+      EXPECT_TRUE(ink.left >= 0 && ink.right <= 640) << where;
+      for (const Box& b : Plaques()) EXPECT_FALSE(Overlap(ink, b.r)) << where << " runs under " << b.what;
+      for (const Box& b : CardsOnTheTable()) EXPECT_FALSE(Overlap(ink, b.r)) << where << " runs under " << b.what;
+    }
+  }
+}
+
+TEST_F(TableLayoutTest, TheDealerButtonStandsOnTheFeltClearOfEveryPlaqueCardAndCaption) {
+  ASSERT_NE(SeatAlice(1000, poker::kSevenStudHiLo), nullptr);
+  ShowHands();
+  for (int32_t dealer = 0; dealer < poker::kSeatCount; ++dealer) {
+    SCOPED_TRACE("dealer " + std::to_string(dealer));
+    Table()->OnDealerMoved(dealer);
+    Frames(1);
+    if (dealer == 6) Shot("poker_dealer_button_lower_left");
+    const qorRECT button = Table()->DealerButton()->GetRect();
+    EXPECT_TRUE(button.top >= 30 && button.left >= 0 && button.right <= 640 && button.bottom <= 440)
+        << "below the wall and above the menu bar";
+    std::vector<Box> clear = Plaques();
+    for (const Box& b : CardsOnTheTable()) clear.push_back(b);
+    for (int32_t s = 0; s < poker::kSeatCount; ++s) {
+      clear.push_back({"hand caption " + std::to_string(s), Ink(Table()->HandCaption(s))});
+      clear.push_back({"low caption " + std::to_string(s), Ink(Table()->SecondCaption(s))});
+    }
+    for (const Box& b : clear) EXPECT_FALSE(Overlap(button, b.r)) << "the button covers the " << b.what;
+  }
+}
+
 }  // namespace
 }  // namespace poker_room_test

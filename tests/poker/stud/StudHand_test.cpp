@@ -148,6 +148,42 @@ TEST(StudHand, AnEighthPlayerSitsOutToTheDealersRightNeverTheHuman) {
   EXPECT_GT(humanToTheRight, 0);
 }
 
+// At a table of eight computers the seat that sits out is the first to the
+// dealer's right whatever its number, seat 5 included, and its plate says so
+// through the whole hand; a computer at seat 5 gets its seventh card face down.
+TEST(StudHand, AtATableOfComputersSeatFiveIsAComputerLikeAnyOther) {
+  std::set<int32_t> satOut;
+  int32_t fiveDealtIn = 0;
+  for (uint32_t seed = 1; seed <= 40; ++seed) {
+    SCOPED_TRACE(seed);
+    Table t(kSevenStud, seed, 8);
+    Hand h(t.game);
+    ASSERT_TRUE(h.RunTo(studstate::kDealShuffle));
+    const int32_t out = (t.game.GetDealer() + 7) % 8;
+    satOut.insert(out);
+    for (int32_t s = 0; s < kSeatCount; ++s) {
+      EXPECT_EQ(t.game.GetPlayer(s)->IsPlaying() == kNotPlaying, s == out) << "seat " << s;
+    }
+    const PokerPlayer& idle = *t.game.GetPlayer(out);
+    ASSERT_TRUE(h.Finish());
+    EXPECT_TRUE(idle.GetActionLine1().shown) << "the plate still speaks at the end of the hand";
+    EXPECT_EQ(idle.GetActionLine1().text, "Sitting Out");
+    for (int32_t s = 0; s < kSeatCount; ++s) {
+      if (s != out) EXPECT_NE(t.game.GetPlayer(s)->GetActionLine1().text, "Sitting Out") << "seat " << s;
+    }
+    int32_t fiveCards = 0;
+    for (const auto& d : h.view.dealt) {
+      if (d.seat != kHumanSeat) continue;
+      if (++fiveCards == 7) {
+        EXPECT_FALSE(d.faceUp) << "a computer's seventh card goes face down";
+        ++fiveDealtIn;
+      }
+    }
+  }
+  EXPECT_TRUE(satOut.count(kHumanSeat)) << "seat 5 sits out when it is the first to the dealer's right";
+  EXPECT_GT(fiveDealtIn, 0);
+}
+
 TEST(StudHand, TheLowestCardShowingBringsInAndTheFirstAfterTheDealerTakesATie) {
   for (uint32_t seed = 1; seed <= 60; ++seed) {
     SCOPED_TRACE(seed);

@@ -36,10 +36,10 @@ TEST(SeatLayout, CaptionsAndMarkersBySide) {
   const SeatViewLayout left = LayoutSeatViews(5, o, plaque);
   EXPECT_EQ(left.handPlate.picture, kHandPlateLeftward);
   EXPECT_EQ(left.handPlate.at, (SeatPoint{224, 400}));
-  EXPECT_EQ(left.handText.at, (SeatPoint{219, 402}));
+  EXPECT_EQ(left.handText.at, (SeatPoint{215, 402})) << "ends 12 left of the origin, clear of the plaque";
   EXPECT_EQ(left.handText.justify, 0x12) << "right-aligned";
   EXPECT_EQ(left.secondPlate.at, (SeatPoint{232, 332}));
-  EXPECT_EQ(left.secondText.at, (SeatPoint{219, 420})) << "from the hand plate";
+  EXPECT_EQ(left.secondText.at, (SeatPoint{215, 420})) << "under the first line";
   EXPECT_EQ(left.actionLine1.at, (SeatPoint{231, 402})) << "+7 on a leftward seat";
   EXPECT_EQ(left.actionLine2.at, (SeatPoint{231, 420}));
   EXPECT_EQ(left.winnerMarker.at, (SeatPoint{300, 395}));
@@ -48,7 +48,7 @@ TEST(SeatLayout, CaptionsAndMarkersBySide) {
   const SeatViewLayout right = LayoutSeatViews(-1, {119, 213}, plaque);
   EXPECT_EQ(right.handPlate.picture, kHandPlateRightward);
   EXPECT_EQ(right.handPlate.at, (SeatPoint{224, 303}));
-  EXPECT_EQ(right.handText.at, (SeatPoint{229, 305}));
+  EXPECT_EQ(right.handText.at, (SeatPoint{219, 305})) << "100 right of the origin";
   EXPECT_EQ(right.handText.justify, 0x11);
   EXPECT_EQ(right.actionLine1.at, (SeatPoint{229, 305}));
   EXPECT_EQ(right.winnerMarker.at, (SeatPoint{400, 395}));

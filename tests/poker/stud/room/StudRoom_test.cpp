@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "poker/table/view/CardView.h"
 #include "tests/poker/room/PokerWorld.h"
 
@@ -60,12 +62,27 @@ class StudRoomTest : public PokerWorld {
     poker::PokerGame& game = Table()->Game();
     ASSERT_EQ(game.GetGameType(), variant);
     int32_t turns = 0;
+    std::array<int32_t, poker::kSeatCount> start{};
+    std::array<BoardCharacter*, poker::kSeatCount> sitter{};
+    for (int32_t s = 0; s < poker::kSeatCount; ++s) start[s] = Bank(s), sitter[s] = Table()->Seat(s)->Figure();
     for (int32_t hand = 0; hand < 4; ++hand) {
       const int64_t before = TableMoney();
+      std::array<int32_t, poker::kSeatCount> banks{};
+      for (int32_t s = 0; s < poker::kSeatCount; ++s) banks[s] = Bank(s);
       const int32_t t = PlayHandCalling();
       ASSERT_GE(t, 0) << "hand " << hand << " did not end";
       turns += t;
       EXPECT_EQ(TableMoney(), before);
+      // Every seat's statistics hold the hand's net and the session's.
+      for (int32_t s = 0; s < poker::kSeatCount; ++s) {
+        PokerSeat* seat = Table()->Seat(s);
+        if (!seat->IsPresent() || seat->Figure() != sitter[s]) continue;
+        Money last{}, session{};
+        seat->GetLastNet(&last);
+        seat->GetSessionNet(&session);
+        EXPECT_EQ(last.dollars, Bank(s) - banks[s]) << "seat " << s << " hand " << hand;
+        EXPECT_EQ(session.dollars, Bank(s) - start[s]) << "seat " << s << " hand " << hand;
+      }
       EXPECT_EQ(Record(0)->bank.dollars, Bank(poker::kHumanSeat)) << "the bank is saved";
       const poker::PokerPlayer& me = *game.GetPlayer(poker::kHumanSeat);
       if (me.GetCardCount() == 7 && me.IsPlaying() == poker::kInHand) {

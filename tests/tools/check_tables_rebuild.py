@@ -30,6 +30,7 @@ GENERATORS = [
     ("tools/floor/gen_navigator_tables.py", ["{out}/nav.h"], [("nav.h", "floor/NavigatorTables.h")]),
     ("tools/craps/make_advice_texts.py", ["{out}/advice.cpp"],
      [("advice.cpp", "games/craps/rules/StrategyAdvice_texts.cpp")]),
+    ("tools/poker/make_board_hints.py", ["{out}/hints.cpp"], [("hints.cpp", "poker/analysis/BoardHints_tables.cpp")]),
     ("tools/craps/make_layout_tables.py", ["{out}/rules.cpp", "{out}/picture.cpp"],
      [("rules.cpp", "games/craps/rules/CrapsLayout_tables.cpp"),
       ("picture.cpp", "games/craps/CrapsTableLayout_tables.cpp")]),

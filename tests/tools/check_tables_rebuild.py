@@ -31,6 +31,8 @@ GENERATORS = [
     ("tools/craps/make_advice_texts.py", ["{out}/advice.cpp"],
      [("advice.cpp", "games/craps/rules/StrategyAdvice_texts.cpp")]),
     ("tools/poker/make_board_hints.py", ["{out}/hints.cpp"], [("hints.cpp", "poker/analysis/BoardHints_tables.cpp")]),
+    ("tools/dialogs/gen_tutorial_records.py", ["{out}/tutorial.cpp"],
+     [("tutorial.cpp", "casino/dialogs/TutorialRecords_tables.cpp")]),
     ("tools/craps/make_layout_tables.py", ["{out}/rules.cpp", "{out}/picture.cpp"],
      [("rules.cpp", "games/craps/rules/CrapsLayout_tables.cpp"),
       ("picture.cpp", "games/craps/CrapsTableLayout_tables.cpp")]),

@@ -19,6 +19,7 @@ GENERATORS = [
      [("casino/records/Looks_tables.cpp", "casino/records/Looks_tables.cpp")]),
     ("tools/casino/gen_personality_tables.py", [], [("-", "casino/Gambler_tables.cpp")]),
     ("tools/casino/gen_menu_tables.py", [], [("-", "casino/menus/CasinoMenu_tables.cpp")]),
+    ("tools/paigow/gen_houseway_tables.py", [], [("-", "games/paigow/rules/PaigowHouseWay_tables.cpp")]),
     ("tools/room/make_seat_menus.py", ["{out}/menus.cpp"], [("menus.cpp", "casino/room/SeatMenu_tables.cpp")]),
     ("tools/dialogs/gen_option_lists.py", ["{out}/lists.cpp"],
      [("lists.cpp", "casino/dialogs/OptionLists_tables.cpp")]),

@@ -38,6 +38,8 @@ GENERATORS = [
     ("tools/poker/make_board_hints.py", ["{out}/hints.cpp"], [("hints.cpp", "poker/analysis/BoardHints_tables.cpp")]),
     ("tools/dialogs/gen_tutorial_records.py", ["{out}/tutorial.cpp"],
      [("tutorial.cpp", "casino/dialogs/TutorialRecords_tables.cpp")]),
+    ("tools/slots/gen_slots_tables.py", ["{out}"],
+     [("games/slots/rules/SlotsTypes_tables.cpp", "games/slots/rules/SlotsTypes_tables.cpp")]),
     ("tools/craps/make_layout_tables.py", ["{out}/rules.cpp", "{out}/picture.cpp"],
      [("rules.cpp", "games/craps/rules/CrapsLayout_tables.cpp"),
       ("picture.cpp", "games/craps/CrapsTableLayout_tables.cpp")]),
@@ -48,7 +50,7 @@ def main():
     failures = 0
     for script, args, outputs in GENERATORS:
         with tempfile.TemporaryDirectory() as out:
-            for sub in ("casino/records", "games/roulette/rules"):
+            for sub in ("casino/records", "games/roulette/rules", "games/slots/rules"):
                 os.makedirs(os.path.join(out, sub))
             run = subprocess.run([sys.executable, os.path.join(ROOT, script)] + [a.format(out=out) for a in args],
                                  capture_output=True, text=True, cwd=out)

@@ -136,6 +136,20 @@ TABLE_CASES = [
 ]
 
 
+# (lines added to the table, file, the header it includes, must fail): a new
+# line in the table's first form (no "+" marks) keeps working: its library
+# reaches what its uses hand on, and a test folder of it tests it.
+NEW_LINE_CASES = [
+    ("library tavlo_extra extra tavlo_casino\n", "extra/Extra.cpp", "framework/qorGame.h", False),
+    ("library tavlo_extra extra tavlo_casino\n", "extra/Extra.cpp", "casino/money/Money.h", False),
+    ("library tavlo_extra extra tavlo_casino\n", "extra/Extra.cpp", "players/SignIn.h", True),
+    ("library tavlo_extra extra tavlo_casino\n", "tests/extra/extra_test.cpp", "extra/Extra.h", False),
+    ("library tavlo_extra extra tavlo_casino\n", "tests/extra/extra_test.cpp", "tests/support/World.h", False),
+    ("library tavlo_extra extra tavlo_casino\n", "tests/extra/extra_test.cpp", "app/RoomTable.h", True),
+    ("library tavlo_extra extra tavlo_casino_money\n", "tests/extra/extra_test.cpp", "tests/support/World.h", True),
+]
+
+
 def write(root, rel, text=""):
     path = os.path.join(root, rel)
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -187,6 +201,13 @@ def main():
         run = run_check("casino/Game.cpp", "casino/money/Money.h", lines)
         if run.returncode == 0 or said not in run.stdout:
             print(f"FAIL table + {lines!r}: exit {run.returncode}, output {run.stdout!r}")
+            failures += 1
+    for lines, src, header, must_fail in NEW_LINE_CASES:
+        total += 1
+        run = run_check(src, header, lines)
+        failed = run.returncode != 0
+        if failed != must_fail or (must_fail and f"{src}:3: includes {header}" not in run.stdout):
+            print(f"FAIL {lines.strip()}: {src} -> {header}: exit {run.returncode}, output {run.stdout!r}")
             failures += 1
     print(f"{total - failures} of {total} cases right")
     return 1 if failures else 0

@@ -1,17 +1,12 @@
 #include "app/GameApplication.h"
 
-#include <string>
-
+#include "app/CasinoShell.h"
 #include "app/RoomTable.h"
-#include "app/WindowProc.h"
 #include "casino/Game.h"
 #include "casino/dialogs/HouseDialogs.h"
-#include "casino/help/HelpTopics.h"
 #include "floor/Navigator.h"
-#include "framework/controls/MBDialog.h"
 #include "games/keno/KenoRoom.h"
 #include "games/keno/KenoTicketsDialog.h"
-#include "platform/host/WinMessages.h"
 #include "platform/runtime/Window.h"
 #include "platform/sound/Sounder.h"
 #include "platform/system/Services.h"
@@ -21,38 +16,13 @@
 #include "poker/holdem/HoldemFamily.h"
 #include "poker/stud/StudFamily.h"
 
-namespace {
-constexpr const char* kHelpNotShown = "The help could not be shown: no web browser could be started.\nThe page is ";
-constexpr const char* kHelpCaption = "Help";
-}  // namespace
-
 void InstallShellHooks() {
   Game::SetRoomTable(kRoomTable, kRoomTableSize);
-  InstallGameWindowProc();
-  GameHooks& hooks = Hooks();
-  hooks.gameTime = [] { return GetGame() ? GetGame()->GetTime() : qorGame::ReadClock(); };
-  hooks.fullScreenChanged = [](int32_t fullScreen) {
-    if (Game* game = GetCasinoGame()) game->UpdateFillScreenCheck(fullScreen);
-  };
-  hooks.helpPage = &HelpPageOfContext;
-  hooks.musicLoud = [] {
-    const Game* game = GetCasinoGame();
-    return game != nullptr && game->MusicPlaysLoud();
-  };
-  hooks.settingsSaved = [](const char* path, bool saved, const char* reason) {
-    if (Game* game = GetCasinoGame()) game->ReportSettingsSave(path, saved, reason);
-  };
-  // Read before the game object exists too: it then tells the player once it can.
-  hooks.settingsUnreadable = &Game::NoteSettingsUnreadable;
-  hooks.helpNotShown = [](const char* url) {
-    const std::string text = std::string(kHelpNotShown) + url;
-    ShowMessageBox(nullptr, text.c_str(), kHelpCaption, host::MB_TASKMODAL);
-  };
+  InstallCasinoShell();
   // The house dialogs answer the room; signing a person in is the players'.
   GetHouseDialogs().SetSignInDialogs(&players::GetPlayersRoomDialogs());
   GetHouseDialogs().SetKenoDialogs(&keno::GetKenoRoomDialogs());
   KenoRoom::SetFloorEntranceHook([] { Navigator::SetCurrentArea(Navigator::kAreaEntrance); });
-  InstallHouseDialogs();
   faces::InstallFaceHooks();
   // The poker table's families deal their games from here on.
   poker::InstallHoldemFamily();
@@ -62,12 +32,10 @@ void InstallShellHooks() {
 
 void RemoveShellHooks() {
   faces::RemoveFaceHooks();
-  SetRoomDialogs(nullptr);
   GetHouseDialogs().SetSignInDialogs(nullptr);
   GetHouseDialogs().SetKenoDialogs(nullptr);
   KenoRoom::SetFloorEntranceHook(nullptr);
-  Hooks() = GameHooks{};
-  Window::SetProcedure(nullptr);
+  RemoveCasinoShell();
   Game::SetRoomTable(nullptr, 0);
 }
 

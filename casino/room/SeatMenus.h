@@ -1,6 +1,6 @@
 #pragma once
 // The seat pop-up menu of a casino table: the five menu records (generated
-// from the design text into SeatMenu_tables.cpp), their command numbers, and
+// from tools/room/seat_menus.json into SeatMenu_tables.cpp), their command numbers, and
 // the menu itself, which hands a choice to its room.
 
 #include <cstdint>

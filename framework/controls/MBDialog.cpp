@@ -6,7 +6,6 @@
 #include "platform/runtime/Timer.h"
 #include "platform/runtime/Window.h"
 #include "platform/host/Host.h"
-#include "platform/host/headless/HeadlessHost.h"
 
 namespace {
 MessageBoxOpeningHook g_openingHook = nullptr;
@@ -100,9 +99,8 @@ MBButton* MBDialog::ButtonFor(int32_t answer, uint32_t flags) const {
 }
 
 int32_t MBDialog::ScriptedAnswer(const char* caption, const char* text, uint32_t flags) {
-  auto* headless = dynamic_cast<host::HeadlessHost*>(host::Host::Get());
-  if (!headless || !headless->Script().Loaded()) return 0;
-  return headless->MessageBox(text ? text : "", caption ? caption : "", flags);
+  host::Host* h = host::Host::Get();
+  return h ? h->ScriptedAnswer(text ? text : "", caption ? caption : "", flags) : 0;
 }
 
 void MBDialog::Run(const char* caption, const char* text, uint32_t flags) {

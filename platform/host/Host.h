@@ -123,6 +123,11 @@ class Host {
   // --- boxes ----------------------------------------------------------------
   /// The system message box: Windows style flags (MB_*), Windows answer ids (ID*).
   virtual int MessageBox(const std::string& text, const std::string& caption, uint32_t flags) = 0;
+  /// The answer a script gives the game's own message box (drawn in the window),
+  /// or 0 when nothing answers for the player: the player clicks it.
+  virtual int ScriptedAnswer(const std::string& /*text*/, const std::string& /*caption*/, uint32_t /*flags*/) {
+    return 0;
+  }
 
   // --- movies -----------------------------------------------------------------
   /// Whether the host can play movies at all.

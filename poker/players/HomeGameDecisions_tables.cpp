@@ -1,4 +1,4 @@
-// The Criss Cross low weights, transcribed from the design text.
+// The Criss Cross low weights, the house table written out.
 
 #include "poker/players/HomeGameDecisions.h"
 

@@ -3,7 +3,8 @@
 // twelve blocks (bet sizing and the eleven game families), stored per player and
 // read through getters that apply the player's tournament mood, drawing fresh
 // random numbers from the application's generator at every call. The values
-// live in PokerAIModules_tables.cpp, generated from the design text.
+// live in PokerAIModules_tables.cpp, generated from the personalities' source
+// tables by tools/poker/gen_personality_tables.py.
 
 #include <cstdint>
 
@@ -50,7 +51,7 @@ extern const double kLowballDrawScales[10][3];
 /// Cincinnati: the holding counts of each of the 27 board classes by category
 /// (high card .. straight flush).
 extern const int32_t kCincinnatiHoldingCounts[27][9];
-/// The design text's table lines every value above was read from, "## Block"
+/// The source table lines every value above was read from, "## Block"
 /// lines between the blocks; null-terminated.
 extern const char* const kPersonalitySourceText[];
 

@@ -130,7 +130,7 @@ TEST_F(GamblerTest, PersonalityInAndOutOfTournaments) {
     int32_t normal, midPack, leading, trailing;
     float multiplier;
   };
-  // Independent of the generated table: the rows as the design gives them.
+  // Independent of the generated table: the rows of the house personalities, written out again.
   const Case cases[] = {{0, 8, 8, 4, 8, 1.5f},  {1, 10, 10, 10, 10, 4.0f}, {2, 2, 2, 8, 5, 1.0f},
                         {3, 1, 1, 1, 5, 1.0f},  {4, 5, 5, 5, 5, 1.5f},     {5, 5, 5, 10, 2, 1.0f},
                         {6, 8, 8, 10, 8, 3.0f}, {7, 4, 4, 6, 4, 2.0f},     {8, 6, 6, 10, 4, 1.0f},

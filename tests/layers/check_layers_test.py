@@ -57,7 +57,15 @@ CASES = [
     ("poker/table/PokerRoom.cpp", "games/craps/Craps.h", True),
     ("floor/Floor.cpp", "players/SignIn.h", False),
     ("players/SignIn.cpp", "floor/Floor.h", True),
-    ("app/Main.cpp", "floor/Floor.h", False),
+    # A library's own uses only, and what they hand on ("+"): the program's
+    # main uses the shell and the players, not the floor the shell stands on;
+    # the casino uses keno's rules but does not hand them on to a game.
+    ("app/Main.cpp", "floor/Floor.h", True),
+    ("app/Main.cpp", "players/SignIn.h", False),
+    ("app/Main.cpp", "framework/qorGame.h", False),
+    ("casino/Game.cpp", "games/keno/rules/KenoPayTables.h", False),
+    ("games/craps/Craps.cpp", "games/keno/rules/KenoPayTables.h", True),
+    ("games/craps/Craps.cpp", "framework/qorGame.h", False),
     ("app/RoomTable.cpp", "games/roulette/RouletteRoom.h", False),
     ("app/RoomTable.cpp", "tools/data/Canvas.h", True),
     # The tools, each with its own uses.
@@ -79,6 +87,32 @@ CASES = [
     ("games/craps/craps_art.cpp", "games/craps/CrapsResources.h", False),
     ("games/craps/craps_art.cpp", "games/roulette/RouletteResources.h", True),
     ("platform/sound/songs_art.cpp", "casino/RoomNumbers.h", True),
+    # No library includes a test's header.
+    ("platform/system/Debug.cpp", "tests/support/Harness.h", True),
+    ("games/craps/Craps.cpp", "tests/games/craps/room/CrapsWorld.h", True),
+    # A test folder is a test of the library of the folder it mirrors: the
+    # craps rules' tests use what the rules use, and no harness of the
+    # framework; the craps room's tests reach the casino's part of the shell
+    # and not the program's.
+    ("tests/games/craps/rules/Dice_test.cpp", "games/craps/rules/Dice.h", False),
+    ("tests/games/craps/rules/Dice_test.cpp", "casino/money/Money.h", False),
+    ("tests/games/craps/rules/Dice_test.cpp", "casino/Game.h", True),
+    ("tests/games/craps/rules/Dice_test.cpp", "tests/support/World.h", True),
+    ("tests/games/craps/rules/Dice_test.cpp", "tests/support/SeededRandom.h", False),
+    ("tests/games/craps/room/clicks_test.cpp", "tests/support/World.h", False),
+    ("tests/games/craps/room/clicks_test.cpp", "tests/casino/room/RoomWorld.h", False),
+    ("tests/games/craps/room/clicks_test.cpp", "app/CasinoShell.h", False),
+    ("tests/games/craps/room/clicks_test.cpp", "app/RoomTable.h", True),
+    ("tests/games/craps/room/clicks_test.cpp", "games/roulette/RouletteRoom.h", True),
+    ("tests/games/craps/room/clicks_test.cpp", "tests/games/roulette/room/RouletteWorld.h", True),
+    # A test line names its own folder, not those below it.
+    ("tests/games/blackjack/room_test.cpp", "app/RoomTable.h", False),
+    ("tests/games/blackjack/rules/BjShoe_test.cpp", "app/RoomTable.h", True),
+    ("tests/games/blackjack/rules/BjShoe_test.cpp", "framework/qorGame.h", True),
+    # The harnesses: the world stands on the framework, not on the shell.
+    ("tests/support/World.cpp", "framework/qorGame.h", False),
+    ("tests/support/World.cpp", "app/GameApplication.h", True),
+    ("tests/support/shell/ProgramShell.cpp", "app/GameApplication.h", False),
 ]
 
 # (file, the header it includes, what the refusal says): sources and headers
@@ -86,8 +120,10 @@ CASES = [
 UNCOVERED = [
     ("tools/newtool/NewTool.cpp", "platform/system/Debug.h",
      "tools/newtool/NewTool.cpp: belongs to no library or tool"),
-    ("platform/system/Debug.cpp", "tests/support/Harness.h",
-     "platform/system/Debug.cpp:3: includes tests/support/Harness.h: it belongs to no library"),
+    ("platform/system/Debug.cpp", "tests/nowhere/Helper.h",
+     "platform/system/Debug.cpp:3: includes tests/nowhere/Helper.h: it belongs to no library"),
+    ("tests/nowhere/helper_test.cpp", "platform/system/Debug.h",
+     "tests/nowhere/helper_test.cpp: belongs to no library or tool"),
 ]
 
 # (lines added to the table, what the refusal says)
@@ -100,6 +136,20 @@ TABLE_CASES = [
 ]
 
 
+# (lines added to the table, file, the header it includes, must fail): a new
+# line in the table's first form (no "+" marks) keeps working: its library
+# reaches what its uses hand on, and a test folder of it tests it.
+NEW_LINE_CASES = [
+    ("library tavlo_extra extra tavlo_casino\n", "extra/Extra.cpp", "framework/qorGame.h", False),
+    ("library tavlo_extra extra tavlo_casino\n", "extra/Extra.cpp", "casino/money/Money.h", False),
+    ("library tavlo_extra extra tavlo_casino\n", "extra/Extra.cpp", "players/SignIn.h", True),
+    ("library tavlo_extra extra tavlo_casino\n", "tests/extra/extra_test.cpp", "extra/Extra.h", False),
+    ("library tavlo_extra extra tavlo_casino\n", "tests/extra/extra_test.cpp", "tests/support/World.h", False),
+    ("library tavlo_extra extra tavlo_casino\n", "tests/extra/extra_test.cpp", "app/RoomTable.h", True),
+    ("library tavlo_extra extra tavlo_casino_money\n", "tests/extra/extra_test.cpp", "tests/support/World.h", True),
+]
+
+
 def write(root, rel, text=""):
     path = os.path.join(root, rel)
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -107,9 +157,20 @@ def write(root, rel, text=""):
         f.write(text)
 
 
+def copy_folders(root):
+    """The tree's folders of games and poker parts, which the table's <game> and
+    <part> lines (and the lines naming a game's library) stand on."""
+    tree = os.path.dirname(TABLE)
+    for parent in ("games", "poker"):
+        for name in os.listdir(os.path.join(tree, parent)):
+            if os.path.isdir(os.path.join(tree, parent, name)):
+                os.makedirs(os.path.join(root, parent, name), exist_ok=True)
+
+
 def run_check(src, header, extra_table=""):
     with tempfile.TemporaryDirectory() as root:
         shutil.copy(TABLE, os.path.join(root, "libraries.txt"))
+        copy_folders(root)
         if extra_table:
             with open(os.path.join(root, "libraries.txt"), "a") as f:
                 f.write(extra_table)
@@ -140,6 +201,13 @@ def main():
         run = run_check("casino/Game.cpp", "casino/money/Money.h", lines)
         if run.returncode == 0 or said not in run.stdout:
             print(f"FAIL table + {lines!r}: exit {run.returncode}, output {run.stdout!r}")
+            failures += 1
+    for lines, src, header, must_fail in NEW_LINE_CASES:
+        total += 1
+        run = run_check(src, header, lines)
+        failed = run.returncode != 0
+        if failed != must_fail or (must_fail and f"{src}:3: includes {header}" not in run.stdout):
+            print(f"FAIL {lines.strip()}: {src} -> {header}: exit {run.returncode}, output {run.stdout!r}")
             failures += 1
     print(f"{total - failures} of {total} cases right")
     return 1 if failures else 0

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
-#include "app/GameApplication.h"
 #include "framework/qorEvent.h"
 #include "framework/qorGame.h"
 #include "framework/qorPlane.h"
@@ -16,16 +16,50 @@
 
 namespace harness {
 
+namespace {
+struct OfferedShell {
+  Shell casino;
+  std::vector<Shell> above;
+  Shell whole;
+};
+
+OfferedShell& Offered() {
+  static OfferedShell offered;
+  return offered;
+}
+
+/// The parts to install, in order.
+std::vector<Shell> ShellParts() {
+  const OfferedShell& o = Offered();
+  if (o.whole.install) return {o.whole};
+  std::vector<Shell> parts;
+  if (o.casino.install) parts.push_back(o.casino);
+  parts.insert(parts.end(), o.above.begin(), o.above.end());
+  return parts;
+}
+}  // namespace
+
+void OfferShell(const Shell& shell, ShellPart part) {
+  switch (part) {
+    case ShellPart::kCasino: Offered().casino = shell; break;
+    case ShellPart::kAbove: Offered().above.push_back(shell); break;
+    case ShellPart::kWholeProgram: Offered().whole = shell; break;
+  }
+}
+
 HarnessApplication::HarnessApplication(bool sound) {
   // Input reaches the game through the shell's window procedure, as in the program.
-  InstallShellHooks();
+  for (const Shell& part : ShellParts()) part.install();
   StartServices(sound);
   window_->Create();
 }
 
 HarnessApplication::~HarnessApplication() {
   StopServices();
-  RemoveShellHooks();
+  const std::vector<Shell> parts = ShellParts();
+  for (auto part = parts.rbegin(); part != parts.rend(); ++part) {
+    if (part->remove) part->remove();
+  }
 }
 
 void HarnessApplication::StartSound() {

@@ -15,9 +15,23 @@ class qorView;
 
 namespace harness {
 
+/// What the program's shell installs around a run (the window procedure, the
+/// game hooks, the room table...) and removes again. A test program gets the
+/// parts of the shell its libraries reach: the harness of each part, linked in
+/// (tests/support/casino_shell and the others beside it), offers it as the
+/// program starts. The casino's part comes first, the parts of the libraries
+/// above it after it; the whole program's shell, where offered, stands alone.
+struct Shell {
+  void (*install)() = nullptr;
+  void (*remove)() = nullptr;
+};
+enum class ShellPart { kCasino, kAbove, kWholeProgram };
+void OfferShell(const Shell& shell, ShellPart part);
+
 /// An application without its run: the window (opened), timer, default resource
 /// manager and, when asked, the sound output exist from construction to
-/// destruction. Harnesses step a game of their own.
+/// destruction, inside the shell where one is set. Harnesses step a game of
+/// their own.
 class HarnessApplication : public Application {
  public:
   explicit HarnessApplication(bool sound);

@@ -1,7 +1,47 @@
 # The table simulator's arguments as a user types them: each bad value is
-# refused with exit code 2 and a message that names the argument; a sound run
-# of each mode still works. Run with -DEXE=<tablesim>.
+# refused with exit code 2, a message that names the argument and the mode's
+# usage; a sound run of each mode still works. Run with -DEXE=<tablesim>.
 set(cases
+  # Every mode reads its words the same way: a value missing or taken by the
+  # next option, a sign, a number past its range, an unknown option or a stray
+  # word, an option given twice.
+  "craps|--rolls|--rolls"
+  "craps|--rolls|--seed|5|--rolls"
+  "craps|--rolls|+5|--rolls"
+  "craps|--rolls|10|--bogus|--bogus"
+  "craps|--rolls|10|stray|stray"
+  "craps|--rolls|5|--rolls|6|given twice"
+  "roulette|--spins|-5|--spins"
+  "roulette|--spins|10|--working|--working"
+  "videopoker|--type|11|--type"
+  "videopoker|--type|-1|--type"
+  "videopoker|--type|+1|--type"
+  "videopoker|--coins|0|--coins"
+  "videopoker|--coins|6|--coins"
+  "videopoker|--hands|99999999999999999999|--hands"
+  "videopoker|--hands|10|--seed|4294967296|--seed"
+  "videopoker|--hands|10|--pulls|5|--pulls"
+  "videopoker|--exact|--hands|10|--hands"
+  "videopoker|--exact|--threads|0|--threads"
+  "videopoker|--hands|10|--threads|2|--threads"
+  "videopoker|--coins|--exact|--coins"
+  "paigow|--hands|+10|--hands"
+  "paigow|--hands|10000000001|--hands"
+  "paigow|--hands|10|--banker|dealer|--banker"
+  "paigow|--hands|10|--banker|--banker"
+  "paigow|--all-holdings|--threads|1025|--threads"
+  "paigow|--all-holdings|--hands|5|--hands"
+  "paigow|--hands|5|--rounds|5|--rounds"
+  "poker|--game|holdem|--hands|-3|--hands"
+  "poker|--game|--hands|5|--game"
+  "dovur|--coins|2|--bonus-spins|5|--bonus-spins"
+  "diziz|--coins|2|--pulls|5|--pulls|5|given twice"
+  # A preset is its rules: a rule option without --preset Custom is refused,
+  # not ignored.
+  "blackjack|--rounds|10|--decks|2|--decks"
+  "blackjack|--rounds|10|--preset|Las Vegas Strip|--h17|1|--h17"
+  "blackjack|--rounds|10|--preset|Atlantic City|--insurance|0|--insurance"
+  "blackjack|--rounds|10|--preset|Nowhere|Nowhere"
   # mode | arguments (;-separated in the list below as |) | the message names
   "craps|--rolls|5abc|--rolls"
   "craps|--rolls|99999999999999999999|--rolls"
@@ -70,6 +110,36 @@ foreach(case ${cases})
   if(at EQUAL -1)
     message(FATAL_ERROR "tablesim ${words}: the message does not name ${named}: ${err}")
   endif()
+  list(GET words 0 mode)
+  string(FIND "${err}" "usage: tablesim ${mode} " at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "tablesim ${words}: the message gives no usage of ${mode}: ${err}")
+  endif()
+endforeach()
+# A blank value, or one with a blank before it, is no number.
+foreach(value "" " 5" "5 " "\t5")
+  execute_process(COMMAND ${EXE} craps --rolls "${value}" RESULT_VARIABLE rc ERROR_VARIABLE err TIMEOUT 30)
+  string(FIND "${err}" "--rolls wants a whole number" at)
+  if(NOT rc EQUAL 2 OR at EQUAL -1)
+    message(FATAL_ERROR "tablesim craps --rolls '${value}': exit ${rc}: ${err}")
+  endif()
+endforeach()
+# GAME --help gives that mode's usage and every option it takes, exit 2; no
+# game, or an unknown one, gives every mode's usage.
+foreach(mode blackjack craps roulette paigow videopoker slots poker keno dovur doro diziz)
+  execute_process(COMMAND ${EXE} ${mode} --help RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 30)
+  string(FIND "${err}" "usage: tablesim ${mode} " at)
+  string(FIND "${err}" "--seed" seed_at)
+  if(NOT rc EQUAL 2 OR at EQUAL -1 OR seed_at EQUAL -1 OR NOT out STREQUAL "")
+    message(FATAL_ERROR "tablesim ${mode} --help: exit ${rc}: ${out}${err}")
+  endif()
+endforeach()
+foreach(words "" "baccarat" "--help")
+  execute_process(COMMAND ${EXE} ${words} RESULT_VARIABLE rc ERROR_VARIABLE err TIMEOUT 30)
+  string(FIND "${err}" "tablesim videopoker --type" at)
+  if(NOT rc EQUAL 2 OR at EQUAL -1)
+    message(FATAL_ERROR "tablesim ${words}: exit ${rc}: ${err}")
+  endif()
 endforeach()
 foreach(good "craps;--rolls;2000;--seed;4294967295;--unit;1000000;--odds;10"
              "roulette;--spins;200;--seed;0"
@@ -83,7 +153,11 @@ foreach(good "craps;--rolls;2000;--seed;4294967295;--unit;1000000;--odds;10"
              "doro;--coins;1;--exact;--bonus-spins;40"
              "diziz;--coins;3;--pulls;5000;--seed;4294967295"
              "diziz;--coins;2;--exact"
-             "blackjack;--rounds;200;--preset;Custom;--splits;1;--double;3;--decks;6;--shuffle;50")
+             "blackjack;--rounds;200;--preset;Custom;--splits;1;--double;3;--decks;6;--shuffle;50"
+             "blackjack;--rounds;200;--preset;Atlantic City;--seed;7"
+             "videopoker;--type;10;--coins;1;--hands;2000;--seed;4294967295"
+             "paigow;--hands;200;--banker;player;--seed;3"
+             "craps;--working;--rolls;300")
   execute_process(COMMAND ${EXE} ${good} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "tablesim ${good}: exit ${rc}: ${err}")

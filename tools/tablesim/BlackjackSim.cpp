@@ -25,19 +25,22 @@ constexpr int32_t kBetDollars = 10;
 constexpr int32_t kBankFloorDollars = 1000;
 constexpr int32_t kBankTopUpDollars = 100000;
 constexpr double kZ95 = 1.96;
+// The options that set one rule of a Custom table.
+constexpr const char* kCustomRules[] = {"--decks", "--shuffle", "--h17",    "--surrender", "--splits",
+                                        "--das",   "--rsa",     "--double", "--insurance"};
 
 /// Reads "--flag N" into a rule field when present, within its choices.
-bool ReadRule(int argc, char** argv, const char* flag, std::initializer_list<int64_t> choices, int32_t* field,
+bool ReadRule(const Arguments& args, const char* flag, std::initializer_list<int64_t> choices, int32_t* field,
               std::string* error) {
   int64_t value = *field;
-  if (!ReadChoice(argc, argv, flag, choices, &value, error)) return false;
+  if (!args.Choice(flag, choices, &value, error)) return false;
   *field = static_cast<int32_t>(value);
   return true;
 }
 
-bool ReadRule(int argc, char** argv, const char* flag, bool* field, std::string* error) {
+bool ReadRule(const Arguments& args, const char* flag, bool* field, std::string* error) {
   int32_t value = *field ? 1 : 0;
-  if (!ReadRule(argc, argv, flag, {0, 1}, &value, error)) return false;
+  if (!ReadRule(args, flag, {0, 1}, &value, error)) return false;
   *field = value != 0;
   return true;
 }
@@ -56,47 +59,48 @@ void PrintMoney(const char* label, int64_t cents) {
 
 }  // namespace
 
-int RunBlackjack(int argc, char** argv) {
+int RunBlackjack(const Arguments& args) {
   int64_t rounds = 0;
   int64_t seed = 1;
   std::string error;
-  const char* presetName = FlagValue(argc, argv, "--preset", "Las Vegas Strip");
-  if (!ReadNumber(argc, argv, "--rounds", 1, kMaxRounds, &rounds, &error) ||
-      !ReadNumber(argc, argv, "--seed", 0, kMaxSeed, &seed, &error)) {
-    std::fprintf(stderr, "tablesim blackjack: %s\n", error.c_str());
-    return 2;
+  const char* presetName = args.Text("--preset", "Las Vegas Strip");
+  if (!args.Number("--rounds", 1, kMaxRounds, &rounds, &error) ||
+      !args.Number("--seed", 0, kMaxSeed, &seed, &error)) {
+    return Refuse("blackjack", error);
   }
   if (rounds == 0) {
-    std::fprintf(stderr, "tablesim blackjack: --rounds N is required\n");
-    return 2;
+    return Refuse("blackjack", "--rounds N is required");
   }
   const int32_t preset = bj::FindPreset(presetName);
   if (preset < 0) {
-    std::fprintf(stderr, "tablesim blackjack: no rule preset \"%s\"; the presets are", presetName);
-    for (int32_t i = 0; i < bj::kPresetCount; ++i) std::fprintf(stderr, " \"%s\"", bj::PresetName(i));
-    std::fprintf(stderr, "\n");
-    return 2;
+    std::string presets;
+    for (int32_t i = 0; i < bj::kPresetCount; ++i) presets += std::string(" \"") + bj::PresetName(i) + "\"";
+    return Refuse("blackjack", std::string("no rule preset \"") + presetName + "\"; the presets are" + presets);
   }
   bj::Rules rules = bj::PresetRules(preset);
-  if (preset == bj::kPresetCustom) {
+  if (preset != bj::kPresetCustom) {
+    // A preset is its rules: a rule option would be ignored, so it is refused.
+    for (const char* rule : kCustomRules) {
+      if (args.Has(rule)) return Refuse("blackjack", std::string(rule) + " goes with --preset Custom");
+    }
+  } else {
     int32_t shufflePoint = static_cast<int32_t>(rules.shufflePoint);
     // The choices the options dialog offers for a Custom table.
     const bool ok =
-        ReadRule(argc, argv, "--decks", {1, 2, 4, 6}, &rules.decks, &error) &&
-        ReadRule(argc, argv, "--shuffle", {10, 20, 30, 40, 50, 60, 70, 80}, &shufflePoint, &error) &&
-        ReadRule(argc, argv, "--h17", &rules.dealerHitsSoft17, &error) &&
-        ReadRule(argc, argv, "--surrender", &rules.surrender, &error) &&
-        ReadRule(argc, argv, "--splits", {bj::kSplitNever, bj::kSplitOnce, bj::kSplitThreeTimes}, &rules.splitLimit,
+        ReadRule(args, "--decks", {1, 2, 4, 6}, &rules.decks, &error) &&
+        ReadRule(args, "--shuffle", {10, 20, 30, 40, 50, 60, 70, 80}, &shufflePoint, &error) &&
+        ReadRule(args, "--h17", &rules.dealerHitsSoft17, &error) &&
+        ReadRule(args, "--surrender", &rules.surrender, &error) &&
+        ReadRule(args, "--splits", {bj::kSplitNever, bj::kSplitOnce, bj::kSplitThreeTimes}, &rules.splitLimit,
                  &error) &&
-        ReadRule(argc, argv, "--das", &rules.doubleAfterSplit, &error) &&
-        ReadRule(argc, argv, "--rsa", &rules.resplitAces, &error) &&
-        ReadRule(argc, argv, "--double", {bj::kDoubleOn11, bj::kDoubleOn10And11, bj::kDoubleOn9To11,
+        ReadRule(args, "--das", &rules.doubleAfterSplit, &error) &&
+        ReadRule(args, "--rsa", &rules.resplitAces, &error) &&
+        ReadRule(args, "--double", {bj::kDoubleOn11, bj::kDoubleOn10And11, bj::kDoubleOn9To11,
                                           bj::kDoubleHardOnly, bj::kDoubleAnything},
                  &rules.doubleDownRule, &error) &&
-        ReadRule(argc, argv, "--insurance", &rules.insurance, &error);
+        ReadRule(args, "--insurance", &rules.insurance, &error);
     if (!ok || !bj::IsDeckChoice(rules.decks)) {
-      std::fprintf(stderr, "tablesim blackjack: %s\n", error.c_str());
-      return 2;
+      return Refuse("blackjack", error);
     }
     rules.shufflePoint = shufflePoint;
   }

@@ -5,7 +5,6 @@
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
 #include "games/craps/rules/BetSurvey.h"
@@ -17,28 +16,25 @@ constexpr int64_t kMinUnit = 100;
 constexpr int64_t kMaxUnit = 1000000;
 }  // namespace
 
-int tablesim::RunCraps(int argc, char** argv) {
+int tablesim::RunCraps(const Arguments& args) {
   craps::SurveyOptions options;
   int64_t rolls = options.rolls, seed = options.seed, unit = options.unit, odds = options.freeOddsMultiple;
   std::string error;
   // The unit and the odds multiple are held where every stake and payout of
   // the table (odds up to the multiple, lay bets at up to 2 to 1) stays far
   // inside 32-bit dollars.
-  const bool ok = tablesim::ReadNumber(argc, argv, "--rolls", 1, tablesim::kMaxRounds, &rolls, &error) &&
-                  tablesim::ReadNumber(argc, argv, "--seed", 0, tablesim::kMaxSeed, &seed, &error) &&
-                  tablesim::ReadNumber(argc, argv, "--unit", kMinUnit, kMaxUnit, &unit, &error) &&
-                  tablesim::ReadChoice(argc, argv, "--odds", {1, 2, 3, 5, 10}, &odds, &error);
+  const bool ok = args.Number("--rolls", 1, tablesim::kMaxRounds, &rolls, &error) &&
+                  args.Number("--seed", 0, tablesim::kMaxSeed, &seed, &error) &&
+                  args.Number("--unit", kMinUnit, kMaxUnit, &unit, &error) &&
+                  args.Choice("--odds", {1, 2, 3, 5, 10}, &odds, &error);
   if (!ok) {
-    std::fprintf(stderr, "tablesim craps: %s\n", error.c_str());
-    return 2;
+    return Refuse("craps", error);
   }
   options.rolls = rolls;
   options.seed = static_cast<uint32_t>(seed);
   options.unit = static_cast<int32_t>(unit);
   options.freeOddsMultiple = static_cast<int32_t>(odds);
-  for (int i = 0; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--working") == 0) options.allBetsWorking = true;
-  }
+  if (args.Has("--working")) options.allBetsWorking = true;
   craps::SurveyResult result = craps::RunBetSurvey(options);
   std::printf("craps: %" PRId64 " rolls, seed %u, unit $%d, %dX odds, bets %s on the come-out\n", result.rolls,
               options.seed, options.unit, options.freeOddsMultiple, options.allBetsWorking ? "working" : "off");

@@ -67,24 +67,21 @@ int RunSampled(int32_t coins, int64_t pulls, int64_t seed) {
 
 }  // namespace
 
-int RunDiziz(int argc, char** argv) {
+int RunDiziz(const Arguments& args) {
   int64_t coins = 1, pulls = 100000, seed = 1;
   std::string error;
-  if (!ReadNumber(argc, argv, "--coins", 1, diziz::kMaxCoins, &coins, &error)) {
-    std::fprintf(stderr, "tablesim diziz: %s\n", error.c_str());
-    return 2;
+  if (!args.Number("--coins", 1, diziz::kMaxCoins, &coins, &error)) {
+    return Refuse("diziz", error);
   }
-  if (HasFlag(argc, argv, "--exact")) {
-    if (HasFlag(argc, argv, "--pulls") || HasFlag(argc, argv, "--seed")) {
-      std::fprintf(stderr, "tablesim diziz: --exact takes no --pulls or --seed\n");
-      return 2;
+  if (args.Has("--exact")) {
+    if (args.Has("--pulls") || args.Has("--seed")) {
+      return Refuse("diziz", "--exact takes no --pulls or --seed");
     }
     return RunExact(static_cast<int32_t>(coins));
   }
-  if (!ReadNumber(argc, argv, "--pulls", 1, kMaxRounds, &pulls, &error) ||
-      !ReadNumber(argc, argv, "--seed", 0, kMaxSeed, &seed, &error)) {
-    std::fprintf(stderr, "tablesim diziz: %s\n", error.c_str());
-    return 2;
+  if (!args.Number("--pulls", 1, kMaxRounds, &pulls, &error) ||
+      !args.Number("--seed", 0, kMaxSeed, &seed, &error)) {
+    return Refuse("diziz", error);
   }
   return RunSampled(static_cast<int32_t>(coins), pulls, seed);
 }

@@ -70,25 +70,22 @@ int RunSampled(int32_t coins, int64_t pulls, int64_t seed, int32_t bonusSpins) {
 
 }  // namespace
 
-int RunDoro(int argc, char** argv) {
+int RunDoro(const Arguments& args) {
   int64_t coins = 1, pulls = 100000, seed = 1, bonusSpins = doro::kBonusSpinsAtFullPace;
   std::string error;
-  if (!ReadNumber(argc, argv, "--coins", 1, doro::kMaxCoins, &coins, &error) ||
-      !ReadNumber(argc, argv, "--bonus-spins", 1, 100000, &bonusSpins, &error)) {
-    std::fprintf(stderr, "tablesim doro: %s\n", error.c_str());
-    return 2;
+  if (!args.Number("--coins", 1, doro::kMaxCoins, &coins, &error) ||
+      !args.Number("--bonus-spins", 1, 100000, &bonusSpins, &error)) {
+    return Refuse("doro", error);
   }
-  if (HasFlag(argc, argv, "--exact")) {
-    if (HasFlag(argc, argv, "--pulls") || HasFlag(argc, argv, "--seed")) {
-      std::fprintf(stderr, "tablesim doro: --exact takes no --pulls or --seed\n");
-      return 2;
+  if (args.Has("--exact")) {
+    if (args.Has("--pulls") || args.Has("--seed")) {
+      return Refuse("doro", "--exact takes no --pulls or --seed");
     }
     return RunExact(static_cast<int32_t>(coins), static_cast<int32_t>(bonusSpins));
   }
-  if (!ReadNumber(argc, argv, "--pulls", 1, kMaxRounds, &pulls, &error) ||
-      !ReadNumber(argc, argv, "--seed", 0, kMaxSeed, &seed, &error)) {
-    std::fprintf(stderr, "tablesim doro: %s\n", error.c_str());
-    return 2;
+  if (!args.Number("--pulls", 1, kMaxRounds, &pulls, &error) ||
+      !args.Number("--seed", 0, kMaxSeed, &seed, &error)) {
+    return Refuse("doro", error);
   }
   return RunSampled(static_cast<int32_t>(coins), pulls, seed, static_cast<int32_t>(bonusSpins));
 }

@@ -65,24 +65,21 @@ int RunSampled(int32_t coins, int64_t pulls, int64_t seed) {
 
 }  // namespace
 
-int RunDovur(int argc, char** argv) {
+int RunDovur(const Arguments& args) {
   int64_t coins = 1, pulls = 100000, seed = 1;
   std::string error;
-  if (!ReadNumber(argc, argv, "--coins", 1, dovur::kMaxCoins, &coins, &error)) {
-    std::fprintf(stderr, "tablesim dovur: %s\n", error.c_str());
-    return 2;
+  if (!args.Number("--coins", 1, dovur::kMaxCoins, &coins, &error)) {
+    return Refuse("dovur", error);
   }
-  if (HasFlag(argc, argv, "--exact")) {
-    if (HasFlag(argc, argv, "--pulls") || HasFlag(argc, argv, "--seed")) {
-      std::fprintf(stderr, "tablesim dovur: --exact takes no --pulls or --seed\n");
-      return 2;
+  if (args.Has("--exact")) {
+    if (args.Has("--pulls") || args.Has("--seed")) {
+      return Refuse("dovur", "--exact takes no --pulls or --seed");
     }
     return RunExact(static_cast<int32_t>(coins));
   }
-  if (!ReadNumber(argc, argv, "--pulls", 1, kMaxRounds, &pulls, &error) ||
-      !ReadNumber(argc, argv, "--seed", 0, kMaxSeed, &seed, &error)) {
-    std::fprintf(stderr, "tablesim dovur: %s\n", error.c_str());
-    return 2;
+  if (!args.Number("--pulls", 1, kMaxRounds, &pulls, &error) ||
+      !args.Number("--seed", 0, kMaxSeed, &seed, &error)) {
+    return Refuse("dovur", error);
   }
   return RunSampled(static_cast<int32_t>(coins), pulls, seed);
 }

@@ -67,27 +67,16 @@ int RunGames(int64_t games, int64_t seed) {
 
 }  // namespace
 
-int RunKeno(int argc, char** argv) {
-  bool exact = false;
-  for (int i = 0; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--exact") == 0) exact = true;
+int RunKeno(const Arguments& args) {
+  if (args.Has("--exact")) {
+    if (args.Has("--games") || args.Has("--seed")) return Refuse("keno", "--exact takes no --games or --seed");
+    return RunExact();
   }
-  for (int i = 0; i < argc; ++i) {
-    const bool known = std::strcmp(argv[i], "--exact") == 0 ||
-                       ((std::strcmp(argv[i], "--games") == 0 || std::strcmp(argv[i], "--seed") == 0) && !exact);
-    if (!known) {
-      std::fprintf(stderr, "tablesim keno: unexpected argument \"%s\"\n", argv[i]);
-      return 2;
-    }
-    if (std::strcmp(argv[i], "--exact") != 0) ++i;  // skip the flag's value
-  }
-  if (exact) return RunExact();
   int64_t games = 100000, seed = 1;
   std::string error;
-  if (!ReadNumber(argc, argv, "--games", 1, kMaxKenoGames, &games, &error) ||
-      !ReadNumber(argc, argv, "--seed", 0, kMaxSeed, &seed, &error)) {
-    std::fprintf(stderr, "tablesim keno: %s\n", error.c_str());
-    return 2;
+  if (!args.Number("--games", 1, kMaxKenoGames, &games, &error) ||
+      !args.Number("--seed", 0, kMaxSeed, &seed, &error)) {
+    return Refuse("keno", error);
   }
   return RunGames(games, seed);
 }

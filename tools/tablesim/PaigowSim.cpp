@@ -7,7 +7,6 @@
 // of the 53-card deck by the house way on all cores and checks every split.
 
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
 #include <cinttypes>
 #include <cstdio>
@@ -39,69 +38,35 @@ struct Options {
   int32_t threads = 0;
 };
 
-/// A whole decimal number in [lo, hi], or a message naming the argument.
-bool ParseWhole(const char* flag, const char* text, int64_t lo, int64_t hi, int64_t* out) {
-  if (text == nullptr) {
-    std::fprintf(stderr, "tablesim paigow: %s needs a value\n", flag);
+/// The run's options, or a refusal naming the option (the exit code in `*refused`).
+bool ReadOptions(const Arguments& args, Options* o, int* refused) {
+  int64_t hands = o->hands, seed = o->seed, threads = o->threads;
+  std::string error;
+  if (!args.Number("--hands", 1, kMaxHands, &hands, &error) || !args.Number("--seed", 0, kMaxSeed, &seed, &error) ||
+      !args.Number("--threads", 1, 1024, &threads, &error)) {
+    *refused = Refuse("paigow", error);
     return false;
   }
-  char* end = nullptr;
-  errno = 0;
-  const long long value = std::strtoll(text, &end, 10);
-  if (end == text || *end != '\0' || errno != 0 || text[0] == '+' || text[0] == ' ' || value < lo || value > hi) {
-    std::fprintf(stderr, "tablesim paigow: %s must be a whole number from %lld to %lld, not \"%s\"\n", flag,
-                 static_cast<long long>(lo), static_cast<long long>(hi), text);
+  o->hands = hands;
+  o->seed = static_cast<uint32_t>(seed);
+  o->threads = static_cast<int32_t>(threads);
+  const std::string banker = args.Text("--banker", "house");
+  if (banker != "house" && banker != "player") {
+    *refused = Refuse("paigow", "--banker must be \"house\" or \"player\", not \"" + banker + "\"");
     return false;
   }
-  *out = value;
-  return true;
-}
-
-bool ParseOptions(int argc, char** argv, Options* o) {
-  for (int i = 0; i < argc; ++i) {
-    const char* a = argv[i];
-    const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
-    int64_t n = 0;
-    if (std::strcmp(a, "--hands") == 0) {
-      if (!ParseWhole("--hands", value, 1, kMaxHands, &n)) return false;
-      o->hands = n;
-      ++i;
-    } else if (std::strcmp(a, "--seed") == 0) {
-      if (!ParseWhole("--seed", value, 0, UINT32_MAX, &n)) return false;
-      o->seed = static_cast<uint32_t>(n);
-      ++i;
-    } else if (std::strcmp(a, "--threads") == 0) {
-      if (!ParseWhole("--threads", value, 1, 1024, &n)) return false;
-      o->threads = static_cast<int32_t>(n);
-      ++i;
-    } else if (std::strcmp(a, "--banker") == 0) {
-      if (value != nullptr && std::strcmp(value, "house") == 0) {
-        o->playerBanks = false;
-      } else if (value != nullptr && std::strcmp(value, "player") == 0) {
-        o->playerBanks = true;
-      } else {
-        std::fprintf(stderr, "tablesim paigow: --banker must be \"house\" or \"player\", not \"%s\"\n",
-                     value ? value : "");
-        return false;
-      }
-      ++i;
-    } else if (std::strcmp(a, "--all-holdings") == 0) {
-      o->allHoldings = true;
-    } else {
-      std::fprintf(stderr, "tablesim paigow: unknown argument \"%s\"\n", a);
-      return false;
-    }
+  o->playerBanks = banker == "player";
+  o->allHoldings = args.Has("--all-holdings");
+  const char* wrong = nullptr;
+  if (o->allHoldings && (args.Has("--hands") || args.Has("--banker"))) {
+    wrong = "--all-holdings takes no --hands or --banker";
+  } else if (!o->allHoldings && args.Has("--threads")) {
+    wrong = "--threads goes with --all-holdings";
+  } else if (!o->allHoldings && !args.Has("--hands")) {
+    wrong = "--hands N or --all-holdings is required";
   }
-  if (o->allHoldings && (o->hands >= 0 || o->playerBanks)) {
-    std::fprintf(stderr, "tablesim paigow: --all-holdings takes no --hands or --banker\n");
-    return false;
-  }
-  if (!o->allHoldings && o->threads != 0) {
-    std::fprintf(stderr, "tablesim paigow: --threads goes with --all-holdings\n");
-    return false;
-  }
-  if (!o->allHoldings && o->hands < 0) {
-    std::fprintf(stderr, "tablesim paigow: --hands N or --all-holdings is required\n");
+  if (wrong) {
+    *refused = Refuse("paigow", wrong);
     return false;
   }
   return true;
@@ -238,9 +203,10 @@ int RunAllHoldings(const Options& o) {
 
 }  // namespace
 
-int RunPaigow(int argc, char** argv) {
+int RunPaigow(const Arguments& args) {
   Options o;
-  if (!ParseOptions(argc, argv, &o)) return 2;
+  int refused = 0;
+  if (!ReadOptions(args, &o, &refused)) return refused;
   return o.allHoldings ? RunAllHoldings(o) : RunHands(o);
 }
 

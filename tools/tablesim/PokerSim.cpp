@@ -15,22 +15,18 @@
 
 namespace tablesim {
 
-int RunPoker(int argc, char** argv) {
+int RunPoker(const Arguments& args) {
   int64_t hands = 1000, seed = 1;
   std::string error;
-  const std::string key = FlagValue(argc, argv, "--game", "holdem");
+  const std::string key = args.Text("--game", "holdem");
   const int32_t game = poker::PokerGameFromKey(key);
   if (game < 0) {
-    std::fprintf(stderr,
-                 "tablesim poker: --game wants holdem, omaha, omaha-hilo, stud, stud-hilo, draw or lowball, not "
-                 "\"%s\"\n",
-                 key.c_str());
-    return 2;
+    return Refuse("poker", "--game wants holdem, omaha, omaha-hilo, stud, stud-hilo, draw or lowball, not \"" + key +
+                               "\"");
   }
-  if (!ReadNumber(argc, argv, "--hands", 1, kMaxRounds, &hands, &error) ||
-      !ReadNumber(argc, argv, "--seed", 0, kMaxSeed, &seed, &error)) {
-    std::fprintf(stderr, "tablesim poker: %s\n", error.c_str());
-    return 2;
+  if (!args.Number("--hands", 1, kMaxRounds, &hands, &error) ||
+      !args.Number("--seed", 0, kMaxSeed, &seed, &error)) {
+    return Refuse("poker", error);
   }
   poker::InstallHoldemFamily();
   poker::InstallDrawFamily();

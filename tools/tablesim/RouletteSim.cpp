@@ -12,13 +12,12 @@
 
 namespace tablesim {
 
-int RunRoulette(int argc, char** argv) {
+int RunRoulette(const Arguments& args) {
   int64_t spins = 100000, seed = 1;
   std::string error;
-  if (!ReadNumber(argc, argv, "--spins", 1, kMaxRounds, &spins, &error) ||
-      !ReadNumber(argc, argv, "--seed", 0, kMaxSeed, &seed, &error)) {
-    std::fprintf(stderr, "tablesim roulette: %s\n", error.c_str());
-    return 2;
+  if (!args.Number("--spins", 1, kMaxRounds, &spins, &error) ||
+      !args.Number("--seed", 0, kMaxSeed, &seed, &error)) {
+    return Refuse("roulette", error);
   }
 
   const roulette::EverySpotRun run = roulette::RunEverySpot(spins, static_cast<uint32_t>(seed));

@@ -68,29 +68,25 @@ int RunSampled(int32_t type, int32_t coins, int64_t pulls, int64_t seed) {
 
 }  // namespace
 
-int RunSlots(int argc, char** argv) {
+int RunSlots(const Arguments& args) {
   int64_t type = 0, coins = 1, pulls = 100000, seed = 1;
   std::string error;
-  if (!ReadNumber(argc, argv, "--type", 0, slots::kTypeCount - 1, &type, &error)) {
-    std::fprintf(stderr, "tablesim slots: %s\n", error.c_str());
-    return 2;
+  if (!args.Number("--type", 0, slots::kTypeCount - 1, &type, &error)) {
+    return Refuse("slots", error);
   }
   const int32_t most = slots::MachineTypeOf(static_cast<int32_t>(type)).maxCoins;
-  if (!ReadNumber(argc, argv, "--coins", 1, most, &coins, &error)) {
-    std::fprintf(stderr, "tablesim slots: %s\n", error.c_str());
-    return 2;
+  if (!args.Number("--coins", 1, most, &coins, &error)) {
+    return Refuse("slots", error);
   }
-  if (HasFlag(argc, argv, "--exact")) {
-    if (HasFlag(argc, argv, "--pulls") || HasFlag(argc, argv, "--seed")) {
-      std::fprintf(stderr, "tablesim slots: --exact takes no --pulls or --seed\n");
-      return 2;
+  if (args.Has("--exact")) {
+    if (args.Has("--pulls") || args.Has("--seed")) {
+      return Refuse("slots", "--exact takes no --pulls or --seed");
     }
     return RunExact(static_cast<int32_t>(type), static_cast<int32_t>(coins));
   }
-  if (!ReadNumber(argc, argv, "--pulls", 1, kMaxRounds, &pulls, &error) ||
-      !ReadNumber(argc, argv, "--seed", 0, kMaxSeed, &seed, &error)) {
-    std::fprintf(stderr, "tablesim slots: %s\n", error.c_str());
-    return 2;
+  if (!args.Number("--pulls", 1, kMaxRounds, &pulls, &error) ||
+      !args.Number("--seed", 0, kMaxSeed, &seed, &error)) {
+    return Refuse("slots", error);
   }
   return RunSampled(static_cast<int32_t>(type), static_cast<int32_t>(coins), pulls, seed);
 }

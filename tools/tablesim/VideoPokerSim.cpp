@@ -6,8 +6,7 @@
 #include <chrono>
 #include <cinttypes>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
+#include <string>
 #include <thread>
 
 #include "games/videopoker/rules/VPExactReturn.h"
@@ -16,14 +15,6 @@
 
 namespace tablesim {
 namespace {
-
-bool ParseNumber(const char* text, long long low, long long high, long long* out) {
-  char* end = nullptr;
-  const long long value = std::strtoll(text, &end, 10);
-  if (*text == '\0' || *end != '\0' || value < low || value > high) return false;
-  *out = value;
-  return true;
-}
 
 int RunExact(int32_t type, int32_t coins, int32_t threads) {
   const auto start = std::chrono::steady_clock::now();
@@ -66,38 +57,23 @@ int RunSampled(int32_t type, int32_t coins, long long hands, unsigned long seed)
 
 }  // namespace
 
-int RunVideoPoker(int argc, char** argv) {
-  long long type = 0;
-  long long coins = 0;
-  if (!ParseNumber(FlagValue(argc, argv, "--type", "0"), 0, videopoker::kMachineTypeCount - 1, &type)) {
-    std::fprintf(stderr, "tablesim videopoker: --type wants a machine type 0..10\n");
-    return 2;
+int RunVideoPoker(const Arguments& args) {
+  int64_t type = 0, coins = 5, threads = 0, hands = 100000, seed = 1;
+  const unsigned cores = std::thread::hardware_concurrency();
+  threads = cores == 0 ? 1 : cores;
+  std::string error;
+  if (!args.Number("--type", 0, videopoker::kMachineTypeCount - 1, &type, &error) ||
+      !args.Number("--coins", 1, videopoker::kMaxCoins, &coins, &error)) {
+    return Refuse("videopoker", error);
   }
-  if (!ParseNumber(FlagValue(argc, argv, "--coins", "5"), 1, videopoker::kMaxCoins, &coins)) {
-    std::fprintf(stderr, "tablesim videopoker: --coins wants 1..5\n");
-    return 2;
-  }
-  if (HasFlag(argc, argv, "--exact")) {
-    long long threads = 0;
-    const unsigned cores = std::thread::hardware_concurrency();
-    const char* fallback = cores == 0 ? "1" : nullptr;
-    char coreText[16];
-    std::snprintf(coreText, sizeof coreText, "%u", cores);
-    if (!ParseNumber(FlagValue(argc, argv, "--threads", fallback ? fallback : coreText), 1, 256, &threads)) {
-      std::fprintf(stderr, "tablesim videopoker: --threads wants 1..256\n");
-      return 2;
-    }
+  if (args.Has("--exact")) {
+    if (args.Has("--hands") || args.Has("--seed")) return Refuse("videopoker", "--exact takes no --hands or --seed");
+    if (!args.Number("--threads", 1, 256, &threads, &error)) return Refuse("videopoker", error);
     return RunExact(static_cast<int32_t>(type), static_cast<int32_t>(coins), static_cast<int32_t>(threads));
   }
-  long long hands = 0;
-  long long seed = 0;
-  if (!ParseNumber(FlagValue(argc, argv, "--hands", "100000"), 1, INT64_MAX, &hands)) {
-    std::fprintf(stderr, "tablesim videopoker: --hands wants a positive number\n");
-    return 2;
-  }
-  if (!ParseNumber(FlagValue(argc, argv, "--seed", "1"), 0, UINT32_MAX, &seed)) {
-    std::fprintf(stderr, "tablesim videopoker: --seed wants a number\n");
-    return 2;
+  if (args.Has("--threads")) return Refuse("videopoker", "--threads goes with --exact");
+  if (!args.Number("--hands", 1, kMaxRounds, &hands, &error) || !args.Number("--seed", 0, kMaxSeed, &seed, &error)) {
+    return Refuse("videopoker", error);
   }
   return RunSampled(static_cast<int32_t>(type), static_cast<int32_t>(coins), hands, static_cast<unsigned long>(seed));
 }

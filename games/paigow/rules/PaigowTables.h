@@ -49,7 +49,7 @@ extern const int32_t kFullHouseClauseCount;
 extern const QuadsClause kQuadsClauses[];
 extern const int32_t kQuadsClauseCount;
 extern const HandTypeText kHandTypeTexts[kHandTypeCount];
-/// The lines of the design notes the tables were read from, null-terminated.
+/// The house way's rules as written, which the tables were read from, null-terminated.
 extern const char* const kHouseWaySource[];
 
 }  // namespace paigow

@@ -2,7 +2,7 @@
 // The 23 slot machine types: their names and reel geometry, the reel strips,
 // win patterns and pay tables of the classic machines (types 0..12) and the
 // strips and outcome tables of the video machines (types 13..22). The data are
-// in SlotsTypes_tables.cpp, made from the design text by
+// in SlotsTypes_tables.cpp, made from tools/slots/machines.json by
 // tools/slots/gen_slots_tables.py.
 
 #include <cstdint>

@@ -60,4 +60,8 @@ int HeadlessHost::MessageBox(const std::string& text, const std::string& caption
   return script_.AnswerMessageBox(text, caption, flags);
 }
 
+int HeadlessHost::ScriptedAnswer(const std::string& text, const std::string& caption, uint32_t flags) {
+  return script_.Loaded() ? script_.AnswerMessageBox(text, caption, flags) : 0;
+}
+
 }  // namespace host

@@ -63,6 +63,8 @@ class HeadlessHost : public Host {
   int JoystickSlots() override { return 2; }
 
   int MessageBox(const std::string& text, const std::string& caption, uint32_t flags) override;
+  /// The script's answer while a script is loaded (as MessageBox), else 0.
+  int ScriptedAnswer(const std::string& text, const std::string& caption, uint32_t flags) override;
 
   static constexpr int kScreenWidth = 640;
   static constexpr int kScreenHeight = 480;

@@ -12,11 +12,8 @@ if(NOT FILTER)
 endif()
 # No compiler cache: a machine may have one whose cache folder it cannot write.
 set(launcher)
-set(flags "-fsanitize=address -fno-omit-frame-pointer")
 execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE} -B ${BUILD} -G Ninja -DCMAKE_BUILD_TYPE=Debug ${launcher}
-                        "-DCMAKE_CXX_FLAGS=${flags}" "-DCMAKE_C_FLAGS=${flags}"
-                        "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address" -DTAVLO_CHARACTER_DATA=${DATA}
-                        -DTAVLO_BUILD_BENCHMARKS=OFF
+                        -DTAVLO_SANITIZE=address -DTAVLO_CHARACTER_DATA=${DATA} -DTAVLO_BUILD_BENCHMARKS=OFF
                 OUTPUT_QUIET RESULT_VARIABLE configured)
 if(NOT configured EQUAL 0)
   message(FATAL_ERROR "configuring the AddressSanitizer build failed")

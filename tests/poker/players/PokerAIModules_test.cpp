@@ -1,4 +1,4 @@
-// The personalities against a second, independent reading of the design text's
+// The personalities against a second, independent reading of their source
 // tables (the lines the generator read, kept beside the values): every value of
 // every block, the lowball weights and scales and the Cincinnati holding counts.
 

@@ -16,7 +16,7 @@
 namespace poker {
 namespace {
 
-// The rules as the design text states them, drawn from the twin generator.
+// The rules of the personalities' values, drawn from the twin generator.
 enum class Rule {
   kExact,           // v
   kPercent,         // v / 100.0
@@ -275,7 +275,7 @@ TEST(PokerPlayerGetters, EveryGetterAppliesItsMoodRuleWithItsDrawsInOrder) {
   SetApplicationRandom(nullptr);
 }
 
-// The examples of the design text.
+// Worked examples of the personalities' values.
 TEST(PokerPlayerGetters, DesignExamples) {
   Random app;
   SetApplicationRandom(&app);

@@ -119,7 +119,7 @@ TEST(StudBaseline, ThirdStreetSharesAreTheFiveCardHandFrequencies) {
           }
   const auto& shares = stud::SevenStudBaseline(3, false);
   for (int i = 0; i < 10; ++i) EXPECT_DOUBLE_EQ(shares[i], counts[i] / 2598960.0) << "category " << i;
-  // The seven-card table's pair and two pair as the design gives them.
+  // The seven-card table's pair and two pair as the house tables give them.
   EXPECT_DOUBLE_EQ(stud::SevenStudBaseline(7, false)[8], 0.4382254574070431);
   EXPECT_NEAR(stud::SevenStudBaseline(7, false)[7], 0.23495536405695844, 1e-15);
   double sum = 0.0;

@@ -1,5 +1,5 @@
-// The generated tables read a second way: the lines of the design notes they
-// were made from are parsed here again and compared, and the two-pair and
+// The generated tables read a second way: the house way's rules as written, which
+// they were made from, are parsed here again and compared, and the two-pair and
 // full house thresholds are checked through the house way itself.
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The outcome of a pull: the classic machines' returns against a count of
 // every stop combination made here by a scorer of its own, the video
 // machines' outcome draw against the rows' chances, what the reels show for
-// every row, and the examples of the design text.
+// every row, and worked examples of the pay tables.
 
 #include <gtest/gtest.h>
 

@@ -262,9 +262,10 @@ TEST(DovurMachine, CashOutAndLeavingPayCreditsAndCoinsBack) {
   dimes.additions.clear();
   Random random;
   d.SettleBeforeLeaving(random);
-  ASSERT_EQ(dimes.additions.size(), 2u);
-  EXPECT_EQ(dimes.additions[0], MakeMoney(4, 0));
-  EXPECT_EQ(dimes.additions[1], MakeMoney(0, 20));
+  // Credits and coins bet go back as one bank change, so the record of money
+  // in play always goes with the bank.
+  ASSERT_EQ(dimes.additions.size(), 1u);
+  EXPECT_EQ(dimes.additions[0], MakeMoney(4, 20));
   EXPECT_EQ(d.MoneyInMachine(), Money{});
 }
 

@@ -88,6 +88,12 @@ TEST(LedgerTable, FourBotsPlayAThousandRoundsAndTheSumNeverMoves) {
       const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(10);
       while (!players.stop && bot->RoundsSettled() < kRounds && std::chrono::steady_clock::now() < deadline)
         bot->PumpWait(50);
+      // Then the bot stops betting and waits for a round's request it leaves
+      // unanswered: no round of its settles after that, so its bank is final.
+      bot->Hold(true);
+      const int asked = bot->BetRequests();
+      while (!players.stop && bot->BetRequests() == asked && std::chrono::steady_clock::now() < deadline)
+        bot->PumpWait(50);
     });
   // Audits between commits all through the play: every one sees the same sum.
   net::NetClient auditor;
@@ -110,13 +116,18 @@ TEST(LedgerTable, FourBotsPlayAThousandRoundsAndTheSumNeverMoves) {
     ASSERT_EQ(a.total, tabled::kHouseFloatCents) << "after " << audits << " audits";
     ASSERT_TRUE(a.agrees);
     ++audits;
-    if (bots[0]->Lost()) break;
+    if (bots[0]->Lost()) {
+      players.stop = true;
+      break;
+    }
   }
-  players.stop = true;
+  // The bots end on their own once their banks are final.
   for (auto& t : players.threads) t.join();
   players.threads.clear();
   for (auto& b : bots) EXPECT_GE(b->RoundsSettled(), kRounds);
   EXPECT_GT(audits, 10);
+  // One audit more: it follows the store's last commit.
+  ASSERT_EQ(Audit(auditor).total, tabled::kHouseFloatCents);
   // Every committed round's entries sum to nothing, and it is one round.
   EXPECT_EQ(QueryInt(db, "SELECT COUNT(*) FROM (SELECT round_id FROM entries GROUP BY round_id HAVING SUM(delta) <> 0"
                          " AND round_id > 1)"),

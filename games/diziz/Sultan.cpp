@@ -20,8 +20,6 @@ using casinoroom::PlaceTableView;
 
 namespace {
 
-Sultan* gMachine = nullptr;
-
 constexpr int32_t kButtonPriority = 1500;
 constexpr int32_t kFigureSpeed = 6, kWindowSpeed = 2, kLightSpeed = 10, kCoinSpeed = 6;
 constexpr int32_t kFadeStep = 16;
@@ -29,16 +27,7 @@ constexpr int32_t kBetColumnCel = 20;  // + coins: the pay-cell lights' bet colu
 
 }  // namespace
 
-Sultan* TheSultan() { return gMachine; }
-
-// --- the buttons -----------------------------------------------------------------------
-
-void SultanButton::Activate() {
-  Sultan* m = TheSultan();
-  if (!IsEnabled() || !m) return;
-  m->PlaySound(SultanRoom::kClickSound, kSoundButton);
-  m->Press(index_);
-}
+Sultan* TheSultan() { return Sultan::Current(); }
 
 // --- cycles ------------------------------------------------------------------------------
 
@@ -74,19 +63,9 @@ void SultanOscillateCycle::FinishCycle() {
 
 // --- the machine ----------------------------------------------------------------------------
 
-Sultan::Sultan() { gMachine = this; }
-
-Sultan::~Sultan() {
-  for (auto& b : buttons_) b.reset();
-  gMachine = nullptr;
-}
 
 void Sultan::Setup() {
-  if (!player_) {
-    player_ = std::make_unique<SultanPlayer>();
-    player_->LoadBank();
-    wallet_ = std::make_unique<GamblerWallet>(player_.get());
-  }
+  SeatPlayer();
   const ::Game* settings = casinoroom::TheGame();
   denomination_ = diziz::MachineDenomination(settings ? settings->machineDenomination : diziz::kDefaultDenomination);
   rules_ = std::make_unique<diziz::DizizMachine>(*wallet_, denomination_);
@@ -104,24 +83,16 @@ void Sultan::Build() {
   figure->SetCycle(new qorForward());
   figure->Show();
   PlaceTableView(overlay_, kOverlay, kOverlayX, kOverlayY, 5, true);
-  for (int32_t i = 0; i < kButtonCount; ++i) {
-    if (buttons_[i]) continue;
-    buttons_[i] = std::make_unique<SultanButton>(i);
+  MakeButtons([](int32_t i, MachineButton& b) {
     const bool cashOut = i == kCashOut;
-    casinoroom::InitTableButton(*buttons_[i], cashOut ? kCashOutButton : kButtons, kButtonXs[i], kButtonY,
-                                kButtonPriority);
+    casinoroom::InitTableButton(b, cashOut ? kCashOutButton : kButtons, kButtonXs[i], kButtonY, kButtonPriority);
     const int32_t first = kButtonLooks * i;
-    if (cashOut) buttons_[i]->SetCels(1, 2, 0, 1);
-    else buttons_[i]->SetCels(first + kButtonNormal, first + kButtonPressed, first + kButtonDark, first + kButtonHover);
-    if (i <= kPlayMax) buttons_[i]->Enable();
-    else buttons_[i]->Disable();
-  }
-  if (!moneySlot_) {
-    moneySlot_ = std::make_unique<SultanMoneyInsert>();
-    casinoroom::InitTableButton(*moneySlot_, kMoneySlot, kMoneySlotX, kMoneySlotY, 1);
-    moneySlot_->SetPriority(kButtonPriority);
-    moneySlot_->Enable();
-  }
+    if (cashOut) b.SetCels(1, 2, 0, 1);
+    else b.SetCels(first + kButtonNormal, first + kButtonPressed, first + kButtonDark, first + kButtonHover);
+    if (i <= kPlayMax) b.Enable();
+    else b.Disable();
+  });
+  MakeMoneySlot(kMoneySlot, kMoneySlotX, kMoneySlotY, kButtonPriority);
   for (auto* counter : {&credits_, &win_, &bet_}) {
     if (*counter) continue;
     const int16_t digits = counter == &credits_ ? 9 : counter == &win_ ? 5 : 1;
@@ -158,21 +129,6 @@ void Sultan::PlaySound(int32_t which, int32_t sound, int32_t loops) {
   if (!s) return;
   if (loops != 0) s->SetLoop(loops);
   s->Play(sound, -1, nullptr, -1);
-}
-
-void Sultan::SetButton(int32_t i, bool on) {
-  if (!buttons_[i]) return;
-  if (on) buttons_[i]->Enable();
-  else buttons_[i]->Disable();
-}
-
-void Sultan::EnableButtons() {
-  for (int32_t i = 0; i < kButtonCount; ++i) SetButton(i, true);
-  if (!rules_ || rules_->Bet() == 0) SetButton(kSpin, false);
-}
-
-void Sultan::DisableButtons() {
-  for (int32_t i = 0; i < kButtonCount; ++i) SetButton(i, false);
 }
 
 // --- lights -----------------------------------------------------------------------------------

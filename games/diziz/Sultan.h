@@ -12,37 +12,27 @@
 #include <memory>
 
 #include "casino/Gambler.h"
-#include "casino/GamblerWallet.h"
-#include "casino/menus/MenuCommands.h"
+#include "casino/room/MachineCabinet.h"
 #include "casino/room/MachineRoom.h"
 #include "casino/room/RollingCounter.h"
-#include "framework/controls/qorButton.h"
 #include "framework/qorCycle.h"
 #include "framework/qorObject.h"
 #include "framework/qorProp.h"
 #include "framework/qorScript.h"
 #include "framework/qorView.h"
 #include "games/diziz/DizizResources.h"
+#include "games/diziz/DizizSounds.h"
+#include "games/diziz/SultanRoom.h"
 #include "games/diziz/rules/DizizMachine.h"
 
-/// Commands of the game-action menu, and the one of each button 0..4.
-inline constexpr int32_t kDizizCashOut = roomcommand::kMachineCashOut, kDizizSpin = roomcommand::kMachineSpin,
-                         kDizizPlayMax = roomcommand::kMachinePlayMax, kDizizBetOne = roomcommand::kMachineBetOne,
-                         kDizizBetMax = roomcommand::kMachineBetMax;
-inline constexpr int32_t kDizizButtonCommands[dizizres::kButtonCount] = {kDizizBetOne, kDizizBetMax, kDizizPlayMax,
-                                                                         kDizizSpin, kDizizCashOut};
-
-/// The one seat: the person at the keyboard, with a character off the screen.
-class SultanPlayer : public MachineGambler {};
-
-/// A machine button: 0 Bet One, 1 Bet Max, 2 Play Max, 3 Spin, 4 Cash Out.
-class SultanButton : public MachineButton {
- public:
-  explicit SultanButton(int32_t index) : MachineButton(index, kDizizButtonCommands[index]) {}
-  void Activate() override;
-};
-
-class SultanMoneyInsert : public MachineMoneyInsert {};
+/// The three-window machine's theme: its buttons 0 Bet One, 1 Bet Max,
+/// 2 Play Max, 3 Spin, 4 Cash Out, clicking on the room's click channel.
+inline constexpr CabinetTheme kDizizTheme{
+    "Diziz Adizid",
+    {CabinetAction::kBetOne, CabinetAction::kBetMax, CabinetAction::kPlayMax, CabinetAction::kSpin,
+     CabinetAction::kCashOut},
+    SultanRoom::kClickSound,
+    dizizres::kSoundButton};
 
 /// A symbol window.
 class SultanIcon : public qorProp {};
@@ -69,18 +59,13 @@ class SultanOscillateCycle : public qorOscillate {
   void FinishCycle() override;
 };
 
-class Sultan : public qorObject {
+class Sultan : public MachineCabinet<Sultan, diziz::DizizMachine> {
  public:
   enum Button : int32_t { kBetOne, kBetMax, kPlayMax, kSpin, kCashOut };
-
-  Sultan();
-  ~Sultan() override;
+  static constexpr const CabinetTheme& kTheme = kDizizTheme;
+  static diziz::SpinResult Draw(Random& random) { return diziz::DrawSpin(random); }
 
   void Setup();
-  diziz::DizizMachine* Rules() const { return rules_.get(); }
-  SultanPlayer* Player() const { return player_.get(); }
-  bool IsIdle() const { return idle_; }
-  bool IsButtonEnabled(int32_t i) const { return buttons_[i] && buttons_[i]->IsEnabled(); }
   qorProp* WishPicture() const { return wishPicture_.get(); }
   qorView* Banner() const { return banner_.get(); }
   qorView* Window(int32_t i) const { return windows_[i].get(); }
@@ -88,27 +73,9 @@ class Sultan : public qorObject {
   qorProp* Light(int32_t i) const { return lights_[i].get(); }
 
   // --- game actions (SultanPlay.cpp) ----------------------------------------------
-  void BetOne();
-  void BetMax();
-  void PlayMax();
-  void Spin();
-  /// Spin with its result already drawn (the draw is the rules'; this takes
-  /// one decided elsewhere, as a replayed or arranged spin).
-  bool SpinWith(const diziz::SpinResult& decided);
-  void CashOut();
-  /// What button `button` does, from its click or its menu command.
-  void Press(int32_t button);
   void BuyCredits(int32_t n);
-  void EnableButtons();
-  void DisableButtons();
-  /// Room script state 1: idle, buttons, the wish's pictures as the wish stands, money checked.
-  void EnterIdle();
   /// Room script state 4: settles the spin; returns the next room state.
   int32_t Evaluate();
-  void CheckOutOfMoney();
-  void ResetMeters();
-  Money AmountOnTable() const;
-  void SettleBeforeLeaving();
   /// Room script states 5, 6 and 7: the wish's animations, each step setting
   /// the script's next state.
   void ShowWishGranted(qorScript* script);
@@ -131,26 +98,25 @@ class Sultan : public qorObject {
   void PlaySound(int32_t which, int32_t sound, int32_t loops = 0);
 
  private:
+  friend MachineCabinet;
+  void OnSpinStarted();
+  /// Idle and after leaving: the wish's pictures as the wish stands.
+  void OnIdle() { SyncWishDisplay(); }
+  void OnSettledBeforeLeaving() { SyncWishDisplay(); }
+  /// The windows show the decided spin at once.
+  void ShowDecidedSpin();
   void Build();
   void Sync();
-  void AfterMoneyMoved();
-  void SetButton(int32_t i, bool on);
   void FadeMultiplierIn(int32_t wish);
   /// The wish's pictures as the machine's wish stands (after an animation
   /// was cut short, or none ran).
   void SyncWishDisplay();
 
-  std::unique_ptr<SultanPlayer> player_;
-  std::unique_ptr<GamblerWallet> wallet_;
-  std::unique_ptr<diziz::DizizMachine> rules_;
   std::unique_ptr<qorView> cabinet_, overlay_, banner_, plate_;
   std::unique_ptr<qorProp> figure_, wishPicture_, multiplier_, coinDrop_;
   std::unique_ptr<qorProp> lights_[3];
   std::unique_ptr<SultanIcon> windows_[3];
-  std::unique_ptr<SultanButton> buttons_[dizizres::kButtonCount];
-  std::unique_ptr<SultanMoneyInsert> moneySlot_;
   std::unique_ptr<SultanCounter> credits_, win_, bet_;
-  bool idle_ = true;
   int32_t denomination_ = diziz::kDefaultDenomination;
   int32_t shownBet_ = 0;
   uint32_t seenEmpties_ = 0;

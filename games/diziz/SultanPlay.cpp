@@ -33,75 +33,7 @@ void GoTo(int32_t state) {
 
 }  // namespace
 
-void Sultan::AfterMoneyMoved() {
-  Sync();
-  if (rules_ && rules_->TakeLimitCashOut()) {
-    CasinoRoom::ShowMessage("You have exceeded the maximum number of credits for this machine and will now be cashed out.",
-                            "Diziz Adizid", 0x2000);
-    SetButton(kSpin, false);
-    SetButton(kCashOut, false);
-  }
-}
-
-void Sultan::BetOne() {
-  if (!rules_ || !idle_) return;
-  const int32_t before = rules_->Bet();
-  rules_->BetOne();
-  if (rules_->Bet() > before) {
-    SetButton(kSpin, true);
-    SetButton(kCashOut, true);
-  }
-  AfterMoneyMoved();
-}
-
-void Sultan::BetMax() {
-  if (!rules_ || !idle_) return;
-  const int32_t before = rules_->Bet();
-  rules_->BetMax();
-  if (rules_->Bet() > before) {
-    SetButton(kSpin, true);
-    SetButton(kCashOut, true);
-  }
-  AfterMoneyMoved();
-}
-
-void Sultan::PlayMax() {
-  BetMax();
-  Spin();
-}
-
-void Sultan::Spin() {
-  // Only from the idle machine: a spin under way has its coins and its result.
-  if (!rules_ || !idle_ || rules_->Bet() == 0) return;
-  SpinWith(diziz::DrawSpin(ApplicationRandom()));
-}
-
-bool Sultan::SpinWith(const diziz::SpinResult& decided) {
-  if (!rules_ || !idle_ || !rules_->Spin(decided)) return false;
-  idle_ = false;
-  DisableButtons();
-  AfterMoneyMoved();
-  GoTo(SultanRoomScript::kSpin);
-  return true;
-}
-
-void Sultan::CashOut() {
-  if (!rules_ || !idle_) return;
-  rules_->CashOut();
-  SetButton(kSpin, false);
-  SetButton(kCashOut, false);
-  AfterMoneyMoved();
-}
-
-void Sultan::Press(int32_t button) {
-  switch (button) {
-    case kBetOne: BetOne(); break;
-    case kBetMax: BetMax(); break;
-    case kPlayMax: PlayMax(); break;
-    case kSpin: Spin(); break;
-    default: CashOut(); break;
-  }
-}
+void Sultan::OnSpinStarted() { GoTo(SultanRoomScript::kSpin); }
 
 void Sultan::BuyCredits(int32_t n) {
   if (!rules_ || n <= 0) return;
@@ -115,14 +47,6 @@ void Sultan::BuyCredits(int32_t n) {
   AfterMoneyMoved();
   // A spin or a wish's animation goes on; its end brings the machine back to idle.
   if (idle_) GoTo(SultanRoomScript::kIdle);
-}
-
-void Sultan::EnterIdle() {
-  idle_ = true;
-  EnableButtons();
-  if (rules_ && rules_->Credits() == 0) SetButton(kCashOut, false);
-  SyncWishDisplay();
-  CheckOutOfMoney();
 }
 
 int32_t Sultan::Evaluate() {
@@ -228,31 +152,11 @@ void Sultan::ShowWishEnded(qorScript* script) {
   }
 }
 
-void Sultan::CheckOutOfMoney() {
-  if (!rules_ || !player_ || !rules_->OutOfMoney() || player_->IsSkipping()) return;
-  if (CasinoRoom* room = casinoroom::Room()) room->ShowOutOfMoneyDialog(player_.get());
-}
-
-void Sultan::ResetMeters() {
-  if (!rules_) return;
-  rules_->ResetMeters();
-  AfterMoneyMoved();
-}
-
-Money Sultan::AmountOnTable() const { return rules_ ? rules_->MoneyInMachine() : Money{}; }
-
-void Sultan::SettleBeforeLeaving() {
-  if (!rules_) return;
-  if (rules_->SpinPending()) {
-    for (int32_t w = 0; w < 3; ++w) {
-      windows_[w]->SetCycle(nullptr);
-      windows_[w]->SetCel(rules_->CurrentSpin().windows[w]);
-      windows_[w]->SetOpacity(255);
-      windows_[w]->Show();
-    }
+void Sultan::ShowDecidedSpin() {
+  for (int32_t w = 0; w < 3; ++w) {
+    windows_[w]->SetCycle(nullptr);
+    windows_[w]->SetCel(rules_->CurrentSpin().windows[w]);
+    windows_[w]->SetOpacity(255);
+    windows_[w]->Show();
   }
-  rules_->SettleBeforeLeaving();
-  idle_ = true;
-  SyncWishDisplay();
-  AfterMoneyMoved();
 }

@@ -21,26 +21,13 @@ SultanRoom* TheSultanRoom() { return gRoom; }
 
 qorRoom* BuildSultanRoom() { return new SultanRoom(); }
 
-SultanRoom::SultanRoom() : MachineRoom(kSoundAmbient, kAmbientTicks, 1) {
+SultanRoom::SultanRoom() : CabinetRoom(kSoundAmbient, kAmbientTicks, 1) {
   gRoom = this;
   // The genie's four animations are read now, so a spin starts smoothly.
   casinoroom::PreloadViews({kFigureSpinLoop, kFigureSpinStart, kFigureSpinEnd, kFigureIdle});
 }
 
 SultanRoom::~SultanRoom() { gRoom = nullptr; }
-
-qorSound* SultanRoom::Sound(int32_t which) const {
-  switch (which) {
-    case kAmbientSound: return GetSound(0);
-    case kEffectsSound: return GetSound(1);
-    case kClickSound: return OwnSound(0);
-    default: return nullptr;
-  }
-}
-
-int32_t SultanRoom::BetOnMachine() const { return machine_->Rules()->Bet(); }
-
-bool SultanRoom::DoGameAction(int32_t command) { return PressButtonOf(command, kDizizButtonCommands); }
 
 // --- the room script -----------------------------------------------------------------
 

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "casino/room/MachineRoom.h"
+#include "casino/room/MachineCabinet.h"
 #include "framework/qorScript.h"
 #include "games/diziz/DizizResources.h"
 
@@ -21,8 +21,9 @@ class SultanRoomScript : public qorScript {
   void GoTo(int32_t state, int32_t ticks = 0);
 };
 
-class SultanRoom : public MachineRoom<Sultan, SultanRoomScript> {
+class SultanRoom : public CabinetRoom<Sultan, SultanRoomScript> {
  public:
+  /// The sounds the machine plays on (the room's two, then its own).
   enum Channel : int32_t { kAmbientSound, kEffectsSound, kClickSound };
 
   SultanRoom();
@@ -33,13 +34,6 @@ class SultanRoom : public MachineRoom<Sultan, SultanRoomScript> {
 
   // Leaving or quitting (SettleBeforeLeaving): a spin under way is settled
   // first, then the credits and the bet go to the bank.
-
-  bool DoGameAction(int32_t command) override;
-
-  qorSound* Sound(int32_t which) const;
-
- protected:
-  int32_t BetOnMachine() const override;
 };
 
 /// The reveal: the genie raises his arms, the windows show random symbols

@@ -21,8 +21,6 @@ using casinoroom::PlaceTableView;
 
 namespace {
 
-RoadKill* gMachine = nullptr;
-
 constexpr int32_t kCabinetPriority = 2, kPartPriority = 10, kReelPriority = 20, kButtonPriority = 1500;
 constexpr int32_t kDigitsOfMeters = 9;
 constexpr int32_t kTimerTicks = 5;
@@ -34,16 +32,7 @@ constexpr int32_t kIconFirstCel[8] = {0, -1, 2, 4, 6, 8, 10, 12};
 
 }  // namespace
 
-RoadKill* TheRoadKill() { return gMachine; }
-
-// --- buttons -------------------------------------------------------------------------
-
-void RoadKillButton::Activate() {
-  RoadKill* m = TheRoadKill();
-  if (!IsEnabled() || !m) return;
-  m->PlaySound(RoadKillRoom::kClickSound, kSoundButton);
-  m->Press(index_);
-}
+RoadKill* TheRoadKill() { return RoadKill::Current(); }
 
 // --- the bonus clock -------------------------------------------------------------------
 
@@ -101,23 +90,13 @@ void RoadKillEndLoop::FinishCycle() {
 
 // --- the machine -------------------------------------------------------------------------
 
-RoadKill::RoadKill() {
-  gMachine = this;
-}
-
 RoadKill::~RoadKill() {
-  // The buttons go first: their Disable would reach the menu through the room.
   for (auto& b : buttons_) b.reset();
   if (bonusTimer_) bonusTimer_->SetScript(nullptr);
-  gMachine = nullptr;
 }
 
 void RoadKill::Setup() {
-  if (!player_) {
-    player_ = std::make_unique<RoadKillPlayer>();
-    player_->LoadBank();
-    wallet_ = std::make_unique<GamblerWallet>(player_.get());
-  }
+  SeatPlayer();
   const ::Game* settings = casinoroom::TheGame();
   denomination_ = doro::MachineDenomination(settings ? settings->machineDenomination : doro::kDefaultDenomination);
   rules_ = std::make_unique<doro::DoroMachine>(*wallet_, denomination_);
@@ -129,26 +108,18 @@ void RoadKill::Setup() {
 }
 
 void RoadKill::Build() {
-  for (int32_t i = 0; i < kButtonCount; ++i) {
-    if (buttons_[i]) continue;
-    buttons_[i] = std::make_unique<RoadKillButton>(i);
+  MakeButtons([](int32_t i, MachineButton& b) {
     const bool cashOut = i == kCashOut;
-    casinoroom::InitTableButton(*buttons_[i], cashOut ? kCashOutButton : kButtons, kButtonXs[i], kButtonY,
-                                kButtonPriority);
-    if (cashOut) buttons_[i]->SetCels(1, 2, 0, 1);
-    else buttons_[i]->SetCels(4 * i, 4 * i + 1, 4 * i + 2, 4 * i + 3);
-    buttons_[i]->Disable();
-  }
+    casinoroom::InitTableButton(b, cashOut ? kCashOutButton : kButtons, kButtonXs[i], kButtonY, kButtonPriority);
+    if (cashOut) b.SetCels(1, 2, 0, 1);
+    else b.SetCels(4 * i, 4 * i + 1, 4 * i + 2, 4 * i + 3);
+    b.Disable();
+  });
   for (int32_t k = 0; k < 4; ++k) {
     PlaceTableView(reelWindows_[k], kReelSymbols, kReelXs[k], kReelY, kReelPriority, false);
     PlaceTableView(spinningReels_[k], kSpinningReel, kReelXs[k], kReelY, kPartPriority, false);
   }
-  if (!moneySlot_) {
-    moneySlot_ = std::make_unique<RoadKillMoneyInsert>();
-    casinoroom::InitTableButton(*moneySlot_, kMoneySlot, kMoneySlotX, kMoneySlotY, 1);
-    moneySlot_->SetPriority(kButtonPriority);
-    moneySlot_->Enable();
-  }
+  MakeMoneySlot(kMoneySlot, kMoneySlotX, kMoneySlotY, kButtonPriority);
   for (int32_t i = 0; i < 2; ++i) {
     PlaceTableView(stopOverlays_[i], kStopOverlay, kPairXs[i], kPairY, kPartPriority + 15, false)->SetCel(i);
     PlaceTableView(decorations_[i], kDecorations, kNeonXs[i], kNeonY, kPartPriority, true)->SetCel(i);
@@ -198,22 +169,6 @@ void RoadKill::PlaySound(int32_t which, int32_t sound, qorScript* caller) {
   else if (caller) caller->WakeAfter(0);
 }
 
-void RoadKill::SetButton(int32_t i, bool on) {
-  RoadKillButton* b = buttons_[i].get();
-  if (!b) return;
-  if (on) b->Enable();
-  else b->Disable();
-}
-
-void RoadKill::EnableButtons() {
-  for (int32_t i = 0; i < kButtonCount; ++i) SetButton(i, true);
-  if (!rules_ || rules_->CoinsBet() == 0) SetButton(kSpin, false);
-}
-
-void RoadKill::DisableButtons() {
-  for (int32_t i = 0; i < kButtonCount; ++i) SetButton(i, false);
-}
-
 // --- the display follows the machine --------------------------------------------------------
 
 void RoadKill::Sync() {
@@ -231,16 +186,6 @@ void RoadKill::Sync() {
     if (!rules_->BonusRunning()) StartMeterIdle();
   }
   if (CasinoRoom* room = casinoroom::Room()) room->UpdateBankDisplay(player_.get(), false);
-}
-
-void RoadKill::AfterMoneyMoved() {
-  Sync();
-  if (rules_ && rules_->TakeLimitCashOut()) {
-    CasinoRoom::ShowMessage("You have exceeded the maximum number of credits for this machine and will now be cashed out.",
-                            "Doro Vezad", 0x2000);
-    SetButton(kSpin, false);
-    SetButton(kCashOut, false);
-  }
 }
 
 void RoadKill::StartSymbolIdle() {

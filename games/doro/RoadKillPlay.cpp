@@ -29,67 +29,7 @@ bool RoomIdle() {
 
 }  // namespace
 
-void RoadKill::BetOne() {
-  if (!rules_ || !idle_) return;
-  const int32_t before = rules_->CoinsBet();
-  rules_->BetOne();
-  if (rules_->CoinsBet() > before) {
-    StopIdle();
-    SetButton(kSpin, true);
-    SetButton(kCashOut, true);
-  }
-  AfterMoneyMoved();
-}
-
-void RoadKill::BetMax() {
-  if (!rules_ || !idle_) return;
-  const int32_t before = rules_->CoinsBet();
-  rules_->BetMax();
-  if (rules_->CoinsBet() > before) {
-    StopIdle();
-    SetButton(kSpin, true);
-    SetButton(kCashOut, true);
-  }
-  AfterMoneyMoved();
-}
-
-void RoadKill::PlayMax() {
-  BetMax();
-  Spin();
-}
-
-void RoadKill::Spin() {
-  // Only from the idle machine: a spin under way has its coins and its result.
-  if (!rules_ || !idle_ || rules_->CoinsBet() == 0) return;
-  SpinWith(doro::DrawSpin(ApplicationRandom()));
-}
-
-bool RoadKill::SpinWith(const doro::SpinResult& decided) {
-  if (!rules_ || !idle_ || !rules_->Spin(decided)) return false;
-  idle_ = false;
-  DisableButtons();
-  AfterMoneyMoved();
-  GoTo(RoadKillRoomScript::kSpin);
-  return true;
-}
-
-void RoadKill::CashOut() {
-  if (!rules_ || !idle_) return;
-  rules_->CashOut();
-  SetButton(kSpin, false);
-  SetButton(kCashOut, false);
-  AfterMoneyMoved();
-}
-
-void RoadKill::Press(int32_t button) {
-  switch (button) {
-    case kPlayMax: PlayMax(); break;
-    case kBetMax: BetMax(); break;
-    case kBetOne: BetOne(); break;
-    case kSpin: Spin(); break;
-    default: CashOut(); break;
-  }
-}
+void RoadKill::OnSpinStarted() { GoTo(RoadKillRoomScript::kSpin); }
 
 void RoadKill::BuyCredits(int32_t n) {
   if (!rules_ || n <= 0) return;
@@ -106,12 +46,8 @@ void RoadKill::BuyCredits(int32_t n) {
   if (idle_) GoTo(RoadKillRoomScript::kIdle);
 }
 
-void RoadKill::EnterIdle() {
-  idle_ = true;
-  EnableButtons();
-  if (rules_ && rules_->Credits() == 0) SetButton(kCashOut, false);
+void RoadKill::OnIdle() {
   if (rules_ && !rules_->BonusRunning()) PayBonusCollection();
-  CheckOutOfMoney();
 }
 
 void RoadKill::BeginSpin() {
@@ -154,26 +90,7 @@ void RoadKill::OnBonusTimerExpired() {
   if (idle_ && RoomIdle()) GoTo(RoadKillRoomScript::kIdle);
 }
 
-void RoadKill::CheckOutOfMoney() {
-  if (!rules_ || !player_ || !rules_->OutOfMoney() || player_->IsSkipping()) return;
-  if (CasinoRoom* room = casinoroom::Room()) room->ShowOutOfMoneyDialog(player_.get());
-}
-
-void RoadKill::ResetMeters() {
-  if (!rules_) return;
-  rules_->ResetMeters();
-  AfterMoneyMoved();
-}
-
-Money RoadKill::AmountOnTable() const { return rules_ ? rules_->MoneyInMachine() : Money{}; }
-
-void RoadKill::SettleBeforeLeaving() {
-  if (!rules_) return;
-  if (rules_->SpinPending()) {
-    StopReels();
-    ShowStopOverlays(false);
-  }
-  rules_->SettleBeforeLeaving();
-  idle_ = true;
-  AfterMoneyMoved();
+void RoadKill::ShowDecidedSpin() {
+  StopReels();
+  ShowStopOverlays(false);
 }

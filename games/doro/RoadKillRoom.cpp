@@ -21,27 +21,13 @@ RoadKillRoom* TheRoadKillRoom() { return gRoom; }
 
 qorRoom* BuildRoadKillRoom() { return new RoadKillRoom(); }
 
-RoadKillRoom::RoadKillRoom() : MachineRoom(kSoundAmbient, kAmbientTicks, 2) {
+RoadKillRoom::RoadKillRoom() : CabinetRoom(kSoundAmbient, kAmbientTicks, 2) {
   gRoom = this;
   // The spinning reels' picture is read now, so the first spin starts smoothly.
   casinoroom::PreloadViews({kSpinningReel});
 }
 
 RoadKillRoom::~RoadKillRoom() { gRoom = nullptr; }
-
-qorSound* RoadKillRoom::Sound(int32_t which) const {
-  switch (which) {
-    case kAmbientSound: return GetSound(0);
-    case kEffectsSound: return GetSound(1);
-    case kWinSound: return OwnSound(0);
-    case kClickSound: return OwnSound(1);
-    default: return nullptr;
-  }
-}
-
-int32_t RoadKillRoom::BetOnMachine() const { return machine_->Rules()->CoinsBet(); }
-
-bool RoadKillRoom::DoGameAction(int32_t command) { return PressButtonOf(command, kButtonCommands); }
 
 // --- the room script -----------------------------------------------------------------
 

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "casino/room/MachineRoom.h"
+#include "casino/room/MachineCabinet.h"
 #include "framework/qorScript.h"
 #include "games/doro/DoroResources.h"
 
@@ -24,9 +24,9 @@ class RoadKillRoomScript : public qorScript {
 /// Its ambient sound plays at most once every 45 seconds while the machine
 /// waits. Leaving or quitting: a spin under way is settled first (it was
 /// decided when it started), then the credits and coins bet go to the bank.
-class RoadKillRoom : public MachineRoom<RoadKill, RoadKillRoomScript> {
+class RoadKillRoom : public CabinetRoom<RoadKill, RoadKillRoomScript> {
  public:
-  /// The four sounds the machine plays on.
+  /// The four sounds the machine plays on (the room's two, then its own).
   enum Channel : int32_t { kAmbientSound, kEffectsSound, kWinSound, kClickSound };
 
   RoadKillRoom();
@@ -34,14 +34,6 @@ class RoadKillRoom : public MachineRoom<RoadKill, RoadKillRoomScript> {
   ChipRow ChipRowPlace() const override {
     return {dorores::kChipRowLeft, dorores::kChipRowTop, dorores::kChipRowSpacing};
   }
-
-  /// The game-action menu: Cash Out, Spin, Play Max, Bet One, Bet Max.
-  bool DoGameAction(int32_t command) override;
-
-  qorSound* Sound(int32_t which) const;
-
- protected:
-  int32_t BetOnMachine() const override;
 };
 
 /// One spin's animation: the reels speed up, the engine runs, the brakes, the

@@ -141,7 +141,7 @@ TEST_F(DizizRoom, TheMenuObeysTheButtonsWhileTheWindowsTurn) {
   m->Spin();
   Frames(20);
   SultanRoom* room = TheSultanRoom();
-  for (const int32_t command : {kDizizBetMax, kDizizBetOne, kDizizPlayMax, kDizizCashOut, kDizizSpin}) {
+  for (const int32_t command : {roomcommand::kMachineBetMax, roomcommand::kMachineBetOne, roomcommand::kMachinePlayMax, roomcommand::kMachineCashOut, roomcommand::kMachineSpin}) {
     EXPECT_TRUE(room->DoGameAction(command)) << command;
   }
   EXPECT_EQ(m->Rules()->Bet(), 1);
@@ -157,13 +157,13 @@ TEST_F(DizizRoom, AnotherPersonSitsDownOnlyWhileNothingIsOnTheMachine) {
   m->BuyCredits(10);
   Frames(2);
   EXPECT_EQ(room->CanChangePlayer("Bob"), 0) << "credits in the machine";
-  EXPECT_TRUE(room->DoGameAction(kDizizCashOut));
+  EXPECT_TRUE(room->DoGameAction(roomcommand::kMachineCashOut));
   Frames(2);
   EXPECT_EQ(m->Rules()->Credits(), 0);
   EXPECT_EQ(room->CanChangePlayer("Bob"), 1);
   m->BuyCredits(1);
   Frames(2);
-  EXPECT_TRUE(room->DoGameAction(kDizizBetOne));
+  EXPECT_TRUE(room->DoGameAction(roomcommand::kMachineBetOne));
   ASSERT_EQ(m->Rules()->Credits(), 0);
   ASSERT_EQ(m->Rules()->Bet(), 1);
   EXPECT_EQ(room->CanChangePlayer("Bob"), 0) << "a coin bet";

@@ -144,7 +144,7 @@ TEST_F(DoroRoom, TheMenuObeysTheButtonsWhileTheReelsTurn) {
   m->Spin();
   Frames(20);
   RoadKillRoom* room = TheRoadKillRoom();
-  for (const int32_t command : {kCommandBetMax, kCommandBetOne, kCommandPlayMax, kCommandCashOut, kCommandSpin}) {
+  for (const int32_t command : {roomcommand::kMachineBetMax, roomcommand::kMachineBetOne, roomcommand::kMachinePlayMax, roomcommand::kMachineCashOut, roomcommand::kMachineSpin}) {
     EXPECT_TRUE(room->DoGameAction(command)) << command;
   }
   EXPECT_EQ(m->Rules()->CoinsBet(), 1);
@@ -161,13 +161,13 @@ TEST_F(DoroRoom, AnotherPersonSitsDownOnlyWhileNothingIsOnTheMachine) {
   m->BuyCredits(10);
   Frames(2);
   EXPECT_EQ(room->CanChangePlayer("Bob"), 0) << "credits in the machine";
-  EXPECT_TRUE(room->DoGameAction(kCommandCashOut));
+  EXPECT_TRUE(room->DoGameAction(roomcommand::kMachineCashOut));
   Frames(2);
   EXPECT_EQ(m->Rules()->Credits(), 0);
   EXPECT_EQ(room->CanChangePlayer("Bob"), 1);
   m->BuyCredits(1);
   Frames(2);
-  EXPECT_TRUE(room->DoGameAction(kCommandBetOne));
+  EXPECT_TRUE(room->DoGameAction(roomcommand::kMachineBetOne));
   ASSERT_EQ(m->Rules()->Credits(), 0);
   ASSERT_EQ(m->Rules()->CoinsBet(), 1);
   EXPECT_EQ(room->CanChangePlayer("Bob"), 0) << "a coin bet";

@@ -1,11 +1,11 @@
 #pragma once
 // The three-window machine of room 9 on the screen, reached through
-// TheSultan() while the room exists. It wraps the rules' machine (credits,
+// TheDizizCabinet() while the room exists. It wraps the rules' machine (credits,
 // coins bet, the spin decided the moment it starts, the wish held for the one
 // spin after it) and shows it: the palace cabinet, the genie over the three
 // windows that fade the symbols in and out, rolling readouts, the pay table's
 // lights, the wish's lamp, multiplier and banner, the coins pouring into the
-// tray, the buttons and the bill acceptor. The room script (SultanRoom.h)
+// tray, the buttons and the bill acceptor. The room script (DizizRoom.h)
 // runs it state by state.
 
 #include <cstdint>
@@ -21,8 +21,8 @@
 #include "framework/qorScript.h"
 #include "framework/qorView.h"
 #include "games/diziz/DizizResources.h"
+#include "games/diziz/DizizRoom.h"
 #include "games/diziz/DizizSounds.h"
-#include "games/diziz/SultanRoom.h"
 #include "games/diziz/rules/DizizMachine.h"
 
 /// The three-window machine's theme: its buttons 0 Bet One, 1 Bet Max,
@@ -31,35 +31,35 @@ inline constexpr CabinetTheme kDizizTheme{
     "Diziz Adizid",
     {CabinetAction::kBetOne, CabinetAction::kBetMax, CabinetAction::kPlayMax, CabinetAction::kSpin,
      CabinetAction::kCashOut},
-    SultanRoom::kClickSound,
+    DizizRoom::kClickSound,
     dizizres::kSoundButton};
 
 /// A symbol window.
-class SultanIcon : public qorProp {};
+class DizizIcon : public qorProp {};
 
 /// A readout: 17 pixels a digit, a third of a digit a step.
-class SultanCounter : public casinoroom::RollingCounter {
+class DizizCounter : public casinoroom::RollingCounter {
  public:
-  explicit SultanCounter(int16_t digits)
+  explicit DizizCounter(int16_t digits)
       : RollingCounter(digits, {dizizres::kCounterDigit, dizizres::kDigitW, dizizres::kDigitH, 3}) {}
 };
 
 /// Fades its prop in (to 255) or out (to 0, then hidden) in steps of 16, one
 /// every cycle-speed ticks, then cues its caller.
-class SultanFadeCycle : public qorCycle {
+class DizizFadeCycle : public qorCycle {
  public:
-  SultanFadeCycle(bool fadeIn, qorScript* caller) : qorCycle(caller) { direction_ = fadeIn ? 1 : -1; }
+  DizizFadeCycle(bool fadeIn, qorScript* caller) : qorCycle(caller) { direction_ = fadeIn ? 1 : -1; }
   void FinishCycle() override;
   void Step() override;
 };
 
 /// Up to the last cel and back down, then hides its prop.
-class SultanOscillateCycle : public qorOscillate {
+class DizizOscillateCycle : public qorOscillate {
  public:
   void FinishCycle() override;
 };
 
-class Sultan : public MachineCabinet<Sultan, diziz::DizizMachine> {
+class DizizCabinet : public MachineCabinet<DizizCabinet, diziz::DizizMachine> {
  public:
   enum Button : int32_t { kBetOne, kBetMax, kPlayMax, kSpin, kCashOut };
   static constexpr const CabinetTheme& kTheme = kDizizTheme;
@@ -72,7 +72,7 @@ class Sultan : public MachineCabinet<Sultan, diziz::DizizMachine> {
   /// The pay-cell lights (0), the row (1) and the column (2) highlights.
   qorProp* Light(int32_t i) const { return lights_[i].get(); }
 
-  // --- game actions (SultanPlay.cpp) ----------------------------------------------
+  // --- game actions (DizizPlay.cpp) ----------------------------------------------
   void BuyCredits(int32_t n);
   /// Room script state 4: settles the spin; returns the next room state.
   int32_t Evaluate();
@@ -82,7 +82,7 @@ class Sultan : public MachineCabinet<Sultan, diziz::DizizMachine> {
   void ShowWishReplaced(qorScript* script);
   void ShowWishEnded(qorScript* script);
 
-  // --- display (Sultan.cpp) ---------------------------------------------------------
+  // --- display (DizizCabinet.cpp) ---------------------------------------------------------
   void StartAttractLights();
   void StopLights();
   void ShowBetLights(int32_t oldBet, int32_t newBet);
@@ -115,11 +115,11 @@ class Sultan : public MachineCabinet<Sultan, diziz::DizizMachine> {
   std::unique_ptr<qorView> cabinet_, overlay_, banner_, plate_;
   std::unique_ptr<qorProp> figure_, wishPicture_, multiplier_, coinDrop_;
   std::unique_ptr<qorProp> lights_[3];
-  std::unique_ptr<SultanIcon> windows_[3];
-  std::unique_ptr<SultanCounter> credits_, win_, bet_;
+  std::unique_ptr<DizizIcon> windows_[3];
+  std::unique_ptr<DizizCounter> credits_, win_, bet_;
   int32_t denomination_ = diziz::kDefaultDenomination;
   int32_t shownBet_ = 0;
   uint32_t seenEmpties_ = 0;
 };
 
-Sultan* TheSultan();
+DizizCabinet* TheDizizCabinet();

@@ -1,10 +1,10 @@
 #pragma once
 // The four-reel machine of room 10 on the screen, reached through
-// TheRoadKill() while the room exists. It wraps the rules' machine (credits,
+// TheDoroCabinet() while the room exists. It wraps the rules' machine (credits,
 // coins bet, the spin decided the moment it starts, the bonus collection) and
 // shows it: the cabinet, four reels, rolling readouts, the bonus clock, the
 // win display, the bonus pyramid with its collected symbols, the buttons and
-// the bill acceptor. The room script (RoadKillRoom.h) runs it state by state.
+// the bill acceptor. The room script (DoroRoom.h) runs it state by state.
 
 #include <cstdint>
 #include <memory>
@@ -19,8 +19,8 @@
 #include "framework/qorScript.h"
 #include "framework/qorView.h"
 #include "games/doro/DoroResources.h"
+#include "games/doro/DoroRoom.h"
 #include "games/doro/DoroSounds.h"
-#include "games/doro/RoadKillRoom.h"
 #include "games/doro/rules/DoroMachine.h"
 
 /// The four-reel machine's theme: its buttons 0 Play Max, 1 Bet Max, 2 Bet One,
@@ -29,19 +29,19 @@ inline constexpr CabinetTheme kDoroTheme{
     "Doro Vezad",
     {CabinetAction::kPlayMax, CabinetAction::kBetMax, CabinetAction::kBetOne, CabinetAction::kSpin,
      CabinetAction::kCashOut},
-    RoadKillRoom::kClickSound,
+    DoroRoom::kClickSound,
     dorores::kSoundButton};
 
 /// A readout of digits that roll like an odometer towards the value set:
 /// 9 pixels a digit, half a digit a step.
-class RoadKillCounter : public casinoroom::RollingCounter {
+class DoroCounter : public casinoroom::RollingCounter {
  public:
-  explicit RoadKillCounter(int16_t digits)
+  explicit DoroCounter(int16_t digits)
       : RollingCounter(digits, {dorores::kReadoutDigit, dorores::kDigitW, dorores::kDigitH, 2}) {}
 };
 
 /// The bonus clock: minutes, tens of seconds and seconds.
-class RoadKillTimer : public qorProp {
+class DoroTimer : public qorProp {
  public:
   void Init() override;
   qorView* Digit(int32_t i) const { return digits_[i].get(); }
@@ -52,23 +52,23 @@ class RoadKillTimer : public qorProp {
 };
 
 /// Counts the bonus down from 2:01 and tells the machine when it has run out.
-class RoadKillTimerScript : public qorScript {
+class DoroTimerScript : public qorScript {
  public:
   static constexpr int32_t kBonusTicks = 7260;
-  explicit RoadKillTimerScript(RoadKillTimer* timer);
-  ~RoadKillTimerScript() override;
+  explicit DoroTimerScript(DoroTimer* timer);
+  ~DoroTimerScript() override;
   void EnterState(int32_t state) override;
 
  private:
-  RoadKillTimer* timer_;
+  DoroTimer* timer_;
   int32_t end_;
 };
 
 /// A forward cycle that speeds up: one tick faster every `interval` ticks
 /// from `start` ticks a cel down to `minimum`.
-class RoadKillAccelerateCycle : public qorForward {
+class DoroAccelerateCycle : public qorForward {
  public:
-  RoadKillAccelerateCycle(int32_t start, int32_t minimum, int32_t interval)
+  DoroAccelerateCycle(int32_t start, int32_t minimum, int32_t interval)
       : start_(start), minimum_(minimum), interval_(interval) {}
   void Attach(qorProp* prop) override;
   int32_t PickFrame() override;
@@ -79,30 +79,30 @@ class RoadKillAccelerateCycle : public qorForward {
 };
 
 /// Plays to the last cel once, then hides its prop.
-class RoadKillEndLoop : public qorEndLoop {
+class DoroEndLoop : public qorEndLoop {
  public:
-  explicit RoadKillEndLoop(qorScript* caller = nullptr) : qorEndLoop(caller) {}
+  explicit DoroEndLoop(qorScript* caller = nullptr) : qorEndLoop(caller) {}
   void FinishCycle() override;
 };
 
-class RoadKill : public MachineCabinet<RoadKill, doro::DoroMachine> {
+class DoroCabinet : public MachineCabinet<DoroCabinet, doro::DoroMachine> {
  public:
   enum Button : int32_t { kPlayMax, kBetMax, kBetOne, kSpin, kCashOut };
   static constexpr const CabinetTheme& kTheme = kDoroTheme;
   static doro::SpinResult Draw(Random& random) { return doro::DrawSpin(random); }
 
-  RoadKill() = default;
-  ~RoadKill() override;
+  DoroCabinet() = default;
+  ~DoroCabinet() override;
 
   /// The player (its bank loaded), the machine at the special machines'
   /// denomination, and every display part.
   void Setup();
   const doro::Reels& ReelSymbols() const { return reelSymbols_; }
-  RoadKillTimer* BonusTimer() const { return bonusTimer_.get(); }
+  DoroTimer* BonusTimer() const { return bonusTimer_.get(); }
   qorProp* BonusMeter() const { return bonusMeter_.get(); }
   qorView* CollectionIcon(int32_t slot) const { return collectionIcons_[slot].get(); }
 
-  // --- game actions (RoadKillPlay.cpp) ------------------------------------------
+  // --- game actions (DoroPlay.cpp) ------------------------------------------
   /// Credits from the credit dialog (0 or less: nothing).
   void BuyCredits(int32_t n);
   /// Room script state 2: the collection emptied unless a bonus runs.
@@ -112,7 +112,7 @@ class RoadKill : public MachineCabinet<RoadKill, doro::DoroMachine> {
   void PayBonusCollection();
   void OnBonusTimerExpired();
 
-  // --- the spin's pieces (RoadKill.cpp) --------------------------------------------
+  // --- the spin's pieces (DoroCabinet.cpp) --------------------------------------------
   /// The reels turn: the spinning pictures shown with their speeding cycles.
   void StartReels();
   void ShowStopOverlays(bool on);
@@ -142,8 +142,8 @@ class RoadKill : public MachineCabinet<RoadKill, doro::DoroMachine> {
   void HideCollection();
   void ShowMeterLevel(int32_t filled);
 
-  std::unique_ptr<RoadKillCounter> creditReadout_, winReadout_, betReadout_;
-  std::unique_ptr<RoadKillTimer> bonusTimer_;
+  std::unique_ptr<DoroCounter> creditReadout_, winReadout_, betReadout_;
+  std::unique_ptr<DoroTimer> bonusTimer_;
   std::unique_ptr<qorView> reelWindows_[4];
   std::unique_ptr<qorProp> spinningReels_[4];
   std::unique_ptr<qorView> stopOverlays_[2];
@@ -157,4 +157,4 @@ class RoadKill : public MachineCabinet<RoadKill, doro::DoroMachine> {
 };
 
 /// The machine of room 10, null when none exists.
-RoadKill* TheRoadKill();
+DoroCabinet* TheDoroCabinet();

@@ -4,9 +4,9 @@
 #include "casino/CasinoRoom.h"
 #include "casino/Game.h"
 #include "casino/room/RoomHelpers.h"
+#include "games/diziz/DizizCabinet.h"
+#include "games/diziz/DizizRoom.h"
 #include "games/diziz/DizizSounds.h"
-#include "games/diziz/Sultan.h"
-#include "games/diziz/SultanRoom.h"
 #include "platform/system/Random.h"
 
 using namespace dizizres;
@@ -22,71 +22,71 @@ bool AnimationsOn() {
   return !game || game->AnimationsEnabled();
 }
 
-SultanRoomScript* RoomScript() {
-  SultanRoom* room = TheSultanRoom();
-  return room ? dynamic_cast<SultanRoomScript*>(room->GetScript()) : nullptr;
+DizizRoomScript* RoomScript() {
+  DizizRoom* room = TheDizizRoom();
+  return room ? dynamic_cast<DizizRoomScript*>(room->GetScript()) : nullptr;
 }
 
 void GoTo(int32_t state) {
-  if (SultanRoomScript* script = RoomScript()) script->GoTo(state);
+  if (DizizRoomScript* script = RoomScript()) script->GoTo(state);
 }
 
 }  // namespace
 
-void Sultan::OnSpinStarted() { GoTo(SultanRoomScript::kSpin); }
+void DizizCabinet::OnSpinStarted() { GoTo(DizizRoomScript::kSpin); }
 
-void Sultan::BuyCredits(int32_t n) {
+void DizizCabinet::BuyCredits(int32_t n) {
   if (!rules_ || n <= 0) return;
   const bool wasEmpty = rules_->Credits() == 0 && rules_->Bet() == 0;
   if (rules_->BuyCredits(n) == 0) return;
   if (wasEmpty) StopLights();
   if (AnimationsOn()) {
     coinDrop_->Show();
-    coinDrop_->SetCycle(new SultanOscillateCycle());
+    coinDrop_->SetCycle(new DizizOscillateCycle());
   }
   AfterMoneyMoved();
   // A spin or a wish's animation goes on; its end brings the machine back to idle.
-  if (idle_) GoTo(SultanRoomScript::kIdle);
+  if (idle_) GoTo(DizizRoomScript::kIdle);
 }
 
-int32_t Sultan::Evaluate() {
-  if (!rules_) return SultanRoomScript::kIdle;
+int32_t DizizCabinet::Evaluate() {
+  if (!rules_) return DizizRoomScript::kIdle;
   const diziz::Settlement s = rules_->Settle();
   if (s.kind == diziz::Settlement::kPaid) {
     ShowWinLights(s.coins, s.symbol);
-    if (casinoroom::SoundEffectsOn()) PlaySound(SultanRoom::kEffectsSound, kSoundPay);
+    if (casinoroom::SoundEffectsOn()) PlaySound(DizizRoom::kEffectsSound, kSoundPay);
     if (AnimationsOn()) {
       coinDrop_->Show();
-      coinDrop_->SetCycle(new SultanOscillateCycle());
+      coinDrop_->SetCycle(new DizizOscillateCycle());
     }
   } else {
     StopLights();
   }
   AfterMoneyMoved();
-  if (s.kind == diziz::Settlement::kWishGranted) return SultanRoomScript::kWishGranted;
-  if (s.kind == diziz::Settlement::kWishReplaced) return SultanRoomScript::kWishReplaced;
-  if (s.wishEnded) return SultanRoomScript::kWishEnded;
-  return rules_->Credits() == 0 ? SultanRoomScript::kEmpty : SultanRoomScript::kIdle;
+  if (s.kind == diziz::Settlement::kWishGranted) return DizizRoomScript::kWishGranted;
+  if (s.kind == diziz::Settlement::kWishReplaced) return DizizRoomScript::kWishReplaced;
+  if (s.wishEnded) return DizizRoomScript::kWishEnded;
+  return rules_->Credits() == 0 ? DizizRoomScript::kEmpty : DizizRoomScript::kIdle;
 }
 
-void Sultan::ShowWishGranted(qorScript* script) {
-  auto* room = dynamic_cast<SultanRoomScript*>(script);
+void DizizCabinet::ShowWishGranted(qorScript* script) {
+  auto* room = dynamic_cast<DizizRoomScript*>(script);
   if (!room || !rules_) return;
   const int32_t last = kWishGrantedCels - 1;
   if (wishPicture_->IsHidden() || wishPicture_->GetView() != kWishGranted) {
     wishPicture_->SetView(kWishGranted);
     wishPicture_->Show();
-    if (casinoroom::SoundEffectsOn()) PlaySound(SultanRoom::kEffectsSound, kSoundWish);
+    if (casinoroom::SoundEffectsOn()) PlaySound(DizizRoom::kEffectsSound, kSoundWish);
     if (AnimationsOn()) {
       wishPicture_->SetCel(0);
-      room->GoTo(SultanRoomScript::kWishGranted, kWishStepTicks);
+      room->GoTo(DizizRoomScript::kWishGranted, kWishStepTicks);
     } else {
       wishPicture_->SetCel(last);
       multiplier_->SetCel(rules_->Wish());
       multiplier_->SetOpacity(255);
       multiplier_->Show();
       banner_->Show();
-      room->GoTo(SultanRoomScript::kIdle);
+      room->GoTo(DizizRoomScript::kIdle);
     }
     return;
   }
@@ -94,15 +94,15 @@ void Sultan::ShowWishGranted(qorScript* script) {
   if (c == kMultiplierCel) FadeMultiplierIn(rules_->Wish());
   if (c < last) {
     wishPicture_->SetCel(c + 1);
-    room->GoTo(SultanRoomScript::kWishGranted, kWishStepTicks);
+    room->GoTo(DizizRoomScript::kWishGranted, kWishStepTicks);
   } else {
     banner_->Show();
-    room->GoTo(SultanRoomScript::kIdle);
+    room->GoTo(DizizRoomScript::kIdle);
   }
 }
 
-void Sultan::ShowWishReplaced(qorScript* script) {
-  auto* room = dynamic_cast<SultanRoomScript*>(script);
+void DizizCabinet::ShowWishReplaced(qorScript* script) {
+  auto* room = dynamic_cast<DizizRoomScript*>(script);
   if (!room || !rules_) return;
   const int32_t last = kWishGrantedCels - 1;
   wishPicture_->SetView(kWishGranted);
@@ -110,22 +110,22 @@ void Sultan::ShowWishReplaced(qorScript* script) {
   const int32_t c = wishPicture_->GetCel();
   if (c == last) {
     wishPicture_->SetCel(kReplacedRestartCel);
-    room->SetNextState(SultanRoomScript::kWishReplaced);
-    multiplier_->SetCycle(new SultanFadeCycle(false, room));  // its end wakes the script
-    if (casinoroom::SoundEffectsOn()) PlaySound(SultanRoom::kEffectsSound, kSoundWish);
+    room->SetNextState(DizizRoomScript::kWishReplaced);
+    multiplier_->SetCycle(new DizizFadeCycle(false, room));  // its end wakes the script
+    if (casinoroom::SoundEffectsOn()) PlaySound(DizizRoom::kEffectsSound, kSoundWish);
     return;
   }
   wishPicture_->SetCel(c + 1);
   if (c + 1 == kMultiplierCel) FadeMultiplierIn(rules_->Wish());
-  if (c + 1 < last) room->GoTo(SultanRoomScript::kWishReplaced, kWishStepTicks);
-  else room->GoTo(SultanRoomScript::kIdle);
+  if (c + 1 < last) room->GoTo(DizizRoomScript::kWishReplaced, kWishStepTicks);
+  else room->GoTo(DizizRoomScript::kIdle);
 }
 
-void Sultan::ShowWishEnded(qorScript* script) {
-  auto* room = dynamic_cast<SultanRoomScript*>(script);
+void DizizCabinet::ShowWishEnded(qorScript* script) {
+  auto* room = dynamic_cast<DizizRoomScript*>(script);
   if (!room || !rules_) return;
   // The wish itself ended when its spin was settled; this only animates.
-  const int32_t after = rules_->Credits() == 0 ? SultanRoomScript::kEmpty : SultanRoomScript::kIdle;
+  const int32_t after = rules_->Credits() == 0 ? DizizRoomScript::kEmpty : DizizRoomScript::kIdle;
   if (wishPicture_->GetView() != kWishEnded || wishPicture_->IsHidden()) {
     banner_->Hide();
     if (AnimationsOn()) {
@@ -133,8 +133,8 @@ void Sultan::ShowWishEnded(qorScript* script) {
       wishPicture_->SetCel(0);
       wishPicture_->Show();
       multiplier_->cycleSpeed = 2;
-      multiplier_->SetCycle(new SultanFadeCycle(false, nullptr));
-      room->GoTo(SultanRoomScript::kWishEnded, kWishStepTicks);
+      multiplier_->SetCycle(new DizizFadeCycle(false, nullptr));
+      room->GoTo(DizizRoomScript::kWishEnded, kWishStepTicks);
     } else {
       wishPicture_->Hide();
       multiplier_->Hide();
@@ -144,7 +144,7 @@ void Sultan::ShowWishEnded(qorScript* script) {
   }
   if (wishPicture_->GetCel() < kWishEndedCels - 1) {
     wishPicture_->SetCel(wishPicture_->GetCel() + 1);
-    room->GoTo(SultanRoomScript::kWishEnded, kWishStepTicks);
+    room->GoTo(DizizRoomScript::kWishEnded, kWishStepTicks);
   } else {
     wishPicture_->Hide();
     wishPicture_->SetView(kWishGranted);
@@ -152,7 +152,7 @@ void Sultan::ShowWishEnded(qorScript* script) {
   }
 }
 
-void Sultan::ShowDecidedSpin() {
+void DizizCabinet::ShowDecidedSpin() {
   for (int32_t w = 0; w < 3; ++w) {
     windows_[w]->SetCycle(nullptr);
     windows_[w]->SetCel(rules_->CurrentSpin().windows[w]);

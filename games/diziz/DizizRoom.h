@@ -11,9 +11,9 @@
 #include "framework/qorScript.h"
 #include "games/diziz/DizizResources.h"
 
-class Sultan;
+class DizizCabinet;
 
-class SultanRoomScript : public qorScript {
+class DizizRoomScript : public qorScript {
  public:
   static constexpr int32_t kSetup = 0, kIdle = 1, kEmpty = 2, kSpin = 3, kSettle = 4, kWishGranted = 5,
                            kWishReplaced = 6, kWishEnded = 7;
@@ -21,13 +21,13 @@ class SultanRoomScript : public qorScript {
   void GoTo(int32_t state, int32_t ticks = 0);
 };
 
-class SultanRoom : public CabinetRoom<Sultan, SultanRoomScript> {
+class DizizRoom : public CabinetRoom<DizizCabinet, DizizRoomScript> {
  public:
   /// The sounds the machine plays on (the room's two, then its own).
   enum Channel : int32_t { kAmbientSound, kEffectsSound, kClickSound };
 
-  SultanRoom();
-  ~SultanRoom() override;
+  DizizRoom();
+  ~DizizRoom() override;
   ChipRow ChipRowPlace() const override {
     return {dizizres::kChipRowLeft, dizizres::kChipRowTop, dizizres::kChipRowSpacing};
   }
@@ -38,7 +38,7 @@ class SultanRoom : public CabinetRoom<Sultan, SultanRoomScript> {
 
 /// The reveal: the genie raises his arms, the windows show random symbols
 /// top to bottom twice, then the spin's symbols, and the genie folds his arms.
-class SultanSpinScript : public qorScript {
+class DizizSpinScript : public qorScript {
  public:
   void EnterState(int32_t state) override;
 
@@ -47,5 +47,5 @@ class SultanSpinScript : public qorScript {
   int32_t pass_ = 0;
 };
 
-SultanRoom* TheSultanRoom();
-qorRoom* BuildSultanRoom();
+DizizRoom* TheDizizRoom();
+qorRoom* BuildDizizRoom();

@@ -1,8 +1,8 @@
 // The four-reel machine's set-up and display parts: the seat, the buttons,
 // the rolling readouts, the bonus clock, the reels' spin pieces and the idle
-// and win animations (the game actions are in RoadKillPlay.cpp).
+// and win animations (the game actions are in DoroPlay.cpp).
 
-#include "games/doro/RoadKill.h"
+#include "games/doro/DoroCabinet.h"
 
 #include <cstdlib>
 
@@ -12,8 +12,8 @@
 #include "framework/qorGame.h"
 #include "framework/qorPlane.h"
 #include "framework/qorSound.h"
+#include "games/doro/DoroRoom.h"
 #include "games/doro/DoroSounds.h"
-#include "games/doro/RoadKillRoom.h"
 #include "platform/system/Random.h"
 
 using namespace dorores;
@@ -32,25 +32,25 @@ constexpr int32_t kIconFirstCel[8] = {0, -1, 2, 4, 6, 8, 10, 12};
 
 }  // namespace
 
-RoadKill* TheRoadKill() { return RoadKill::Current(); }
+DoroCabinet* TheDoroCabinet() { return DoroCabinet::Current(); }
 
 // --- the bonus clock -------------------------------------------------------------------
 
-void RoadKillTimer::Init() {
+void DoroTimer::Init() {
   qorProp::Init();
   for (int32_t i = 0; i < 3; ++i) {
     if (!digits_[i]) PlaceTableView(digits_[i], kTimerDigit, kTimerXs[i], kTimerY, kPartPriority, true)->SetCel(0);
   }
 }
 
-RoadKillTimerScript::RoadKillTimerScript(RoadKillTimer* timer)
+DoroTimerScript::DoroTimerScript(DoroTimer* timer)
     : timer_(timer), end_(casinoroom::GameTime() + kBonusTicks) {
   timer_->expired = false;
 }
 
-RoadKillTimerScript::~RoadKillTimerScript() { timer_->expired = true; }
+DoroTimerScript::~DoroTimerScript() { timer_->expired = true; }
 
-void RoadKillTimerScript::EnterState(int32_t state) {
+void DoroTimerScript::EnterState(int32_t state) {
   qorScript::EnterState(state);
   const int32_t secs = (end_ - casinoroom::GameTime()) / 60;
   const int32_t shown = secs < 0 ? 0 : secs;
@@ -59,7 +59,7 @@ void RoadKillTimerScript::EnterState(int32_t state) {
   timer_->Digit(2)->SetCel(shown % 60 % 10);
   if (secs <= 0) {
     timer_->expired = true;
-    if (RoadKill* m = TheRoadKill()) m->OnBonusTimerExpired();  // removes this script
+    if (DoroCabinet* m = TheDoroCabinet()) m->OnBonusTimerExpired();  // removes this script
     return;
   }
   SetNextState(0);
@@ -68,13 +68,13 @@ void RoadKillTimerScript::EnterState(int32_t state) {
 
 // --- the spin's cycles -------------------------------------------------------------------
 
-void RoadKillAccelerateCycle::Attach(qorProp* prop) {
+void DoroAccelerateCycle::Attach(qorProp* prop) {
   qorForward::Attach(prop);
   prop->cycleSpeed = start_;
   lastSpeedUp_ = Now();
 }
 
-int32_t RoadKillAccelerateCycle::PickFrame() {
+int32_t DoroAccelerateCycle::PickFrame() {
   const int32_t now = Now();
   if (std::abs(now - lastSpeedUp_) > interval_) {
     lastSpeedUp_ = now;
@@ -83,19 +83,19 @@ int32_t RoadKillAccelerateCycle::PickFrame() {
   return qorCycle::PickFrame();
 }
 
-void RoadKillEndLoop::FinishCycle() {
+void DoroEndLoop::FinishCycle() {
   client_->Hide();
   qorCycle::FinishCycle();
 }
 
 // --- the machine -------------------------------------------------------------------------
 
-RoadKill::~RoadKill() {
+DoroCabinet::~DoroCabinet() {
   for (auto& b : buttons_) b.reset();
   if (bonusTimer_) bonusTimer_->SetScript(nullptr);
 }
 
-void RoadKill::Setup() {
+void DoroCabinet::Setup() {
   SeatPlayer();
   const ::Game* settings = casinoroom::TheGame();
   denomination_ = doro::MachineDenomination(settings ? settings->machineDenomination : doro::kDefaultDenomination);
@@ -107,7 +107,7 @@ void RoadKill::Setup() {
   Sync();
 }
 
-void RoadKill::Build() {
+void DoroCabinet::Build() {
   MakeButtons([](int32_t i, MachineButton& b) {
     const bool cashOut = i == kCashOut;
     casinoroom::InitTableButton(b, cashOut ? kCashOutButton : kButtons, kButtonXs[i], kButtonY, kButtonPriority);
@@ -127,8 +127,8 @@ void RoadKill::Build() {
   for (auto* counter : {&creditReadout_, &winReadout_, &betReadout_}) {
     if (*counter) continue;
     const bool bet = counter == &betReadout_;
-    *counter = std::make_unique<RoadKillCounter>(bet ? 1 : kDigitsOfMeters);
-    RoadKillCounter* c = counter->get();
+    *counter = std::make_unique<DoroCounter>(bet ? 1 : kDigitsOfMeters);
+    DoroCounter* c = counter->get();
     if (qorPlane* plane = casinoroom::TablePlane()) c->SetPlane(plane);
     c->SetPriority(kPartPriority);
     c->SetPosition(bet ? kBetReadoutX : counter == &creditReadout_ ? kCreditReadoutX : kWinReadoutX,
@@ -139,7 +139,7 @@ void RoadKill::Build() {
     c->Show();
   }
   if (!bonusTimer_) {
-    bonusTimer_ = std::make_unique<RoadKillTimer>();
+    bonusTimer_ = std::make_unique<DoroTimer>();
     if (qorPlane* plane = casinoroom::TablePlane()) bonusTimer_->SetPlane(plane);
     bonusTimer_->Init();
   }
@@ -162,8 +162,8 @@ void RoadKill::Build() {
   }
 }
 
-void RoadKill::PlaySound(int32_t which, int32_t sound, qorScript* caller) {
-  RoadKillRoom* room = TheRoadKillRoom();
+void DoroCabinet::PlaySound(int32_t which, int32_t sound, qorScript* caller) {
+  DoroRoom* room = TheDoroRoom();
   qorSound* s = room ? room->Sound(which) : nullptr;
   if (s) s->Play(sound, -1, caller, -1);
   else if (caller) caller->WakeAfter(0);
@@ -171,7 +171,7 @@ void RoadKill::PlaySound(int32_t which, int32_t sound, qorScript* caller) {
 
 // --- the display follows the machine --------------------------------------------------------
 
-void RoadKill::Sync() {
+void DoroCabinet::Sync() {
   if (!rules_) return;
   creditReadout_->SetValue(rules_->Credits());
   betReadout_->SetValue(rules_->CoinsBet());
@@ -188,17 +188,17 @@ void RoadKill::Sync() {
   if (CasinoRoom* room = casinoroom::Room()) room->UpdateBankDisplay(player_.get(), false);
 }
 
-void RoadKill::StartSymbolIdle() {
+void DoroCabinet::StartSymbolIdle() {
   symbolDisplay_->SetCycle(new qorForward());
   symbolDisplay_->Show();
 }
 
-void RoadKill::StartMeterIdle() {
+void DoroCabinet::StartMeterIdle() {
   bonusMeter_->SetCycle(new qorForward());
   bonusMeter_->Show();
 }
 
-void RoadKill::StopIdle() {
+void DoroCabinet::StopIdle() {
   if (!rules_ || !rules_->BonusRunning()) {
     bonusMeter_->SetCycle(nullptr);
     if (!rules_ || rules_->CollectedCount() == 0) bonusMeter_->Hide();
@@ -207,14 +207,14 @@ void RoadKill::StopIdle() {
   symbolDisplay_->Hide();
 }
 
-void RoadKill::ShowWinSymbol(int32_t s) {
+void DoroCabinet::ShowWinSymbol(int32_t s) {
   if (s < 0 || s > 7) return;
   symbolDisplay_->SetCel(kWinCels[s]);
   symbolDisplay_->SetCycle(new qorFlash(0, 0, 1));
   symbolDisplay_->Show();
 }
 
-void RoadKill::ShowMeterLevel(int32_t filled) {
+void DoroCabinet::ShowMeterLevel(int32_t filled) {
   bonusMeter_->SetCycle(nullptr);
   if (filled == 1) bonusMeter_->SetCel(3);
   else if (filled == 2) bonusMeter_->SetCel(2);
@@ -223,7 +223,7 @@ void RoadKill::ShowMeterLevel(int32_t filled) {
   bonusMeter_->Show();
 }
 
-void RoadKill::ShowCollected(int32_t slot, int32_t symbol) {
+void DoroCabinet::ShowCollected(int32_t slot, int32_t symbol) {
   if (slot < 0 || slot >= doro::kCollectionSlots || symbol < 0 || symbol > 7 || kIconFirstCel[symbol] < 0) return;
   ShowMeterLevel(slot + 1);
   Random& random = ApplicationRandom();
@@ -235,7 +235,7 @@ void RoadKill::ShowCollected(int32_t slot, int32_t symbol) {
   icon->Show();
 }
 
-void RoadKill::HideCollection() {
+void DoroCabinet::HideCollection() {
   for (auto& icon : collectionIcons_) icon->Hide();
   bonusMeter_->SetCycle(nullptr);
   bonusMeter_->Hide();
@@ -243,32 +243,32 @@ void RoadKill::HideCollection() {
 
 // --- the spin's pieces ----------------------------------------------------------------------
 
-void RoadKill::StartReels() {
+void DoroCabinet::StartReels() {
   if (rules_) reelSymbols_ = rules_->CurrentSpin().reels;
   ShowStopOverlays(false);
   for (int32_t k = 0; k < 4; ++k) {
     spinningReels_[k]->SetCel(static_cast<int32_t>(ApplicationRandom().Range(kSpinningCels)));
     spinningReels_[k]->Show();
-    spinningReels_[k]->SetCycle(new RoadKillAccelerateCycle(12, 2, 10));
+    spinningReels_[k]->SetCycle(new DoroAccelerateCycle(12, 2, 10));
     reelWindows_[k]->Hide();
   }
-  spinAnimation_->SetCycle(new RoadKillAccelerateCycle(15, 5, 13));
+  spinAnimation_->SetCycle(new DoroAccelerateCycle(15, 5, 13));
 }
 
-void RoadKill::ShowStopOverlays(bool on) {
+void DoroCabinet::ShowStopOverlays(bool on) {
   for (auto& o : stopOverlays_) {
     if (on) o->Show();
     else o->Hide();
   }
 }
 
-void RoadKill::FlashStop() {
+void DoroCabinet::FlashStop() {
   stopFlash_->SetCel(0);
   stopFlash_->Show();
-  stopFlash_->SetCycle(new RoadKillEndLoop());
+  stopFlash_->SetCycle(new DoroEndLoop());
 }
 
-void RoadKill::StopReels() {
+void DoroCabinet::StopReels() {
   for (int32_t k = 0; k < 4; ++k) {
     spinningReels_[k]->SetCycle(nullptr);
     spinningReels_[k]->Hide();
@@ -278,13 +278,13 @@ void RoadKill::StopReels() {
   StopSpinAnimation();
 }
 
-void RoadKill::StopSpinAnimation() { spinAnimation_->SetCycle(nullptr); }
+void DoroCabinet::StopSpinAnimation() { spinAnimation_->SetCycle(nullptr); }
 
-int32_t RoadKill::ShownWinningSymbol() const {
+int32_t DoroCabinet::ShownWinningSymbol() const {
   return doro::IsWin(reelSymbols_) ? doro::WinningSymbol(reelSymbols_) : -1;
 }
 
-void RoadKill::PlayWinSound() {
+void DoroCabinet::PlayWinSound() {
   const int32_t s = ShownWinningSymbol();
   int32_t sound = 0;
   switch (s) {
@@ -297,5 +297,5 @@ void RoadKill::PlayWinSound() {
     case 9: sound = kSoundBreaker; break;
     default: break;
   }
-  if (sound != 0) PlaySound(RoadKillRoom::kWinSound, sound);
+  if (sound != 0) PlaySound(DoroRoom::kWinSound, sound);
 }

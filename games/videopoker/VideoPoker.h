@@ -12,6 +12,7 @@
 
 #include "casino/Gambler.h"
 #include "casino/GamblerWallet.h"
+#include "casino/room/MachineRoom.h"
 #include "framework/controls/qorButton.h"
 #include "framework/qorObject.h"
 #include "framework/qorProp.h"
@@ -24,29 +25,21 @@ class qorSound;
 class qorText;
 class VideoPoker;
 
-/// The one seat: the person at the keyboard, with a character off the screen
-/// so the seat has a name and a bank like any other.
-class VPPlayer : public Gambler {
+/// The one seat, which remembers whether practice mode already stopped a draw
+/// of this hand.
+class VPPlayer : public MachineGambler {
  public:
-  VPPlayer();
-  /// Loads the bank and refreshes the room's bet display.
-  void Sit();
-  /// Practice mode already stopped a draw of this hand.
   bool adviceShown = false;
 };
 
 /// A machine button: its index picks the action (0 Bet Max, 1 Bet One,
 /// 2 Discard All, 3 Hold All, 4 Deal/Draw, 5 Cash Out).
-class VPButton : public qorButton {
+class VPButton : public MachineButton {
  public:
-  VPButton(int32_t index, VideoPoker* machine) : index_(index), machine_(machine) {}
+  VPButton(int32_t index, VideoPoker* machine);
   void Activate() override;
-  void Enable() override;
-  void Disable() override;
-  int32_t GetIndex() const { return index_; }
 
  private:
-  int32_t index_;
   VideoPoker* machine_;
 };
 

@@ -88,11 +88,10 @@ class MachineRoom : public OneGamblerRoom {
 
   void Step() override {
     if constexpr (requires { S::kIdle; }) {
-      auto* script = dynamic_cast<S*>(GetScript());
-      const ::Game* game = casinoroom::TheGame();
-      if (ambientSound_ != kNoAmbientSound && script && script->GetState() == S::kIdle && game &&
-          game->BackgroundAudioEnabled()) {
-        PlayAmbientSound();
+      if (ambientSound_ != kNoAmbientSound) {
+        auto* script = dynamic_cast<S*>(GetScript());
+        const ::Game* game = casinoroom::TheGame();
+        if (script && script->GetState() == S::kIdle && game && game->BackgroundAudioEnabled()) PlayAmbientSound();
       }
     }
     CasinoRoom::Step();

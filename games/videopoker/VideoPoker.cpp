@@ -205,7 +205,7 @@ void VPokerRoomScript::EnterState(int32_t state) {
       GoTo(kIdle);
       break;
     case kIdle:
-      if (machine->Game()->GetPhase() == videopoker::Phase::kHolding) {
+      if (machine->Rules()->GetPhase() == videopoker::Phase::kHolding) {
         tutorial::SelectTutorial(kTutorialHolding);
         machine->ShowAdvice();
       } else {

@@ -86,7 +86,7 @@ class VideoPoker : public qorObject {
   /// The player (its bank loaded), the machine of the game's type and
   /// denomination, its demonstration hand.
   void Start();
-  videopoker::VPGame* Game() const { return game_.get(); }
+  videopoker::VPGame* Rules() const { return game_.get(); }
   VPPlayer* Player() const { return player_.get(); }
   int32_t MachineType() const { return type_; }
   bool Busy() const { return busy_; }
@@ -105,7 +105,7 @@ class VideoPoker : public qorObject {
   /// Credits from the credit dialog (0: cancelled). Coins bought drop into the
   /// tray; the machine waits for them (busy) and the room script goes on to
   /// its meters when the last one has rolled into the hopper.
-  void InsertCredits(int32_t n);
+  void BuyCredits(int32_t n);
   /// The room script's state 3: the credits bought are in, the meters show them.
   void CreditsLanded();
   /// The money slot was clicked.

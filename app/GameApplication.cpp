@@ -7,7 +7,9 @@
 #include "casino/Game.h"
 #include "casino/dialogs/HouseDialogs.h"
 #include "casino/help/HelpTopics.h"
+#include "floor/Navigator.h"
 #include "framework/controls/MBDialog.h"
+#include "games/keno/KenoRoom.h"
 #include "games/keno/KenoTicketsDialog.h"
 #include "platform/host/WinMessages.h"
 #include "platform/runtime/Window.h"
@@ -40,9 +42,8 @@ void InstallShellHooks() {
   hooks.settingsSaved = [](const char* path, bool saved, const char* reason) {
     if (Game* game = GetCasinoGame()) game->ReportSettingsSave(path, saved, reason);
   };
-  hooks.settingsUnreadable = [](const char* path, const char* reason) {
-    if (Game* game = GetCasinoGame()) game->ReportSettingsUnreadable(path, reason);
-  };
+  // Read before the game object exists too: it then tells the player once it can.
+  hooks.settingsUnreadable = &Game::NoteSettingsUnreadable;
   hooks.helpNotShown = [](const char* url) {
     const std::string text = std::string(kHelpNotShown) + url;
     ShowMessageBox(nullptr, text.c_str(), kHelpCaption, host::MB_TASKMODAL);
@@ -50,6 +51,7 @@ void InstallShellHooks() {
   // The house dialogs answer the room; signing a person in is the players'.
   GetHouseDialogs().SetSignInDialogs(&players::GetPlayersRoomDialogs());
   GetHouseDialogs().SetKenoDialogs(&keno::GetKenoRoomDialogs());
+  KenoRoom::SetFloorEntranceHook([] { Navigator::SetCurrentArea(Navigator::kAreaEntrance); });
   InstallHouseDialogs();
   faces::InstallFaceHooks();
   // The poker table's families deal their games from here on.
@@ -63,6 +65,7 @@ void RemoveShellHooks() {
   SetRoomDialogs(nullptr);
   GetHouseDialogs().SetSignInDialogs(nullptr);
   GetHouseDialogs().SetKenoDialogs(nullptr);
+  KenoRoom::SetFloorEntranceHook(nullptr);
   Hooks() = GameHooks{};
   Window::SetProcedure(nullptr);
   Game::SetRoomTable(nullptr, 0);

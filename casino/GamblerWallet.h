@@ -14,6 +14,9 @@ class GamblerWallet : public Wallet {
   Money GetMoney() const override;
   /// Into the bank the gambler holds now; dropped while it holds none.
   void AddMoney(Money delta) override;
+  /// A real person's money in play is written down by the casino (a
+  /// tournament bankroll is no one's money: nothing then).
+  void HoldAside(AsidePlace place, Money held, Money bankChange) override;
 
  private:
   Gambler* gambler_;

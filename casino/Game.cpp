@@ -16,6 +16,7 @@
 #include "casino/CasinoRoomLink.h"
 #include "casino/records/CasinoTables.h"
 #include "casino/records/PlayerFile.h"
+#include "casino/room/TableQuestions.h"
 #include "framework/controls/MBDialog.h"
 #include "framework/qorRoom.h"
 #include "framework/qorSound.h"
@@ -89,6 +90,14 @@ const RoomTableEntry* Game::FindRoom(int32_t number) {
 
 void Game::SetCharacterTypeQuery(CharacterTypeQuery query) { g_characterType = query; }
 
+namespace {
+/// Settings found unreadable before the game object existed: told by it.
+std::vector<std::pair<std::string, std::string>>& EarlySettingsReports() {
+  static std::vector<std::pair<std::string, std::string>> reports;
+  return reports;
+}
+}  // namespace
+
 Game::Game() {
   autoReturnRoom_ = Startup().autoReturnRoom;
   if (autoReturnRoom_ == 0) autoReturnRoom_ = SettingInt("VELKAutoReturnRoom", 0);
@@ -108,6 +117,12 @@ Game::Game() {
 
   for (int32_t seat = 0; seat < kSeatCount; ++seat) InitPlayer(seat, nullptr);
   fileFolder_ = Startup().programFolder;
+  for (const auto& report : EarlySettingsReports()) {
+    TellWhenShown([this, report] { ReportSettingsUnreadable(report.first.c_str(), report.second.c_str()); });
+  }
+  EarlySettingsReports().clear();
+  journal_.SetPath(FilePath(kMoneyJournalFileName));
+  ReturnMoneyInPlay();
   LoadKenoHistory();
   nextJackpotTick_ = 0;
   DrawVehiclePrize();
@@ -130,6 +145,7 @@ Game::~Game() {
 void Game::SetFileFolder(const std::string& folder) {
   fileFolder_ = folder;
   if (!fileFolder_.empty() && fileFolder_.back() != '/') fileFolder_ += '/';
+  journal_.SetPath(FilePath(kMoneyJournalFileName));
 }
 
 // ---- frame and rooms --------------------------------------------------------
@@ -138,6 +154,7 @@ CasinoRoomLink* Game::GetRoomLink() const { return dynamic_cast<CasinoRoomLink*>
 
 void Game::Step() {
   qorGame::Step();
+  if (!notices_.empty() && room_) ShowNotices();
   if (internet_) return;
   if (CasinoRoomLink* link = GetRoomLink()) link->RoomTick();
   if (GetTime() > nextJackpotTick_) {
@@ -147,11 +164,12 @@ void Game::Step() {
 }
 
 void Game::RequestRoom(int32_t room) {
-  if (internet_ && room == kRoomCasinoFloor) room = kRoomNetworkWaiting;
+  // A number the room table does not know leads to the casino floor.
   if (room >= 0 && room_ != nullptr && !HasRoom(room)) {
-    DebugPrint("There is no room %d; staying in room %d\n", room, currentRoom_);
-    return;
+    DebugPrint("There is no room %d; the casino floor instead\n", room);
+    room = kRoomCasinoFloor;
   }
+  if (internet_ && room == kRoomCasinoFloor) room = kRoomNetworkWaiting;
   qorGame::RequestRoom(room);
 }
 
@@ -300,25 +318,50 @@ void Game::ReportSettingsSave(const char* path, bool saved, const char* reason) 
 }
 
 void Game::ReportSettingsUnreadable(const char* path, const char* reason) {
-  if (fileErrorReporter_) {
-    fileErrorReporter_(path ? path : "", reason ? reason : "");
+  const std::string file = path ? path : "";
+  // Every read of the file finds it unreadable again: the player hears it once.
+  if (std::find(settingsUnreadableTold_.begin(), settingsUnreadableTold_.end(), file) != settingsUnreadableTold_.end())
+    return;
+  settingsUnreadableTold_.push_back(file);
+  const std::string why = reason ? reason : "";
+  TellFileError(file, why,
+                "Your settings could not be read: the file " + file + " (" + why +
+                    ").\nPlay goes on with the default settings, and the file is left as it is.");
+}
+
+void Game::NoteSettingsUnreadable(const char* path, const char* reason) {
+  if (Game* game = GetCasinoGame()) {
+    game->ReportSettingsUnreadable(path, reason);
     return;
   }
-  const std::string text = std::string("Your settings could not be read: the file ") + (path ? path : "") + " (" +
-                           (reason ? reason : "") +
-                           ").\nPlay goes on with the default settings, and the file is left as it is.";
+  EarlySettingsReports().emplace_back(path ? path : "", reason ? reason : "");
+}
+
+void Game::TellWhenShown(std::function<void()> notice) {
+  notices_.push_back(std::move(notice));
+  if (room_ && notices_.size() == 1) ShowNotices();
+}
+
+void Game::ShowNotices() {
+  // A notice may open a message box that runs frames: take them off first.
+  std::vector<std::function<void()>> notices;
+  notices.swap(notices_);
+  for (auto& notice : notices) notice();
+}
+
+void Game::TellFileError(const std::string& path, const std::string& reason, const std::string& text) {
+  if (fileErrorReporter_) {
+    fileErrorReporter_(path, reason);
+    return;
+  }
   ShowMessageBox(nullptr, text.c_str(), kFileErrorCaption, host::MB_TASKMODAL);
 }
 
 void Game::ShowFileError(const std::string& path, const std::string& reason, const char* what,
                          const char* outcome) {
-  if (fileErrorReporter_) {
-    fileErrorReporter_(path, reason);
-    return;
-  }
-  const std::string text = std::string(what) + " could not be saved: the file " + path + " could not be written (" +
-                           reason + ").\n" + outcome;
-  ShowMessageBox(nullptr, text.c_str(), kFileErrorCaption, host::MB_TASKMODAL);
+  TellFileError(path, reason,
+                std::string(what) + " could not be saved: the file " + path + " could not be written (" + reason +
+                    ").\n" + outcome);
 }
 
 int32_t Game::SavePlayer(const PlayerRecord* record, const char* path) {
@@ -329,11 +372,15 @@ int32_t Game::SavePlayer(const PlayerRecord* record, const char* path) {
   }
   std::string error;
   const std::string full = FilePath(path);
+  // Money in play follows the bank it goes with: the journal first.
+  const int64_t bank = MoneyToCents(record->bank);
+  if (!journal_.BankSaving(path, bank)) ReportJournalFailure();
   if (!SavePlayerFile(*record, full, &error)) {
     ReportSaveFailure(full, error);
     return 0;
   }
   saveFailureShown_ = false;
+  if (!journal_.BankSaved(path, bank)) ReportJournalFailure();
   return 1;
 }
 
@@ -631,8 +678,8 @@ void Game::RecordBankChange(int32_t seat, const Money* oldBank, const Money* new
         break;
       }
       b.AddMoney(block::kBjNet, change);
-      const CasinoRoomLink* link = GetRoomLink();
-      const int32_t sign = link ? link->GetTrueCountSign() : 0;
+      const auto* counted = dynamic_cast<const TrueCountTable*>(room_);
+      const int32_t sign = counted ? counted->GetTrueCountSign() : 0;
       b.AddMoney(sign < 0 ? block::kBjNetCountNegative : sign == 0 ? block::kBjNetCountZero : block::kBjNetCountPositive,
                  change);
       break;
@@ -769,7 +816,8 @@ void Game::GetTableLimits(int32_t* minimum, int32_t* maximum) const {
         {
           const CasinoRoomLink* link = GetRoomLink();
           const int32_t bankroll = link ? link->GetTournamentLevel() : 0;
-          const int32_t family = link ? link->GetPokerFamily() : -1;
+          const auto* pokerRoom = dynamic_cast<const PokerFamilyTable*>(room_);
+          const int32_t family = pokerRoom ? pokerRoom->GetPokerFamily() : -1;
           for (const TournamentLimits& t : kTournamentLimits) {
             if (t.bankroll != bankroll) continue;
             if (!poker) low = t.minimum, high = t.bankroll;
@@ -815,13 +863,48 @@ void Game::SetVideoPokerMachine(int32_t type, int32_t denomination) {
 
 // ---- keno --------------------------------------------------------------------
 
-void Game::LoadKenoHistory() { LoadKenoHistoryFile(FilePath(kKenoHistoryFileName), &kenoHistory_); }
+void Game::LoadKenoHistory() {
+  const std::string path = FilePath(kKenoHistoryFileName);
+  const KenoHistoryLoad load = ReadKenoHistoryFile(path, &kenoHistory_);
+  if (load == KenoHistoryLoad::kLoaded) return;
+  // Without its history the numbering goes on past every game a ticket was
+  // settled for, so no open ticket waits through games it already played.
+  kenoHistory_.nextGame = static_cast<uint32_t>(GameAfterSettledTickets());
+  if (load != KenoHistoryLoad::kUnreadable) return;
+  const std::string reason = "it is damaged or cannot be read";
+  TellWhenShown([this, path, reason] {
+    TellFileError(path, reason,
+                  "The keno history could not be read: the file " + path + " (" + reason +
+                      ").\nKeno goes on from game " + std::to_string(kenoHistory_.nextGame) +
+                      "; no ticket is paid again for a game it was paid for.");
+  });
+}
+
+int32_t Game::GameAfterSettledTickets() const {
+  int32_t latest = 0;
+  auto record = std::make_unique<PlayerRecord>();
+  for (int32_t n = 0; n < kPlayerFileCount; ++n) {
+    if (LoadPlayerFile(FilePath(PlayerFileName(n).c_str()), record.get()) != FileLoad::kLoaded) continue;
+    for (const KenoTicketRecord& t : record->kenoTickets) {
+      if (t.firstGame == 0) break;
+      latest = std::max(latest, KenoGameAfterSettled(t));
+    }
+  }
+  return latest == 0 ? 1 : WrapKenoGame(latest);
+}
 
 void Game::SaveKenoHistory() {
   std::string error;
-  if (!SaveKenoHistoryFile(kenoHistory_, FilePath(kKenoHistoryFileName), &error)) {
-    DebugPrint("Keno history not saved: %s\n", error.c_str());
+  const std::string path = FilePath(kKenoHistoryFileName);
+  if (SaveKenoHistoryFile(kenoHistory_, path, &error)) {
+    kenoHistoryFailureShown_ = false;
+    return;
   }
+  DebugPrint("Keno history not saved: %s\n", error.c_str());
+  if (kenoHistoryFailureShown_) return;
+  kenoHistoryFailureShown_ = true;
+  ShowFileError(path, error, "The keno history",
+                "Keno goes on; the tickets keep what they were paid for, so none is paid twice.");
 }
 
 const uint8_t* Game::GetKenoDraw(int32_t game) const {
@@ -889,10 +972,10 @@ void Game::SettleTickets(const char* name, KenoTicketRecord tickets[kKenoTicketC
   for (int32_t i = 0; i < kKenoTicketCount; ++i) {
     KenoTicketRecord& t = tickets[i];
     if (t.firstGame == 0) break;
-    if (t.done || !KenoTicketCovers(t, last)) continue;
+    if (!KenoTicketSettlesGame(t, last)) continue;
     const int32_t win = KenoTicketPayout(&t);
     t.net = KenoTicketNetPlus(t.net, win);
-    if (KenoTicketEndsAt(t, last)) t.done = 1;
+    MarkKenoTicketSettled(&t, last);
     if (!target) {
       if (!file.empty()) target = LoadPlayer(&loaded, file.c_str()) ? &loaded : nullptr;
       else target = RecordOrFile(name, &loaded, &path);
@@ -963,6 +1046,83 @@ void Game::CollectKenoWinnings(int32_t seat) {
 }
 
 int32_t Game::GetKenoInterval() const { return records_[0].kenoInterval; }
+
+// ---- money in play ---------------------------------------------------------------
+
+namespace {
+constexpr const char* kMoneyReturnedCaption = "Money in Play";
+}  // namespace
+
+void Game::ReportJournalFailure() {
+  if (journalFailureShown_) return;
+  journalFailureShown_ = true;
+  ShowFileError(journal_.Path(), "the disk refused it", "The record of your money in play",
+                "Play goes on; what is on a machine, in a pot or in a bet is safe until the program ends.");
+}
+
+void Game::HoldAside(const char* name, AsidePlace place, const Money& held, const Money& bankChange) {
+  if (internet_ || !name) return;
+  const PlayerRecord* r = FindRecordByName(name, 1);
+  if (!r || PlayerFileNumber(r->fileName) < 0) return;
+  if (!journal_.Hold(r->fileName, r->name, place, MoneyToCents(held), MoneyToCents(r->bank), MoneyToCents(bankChange)))
+    ReportJournalFailure();
+}
+
+void Game::ReturnMoneyInPlay() {
+  if (internet_) return;
+  const bool whole = journal_.Load();
+  std::string told;
+  const std::vector<AsideEntry> entries = journal_.Entries();
+  auto record = std::make_unique<PlayerRecord>();
+  for (const AsideEntry& e : entries) {
+    if (LoadPlayerFile(FilePath(e.file.c_str()), record.get()) != FileLoad::kLoaded ||
+        std::strncmp(record->name, e.name.c_str(), kNameSize) != 0) {
+      // The file is gone or holds someone else now: nothing to return it to.
+      DebugPrint("Money journal: %s no longer holds %s; entry dropped\n", e.file.c_str(), e.name.c_str());
+      journal_.Drop(e.file);
+      continue;
+    }
+    const int64_t saved = MoneyToCents(record->bank);
+    const int64_t refund = e.RefundFor(saved);
+    if (refund <= 0) {
+      if (refund < 0) DebugPrint("Money journal: %s was changed since; nothing returned\n", e.file.c_str());
+      journal_.Drop(e.file);
+      continue;
+    }
+    // The journal learns of the refund before the bank gets it, so a crash
+    // in between returns it once, never twice.
+    if (!journal_.Returned(e.file, saved, refund)) {
+      ReportJournalFailure();
+      continue;
+    }
+    record->bank = MoneyFromCents(saved + refund);
+    // Through the one save: the journal entry, done, is dropped with it.
+    if (!SavePlayer(record.get(), e.file.c_str())) continue;
+    char amount[32] = "$";
+    const Money back = MoneyFromCents(refund);
+    AppendMoneyText(amount, &back, false, true);
+    told += "\n" + std::string(amount) + " back in " + e.name + "'s bank.";
+  }
+  if (!whole) {
+    const std::string path = journal_.Path();
+    TellWhenShown([this, path] {
+      TellFileError(path, "it is damaged",
+                    "The record of money in play could not be read whole: the file " + path +
+                        ". What could be read was returned to the banks.");
+    });
+  }
+  if (told.empty()) return;
+  TellWhenShown([this, told] {
+    const std::string text =
+        "The game ended while money was in play (credits on a machine, chips in a pot or bets not yet "
+        "settled). It has been returned:" + told;
+    if (noticeReporter_) {
+      noticeReporter_(kMoneyReturnedCaption, text);
+      return;
+    }
+    ShowMessageBox(nullptr, text.c_str(), kMoneyReturnedCaption, host::MB_TASKMODAL);
+  });
+}
 
 // ---- chat settings -------------------------------------------------------------
 

@@ -8,12 +8,14 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "casino/RoomNumbers.h"
 #include "casino/money/Money.h"
 #include "casino/records/ChatSettings.h"
 #include "casino/records/Jackpots.h"
 #include "casino/records/KenoHistory.h"
+#include "casino/records/MoneyJournal.h"
 #include "casino/records/PlayerRecord.h"
 #include "framework/qorGame.h"
 
@@ -104,12 +106,21 @@ class Game : public qorGame {
   int32_t IsInternetMode() const { return internet_; }
   static void SetCharacterTypeQuery(CharacterTypeQuery query);
   void SetFileErrorReporter(FileErrorReporter reporter) { fileErrorReporter_ = std::move(reporter); }
+  /// Where the game's notices go (caption, text) instead of a message box.
+  using NoticeReporter = std::function<void(const std::string& caption, const std::string& text)>;
+  void SetNoticeReporter(NoticeReporter reporter) { noticeReporter_ = std::move(reporter); }
   /// The settings file was saved or not: a failure is told once, until a
   /// save works again; play goes on with the settings chosen.
   void ReportSettingsSave(const char* path, bool saved, const char* reason);
   /// The settings file is there but cannot be read: said once; play goes on
   /// with the default settings and the file is left alone.
   void ReportSettingsUnreadable(const char* path, const char* reason);
+  /// The same, from a reader that may run before the game object exists: the
+  /// game then tells it once it can show a message.
+  static void NoteSettingsUnreadable(const char* path, const char* reason);
+  /// Runs `notice` (a message to the player) on the first frame with a room up,
+  /// or at once when one is up and no notice waits before it.
+  void TellWhenShown(std::function<void()> notice);
   /// The folder of the casino's files (player files, keno history, chat
   /// settings), ending in '/'.
   const std::string& GetFileFolder() const { return fileFolder_; }
@@ -278,6 +289,15 @@ class Game : public qorGame {
   /// casino rooms' keno clock.
   int32_t kenoNextGameTime = -1;
 
+  // ---- money in play ----------------------------------------------------------
+  /// The named person (seated, offline) has `held` out of their bank at
+  /// `place`; `bankChange` follows at once. Written to the money journal first.
+  void HoldAside(const char* name, AsidePlace place, const Money& held, const Money& bankChange);
+  /// Returns to the banks what the journal says was in play when the program
+  /// last ended, and tells the player (done when the game object is made).
+  void ReturnMoneyInPlay();
+  const MoneyJournal& GetMoneyJournal() const { return journal_; }
+
   // ---- chat settings --------------------------------------------------------
   void LoadChatSettings(ChatSettings* out);
   void SaveChatSettings(const ChatSettings* in);
@@ -285,6 +305,13 @@ class Game : public qorGame {
  private:
   /// Reports a file that could not be written, once until a save works again.
   void ReportSaveFailure(const std::string& path, const std::string& reason);
+  /// A file error told to the player (the reporter, else a "File Error" box).
+  void TellFileError(const std::string& path, const std::string& reason, const std::string& text);
+  /// The game after the last one settled of every open ticket on file (1 when none).
+  int32_t GameAfterSettledTickets() const;
+  void ShowNotices();
+  /// The money journal could not be written: told once.
+  void ReportJournalFailure();
   /// The seated real person's record of that name, else it loaded from the
   /// player file into `loaded` (whose file name goes to `path`); null when neither.
   PlayerRecord* RecordOrFile(const char* name, PlayerRecord* loaded, std::string* path);
@@ -303,6 +330,8 @@ class Game : public qorGame {
 
   PlayerRecord records_[kSeatCount];
   KenoHistory kenoHistory_;
+  MoneyJournal journal_;
+  bool journalFailureShown_ = false;
   VehiclePrize vehiclePrize_;
   Jackpots jackpots_;
   int32_t nextJackpotTick_ = 0;
@@ -318,8 +347,12 @@ class Game : public qorGame {
   int32_t noHabits_ = 0;
   std::string fileFolder_;
   FileErrorReporter fileErrorReporter_;
+  NoticeReporter noticeReporter_;
   bool saveFailureShown_ = false;
   bool settingsFailureShown_ = false;
+  bool kenoHistoryFailureShown_ = false;
+  std::vector<std::string> settingsUnreadableTold_;
+  std::vector<std::function<void()>> notices_;
 };
 
 /// The casino's game object while it exists, else null.

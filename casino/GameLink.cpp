@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "casino/CasinoRoom.h"
 #include "casino/Game.h"
 #include "casino/HallOfFame.h"
+#include "casino/RoomMessages.h"
 #include "casino/SeatedCharacter.h"
 #include "casino/records/PlayerRecord.h"
 #include "platform/system/Debug.h"
@@ -32,6 +32,9 @@ class GameServices : public CasinoServices {
   }
   void SetPlayerBank(const char* name, const Money& bank, bool toKeno, bool noStatistics) override {
     if (Game* game = GetCasinoGame()) game->SetPlayerBank(name, 1, &bank, toKeno ? 1 : 0, 0, noStatistics ? 1 : 0);
+  }
+  void HoldAside(const char* name, AsidePlace place, const Money& held, const Money& bankChange) override {
+    if (Game* game = GetCasinoGame()) game->HoldAside(name, place, held, bankChange);
   }
   void SetCharacterBank(SeatedCharacter* character, const Money& bank) override {
     // The record bound to the figure; a figure the records do not know by
@@ -82,7 +85,7 @@ class GameServices : public CasinoServices {
     std::string error;
     if (halloffame::AddName(path, name, &error)) return;
     DebugPrint("Hall of Fame not saved to %s: %s\n", path.c_str(), error.c_str());
-    CasinoRoom::ShowMessage(halloffame::kSaveFailedText, halloffame::kSaveFailedCaption);
+    roommessages::Show(halloffame::kSaveFailedText, halloffame::kSaveFailedCaption);
   }
   void ResetPlayer(const char* name) override {
     if (Game* game = GetCasinoGame()) game->ResetPlayer(name, 1);
@@ -120,6 +123,9 @@ void SetPlayerBank(const char* name, const Money& bank, bool toKeno, bool noStat
   Services().SetPlayerBank(name ? name : "", bank, toKeno, noStatistics);
 }
 void SetCharacterBank(SeatedCharacter* character, const Money& bank) { Services().SetCharacterBank(character, bank); }
+void HoldAside(const char* name, AsidePlace place, const Money& held, const Money& bankChange) {
+  Services().HoldAside(name ? name : "", place, held, bankChange);
+}
 bool NeedsLoanRepayment(int32_t seat) { return Services().NeedsLoanRepayment(seat); }
 bool PromoteCreditLevel(int32_t seat) { return Services().PromoteCreditLevel(seat); }
 Money GetComputerBankroll() { return Services().GetComputerBankroll(); }

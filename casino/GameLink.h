@@ -9,6 +9,7 @@
 #include <string>
 
 #include "casino/money/Money.h"
+#include "casino/money/MoneyAside.h"
 
 class SeatedCharacter;
 
@@ -40,6 +41,10 @@ class CasinoServices {
   virtual void ResetPlayer(const char* name) = 0;
   virtual int32_t GetSlotDenominationIndex() = 0;
   virtual int32_t GetVideoPokerDenominationIndex() = 0;
+  /// The named person's money in play (Wallet::HoldAside); kept by the game's
+  /// journal, nothing by default.
+  virtual void HoldAside(const char* /*name*/, AsidePlace /*place*/, const Money& /*held*/,
+                         const Money& /*bankChange*/) {}
 };
 
 /// Installs services in place of the game object's (null: the game object's again).
@@ -54,6 +59,9 @@ Money GetPlayerBank(const char* name);
 /// Stores the named person's bank, booking the change in the statistics of the
 /// current game (of keno with `toKeno`; none with `noStatistics`).
 void SetPlayerBank(const char* name, const Money& bank, bool toKeno, bool noStatistics);
+/// The named person has `held` out of their bank at `place`; `bankChange`
+/// follows at once (written down first, so a crash loses neither).
+void HoldAside(const char* name, AsidePlace place, const Money& held, const Money& bankChange);
 /// Writes a computer player's bank into the record bound to its character.
 void SetCharacterBank(SeatedCharacter* character, const Money& bank);
 /// The seat's loan was due and has just been taken off its bank.

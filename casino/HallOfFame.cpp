@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "platform/system/AtomicFile.h"
 #include "platform/system/RegularFile.h"
@@ -19,7 +20,7 @@ const uint8_t* SlotBytes(const Image& image, int32_t slot) { return image.bytes 
 FileState ReadImage(const std::string& path, Image* out) {
   *out = Image{};
   std::FILE* file = OpenRegularFile(path.c_str(), "rb");
-  if (!file) return FileState::kMissing;
+  if (!file) return KindOfPath(path.c_str()) == PathKind::kMissing ? FileState::kMissing : FileState::kUnreadable;
   const size_t got = std::fread(out->bytes, 1, kFileSize, file);
   const bool more = got == kFileSize && std::fgetc(file) != EOF;
   std::fclose(file);
@@ -56,6 +57,21 @@ void PutName(Image* image, int32_t slot, const char* name) {
   if (name) std::strncpy(field, name, kSlotSize);
   uint8_t* stored = image->bytes + kSlotSize * slot;
   for (size_t i = 0; i < kSlotSize; ++i) stored[i] = static_cast<uint8_t>(static_cast<uint8_t>(field[i]) + kByteOffset);
+}
+
+std::string DamageOf(FileState state, const Image& image) {
+  switch (state) {
+    case FileState::kMissing: return {};
+    case FileState::kUnreadable: return "it is no file that can be read";
+    case FileState::kShort: return "it is shorter than 1,000 bytes";
+    case FileState::kLong: return "it is longer than 1,000 bytes";
+    case FileState::kRead: break;
+  }
+  for (int32_t slot = 0; slot < kSlotCount; ++slot) {
+    if (!IsSlotFree(image, slot) && SlotName(image, slot).empty())
+      return "slot " + std::to_string(slot + 1) + " holds no name";
+  }
+  return {};
 }
 
 std::vector<std::string> ReadNames(const std::string& path) {

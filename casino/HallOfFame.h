@@ -28,7 +28,15 @@ inline constexpr const char* kSaveFailedText = "Unable to save new Hall of Fame 
 inline constexpr const char* kSaveFailedCaption = "File Error";
 
 /// How a read went.
-enum class FileState { kRead, kMissing, kShort, kLong };
+enum class FileState {
+  kRead,
+  kMissing,
+  kShort,
+  kLong,
+  /// Something of that name that is no file to read (a folder, a pipe) or
+  /// cannot be opened: read as all zeros.
+  kUnreadable,
+};
 
 /// The file's image in memory.
 struct Image {
@@ -47,6 +55,10 @@ int32_t SlotForNewName(const Image& image);
 /// Stores the first 15 bytes of the name's field (the name, its terminator and
 /// zeros) into the slot, each changed by the offset.
 void PutName(Image* image, int32_t slot, const char* name);
+/// What is wrong with a file read as `state` into `image`, for the player
+/// ("it is shorter than 1,000 bytes", "slot 3 holds no name"); empty when it
+/// read whole or is missing (no member yet).
+std::string DamageOf(FileState state, const Image& image);
 /// The names of the occupied slots, in slot order.
 std::vector<std::string> ReadNames(const std::string& path);
 /// Reads the file, puts the name into the slot for a new name and writes all

@@ -5,12 +5,15 @@
 
 #include "casino/CasinoRoom.h"
 #include "casino/Game.h"
+#include "floor/FloorPlan.h"
 #include "floor/FloorResources.h"
 #include "floor/HotSpot.h"
 #include "floor/Map.h"
+#include "floor/RaceBook.h"
 #include "floor/Room0.h"
 #include "framework/controls/MBDialog.h"
 #include "framework/qorCycle.h"
+#include "framework/qorText.h"
 #include "platform/host/WinMessages.h"
 #include "platform/system/Random.h"
 #include "platform/system/StartupValues.h"
@@ -77,13 +80,36 @@ void Navigator::GoArea(int32_t area, int32_t fromFloor) {
   StopBackgroundCycle();
   const floorplan::AreaRecord* record = FindArea(area);
   if (room_) room_->SetPic(record->picture);
-  if (area == kAreaHorseRacing) StartBackgroundCycle();
+  if (area == kAreaHorseRacing) {
+    StartBackgroundCycle();
+    // The title strip of the screen the race runs on.
+    for (const floorplan::Placed& p : floorplan::LayOut(*record)) {
+      if (p.thing != floorplan::Thing::RaceScreen || p.spot != 0) continue;
+      auto title = std::make_unique<qorText>();
+      title->InitWithText(qorText::kDefaultFont, "", static_cast<int32_t>(p.w), kRaceTitleHeight,
+                          static_cast<int32_t>(p.x), static_cast<int32_t>(p.y) + kRaceTitleTop, kRaceTitlePriority,
+                          qorText::kJustifyCentre | qorText::kJustifyTop);
+      title->Show();
+      raceTitles_.push_back(std::move(title));
+    }
+    const Game* game = GetCasinoGame();
+    UpdateRaceScreens(game ? game->GetTime() : 0);
+  }
   AddHotSpots(record->spotCount);
   if (area != kAreaHorseRacing && area != kAreaPoker) AddAmbientProps(record->propCount);
   map_->SetPosition(kMapX, kMapY);
 }
 
+void Navigator::UpdateRaceScreens(int32_t ticks) {
+  if (raceTitles_.empty()) return;
+  const std::string title = racebook::ScreenTitle(racebook::NextRaceAt(ticks));
+  for (auto& t : raceTitles_)
+    if (title != t->GetText()) t->SetText(title.c_str());
+}
+
 void Navigator::ClearArea() {
+  for (auto& t : raceTitles_) t->Hide();
+  raceTitles_.clear();
   for (auto& prop : props_) {
     prop->SetCycle(nullptr);
     prop->Hide();

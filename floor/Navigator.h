@@ -16,6 +16,7 @@ class HotSpot;
 class Map;
 class Room0;
 class qorProp;
+class qorText;
 
 class Navigator : public qorObject {
  public:
@@ -41,6 +42,8 @@ class Navigator : public qorObject {
   static constexpr int32_t kBackgroundCycleSpeed = 10;
   static constexpr int32_t kSurprisePriority = 50;
   static constexpr int32_t kMapX = 413, kMapY = 328;
+  /// The race screen's title strip, over its running race.
+  static constexpr int32_t kRaceTitleTop = 2, kRaceTitleHeight = 16, kRaceTitlePriority = 60;
 
   static constexpr const char* kPokerQuestion =
       "Only %s can play Poker. Other players will be signed out. Do you wish to continue?";
@@ -62,6 +65,9 @@ class Navigator : public qorObject {
   void AnimateAmbient();
   void StartBackgroundCycle();
   void StopBackgroundCycle();
+  /// In the horse racing area: the race screens name the race book's next
+  /// race and count down to its post time (game time `ticks`).
+  void UpdateRaceScreens(int32_t ticks);
 
   /// The area's record, or null for a number that is not an area.
   static const floorplan::AreaRecord* FindArea(int32_t area);
@@ -74,6 +80,7 @@ class Navigator : public qorObject {
   qorProp* GetBackgroundProp() const { return background_.get(); }
   qorProp* GetSurpriseProp() const { return surprise_.get(); }
   Map* GetMap() const { return map_.get(); }
+  const std::vector<std::unique_ptr<qorText>>& GetRaceTitles() const { return raceTitles_; }
   int32_t GetClickCounter() const { return clicks_; }
 
  private:
@@ -88,6 +95,7 @@ class Navigator : public qorObject {
   std::unique_ptr<qorProp> background_;
   std::unique_ptr<qorProp> surprise_;
   std::unique_ptr<Map> map_;
+  std::vector<std::unique_ptr<qorText>> raceTitles_;
 };
 
 /// The text that says a game's room is not open yet.

@@ -107,6 +107,7 @@ void Room0::Step() {
   CasinoRoom::Step();
   ++ambientTicks_;
   const Game* g = GetCasinoGame();
+  if (navigator_ && g) navigator_->UpdateRaceScreens(g->GetTime());
   const int32_t t = g ? g->kenoNextGameTime - g->GetTime() : -1;
   if (g && g->kenoNextGameTime >= 0 && t >= kKenoCallEarliest && t <= kKenoCallLatest) {
     PlayAmbientSound(floorres::kSoundKenoCall);

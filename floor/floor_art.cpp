@@ -683,7 +683,8 @@ void DrawRaceScreen(Canvas& c, const Placed& p, int32_t index) {
   c.RoundedRect(p.x - 4, p.y - 4, p.w + 8, p.h + 8, 4);
   Fill(c, 0x202028);
   DrawRace(c, p.x, p.y, p.w, p.h, index * 7);
-  Text(c, house::kSansBold, 9, p.x + p.w / 2, p.y + 11, index == 0 ? "RACE 4 - POST TIME" : "ODDS BOARD", 0xffffff);
+  // The race's screen takes its title from the race book as the floor runs.
+  if (index != 0) Text(c, house::kSansBold, 9, p.x + p.w / 2, p.y + 11, "ODDS BOARD", 0xffffff);
 }
 
 void DrawThing(Canvas& c, const Placed& p, const HotSpotRecord& r) {
@@ -1123,7 +1124,6 @@ ArtPicture DrawRaceCycle() {
   for (int32_t cel = 0; cel < 8; ++cel) {
     Canvas c(static_cast<int32_t>(screen.w), static_cast<int32_t>(screen.h));
     DrawRace(c, 0, 0, screen.w, screen.h, cel);
-    Text(c, house::kSansBold, 9, screen.w / 2, 11, "RACE 4 - POST TIME", 0xffffff);
     pic.Add(c.ToImage(), static_cast<int32_t>(screen.x), static_cast<int32_t>(screen.y));
   }
   return pic;

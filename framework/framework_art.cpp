@@ -58,6 +58,7 @@ FontSpec WithShadow(FontSpec s) {
 constexpr uint32_t kWhite = 0xffffff;
 constexpr uint32_t kBlack = 0x000000;
 constexpr uint32_t kDisabled = 0x8c8c8c;
+constexpr uint32_t kKenoTicketInk = 0x1b2a6b;
 constexpr uint32_t kLabelHighlight = 0x4a1480;
 /// The menus' items are a narrow bold: "Start Chat Line   [Enter]" fills the
 /// 105 pixels a 115-pixel item leaves beside its text offset.
@@ -138,10 +139,12 @@ const ArtEntry kFrameworkArt[] = {
     ArtFontEntry(60, "Tournament winner: large gilt with outline and shadow",
                  WithShadow(Outlined(60, kSerifBold, 26, kGoldLight, kGoldDark, 0x3a2204))),
     ArtFontEntry(31, "Keno pay-table rows: yellow", Shadowed(31, kSansBold, 11, 0xffe35a, 0xffd21e, kBlack)),
-    ArtFontEntry(33, "Keno ticket counter and net", Outlined(33, kSansBold, 16, kWhite, 0xe8e8e8, kBlack)),
+    // The keno ticket's own writing sits on the white card stock: a solid
+    // ticket ink, not the white-and-outline face of the texts over pictures.
+    ArtFontEntry(33, "Keno ticket counter and net: solid ticket ink", Plain(33, kSansBold, 16, kKenoTicketInk)),
     ArtFontEntry(43, "Keno ticket figures and marks: large ticket red", Plain(43, kSansBold, 22, 0xc8102e)),
     ArtFontEntry(44, "Keno clock and game range: green display", Shadowed(44, kSansBold, 14, 0x9dff8a, 0x4fe03a, 0x002000)),
-    ArtFontEntry(45, "Keno board texts and marks", Outlined(45, kSansBold, 16, kWhite, 0xe8e8e8, kBlack)),
+    ArtFontEntry(45, "Keno ticket name, figures and marks: solid ticket ink", Plain(45, kSansBold, 16, kKenoTicketInk)),
     ArtFontEntry(52, "Keno range text", Outlined(52, kSansBold, 16, kWhite, 0xe8e8e8, kBlack)),
     ArtFontEntry(55, "Keno game number", Outlined(55, kSansBold, 16, kWhite, 0xe8e8e8, kBlack)),
     ArtFontEntry(61, "Horse race bet amounts", Outlined(61, kSansBold, 12, kWhite, 0xe8e8e8, kBlack)),

@@ -324,10 +324,7 @@ void LoginDialog::ShowSelectedPlayer(int32_t index) {
   for (int32_t i : {LoginButton::kNew, LoginButton::kReset, LoginButton::kDelete, LoginButton::kOk}) buttons_[i]->Enable();
   buttons_[LoginButton::kNew]->SetLabel("New");
 
-  std::string bank = "Bank: $";
-  char amount[40] = "";
-  AppendMoneyText(amount, &row->bank, 1, 1);
-  bankText_->SetText((bank + amount).c_str());
+  bankText_->SetText(("Bank: " + MoneyText(row->bank)).c_str());
   cardHolderText_->SetText(row->GetText());
   cardNumberText_->SetText(row->cardText);
 
@@ -348,21 +345,28 @@ void LoginDialog::ShowSelectedPlayer(int32_t index) {
   Game* game = GetCasinoGame();
   char path[kFileNameSize] = "";
   if (game) game->FindPlayerFile(row->GetText(), path);
+  bool loaded = false;
   if (path[0] && game) {
     const int8_t seat = working_.seat;
     Character* link = working_.character;
-    game->LoadPlayer(&working_, path);
+    loaded = game->LoadPlayer(&working_, path) != 0;
     working_.seat = seat;
     working_.character = link;
   }
   CopyRecordText(working_.fileName, kFileNameSize, path);
   CopyRecordText(working_.name, kNameSize, row->GetText());
-  CopyRecordText(working_.cardText, kCardTextSize, row->cardText);
+  // The file as it is now is what signing in saves again: only what the
+  // dialog lets the player choose comes from the row (the picture, the
+  // credit level the card gesture gives). The bank on file may have changed
+  // since the list was read (keno pays the absent).
+  if (!loaded) {
+    CopyRecordText(working_.cardText, kCardTextSize, row->cardText);
+    working_.bank = row->bank;
+  }
   CopyRecordText(working_.faceName, kFaceNameSize, row->faceName);
   working_.kind = kRecordPerson;
   working_.figureType = kFigureHuman;
   working_.look = static_cast<uint8_t>(row->picture);
-  working_.bank = row->bank;
   working_.creditLevel = static_cast<int8_t>(row->creditLevel);
   RestrictForTournament();
 }

@@ -13,6 +13,7 @@
 #include <functional>
 #include <string>
 
+#include "casino/records/PlayerFile.h"
 #include "casino/records/PlayerRecord.h"
 #include "framework/controls/qorButton.h"
 #include "framework/controls/qorCheckBox.h"
@@ -92,6 +93,9 @@ class LoginDialog : public qorDialogBox {
 
   // --- player files and the list --------------------------------------------------
   void FillPlayerList();
+  /// Files of the player list's names that are there but hold no player
+  /// (short, damaged, unreadable, no file at all): told once a run.
+  void TellUnreadablePlayerFiles(const bool named[kPlayerFileCount]);
   int32_t IsListExcluded(const char* name, int32_t bankDollars);
   /// Seated: in one of the game options dialog's working records while it is
   /// open, else a real person of the game's records.

@@ -1,10 +1,14 @@
 // The sign-in dialog's side of the player files: the list, the exclusions, the
 // count, free names, creating and deleting a player.
 
+#include <sys/stat.h>
+
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <set>
+#include <string>
 #include <strings.h>
 
 #include "casino/CasinoRoom.h"
@@ -70,7 +74,8 @@ bool IsReadableName(const char* name) {
 
 void LoginDialog::FillPlayerList() {
   list_->RemoveAllRows();
-  ForEachPlayerFile(Folder(), [this](int32_t n, const PlayerRecord& record) {
+  bool named[kPlayerFileCount] = {};
+  ForEachPlayerFile(Folder(), [this, &named](int32_t n, const PlayerRecord& record) {
     // A record without a name (a damaged file) has nobody to sign in as.
     if (!record.name[0]) {
       DebugPrint("Player file %d holds no name; not listed\n", n);
@@ -80,9 +85,29 @@ void LoginDialog::FillPlayerList() {
       DebugPrint("Player file %d holds no readable name (a damaged file); not listed\n", n);
       return;
     }
+    named[n] = true;
     if (!IsListExcluded(record.name, record.bank.dollars)) list_->AddPlayerRow(record);
   });
   list_->SortRows(CompareRowNames);
+  TellUnreadablePlayerFiles(named);
+}
+
+void LoginDialog::TellUnreadablePlayerFiles(const bool named[kPlayerFileCount]) {
+  // Each file that is there but holds no player is told once a run: it is
+  // left as it is (it may be a player's only copy), and nobody is left to
+  // wonder where its player went.
+  static std::set<std::string> told;
+  std::string files;
+  for (int32_t n = 0; n < kPlayerFileCount; ++n) {
+    const std::string path = Folder() + PlayerFileName(n);
+    struct stat st;
+    if (named[n] || ::lstat(path.c_str(), &st) != 0 || !told.insert(path).second) continue;
+    files += (files.empty() ? "" : ", ") + PlayerFileName(n);
+  }
+  if (files.empty()) return;
+  const std::string text = "These player files could not be read, so their players are not listed: " + files +
+                           ".\nThe files are left as they are.";
+  Tell(text.c_str(), kFileErrorCaption);
 }
 
 int32_t LoginDialog::IsListExcluded(const char* name, int32_t bankDollars) {

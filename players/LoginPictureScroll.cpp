@@ -100,8 +100,12 @@ void LoginPictureScroll::SetTop(int32_t index) {
   qorScrollBox::SetTop(index);
   PlayerRecord& working = dialog_->Working();
   if (LoginListText* row = dialog_->SelectedRow()) {
-    if (!row->faceName[0]) row->picture = static_cast<int8_t>(index);
-    else if (index < static_cast<int32_t>(faces_.size())) CopyRecordText(row->faceName, kFaceNameSize, faces_[index].c_str());
+    // A row whose face is away for now keeps its face and its picture.
+    if (dialog_->IsStandardPicture()) {
+      if (!row->faceName[0]) row->picture = static_cast<int8_t>(index);
+    } else if (index < static_cast<int32_t>(faces_.size())) {
+      CopyRecordText(row->faceName, kFaceNameSize, faces_[index].c_str());
+    }
   }
   if (!dialog_->IsStandardPicture()) {
     if (index < static_cast<int32_t>(faces_.size())) CopyRecordText(working.faceName, kFaceNameSize, faces_[index].c_str());
@@ -254,8 +258,12 @@ void LoginDialog::SetPicture(int32_t picture, const char* faceName, int32_t sele
     if (IsShown()) chooser_->Show();
   }
   std::string face = faceName ? faceName : "";
-  if (!face.empty() && !chooser_->HasFace(face)) face.clear();
-  if (LoginListText* row = SelectedRow()) CopyRecordText(row->faceName, kFaceNameSize, face.c_str());
+  // A face that is missing, damaged or unreadable for now keeps its link: the
+  // standard picture stands in, and the player's file still names the face.
+  const bool linkKept = !face.empty() && !chooser_->HasFace(face);
+  if (linkKept) face.clear();
+  LoginListText* selected = SelectedRow();
+  if (selected && !linkKept) CopyRecordText(selected->faceName, kFaceNameSize, face.c_str());
   const bool faceShown = !face.empty();
   for (int32_t i = FaceMakerButton::kEdit; i <= FaceMakerButton::kDelete; ++i) {
     if (!faceButtons_[i]) continue;

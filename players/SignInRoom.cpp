@@ -38,9 +38,7 @@ void SignInRoom::OnLoginClosed() {
   const PlayerRecord* seat0 = game ? game->GetPlayerRecord(0) : nullptr;
   qorPlane* base = GetBottomPlane();
   if (!seat0 || seat0->kind != kRecordPerson || !base) return;
-  char bank[40] = "";
-  AppendMoneyText(bank, &seat0->bank, true, true);
-  const std::string text = std::string("Welcome, ") + seat0->name + "!   Bank: $" + bank;
+  const std::string text = std::string("Welcome, ") + seat0->name + "!   Bank: " + MoneyText(seat0->bank);
   if (!welcome_) {
     welcome_ = new qorText();
     welcome_->SetPlane(base);

@@ -12,6 +12,7 @@
 #include "casino/dialogs/HouseDialogArt.h"
 #include "casino/dialogs/HouseDialogs.h"
 #include "casino/dialogs/OptionLists.h"
+#include "casino/room/TableQuestions.h"
 #include "framework/qorText.h"
 #include "framework/qorView.h"
 
@@ -30,7 +31,9 @@ constexpr int32_t kBoxY[CasinoPlayersTab::kBoxes] = {59, 59, 179, 179};
 constexpr int32_t kPartPriority = 4, kClearPriority = 5;
 constexpr int32_t kPortraitDx = 19, kPortraitDy = 15, kFaceDx = kPortraitDx - 9;
 constexpr int32_t kNameFont = kHeadingFont, kNameWidth = 190, kBankWidth = 96, kTextHeight = 16;
-constexpr int32_t kSwapX[2] = {23, 56}, kSwapY = 310;
+// Swap button 0 turns to seats 5 to 8 and sits on the right with its arrow
+// pointing right; button 1 turns back to seats 1 to 4 from the left.
+constexpr int32_t kSwapX[2] = {56, 23}, kSwapY = 310;
 constexpr int32_t kOthersX = 96, kOthersY = 316;
 constexpr int32_t kMarkerOffset = 2;
 constexpr int32_t kPokerSeats = 8;
@@ -160,12 +163,7 @@ void CasinoPlayerBox::SetRecord(PlayerRecord* record) {
     bank_->InitWithText(kNameFont, "", kBankWidth, kTextHeight, x_ + 120, y_ + 85, kPartPriority, qorText::kJustifyLeft | qorText::kJustifyTop);
     bank_->Hide();
   }
-  char bank[32] = "";
-  if (record->kind == kRecordPerson) {
-    std::snprintf(bank, sizeof bank, "$");
-    AppendMoneyText(bank, &record->bank, true, true);
-  }
-  bank_->SetText(bank);
+  bank_->SetText(record->kind == kRecordPerson ? MoneyText(record->bank).c_str() : "");
   if (!card_) {
     card_ = tab_->MakePageItem<qorView>();
     card_->SetPlane(plane);
@@ -178,7 +176,8 @@ void CasinoPlayerBox::SetRecord(PlayerRecord* record) {
   clear_->Enable();
   CasinoRoom* casinoRoom = GetCasinoRoom();
   const bool inGame = casinoRoom && !casinoRoom->CanLeaveNow();
-  if (room == kRoomPaiGow && !inGame && casinoRoom && casinoRoom->IsHumanBanker()) {
+  auto* banker = dynamic_cast<HumanBankerTable*>(casinoRoom);
+  if (room == kRoomPaiGow && !inGame && banker && banker->IsHumanBanker()) {
     drop_->SetLabel("Disabled");
     drop_->Disable();
     clear_->Disable();

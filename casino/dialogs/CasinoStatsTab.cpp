@@ -50,12 +50,7 @@ CasinoStatsTab* OpenStatsTab() {
   return dialog ? dialog->GetStatsTab() : nullptr;
 }
 
-std::string Amount(const char* label, const Money& amount) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%s", label);
-  AppendMoneyText(text, &amount, true, true);
-  return text;
-}
+std::string Amount(const char* label, const Money& amount) { return label + MoneyText(amount); }
 
 int CompareRowNames(const qorObject* a, const qorObject* b) {
   auto* x = dynamic_cast<qorText*>(const_cast<qorObject*>(a));
@@ -246,32 +241,32 @@ CasinoStatsTab::Nets CasinoStatsTab::SumNets(const PlayerRecord& record) {
 
 void CasinoStatsTab::BuildStatLines(const PlayerRecord& record, int32_t game, std::string lines[kLines]) {
   const Nets nets = SumNets(record);
-  lines[0] = Amount("Bankroll: $", record.bank);
-  lines[1] = Amount("Total net: $", nets.total);
-  lines[2] = Amount("Game play net*: $", nets.gamePlay);
-  lines[3] = Amount("Tournament net: $", nets.tournament);
+  lines[0] = Amount("Bankroll: ", record.bank);
+  lines[1] = Amount("Total net: ", nets.total);
+  lines[2] = Amount("Game play net*: ", nets.gamePlay);
+  lines[3] = Amount("Tournament net: ", nets.tournament);
   lines[4].clear();
   if (record.loanOut) {
     // The file's own credit level: the player need not be seated.
     const int32_t level = record.creditLevel >= 0 && record.creditLevel < kCreditLevels ? record.creditLevel : 0;
     const int32_t loan = kLoanAmounts[level];
-    lines[4] = Amount("Loan balance: $", MakeMoney(loan, 0));
+    lines[4] = Amount("Loan balance: ", MakeMoney(loan, 0));
   }
   for (int32_t i = 5; i < kLines; ++i) lines[i].clear();
   if (game < 0 || game >= 10) return;
   const GameBlock& b = record.games[game];
   const Money net = b.GetMoney(static_cast<size_t>(kGameNets[game].net));
   if (kGameNets[game].tournament < 0) {
-    lines[5] = Amount("Total net: $", net);
+    lines[5] = Amount("Total net: ", net);
     return;
   }
   const Money won = b.GetMoney(static_cast<size_t>(kGameNets[game].tournament));
-  lines[5] = Amount("Total net: $", MoneyAdd(net, won));
-  lines[6] = Amount("Game play net: $", net);
-  lines[7] = Amount("Tournament winnings: $", won);
+  lines[5] = Amount("Total net: ", MoneyAdd(net, won));
+  lines[6] = Amount("Game play net: ", net);
+  lines[7] = Amount("Tournament winnings: ", won);
   if (game == kGameBlackjack) {
-    lines[8] = Amount("Net when True Count was negative: $", b.GetMoney(block::kBjNetCountNegative));
-    lines[9] = Amount("Net when True Count was zero: $", b.GetMoney(block::kBjNetCountZero));
-    lines[10] = Amount("Net when True Count was positive: $", b.GetMoney(block::kBjNetCountPositive));
+    lines[8] = Amount("Net when True Count was negative: ", b.GetMoney(block::kBjNetCountNegative));
+    lines[9] = Amount("Net when True Count was zero: ", b.GetMoney(block::kBjNetCountZero));
+    lines[10] = Amount("Net when True Count was positive: ", b.GetMoney(block::kBjNetCountPositive));
   }
 }

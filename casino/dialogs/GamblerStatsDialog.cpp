@@ -44,18 +44,8 @@ constexpr int32_t kLeftJustify = qorText::kJustifyLeft | qorText::kJustifyMiddle
 
 GamblerStatsDialog* g_popUp = nullptr;
 
-/// `prefix` and the amount as money text with cents ("$1,234.50"); the sign
-/// only when asked for. An amount under a dollar keeps its "0" ("$0.50").
-void MoneyValue(char* out, const char* prefix, const Money& amount, bool withSign) {
-  char digits[32] = "";
-  AppendMoneyText(digits, &amount, withSign, true);
-  std::strcpy(out, prefix);
-  char* end = out + std::strlen(out);
-  const char* rest = digits;
-  if (*rest == '-') *end++ = *rest++;
-  if (*rest == '.') *end++ = '0';
-  std::strcpy(end, rest);
-}
+/// The amount as money text with cents ("$1,234.50", "-$115.00").
+void MoneyValue(char* out, size_t size, const Money& amount) { std::snprintf(out, size, "%s", MoneyText(amount).c_str()); }
 
 /// The amount without its sign.
 Money Magnitude(const Money& m) { return MoneyFromCents(std::llabs(MoneyToCents(m))); }
@@ -141,19 +131,21 @@ void GamblerStatsDialog::Fill(Gambler* gambler) {
   gambler->GetSessionNet(&sessionNet);
 
   char text[48];
-  MoneyValue(text, "$", bank, true);
+  MoneyValue(text, sizeof text, bank);
   SetTextIfChanged(values_[kBank], text);
   // A tournament keeps the other players' stakes secret between rounds.
   if (room && room->IsBetHidden(seat)) text[0] = '\0';
-  else MoneyValue(text, "$", onTable, true);
+  else MoneyValue(text, sizeof text, onTable);
   SetTextIfChanged(values_[kTotalBet], text);
   const char* lastLabel = lastNet.dollars == 0 ? kLastNetLabel
                           : gambler->IsLastNetNegative() ? kJustLostLabel
                                                          : kJustWonLabel;
   SetTextIfChanged(labels_[kLastNet], lastLabel);
-  MoneyValue(text, "$", Magnitude(lastNet), false);
+  MoneyValue(text, sizeof text, Magnitude(lastNet));
   SetTextIfChanged(values_[kLastNet], text);
-  MoneyValue(text, gambler->IsSessionNetNegative() ? "-$" : "$", Magnitude(sessionNet), false);
+  // The seat keeps the session's sign apart from its amount.
+  const Money session = Magnitude(sessionNet);
+  MoneyValue(text, sizeof text, gambler->IsSessionNetNegative() ? MoneySubtract(Money{}, session) : session);
   SetTextIfChanged(values_[kSessionNet], text);
 }
 

@@ -1,5 +1,8 @@
 #include "casino/dialogs/HallOfFameDialog.h"
 
+#include <set>
+#include <string>
+
 #include "casino/CasinoRoom.h"
 #include "casino/Game.h"
 #include "casino/HallOfFame.h"
@@ -7,9 +10,11 @@
 #include "casino/dialogs/HouseDialogArt.h"
 #include "casino/dialogs/HouseDialogs.h"
 #include "casino/dialogs/ModalLoop.h"
+#include "framework/controls/MBDialog.h"
 #include "framework/qorEvent.h"
 #include "framework/qorSound.h"
 #include "framework/qorText.h"
+#include "platform/host/WinMessages.h"
 
 namespace {
 
@@ -37,7 +42,15 @@ void HOFDialog::Build() {
   const Game* game = GetCasinoGame();
   const std::string path = game ? game->FilePath(halloffame::kFileName) : halloffame::kFileName;
   halloffame::Image image;
-  halloffame::ReadImage(path, &image);
+  const std::string damage = halloffame::DamageOf(halloffame::ReadImage(path, &image), image);
+  static std::set<std::string> told;
+  if (!damage.empty() && told.insert(path).second) {
+    // Said once a run; the names that read are shown, and the file is left
+    // as it is until a new member is written.
+    const std::string text = "The Hall of Fame could not be read whole: the file " + path + " (" + damage +
+                             ").\nThe names that could be read are shown.";
+    ShowMessageBox(nullptr, text.c_str(), halloffame::kSaveFailedCaption, host::MB_TASKMODAL);
+  }
   for (int32_t i = 0; i < kNames; ++i) {
     if (names_[i]) continue;
     names_[i] = owned_.Make<qorText>();

@@ -156,8 +156,8 @@ ArtPicture DrawPlayerList() {
   return One(c);
 }
 
-/// The poker page switches: an arrow left (first four seats) or right, in the
-/// button's normal, pressed, disabled and hover looks.
+/// The poker page switches: an arrow right (on to seats 5 to 8) or left (back
+/// to seats 1 to 4), in the button's normal, pressed, disabled and hover looks.
 ArtPicture DrawSwap(bool right) {
   ArtPicture p;
   for (int32_t state = 0; state < 4; ++state) {
@@ -178,8 +178,8 @@ ArtPicture DrawSwap(bool right) {
   }
   return p;
 }
-ArtPicture DrawSwapFirst() { return DrawSwap(false); }
-ArtPicture DrawSwapSecond() { return DrawSwap(true); }
+ArtPicture DrawSwapFirst() { return DrawSwap(true); }
+ArtPicture DrawSwapSecond() { return DrawSwap(false); }
 
 /// A gold frame round the seat the player came from.
 ArtPicture DrawSeatMarker() {
@@ -281,8 +281,8 @@ const ArtEntry kHouseDialogArt[] = {
     ArtPictureEntry(kPlayersPagePicture, "Game options, Players page: four seats", {1, 1, kPageW, kPageH},
                     DrawPlayersPage),
     ArtPictureEntry(kPlayerListPicture, "Stats page: the player list's field", {1, 1, 150, 228}, DrawPlayerList),
-    ArtPictureEntry(kSwapFirstPicture, "Players page: seats 1 to 4 button", {1, 4, 30, 22}, DrawSwapFirst),
-    ArtPictureEntry(kSwapSecondPicture, "Players page: seats 5 to 8 button", {1, 4, 30, 22}, DrawSwapSecond),
+    ArtPictureEntry(kSwapFirstPicture, "Players page: on to seats 5 to 8 button", {1, 4, 30, 22}, DrawSwapFirst),
+    ArtPictureEntry(kSwapSecondPicture, "Players page: back to seats 1 to 4 button", {1, 4, 30, 22}, DrawSwapSecond),
     ArtPictureEntry(kSeatMarkerPicture, "Players page: gold frame of the chosen seat", {1, 1, 213, 116},
                     DrawSeatMarker),
     ArtPictureEntry(kSmallCreditCardPicture, "Players page: small credit card, one per credit level",

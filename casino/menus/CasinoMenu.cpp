@@ -378,11 +378,9 @@ void CasinoMenu::SetCommandText(int32_t slot, int32_t command, const char* text)
 void CasinoMenu::ShowPlayerName(Gambler* gambler) {
   if (!gambler || !nameText_ || !bankText_) return;
   nameText_->SetTextFitted(gambler->GetName());
-  char bank[32] = "$";
   Money money{};
   if (gambler->GetBank()) gambler->GetBank()->GetMoney(&money);
-  AppendMoneyText(bank, &money, true, true);
-  bankText_->SetText(bank);
+  bankText_->SetText(MoneyText(money).c_str());
   if (IsVisible()) {
     nameText_->Show();
     bankText_->Show();

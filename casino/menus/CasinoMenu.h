@@ -82,8 +82,10 @@ class CasinoPopUpMenu : public qorPopUpMenu {
   void DoGameActionCommand(int32_t command);
   void DoHelpCommand(int32_t command);
   void DoChatCommand(int32_t command);
-  /// "Leaving": true on Yes.
+  /// "Leaving": true on Yes, or at once at a table with no bet left to forfeit.
   bool ConfirmLeaveGame();
+  /// Whether any seat of the room has a bet still to be settled.
+  bool AnyBetOnTable();
   /// The person at seat 0 has at least $1,000 (bank plus what lies on the
   /// table when the room may be left now).
   bool CanAffordTournament();

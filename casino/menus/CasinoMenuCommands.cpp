@@ -91,6 +91,11 @@ int32_t Ask(CasinoMenu* bar, const char* text, const char* caption, uint32_t fla
 
 }  // namespace
 
+void LeaveRoomFor(Game& game, CasinoMenuHost* host, int32_t room) {
+  if (host) host->SettleBeforeLeaving();
+  game.RequestRoom(room);
+}
+
 // --- the table of services ----------------------------------------------------------
 
 CasinoMenuServices& MenuServices() {
@@ -153,6 +158,18 @@ GameChoice DecodeGameChoice(int32_t command, int32_t gameItem, int32_t above) {
 
 // --- confirmations ---------------------------------------------------------------------
 
+bool CasinoPopUpMenu::AnyBetOnTable() {
+  CasinoMenu* bar = GetBar();
+  CasinoMenuHost* host = bar ? bar->GetHost() : nullptr;
+  if (!host) return false;
+  for (int32_t seat = 0; seat < kSeatCountAll; ++seat) {
+    Money onTable{};
+    host->GetAmountOnTable(seat, &onTable);
+    if (MoneyToCents(onTable) != 0) return true;
+  }
+  return false;
+}
+
 bool CasinoPopUpMenu::ConfirmLeaveGame() {
   Game* game = GetCasinoGame();
   CasinoMenu* bar = GetBar();
@@ -160,6 +177,9 @@ bool CasinoPopUpMenu::ConfirmLeaveGame() {
   char name[kRoomNameSize] = "";
   if (game) game->RoomName(room, name);
   const bool machine = room == kRoomKeno || (room >= kRoomSlots && room <= kRoomDovurOdeRova);
+  // At a table, a round whose bets are all settled (the "Next Hand" pause, the
+  // review of the layout) has nothing left to forfeit: the player just goes.
+  if (!machine && !AnyBetOnTable()) return true;
   char text[256];
   std::snprintf(text, sizeof text,
                 machine ? "You have a game of %s in progress.  Are you sure you want to leave?"
@@ -200,10 +220,7 @@ void CasinoPopUpMenu::DoExitCommand(int32_t command) {
   }
   if (!game->IsInternetMode()) {
     CasinoMenuHost* host = bar->GetHost();
-    if ((host && host->CanLeaveNow()) || ConfirmLeaveGame()) {
-      if (host) host->SettleBeforeLeaving();
-      game->RequestRoom(kRoomCasinoFloor);
-    }
+    if ((host && host->CanLeaveNow()) || ConfirmLeaveGame()) LeaveRoomFor(*game, host, kRoomCasinoFloor);
     return;
   }
   if (bar->GetRoom() != kRoomNetworkWaiting) {

@@ -12,7 +12,19 @@ MachineMeters::MachineMeters(Wallet& bank, int32_t denomination, int32_t maxCoin
 
 Money MachineMeters::MoneyInMachine() const { return MoneyAdd(WorthOf(credits_), WorthOf(coinsBet_)); }
 
-void MachineMeters::TakeFromBank(Money m) { bank_.AddMoney(MoneySubtract(Money{}, m)); }
+void MachineMeters::MoveBank(Money bankChange) {
+  told_ = MoneyInMachine();
+  bank_.HoldAside(AsidePlace::kMachine, told_, bankChange);
+  bank_.AddMoney(bankChange);
+}
+
+void MachineMeters::TellHeld() {
+  if (moving_) return;
+  const Money held = MoneyInMachine();
+  if (held == told_) return;
+  told_ = held;
+  bank_.HoldAside(AsidePlace::kMachine, held, Money{});
+}
 
 void MachineMeters::AddCredits(int32_t n) {
   // A win may be as large as a credit count goes: the sum saturates, and
@@ -23,17 +35,22 @@ void MachineMeters::AddCredits(int32_t n) {
     limitCashOut_ = true;
     limitCashOutPaid_ = CashOut();
   }
+  TellHeld();
 }
 
 void MachineMeters::SubtractCredits(int32_t n) {
   credits_ -= n;
+  TellHeld();
   if (credits_ == 0 && coinsBet_ == 0) {
     ++empties_;
     OnEmptied();
   }
 }
 
-void MachineMeters::SetBet(int32_t n) { coinsBet_ = n > maxCoins_ ? maxCoins_ : n; }
+void MachineMeters::SetBet(int32_t n) {
+  coinsBet_ = n > maxCoins_ ? maxCoins_ : n;
+  TellHeld();
+}
 
 void MachineMeters::SetWin(int32_t n) {
   win_ = n > maxWin_ ? maxWin_ : n;
@@ -55,16 +72,23 @@ int32_t MachineMeters::BetFromBank(int32_t n) {
     if (n <= 0) return 0;  // a bank that pays no coin changes nothing
     cost = WorthOf(n);
   }
+  moving_ = true;
   SetBet(coinsBet_ + n);
-  TakeFromBank(cost);
+  moving_ = false;
+  MoveBank(MoneySubtract(Money{}, cost));
   return n;
 }
 
 bool MachineMeters::BetOne() {
   if (Busy() || coinsBet_ >= maxCoins_) return false;
   if (credits_ == 0) return BetFromBank(1) > 0;
+  // Credits become coins bet: the worth in the machine stays, so nothing is
+  // told in between.
+  moving_ = true;
   SetBet(coinsBet_ + 1);
   SubtractCredits(1);
+  moving_ = false;
+  TellHeld();
   return true;
 }
 
@@ -72,6 +96,7 @@ bool MachineMeters::BetMax() {
   if (Busy() || coinsBet_ >= maxCoins_) return false;
   const int32_t need = maxCoins_ - coinsBet_;
   if (credits_ == 0) return BetFromBank(need) > 0;
+  moving_ = true;
   if (credits_ > need) {
     SubtractCredits(need);
     SetBet(maxCoins_);
@@ -79,6 +104,8 @@ bool MachineMeters::BetMax() {
     SetBet(coinsBet_ + credits_);
     SubtractCredits(credits_);
   }
+  moving_ = false;
+  TellHeld();
   return true;
 }
 
@@ -86,12 +113,14 @@ Money MachineMeters::CashOut() {
   if (Busy()) return Money{};
   Money a = WorthOf(credits_);
   const Money b = WorthOf(coinsBet_);
+  moving_ = true;
   SetBet(0);
   SetWin(0);
   SubtractCredits(credits_);
+  moving_ = false;
   if (a.dollars >= kMachineMoneyCapDollars) a = MakeMoney(kMachineMoneyCapDollars, 0);
   const Money paid = MoneyAdd(a, b);
-  bank_.AddMoney(paid);
+  MoveBank(paid);
   return paid;
 }
 
@@ -102,26 +131,31 @@ Purchase MachineMeters::PlanPurchase(int32_t n) const {
 Money MachineMeters::CashOutCredits() {
   if (Busy()) return Money{};
   const Money paid = WorthOf(credits_);
+  moving_ = true;
   SubtractCredits(credits_);
-  if (MoneyToCents(paid) != 0) bank_.AddMoney(paid);
+  moving_ = false;
+  if (MoneyToCents(paid) != 0) MoveBank(paid);
   return paid;
 }
 
 int32_t MachineMeters::BuyCredits(int32_t n) {
   const Purchase p = PlanPurchase(n);
   if (p.result != BuyResult::kBought) return 0;
-  TakeFromBank(p.cost);
+  moving_ = true;
   AddCredits(p.credits);
+  moving_ = false;
+  MoveBank(MoneySubtract(Money{}, p.cost));
   return p.credits;
 }
 
 Money MachineMeters::PayEverythingBack() {
   const Money worth = MoneyInMachine();
-  bank_.AddMoney(WorthOf(credits_));
-  bank_.AddMoney(WorthOf(coinsBet_));
   coinsBet_ = 0;
   win_ = 0;
   credits_ = 0;
+  // One bank change with the meters cleared, so the record of money in play
+  // always goes with the bank.
+  MoveBank(worth);
   return worth;
 }
 

@@ -4,8 +4,10 @@
 // credits bought (cut to what the bank pays and the meter holds), a win paid
 // into the credits, and cash-out. Every coin moves between the seat's wallet
 // and the meters, so the wallet plus the worth of credits and coins bet
-// changes only by what the machine pays and takes. A machine derives from it
-// and adds its spin.
+// changes only by what the machine pays and takes. The wallet is told the
+// worth in the machine (Wallet::HoldAside) on every change of it, before the
+// bank change that goes with it, so a casino can keep it safe across a crash.
+// A machine derives from it and adds its spin.
 
 #include <cstdint>
 
@@ -90,7 +92,11 @@ class MachineMeters {
   int32_t BetFromBank(int32_t n);
 
  private:
-  void TakeFromBank(Money m);
+  /// The worth in the machine told to the wallet, then `bankChange` made.
+  void MoveBank(Money bankChange);
+  /// The worth in the machine told to the wallet when it changed without the
+  /// bank (a win, a spin's coins); nothing while a bank move is under way.
+  void TellHeld();
 
   Wallet& bank_;
   int32_t denomination_;
@@ -103,4 +109,6 @@ class MachineMeters {
   bool limitCashOut_ = false;
   Money limitCashOutPaid_;
   uint32_t empties_ = 0;
+  bool moving_ = false;
+  Money told_{};
 };

@@ -30,3 +30,12 @@ int32_t AppendMoneyText(char* buffer, const Money* amount, bool withSign, bool w
   *out = '\0';
   return digits;
 }
+
+std::string MoneyText(const Money& amount, bool withCents) {
+  char digits[32] = "";
+  const bool negative = amount.dollars < 0 || (amount.dollars == 0 && amount.cents < 0);
+  if (amount.dollars == 0 && (amount.cents == 0 || !withCents)) return withCents ? "$0.00" : "$0";
+  AppendMoneyText(digits, &amount, false, withCents);
+  // Under a dollar the "0" stays before the point.
+  return std::string(negative ? "-$" : "$") + (digits[0] == '.' ? "0" : "") + digits;
+}

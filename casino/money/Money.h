@@ -4,6 +4,7 @@
 // zero, so the cents carry the sign ({-1, -25} is -$1.25, {0, -25} is -$0.25).
 
 #include <cstdint>
+#include <string>
 
 struct Money {
   int32_t dollars = 0;
@@ -49,3 +50,8 @@ constexpr bool operator==(Money a, Money b) { return MoneyToCents(a) == MoneyToC
 /// digits written: "0.00" for zero, a "-" when `withSign` and negative,
 /// thousands separated by ",", and ".%.2d" cents when `withCents`.
 int32_t AppendMoneyText(char* buffer, const Money* amount, bool withSign, bool withCents);
+
+/// The amount as the casino shows it to the player, the one written form of
+/// money on every screen: "$1,234.50", "$0.50", "-$651.00"; without cents
+/// "$1,234" and "-$651" (the cents dropped).
+std::string MoneyText(const Money& amount, bool withCents = true);

@@ -4,6 +4,7 @@
 // (casino/GamblerWallet.h); the simulator and the tests use a plain purse.
 
 #include "casino/money/Money.h"
+#include "casino/money/MoneyAside.h"
 
 class Wallet {
  public:
@@ -12,6 +13,10 @@ class Wallet {
   virtual Money GetMoney() const = 0;
   /// Adds `delta` (negative to take money out).
   virtual void AddMoney(Money delta) = 0;
+  /// The seat now has `held` out of its bank at `place`, and `bankChange` is
+  /// the change of its bank that goes with it (made right after this call): a
+  /// casino keeping a record of money in play writes it down. Nothing here.
+  virtual void HoldAside(AsidePlace /*place*/, Money /*held*/, Money /*bankChange*/) {}
 };
 
 /// A wallet that only holds its amount.

@@ -6,6 +6,7 @@
 #include "casino/records/ByteCodec.h"
 #include "casino/records/PlayerFile.h"
 #include "platform/system/Debug.h"
+#include "platform/system/RegularFile.h"
 
 namespace {
 
@@ -61,15 +62,43 @@ bool DecodeKenoHistory(const uint8_t* data, size_t size, KenoHistory* out, int32
   return true;
 }
 
-bool LoadKenoHistoryFile(const std::string& path, KenoHistory* out) {
+KenoHistoryLoad ReadKenoHistoryFile(const std::string& path, KenoHistory* out) {
   std::string data;
-  if (ReadSmallFile(path, kKenoHistorySize, &data) &&
-      DecodeKenoHistory(reinterpret_cast<const uint8_t*>(data.data()), data.size(), out)) {
-    return true;
+  const bool read = ReadSmallFile(path, kKenoHistorySize, &data);
+  if (read && DecodeKenoHistory(reinterpret_cast<const uint8_t*>(data.data()), data.size(), out)) {
+    return KenoHistoryLoad::kLoaded;
   }
-  if (!data.empty()) DebugPrint("Keno history %s is short (%zu bytes): started afresh\n", path.c_str(), data.size());
   out->Clear();
-  return false;
+  if (!read && KindOfPath(path.c_str()) == PathKind::kMissing) return KenoHistoryLoad::kMissing;
+  DebugPrint("Keno history %s cannot be read whole (%zu bytes): started afresh\n", path.c_str(), data.size());
+  return KenoHistoryLoad::kUnreadable;
+}
+
+bool LoadKenoHistoryFile(const std::string& path, KenoHistory* out) {
+  return ReadKenoHistoryFile(path, out) == KenoHistoryLoad::kLoaded;
+}
+
+int32_t KenoTicketGameIndex(const KenoTicketRecord& t, int32_t game) {
+  if (t.firstGame == 0 || !KenoTicketCovers(t, game)) return -1;
+  const int32_t first = static_cast<int32_t>(t.firstGame);
+  return game >= first ? game - first : game + kKenoGames - first;
+}
+
+bool KenoTicketSettlesGame(const KenoTicketRecord& t, int32_t game) {
+  if (t.done) return false;
+  const int32_t index = KenoTicketGameIndex(t, game);
+  return index >= 0 && index >= t.settled;
+}
+
+void MarkKenoTicketSettled(KenoTicketRecord* t, int32_t game) {
+  const int32_t index = KenoTicketGameIndex(*t, game);
+  if (index >= t->settled) t->settled = static_cast<uint8_t>(index + 1);
+  if (KenoTicketEndsAt(*t, game)) t->done = 1;
+}
+
+int32_t KenoGameAfterSettled(const KenoTicketRecord& t) {
+  if (t.firstGame == 0 || t.done || t.settled == 0) return 0;
+  return static_cast<int32_t>(t.firstGame) + t.settled;
 }
 
 bool SaveKenoHistoryFile(const KenoHistory& history, const std::string& path, std::string* error) {

@@ -31,7 +31,12 @@ void EncodeKenoHistory(const KenoHistory& history, uint8_t* out);
 /// outside 1..1000 becomes 1, and a row with a number outside 1..80 or a repeated
 /// number is cleared; `repairs` counts what was mended.
 bool DecodeKenoHistory(const uint8_t* data, size_t size, KenoHistory* out, int32_t* repairs = nullptr);
-/// False (history afresh: game 1, no rows) when the file is missing or short.
+/// How a history file read.
+enum class KenoHistoryLoad { kLoaded, kMissing, kUnreadable };
+/// Anything but kLoaded leaves the history afresh (game 1, no rows): a missing
+/// file, or one that is short or cannot be read (kUnreadable).
+KenoHistoryLoad ReadKenoHistoryFile(const std::string& path, KenoHistory* out);
+/// True only when the file loaded.
 bool LoadKenoHistoryFile(const std::string& path, KenoHistory* out);
 bool SaveKenoHistoryFile(const KenoHistory& history, const std::string& path, std::string* error = nullptr);
 
@@ -48,5 +53,21 @@ inline int32_t KenoPayout(int32_t kind, int32_t picks, int32_t catches, int32_t 
 inline int32_t KenoTicketPayout(const KenoTicketRecord& ticket, const uint8_t drawn[kKenoDrawn]) {
   return keno::TicketPayout(ticket, drawn);
 }
+/// The place of `game` in the ticket's run (0 for its first game), -1 when
+/// the ticket does not play it.
+int32_t KenoTicketGameIndex(const KenoTicketRecord& ticket, int32_t game);
+/// Whether the ticket is to be settled for `game`: submitted, not done, the
+/// game in its run and past every game already settled.
+bool KenoTicketSettlesGame(const KenoTicketRecord& ticket, int32_t game);
+/// Marks the ticket settled for `game` (its settled count and, after its last
+/// game, its done flag).
+void MarkKenoTicketSettled(KenoTicketRecord* ticket, int32_t game);
+/// For an open ticket settled for some of its games, the game after the last
+/// one settled, counted on past 1000 (first + settled); 0 for any other. When
+/// the history is lost, numbering goes on from the latest of them.
+int32_t KenoGameAfterSettled(const KenoTicketRecord& ticket);
+/// A game number counted on past 1000 brought back into 1..1000.
+constexpr int32_t WrapKenoGame(int32_t game) { return game < 1 ? 1 : (game - 1) % kKenoGames + 1; }
+
 inline bool KenoTicketCovers(const KenoTicketRecord& ticket, int32_t game) { return keno::Covers(ticket, game); }
 inline bool KenoTicketEndsAt(const KenoTicketRecord& ticket, int32_t game) { return keno::EndsAt(ticket, game); }

@@ -107,6 +107,8 @@ void MendTicket(KenoTicketRecord* t, Mender* m) {
   m->Mend(&t->special, t->special <= 1, 1, "ticket special");
   m->Mend(&t->done, t->done <= 1, 1, "ticket done");
   for (uint8_t& pick : t->picks) m->Mend(&pick, pick <= kKenoNumbers, 0, "ticket pick");
+  // More games settled than the ticket has: every game of it was.
+  m->Mend(&t->settled, t->settled <= static_cast<uint8_t>(t->games), t->games, "ticket games settled");
   m->Mend(&t->net, t->net >= -kKenoTicketNetCap && t->net <= kKenoTicketNetCap, KenoTicketNetPlus(t->net, 0),
           "ticket net");
 }
@@ -280,6 +282,7 @@ void VisitRecord(Record& r, Codec& c) {
     c.Field(at + kTicketSpecial, t.special);
     c.Field(at + kTicketDone, t.done);
     c.Bytes(at + kTicketPicks, t.picks);
+    c.Field(at + kTicketSettled, t.settled);
     c.Field(at + kTicketFirstGame, t.firstGame);
     c.Field(at + kTicketNet, t.net);
   }
@@ -317,13 +320,18 @@ int32_t SanitizePlayerRecord(PlayerRecord* r) {
                         (r->figureType >= kFigureHuman && r->figureType <= kFigureRandomComputer);
   m.Mend(&r->figureType, figureOk, r->kind == kRecordPerson ? kFigureHuman : kFigureOpenSeat, "figure type");
   m.Mend(&r->look, r->look < kOfflineLooks || r->look == kNoLook, kNoLook, "look");
-  if (r->bank.cents < -99 || r->bank.cents > 99) {
-    r->bank = MoneyAdd(r->bank, Money{});
-    m.Note("bank cents");
+  // A bank is never below zero and its cents are within -99..99 (they carry
+  // the sign of the amount): anything else is a damaged field, not an amount
+  // to be normalised (2,147,483,647 cents would become millions of dollars).
+  // The bank is then empty: damage pays nothing.
+  if (r->bank.cents < -99 || r->bank.cents > 99 || MoneyToCents(r->bank) < 0) {
+    r->bank = Money{};
+    m.Note("bank (below zero, or cents outside -99..99)");
   }
   m.Mend(&r->loanOut, r->loanOut == 0 || r->loanOut == 1, 1, "loan flag");
   m.Mend(&r->creditLevel, r->creditLevel >= 0 && r->creditLevel < kCreditLevels, 0, "credit level");
-  m.Mend(&r->kenoPending, r->kenoPending <= kKenoPendingCap, kKenoPendingCap, "keno pending");
+  // Over the cap is no winning: a damaged value means nothing pending.
+  m.Mend(&r->kenoPending, r->kenoPending <= kKenoPendingCap, 0, "keno pending");
   m.Mend(&r->speed, r->speed <= kSpeedMax, kSpeedMax, "speed");
   if (!std::isfinite(r->gamma) || r->gamma < kGammaMin || r->gamma > kGammaMax) {
     r->gamma = DefaultGamma();

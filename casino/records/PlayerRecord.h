@@ -231,6 +231,9 @@ inline constexpr size_t kTicketGames = 2;
 inline constexpr size_t kTicketSpecial = 3;
 inline constexpr size_t kTicketDone = 4;
 inline constexpr size_t kTicketPicks = 5;
+/// A byte of the ticket's padding: the games settled so far (0 in files
+/// written before it was kept, which settle as they always did).
+inline constexpr size_t kTicketSettled = 25;
 inline constexpr size_t kTicketFirstGame = 28;
 inline constexpr size_t kTicketNet = 32;
 }  // namespace record
@@ -261,7 +264,7 @@ struct RecordCheck {
 /// Reads a file image into `out`. A buffer shorter than a whole record is
 /// refused (false, `out` untouched). Otherwise every string is terminated within
 /// its field and every index is brought into range (kind, seat, figure type,
-/// look, credit level, loan flag, keno pending, speed, gamma, attitude, keno
+/// look, credit level, loan flag, speed, gamma, attitude, keno
 /// interval, the ticket fields and the game blocks' option bytes); the mended
 /// fields are counted in `check`. The character link is null.
 bool DecodePlayerRecord(const uint8_t* data, size_t size, PlayerRecord* out, RecordCheck* check = nullptr);

@@ -227,6 +227,7 @@ void KenoAnimator::AbortDrawing() {
 
 void KenoAnimator::ReloadTickets() { ticketView_->ReloadTickets(); }
 void KenoAnimator::MarkDrawnNumber(int32_t number) { ticketView_->MarkDrawnNumber(number); }
+void KenoAnimator::ShowTicketResult() { ticketView_->ShowResult(); }
 void KenoAnimator::SetTicketOverlayOpacity(uint8_t opacity) { ticketView_->SetOverlayOpacity(opacity); }
 
 // --- the drawing --------------------------------------------------------------------
@@ -284,6 +285,7 @@ void KenoDrawing::EnterState(int32_t state) {
       b->SecondBall()->SetCycle(nullptr);
       KenoRoom::PlayEffect(kSoundBallDrop);
       if (balls_ >= KenoAnimator::kBalls) {
+        b->ShowTicketResult();
         WakeAfter(kLastBallWait);
       } else {
         SetNextState(1);

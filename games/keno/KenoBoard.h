@@ -54,6 +54,8 @@ class KenoAnimator : public qorProp {
   void AbortDrawing();
   void ReloadTickets();
   void MarkDrawnNumber(int32_t number);
+  /// The last ball is in: the ticket view shows its ticket's result.
+  void ShowTicketResult();
   void SetTicketOverlayOpacity(uint8_t opacity);
 
   // The drawing's parts (the script works them).

@@ -84,11 +84,13 @@ inline constexpr int32_t kOverlayX = 319, kOverlayY = 236;
 inline constexpr int32_t kOverlayLeft = 303;
 inline constexpr int32_t kDrawnMarkView = 6070;
 inline constexpr int32_t kPanelFont = 45;
-/// The ticket's game numbers: the small outlined face, small enough for the
-/// strip between the card's two blocks beside "GAME No.".
-inline constexpr int32_t kRangeFont = 2;
+/// The ticket's game numbers: the house's small bold ink label face, small
+/// enough for the strip between the card's two blocks beside "GAME No.".
+inline constexpr int32_t kRangeFont = 35;
 /// Names too long for their box in kPanelFont: the narrow bold dialog face.
 inline constexpr int32_t kLongNameFont = 47;
+/// A drawing's result on the ticket, in the same strip and face.
+inline constexpr int32_t kResultFont = kRangeFont;
 inline constexpr int32_t kPanelLeft = 282, kPanelTop = 232, kPanelW = 268, kPanelH = 244;
 constexpr int32_t PickMarkX(int32_t n) { return 308 + 21 * ((n - 1) % 10); }
 constexpr int32_t PickMarkY(int32_t n) { return 301 + 88 * ((n - 1) / 40) + 19 * (((n - 1) % 40) / 10); }

@@ -21,6 +21,7 @@ using namespace kenores;
 namespace {
 
 KenoRoom* gRoom = nullptr;
+KenoRoom::FloorEntranceHook gFloorEntrance = nullptr;
 
 // The menu commands the drawing greys: "Players...", "Controls..." and "Statistics...".
 constexpr int32_t kOptionsCommands[] = {104, 102, 134};
@@ -44,9 +45,13 @@ void RestartKenoClock() {
 
 }  // namespace keno
 
+void KenoRoom::SetFloorEntranceHook(FloorEntranceHook hook) { gFloorEntrance = hook; }
+
 KenoRoom::KenoRoom() {
   if (qorGame* game = GetGame()) game->SetTitle("Keno");
   gRoom = this;
+  // The player leaves the lounge by the casino's entrance.
+  if (gFloorEntrance) gFloorEntrance();
   SetPic(kRoomPicture);
 }
 

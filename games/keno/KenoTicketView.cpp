@@ -7,10 +7,12 @@
 #include "casino/Game.h"
 #include "casino/records/PlayerRecord.h"
 #include "framework/qorEvent.h"
+#include "games/keno/KenoBoard.h"
 #include "games/keno/KenoInternal.h"
 #include "games/keno/KenoResources.h"
 #include "games/keno/rules/KenoPay.h"
 #include "platform/system/Debug.h"
+#include "platform/system/Utilities.h"
 
 namespace keno {
 
@@ -27,10 +29,13 @@ struct TextPlace {
 };
 constexpr TextPlace kName{kPanelFont, 345, 260, 82, 20};
 constexpr TextPlace kRange{kRangeFont, 350, 377, 100, 12};
-constexpr TextPlace kPicks{kPanelFont, 314, 266, 30, 26};
+// A pixel lower than the outlined face stood: the solid glyphs centre in the box.
+constexpr TextPlace kPicks{kPanelFont, 314, 267, 30, 26};
 constexpr TextPlace kGames{kPanelFont, 361, 284, 30, 26};
 constexpr TextPlace kPrice{kPanelFont, 438, 260, 100, 26};
 constexpr TextPlace kCost{kPanelFont, 438, 284, 100, 26};
+/// The right of the strip between the card's blocks, clear of the game range.
+constexpr TextPlace kResult{kResultFont, 430, 376, 92, 14};
 
 struct ButtonPlace {
   int32_t view, x, y;
@@ -92,6 +97,9 @@ KenoTicketHand::KenoTicketHand() {
   games_ = MakePanelText(kGames);
   price_ = MakePanelText(kPrice);
   cost_ = MakePanelText(kCost);
+  result_ = std::make_unique<qorText>();
+  InitBoxText(result_.get(), nullptr, kResult.font, kResult.x, kResult.y, kResult.w, kResult.h, kPanelFeaturePriority,
+              qorText::kJustifyRight | qorText::kJustifyTop);
   for (int32_t d = 0; d < 4; ++d) {
     buttons_[d] = std::make_unique<KenoTicketHandScrollButton>(this, d);
     KenoTicketHandScrollButton* b = buttons_[d].get();
@@ -116,7 +124,7 @@ KenoTicketHand::KenoTicketHand() {
 
 KenoTicketHand::~KenoTicketHand() {
   qorView::Hide();
-  for (auto& t : {&name_, &range_, &picks_, &games_, &price_, &cost_})
+  for (auto& t : {&name_, &range_, &picks_, &games_, &price_, &cost_, &result_})
     if (*t) (*t)->Hide();
 }
 
@@ -176,6 +184,8 @@ void KenoTicketHand::Open() {
 }
 
 void KenoTicketHand::ReloadTickets() {
+  // The tickets are those of the next game: the last drawing's result goes.
+  resultShown_ = false;
   Collect();
   ShowFirstHolder();
 }
@@ -188,7 +198,7 @@ void KenoTicketHand::SelectPlayer(int32_t index) {
 }
 
 void KenoTicketHand::HideTicket() {
-  for (qorText* t : {range_.get(), picks_.get(), games_.get(), price_.get(), cost_.get()}) t->Hide();
+  for (qorText* t : {range_.get(), picks_.get(), games_.get(), price_.get(), cost_.get(), result_.get()}) t->Hide();
   specialBet_->Hide();
   overlay_->Hide();
   for (auto& m : pickMarks_) m->Hide();
@@ -213,6 +223,7 @@ void KenoTicketHand::ShowTicket() {
   SetNumberText(games_.get(), "%d", t.games);
   SetNumberText(price_.get(), "$%d", t.price);
   SetNumberText(cost_.get(), "$%d", t.price * t.games);
+  if (resultShown_) UpdateResult(t);
   if (IsPickedKind(t.kind)) {
     for (uint8_t n : t.picks)
       if (n >= 1 && n <= kKenoNumbers) pickMarks_[n - 1]->Show();
@@ -242,6 +253,24 @@ void KenoTicketHand::MarkDrawnNumber(int32_t number) {
 
 void KenoTicketHand::ClearDrawnMarks() {
   for (auto& m : drawnMarks_) m->Hide();
+  resultShown_ = false;
+  if (result_) result_->Hide();
+}
+
+void KenoTicketHand::ShowResult() {
+  if (!IsVisible() || current_ < 0 || current_ >= holders_) return;
+  const Player& p = Holder(current_);
+  if (p.validCount == 0) return;
+  resultShown_ = true;
+  UpdateResult(p.tickets[p.valid[p.position]]);
+}
+
+void KenoTicketHand::UpdateResult(const KenoTicketRecord& ticket) {
+  uint8_t drawn[kKenoDrawn] = {};
+  for (int32_t k = 1; k <= kKenoDrawn; ++k) drawn[k - 1] = static_cast<uint8_t>(DrawnNumber(k));
+  const int32_t won = TicketPayout(ticket, drawn);
+  result_->SetText(won > 0 ? ("WON " + FormatMoney(won)).c_str() : "NO WIN");
+  result_->Show();
 }
 
 void KenoTicketHand::SetOverlayOpacity(uint8_t opacity) { overlay_->SetOpacity(opacity); }

@@ -51,6 +51,10 @@ class KenoTicketHand : public qorView {
   void ShowTicket();
   void HideTicket();
   void MarkDrawnNumber(int32_t number);
+  /// After the drawing's last ball: the shown ticket's result in this game,
+  /// "WON $600" or "NO WIN", in the strip beside its game numbers, kept while
+  /// the view pages until the drawn marks are cleared.
+  void ShowResult();
   void ClearDrawnMarks();
   void SetOverlayOpacity(uint8_t opacity);
   void UpdateScrollButtons();
@@ -71,6 +75,7 @@ class KenoTicketHand : public qorView {
   qorText* GamesText() const { return games_.get(); }
   qorText* PriceText() const { return price_.get(); }
   qorText* CostText() const { return cost_.get(); }
+  qorText* ResultText() const { return result_.get(); }
   qorView* Overlay() const { return overlay_.get(); }
   qorView* SpecialBet() const { return specialBet_.get(); }
   bool IsPickMarked(int32_t number) const { return pickMarks_[number - 1]->IsVisible() != 0; }
@@ -100,7 +105,11 @@ class KenoTicketHand : public qorView {
   int32_t holders_ = 0;
   int32_t current_ = 0;
 
-  std::unique_ptr<qorText> name_, range_, picks_, games_, price_, cost_;
+  /// The result text of the shown ticket (ShowResult).
+  void UpdateResult(const KenoTicketRecord& ticket);
+
+  std::unique_ptr<qorText> name_, range_, picks_, games_, price_, cost_, result_;
+  bool resultShown_ = false;
   std::unique_ptr<KenoTicketHandScrollButton> buttons_[4];
   std::unique_ptr<qorView> specialBet_;
   std::unique_ptr<qorView> overlay_;

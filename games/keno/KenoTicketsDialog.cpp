@@ -371,11 +371,9 @@ void KenoTicketDialog::Refresh() {
     special_->Disable();
     itemScrollers_[1]->HideArrows();
   }
-  char bank[48] = "Bank: $";
   Money money{};
   if (Game* game = TheCasino(); game && persons_ > 0) game->GetPlayerBank(names_[person_], 1, &money);
-  AppendMoneyText(bank, &money, true, true);
-  texts_[kBank]->SetText(bank);
+  texts_[kBank]->SetText(("Bank: " + MoneyText(money)).c_str());
   texts_[kBank]->Show();
   UpdateButtons();
   browser_->SetTicket(t);

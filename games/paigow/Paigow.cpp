@@ -67,8 +67,7 @@ Paigow::Paigow() {
 }
 
 Paigow::~Paigow() {
-  delete doneDialog_;
-  doneDialog_ = nullptr;
+  doneDialog_.reset();
   for (auto& p : players_) p.reset();
   for (auto& a : betAreas_) a.reset();
   deck_.reset();
@@ -169,7 +168,6 @@ void Paigow::PrepareRound() {
     banker_ = kHouse;
     phase_ = kPhaseBetting;
   }
-  if (bankerMarker_ && options_.playerBankers && banker_ == kHouse) bankerMarker_->SetCel(kHouse);
 }
 
 void Paigow::SetUpTable() {

@@ -97,6 +97,8 @@ class PaigowCard : public TavloCard {
   void HideHintMarker();
   /// Moves the card and its hint marker by (dx, dy).
   void MoveBy(int32_t dx, int32_t dy);
+  /// Moves the card, its hint marker with it.
+  void MoveTo(int32_t x, int32_t y);
   paigow::CardByte Byte() const;
   qorView* HintMarker() const { return hint_.get(); }
 
@@ -131,6 +133,9 @@ class PaigowHand : public Hand {
   int32_t CountChosen() const;
   void ToggleCard(PaigowCard* card);
   void UnchooseLowCards();
+  /// The set hand laid out in its place's box: the five-card row left of the
+  /// divider, the two-card hand (its higher card first) right of it.
+  void PlaceSplit();
   /// The slots from two bytes (the house way's, or a test's).
   void SetLowHand(paigow::CardByte first, paigow::CardByte second);
   void ArrangeSplit();
@@ -246,7 +251,7 @@ class Paigow : public qorObject {
     return seat >= 0 && seat < paigow::kPlaces ? betAreas_[seat].get() : nullptr;
   }
   PaigowDealer* Dealer() const { return dealer_.get(); }
-  PaigowDoneDialog* DoneDialog() const { return doneDialog_; }
+  PaigowDoneDialog* DoneDialog() const { return doneDialog_.get(); }
   qorView* FirstDealMarker() const { return firstDealMarker_.get(); }
   qorView* BankerMarker() const { return bankerMarker_.get(); }
   qorProp* DeckProp() const { return deckProp_.get(); }
@@ -344,7 +349,7 @@ class Paigow : public qorObject {
   std::unique_ptr<qorView> dealerView_;
   std::unique_ptr<qorView> firstDealMarker_;
   std::unique_ptr<qorView> bankerMarker_;
-  PaigowDoneDialog* doneDialog_ = nullptr;  // shown on the room's plane stack; we delete it
+  std::unique_ptr<PaigowDoneDialog> doneDialog_;  // owned here, shown on the room's plane stack
   paigow::Options options_;
   int32_t banker_ = paigow::kHouse;
   int32_t bankOfferSeat_ = -1;

@@ -132,11 +132,8 @@ void Paigow::AskBanker() {
 }
 
 void Paigow::BankerAnswered(bool yes) {
+  // The marker stays on the seat the bank was offered to, taken or not.
   banker_ = yes ? bankOfferSeat_ : kHouse;
-  if (bankerMarker_) {
-    bankerMarker_->SetCel(banker_);
-    bankerMarker_->Show();
-  }
   currentSeat_ = kSeats - 1;
   PaigowRoomScript* script = Script();
   if (!script) return;

@@ -2,6 +2,7 @@
 // a place's hand with its layout, the choice of the two-card hand and the
 // result markers.
 
+#include <algorithm>
 #include <memory>
 
 #include "casino/room/RoomHelpers.h"
@@ -29,12 +30,21 @@ int32_t PictureFor(int32_t seat) {
   return kPerspectiveCardPictures[seat];
 }
 
-/// Where a hint marker goes from its card, by the card style and the seat.
-Anchor HintOffset(int32_t seat) {
-  static constexpr Anchor kPerspective[kSeats] = {{49, 166}, {203, 346}, {376, 346}, {536, 166}};
-  if (!Perspective() || seat < 0 || seat >= kSeats) return {3, 71};
-  return kPerspective[seat];
+/// How far right of its position a card's face begins, by the card style and
+/// the place.
+int32_t FaceInset(int32_t seat) {
+  if (!Perspective() || seat < 0 || seat >= kPlaces) return 0;
+  return kPerspectiveOrigins[seat].x + kPerspectiveCardInset;
 }
+int32_t FaceTop(int32_t seat) { return Perspective() && seat >= 0 && seat < kPlaces ? kPerspectiveOrigins[seat].y : 0; }
+
+/// Where a hint marker goes from its card: on the card's face, in the strip
+/// the next card of the fan leaves showing, under the rank and suit.
+constexpr int32_t kHintOnFaceX = 1, kHintOnFaceY = 24;
+Anchor HintOffset(int32_t seat) { return {FaceInset(seat) + kHintOnFaceX, FaceTop(seat) + kHintOnFaceY}; }
+
+/// How far a card reaches right of where its face begins.
+int32_t CardReach() { return Perspective() ? kPerspectiveCardReach : kFlatCardWidth; }
 
 std::unique_ptr<qorView> MakeMarker(int32_t picture, int32_t priority) {
   auto v = std::make_unique<qorView>();
@@ -100,7 +110,8 @@ void PaigowCard::ShowHintMarker(int32_t seat) {
   if (!hint_) return;
   const Anchor off = HintOffset(seat);
   hint_->SetPosition(GetX() + off.x, GetY() + off.y);
-  hint_->SetPriority(GetPriority() + 1);
+  // Above every card of the hand, so the fan's next card never hides it.
+  hint_->SetPriority(GetPriority() + kHoldingSize);
   hint_->Show();
 }
 
@@ -112,6 +123,8 @@ void PaigowCard::MoveBy(int32_t dx, int32_t dy) {
   SetPosition(GetX() + dx, GetY() + dy);
   if (hint_) hint_->SetPosition(hint_->GetX() + dx, hint_->GetY() + dy);
 }
+
+void PaigowCard::MoveTo(int32_t x, int32_t y) { MoveBy(x - GetX(), y - GetY()); }
 
 int32_t PaigowCard::HandleEvent(qorEvent* event) {
   if (event->claimed || !IsVisible() || event->type != MOUSE_DOWN || !Contains(event->x, event->y)) return 0;
@@ -293,6 +306,31 @@ void PaigowHand::UnchooseLowCards() {
   }
 }
 
+void PaigowHand::PlaceSplit() {
+  const int32_t seat = owner_ >= 0 && owner_ < kPlaces ? owner_ : kHouse;
+  PaigowCard* low[2] = {CardAt(slot_[0]), CardAt(slot_[1])};
+  if (!low[0] || !low[1]) return;
+  if (low[1]->GetRank() > low[0]->GetRank()) std::swap(low[0], low[1]);
+  // The five-card row fans out left of the box's divider, the two-card hand
+  // lies right of it, over its printed "LOW".
+  const PlaceBox& box = kPlaceBoxes[seat];
+  const int32_t faceLeft = x_ + FaceInset(seat);
+  const int32_t room = box.x + kPlaceDivider - 2 - CardReach() - faceLeft;
+  const int32_t spacing = std::max(1, std::min(kFiveRowSpacing, room / (kHoldingSize - 3)));
+  int32_t x = x_, priority = kHandBasePriority;
+  for (int32_t i = 0; i < Size(); ++i) {
+    if (i == slot_[0] || i == slot_[1]) continue;
+    CardAt(i)->MoveTo(x, y_);
+    CardAt(i)->SetPriority(priority++);
+    x += spacing;
+  }
+  const int32_t lowX = box.x + kPlaceDivider + 1 - FaceInset(seat);
+  for (int32_t j = 0; j < 2; ++j) {
+    low[j]->MoveTo(lowX + j * kLowHandSpacing, y_);
+    low[j]->SetPriority(priority++);
+  }
+}
+
 void PaigowHand::SetLowHand(CardByte first, CardByte second) {
   for (int32_t i = 0; i < Size(); ++i) {
     const CardByte b = CardAt(i)->Byte();
@@ -312,17 +350,9 @@ void PaigowHand::ArrangeSplit() {
   Paigow* p = ThePaigow();
   const int32_t seat = p ? p->CurrentSeat() : owner_;
   const bool faceDown = p && p->IsPhase(kPhaseSettingHands) && p->CurrentSeat() != p->BankerSeat();
-  nextX_ = x_;
-  nextY_ = y_;
-  int32_t priority = kHandBasePriority;
   for (int32_t i = 0; i < Size(); ++i) {
     PaigowCard* c = CardAt(i);
     c->SetSelected(0);
-    if (i != slot_[0] && i != slot_[1]) {
-      c->SetPosition(nextX_, nextY_);
-      c->SetPriority(priority++);
-      nextX_ += Spacing();
-    }
     c->HideHintMarker();
     if (faceDown) {
       c->TurnDown(seat);
@@ -330,15 +360,9 @@ void PaigowHand::ArrangeSplit() {
       c->TurnUp(seat);
     }
   }
-  PaigowCard* a = CardAt(slot_[0]);
-  PaigowCard* b = CardAt(slot_[1]);
-  if (!a || !b) return;
-  if (b->GetRank() > a->GetRank()) std::swap(a, b);
-  for (PaigowCard* c : {a, b}) {
-    c->SetPosition(nextX_, y_ + kLowRowDrop);
-    c->SetPriority(priority++);
-    nextX_ += Spacing();
-  }
+  // The five-card row in its half of the place's box, the two-card hand, the
+  // higher card first, in the other.
+  PlaceSplit();
 }
 
 void PaigowHand::ShowResultMarkers(int32_t twoCard, int32_t fiveCard) {
@@ -363,8 +387,10 @@ void PaigowHand::ShowResultMarkers(int32_t twoCard, int32_t fiveCard) {
       tdx = 80;
     }
     five->SetPosition(x_ + cx + dx, y_ + cy + dy);
-    two->SetPosition(five->GetX() + tdx, five->GetY() + kLowRowDrop);
+    two->SetPosition(five->GetX() + tdx, five->GetY());
   }
+  // The two-card hand's marker sits on it as the five-card row's sits on that.
+  if (PaigowCard* low = CardAt(slot_[0])) two->SetPosition(low->GetX() + (five->GetX() - x_), five->GetY());
   five->Show();
   two->Show();
 }

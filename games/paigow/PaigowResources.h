@@ -63,6 +63,7 @@ inline constexpr int32_t kChipPictures[5] = {33009 + 3, 33009 + 2, 33009 + 1, 33
 inline constexpr int32_t kResultMarkerPicture = 33042;
 /// The hint marker shown beside a recommended card.
 inline constexpr int32_t kHintMarkerPicture = 33043;
+inline constexpr int32_t kHintMarkerSize = 14;
 
 // --- the cards ---------------------------------------------------------------
 /// 54 cels: suit x 13 + rank - 1 (the ace first), cel 52 the joker, cel 53 the back.
@@ -91,8 +92,23 @@ inline constexpr int32_t kPerspectiveSpacing = 17;
 inline constexpr int32_t kFlatSpacing = 16;
 /// A chosen card moves this far down.
 inline constexpr int32_t kChosenDrop = 25;
-/// The two-card hand lies this far below the five-card row.
-inline constexpr int32_t kLowRowDrop = 15;
+/// Each place's box printed on the felt: the five-card row lies left of its
+/// divider, the two-card hand right of it, over the "LOW" printed under it.
+struct PlaceBox {
+  int32_t x, y, w, h;
+};
+inline constexpr PlaceBox kPlaceBoxes[5] = {
+    {2, 80, 156, 66}, {153, 265, 156, 66}, {324, 265, 156, 66}, {474, 80, 156, 66}, {236, 80, 156, 66}};
+inline constexpr int32_t kPlaceDivider = 98;
+/// A split hand: the five-card row's fan and the two-card hand's, narrower
+/// than the dealt seven so both stand in their halves of the box.
+inline constexpr int32_t kFiveRowSpacing = 11;
+inline constexpr int32_t kLowHandSpacing = 12;
+/// How far a card's picture reaches right of where its face begins: the flat
+/// card, and the leaning perspective card with its shadow.
+inline constexpr int32_t kPerspectiveCardReach = 46;
+/// The perspective art draws a card this far right of its cel's origin.
+inline constexpr int32_t kPerspectiveCardInset = 2;
 
 // --- the people at the table --------------------------------------------------
 inline constexpr Anchor kCharacterSeats[4] = {{19, 169}, {79, 301}, {461, 294}, {526, 170}};

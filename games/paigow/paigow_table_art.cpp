@@ -45,8 +45,6 @@ constexpr double kDealerEdgeY = 72;
 struct Box {
   double x, y, w, h;
 };
-constexpr Box kPlaceBoxes[5] = {
-    {2, 80, 156, 66}, {153, 265, 156, 66}, {324, 265, 156, 66}, {474, 80, 156, 66}, {236, 80, 156, 66}};
 constexpr double kSpotRx = 26, kSpotRy = 17;
 
 double Noise(int32_t x, int32_t y) {
@@ -219,7 +217,7 @@ void PrintedPlaces(Canvas& c) {
   cairo_t* cr = c.cr();
   static const char* const kLabels[5] = {"1", "2", "3", "4", "HOUSE"};
   for (int32_t s = 0; s < 5; ++s) {
-    const Box& b = kPlaceBoxes[s];
+    const paigow::PlaceBox& b = paigow::kPlaceBoxes[s];
     c.RoundedRect(b.x + 2, b.y + 2, b.w - 4, b.h - 4, 8);
     c.SetColour(0x000000, 0.12);
     cairo_fill_preserve(cr);
@@ -228,15 +226,15 @@ void PrintedPlaces(Canvas& c) {
     cairo_stroke(cr);
     // The line between the five-card row and the two-card hand.
     c.SetColour(kPrintGold, 0.45);
-    cairo_move_to(cr, b.x + 98, b.y + 8);
-    cairo_line_to(cr, b.x + 98, b.y + b.h - 8);
+    cairo_move_to(cr, b.x + paigow::kPlaceDivider, b.y + 8);
+    cairo_line_to(cr, b.x + paigow::kPlaceDivider, b.y + b.h - 8);
     cairo_stroke(cr);
     cairo_new_path(cr);
     c.TextPath(kSansBold, 9, b.x + 8, b.y + b.h + 11, s == 4 ? "HOUSE" : std::string("PLACE ") + kLabels[s]);
     c.SetColour(kPrintWhite, 0.75);
     cairo_fill(cr);
     cairo_new_path(cr);
-    c.TextPath(kSans, 8, b.x + 104, b.y + b.h + 11, "LOW");
+    c.TextPath(kSans, 8, b.x + paigow::kPlaceDivider + 6, b.y + b.h + 11, "LOW");
     c.SetColour(kPrintGold, 0.8);
     cairo_fill(cr);
   }
@@ -436,23 +434,28 @@ ArtPicture DrawResultMarker() {
   return p;
 }
 
-/// A gold arrow pointing up at a recommended card.
+/// The house way's mark, set on the face of a recommended card: a gold coin
+/// with a dark rim and a white star, plain against any card.
 ArtPicture DrawHintMarker() {
-  Canvas c(18, 14);
+  Canvas c(paigow::kHintMarkerSize, paigow::kHintMarkerSize);
   cairo_t* cr = c.cr();
-  cairo_move_to(cr, 9, 1);
-  cairo_line_to(cr, 17, 9);
-  cairo_line_to(cr, 12, 9);
-  cairo_line_to(cr, 12, 13);
-  cairo_line_to(cr, 6, 13);
-  cairo_line_to(cr, 6, 9);
-  cairo_line_to(cr, 1, 9);
-  cairo_close_path(cr);
-  c.SetGradient(0, 0, 0, 14, {{0, kGoldLight}, {1, kGold}});
+  const double r = paigow::kHintMarkerSize / 2.0;
+  cairo_arc(cr, r, r, r - 0.75, 0, 2 * M_PI);
+  c.SetGradient(0, 0, 0, paigow::kHintMarkerSize, {{0, kGoldLight}, {1, kGold}});
   cairo_fill_preserve(cr);
-  c.SetColour(kGoldDark);
-  cairo_set_line_width(cr, 1);
+  c.SetColour(0x3a2204);
+  cairo_set_line_width(cr, 1.5);
   cairo_stroke(cr);
+  for (int32_t k = 0; k < 10; ++k) {
+    const double angle = -M_PI / 2 + k * M_PI / 5;
+    const double len = k % 2 ? r * 0.3 : r * 0.68;
+    const double x = r + std::cos(angle) * len, y = r + std::sin(angle) * len;
+    if (k == 0) cairo_move_to(cr, x, y);
+    else cairo_line_to(cr, x, y);
+  }
+  cairo_close_path(cr);
+  c.SetColour(0xffffff);
+  cairo_fill(cr);
   ArtPicture p;
   p.Add(c.ToImage());
   return p;
@@ -765,7 +768,8 @@ const ArtEntry kPaigowTableArt[] = {
                     DrawBankerMarker),
     ArtPictureEntry(paigow::kResultMarkerPicture, "Pai gow hand result: won, not won", {1, 2, 22, 22},
                     DrawResultMarker),
-    ArtPictureEntry(paigow::kHintMarkerPicture, "Pai gow hint arrow under a card", {1, 1, 18, 14}, DrawHintMarker),
+    ArtPictureEntry(paigow::kHintMarkerPicture, "Pai gow hint: a gold star coin on a recommended card",
+                    {1, 1, paigow::kHintMarkerSize, paigow::kHintMarkerSize}, DrawHintMarker),
     ArtPictureEntry(paigow::kDealBeginPictureA, "Pai gow dealer's right hand rising to the deck", {1, 8, 0, 0},
                     DrawBeginA),
     ArtPictureEntry(paigow::kDealBeginPictureB, "Pai gow dealer's left hand bringing the deck up", {1, 8, 0, 0},

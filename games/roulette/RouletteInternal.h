@@ -20,8 +20,9 @@ struct Point {
   int32_t x, y;
 };
 
-/// Seat positions of the figures (seat 3, the person's, nearest the wheel end).
-inline constexpr Point kCharacterSeats[roulette::kSeatCount] = {{527, 80}, {527, 242}, {386, 306}, {229, 331}};
+/// Seat positions of the figures (seat 3, the person's, nearest the wheel end,
+/// its plaque clear right of the menu bar's end).
+inline constexpr Point kCharacterSeats[roulette::kSeatCount] = {{527, 80}, {527, 242}, {386, 306}, {258, 331}};
 
 inline constexpr int32_t kTablePriority = 1;
 inline constexpr int32_t kHistoryBoardPriority = 2;

@@ -340,3 +340,33 @@ bool IniFile::PutString(const char* key, const char* value) {
   }
   return Save(fileName_, doc);
 }
+
+IniSnapshot::IniSnapshot(const char* fileName) {
+  Document doc;
+  if (fileName == nullptr || !Load(fileName, doc)) return;
+  loaded_ = true;
+  for (const Line& line : doc.lines) {
+    if (line.kind == Line::kSection) {
+      sections_.push_back(Section{line.name, {}});
+    } else if (line.kind == Line::kKey && !sections_.empty()) {
+      sections_.back().keys.emplace_back(line.name, line.value);
+    }
+  }
+}
+
+int32_t IniSnapshot::GetString(const char* section, const char* key, const char* defaultValue, char* out,
+                               int32_t size) const {
+  if (defaultValue == nullptr) defaultValue = "";
+  if (section == nullptr || key == nullptr) return CopyOut(defaultValue, out, size);
+  const std::string_view sectionName = Trim(section);
+  const std::string_view keyName = Trim(key);
+  for (const Section& s : sections_) {
+    if (!EqualsNoCase(s.name, sectionName)) continue;
+    // Only the first section of a name is searched, as the file reader does.
+    for (const auto& [name, value] : s.keys) {
+      if (EqualsNoCase(name, keyName)) return CopyOut(value, out, size);
+    }
+    break;
+  }
+  return CopyOut(defaultValue, out, size);
+}

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/system/Object.h"
 
@@ -63,4 +65,25 @@ class IniFile : public VIniFile {
   /// Tells the hook about an unreadable file, the first time only.
   void TellUnreadable(const char* reason);
   bool unreadableTold_ = false;
+};
+
+/// A profile-format file read once, for a reader that looks up many keys of a
+/// file it does not write (a catalogue): the same lookup as IniFile::GetString
+/// (names without regard to ASCII case, the first section and key of a name,
+/// blanks trimmed), each answered from memory.
+class IniSnapshot {
+ public:
+  explicit IniSnapshot(const char* fileName);
+  /// False when the file is missing or cannot be read (every lookup then gives
+  /// its default).
+  bool Loaded() const { return loaded_; }
+  int32_t GetString(const char* section, const char* key, const char* defaultValue, char* out, int32_t size) const;
+
+ private:
+  struct Section {
+    std::string name;
+    std::vector<std::pair<std::string, std::string>> keys;
+  };
+  std::vector<Section> sections_;
+  bool loaded_ = false;
 };

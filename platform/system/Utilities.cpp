@@ -14,25 +14,22 @@ extern char** environ;
 
 char* FormatMoney(int32_t dollars, char* buffer, size_t size) {
   if (buffer == nullptr || size == 0) return buffer;
-  // Negative amounts show plainly, without groups ("$-5000"): the money texts
-  // are sized by the grouped form of the largest positive amount.
-  if (dollars < 0) {
-    std::snprintf(buffer, size, "$%d", dollars);
-    return buffer;
-  }
-  const uint32_t amount = static_cast<uint32_t>(dollars);
+  // A negative amount has its sign before the dollar sign ("-$5,000"), as
+  // every money text of the casino; the longest, "-$2,147,483,648", fits.
+  const char* sign = dollars < 0 ? "-$" : "$";
+  const uint32_t amount = dollars < 0 ? static_cast<uint32_t>(-(int64_t{dollars})) : static_cast<uint32_t>(dollars);
   const uint32_t units = amount % 1000;
   const uint32_t thousands = amount / 1000 % 1000;
   const uint32_t millions = amount / 1000000 % 1000;
   const uint32_t billions = amount / 1000000000;
   if (amount > 999999999)
-    std::snprintf(buffer, size, "$%u,%.3u,%.3u,%.3u", billions, millions, thousands, units);
+    std::snprintf(buffer, size, "%s%u,%.3u,%.3u,%.3u", sign, billions, millions, thousands, units);
   else if (amount > 999999)
-    std::snprintf(buffer, size, "$%u,%.3u,%.3u", millions, thousands, units);
+    std::snprintf(buffer, size, "%s%u,%.3u,%.3u", sign, millions, thousands, units);
   else if (amount > 999)
-    std::snprintf(buffer, size, "$%u,%.3u", thousands, units);
+    std::snprintf(buffer, size, "%s%u,%.3u", sign, thousands, units);
   else
-    std::snprintf(buffer, size, "$%u", units);
+    std::snprintf(buffer, size, "%s%u", sign, units);
   return buffer;
 }
 

@@ -18,12 +18,11 @@ int32_t LeadingNumber(const char* text) {
   return static_cast<int32_t>(std::strtol(text, nullptr, 10));
 }
 
-int32_t ReadInt(const std::string& path, const char* section, int32_t key) {
-  IniFile ini(path.c_str(), section);
+int32_t ReadInt(const IniSnapshot& ini, const char* section, int32_t key) {
   char name[8];
   std::snprintf(name, sizeof(name), "%d", key);
   char value[32] = {};
-  ini.GetString(name, "", value, sizeof(value));
+  ini.GetString(section, name, "", value, sizeof(value));
   return LeadingNumber(value);
 }
 
@@ -32,36 +31,37 @@ int32_t ReadInt(const std::string& path, const char* section, int32_t key) {
 FMResourceManager::FMResourceManager() : FMResourceManager(CataloguePath()) {}
 
 FMResourceManager::FMResourceManager(const std::string& iniPath) : path_(iniPath) {
-  LoadTorsos();
-  for (int32_t piece = kHead; piece < kPieceCount; ++piece) LoadSection(lists_[piece], PieceName(piece));
+  // The file is read once; every key is looked up in what was read.
+  const IniSnapshot ini(path_.c_str());
+  LoadTorsos(ini);
+  for (int32_t piece = kHead; piece < kPieceCount; ++piece) LoadSection(ini, lists_[piece], PieceName(piece));
 }
 
-void FMResourceManager::LoadSection(std::vector<ResNumber>& list, const char* section) {
+void FMResourceManager::LoadSection(const IniSnapshot& ini, std::vector<ResNumber>& list, const char* section) {
   for (int32_t key = 1; key <= kMaxCatalogueKey; ++key) {
-    const int32_t view = ReadInt(path_, section, key);
+    const int32_t view = ReadInt(ini, section, key);
     if (view == 0) break;
     list.push_back(ResNumber{view, {}});
   }
 }
 
-void FMResourceManager::LoadTorsos() {
+void FMResourceManager::LoadTorsos(const IniSnapshot& ini) {
   std::vector<ResNumber>& torsos = lists_[kTorso];
-  LoadSection(torsos, PieceName(kTorso));
-  IniFile ini(path_.c_str(), PieceName(kTorso));
+  LoadSection(ini, torsos, PieceName(kTorso));
   for (size_t i = 0; i < torsos.size(); ++i) {
     char name[8];
     std::snprintf(name, sizeof(name), "%zu", i + 1);
     char text[256] = {};
-    ini.GetString(name, "", text, sizeof(text));
-    LoadClothing(torsos[i].clothing, text);
+    ini.GetString(PieceName(kTorso), name, "", text, sizeof(text));
+    LoadClothing(ini, torsos[i].clothing, text);
   }
 }
 
-int32_t FMResourceManager::ClothingKey(int32_t key) {
-  return key >= 1 && key <= kMaxCatalogueKey ? ReadInt(path_, PieceName(kClothing), key) : 0;
+int32_t FMResourceManager::ClothingKey(const IniSnapshot& ini, int32_t key) {
+  return key >= 1 && key <= kMaxCatalogueKey ? ReadInt(ini, PieceName(kClothing), key) : 0;
 }
 
-void FMResourceManager::LoadClothing(std::vector<int32_t>& list, const char* text) {
+void FMResourceManager::LoadClothing(const IniSnapshot& ini, std::vector<int32_t>& list, const char* text) {
   // The torso's own view and the one character after it come first.
   const char* at = text;
   while (*at == ' ' || *at == '\t') ++at;
@@ -82,10 +82,10 @@ void FMResourceManager::LoadClothing(std::vector<int32_t>& list, const char* tex
       if (a < 1) a = 1;
       if (b > kMaxCatalogueKey) b = kMaxCatalogueKey;
       for (int32_t key = a; key <= b; ++key) {
-        if (const int32_t view = ClothingKey(key)) list.push_back(view);
+        if (const int32_t view = ClothingKey(ini, key)) list.push_back(view);
       }
     } else if (std::sscanf(token.c_str(), "%d", &a) == 1) {
-      if (const int32_t view = ClothingKey(a)) list.push_back(view);
+      if (const int32_t view = ClothingKey(ini, a)) list.push_back(view);
     }
   }
 }

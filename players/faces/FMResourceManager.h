@@ -11,6 +11,8 @@
 
 #include "players/faces/FaceData.h"
 
+class IniSnapshot;
+
 namespace faces {
 
 /// The keys a section may have, and the longest clothing reference read.
@@ -46,10 +48,10 @@ class FMResourceManager {
   const std::string& Path() const { return path_; }
 
  private:
-  void LoadSection(std::vector<ResNumber>& list, const char* section);
-  void LoadTorsos();
-  void LoadClothing(std::vector<int32_t>& list, const char* text);
-  int32_t ClothingKey(int32_t key);
+  void LoadSection(const IniSnapshot& ini, std::vector<ResNumber>& list, const char* section);
+  void LoadTorsos(const IniSnapshot& ini);
+  void LoadClothing(const IniSnapshot& ini, std::vector<int32_t>& list, const char* text);
+  int32_t ClothingKey(const IniSnapshot& ini, int32_t key);
   /// The list of a piece (null for CLOTHING and pieces out of range).
   const std::vector<ResNumber>* ListOf(int32_t piece) const;
   /// The views of a piece's list under a torso, as GetView sees them.

@@ -8,7 +8,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <set>
 
+#include "casino/Game.h"
+#include "framework/controls/MBDialog.h"
+#include "platform/host/WinMessages.h"
 #include "platform/system/AtomicFile.h"
 #include "platform/system/Debug.h"
 #include "platform/system/RegularFile.h"
@@ -124,6 +128,33 @@ bool FaceSettings::AddFace(const std::string& fileName) {
     items_.push_back(FaceListItem{fileName, data});
   }
   return true;
+}
+
+std::string FaceSettings::DescribeSkipped() const {
+  std::string text;
+  for (const auto& [name, status] : damaged_) {
+    text += (text.empty() ? "" : ", ") + name + " (" + DescribeStatus(status) + ")";
+  }
+  return text;
+}
+
+std::string SkippedFacesText(const std::string& described) {
+  if (described.empty()) return {};
+  return "These saved faces could not be read, so they are not offered: " + described +
+         ".\nThe faces or the face maker's list of parts (facemaker.ini) are damaged; the files are left as "
+         "they are.";
+}
+
+void TellSkippedFacesOnce(const FaceSettings& faces) {
+  static std::set<std::string> told;
+  std::string fresh;
+  for (const auto& [name, status] : faces.Skipped()) {
+    if (!told.insert(FacePath(name)).second) continue;
+    fresh += (fresh.empty() ? "" : ", ") + name + " (" + DescribeStatus(status) + ")";
+  }
+  if (fresh.empty()) return;
+  const std::string text = SkippedFacesText(fresh);
+  ShowMessageBox(nullptr, text.c_str(), kFileErrorCaption, host::MB_TASKMODAL);
 }
 
 std::string FaceSettings::GetName(int32_t index) const {

@@ -71,11 +71,20 @@ class FaceSettings {
   std::vector<std::string> Names() const;
   /// "*.fac" files of the folder that were not listed, and why.
   const std::vector<std::pair<std::string, FaceFileStatus>>& Skipped() const { return damaged_; }
+  /// The skipped files and why, for the player ("a.fac (damaged), b.fac
+  /// (too short)"); empty when none.
+  std::string DescribeSkipped() const;
 
  private:
   const FMResourceManager* catalogue_;
   std::vector<FaceListItem> items_;
   std::vector<std::pair<std::string, FaceFileStatus>> damaged_;
 };
+
+/// Tells the player of saved faces that could not be read ("File Error"), each
+/// file once a run; the files are left as they are.
+void TellSkippedFacesOnce(const FaceSettings& faces);
+/// The text of that message for the skipped files (empty: nothing to tell).
+std::string SkippedFacesText(const std::string& described);
 
 }  // namespace faces

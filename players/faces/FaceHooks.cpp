@@ -42,7 +42,10 @@ const FMResourceManager* Checking(const FMResourceManager& catalogue) {
 
 std::vector<std::string> SortedFaceNames() {
   const FMResourceManager catalogue;
-  std::vector<std::string> names = FaceSettings(Checking(catalogue)).Names();
+  const FaceSettings faces(Checking(catalogue));
+  // A face left out is said once, not dropped without a word.
+  TellSkippedFacesOnce(faces);
+  std::vector<std::string> names = faces.Names();
   std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
     const int order = strcasecmp(a.c_str(), b.c_str());
     return order != 0 ? order < 0 : a < b;

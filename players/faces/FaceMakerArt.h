@@ -77,9 +77,10 @@ inline constexpr int32_t kSelectorLeft = 48, kSelectorStep = 101, kSelectorTopRo
 inline constexpr int32_t kSelectorWidth = 100, kSelectorHeight = 84;
 /// A pair tile's sides: the left and right margins beside the stand's head.
 inline constexpr int32_t kPairSideWidth = 24;
-/// On torso pages: a mannequin head over the clothing (cel 0) and its neck behind
-/// the torso (cel 1).
+/// On torso pages: a mannequin head over the clothing (cels 0..3, by skin
+/// tone) and its neck behind the torso (cels 4..7, by skin tone).
 inline constexpr int32_t kTorsoExtrasPicture = 2000076;
+inline constexpr int32_t kTorsoExtrasNeckCel = 4;
 
 /// The face being edited, and the gilt frame round it on the panel.
 inline constexpr int32_t kEditFaceX = 503, kEditFaceY = 24;

@@ -182,9 +182,9 @@ void PieceSelectButton::SetPiece(int32_t piece, int32_t entry) {
   }
   if (piece == kTorso && view > 0) {
     extras_[0]->SetView(kTorsoExtrasPicture);
-    extras_[0]->SetCel(0);
+    extras_[0]->SetCel(skin);
     extras_[1]->SetView(kTorsoExtrasPicture);
-    extras_[1]->SetCel(1);
+    extras_[1]->SetCel(kTorsoExtrasNeckCel + skin);
     const int32_t clothing = cat.GetView(kClothing, 0, view);
     for (int32_t k = 0; k < 3; ++k) extras_[k]->SetPosition(x + 1, y);
     extras_[0]->Show();
@@ -205,6 +205,11 @@ void PieceSelectButton::SetPiece(int32_t piece, int32_t entry) {
 
 void PieceSelectButton::SetSkin(int32_t cel) {
   if (views_[0] && views_[0]->IsVisible() && (piece_ == kTorso || piece_ == kHead)) views_[0]->SetCel(cel);
+  // A torso's display head and neck wear the chosen skin too.
+  if (piece_ == kTorso && extras_[0] && extras_[0]->IsVisible()) {
+    extras_[0]->SetCel(cel);
+    extras_[1]->SetCel(kTorsoExtrasNeckCel + cel);
+  }
 }
 
 void PieceSelectButton::Apply() {

@@ -203,7 +203,9 @@ void SaveFaceDialog::Build() {
 
 void SaveFaceDialog::Show() {
   if (mode_ == kRestore && list_->GetCount() == 0) {
-    Tell(kNoFacesToRestore, kRestoreCaption);
+    // Faces that are there but cannot be read are no "no saved faces".
+    if (!skipped_.empty()) Tell(SkippedFacesText(skipped_).c_str(), kFileErrorCaption);
+    else Tell(kNoFacesToRestore, kRestoreCaption);
     Close();
     return;
   }
@@ -220,6 +222,7 @@ void SaveFaceDialog::Show() {
 void SaveFaceDialog::FillList() {
   const FMResourceManager catalogue;
   const FaceSettings faces(catalogue.Empty() ? nullptr : &catalogue);
+  skipped_ = faces.DescribeSkipped();
   for (int32_t i = 0; i < faces.Count(); ++i) {
     FaceData data;
     faces.GetFaceDataAt(i, &data);

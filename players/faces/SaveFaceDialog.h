@@ -126,6 +126,8 @@ class SaveFaceDialog : public qorDialogBox {
 
  private:
   int32_t mode_;
+  /// The faces of the folder that could not be read, as told to the player.
+  std::string skipped_;
   std::unique_ptr<FaceMakerFace> preview_;
   SavedFacesListBox* list_ = nullptr;
   SavedFacesEditBox* nameBox_ = nullptr;

@@ -332,12 +332,20 @@ void MannequinPath(cairo_t* cr) {
   cairo_close_path(cr);
 }
 
+/// The skin a little in the shade of the jaw: the neck and the ears.
+uint32_t ShadedSkin(uint32_t skin) { return MixColour(skin, kShadeTone, 0.12); }
+
+/// The stand's neck, in the skin's own tone.
+void MannequinNeck(Canvas& c, uint32_t skin, double x, double y, double w, double h) {
+  c.Rect(x, y, w, h);
+  SetLitGradient(c, x, y, w, h, ShadedSkin(skin));
+  cairo_fill(c.cr());
+}
+
 void DrawMannequin(Canvas& c, uint32_t skin, double glowAlpha, uint32_t glow) {
   cairo_t* cr = c.cr();
   // The neck and a turned pedestal under it.
-  c.Rect(44, 48, 12, 16);
-  SetLitGradient(c, 44, 48, 12, 16, RampOf(skin).shade);
-  cairo_fill(cr);
+  MannequinNeck(c, skin, 44, 48, 12, 16);
   c.RoundedRect(34, 63, 32, 6, 3);
   SetLitGradient(c, 34, 63, 32, 6, 0x8a5a2a);
   cairo_fill(cr);
@@ -362,7 +370,7 @@ void DrawMannequin(Canvas& c, uint32_t skin, double glowAlpha, uint32_t glow) {
     cairo_scale(cr, 2.6, 5);
     cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
     cairo_restore(cr);
-    SetLitGradient(c, 50 + side * 16.5 - 3, 28, 6, 10, RampOf(skin).shade);
+    SetLitGradient(c, 50 + side * 16.5 - 3, 28, 6, 10, ShadedSkin(skin));
     cairo_fill(cr);
   }
 }
@@ -382,20 +390,18 @@ ArtPicture DrawStand() {
 
 ArtPicture DrawTorsoExtras() {
   ArtPicture p;
-  {
-    // A faceless display head over the torso's collar.
+  for (uint32_t skin : kSkins) {
+    // A faceless display head over the torso's collar, in the chosen skin.
     Canvas c(kFaceW, kFaceH);
     MannequinPath(c.cr());
-    SetLitRadial(c, 50, 31, 22, 0xc8c0cc);
+    SetLitRadial(c, 50, 31, 22, skin);
     cairo_fill(c.cr());
     p.Add(c.ToImage(), 0, 1);
   }
-  {
+  for (uint32_t skin : kSkins) {
     // Its neck, behind the collar.
     Canvas c(kFaceW, kFaceH);
-    c.Rect(43, 44, 14, 20);
-    SetLitGradient(c, 43, 44, 14, 20, 0xa8a0ac);
-    cairo_fill(c.cr());
+    MannequinNeck(c, skin, 43, 44, 14, 20);
     p.Add(c.ToImage(), 0, 1);
   }
   return p;
@@ -561,8 +567,8 @@ const ArtEntry kFaceMakerArt[] = {
                     {1, 12, 0, 0}, DrawSelector),
     ArtPictureEntry(kStandPicture, "Face maker: mannequin stand in the four skin tones, plain, chosen, pointed at",
                     {1, 12, kFaceW, kFaceH}, DrawStand),
-    ArtPictureEntry(kTorsoExtrasPicture, "Face maker: display head and neck over a torso choice",
-                    {1, 2, kFaceW, kFaceH}, DrawTorsoExtras),
+    ArtPictureEntry(kTorsoExtrasPicture, "Face maker: display head and neck over a torso choice, in the four skins",
+                    {1, 2 * static_cast<int32_t>(std::size(kSkins)), kFaceW, kFaceH}, DrawTorsoExtras),
     ArtPictureEntry(kRestoreFacePicture, "Saved faces: restore panel", {1, 1, kSaveFaceWidth, kSaveFaceHeight},
                     DrawRestorePanel),
     ArtPictureEntry(kSaveFacePicture, "Saved faces: save panel", {1, 1, kSaveFaceWidth, kSaveFaceHeight}, DrawSavePanel),

@@ -297,6 +297,16 @@ RgbaImage ClothingCel(int32_t torso, int32_t style) {
                 {{0, Dark(g.colour, 0.45)}, {0.4, Light(g.colour, 0.14)}, {0.62, g.colour}, {1, Dark(g.colour, 0.5)}});
   cairo_fill(cr);
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+  // Above its opening a garment leaves the neck bare (only a turtleneck
+  // climbs it): the skin of the torso shows there in every tone.
+  const double bareTo = g.neck == Neck::Crew ? 61 : g.neck == Neck::Collar ? 56 : g.neck == Neck::Vee ? 58 : 0;
+  if (bareTo > 0) {
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_rectangle(cr, kCx - n, 0, 2 * n, bareTo);
+    cairo_fill(cr);
+    cairo_restore(cr);
+  }
   if (g.inner) {
     // The shirt or top in the opening, and its collar.
     cairo_move_to(cr, kCx - n - 2, 58);

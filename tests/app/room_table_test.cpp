@@ -1,5 +1,6 @@
 // The room table: every room of the program is listed once, each built room
-// reaches its first frame headless, and a room the table lacks changes nothing.
+// reaches its first frame headless, and a number the table lacks leads to the
+// casino floor.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include "casino/Game.h"
 #include "casino/RoomNumbers.h"
 #include "casino/bets/BetAmountControls.h"
+#include "floor/Navigator.h"
 #include "framework/controls/qorButton.h"
 #include "framework/qorRoom.h"
 #include "platform/host/Host.h"
@@ -90,18 +92,40 @@ TEST_F(RoomTableTest, AtEveryMachineTheChipButtonsAndTheirArrowsStandGreyed) {
   }
 }
 
-TEST_F(RoomTableTest, ARoomTheTableLacksChangesNothing) {
+TEST_F(RoomTableTest, ARoomTheTableLacksBuildsTheCasinoFloor) {
   // Past the intro (no movie device here) to the first-choice screen, which stays.
   RunTicks(10);
-  const int32_t first = game_->GetCurrentRoom();
-  qorRoom* room = game_->GetRoom();
-  ASSERT_NE(room, nullptr);
+  ASSERT_NE(game_->GetCurrentRoom(), kRoomCasinoFloor);
   for (int32_t unknown : {13, 42, 8999, 9001, 9010, 65535}) {
-    game_->RequestRoom(unknown);
-    EXPECT_EQ(game_->GetRequestedRoom(), -1) << unknown;
+    SCOPED_TRACE(unknown);
+    game_->RequestRoom(kRoomBlackjack);
     RunTicks(2);
-    EXPECT_EQ(game_->GetCurrentRoom(), first) << unknown;
-    EXPECT_EQ(game_->GetRoom(), room) << unknown;
+    ASSERT_EQ(game_->GetCurrentRoom(), kRoomBlackjack);
+    game_->RequestRoom(unknown);
+    EXPECT_EQ(game_->GetRequestedRoom(), kRoomCasinoFloor);
+    RunTicks(2);
+    EXPECT_EQ(game_->GetCurrentRoom(), kRoomCasinoFloor);
+    EXPECT_EQ(game_->GetPreviousRoom(), kRoomBlackjack);
+    EXPECT_NE(game_->GetRoom(), nullptr);
+  }
+}
+
+// The lounge is left by the casino's entrance, whichever area the player came
+// from (the keno area's hot spot, or the map from anywhere).
+TEST_F(RoomTableTest, LeavingKenoOpensTheFloorAtItsEntrance) {
+  RunTicks(10);
+  for (int32_t from : {Navigator::kAreaKeno, Navigator::kAreaSlots, Navigator::kAreaPoker}) {
+    SCOPED_TRACE(from);
+    game_->RequestRoom(kRoomCasinoFloor);
+    RunTicks(2);
+    Navigator::SetCurrentArea(from);
+    game_->RequestRoom(kRoomKeno);
+    RunTicks(2);
+    ASSERT_EQ(game_->GetCurrentRoom(), kRoomKeno);
+    game_->RequestRoom(kRoomCasinoFloor);
+    RunTicks(2);
+    ASSERT_EQ(game_->GetCurrentRoom(), kRoomCasinoFloor);
+    EXPECT_EQ(Navigator::GetCurrentArea(), Navigator::kAreaEntrance);
   }
 }
 

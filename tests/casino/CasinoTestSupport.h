@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "casino/CasinoRoomLink.h"
 #include "casino/Game.h"
 #include "casino/records/PlayerFile.h"
+#include "casino/room/TableQuestions.h"
 #include "framework/qorRoom.h"
 #include "tests/support/Harness.h"
 
@@ -18,7 +20,7 @@ namespace casinotest {
 
 /// A casino room of every number: it answers the game object's questions with
 /// what the test sets and logs what it is told.
-class FakeRoom : public qorRoom, public CasinoRoomLink {
+class FakeRoom : public qorRoom, public CasinoRoomLink, public TrueCountTable, public PokerFamilyTable {
  public:
   FakeRoom();
   ~FakeRoom() override;
@@ -70,6 +72,8 @@ class GameTest : public ::testing::Test {
   /// Deletes the game object and makes a new one, which reads the settings and
   /// the keno history again.
   void Rebuild();
+  /// The same, running `between` while no game object exists.
+  void Rebuild(const std::function<void()>& between);
   FakeRoom& Room() { return *FakeRoom::current; }
   /// The program folder, ending in '/'.
   std::string Folder() const;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -134,6 +135,83 @@ TEST_F(KenoTest, ATicketRunsAcrossTheWrapAndIsPaidOncePerGame) {
   EXPECT_EQ(ann->kenoPending, 30u);
   EXPECT_EQ(LoadFile(2).kenoPending, 30u);
   EXPECT_EQ(LoadFile(1).kenoPending, 30u) << "the seated person's file follows";
+}
+
+TEST_F(KenoTest, ALostHistoryNeverPaysATicketAgainForAGame) {
+  // Zed's ten-game ticket has played games 10..14 when the history is lost:
+  // the next game object goes on past them, and even numbering set back to 10
+  // pays none of those five games again. A history that is there but cannot be
+  // read is told once; a missing one (a first start) is not.
+  struct Case {
+    const char* what;
+    void (*lose)(const std::string& path);
+    bool told;
+  };
+  const Case cases[] = {
+      {"missing", [](const std::string& p) { std::filesystem::remove(p); }, false},
+      {"cut short", [](const std::string& p) { std::filesystem::resize_file(p, 100); }, true},
+      {"empty", [](const std::string& p) { std::filesystem::resize_file(p, 0); }, true},
+      {"a folder",
+       [](const std::string& p) {
+         std::filesystem::remove(p);
+         std::filesystem::create_directory(p);
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (int n = 0; n < kPlayerFileCount; ++n) std::filesystem::remove(Folder() + PlayerFileName(n));
+    std::filesystem::remove_all(Folder() + "zq9kn.hst");
+    Rebuild();
+    PlayerRecord zed = OnFile("Zed", 100, 2);
+    zed.kenoTickets[0] = OnePick(7, 10, 10);
+    ASSERT_TRUE(SavePlayerFile(zed, Folder() + "user2.log"));
+    G().GetKenoHistory().nextGame = 10;
+    for (int game = 10; game <= 14; ++game) CloseGameWith(7);
+    ASSERT_EQ(LoadFile(2).kenoPending, 15u);
+    EXPECT_EQ(LoadFile(2).kenoTickets[0].settled, 5);
+
+    c.lose(Folder() + "zq9kn.hst");
+    fileErrors_.clear();
+    Rebuild();
+    EXPECT_EQ(G().GetKenoGameNumber(), 15) << "numbering goes on past the games already settled";
+    Frame();
+    Frame();
+    ASSERT_EQ(fileErrors_.size(), c.told ? 1u : 0u);
+    if (c.told) EXPECT_NE(fileErrors_[0].find("zq9kn.hst"), std::string::npos) << fileErrors_[0];
+    std::filesystem::remove_all(Folder() + "zq9kn.hst");
+
+    // Numbering set back to the ticket's first game: its five played games pay nothing.
+    G().GetKenoHistory().nextGame = 10;
+    for (int game = 10; game <= 14; ++game) CloseGameWith(7);
+    EXPECT_EQ(LoadFile(2).kenoPending, 15u) << "games 10..14 were paid before the history was lost";
+    for (int game = 15; game <= 20; ++game) CloseGameWith(7);
+    const PlayerRecord after = LoadFile(2);
+    EXPECT_EQ(after.kenoPending, 30u) << "ten games paid, each once";
+    EXPECT_EQ(after.kenoTickets[0].done, 1);
+    EXPECT_EQ(after.kenoTickets[0].net, 30);
+  }
+}
+
+TEST_F(KenoTest, AHistoryThatCannotBeSavedIsToldOnceAndPlayGoesOn) {
+  PlayerRecord* ann = Seat(0, "Ann", kRecordPerson, 100, 1);
+  ann->kenoTickets[0] = OnePick(7, 10, 3);
+  ASSERT_EQ(G().SaveSeat(0), 1);
+  std::filesystem::remove_all(Folder() + "zq9kn.hst");
+  std::filesystem::create_directory(Folder() + "zq9kn.hst");  // the writer never replaces a folder
+  fileErrors_.clear();
+  G().GetKenoHistory().nextGame = 10;
+  for (int game = 10; game <= 12; ++game) CloseGameWith(7);
+  ASSERT_EQ(fileErrors_.size(), 1u) << "one message for three failed saves";
+  EXPECT_NE(fileErrors_[0].find("zq9kn.hst"), std::string::npos);
+  EXPECT_EQ(ann->kenoPending, 9u) << "the tickets are settled all the same";
+  std::filesystem::remove_all(Folder() + "zq9kn.hst");
+  CloseGameWith(7);  // saved again: a later failure is told again
+  std::filesystem::remove_all(Folder() + "zq9kn.hst");
+  std::filesystem::create_directory(Folder() + "zq9kn.hst");
+  CloseGameWith(7);
+  EXPECT_EQ(fileErrors_.size(), 2u);
+  std::filesystem::remove_all(Folder() + "zq9kn.hst");
 }
 
 TEST_F(KenoTest, BackgroundGamesSettleEveryRecordOnceAGame) {

@@ -49,6 +49,26 @@ TEST_F(GameObjectTest, RoomNames) {
 // A program that starts full screen opens its window before the game object
 // exists: the game takes the window's state, so the first room's "Fill Screen"
 // item is checked from the start.
+TEST_F(GameObjectTest, SettingsFoundUnreadableBeforeTheGameAreToldOnceItCan) {
+  // The settings are read before the game object exists (the window's mode
+  // and size): what could not be read then is told on the game's first frame,
+  // once however often the file was tried.
+  Rebuild([] {
+    Game::NoteSettingsUnreadable("/home/quarro4.ini", "it cannot be read");
+    Game::NoteSettingsUnreadable("/home/quarro4.ini", "it cannot be read");
+  });
+  EXPECT_TRUE(fileErrors_.empty()) << "nothing can be shown before a room is up";
+  Frame();
+  Frame();
+  ASSERT_EQ(fileErrors_.size(), 1u);
+  EXPECT_EQ(fileErrors_[0], "/home/quarro4.ini: it cannot be read");
+  // Once the game exists it tells at once, and still once a file.
+  G().ReportSettingsUnreadable("/home/quarro4.ini", "it cannot be read");
+  Game::NoteSettingsUnreadable("/home/other.ini", "it cannot be read");
+  ASSERT_EQ(fileErrors_.size(), 2u);
+  EXPECT_EQ(fileErrors_[1], "/home/other.ini: it cannot be read");
+}
+
 TEST_F(GameObjectTest, TheFillScreenCheckStartsFromTheWindow) {
   Window* window = GetApplication()->GetWindow();
   ASSERT_NE(window, nullptr);

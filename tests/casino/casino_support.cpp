@@ -38,8 +38,11 @@ GameTest::GameTest() {
   Enter(kRoomCasinoFloor);
 }
 
-void GameTest::Rebuild() {
+void GameTest::Rebuild() { Rebuild([] {}); }
+
+void GameTest::Rebuild(const std::function<void()>& between) {
   game_.reset();
+  between();
   game_ = std::make_unique<Game>();
   game_->SetFileFolder(Folder());
   game_->SetFileErrorReporter([this](const std::string& path, const std::string& reason) {

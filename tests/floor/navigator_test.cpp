@@ -10,6 +10,8 @@
 
 #include "casino/bets/BetTag.h"
 #include "floor/FloorResources.h"
+#include "floor/RaceBook.h"
+#include "framework/qorText.h"
 #include "framework/qorGame.h"
 #include "platform/graphics/PixelBuffer.h"
 #include "platform/runtime/Window.h"
@@ -251,6 +253,43 @@ TEST_F(FloorWorld, ASpotWithoutALabelNeverShowsATipButStillTakesItsClick) {
   EXPECT_EQ(dead->GetTip(), nullptr);
   EXPECT_EQ(dead->GetHoverTicks(), 0);
   EXPECT_TRUE(Nav()->GetBackgroundProp()->IsVisible());  // the race runs on the screens here
+}
+
+// The race book: a race every two minutes of casino time, a card of ten.
+TEST(RaceBook, NamesTheNextRaceAndCountsDownToItsPost) {
+  struct Case {
+    int32_t ticks;
+    const char* title;
+  } const cases[] = {
+      {0, "RACE 1 - POST 2:00"},
+      {59, "RACE 1 - POST 2:00"},
+      {60, "RACE 1 - POST 1:59"},
+      {racebook::kRaceInterval - 1, "RACE 1 - POST 0:01"},
+      {racebook::kRaceInterval, "RACE 2 - POST 2:00"},
+      {9 * racebook::kRaceInterval + 30 * 60, "RACE 10 - POST 1:30"},
+      {10 * racebook::kRaceInterval, "RACE 1 - POST 2:00"},
+      {-5, "RACE 1 - POST 2:00"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(racebook::ScreenTitle(racebook::NextRaceAt(c.ticks)), c.title) << c.ticks;
+}
+
+// The horse racing area's race screen follows the book as the floor runs; the
+// other areas have no race title.
+TEST_F(FloorWorld, TheRaceScreenShowsTheBooksNextRaceAsTimeGoesBy) {
+  Enter(kRoomCasinoFloor);
+  Nav()->GoArea(1202, 1);
+  Frame();
+  ASSERT_EQ(Nav()->GetRaceTitles().size(), 1u);
+  qorText* title = Nav()->GetRaceTitles()[0].get();
+  EXPECT_TRUE(title->IsVisible());
+  const std::string first = title->GetText();
+  EXPECT_EQ(first, racebook::ScreenTitle(racebook::NextRaceAt(game_->GetTime())));
+  Frames(130);
+  const std::string later = title->GetText();
+  EXPECT_NE(later, first) << "the post time counts down";
+  EXPECT_EQ(later, racebook::ScreenTitle(racebook::NextRaceAt(game_->GetTime())));
+  Nav()->GoArea(1201, 1);
+  EXPECT_TRUE(Nav()->GetRaceTitles().empty());
 }
 
 TEST_F(FloorWorld, TheCountingSpotDoesNothingVisibleFromTheHardDisk) {

@@ -10,10 +10,13 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "casino/records/PlayerFile.h"
+#include "framework/controls/MBDialog.h"
 #include "framework/controls/qorButton.h"
 #include "framework/qorEvent.h"
 #include "platform/system/AtomicFile.h"
@@ -356,6 +359,29 @@ TEST_F(FaceMakerTest, SavingOverAFaceAsksWithThatFaceInView) {
   EXPECT_EQ(Face().skinCel, 0);
 }
 
+TEST_F(FaceMakerTest, FacesThatCannotBeReadAreNamedNotPassedOverInSilence) {
+  // A face of impossible values and one cut short: the sign-in names them
+  // once, and Restore names them rather than saying there are no faces.
+  WriteFace("Good", 2);
+  WriteBytes("faces/Broken.fac", std::vector<uint8_t>(76, 0xFF));
+  WriteBytes("faces/Short.fac", std::vector<uint8_t>(10, 1));
+  ASSERT_NE(Open(), nullptr);
+  const std::string atSignIn = LastMessage();
+  EXPECT_NE(atSignIn.find("Broken.fac (damaged)"), std::string::npos) << atSignIn;
+  EXPECT_NE(atSignIn.find("Short.fac (not 76 bytes)"), std::string::npos) << atSignIn;
+  EXPECT_EQ(atSignIn.find("Good.fac"), std::string::npos) << atSignIn;
+  ShowMessageBox(nullptr, "marker", "Test", 0);
+  Create();
+  EXPECT_EQ(LastMessage(), "marker") << "told once a run";
+  Answers("");
+  std::filesystem::remove(Folder() + "faces/Good.fac");
+  Function(FaceMakerDialog::kRestore);
+  EXPECT_NE(LastMessage(), kNoFacesToRestore);
+  EXPECT_NE(LastMessage().find("Broken.fac (damaged)"), std::string::npos) << LastMessage();
+  EXPECT_EQ(Saver(), nullptr);
+  EXPECT_TRUE(FaceExists("Broken")) << "left as it is";
+}
+
 TEST_F(FaceMakerTest, RestoreLoadsAFaceAndDeleteRemovesOnlyWhatNoOneWears) {
   Create();
   Answers("");
@@ -421,6 +447,49 @@ TEST_F(FaceMakerTest, RestoreLoadsAFaceAndDeleteRemovesOnlyWhatNoOneWears) {
   EXPECT_FALSE(Saver()->GetDelete()->IsEnabled());
   EXPECT_FALSE(FaceExists("amber"));
   EXPECT_FALSE(FaceExists("Cleo"));
+}
+
+TEST_F(FaceMakerTest, SigningInKeepsTheFaceOfAPlayerWhileItIsAway) {
+  // Pat's face is missing, damaged or unreadable for a while: the sign-in
+  // shows the standard picture, and signing in keeps the file's face name (and
+  // every other field Pat did not change).
+  struct Case {
+    const char* what;
+    void (*make)(const std::string& path);
+  };
+  const Case cases[] = {
+      {"missing", [](const std::string&) {}},
+      {"damaged", [](const std::string& p) { std::ofstream(p, std::ios::binary) << std::string(76, '\xff'); }},
+      {"cut short", [](const std::string& p) { std::ofstream(p, std::ios::binary) << "abc"; }},
+      {"a folder", [](const std::string& p) { std::filesystem::create_directories(p); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(Folder() + "faces");
+    WriteFace("Other", 3);
+    PlayerRecord pat = WritePlayer(0, "Pat", 100, 4);
+    std::strcpy(pat.faceName, "Ruby.fac");
+    ASSERT_TRUE(SavePlayerFile(pat, FilePath(0)));
+    c.make(Folder() + "faces/Ruby.fac");
+    const std::vector<uint8_t> before = ReadBytes("user0.log");
+
+    ASSERT_NE(Open(), nullptr);
+    Dialog()->GetList()->SelectIndex(Dialog()->GetList()->IndexOfText("Pat", 0));
+    EXPECT_TRUE(Dialog()->IsStandardPicture()) << "the standard picture stands in";
+    ClickButton(players::LoginButton::kOk);
+    ASSERT_EQ(Dialog(), nullptr);
+    EXPECT_STREQ(G().GetPlayerRecord(0)->faceName, "Ruby.fac");
+    const PlayerRecord saved = LoadPlayer(0);
+    EXPECT_STREQ(saved.faceName, "Ruby.fac") << "the link is kept for when the face is back";
+    EXPECT_EQ(saved.look, 4);
+    PlayerRecord expected = pat;
+    expected.seat = 0;
+    std::vector<uint8_t> image(kPlayerRecordSize);
+    EncodePlayerRecord(expected, image.data());
+    EXPECT_EQ(ReadBytes("user0.log"), image) << "signing in changed a field Pat never touched";
+    (void)before;
+    G().InitPlayer(0, nullptr);
+  }
 }
 
 TEST_F(FaceMakerTest, AFaceThatCannotBeWrittenIsToldAndTheDialogsStay) {

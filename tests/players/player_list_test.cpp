@@ -6,9 +6,12 @@
 #include <cstring>
 #include <filesystem>
 
+#include <sys/stat.h>
+
 #include "casino/CasinoRoom.h"
 #include "casino/dialogs/CasinoGameDialog.h"
 #include "casino/records/PlayerFile.h"
+#include "framework/controls/MBDialog.h"
 #include "players/LoginEntry.h"
 #include "players/LoginListBox.h"
 #include "tests/players/PlayersWorld.h"
@@ -62,6 +65,34 @@ TEST_F(PlayerListTest, OnlyWholeRecordsAreListedSortedIgnoringCaseAndNothingIsWr
   EXPECT_EQ(ReadBytes("user3.log"), longer);
   EXPECT_EQ(ReadBytes("user5.log"), noiseBefore);
   EXPECT_STREQ(G().GetPlayerRecord(0)->name, "Bob");
+}
+
+TEST_F(PlayerListTest, FilesThatHoldNoPlayerAreToldOnceAndLeftAsTheyAre) {
+  WritePlayer(0, "Bob", 200);
+  WriteBytes("user2.log", std::vector<uint8_t>(100, 7));                  // short
+  WriteBytes("user3.log", std::vector<uint8_t>(kPlayerRecordSize + 1, 0));  // longer
+  std::vector<uint8_t> noise(kPlayerRecordSize);
+  for (size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<uint8_t>(i * 37 + 11);
+  WriteBytes("user5.log", noise);                                          // random
+  std::filesystem::create_directory(Folder() + "user7.log");              // a folder
+  ASSERT_EQ(mkfifo((Folder() + "user8.log").c_str(), 0644), 0);            // a pipe
+  std::filesystem::create_symlink(Folder() + "user9.log", Folder() + "user9.log");  // a link loop
+  WritePlayer(11, "", 5);                                                  // no name
+
+  ASSERT_NE(Open(), nullptr);
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"Bob"}));
+  const std::string told = LastMessage();
+  for (const char* file : {"user2.log", "user3.log", "user5.log", "user7.log", "user8.log", "user9.log", "user11.log"})
+    EXPECT_NE(told.find(file), std::string::npos) << file << " is not named in: " << told;
+  EXPECT_EQ(told.find("user0.log"), std::string::npos) << "Bob's file reads";
+  EXPECT_EQ(ReadBytes("user5.log"), noise) << "left as it is";
+  ClickButton(LoginButton::kOk);
+  ASSERT_EQ(Dialog(), nullptr);
+  // Opened again in the same run, the same files are not told again.
+  ShowMessageBox(nullptr, "marker", "Test", 0);
+  ASSERT_NE(Open(), nullptr);
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"Bob"}));
+  EXPECT_EQ(LastMessage(), "marker");
 }
 
 TEST_F(PlayerListTest, OnlyNamesTheSignInCouldHaveMadeAreOffered) {

@@ -114,3 +114,29 @@ TEST(HouseMotion, EaseStartsAndEndsStillAndIsSymmetric) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HouseLettering, EachFontFileIsLoadedOnceHoweverManyTextsAreLettered) {
+  Canvas canvas(120, 40);
+  const double first = Canvas::TextWidth(house::kSansBold, 14, "Warm up");
+  ASSERT_GT(first, 0) << house::kSansBold << " must be installed for the art";
+  const int64_t before = Canvas::FontFileLoads();
+  for (int i = 0; i < 200; ++i) {
+    const std::string text = "Bet " + std::to_string(i);
+    EXPECT_GT(Canvas::TextWidth(house::kSansBold, 10 + i % 7, text), 0);
+    EXPECT_TRUE(canvas.TextPath(house::kSansBold, 12, 2, 30, text));
+  }
+  EXPECT_EQ(Canvas::FontFileLoads(), before) << "a font already loaded is loaded again for a text";
+  // Sizes are set per text: the same face at twice the size is twice as wide.
+  EXPECT_NEAR(Canvas::TextWidth(house::kSansBold, 28, "Warm up"), 2 * Canvas::TextWidth(house::kSansBold, 14, "Warm up"),
+              1.0);
+  // A second font is loaded once, and a missing one reports no width each time.
+  Canvas::TextWidth(house::kSerifBold, 14, "Jackpot");
+  Canvas::TextWidth(house::kSerifBold, 20, "Jackpot");
+  EXPECT_EQ(Canvas::FontFileLoads(), before + 1);
+  EXPECT_EQ(Canvas::TextWidth("NoSuchFont-Regular.ttf", 14, "x"), 0);
+  EXPECT_FALSE(canvas.TextPath("NoSuchFont-Regular.ttf", 14, 0, 10, "x"));
+}
+
+}  // namespace

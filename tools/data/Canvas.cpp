@@ -5,31 +5,64 @@
 #include FT_OUTLINE_H
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <map>
 
 #include "tools/data/GlyphFont.h"
 
 namespace {
 
+std::atomic<int64_t> g_fontFileLoads{0};
+
 double Red(uint32_t c) { return ((c >> 16) & 0xff) / 255.0; }
 double Green(uint32_t c) { return ((c >> 8) & 0xff) / 255.0; }
 double Blue(uint32_t c) { return (c & 0xff) / 255.0; }
 
-/// A face loaded for one piece of lettering; freed with its library.
-struct LoadedFace {
-  FT_Library library = nullptr;
-  FT_Face face = nullptr;
-  bool Load(const std::string& name, double size) {
+/// The faces of the lettering, each font file found and loaded once per
+/// thread (FreeType faces are not shared between threads) and kept until the
+/// thread ends: a catalogue letters thousands of texts in a handful of fonts.
+class FaceCache {
+ public:
+  ~FaceCache() {
+    for (auto& [name, face] : faces_) {
+      if (face) FT_Done_Face(face);
+    }
+    if (library_) FT_Done_FreeType(library_);
+  }
+  /// The face of the font file `name` set at `size` pixels per em; null when it
+  /// does not load (which is remembered too).
+  FT_Face Get(const std::string& name, double size) {
+    auto it = faces_.find(name);
+    if (it == faces_.end()) it = faces_.emplace(name, Load(name)).first;
+    FT_Face face = it->second;
+    if (!face) return nullptr;
+    if (FT_Set_Char_Size(face, 0, static_cast<FT_F26Dot6>(std::lround(size * 64)), 72, 72) != 0) return nullptr;
+    return face;
+  }
+
+ private:
+  FT_Face Load(const std::string& name) {
     const std::string path = FindFontFile(name);
-    if (path.empty() || FT_Init_FreeType(&library) != 0) return false;
-    if (FT_New_Face(library, path.c_str(), 0, &face) != 0) return false;
-    return FT_Set_Char_Size(face, 0, static_cast<FT_F26Dot6>(std::lround(size * 64)), 72, 72) == 0;
+    if (path.empty()) return nullptr;
+    if (!library_ && FT_Init_FreeType(&library_) != 0) {
+      library_ = nullptr;
+      return nullptr;
+    }
+    FT_Face face = nullptr;
+    if (FT_New_Face(library_, path.c_str(), 0, &face) != 0) return nullptr;
+    ++g_fontFileLoads;
+    return face;
   }
-  ~LoadedFace() {
-    if (face) FT_Done_Face(face);
-    if (library) FT_Done_FreeType(library);
-  }
+
+  FT_Library library_ = nullptr;
+  std::map<std::string, FT_Face> faces_;
 };
+
+FaceCache& Faces() {
+  thread_local FaceCache cache;
+  return cache;
+}
 
 /// State of an outline being turned into a Cairo path.
 struct PathWalk {
@@ -174,19 +207,19 @@ namespace {
 /// position of each; the pen's end, or -1 when the font does not load.
 template <typename F>
 double WalkText(const std::string& face, double size, const std::string& text, F glyph) {
-  LoadedFace f;
-  if (!f.Load(face, size)) return -1;
+  const FT_Face loaded = Faces().Get(face, size);
+  if (!loaded) return -1;
   double pen = 0;
   FT_UInt previous = 0;
   for (unsigned char c : text) {
-    const FT_UInt index = FT_Get_Char_Index(f.face, c);
-    if (previous && index && FT_HAS_KERNING(f.face)) {
+    const FT_UInt index = FT_Get_Char_Index(loaded, c);
+    if (previous && index && FT_HAS_KERNING(loaded)) {
       FT_Vector k;
-      if (FT_Get_Kerning(f.face, previous, index, FT_KERNING_UNFITTED, &k) == 0) pen += k.x / 64.0;
+      if (FT_Get_Kerning(loaded, previous, index, FT_KERNING_UNFITTED, &k) == 0) pen += k.x / 64.0;
     }
-    if (FT_Load_Glyph(f.face, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) continue;
-    glyph(f.face->glyph, pen);
-    pen += f.face->glyph->advance.x / 64.0;
+    if (FT_Load_Glyph(loaded, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) continue;
+    glyph(loaded->glyph, pen);
+    pen += loaded->glyph->advance.x / 64.0;
     previous = index;
   }
   return pen;
@@ -207,6 +240,8 @@ bool Canvas::TextPath(const std::string& face, double size, double x, double y, 
            cairo_close_path(cr_);
          }) >= 0;
 }
+
+int64_t Canvas::FontFileLoads() { return g_fontFileLoads.load(); }
 
 double Canvas::TextWidth(const std::string& face, double size, const std::string& text) {
   return std::max(0.0, WalkText(face, size, text, [](FT_GlyphSlot, double) {}));

@@ -60,6 +60,9 @@ class Canvas {
   bool TextPath(const std::string& face, double size, double x, double y, const std::string& text);
   /// Width of the text's advance in pixels (0 when the font does not load).
   static double TextWidth(const std::string& face, double size, const std::string& text);
+  /// How many times a font file has been loaded so far (each is loaded once per
+  /// thread, however many texts are lettered in it).
+  static int64_t FontFileLoads();
 
  private:
   int32_t width_ = 0;

@@ -151,9 +151,12 @@ int Add(const std::string& path, const std::string& tagText, const std::string& 
         const std::vector<uint8_t>* data, const std::string& file, const std::string& name) {
   uint32_t tag = 0, id = 0;
   if (!ParseTag(tagText, &tag) || !ParseNumber(idText, &id)) return Fail("bad tag or id");
-  std::FILE* existing = std::fopen(path.c_str(), "rb");
-  const bool create = existing == nullptr;
-  if (existing) std::fclose(existing);
+  // A pipe or a device of that name would block the open for ever: only a
+  // missing archive is created, only a regular file is added to.
+  std::error_code ec;
+  const std::filesystem::file_type type = std::filesystem::status(path, ec).type();
+  const bool create = type == std::filesystem::file_type::not_found;
+  if (!create && type != std::filesystem::file_type::regular) return Fail(path + " is not a regular file");
   const bool ok = UpdateArchive(path, create, [&](PRF& prf) {
     return data ? prf.AddData(data->data(), static_cast<uint32_t>(data->size()), tag, id, name.c_str())
                 : prf.AddFile(file.c_str(), tag, id, name.c_str());

@@ -286,6 +286,26 @@ TEST_F(CrapsOptions, ATournamentFixesTheOdds) {
   game_->SetTournamentInProgress(0);
 }
 
+// A player's losses read as every other money text writes them, the minus
+// before the dollar sign, and under a dollar keep their "0". (A bank below zero
+// is damage a player file never holds: the losses are the nets.)
+TEST_F(Options, StatsWriteLossesWithTheSignBeforeTheDollar) {
+  PlayerRecord dana;
+  game_->InitPlayer(0, &dana);
+  dana.kind = kRecordPerson;
+  std::snprintf(dana.name, sizeof dana.name, "Dana");
+  dana.bank = MakeMoney(349, 0);
+  dana.games[kGameBlackjack].SetMoney(block::kBjNet, MakeMoney(-650, -50));
+  dana.games[kGameCraps].SetMoney(block::kCrapsNet, MakeMoney(0, -50));
+  ASSERT_TRUE(game_->SavePlayer(&dana, PlayerFileName(7).c_str()));
+  game_->SaveSeat(0);
+  CasinoStatsTab* stats = OpenOptions(CasinoGameDialog::kStatsTab)->GetStatsTab();
+  stats->GetPlayerList()->SelectText("Dana", 1);
+  EXPECT_STREQ(stats->GetLine(0)->GetText(), "Bankroll: $349.00");
+  EXPECT_STREQ(stats->GetLine(1)->GetText(), "Total net: -$651.00");
+  EXPECT_STREQ(stats->GetLine(5)->GetText(), "Total net: -$650.50") << "the blackjack room's game";
+}
+
 TEST_F(Options, StatsSumWithCents) {
   PlayerRecord carl;
   game_->InitPlayer(0, &carl);
@@ -419,6 +439,66 @@ TEST_F(Options, EveryCheckBoxLabelAndSeatButtonEndsInsideItsFrame) {
     ASSERT_NE(drop, nullptr);
     const qorRECT frame = FrameRect(kPlayersFrames[i]);
     EXPECT_LE(drop->GetX() + drop->GetWidth(), frame.right - kEdge) << "seat " << i << "'s list";
+  }
+  Press(GameDlgButton::kCancel);
+}
+
+/// The poker table: eight seats, paged four at a time on the Players tab.
+inline const RoomTableEntry kPokerTableRooms[] = {
+    {kRoomPoker, "Poker", room_test::BuildTestTable},
+    {kRoomCasinoFloor, "Casino", room_test::BuildTestTable},
+};
+
+class PokerPlayersPages : public HouseDialogsWorld {
+ protected:
+  void SetUp() override {
+    Game::SetRoomTable(kPokerTableRooms, std::size(kPokerTableRooms));
+    Persons({{"Sophie", 5000}, {"", 0}, {"", 0}, {"", 0}});
+    ASSERT_NE(EnterTable(kRoomPoker), nullptr);
+  }
+  /// Which way the button's arrow points on the screen: +1 right, -1 left,
+  /// by the arrow's back (its tall edge) lying in the left or the right half.
+  int32_t ArrowDirection(qorButton* button) {
+    Shot("options_players_poker");
+    const std::vector<uint32_t>& screen = host_->Screen();
+    qorPlane* plane = button->GetPlane();
+    const int32_t left = plane->GetLeft() + button->GetX(), top = plane->GetTop() + button->GetY();
+    const int32_t w = button->GetWidth(), h = button->GetHeight();
+    const uint32_t face = screen[static_cast<size_t>(top + h / 2) * 640 + left + 3] & 0xffffff;
+    int32_t tallest = 0, tallestColumn = 0;
+    for (int32_t x = 4; x < w - 4; ++x) {
+      int32_t count = 0;
+      for (int32_t y = 3; y < h - 3; ++y)
+        if ((screen[static_cast<size_t>(top + y) * 640 + left + x] & 0xffffff) != face) ++count;
+      if (count > tallest) tallest = count, tallestColumn = x;
+    }
+    return tallestColumn < w / 2 ? 1 : -1;
+  }
+  void Press(int32_t code) { ClickOn(GetCasinoGameDialog()->GetButton(code)); }
+};
+
+// On the first page only the way on to seats 5 to 8 is lit, and its arrow
+// points right, on the right; on the second only the way back, pointing left.
+TEST_F(PokerPlayersPages, TheLitArrowPointsTheWayItTurnsThePage) {
+  CasinoGameDialog* dialog = OpenOptions(CasinoGameDialog::kPlayersTab);
+  ASSERT_NE(dialog, nullptr);
+  CasinoPlayersTab* players = dialog->GetPlayersTab();
+  PlayerSwapButton* a = players->GetSwapButton(0);
+  PlayerSwapButton* b = players->GetSwapButton(1);
+  ASSERT_TRUE(a && b);
+  for (int32_t page : {1, 2, 1}) {
+    SCOPED_TRACE(page);
+    const int32_t first = page == 1 ? 0 : 4;
+    EXPECT_EQ(players->GetBox(0)->GetRecord(), dialog->GetPlayerRecord(first));
+    ASSERT_NE(a->IsEnabled(), b->IsEnabled()) << "one way is lit";
+    PlayerSwapButton* lit = a->IsEnabled() ? a : b;
+    PlayerSwapButton* unlit = lit == a ? b : a;
+    const int32_t way = page == 1 ? 1 : -1;
+    EXPECT_EQ(ArrowDirection(lit), way);
+    EXPECT_EQ(ArrowDirection(unlit), -way);
+    EXPECT_EQ(lit->GetX() > unlit->GetX() ? 1 : -1, way) << "the arrow on the side it points to";
+    ClickOn(lit);
+    EXPECT_EQ(players->GetBox(0)->GetRecord(), dialog->GetPlayerRecord(page == 1 ? 4 : 0));
   }
   Press(GameDlgButton::kCancel);
 }

@@ -128,7 +128,7 @@ TEST_F(Stats, TheFourRowsForEveryKindOfFigure) {
       {"half a dollar lost", {5, 50}, {0, 0}, {0, -50}, {0, -50},
        {"Bank: $5.50", "Total bet: $0.00", "Last net: $0.50", "Session net: -$0.50"}},
       {"in debt", {-40, 0}, {0, 0}, {-1000, 0}, {-2040, 0},
-       {"Bank: $-40.00", "Total bet: $0.00", "Just lost: $1,000.00", "Session net: -$2,040.00"}},
+       {"Bank: -$40.00", "Total bet: $0.00", "Just lost: $1,000.00", "Session net: -$2,040.00"}},
   };
   for (const Case& c : cases) {
     for (int32_t seat : {0, 1}) {

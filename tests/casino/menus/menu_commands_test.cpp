@@ -166,6 +166,7 @@ TEST_F(MenuCommands, DecodingTheGamesMenu) {
 TEST_F(MenuCommands, ChangingStakesDuringARoundAsksFirst) {
   Enter(kRoomCraps);
   Room().canLeave = 0;
+  Room().onTable = MakeMoney(25, 0);
   Answer({"no", "yes"});
   Choose(kMenuKindGames, 17);
   EXPECT_EQ(LastMessage(),
@@ -306,6 +307,40 @@ TEST_F(MenuCommands, LeavingTheTable) {
   EXPECT_EQ(LastMessage(), "You have a game of Keno in progress.  Are you sure you want to leave?");
   Settle();
   EXPECT_EQ(G().GetCurrentRoom(), kRoomKeno);
+}
+
+// A table's round whose bets are all settled (pai gow's "Next Hand", the
+// roulette layout under review) still runs, but leaving forfeits nothing:
+// the player goes without the question. A bet on the table is asked about.
+TEST_F(MenuCommands, LeavingAsksOnlyWhileABetIsOnTheTable) {
+  struct Case {
+    const char* name;
+    int32_t room;
+    int32_t leaveCommand;
+    int32_t dollarsOnTable;
+    bool asks;
+  } const cases[] = {
+      {"pai gow, hand settled", kRoomPaiGow, 168, 0, false},
+      {"roulette, reviewing", kRoomRoulette, 170, 0, false},
+      {"blackjack, hand settled", kRoomBlackjack, 164, 0, false},
+      {"pai gow, bet on the spot", kRoomPaiGow, 168, 25, true},
+      {"roulette, bet on the layout", kRoomRoulette, 170, 5, true},
+      {"keno, drawing", kRoomKeno, 167, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Enter(c.room);
+    Room().canLeave = 0;
+    Room().onTable = MakeMoney(c.dollarsOnTable, 0);
+    // Asked, the answer is No and the player stays.
+    Answer({"no"});
+    Choose(kMenuKindExit, c.leaveCommand);
+    const bool settled = !Room().log.empty() && Room().log.back() == "settle";
+    Settle();
+    EXPECT_EQ(G().GetCurrentRoom(), c.asks ? c.room : kRoomCasinoFloor);
+    EXPECT_EQ(settled, !c.asks);
+    if (c.asks) EXPECT_NE(LastMessage().find("Are you sure you want to leave?"), std::string::npos) << LastMessage();
+  }
 }
 
 TEST_F(MenuCommands, ExitAsksTheQuitQuestionNotLeaving) {

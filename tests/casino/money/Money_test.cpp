@@ -56,4 +56,18 @@ TEST(Money, TextFormMatchesTheCasinoStyle) {
   }
 }
 
+// The one form of money the player reads: sign, dollar sign, groups, cents.
+TEST(Money, MoneyTextPutsTheSignBeforeTheDollarSign) {
+  struct Case {
+    Money amount;
+    bool withCents;
+    const char* text;
+  } const cases[] = {
+      {{1234, 50}, true, "$1,234.50"},   {{-651, 0}, true, "-$651.00"},  {{0, 50}, true, "$0.50"},
+      {{0, -50}, true, "-$0.50"},        {{0, 0}, true, "$0.00"},        {{0, 0}, false, "$0"},
+      {{-5000, 0}, false, "-$5,000"},    {{0, -50}, false, "$0"},        {{-2000000000, -99}, true, "-$2,000,000,000.99"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(MoneyText(c.amount, c.withCents), c.text) << c.text;
+}
+
 }  // namespace

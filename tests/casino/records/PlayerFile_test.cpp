@@ -180,7 +180,8 @@ TEST(SavedFilesInPlaceOfAPipe, EveryLoaderTakesItForMissing) {
       {"gne.bin",
        [](const std::string& p) {
          halloffame::Image image;
-         return halloffame::ReadImage(p, &image) != halloffame::FileState::kMissing;
+         const halloffame::FileState state = halloffame::ReadImage(p, &image);
+         return state != halloffame::FileState::kMissing && state != halloffame::FileState::kUnreadable;
        }},
   };
   for (const Case& c : cases) {

@@ -58,6 +58,7 @@ PlayerRecord DistinctRecord() {
     t.games = static_cast<int8_t>(1 + i % 100);
     t.special = 1;
     t.done = static_cast<uint8_t>(i % 2);
+    t.settled = static_cast<uint8_t>(t.games / 2 + 1);
     for (int p = 0; p < 20; ++p) t.picks[p] = static_cast<uint8_t>(1 + (i + p) % 80);
     t.firstGame = static_cast<uint32_t>(1 + i * 7);
     t.net = -100000 - i;
@@ -147,7 +148,9 @@ TEST(PlayerRecordLayout, EveryFieldSitsAtItsOffset) {
       {"ticket 0 done", 152, 1, 0},
       {"ticket 0 pick 0", 153, 1, 1},
       {"ticket 0 pick 19", 172, 1, 20},
-      {"ticket 0 padding", 173, 3, 0},
+      {"ticket 0 games settled", 173, 1, 1},
+      {"ticket 0 padding", 174, 2, 0},
+      {"ticket 99 games settled", 173 + 36 * 99, 1, 51},
       {"ticket 0 first game", 176, 4, 1},
       {"ticket 0 net", 180, 4, static_cast<uint32_t>(-100000)},
       {"ticket 1 kind", 184, 1, 1},
@@ -335,7 +338,7 @@ TEST(PlayerRecordDamage, DamagedImagesAreRefusedOrMended) {
          EXPECT_EQ(r.look, kNoLook);
          EXPECT_EQ(r.loanOut, 1);
          EXPECT_EQ(r.creditLevel, 0);
-         EXPECT_EQ(r.kenoPending, 1000000000u);
+         EXPECT_EQ(r.kenoPending, 0u) << "a damaged pending value is nothing pending, never the cap";
          EXPECT_EQ(r.speed, 10);
          EXPECT_EQ(r.attitude, 16);
          EXPECT_EQ(r.kenoInterval, 2);
@@ -348,10 +351,37 @@ TEST(PlayerRecordDamage, DamagedImagesAreRefusedOrMended) {
        true,
        [](const PlayerRecord& r) {
          EXPECT_DOUBLE_EQ(r.gamma, 1.0);
-         // 123456 dollars and 10000 cents are $123,556.00.
-         EXPECT_EQ(r.bank.dollars, 123556);
+         // 10000 cents is a damaged bank, never $100 more.
+         EXPECT_EQ(r.bank.dollars, 0);
          EXPECT_EQ(r.bank.cents, 0);
        }},
+      {"bank cents at the 32-bit limit", 7168,
+       [](Image& im) { im[72] = 0xFF, im[73] = 0xFF, im[74] = 0xFF, im[75] = 0x7F; },  // 2,147,483,647 cents
+       true,
+       [](const PlayerRecord& r) {
+         EXPECT_EQ(r.bank.dollars, 0) << "the cents must not become millions of dollars";
+         EXPECT_EQ(r.bank.cents, 0);
+       }},
+      {"negative bank", 7168,
+       [](Image& im) { im[68] = 0xFB, im[69] = 0xFF, im[70] = 0xFF, im[71] = 0xFF; },  // -5 dollars with its -78 cents
+       true,
+       [](const PlayerRecord& r) {
+         EXPECT_EQ(r.bank.dollars, 0);
+         EXPECT_EQ(r.bank.cents, 0);
+       }},
+      {"a bank of minus fifty cents", 7168,
+       [](Image& im) {
+         std::memset(im.data() + 68, 0, 4);                                   // 0 dollars
+         im[72] = 0xCE, im[73] = 0xFF, im[74] = 0xFF, im[75] = 0xFF;          // -50 cents
+       },
+       true,
+       [](const PlayerRecord& r) {
+         EXPECT_EQ(r.bank.dollars, 0);
+         EXPECT_EQ(r.bank.cents, 0);
+       }},
+      {"keno pending just over the cap", 7168,
+       [](Image& im) { im[104] = 0x01, im[105] = 0xCA, im[106] = 0x9A, im[107] = 0x3B; },  // 1,000,000,001
+       true, [](const PlayerRecord& r) { EXPECT_EQ(r.kenoPending, 0u); }},
       {"damaged tickets", 7168,
        [](Image& im) {
          im[148 + 36 * 2] = 40;                       // kind
@@ -359,6 +389,7 @@ TEST(PlayerRecordDamage, DamagedImagesAreRefusedOrMended) {
          im[148 + 36 * 4 + 28] = 0xE9, im[148 + 36 * 4 + 29] = 0x03;  // first game 1001
          im[148 + 36 * 5 + 2] = 0xC8;                 // games -56
          im[148 + 36 * 6 + 5] = 81;                   // pick 81
+         im[148 + 36 * 8 + 25] = 200;                 // 200 games settled of 9
        },
        true,
        [](const PlayerRecord& r) {
@@ -368,6 +399,7 @@ TEST(PlayerRecordDamage, DamagedImagesAreRefusedOrMended) {
          EXPECT_EQ(r.kenoTickets[4].firstGame, 0u);
          EXPECT_EQ(r.kenoTickets[5].games, 1);
          EXPECT_EQ(r.kenoTickets[6].picks[0], 0);
+         EXPECT_EQ(r.kenoTickets[8].settled, 9) << "no more settled than it has games";
          EXPECT_EQ(r.kenoTickets[7].firstGame, 1u + 7 * 7);  // the others stand
        }},
       {"damaged game options", 7168,
@@ -429,6 +461,8 @@ TEST(PlayerRecordDamage, RandomGarbageNeverLeavesAFieldOutOfRange) {
     EXPECT_LE(r.speed, 10);
     EXPECT_LE(r.attitude, 16);
     EXPECT_LE(r.kenoPending, 1000000000u);
+    EXPECT_GE(MoneyToCents(r.bank), 0);
+    EXPECT_TRUE(r.bank.cents >= -99 && r.bank.cents <= 99) << r.bank.cents;
     for (const KenoTicketRecord& t : r.kenoTickets) {
       if (t.firstGame == 0) continue;
       EXPECT_LE(t.firstGame, 1000u);

@@ -103,6 +103,42 @@ TEST_F(HallOfFameFile, DamagedFilesAreReadWithoutHarm) {
   PutName(&image, 15, "Nobody");  // ignored
 }
 
+TEST_F(HallOfFameFile, DamageIsDescribedForThePlayer) {
+  Image members;
+  PutName(&members, 0, "Max");
+  PutName(&members, 1, "Eve");
+  Image noName = members;
+  noName.bytes[kSlotSize * 2] = 0x01;  // slot 3 taken by a byte that is no letter
+  struct Case {
+    const char* what;
+    FileState state;
+    const Image* image;
+    const char* says;  // empty: nothing to tell
+  };
+  const Image none;
+  const Case cases[] = {
+      {"missing: no member yet", FileState::kMissing, &none, ""},
+      {"whole", FileState::kRead, &members, ""},
+      {"short", FileState::kShort, &members, "shorter than 1,000 bytes"},
+      {"long", FileState::kLong, &members, "longer than 1,000 bytes"},
+      {"a folder or a pipe", FileState::kUnreadable, &none, "no file that can be read"},
+      {"a slot of noise", FileState::kRead, &noName, "slot 3 holds no name"},
+  };
+  for (const Case& c : cases) {
+    const std::string damage = DamageOf(c.state, *c.image);
+    if (!*c.says) {
+      EXPECT_EQ(damage, "") << c.what;
+    } else {
+      EXPECT_NE(damage.find(c.says), std::string::npos) << c.what << ": " << damage;
+    }
+  }
+  // Something of that name that is no file reads as no member, and says so.
+  std::filesystem::create_directory(Path());
+  Image image;
+  EXPECT_EQ(ReadImage(Path(), &image), FileState::kUnreadable);
+  std::filesystem::remove(Path());
+}
+
 TEST_F(HallOfFameFile, AFileThatCannotBeWrittenIsReported) {
   const std::string missing = folder_.Path() + "/no-such-folder/" + kFileName;
   std::string error;

@@ -340,5 +340,37 @@ TEST_F(FaceFolderTest, TheCatalogueReadsSectionsTorsosAndTheirClothing) {
   EXPECT_EQ(none.GetView(kTorso, 0), -1);
 }
 
+
+/// The read calls this process has made so far (Linux's /proc/self/io).
+long ReadCalls() {
+  std::ifstream io("/proc/self/io");
+  std::string key;
+  long value = -1;
+  while (io >> key >> value) {
+    if (key == "syscr:") return value;
+  }
+  return -1;
+}
+
+TEST_F(FaceFolderTest, TheCatalogueFileIsReadOnceForAllItsKeys) {
+  std::string text = "[torso]\n";
+  for (int i = 1; i <= 40; ++i) text += std::to_string(i) + "=" + std::to_string(2000 + i) + " 1-999\n";
+  text += "[CLOTHING]\n";
+  for (int i = 1; i <= 60; ++i) text += std::to_string(i) + "=" + std::to_string(3000 + i) + "\n";
+  text += "[HEAD]\n";
+  for (int i = 1; i <= 60; ++i) text += std::to_string(i) + "=" + std::to_string(4000 + i) + "\n";
+  const std::string path = WriteCatalogue(text);
+  const long before = ReadCalls();
+  ASSERT_GE(before, 0) << "no /proc/self/io to count reads";
+  const FMResourceManager c(path);
+  const long reads = ReadCalls() - before;
+  EXPECT_EQ(c.Count(kTorso), 40);
+  EXPECT_EQ(c.Count(kHead), 60);
+  EXPECT_EQ(c.Count(kClothing, 2040), 60);
+  EXPECT_EQ(c.GetView(kClothing, 59, 2001), 3060);
+  // One file of a few kilobytes: a handful of reads, never one per key.
+  EXPECT_LE(reads, 8) << reads << " read calls for one catalogue";
+}
+
 }  // namespace
 }  // namespace faces

@@ -197,6 +197,40 @@ TEST_F(KenoRoomTest, TheDrawingsStatesRunTheBlowerTheRackAndTheCloseAndAreReused
   }
 }
 
+// Once the last ball is in, the ticket shown says what it won in this game,
+// each ticket its own as the view pages, until the board clears for the next.
+TEST_F(KenoRoomTest, TheLastBallShowsTheTicketsResultUntilTheBoardClears) {
+  Persons({{"Alice", 1000}});
+  GiveTicket(0, 0, {1, 2, 3, 4}, 5, 1);    // four of four at $5: $600
+  GiveTicket(0, 1, {5, 6, 7, 8}, 1, 1);    // none caught
+  GiveTicket(0, 2, {1, 5, 6, 7}, 1, 2);    // one of four: nothing back, a game to come
+  KenoRoom* room = Enter();
+  ASSERT_NE(room, nullptr);
+  KenoTicketHand* view = room->Board()->TicketView();
+  ASSERT_TRUE(view->IsVisible());
+  DrawNow();
+  Frame();
+  ASSERT_TRUE(room->IsDrawing());
+  SetDrawing(kDraw);
+  ASSERT_LT(RunUntil([&] { return Drawing()->Balls() == 19; }, 5000), 5000);
+  EXPECT_FALSE(view->ResultText()->IsVisible()) << "nothing said before the last ball";
+  ASSERT_LT(RunUntil([&] { return view->ResultText()->IsVisible() != 0; }, 400), 400);
+  EXPECT_TRUE(room->IsDrawing());
+  const char* expected[] = {"WON $600", "NO WIN", "NO WIN"};
+  for (int32_t ticket = 0; ticket < 3; ++ticket) {
+    SCOPED_TRACE(ticket);
+    ASSERT_EQ(view->ShownTicket(), ticket);
+    EXPECT_TRUE(view->ResultText()->IsVisible());
+    EXPECT_STREQ(view->ResultText()->GetText(), expected[ticket]);
+    if (ticket < 2) view->Button(3)->Activate();
+  }
+  ASSERT_LT(RunUntil([&] { return !room->IsDrawing(); }, 400), 400);
+  // The two-game ticket stays for the next game, its card clean again.
+  ASSERT_TRUE(view->IsVisible());
+  EXPECT_FALSE(view->ResultText()->IsVisible());
+  EXPECT_FALSE(view->IsDrawnMarked(1));
+}
+
 TEST_F(KenoRoomTest, LeavingOrOpeningTheDialogMidDrawingStillCompletesAndPaysTheGame) {
   for (bool leave : {true, false}) {
     Persons({{"Alice", 1000}});

@@ -91,13 +91,17 @@ TEST_F(PaigowMarkers, NoBetCircleLiesUnderItsPlacesCards) {
       ASSERT_NE(cards, nullptr) << style.name << " cards of place " << seat + 1;
       const paigow::Anchor a = style.perspective ? paigow::kPerspectiveAnchors[seat] : paigow::kFlatAnchors[seat];
       const Box circle = CelBox(*circles, 3 - seat, 0, 0);
-      // The seven cards in a row, each as dealt, chosen (dropped) and laid
-      // in the two-card hand after the five-card row.
-      for (int32_t i = 0; i < 7; ++i) {
-        for (int32_t dy : {0, paigow::kChosenDrop, paigow::kLowRowDrop}) {
-          const Box card = CelBox(*cards, paigow::kBackCel, a.x + i * style.spacing, a.y + dy);
+      // The seven cards in a row as dealt and chosen (dropped), and the two
+      // cards of the two-card hand right of the place's divider (the
+      // five-card row lies within the dealt row).
+      const int32_t inset = style.perspective ? paigow::kPerspectiveOrigins[seat].x + paigow::kPerspectiveCardInset : 0;
+      const int32_t lowX = paigow::kPlaceBoxes[seat].x + paigow::kPlaceDivider + 1 - inset;
+      for (int32_t i = 0; i < 9; ++i) {
+        const int32_t x = i < 7 ? a.x + i * style.spacing : lowX + (i - 7) * paigow::kLowHandSpacing;
+        for (int32_t dy : {0, i < 7 ? paigow::kChosenDrop : 0}) {
+          const Box card = CelBox(*cards, paigow::kBackCel, x, a.y + dy);
           EXPECT_FALSE(card.Meets(circle))
-              << style.name << " cards, place " << seat + 1 << ": card " << i << " at drop " << dy << " ("
+              << style.name << " cards, place " << seat + 1 << ": card " << i << " at (" << x << ", " << dy << ") ("
               << card.left << ", " << card.top << ")-(" << card.right << ", " << card.bottom
               << ") meets the bet circle (" << circle.left << ", " << circle.top << ")-(" << circle.right << ", "
               << circle.bottom << ")";

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "casino/dialogs/TutorialDialog.h"
@@ -203,6 +204,40 @@ TEST_F(PaigowRoomTest, ThePersonBanksAndTheHousesBetStaysWithinWhatTheBankerCove
                 limit),
             limit);
   EXPECT_EQ(MoneyAtTable(), start);
+}
+
+// The puck goes round the table with the offer of the bank: it marks the seat
+// the bank is offered to in every round, whether the person takes it, turns it
+// down, or the seat is a computer's and the house banks.
+TEST_F(PaigowRoomTest, TheBankersPuckMarksTheSeatOfferedTheBank) {
+  for (bool accept : {false, true}) {
+    SCOPED_TRACE(accept ? "the offer taken" : "the offer turned down");
+    Persons({{"Alice", 100000}});
+    game_->GetPlayerRecord(0)->charactersOn = 1;
+    QuietTable();
+    Option(Options::kBankersByte, true);
+    AcceptBank() = accept;
+    EnterPaigow();
+    std::set<int32_t> offered;
+    int32_t wrong = 0;
+    const int32_t limit = 60000;
+    RunUntil(
+        [&] {
+          if (PersonsTurn(kStateBetting)) PersonBets(10);
+          if (PersonsTurn(kStateSetHand) && !P()->CurrentPlayer()->GetHand().IsSet()) PersonSetsHouseWay();
+          qorView* puck = P()->BankerMarker();
+          if (P()->IsPhase(kPhaseBetting) && puck) {
+            offered.insert(P()->BankOfferSeat());
+            if (!puck->IsVisible() || puck->GetCel() != P()->BankOfferSeat()) ++wrong;
+          }
+          return offered.size() >= 5;
+        },
+        limit);
+    EXPECT_EQ(offered.size(), 5u) << "the offer went round every place";
+    EXPECT_EQ(wrong, 0) << "frames of betting with the puck elsewhere";
+    game_->RequestRoom(kRoomCasinoFloor);
+    Frame();
+  }
 }
 
 /// One settlement at the table: the seat's stake, who banks, the result, and

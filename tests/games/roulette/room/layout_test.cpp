@@ -56,6 +56,17 @@ TEST_F(RouletteLayout, EverySeatsPlaqueLiesClearOfTheMenuBarAndTheTutorialTab) {
   }
 }
 
+// Not a corner of any plaque's picture lies under the menu bar's right end.
+TEST_F(RouletteLayout, EveryPlaqueIsWholeBesideTheMenuBar) {
+  for (int32_t seat = 0; seat < roulette::kSeatCount; ++seat) {
+    auto* figure = dynamic_cast<BoardCharacter*>(R()->GetPlayer(seat)->GetCharacter());
+    ASSERT_NE(figure, nullptr);
+    Plaque* plaque = figure->GetPlaqueObject();
+    ASSERT_TRUE(plaque && plaque->IsVisible()) << "seat " << seat;
+    EXPECT_EQ(UnderMenuBar(plaque->GetRect()), 0) << "the menu bar covers part of seat " << seat << "'s plaque";
+  }
+}
+
 TEST_F(RouletteLayout, TheBoardOfTheLastNumbersLiesClearOfTheTutorialTab) {
   ASSERT_NE(R()->HistoryBoard(), nullptr);
   ASSERT_TRUE(R()->HistoryBoard()->IsVisible());

@@ -1,0 +1,243 @@
+// Money in play across a crash: a machine's credits and coins bet, written to
+// the money journal with every bank change that goes with them, come back to
+// the bank when the program starts again after it was ended without settling;
+// and the journal's two-file rule returns the right amount whichever of the
+// journal and the player file a crash left newer.
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "casino/money/MachineMeters.h"
+#include "casino/records/MoneyJournal.h"
+#include "casino/records/PlayerFile.h"
+#include "tests/casino/CasinoTestSupport.h"
+
+namespace casinotest {
+namespace {
+
+constexpr int32_t kDollarCoin = 3;
+
+/// A seat's wallet as the tables' one is: the person's bank in the game
+/// object, and the money in play told to it.
+class PersonWallet : public Wallet {
+ public:
+  PersonWallet(Game& game, const char* name) : game_(game), name_(name) {}
+  Money GetMoney() const override {
+    Money m;
+    game_.GetPlayerBank(name_, 1, &m);
+    return m;
+  }
+  void AddMoney(Money delta) override {
+    const Money bank = MoneyAdd(GetMoney(), delta);
+    game_.SetPlayerBank(name_, 1, &bank, 0, 0, 0);
+  }
+  void HoldAside(AsidePlace place, Money held, Money bankChange) override {
+    game_.HoldAside(name_, place, held, bankChange);
+  }
+
+ private:
+  Game& game_;
+  const char* name_;
+};
+
+/// A machine whose spin is decided by the test: the coins bet go, the pay
+/// goes into the credits.
+class TestMachine : public MachineMeters {
+ public:
+  explicit TestMachine(Wallet& bank) : MachineMeters(bank, kDollarCoin, 3, 1000000) {}
+  void Settle(int32_t pay) {
+    SetBet(0);
+    SetWin(pay);
+  }
+  using MachineMeters::PayEverythingBack;
+
+ protected:
+  bool Busy() const override { return false; }
+};
+
+class MoneyInPlayTest : public GameTest {
+ protected:
+  MoneyInPlayTest() { Watch(); }
+  void Watch() {
+    G().SetNoticeReporter([this](const std::string& caption, const std::string& text) {
+      notices_.push_back(caption + ": " + text);
+    });
+  }
+  PlayerRecord* SeatAnn() {
+    PlayerRecord* ann = Seat(0, "Ann", kRecordPerson, 100, 1);
+    EXPECT_EQ(G().SaveSeat(0), 1);
+    return ann;
+  }
+  /// The program ends without settling anything and starts again.
+  void Crash() {
+    notices_.clear();
+    Rebuild();
+    Watch();
+    Frame();
+    Frame();
+  }
+  std::vector<std::string> notices_;
+};
+
+TEST_F(MoneyInPlayTest, AMachinesMoneyComesBackAfterAKill) {
+  struct Case {
+    const char* what;
+    void (*play)(TestMachine& m, Game& g);
+    int32_t bankAfter;  // dollars in Ann's file after the restart
+  };
+  const Case cases[] = {
+      {"credits bought", [](TestMachine& m, Game&) { m.BuyCredits(40); }, 100},
+      {"coins bet, the spin not settled",
+       [](TestMachine& m, Game&) {
+         m.BuyCredits(40);
+         m.BetMax();
+       },
+       100},
+      {"a coin bet straight from the bank", [](TestMachine& m, Game&) { m.BetOne(); }, 100},
+      {"a win in the credits",
+       [](TestMachine& m, Game&) {
+         m.BuyCredits(40);
+         m.BetMax();
+         m.Settle(10);
+       },
+       107},
+      {"a spin lost",
+       [](TestMachine& m, Game&) {
+         m.BuyCredits(40);
+         m.BetMax();
+         m.Settle(0);
+       },
+       97},
+      {"keno paid while credits were on the machine",
+       [](TestMachine& m, Game& g) {
+         m.BuyCredits(40);
+         const Money bank = MakeMoney(110, 0);  // $60 left + $50 of keno
+         g.SetPlayerBank("Ann", 1, &bank, 1, 0, 0);
+       },
+       150},
+      {"cashed out before the kill", [](TestMachine& m, Game&) {
+         m.BuyCredits(40);
+         m.BetMax();
+         m.Settle(5);
+         m.CashOut();
+       },
+       102},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(Folder() + kMoneyJournalFileName);
+    SeatAnn();
+    {
+      PersonWallet wallet(G(), "Ann");
+      TestMachine machine(wallet);
+      c.play(machine, G());
+    }  // the machine is gone with its meters, never paid back
+    Crash();
+    EXPECT_EQ(LoadFile(1).bank.dollars, c.bankAfter);
+    EXPECT_EQ(LoadFile(1).bank.cents, 0);
+    // Nothing is returned twice: a second start finds nothing in play.
+    Crash();
+    EXPECT_EQ(LoadFile(1).bank.dollars, c.bankAfter) << "returned again on the next start";
+    EXPECT_TRUE(notices_.empty());
+    EXPECT_TRUE(G().GetMoneyJournal().Entries().empty());
+  }
+}
+
+TEST_F(MoneyInPlayTest, ThePlayerIsToldWhatCameBack) {
+  SeatAnn();
+  {
+    PersonWallet wallet(G(), "Ann");
+    TestMachine machine(wallet);
+    machine.BuyCredits(40);
+  }
+  EXPECT_EQ(LoadFile(1).bank.dollars, 60) << "the bank on disk is short while the credits are in play";
+  Crash();
+  ASSERT_EQ(notices_.size(), 1u);
+  EXPECT_NE(notices_[0].find("$40.00 back in Ann's bank"), std::string::npos) << notices_[0];
+  EXPECT_EQ(notices_[0].rfind("Money in Play: ", 0), 0u) << notices_[0];
+}
+
+TEST_F(MoneyInPlayTest, SettledMoneyLeavesNothingInTheJournal) {
+  SeatAnn();
+  PersonWallet wallet(G(), "Ann");
+  TestMachine machine(wallet);
+  machine.BuyCredits(40);
+  ASSERT_EQ(G().GetMoneyJournal().Entries().size(), 1u);
+  EXPECT_EQ(G().GetMoneyJournal().Entries()[0].HeldCents(), 4000);
+  machine.PayEverythingBack();
+  EXPECT_EQ(LoadFile(1).bank.dollars, 100);
+  EXPECT_TRUE(G().GetMoneyJournal().Entries().empty()) << "nothing is in play";
+}
+
+TEST(MoneyJournalFiles, WhicheverFileACrashLeftNewerTheRightAmountComesBack) {
+  // The journal is written before the bank; a crash may leave either file
+  // newer. Bank $100, $40 of credits bought: the journal says $40 in play with
+  // $60, and $0 with $100 before.
+  EXPECT_FALSE(MoneyJournal().Hold("user1.log", "Ann", AsidePlace::kMachine, 4000, 10000, -4000))
+      << "no path: nothing can be written";
+  MoneyJournal j;
+  const std::string folder = ::testing::TempDir() + "journal_rule/";
+  std::filesystem::create_directories(folder);
+  j.SetPath(folder + kMoneyJournalFileName);
+  ASSERT_TRUE(j.Hold("user1.log", "Ann", AsidePlace::kMachine, 4000, 10000, -4000));
+  const AsideEntry bought = j.Entries()[0];
+  EXPECT_EQ(bought.RefundFor(6000), 4000) << "both written";
+  EXPECT_EQ(bought.RefundFor(10000), 0) << "the bank not yet written: nothing had left it";
+  EXPECT_EQ(bought.RefundFor(7777), -1) << "a bank changed behind the journal's back returns nothing";
+  // A win into the credits changes no bank.
+  ASSERT_TRUE(j.Hold("user1.log", "Ann", AsidePlace::kMachine, 5000, 6000, 0));
+  EXPECT_EQ(j.Entries()[0].RefundFor(6000), 5000);
+  // Cash out: $50 back, nothing in play.
+  ASSERT_TRUE(j.Hold("user1.log", "Ann", AsidePlace::kMachine, 0, 6000, 5000));
+  EXPECT_EQ(j.Entries()[0].RefundFor(11000), 0);
+  EXPECT_EQ(j.Entries()[0].RefundFor(6000), 5000) << "the bank not yet written: the credits are still owed";
+  // Chips in a pot and bets add up with the machine's credits.
+  ASSERT_TRUE(j.Hold("user1.log", "Ann", AsidePlace::kPokerPot, 300, 11000, -300));
+  ASSERT_TRUE(j.Hold("user1.log", "Ann", AsidePlace::kTableBets, 200, 10700, -200));
+  EXPECT_EQ(j.Entries()[0].RefundFor(10500), 500);
+  // The file reads back as written.
+  MoneyJournal again(folder + kMoneyJournalFileName);
+  ASSERT_TRUE(again.Load());
+  ASSERT_EQ(again.Entries().size(), 1u);
+  EXPECT_EQ(again.Entries()[0].name, "Ann");
+  EXPECT_EQ(again.Entries()[0].RefundFor(10500), 500);
+  std::filesystem::remove_all(folder);
+}
+
+TEST(MoneyJournalFiles, ADamagedJournalKeepsWhatReadsAndReturnsNothingMadeUp) {
+  const AsideEntry good{"user3.log", "Bo Lee", 10000, {2500, 0, 0}, 12500, 0};
+  const std::string goodLine = MoneyJournal::Encode({good});
+  struct Case {
+    const char* what;
+    std::string text;
+    bool whole;
+    size_t entries;
+  };
+  const std::string header = goodLine.substr(0, goodLine.find('\n') + 1);
+  const Case cases[] = {
+      {"as written", goodLine, true, 1},
+      {"no header", goodLine.substr(header.size()), false, 0},
+      {"a file name outside the player files", header + "../x 1 1 0 0 1 0 Bo\n", false, 0},
+      {"a negative amount in play", header + "user3.log 1 -5 0 0 1 0 Bo\n", false, 0},
+      {"an amount past any bank", header + "user3.log 1 99999999999999999 0 0 1 0 Bo\n", false, 0},
+      {"a word for a number", header + "user3.log 1 ten 0 0 1 0 Bo\n", false, 0},
+      {"no name", header + "user3.log 1 1 0 0 1 0\n", false, 0},
+      {"a name too long", header + "user3.log 1 1 0 0 1 0 Abcdefghijklmnopq\n", false, 0},
+      {"the same file twice", goodLine + goodLine.substr(header.size()), false, 1},
+      {"a good line after a bad one", header + "junk\n" + goodLine.substr(header.size()), false, 1},
+  };
+  for (const Case& c : cases) {
+    std::vector<AsideEntry> out;
+    EXPECT_EQ(MoneyJournal::Decode(c.text, &out), c.whole) << c.what;
+    EXPECT_EQ(out.size(), c.entries) << c.what;
+    if (!out.empty()) {
+      EXPECT_EQ(out[0].name, "Bo Lee") << c.what;
+      EXPECT_EQ(out[0].RefundFor(10000), 2500) << c.what;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace casinotest

@@ -262,9 +262,10 @@ TEST(DovurMachine, CashOutAndLeavingPayCreditsAndCoinsBack) {
   dimes.additions.clear();
   Random random;
   d.SettleBeforeLeaving(random);
-  ASSERT_EQ(dimes.additions.size(), 2u);
-  EXPECT_EQ(dimes.additions[0], MakeMoney(4, 0));
-  EXPECT_EQ(dimes.additions[1], MakeMoney(0, 20));
+  // The 40 credits ($4.00) and the 2 coins bet ($0.20) go back in one bank
+  // change, with the meters cleared.
+  ASSERT_EQ(dimes.additions.size(), 1u);
+  EXPECT_EQ(dimes.additions[0], MakeMoney(4, 20));
   EXPECT_EQ(d.MoneyInMachine(), Money{});
 }
 

@@ -6,9 +6,9 @@
 #include "floor/SpecialRooms.h"
 #include "games/blackjack/BjRoom.h"
 #include "games/craps/CrapsRoom.h"
-#include "games/diziz/SultanRoom.h"
-#include "games/doro/RoadKillRoom.h"
-#include "games/dovur/BankRoom.h"
+#include "games/diziz/DizizRoom.h"
+#include "games/doro/DoroRoom.h"
+#include "games/dovur/DovurRoom.h"
 #include "games/horse/HorseRoom.h"
 #include "games/keno/KenoRoom.h"
 #include "games/paigow/PaigowRoom.h"
@@ -41,9 +41,9 @@ const RoomTableEntry kRoomTable[] = {
     {kRoomSlots, "slot machines", &BuildSlotsRoom},
     {kRoomVideoPoker, "video poker", &BuildVideoPokerRoom},
     {kRoomHorseRacing, "horse racing", &BuildHorseRoom},
-    {kRoomDizizAdizid, "Diziz Adizid", &BuildSultanRoom},
-    {kRoomDoroVezad, "Doro Vezad", &BuildRoadKillRoom},
-    {kRoomDovurOdeRova, "Dovur ode Rova", &BuildBankRoom},
+    {kRoomDizizAdizid, "Diziz Adizid", &BuildDizizRoom},
+    {kRoomDoroVezad, "Doro Vezad", &BuildDoroRoom},
+    {kRoomDovurOdeRova, "Dovur ode Rova", &BuildDovurRoom},
     {kRoomSpeechTest, "character speech test", &BuildSpeechTestRoom},
     {kRoomCasinoFloor, "casino floor", &BuildCasinoFloor},
     {kRoomIntroMovie, "intro movie", &BuildIntroRoom},

@@ -135,7 +135,6 @@ Money MachineMeters::CashOutCredits() {
   SubtractCredits(credits_);
   moving_ = false;
   if (MoneyToCents(paid) != 0) MoveBank(paid);
-  else TellHeld();
   return paid;
 }
 

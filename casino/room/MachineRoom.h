@@ -4,10 +4,11 @@
 // game-action menu command, the bill acceptor, and the room around a machine
 // wrapper `M` whose room script `S` waits for the player in state `S::kIdle`.
 //
-// `M` answers Player(), Rules(), IsIdle(), ResetMeters(), AmountOnTable(),
-// BuyCredits(n) and SettleBeforeLeaving(). The room makes it on Init, runs `S`,
-// plays its ambient sound while idle and owns the extra sounds the machine
-// plays on besides the room's two channels.
+// `M` answers Player(), Rules(), ResetMeters(), AmountOnTable(), BuyCredits(n)
+// and SettleBeforeLeaving(); one that answers IsIdle() cannot be left while it
+// is not. The room makes it on Init, runs `S`, plays its ambient sound while
+// `S` is in its state `S::kIdle` (where it has one) and owns the extra sounds
+// the machine plays on besides the room's two channels.
 
 #include <cstddef>
 #include <cstdint>
@@ -67,11 +68,9 @@ class MachineRoom : public OneGamblerRoom {
   /// `ambientSound` plays at most once every `ambientTicks` while the machine
   /// waits; `ownSounds` extra sounds are made for the machine.
   MachineRoom(int32_t ambientSound, int32_t ambientTicks, int32_t ownSounds)
-      : ambientSound_(ambientSound), ambientTicks_(ambientTicks) {
-    if (qorGame* game = GetGame()) game->SetTitle("Slot Machines");
-    SetPic(0);
-    for (int32_t i = 0; i < ownSounds; ++i) ownSounds_.push_back(std::make_unique<qorSound>());
-  }
+      : MachineRoom("Slot Machines", 0, ambientSound, ambientTicks, ownSounds) {}
+  /// A machine of its own title and room picture, without an ambient sound.
+  MachineRoom(const char* title, int32_t picture) : MachineRoom(title, picture, kNoAmbientSound, 0, 0) {}
 
   ~MachineRoom() override {
     if (qorGame* game = GetGame()) game->SetTitle("");
@@ -88,9 +87,13 @@ class MachineRoom : public OneGamblerRoom {
   }
 
   void Step() override {
-    auto* script = dynamic_cast<S*>(GetScript());
-    const ::Game* game = casinoroom::TheGame();
-    if (script && script->GetState() == S::kIdle && game && game->BackgroundAudioEnabled()) PlayAmbientSound();
+    if constexpr (requires { S::kIdle; }) {
+      if (ambientSound_ != kNoAmbientSound) {
+        auto* script = dynamic_cast<S*>(GetScript());
+        const ::Game* game = casinoroom::TheGame();
+        if (script && script->GetState() == S::kIdle && game && game->BackgroundAudioEnabled()) PlayAmbientSound();
+      }
+    }
     CasinoRoom::Step();
   }
 
@@ -104,7 +107,10 @@ class MachineRoom : public OneGamblerRoom {
   /// The next ambient sound may play at once.
   void ResetAmbientTimer() { nextAmbient_ = 0; }
 
-  int32_t CanLeaveNow() override { return machine_ && !machine_->IsIdle() ? 0 : 1; }
+  int32_t CanLeaveNow() override {
+    if constexpr (requires(const M& m) { m.IsIdle(); }) return machine_ && !machine_->IsIdle() ? 0 : 1;
+    return 1;
+  }
   Gambler* GetCurrentGambler() override { return machine_ ? machine_->Player() : nullptr; }
   void ResetMachineMeters(Gambler*) override {
     if (machine_) machine_->ResetMeters();
@@ -150,6 +156,14 @@ class MachineRoom : public OneGamblerRoom {
   std::unique_ptr<M> machine_;
 
  private:
+  static constexpr int32_t kNoAmbientSound = -1;
+  MachineRoom(const char* title, int32_t picture, int32_t ambientSound, int32_t ambientTicks, int32_t ownSounds)
+      : ambientSound_(ambientSound), ambientTicks_(ambientTicks) {
+    if (qorGame* game = GetGame()) game->SetTitle(title);
+    SetPic(picture);
+    for (int32_t i = 0; i < ownSounds; ++i) ownSounds_.push_back(std::make_unique<qorSound>());
+  }
+
   std::vector<std::unique_ptr<qorSound>> ownSounds_;
   int32_t ambientSound_, ambientTicks_;
   int32_t nextAmbient_ = 0;

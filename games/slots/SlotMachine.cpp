@@ -7,7 +7,6 @@
 #include "casino/CasinoRoom.h"
 #include "casino/GamblersBank.h"
 #include "casino/Game.h"
-#include "casino/characters/BoardCharacter.h"
 #include "casino/dialogs/TutorialDialog.h"
 #include "casino/room/RoomHelpers.h"
 #include "framework/qorCycle.h"
@@ -42,27 +41,10 @@ bool slotsscreen::SettingOn(const char* key) {
 
 // --- the seat --------------------------------------------------------------------
 
-SlotsPlayer::SlotsPlayer() : Gambler(0) {
-  MakeOwnBank();
-  SetCharacter(new BoardCharacter(kOffScreenX, kOffScreenY));
-}
-
-void SlotsPlayer::LoadBank() {
-  if (GamblersBank* bank = GetBank()) bank->Load();
-  if (CasinoRoom* room = casinoroom::Room()) room->UpdateBetDisplay(this);
-}
-
 // --- controls --------------------------------------------------------------------
 
-void SlotsButton::Enable() {
-  qorButton::Enable();
-  if (CasinoRoom* room = casinoroom::Room()) room->EnableCommand(kButtonCommands[index_], true);
-}
-
-void SlotsButton::Disable() {
-  qorButton::Disable();
-  if (CasinoRoom* room = casinoroom::Room()) room->EnableCommand(kButtonCommands[index_], false);
-}
+SlotsButton::SlotsButton(int32_t index, SlotMachine* machine)
+    : MachineButton(index, kButtonCommands[index]), machine_(machine) {}
 
 void SlotsButton::Activate() {
   if (!IsEnabled() || !machine_) return;
@@ -190,7 +172,7 @@ SlotMachine::~SlotMachine() {
 
 void SlotMachine::Setup() {
   if (!player_) {
-    player_ = std::make_unique<SlotsPlayer>();
+    player_ = std::make_unique<MachineGambler>();
     player_->LoadBank();
     wallet_ = std::make_unique<GamblerWallet>(player_.get());
   }

@@ -12,6 +12,7 @@
 
 #include "casino/Gambler.h"
 #include "casino/GamblerWallet.h"
+#include "casino/room/MachineRoom.h"
 #include "framework/controls/qorButton.h"
 #include "framework/qorObject.h"
 #include "framework/qorProp.h"
@@ -25,25 +26,13 @@ class qorText;
 class SlotMachine;
 class SlotsTextScroller;
 
-/// The one seat: the person at the keyboard, with a character off the screen
-/// so the seat has a name and a bank like any other.
-class SlotsPlayer : public Gambler {
- public:
-  SlotsPlayer();
-  /// Loads the bank and refreshes the room's bet display.
-  void LoadBank();
-};
-
 /// A machine button: 0 Bet Max, 1 Bet One, 2 Play Max, 3 Spin, 4 Cash Out.
-class SlotsButton : public qorButton {
+class SlotsButton : public MachineButton {
  public:
-  SlotsButton(int32_t index, SlotMachine* machine) : index_(index), machine_(machine) {}
-  void Enable() override;
-  void Disable() override;
+  SlotsButton(int32_t index, SlotMachine* machine);
   void Activate() override;
 
  private:
-  int32_t index_;
   SlotMachine* machine_;
 };
 
@@ -126,7 +115,7 @@ class SlotMachine : public qorObject {
   /// denomination, its pictures and a random stop on each reel.
   void Setup();
   slots::SlotsMachine* Rules() const { return rules_.get(); }
-  SlotsPlayer* Player() const { return player_.get(); }
+  MachineGambler* Player() const { return player_.get(); }
   int32_t Type() const { return type_; }
   bool Spinning() const { return spinning_; }
   /// A pull under way: the reels turning, or a vehicle prize not yet paid.
@@ -233,7 +222,7 @@ class SlotMachine : public qorObject {
 
   int32_t type_ = 0;
   int32_t denomination_ = 3;
-  std::unique_ptr<SlotsPlayer> player_;
+  std::unique_ptr<MachineGambler> player_;
   std::unique_ptr<GamblerWallet> wallet_;
   std::unique_ptr<slots::SlotsMachine> rules_;
   slots::OutcomeMemory memory_;

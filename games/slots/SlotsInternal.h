@@ -14,7 +14,6 @@
 
 namespace slotsscreen {
 
-inline constexpr int32_t kOffScreenX = -100, kOffScreenY = 100;
 inline constexpr int32_t kMarqueePanelPriority = 10;  // behind the face's marquee window
 inline constexpr int32_t kMarqueePriority = 13;
 inline constexpr int32_t kFacePriority = 15;

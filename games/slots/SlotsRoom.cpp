@@ -14,50 +14,27 @@ namespace {
 
 SlotsRoom* gRoom = nullptr;
 
+int32_t RoomPicture() {
+  const ::Game* settings = casinoroom::TheGame();
+  return settings && settings->slotMachineType == 10 ? slotsres::kRoomPictureWide : slotsres::kRoomPicture;
+}
+
 }  // namespace
 
 SlotsRoom* TheSlotsRoom() { return gRoom; }
 
 qorRoom* BuildSlotsRoom() { return new SlotsRoom(); }
 
-SlotsRoom::SlotsRoom() {
-  gRoom = this;
-  if (qorGame* game = GetGame()) game->SetTitle("Slot Machines");
-  const ::Game* settings = casinoroom::TheGame();
-  SetPic(settings && settings->slotMachineType == 10 ? slotsres::kRoomPictureWide : slotsres::kRoomPicture);
-}
+SlotsRoom::SlotsRoom() : MachineRoom("Slot Machines", RoomPicture()) { gRoom = this; }
 
 SlotsRoom::~SlotsRoom() {
-  if (qorGame* game = GetGame()) game->SetTitle("");
+  // The machine goes while the room can still be found.
   SetScript(nullptr);
   machine_.reset();
   gRoom = nullptr;
 }
 
-void SlotsRoom::Init() {
-  OneGamblerRoom::Init();
-  if (!machine_) machine_ = std::make_unique<SlotMachine>();
-  SetScript(new SlotsRoomScript());
-}
-
-Gambler* SlotsRoom::GetCurrentGambler() { return machine_ ? machine_->Player() : nullptr; }
-
-void SlotsRoom::ResetMachineMeters(Gambler*) {
-  if (machine_) machine_->ResetMeters();
-}
-
-int32_t SlotsRoom::CanChangePlayer(const char*) {
-  const slots::SlotsMachine* rules = machine_ ? machine_->Rules() : nullptr;
-  return !rules || (rules->Credits() == 0 && rules->CoinsBet() == 0) ? 1 : 0;
-}
-
-void SlotsRoom::GetAmountOnTable(int32_t, Money* out) {
-  if (machine_ && out) *out = machine_->AmountOnTable();
-}
-
-void SlotsRoom::BuyCredits(int32_t n) {
-  if (machine_) machine_->BuyCredits(n);
-}
+int32_t SlotsRoom::BetOnMachine() const { return machine_->Rules()->CoinsBet(); }
 
 void SlotsRoom::RestartRound() {
   if (machine_) machine_->Refresh();
@@ -65,10 +42,6 @@ void SlotsRoom::RestartRound() {
 
 void SlotsRoom::OnLoanGranted() {
   if (machine_) machine_->Refresh();
-}
-
-void SlotsRoom::SettleBeforeLeaving() {
-  if (machine_) machine_->SettleBeforeLeaving();
 }
 
 bool SlotsRoom::DoGameAction(int32_t command) {

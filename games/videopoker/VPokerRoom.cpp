@@ -14,52 +14,29 @@ namespace {
 
 VPokerRoom* gRoom = nullptr;
 
+/// The cabinet of the machine type chosen.
+int32_t RoomPicture() {
+  const ::Game* settings = casinoroom::TheGame();
+  const int32_t type = settings ? settings->videoPokerType : 0;
+  return vpres::kCabinetViews[type >= 0 && type < 11 ? type : 0];
+}
+
 }  // namespace
 
 VPokerRoom* TheVPokerRoom() { return gRoom; }
 
 qorRoom* BuildVideoPokerRoom() { return new VPokerRoom(); }
 
-VPokerRoom::VPokerRoom() {
-  gRoom = this;
-  if (qorGame* game = GetGame()) game->SetTitle("Video Poker");
-  const ::Game* settings = casinoroom::TheGame();
-  const int32_t type = settings ? settings->videoPokerType : 0;
-  SetPic(vpres::kCabinetViews[type >= 0 && type < 11 ? type : 0]);
-}
+VPokerRoom::VPokerRoom() : MachineRoom("Video Poker", RoomPicture()) { gRoom = this; }
 
 VPokerRoom::~VPokerRoom() {
-  if (qorGame* game = GetGame()) game->SetTitle("");
+  // The machine goes while the room can still be found.
   SetScript(nullptr);
   machine_.reset();
   gRoom = nullptr;
 }
 
-void VPokerRoom::Init() {
-  OneGamblerRoom::Init();
-  if (!machine_) machine_ = std::make_unique<VideoPoker>();
-  SetScript(new VPokerRoomScript());
-}
-
-Gambler* VPokerRoom::GetCurrentGambler() { return machine_ ? machine_->Player() : nullptr; }
-
-void VPokerRoom::ResetMachineMeters(Gambler*) {
-  if (machine_) machine_->ResetMeters();
-}
-
-int32_t VPokerRoom::CanChangePlayer(const char*) {
-  const videopoker::VPGame* game = machine_ ? machine_->Game() : nullptr;
-  return !game || (game->Credits() == 0 && game->CoinsBet() == 0) ? 1 : 0;
-}
-
-void VPokerRoom::GetAmountOnTable(int32_t, Money* out) {
-  if (machine_ && out) *out = machine_->AmountOnTable();
-}
-
-void VPokerRoom::BuyCredits(int32_t n) {
-  if (!machine_) return;
-  machine_->InsertCredits(n);
-}
+int32_t VPokerRoom::BetOnMachine() const { return machine_->Rules()->CoinsBet(); }
 
 void VPokerRoom::RestartRound() {
   if (machine_) machine_->UpdateMeters();
@@ -73,17 +50,13 @@ void VPokerRoom::OnLoanGranted() {
   if (machine_) machine_->UpdateMeters();
 }
 
-void VPokerRoom::SettleBeforeLeaving() {
-  if (machine_) machine_->SettleBeforeLeaving();
-}
-
 void VPokerRoom::ShowHint(int32_t) {
   if (machine_) machine_->ShowHint();
 }
 
 bool VPokerRoom::DoGameAction(int32_t command) {
   VideoPoker* m = machine_.get();
-  if (!m || !m->Game()) return false;
+  if (!m || !m->Rules()) return false;
   if (command >= kCommandHold1 && command < kCommandHold1 + videopoker::kHandSize) {
     m->ToggleHold(command - kCommandHold1);
     return true;

@@ -9,7 +9,6 @@
 #include "casino/CasinoRoom.h"
 #include "casino/GamblersBank.h"
 #include "casino/Game.h"
-#include "casino/characters/BoardCharacter.h"
 #include "casino/dialogs/TutorialDialog.h"
 #include "casino/room/RoomHelpers.h"
 #include "framework/qorEvent.h"
@@ -34,17 +33,10 @@ VideoPoker* TheVideoPoker() { return gMachine; }
 
 // --- the seat --------------------------------------------------------------------
 
-VPPlayer::VPPlayer() : Gambler(0) {
-  MakeOwnBank();
-  SetCharacter(new BoardCharacter(kOffScreenX, kOffScreenY));
-}
-
-void VPPlayer::Sit() {
-  if (GamblersBank* bank = GetBank()) bank->Load();
-  if (CasinoRoom* room = casinoroom::Room()) room->UpdateBetDisplay(this);
-}
-
 // --- controls --------------------------------------------------------------------
+
+VPButton::VPButton(int32_t index, VideoPoker* machine)
+    : MachineButton(index, kButtonCommands[index]), machine_(machine) {}
 
 void VPButton::Activate() {
   if (!IsEnabled() || !machine_) return;
@@ -57,16 +49,6 @@ void VPButton::Activate() {
     case VideoPoker::kDealDraw: machine_->DealOrDraw(); break;
     default: machine_->CashOut(); break;
   }
-}
-
-void VPButton::Enable() {
-  qorButton::Enable();
-  if (CasinoRoom* room = casinoroom::Room()) room->EnableCommand(kButtonCommands[index_], true);
-}
-
-void VPButton::Disable() {
-  qorButton::Disable();
-  if (CasinoRoom* room = casinoroom::Room()) room->EnableCommand(kButtonCommands[index_], false);
 }
 
 void VPHoldButton::Activate() {
@@ -109,7 +91,7 @@ VideoPoker::~VideoPoker() {
 void VideoPoker::Start() {
   if (!player_) {
     player_ = std::make_unique<VPPlayer>();
-    player_->Sit();
+    player_->LoadBank();
     wallet_ = std::make_unique<GamblerWallet>(player_.get());
   }
   if (!game_) {
@@ -223,7 +205,7 @@ void VPokerRoomScript::EnterState(int32_t state) {
       GoTo(kIdle);
       break;
     case kIdle:
-      if (machine->Game()->GetPhase() == videopoker::Phase::kHolding) {
+      if (machine->Rules()->GetPhase() == videopoker::Phase::kHolding) {
         tutorial::SelectTutorial(kTutorialHolding);
         machine->ShowAdvice();
       } else {

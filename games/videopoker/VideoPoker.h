@@ -12,6 +12,7 @@
 
 #include "casino/Gambler.h"
 #include "casino/GamblerWallet.h"
+#include "casino/room/MachineRoom.h"
 #include "framework/controls/qorButton.h"
 #include "framework/qorObject.h"
 #include "framework/qorProp.h"
@@ -24,29 +25,21 @@ class qorSound;
 class qorText;
 class VideoPoker;
 
-/// The one seat: the person at the keyboard, with a character off the screen
-/// so the seat has a name and a bank like any other.
-class VPPlayer : public Gambler {
+/// The one seat, which remembers whether practice mode already stopped a draw
+/// of this hand.
+class VPPlayer : public MachineGambler {
  public:
-  VPPlayer();
-  /// Loads the bank and refreshes the room's bet display.
-  void Sit();
-  /// Practice mode already stopped a draw of this hand.
   bool adviceShown = false;
 };
 
 /// A machine button: its index picks the action (0 Bet Max, 1 Bet One,
 /// 2 Discard All, 3 Hold All, 4 Deal/Draw, 5 Cash Out).
-class VPButton : public qorButton {
+class VPButton : public MachineButton {
  public:
-  VPButton(int32_t index, VideoPoker* machine) : index_(index), machine_(machine) {}
+  VPButton(int32_t index, VideoPoker* machine);
   void Activate() override;
-  void Enable() override;
-  void Disable() override;
-  int32_t GetIndex() const { return index_; }
 
  private:
-  int32_t index_;
   VideoPoker* machine_;
 };
 
@@ -93,7 +86,7 @@ class VideoPoker : public qorObject {
   /// The player (its bank loaded), the machine of the game's type and
   /// denomination, its demonstration hand.
   void Start();
-  videopoker::VPGame* Game() const { return game_.get(); }
+  videopoker::VPGame* Rules() const { return game_.get(); }
   VPPlayer* Player() const { return player_.get(); }
   int32_t MachineType() const { return type_; }
   bool Busy() const { return busy_; }
@@ -112,7 +105,7 @@ class VideoPoker : public qorObject {
   /// Credits from the credit dialog (0: cancelled). Coins bought drop into the
   /// tray; the machine waits for them (busy) and the room script goes on to
   /// its meters when the last one has rolled into the hopper.
-  void InsertCredits(int32_t n);
+  void BuyCredits(int32_t n);
   /// The room script's state 3: the credits bought are in, the meters show them.
   void CreditsLanded();
   /// The money slot was clicked.

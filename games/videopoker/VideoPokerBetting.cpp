@@ -60,7 +60,7 @@ void VideoPoker::OpenCreditDialog() {
   script->GoTo(VPokerRoomScript::kCreditDialog);
 }
 
-void VideoPoker::InsertCredits(int32_t n) {
+void VideoPoker::BuyCredits(int32_t n) {
   if (!game_) return;
   if (n > 0 && game_->IsFull()) {
     CasinoRoom::ShowMessage("No more credits can be inserted into the machine.", "Machine Full", 0x2000);

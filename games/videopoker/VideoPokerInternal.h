@@ -16,7 +16,6 @@
 
 namespace vpscreen {
 
-inline constexpr int32_t kOffScreenX = -100, kOffScreenY = 100;
 inline constexpr int32_t kPayTablePriority = 100, kPayLightPriority = 101;
 inline constexpr int32_t kCardPriority = 10;
 inline constexpr int32_t kControlPriority = 20;

@@ -8,7 +8,7 @@
 
 #include "bench/support/MachineBench.h"
 #include "casino/RoomNumbers.h"
-#include "games/diziz/Sultan.h"
+#include "games/diziz/DizizCabinet.h"
 #include "games/diziz/rules/DizizMachine.h"
 
 namespace {
@@ -20,7 +20,7 @@ void BM_DizizPull(benchmark::State& state) {
 BENCHMARK(BM_DizizPull);
 
 void BM_DizizCabinetFrame(benchmark::State& state) {
-  benchworld::RunCabinetFrames<Sultan, TheSultan>(state, kRoomDizizAdizid);
+  benchworld::RunCabinetFrames<DizizCabinet, TheDizizCabinet>(state, kRoomDizizAdizid);
 }
 BENCHMARK(BM_DizizCabinetFrame)->Unit(benchmark::kMicrosecond);
 

@@ -7,7 +7,7 @@
 
 #include "bench/support/MachineBench.h"
 #include "casino/RoomNumbers.h"
-#include "games/doro/RoadKill.h"
+#include "games/doro/DoroCabinet.h"
 #include "games/doro/rules/DoroMachine.h"
 
 namespace {
@@ -23,7 +23,7 @@ void BM_DoroPull(benchmark::State& state) {
 BENCHMARK(BM_DoroPull);
 
 void BM_DoroCabinetFrame(benchmark::State& state) {
-  benchworld::RunCabinetFrames<RoadKill, TheRoadKill>(state, kRoomDoroVezad);
+  benchworld::RunCabinetFrames<DoroCabinet, TheDoroCabinet>(state, kRoomDoroVezad);
 }
 BENCHMARK(BM_DoroCabinetFrame)->Unit(benchmark::kMicrosecond);
 

@@ -8,9 +8,9 @@
 
 #include "bench/support/MachineBench.h"
 #include "framework/qorRoom.h"
-#include "games/dovur/BankRoom.h"
-#include "games/dovur/BreakTheBank.h"
+#include "games/dovur/DovurCabinet.h"
 #include "games/dovur/DovurResources.h"
+#include "games/dovur/DovurRoom.h"
 #include "games/dovur/rules/DovurMachine.h"
 #include "games/dovur/rules/DovurReturn.h"
 
@@ -34,15 +34,15 @@ BENCHMARK(BM_DovurExactEveryCoinCount)->Unit(benchmark::kMicrosecond);
 struct VaultMachine : benchworld::World {
   VaultMachine() {
     game->RequestRoom(11);
-    for (int32_t i = 0; i < 200 && !(TheBreakTheBank() && TheBreakTheBank()->Rules()); ++i) Frame();
-    if (BankRoom* room = TheBankRoom()) room->BuyCredits(500);
+    for (int32_t i = 0; i < 200 && !(TheDovurCabinet() && TheDovurCabinet()->Rules()); ++i) Frame();
+    if (DovurRoom* room = TheDovurRoom()) room->BuyCredits(500);
     Frame();
   }
 };
 
 void BM_DovurCabinetFrameAnimated(benchmark::State& state) {
   VaultMachine world;
-  BreakTheBank* m = TheBreakTheBank();
+  DovurCabinet* m = TheDovurCabinet();
   if (!m || !m->Dial() || !m->WinScene()) {
     state.SkipWithError("no vault machine");
     return;

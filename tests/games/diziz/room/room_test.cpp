@@ -8,43 +8,43 @@
 
 #include "casino/GamblersBank.h"
 #include "casino/room/RoomHelpers.h"
-#include "games/diziz/Sultan.h"
-#include "games/diziz/SultanRoom.h"
+#include "games/diziz/DizizCabinet.h"
+#include "games/diziz/DizizRoom.h"
 #include "tests/casino/room/RoomWorld.h"
 
 namespace {
 
 const RoomTableEntry kDizizRooms[] = {
-    {kRoomDizizAdizid, "Diziz Adizid", BuildSultanRoom},
+    {kRoomDizizAdizid, "Diziz Adizid", BuildDizizRoom},
     {kRoomCasinoFloor, "Casino", room_test::BuildTestTable},
 };
 
-class DizizRoom : public room_test::RoomWorld {
+class DizizRoomTest : public room_test::RoomWorld {
  protected:
-  DizizRoom() { Game::SetRoomTable(kDizizRooms, std::size(kDizizRooms)); }
+  DizizRoomTest() { Game::SetRoomTable(kDizizRooms, std::size(kDizizRooms)); }
 
-  Sultan* Enter(int32_t denomination = 3, int32_t bank = 1000, bool animations = true) {
+  DizizCabinet* Enter(int32_t denomination = 3, int32_t bank = 1000, bool animations = true) {
     Persons({{"Ann", bank}});
     Record(0)->soundEffects = 0;
     Record(0)->animations = animations ? 1 : 0;
     game_->SetSpecialMachine(denomination);
     game_->RequestRoom(kRoomDizizAdizid);
-    RunUntil([] { return TheSultan() && TheSultan()->Rules() && RoomState() == SultanRoomScript::kIdle; }, 600);
-    return TheSultan();
+    RunUntil([] { return TheDizizCabinet() && TheDizizCabinet()->Rules() && RoomState() == DizizRoomScript::kIdle; }, 600);
+    return TheDizizCabinet();
   }
   static int32_t RoomState() {
-    SultanRoom* room = TheSultanRoom();
+    DizizRoom* room = TheDizizRoom();
     qorScript* s = room ? room->GetScript() : nullptr;
     return s ? s->GetState() : -1;
   }
   int32_t Now() const { return game_->GetTime(); }
-  Money Bank() { return TheSultan()->Player()->GetBank()->GetMoney(); }
+  Money Bank() { return TheDizizCabinet()->Player()->GetBank()->GetMoney(); }
 };
 
-TEST_F(DizizRoom, ReadoutsClampToTheirDigits) {
+TEST_F(DizizRoomTest, ReadoutsClampToTheirDigits) {
   ASSERT_NE(Enter(), nullptr);
   for (const auto& [digits, value, shown] : {std::tuple{1, 12, 9}, std::tuple{5, 123456, 99999}, std::tuple{9, -4, 0}}) {
-    SultanCounter c(static_cast<int16_t>(digits));
+    DizizCounter c(static_cast<int16_t>(digits));
     c.SetPlane(casinoroom::TablePlane());
     c.SetPosition(10, 10);
     c.Init();
@@ -57,8 +57,8 @@ TEST_F(DizizRoom, ReadoutsClampToTheirDigits) {
   }
 }
 
-TEST_F(DizizRoom, AFadeInTakesSixteenStepsTwoTicksApart) {
-  Sultan* m = Enter();
+TEST_F(DizizRoomTest, AFadeInTakesSixteenStepsTwoTicksApart) {
+  DizizCabinet* m = Enter();
   ASSERT_NE(m, nullptr);
   qorView* window = m->Window(0);
   auto* icon = dynamic_cast<qorProp*>(window);
@@ -67,19 +67,19 @@ TEST_F(DizizRoom, AFadeInTakesSixteenStepsTwoTicksApart) {
   icon->Show();
   icon->cycleSpeed = 2;
   const int32_t start = Now();
-  icon->SetCycle(new SultanFadeCycle(true, nullptr));
+  icon->SetCycle(new DizizFadeCycle(true, nullptr));
   RunUntil([&] { return icon->GetCycle() == nullptr; }, 200);
   EXPECT_EQ(icon->GetOpacity(), 255);
   EXPECT_GE(Now() - start, 30);
   EXPECT_LE(Now() - start, 36);
-  icon->SetCycle(new SultanFadeCycle(false, nullptr));
+  icon->SetCycle(new DizizFadeCycle(false, nullptr));
   RunUntil([&] { return icon->GetCycle() == nullptr; }, 200);
   EXPECT_EQ(icon->GetOpacity(), 0);
   EXPECT_TRUE(icon->IsHidden());
 }
 
-TEST_F(DizizRoom, TheBetColumnLightsStepWithTheBet) {
-  Sultan* m = Enter();
+TEST_F(DizizRoomTest, TheBetColumnLightsStepWithTheBet) {
+  DizizCabinet* m = Enter();
   ASSERT_NE(m, nullptr);
   m->BuyCredits(20);
   for (const int32_t cel : {21, 22, 23}) {
@@ -96,8 +96,8 @@ TEST_F(DizizRoom, TheBetColumnLightsStepWithTheBet) {
   EXPECT_EQ(m->Light(0)->GetCel(), 23);
 }
 
-TEST_F(DizizRoom, AWinLightsItsCellRowAndColumn) {
-  Sultan* m = Enter();
+TEST_F(DizizRoomTest, AWinLightsItsCellRowAndColumn) {
+  DizizCabinet* m = Enter();
   ASSERT_NE(m, nullptr);
   m->ShowWinLights(3, 2);
   EXPECT_EQ(m->Light(0)->GetCel(), 16);
@@ -106,8 +106,8 @@ TEST_F(DizizRoom, AWinLightsItsCellRowAndColumn) {
   EXPECT_NE(m->Light(0)->GetCycle(), nullptr);  // blinking
 }
 
-TEST_F(DizizRoom, AWishWithAnimationsOffShowsAtOnceAndLastsOneSpin) {
-  Sultan* m = Enter(3, 1000, false);
+TEST_F(DizizRoomTest, AWishWithAnimationsOffShowsAtOnceAndLastsOneSpin) {
+  DizizCabinet* m = Enter(3, 1000, false);
   ASSERT_NE(m, nullptr);
   m->BuyCredits(30);
   diziz::SpinResult wish;
@@ -133,15 +133,15 @@ TEST_F(DizizRoom, AWishWithAnimationsOffShowsAtOnceAndLastsOneSpin) {
   EXPECT_EQ(m->Rules()->Credits(), 30 - 6 + 42);
 }
 
-TEST_F(DizizRoom, TheMenuObeysTheButtonsWhileTheWindowsTurn) {
-  Sultan* m = Enter();
+TEST_F(DizizRoomTest, TheMenuObeysTheButtonsWhileTheWindowsTurn) {
+  DizizCabinet* m = Enter();
   ASSERT_NE(m, nullptr);
   m->BuyCredits(10);
   m->BetOne();
   m->Spin();
   Frames(20);
-  SultanRoom* room = TheSultanRoom();
-  for (const int32_t command : {kDizizBetMax, kDizizBetOne, kDizizPlayMax, kDizizCashOut, kDizizSpin}) {
+  DizizRoom* room = TheDizizRoom();
+  for (const int32_t command : {roomcommand::kMachineBetMax, roomcommand::kMachineBetOne, roomcommand::kMachinePlayMax, roomcommand::kMachineCashOut, roomcommand::kMachineSpin}) {
     EXPECT_TRUE(room->DoGameAction(command)) << command;
   }
   EXPECT_EQ(m->Rules()->Bet(), 1);
@@ -149,29 +149,29 @@ TEST_F(DizizRoom, TheMenuObeysTheButtonsWhileTheWindowsTurn) {
   EXPECT_EQ(room->CanLeaveNow(), 0);
 }
 
-TEST_F(DizizRoom, AnotherPersonSitsDownOnlyWhileNothingIsOnTheMachine) {
-  Sultan* m = Enter();
+TEST_F(DizizRoomTest, AnotherPersonSitsDownOnlyWhileNothingIsOnTheMachine) {
+  DizizCabinet* m = Enter();
   ASSERT_NE(m, nullptr);
-  SultanRoom* room = TheSultanRoom();
+  DizizRoom* room = TheDizizRoom();
   EXPECT_EQ(room->CanChangePlayer("Bob"), 1);
   m->BuyCredits(10);
   Frames(2);
   EXPECT_EQ(room->CanChangePlayer("Bob"), 0) << "credits in the machine";
-  EXPECT_TRUE(room->DoGameAction(kDizizCashOut));
+  EXPECT_TRUE(room->DoGameAction(roomcommand::kMachineCashOut));
   Frames(2);
   EXPECT_EQ(m->Rules()->Credits(), 0);
   EXPECT_EQ(room->CanChangePlayer("Bob"), 1);
   m->BuyCredits(1);
   Frames(2);
-  EXPECT_TRUE(room->DoGameAction(kDizizBetOne));
+  EXPECT_TRUE(room->DoGameAction(roomcommand::kMachineBetOne));
   ASSERT_EQ(m->Rules()->Credits(), 0);
   ASSERT_EQ(m->Rules()->Bet(), 1);
   EXPECT_EQ(room->CanChangePlayer("Bob"), 0) << "a coin bet";
   EXPECT_FALSE(room->DoGameAction(-1)) << "no button's command";
 }
 
-TEST_F(DizizRoom, LeavingMidSpinPaysTheDecidedSpinFirst) {
-  Sultan* m = Enter(4, 1000);  // $5 coins
+TEST_F(DizizRoomTest, LeavingMidSpinPaysTheDecidedSpinFirst) {
+  DizizCabinet* m = Enter(4, 1000);  // $5 coins
   ASSERT_NE(m, nullptr);
   m->BuyCredits(12);
   diziz::SpinResult crowns;
@@ -180,7 +180,7 @@ TEST_F(DizizRoom, LeavingMidSpinPaysTheDecidedSpinFirst) {
   m->BetMax();
   ASSERT_TRUE(m->SpinWith(crowns));
   Frames(30);
-  TheSultanRoom()->SettleBeforeLeaving();
+  TheDizizRoom()->SettleBeforeLeaving();
   // $1,000 - $60, then 9 credits and the crowns' 1,500 back.
   EXPECT_EQ(Bank().dollars, 1000 - 60 + 5 * (9 + 1500));
   EXPECT_EQ(m->Rules()->Credits(), 0);

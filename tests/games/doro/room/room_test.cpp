@@ -8,41 +8,41 @@
 
 #include "casino/GamblersBank.h"
 #include "casino/room/RoomHelpers.h"
-#include "games/doro/RoadKill.h"
-#include "games/doro/RoadKillRoom.h"
+#include "games/doro/DoroCabinet.h"
+#include "games/doro/DoroRoom.h"
 #include "tests/casino/room/RoomWorld.h"
 
 namespace {
 
 const RoomTableEntry kDoroRooms[] = {
-    {kRoomDoroVezad, "Doro Vezad", BuildRoadKillRoom},
+    {kRoomDoroVezad, "Doro Vezad", BuildDoroRoom},
     {kRoomCasinoFloor, "Casino", room_test::BuildTestTable},
 };
 
-class DoroRoom : public room_test::RoomWorld {
+class DoroRoomTest : public room_test::RoomWorld {
  protected:
-  DoroRoom() { Game::SetRoomTable(kDoroRooms, std::size(kDoroRooms)); }
+  DoroRoomTest() { Game::SetRoomTable(kDoroRooms, std::size(kDoroRooms)); }
 
   /// Ann at the machine at a denomination, the room idle.
-  RoadKill* Enter(int32_t denomination = 3, int32_t bank = 1000) {
+  DoroCabinet* Enter(int32_t denomination = 3, int32_t bank = 1000) {
     Persons({{"Ann", bank}});
     Record(0)->soundEffects = 0;
     game_->SetSpecialMachine(denomination);
     game_->RequestRoom(kRoomDoroVezad);
-    RunUntil([] { return TheRoadKill() && TheRoadKill()->Rules() && RoomState() == RoadKillRoomScript::kIdle; },
+    RunUntil([] { return TheDoroCabinet() && TheDoroCabinet()->Rules() && RoomState() == DoroRoomScript::kIdle; },
              600);
-    return TheRoadKill();
+    return TheDoroCabinet();
   }
   static int32_t RoomState() {
-    RoadKillRoom* room = TheRoadKillRoom();
+    DoroRoom* room = TheDoroRoom();
     qorScript* s = room ? room->GetScript() : nullptr;
     return s ? s->GetState() : -1;
   }
   int32_t Now() const { return game_->GetTime(); }
-  Money Bank() { return TheRoadKill()->Player()->GetBank()->GetMoney(); }
+  Money Bank() { return TheDoroCabinet()->Player()->GetBank()->GetMoney(); }
   /// A readout of the room's plane, as the machine makes them.
-  std::unique_ptr<RoadKillCounter> Counter(int16_t digits) {
-    auto c = std::make_unique<RoadKillCounter>(digits);
+  std::unique_ptr<DoroCounter> Counter(int16_t digits) {
+    auto c = std::make_unique<DoroCounter>(digits);
     c->SetPlane(casinoroom::TablePlane());
     c->SetPosition(100, 100);
     c->Init();
@@ -51,7 +51,7 @@ class DoroRoom : public room_test::RoomWorld {
     return c;
   }
   /// Ticks until the readout shows `value`, rolled from where it stands.
-  int32_t RollTicks(RoadKillCounter& c, int32_t value) {
+  int32_t RollTicks(DoroCounter& c, int32_t value) {
     const int32_t start = Now();
     c.SetValue(value);
     RunUntil([&] { return c.ShownValue() == value; }, 2000);
@@ -59,7 +59,7 @@ class DoroRoom : public room_test::RoomWorld {
   }
 };
 
-TEST_F(DoroRoom, ReadoutsClampAndRollHalfADigitEveryFiveTicks) {
+TEST_F(DoroRoomTest, ReadoutsClampAndRollHalfADigitEveryFiveTicks) {
   ASSERT_NE(Enter(), nullptr);
   auto nine = Counter(9);
   RollTicks(*nine, 1000000000);
@@ -85,13 +85,13 @@ TEST_F(DoroRoom, ReadoutsClampAndRollHalfADigitEveryFiveTicks) {
   EXPECT_EQ(c->Digit(1)->GetCel(), 4);
 }
 
-TEST_F(DoroRoom, TheBonusClockShowsTwoOhOneAndRunsOutAfterSevenThousandTwoHundredTicks) {
+TEST_F(DoroRoomTest, TheBonusClockShowsTwoOhOneAndRunsOutAfterSevenThousandTwoHundredTicks) {
   ASSERT_NE(Enter(), nullptr);
-  RoadKillTimer timer;
+  DoroTimer timer;
   timer.SetPlane(casinoroom::TablePlane());
   timer.Init();
   const int32_t start = Now();
-  timer.SetScript(new RoadKillTimerScript(&timer));
+  timer.SetScript(new DoroTimerScript(&timer));
   EXPECT_FALSE(timer.expired);
   timer.Step();  // stepped in the frame it was started in, as the room does
   EXPECT_EQ(timer.Digit(0)->GetCel(), 2);
@@ -104,8 +104,8 @@ TEST_F(DoroRoom, TheBonusClockShowsTwoOhOneAndRunsOutAfterSevenThousandTwoHundre
   for (int32_t i = 0; i < 3; ++i) EXPECT_EQ(timer.Digit(i)->GetCel(), 0);
 }
 
-TEST_F(DoroRoom, ASpinTakesTwoHundredEightyTicksWithSoundEffectsOff) {
-  RoadKill* m = Enter();
+TEST_F(DoroRoomTest, ASpinTakesTwoHundredEightyTicksWithSoundEffectsOff) {
+  DoroCabinet* m = Enter();
   ASSERT_NE(m, nullptr);
   m->BuyCredits(10);
   m->BetMax();
@@ -119,32 +119,32 @@ TEST_F(DoroRoom, ASpinTakesTwoHundredEightyTicksWithSoundEffectsOff) {
   EXPECT_EQ(m->ReelSymbols(), m->Rules()->CurrentSpin().reels);
 }
 
-TEST_F(DoroRoom, CreditsBoughtWhileIdleComeBackToIdleAndNoneChangeNothing) {
-  RoadKill* m = Enter(3, 300);
+TEST_F(DoroRoomTest, CreditsBoughtWhileIdleComeBackToIdleAndNoneChangeNothing) {
+  DoroCabinet* m = Enter(3, 300);
   ASSERT_NE(m, nullptr);
-  EXPECT_FALSE(m->IsButtonEnabled(RoadKill::kCashOut));  // nothing in the machine
+  EXPECT_FALSE(m->IsButtonEnabled(DoroCabinet::kCashOut));  // nothing in the machine
   m->BuyCredits(1000);                                  // $300 buys 300
   Frames(2);
   EXPECT_EQ(m->Rules()->Credits(), 300);
   EXPECT_EQ(Bank().dollars, 0);
-  EXPECT_TRUE(m->IsButtonEnabled(RoadKill::kCashOut));
-  EXPECT_FALSE(m->IsButtonEnabled(RoadKill::kSpin));
+  EXPECT_TRUE(m->IsButtonEnabled(DoroCabinet::kCashOut));
+  EXPECT_FALSE(m->IsButtonEnabled(DoroCabinet::kSpin));
   m->DisableButtons();
   m->BuyCredits(0);
   Frames(2);
-  EXPECT_FALSE(m->IsButtonEnabled(RoadKill::kBetOne));  // not re-entered
+  EXPECT_FALSE(m->IsButtonEnabled(DoroCabinet::kBetOne));  // not re-entered
   EXPECT_EQ(m->Rules()->Credits(), 300);
 }
 
-TEST_F(DoroRoom, TheMenuObeysTheButtonsWhileTheReelsTurn) {
-  RoadKill* m = Enter();
+TEST_F(DoroRoomTest, TheMenuObeysTheButtonsWhileTheReelsTurn) {
+  DoroCabinet* m = Enter();
   ASSERT_NE(m, nullptr);
   m->BuyCredits(10);
   m->BetOne();
   m->Spin();
   Frames(20);
-  RoadKillRoom* room = TheRoadKillRoom();
-  for (const int32_t command : {kCommandBetMax, kCommandBetOne, kCommandPlayMax, kCommandCashOut, kCommandSpin}) {
+  DoroRoom* room = TheDoroRoom();
+  for (const int32_t command : {roomcommand::kMachineBetMax, roomcommand::kMachineBetOne, roomcommand::kMachinePlayMax, roomcommand::kMachineCashOut, roomcommand::kMachineSpin}) {
     EXPECT_TRUE(room->DoGameAction(command)) << command;
   }
   EXPECT_EQ(m->Rules()->CoinsBet(), 1);
@@ -153,29 +153,29 @@ TEST_F(DoroRoom, TheMenuObeysTheButtonsWhileTheReelsTurn) {
   EXPECT_EQ(room->CanLeaveNow(), 0);
 }
 
-TEST_F(DoroRoom, AnotherPersonSitsDownOnlyWhileNothingIsOnTheMachine) {
-  RoadKill* m = Enter();
+TEST_F(DoroRoomTest, AnotherPersonSitsDownOnlyWhileNothingIsOnTheMachine) {
+  DoroCabinet* m = Enter();
   ASSERT_NE(m, nullptr);
-  RoadKillRoom* room = TheRoadKillRoom();
+  DoroRoom* room = TheDoroRoom();
   EXPECT_EQ(room->CanChangePlayer("Bob"), 1);
   m->BuyCredits(10);
   Frames(2);
   EXPECT_EQ(room->CanChangePlayer("Bob"), 0) << "credits in the machine";
-  EXPECT_TRUE(room->DoGameAction(kCommandCashOut));
+  EXPECT_TRUE(room->DoGameAction(roomcommand::kMachineCashOut));
   Frames(2);
   EXPECT_EQ(m->Rules()->Credits(), 0);
   EXPECT_EQ(room->CanChangePlayer("Bob"), 1);
   m->BuyCredits(1);
   Frames(2);
-  EXPECT_TRUE(room->DoGameAction(kCommandBetOne));
+  EXPECT_TRUE(room->DoGameAction(roomcommand::kMachineBetOne));
   ASSERT_EQ(m->Rules()->Credits(), 0);
   ASSERT_EQ(m->Rules()->CoinsBet(), 1);
   EXPECT_EQ(room->CanChangePlayer("Bob"), 0) << "a coin bet";
   EXPECT_FALSE(room->DoGameAction(-1)) << "no button's command";
 }
 
-TEST_F(DoroRoom, LeavingMidSpinPaysTheDecidedSpinFirst) {
-  RoadKill* m = Enter(4, 1000);  // $5 coins
+TEST_F(DoroRoomTest, LeavingMidSpinPaysTheDecidedSpinFirst) {
+  DoroCabinet* m = Enter(4, 1000);  // $5 coins
   ASSERT_NE(m, nullptr);
   m->BuyCredits(12);
   m->BetMax();
@@ -185,15 +185,15 @@ TEST_F(DoroRoom, LeavingMidSpinPaysTheDecidedSpinFirst) {
   const int32_t pay = doro::IsWin(spin.reels) && doro::WinningSymbol(spin.reels) < doro::kBonusSymbol
                           ? doro::kPayPerCoin[doro::WinningSymbol(spin.reels)] * 2
                           : 0;
-  TheRoadKillRoom()->SettleBeforeLeaving();
+  TheDoroRoom()->SettleBeforeLeaving();
   // $1,000 - $60 for the credits, then 10 credits and the spin's pay back.
   EXPECT_EQ(Bank().dollars, 1000 - 60 + 5 * (10 + pay));
   EXPECT_EQ(m->Rules()->Credits(), 0);
   EXPECT_TRUE(m->IsIdle());
 }
 
-TEST_F(DoroRoom, ABonusCollectsUntilItsClockRunsOutThenPays) {
-  RoadKill* m = Enter();
+TEST_F(DoroRoomTest, ABonusCollectsUntilItsClockRunsOutThenPays) {
+  DoroCabinet* m = Enter();
   ASSERT_NE(m, nullptr);
   m->BuyCredits(50);
   auto spinOf = [](int32_t s) {

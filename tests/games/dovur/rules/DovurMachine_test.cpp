@@ -262,8 +262,8 @@ TEST(DovurMachine, CashOutAndLeavingPayCreditsAndCoinsBack) {
   dimes.additions.clear();
   Random random;
   d.SettleBeforeLeaving(random);
-  // Credits and coins bet go back as one bank change, so the record of money
-  // in play always goes with the bank.
+  // The 40 credits ($4.00) and the 2 coins bet ($0.20) go back in one bank
+  // change, with the meters cleared.
   ASSERT_EQ(dimes.additions.size(), 1u);
   EXPECT_EQ(dimes.additions[0], MakeMoney(4, 20));
   EXPECT_EQ(d.MoneyInMachine(), Money{});

@@ -43,7 +43,7 @@ class VideoPokerRoom : public room_test::RoomWorld {
     ASSERT_TRUE(RunToIdle());
   }
   VideoPoker* M() { return TheVideoPoker(); }
-  videopoker::VPGame* G() { return M()->Game(); }
+  videopoker::VPGame* G() { return M()->Rules(); }
   int32_t State() {
     VPokerRoom* room = TheVPokerRoom();
     return room && room->GetScript() ? room->GetScript()->GetState() : -1;

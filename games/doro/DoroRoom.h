@@ -6,14 +6,14 @@
 
 #include <cstdint>
 
-#include "casino/room/MachineRoom.h"
+#include "casino/room/MachineCabinet.h"
 #include "framework/qorScript.h"
 #include "games/doro/DoroResources.h"
 
-class RoadKill;
+class DoroCabinet;
 
 /// The room script: 0 set-up, 1 idle, 2 spin, 3 settle.
-class RoadKillRoomScript : public qorScript {
+class DoroRoomScript : public qorScript {
  public:
   static constexpr int32_t kSetup = 0, kIdle = 1, kSpin = 2, kSettle = 3;
   void EnterState(int32_t state) override;
@@ -24,39 +24,31 @@ class RoadKillRoomScript : public qorScript {
 /// Its ambient sound plays at most once every 45 seconds while the machine
 /// waits. Leaving or quitting: a spin under way is settled first (it was
 /// decided when it started), then the credits and coins bet go to the bank.
-class RoadKillRoom : public MachineRoom<RoadKill, RoadKillRoomScript> {
+class DoroRoom : public CabinetRoom<DoroCabinet, DoroRoomScript> {
  public:
-  /// The four sounds the machine plays on.
+  /// The four sounds the machine plays on (the room's two, then its own).
   enum Channel : int32_t { kAmbientSound, kEffectsSound, kWinSound, kClickSound };
 
-  RoadKillRoom();
-  ~RoadKillRoom() override;
+  DoroRoom();
+  ~DoroRoom() override;
   ChipRow ChipRowPlace() const override {
     return {dorores::kChipRowLeft, dorores::kChipRowTop, dorores::kChipRowSpacing};
   }
-
-  /// The game-action menu: Cash Out, Spin, Play Max, Bet One, Bet Max.
-  bool DoGameAction(int32_t command) override;
-
-  qorSound* Sound(int32_t which) const;
-
- protected:
-  int32_t BetOnMachine() const override;
 };
 
 /// One spin's animation: the reels speed up, the engine runs, the brakes, the
 /// reels stop on the decided symbols; then the room script settles.
-class RoadKillSpinScript : public qorScript {
+class DoroSpinScript : public qorScript {
  public:
   /// Ticks of the spin's steps (the engine's sound takes the place of the
   /// second with sound effects on).
   static constexpr int32_t kSpeedUpTicks = 210, kQuietCruiseTicks = 10, kBrakeTicks = 25, kStopTicks = 20,
                            kSettleTicks = 15;
-  explicit RoadKillSpinScript(qorScript* caller) : qorScript(caller) {}
+  explicit DoroSpinScript(qorScript* caller) : qorScript(caller) {}
   void EnterState(int32_t state) override;
 };
 
 /// The room, null outside room 10.
-RoadKillRoom* TheRoadKillRoom();
+DoroRoom* TheDoroRoom();
 /// Builds room 10 for the room table.
-qorRoom* BuildRoadKillRoom();
+qorRoom* BuildDoroRoom();

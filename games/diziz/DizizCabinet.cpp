@@ -1,8 +1,8 @@
 // The three-window machine's set-up and display: the seat, the buttons, the
 // readouts, the genie, the windows' fades, the pay table's lights and the
-// coins pouring in (the game actions are in SultanPlay.cpp).
+// coins pouring in (the game actions are in DizizPlay.cpp).
 
-#include "games/diziz/Sultan.h"
+#include "games/diziz/DizizCabinet.h"
 
 #include <cstdlib>
 
@@ -12,15 +12,13 @@
 #include "framework/qorGame.h"
 #include "framework/qorPlane.h"
 #include "framework/qorSound.h"
+#include "games/diziz/DizizRoom.h"
 #include "games/diziz/DizizSounds.h"
-#include "games/diziz/SultanRoom.h"
 
 using namespace dizizres;
 using casinoroom::PlaceTableView;
 
 namespace {
-
-Sultan* gMachine = nullptr;
 
 constexpr int32_t kButtonPriority = 1500;
 constexpr int32_t kFigureSpeed = 6, kWindowSpeed = 2, kLightSpeed = 10, kCoinSpeed = 6;
@@ -29,20 +27,11 @@ constexpr int32_t kBetColumnCel = 20;  // + coins: the pay-cell lights' bet colu
 
 }  // namespace
 
-Sultan* TheSultan() { return gMachine; }
-
-// --- the buttons -----------------------------------------------------------------------
-
-void SultanButton::Activate() {
-  Sultan* m = TheSultan();
-  if (!IsEnabled() || !m) return;
-  m->PlaySound(SultanRoom::kClickSound, kSoundButton);
-  m->Press(index_);
-}
+DizizCabinet* TheDizizCabinet() { return DizizCabinet::Current(); }
 
 // --- cycles ------------------------------------------------------------------------------
 
-void SultanFadeCycle::Step() {
+void DizizFadeCycle::Step() {
   if (!active_) return;
   const int32_t now = Now();
   if (std::abs(now - lastTick_) < client_->cycleSpeed) return;
@@ -52,7 +41,7 @@ void SultanFadeCycle::Step() {
   else FinishCycle();
 }
 
-void SultanFadeCycle::FinishCycle() {
+void DizizFadeCycle::FinishCycle() {
   if (direction_ > 0) {
     client_->SetOpacity(255);
   } else {
@@ -62,7 +51,7 @@ void SultanFadeCycle::FinishCycle() {
   qorCycle::FinishCycle();  // cues the caller and removes this cycle
 }
 
-void SultanOscillateCycle::FinishCycle() {
+void DizizOscillateCycle::FinishCycle() {
   if (direction_ > 0) {
     direction_ = -1;
     return;
@@ -74,19 +63,9 @@ void SultanOscillateCycle::FinishCycle() {
 
 // --- the machine ----------------------------------------------------------------------------
 
-Sultan::Sultan() { gMachine = this; }
 
-Sultan::~Sultan() {
-  for (auto& b : buttons_) b.reset();
-  gMachine = nullptr;
-}
-
-void Sultan::Setup() {
-  if (!player_) {
-    player_ = std::make_unique<SultanPlayer>();
-    player_->LoadBank();
-    wallet_ = std::make_unique<GamblerWallet>(player_.get());
-  }
+void DizizCabinet::Setup() {
+  SeatPlayer();
   const ::Game* settings = casinoroom::TheGame();
   denomination_ = diziz::MachineDenomination(settings ? settings->machineDenomination : diziz::kDefaultDenomination);
   rules_ = std::make_unique<diziz::DizizMachine>(*wallet_, denomination_);
@@ -97,38 +76,30 @@ void Sultan::Setup() {
   StartAttractLights();
 }
 
-void Sultan::Build() {
+void DizizCabinet::Build() {
   PlaceTableView(cabinet_, kCabinet, 0, 0, 2, true);
   qorProp* figure = PlaceTableView(figure_, kFigureIdle, kFigureX, kFigureY, 10, false);
   figure->cycleSpeed = kFigureSpeed;
   figure->SetCycle(new qorForward());
   figure->Show();
   PlaceTableView(overlay_, kOverlay, kOverlayX, kOverlayY, 5, true);
-  for (int32_t i = 0; i < kButtonCount; ++i) {
-    if (buttons_[i]) continue;
-    buttons_[i] = std::make_unique<SultanButton>(i);
+  MakeButtons([](int32_t i, MachineButton& b) {
     const bool cashOut = i == kCashOut;
-    casinoroom::InitTableButton(*buttons_[i], cashOut ? kCashOutButton : kButtons, kButtonXs[i], kButtonY,
-                                kButtonPriority);
+    casinoroom::InitTableButton(b, cashOut ? kCashOutButton : kButtons, kButtonXs[i], kButtonY, kButtonPriority);
     const int32_t first = kButtonLooks * i;
-    if (cashOut) buttons_[i]->SetCels(1, 2, 0, 1);
-    else buttons_[i]->SetCels(first + kButtonNormal, first + kButtonPressed, first + kButtonDark, first + kButtonHover);
-    if (i <= kPlayMax) buttons_[i]->Enable();
-    else buttons_[i]->Disable();
-  }
-  if (!moneySlot_) {
-    moneySlot_ = std::make_unique<SultanMoneyInsert>();
-    casinoroom::InitTableButton(*moneySlot_, kMoneySlot, kMoneySlotX, kMoneySlotY, 1);
-    moneySlot_->SetPriority(kButtonPriority);
-    moneySlot_->Enable();
-  }
+    if (cashOut) b.SetCels(1, 2, 0, 1);
+    else b.SetCels(first + kButtonNormal, first + kButtonPressed, first + kButtonDark, first + kButtonHover);
+    if (i <= kPlayMax) b.Enable();
+    else b.Disable();
+  });
+  MakeMoneySlot(kMoneySlot, kMoneySlotX, kMoneySlotY, kButtonPriority);
   for (auto* counter : {&credits_, &win_, &bet_}) {
     if (*counter) continue;
     const int16_t digits = counter == &credits_ ? 9 : counter == &win_ ? 5 : 1;
     const int32_t x = counter == &credits_ ? kCreditsX : counter == &win_ ? kWinX : kBetX;
     const int32_t y = counter == &credits_ ? kCreditsY : counter == &win_ ? kWinY : kBetY;
-    *counter = std::make_unique<SultanCounter>(digits);
-    SultanCounter* c = counter->get();
+    *counter = std::make_unique<DizizCounter>(digits);
+    DizizCounter* c = counter->get();
     if (qorPlane* plane = casinoroom::TablePlane()) c->SetPlane(plane);
     c->SetPriority(10);
     c->SetPosition(x, y);
@@ -137,7 +108,7 @@ void Sultan::Build() {
     c->Show();
   }
   for (int32_t w = 0; w < 3; ++w) {
-    SultanIcon* icon = PlaceTableView(windows_[w], kWindowSymbols, kWindowX, kWindowYs[w], 15, false);
+    DizizIcon* icon = PlaceTableView(windows_[w], kWindowSymbols, kWindowX, kWindowYs[w], 15, false);
     icon->cycleSpeed = kWindowSpeed;
     icon->SetOpacity(0);
   }
@@ -152,46 +123,31 @@ void Sultan::Build() {
   }
 }
 
-void Sultan::PlaySound(int32_t which, int32_t sound, int32_t loops) {
-  SultanRoom* room = TheSultanRoom();
+void DizizCabinet::PlaySound(int32_t which, int32_t sound, int32_t loops) {
+  DizizRoom* room = TheDizizRoom();
   qorSound* s = room ? room->Sound(which) : nullptr;
   if (!s) return;
   if (loops != 0) s->SetLoop(loops);
   s->Play(sound, -1, nullptr, -1);
 }
 
-void Sultan::SetButton(int32_t i, bool on) {
-  if (!buttons_[i]) return;
-  if (on) buttons_[i]->Enable();
-  else buttons_[i]->Disable();
-}
-
-void Sultan::EnableButtons() {
-  for (int32_t i = 0; i < kButtonCount; ++i) SetButton(i, true);
-  if (!rules_ || rules_->Bet() == 0) SetButton(kSpin, false);
-}
-
-void Sultan::DisableButtons() {
-  for (int32_t i = 0; i < kButtonCount; ++i) SetButton(i, false);
-}
-
 // --- lights -----------------------------------------------------------------------------------
 
-void Sultan::StartAttractLights() {
+void DizizCabinet::StartAttractLights() {
   lights_[1]->Hide();
   lights_[2]->Hide();
   lights_[0]->Show();
   lights_[0]->SetCycle(new qorForward());
 }
 
-void Sultan::StopLights() {
+void DizizCabinet::StopLights() {
   for (auto& l : lights_) {
     l->SetCycle(nullptr);
     l->Hide();
   }
 }
 
-void Sultan::ShowBetLights(int32_t oldBet, int32_t n) {
+void DizizCabinet::ShowBetLights(int32_t oldBet, int32_t n) {
   if (n == 0) return;
   lights_[1]->Hide();
   lights_[2]->Hide();
@@ -205,7 +161,7 @@ void Sultan::ShowBetLights(int32_t oldBet, int32_t n) {
   lights_[0]->SetCycle(new qorCycleForwardTo(kBetColumnCel + n, nullptr));
 }
 
-void Sultan::ShowWinLights(int32_t coins, int32_t symbol) {
+void DizizCabinet::ShowWinLights(int32_t coins, int32_t symbol) {
   lights_[1]->SetCycle(nullptr);
   lights_[1]->SetCel(symbol);
   lights_[2]->SetCycle(nullptr);
@@ -217,12 +173,12 @@ void Sultan::ShowWinLights(int32_t coins, int32_t symbol) {
 
 // --- the genie and the windows ------------------------------------------------------------------
 
-void Sultan::ShowOverlay(bool on) {
+void DizizCabinet::ShowOverlay(bool on) {
   if (on) overlay_->Show();
   else overlay_->Hide();
 }
 
-void Sultan::PlaySpinStart(qorScript* caller) {
+void DizizCabinet::PlaySpinStart(qorScript* caller) {
   ShowOverlay(false);
   figure_->cycleSpeed = kFigureSpeed;
   figure_->SetView(kFigureSpinStart);
@@ -230,52 +186,52 @@ void Sultan::PlaySpinStart(qorScript* caller) {
   figure_->SetCycle(new qorEndLoop(caller));
 }
 
-void Sultan::PlaySpinEnd(qorScript* caller) {
+void DizizCabinet::PlaySpinEnd(qorScript* caller) {
   figure_->cycleSpeed = kFigureSpeed;
   figure_->SetView(kFigureSpinEnd);
   figure_->SetCel(0);
   figure_->SetCycle(new qorEndLoop(caller));
 }
 
-void Sultan::PlayIdleFigure() {
+void DizizCabinet::PlayIdleFigure() {
   figure_->cycleSpeed = kFigureSpeed;
   figure_->SetView(kFigureIdle);
   figure_->SetCycle(new qorForward());
 }
 
-void Sultan::FadeOutSymbols() {
+void DizizCabinet::FadeOutSymbols() {
   for (auto& w : windows_) {
     w->cycleSpeed = kWindowSpeed;
-    w->SetCycle(new SultanFadeCycle(false, nullptr));
+    w->SetCycle(new DizizFadeCycle(false, nullptr));
   }
 }
 
-void Sultan::Reveal(int32_t w, int32_t symbol, bool fadePrevious, qorScript* caller) {
+void DizizCabinet::Reveal(int32_t w, int32_t symbol, bool fadePrevious, qorScript* caller) {
   figure_->cycleSpeed = kFigureSpeed;
   if (figure_->GetView() != kFigureSpinLoop) {
     figure_->SetView(kFigureSpinLoop);
     figure_->SetCycle(new qorForward());
   }
-  SultanIcon* icon = windows_[w].get();
+  DizizIcon* icon = windows_[w].get();
   icon->SetCel(symbol);
   icon->Show();
   icon->cycleSpeed = kWindowSpeed;
-  icon->SetCycle(new SultanFadeCycle(true, caller));
+  icon->SetCycle(new DizizFadeCycle(true, caller));
   if (fadePrevious) {
-    SultanIcon* previous = windows_[w == 0 ? 2 : w - 1].get();
-    if (previous->GetOpacity() > 0) previous->SetCycle(new SultanFadeCycle(false, nullptr));
+    DizizIcon* previous = windows_[w == 0 ? 2 : w - 1].get();
+    if (previous->GetOpacity() > 0) previous->SetCycle(new DizizFadeCycle(false, nullptr));
   }
 }
 
-void Sultan::FadeMultiplierIn(int32_t wish) {
+void DizizCabinet::FadeMultiplierIn(int32_t wish) {
   multiplier_->cycleSpeed = 4;
   multiplier_->SetCel(wish < 0 ? 0 : wish);
   multiplier_->SetOpacity(0);
   multiplier_->Show();
-  multiplier_->SetCycle(new SultanFadeCycle(true, nullptr));
+  multiplier_->SetCycle(new DizizFadeCycle(true, nullptr));
 }
 
-void Sultan::SyncWishDisplay() {
+void DizizCabinet::SyncWishDisplay() {
   const int32_t wish = rules_ ? rules_->Wish() : -1;
   if (wish >= 0) {
     wishPicture_->SetView(kWishGranted);
@@ -299,7 +255,7 @@ void Sultan::SyncWishDisplay() {
 
 // --- the meters on the readouts --------------------------------------------------------------------
 
-void Sultan::Sync() {
+void DizizCabinet::Sync() {
   if (!rules_) return;
   credits_->SetValue(rules_->Credits());
   win_->SetValue(rules_->Win());
@@ -310,8 +266,8 @@ void Sultan::Sync() {
   bet_->SetValue(rules_->Bet());
   if (rules_->Empties() != seenEmpties_) {
     seenEmpties_ = rules_->Empties();
-    if (auto* script = TheSultanRoom() ? dynamic_cast<SultanRoomScript*>(TheSultanRoom()->GetScript()) : nullptr) {
-      if (idle_) script->GoTo(SultanRoomScript::kEmpty);
+    if (auto* script = TheDizizRoom() ? dynamic_cast<DizizRoomScript*>(TheDizizRoom()->GetScript()) : nullptr) {
+      if (idle_) script->GoTo(DizizRoomScript::kEmpty);
     }
   }
   if (CasinoRoom* room = casinoroom::Room()) room->UpdateBankDisplay(player_.get(), false);

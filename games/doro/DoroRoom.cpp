@@ -1,58 +1,44 @@
-#include "games/doro/RoadKillRoom.h"
+#include "games/doro/DoroRoom.h"
 
 #include <cstring>
 
 #include "casino/Game.h"
 #include "casino/room/RoomHelpers.h"
 #include "framework/qorSound.h"
+#include "games/doro/DoroCabinet.h"
 #include "games/doro/DoroSounds.h"
-#include "games/doro/RoadKill.h"
 #include "platform/system/Random.h"
 
 using namespace dorores;
 
 namespace {
 
-RoadKillRoom* gRoom = nullptr;
+DoroRoom* gRoom = nullptr;
 
 }  // namespace
 
-RoadKillRoom* TheRoadKillRoom() { return gRoom; }
+DoroRoom* TheDoroRoom() { return gRoom; }
 
-qorRoom* BuildRoadKillRoom() { return new RoadKillRoom(); }
+qorRoom* BuildDoroRoom() { return new DoroRoom(); }
 
-RoadKillRoom::RoadKillRoom() : MachineRoom(kSoundAmbient, kAmbientTicks, 2) {
+DoroRoom::DoroRoom() : CabinetRoom(kSoundAmbient, kAmbientTicks, 2) {
   gRoom = this;
   // The spinning reels' picture is read now, so the first spin starts smoothly.
   casinoroom::PreloadViews({kSpinningReel});
 }
 
-RoadKillRoom::~RoadKillRoom() { gRoom = nullptr; }
-
-qorSound* RoadKillRoom::Sound(int32_t which) const {
-  switch (which) {
-    case kAmbientSound: return GetSound(0);
-    case kEffectsSound: return GetSound(1);
-    case kWinSound: return OwnSound(0);
-    case kClickSound: return OwnSound(1);
-    default: return nullptr;
-  }
-}
-
-int32_t RoadKillRoom::BetOnMachine() const { return machine_->Rules()->CoinsBet(); }
-
-bool RoadKillRoom::DoGameAction(int32_t command) { return PressButtonOf(command, kButtonCommands); }
+DoroRoom::~DoroRoom() { gRoom = nullptr; }
 
 // --- the room script -----------------------------------------------------------------
 
-void RoadKillRoomScript::GoTo(int32_t state) {
+void DoroRoomScript::GoTo(int32_t state) {
   SetNextState(state);
   WakeAfter(0);
 }
 
-void RoadKillRoomScript::EnterState(int32_t state) {
+void DoroRoomScript::EnterState(int32_t state) {
   qorScript::EnterState(state);
-  RoadKill* m = TheRoadKill();
+  DoroCabinet* m = TheDoroCabinet();
   if (!m) return;
   switch (state) {
     case kSetup:
@@ -64,7 +50,7 @@ void RoadKillRoomScript::EnterState(int32_t state) {
       break;  // waits for a game action, credits or the bonus's end
     case kSpin:
       m->BeginSpin();
-      SetSubScript(new RoadKillSpinScript(this));
+      SetSubScript(new DoroSpinScript(this));
       break;
     case kSettle:
       m->Evaluate();
@@ -74,25 +60,25 @@ void RoadKillRoomScript::EnterState(int32_t state) {
   }
 }
 
-void RoadKillSpinScript::EnterState(int32_t state) {
+void DoroSpinScript::EnterState(int32_t state) {
   qorScript::EnterState(state);
-  RoadKill* m = TheRoadKill();
+  DoroCabinet* m = TheDoroCabinet();
   if (!m) return;
   switch (state) {
     case 0:
       // The spin's result was fixed when it was started; the reels show it.
       m->StartReels();
-      if (casinoroom::SoundEffectsOn()) m->PlaySound(RoadKillRoom::kClickSound, kSoundIgnition);
+      if (casinoroom::SoundEffectsOn()) m->PlaySound(DoroRoom::kClickSound, kSoundIgnition);
       WakeAfter(kSpeedUpTicks);
       break;
     case 1:
-      if (casinoroom::SoundEffectsOn()) m->PlaySound(RoadKillRoom::kEffectsSound, kSoundCruise, this);
+      if (casinoroom::SoundEffectsOn()) m->PlaySound(DoroRoom::kEffectsSound, kSoundCruise, this);
       else WakeAfter(kQuietCruiseTicks);
       break;
     case 2:
       m->ShowStopOverlays(true);
       m->FlashStop();
-      if (casinoroom::SoundEffectsOn()) m->PlaySound(RoadKillRoom::kEffectsSound, kSoundBrake);
+      if (casinoroom::SoundEffectsOn()) m->PlaySound(DoroRoom::kEffectsSound, kSoundBrake);
       WakeAfter(kBrakeTicks);
       break;
     case 3:
@@ -100,7 +86,7 @@ void RoadKillSpinScript::EnterState(int32_t state) {
         const int32_t s = m->Rules() && doro::IsWin(m->Rules()->CurrentSpin().reels)
                               ? doro::WinningSymbol(m->Rules()->CurrentSpin().reels)
                               : -1;
-        m->PlaySound(RoadKillRoom::kEffectsSound,
+        m->PlaySound(DoroRoom::kEffectsSound,
                      s == 5 ? kSoundHorn : kSoundStopA + 2 * static_cast<int32_t>(ApplicationRandom().Range(2)));
       }
       WakeAfter(kStopTicks);
@@ -112,8 +98,8 @@ void RoadKillSpinScript::EnterState(int32_t state) {
       break;
     default: {
       qorScript* parent = GetCaller();
-      auto* room = dynamic_cast<RoadKillRoomScript*>(parent);
-      if (room) room->GoTo(RoadKillRoomScript::kSettle);
+      auto* room = dynamic_cast<DoroRoomScript*>(parent);
+      if (room) room->GoTo(DoroRoomScript::kSettle);
       if (parent) parent->SetSubScript(nullptr);  // deletes this script
       break;
     }

@@ -1,4 +1,4 @@
-#include "games/dovur/BankRoom.h"
+#include "games/dovur/DovurRoom.h"
 
 #include <cstring>
 
@@ -7,7 +7,7 @@
 #include "casino/menus/MenuCommands.h"
 #include "casino/room/RoomHelpers.h"
 #include "framework/qorSound.h"
-#include "games/dovur/BreakTheBank.h"
+#include "games/dovur/DovurCabinet.h"
 #include "games/dovur/DovurResources.h"
 #include "games/dovur/DovurSounds.h"
 #include "platform/system/Random.h"
@@ -16,7 +16,7 @@ using namespace dovurres;
 
 namespace {
 
-BankRoom* gRoom = nullptr;
+DovurRoom* gRoom = nullptr;
 
 constexpr int32_t kAmbientTicks = 3600;  // a minute
 constexpr int32_t kCommandCashOut = roomcommand::kMachineCashOut, kCommandSpin = roomcommand::kMachineSpin,
@@ -26,7 +26,7 @@ constexpr int32_t kFirstStopTicks = 9, kNextStopTicks = 25, kDialPauseTicks = 30
 
 /// The sub-script hands the room script its next state and ends.
 void EndSubScript(int32_t roomState) {
-  BankRoom* room = TheBankRoom();
+  DovurRoom* room = TheDovurRoom();
   qorScript* caller = room ? room->GetScript() : nullptr;
   if (!caller) return;
   room->GoTo(roomState);
@@ -36,7 +36,7 @@ void EndSubScript(int32_t roomState) {
 /// The Controls tab switched background audio: on, while the machine waits and
 /// the hall is silent, the murmur starts at once; off, it stops.
 void OnBackgroundAudio(CasinoRoom* room, bool on) {
-  auto* bank = dynamic_cast<BankRoom*>(room);
+  auto* bank = dynamic_cast<DovurRoom*>(room);
   qorSound* ambient = bank ? bank->GetSound(0) : nullptr;
   if (!ambient) return;
   if (!on) {
@@ -44,7 +44,7 @@ void OnBackgroundAudio(CasinoRoom* room, bool on) {
     return;
   }
   qorScript* script = bank->GetScript();
-  if (script && script->GetState() == BankRoomScript::kIdle && ambient->GetPosition() < 0) {
+  if (script && script->GetState() == DovurRoomScript::kIdle && ambient->GetPosition() < 0) {
     bank->ResetAmbientTimer();
     bank->PlayAmbientSound();
   }
@@ -52,50 +52,50 @@ void OnBackgroundAudio(CasinoRoom* room, bool on) {
 
 }  // namespace
 
-BankRoom* TheBankRoom() { return gRoom; }
+DovurRoom* TheDovurRoom() { return gRoom; }
 
-qorRoom* BuildBankRoom() { return new BankRoom(); }
+qorRoom* BuildDovurRoom() { return new DovurRoom(); }
 
-BankRoom::BankRoom() : MachineRoom(kSoundLobby, kAmbientTicks, 2) {
+DovurRoom::DovurRoom() : MachineRoom(kSoundLobby, kAmbientTicks, 2) {
   gRoom = this;
   SetBackgroundAudioHook(OnBackgroundAudio);
 }
 
-BankRoom::~BankRoom() {
+DovurRoom::~DovurRoom() {
   gRoom = nullptr;
   SetBackgroundAudioHook(nullptr);
 }
 
-void BankRoom::PlayAlarmSound(int32_t sound, int32_t loops) {
+void DovurRoom::PlayAlarmSound(int32_t sound, int32_t loops) {
   qorSound* alarm = OwnSound(0);
   if (!alarm) return;
   alarm->SetLoop(loops);
   alarm->Play(sound, -1, nullptr, -1);
 }
 
-void BankRoom::StopAlarmSound() {
+void DovurRoom::StopAlarmSound() {
   if (qorSound* alarm = OwnSound(0)) alarm->Stop();
 }
 
-void BankRoom::PlayStopSound(int32_t sound) {
+void DovurRoom::PlayStopSound(int32_t sound) {
   if (qorSound* stop = OwnSound(1)) stop->Play(sound, -1, nullptr, -1);
 }
 
-void BankRoom::GoTo(int32_t state) {
+void DovurRoom::GoTo(int32_t state) {
   if (qorScript* s = GetScript()) {
     s->SetNextState(state);
     s->WakeAfter(0);
   }
 }
 
-int32_t BankRoom::BetOnMachine() const { return machine_->Rules()->CoinsBet(); }
+int32_t DovurRoom::BetOnMachine() const { return machine_->Rules()->CoinsBet(); }
 
-void BankRoom::BuyCredits(int32_t n) {
-  if (machine_ && machine_->BuyCredits(n)) GoTo(BankRoomScript::kIdle);
+void DovurRoom::BuyCredits(int32_t n) {
+  if (machine_ && machine_->BuyCredits(n)) GoTo(DovurRoomScript::kIdle);
 }
 
-bool BankRoom::DoGameAction(int32_t command) {
-  BreakTheBank* m = machine_.get();
+bool DovurRoom::DoGameAction(int32_t command) {
+  DovurCabinet* m = machine_.get();
   if (!m || !m->Rules()) return false;
   switch (command) {
     case kCommandCashOut: m->CashOut(); return true;
@@ -109,9 +109,9 @@ bool BankRoom::DoGameAction(int32_t command) {
 
 // --- the scripts -------------------------------------------------------------------------
 
-void BankRoomScript::EnterState(int32_t state) {
+void DovurRoomScript::EnterState(int32_t state) {
   qorScript::EnterState(state);
-  BreakTheBank* m = TheBreakTheBank();
+  DovurCabinet* m = TheDovurCabinet();
   if (!m) return;
   int32_t next = kIdle, wake = 0;
   switch (state) {
@@ -122,7 +122,7 @@ void BankRoomScript::EnterState(int32_t state) {
       m->EnterIdle();
       return;  // waits for a game action, a purchase or a settle
     case kSpin:
-      SetSubScript(new BankSpinScript());
+      SetSubScript(new DovurSpinScript());
       return;
     case kSettle:
       m->SettleSpin(&next, &wake);
@@ -140,9 +140,9 @@ void BankRoomScript::EnterState(int32_t state) {
   WakeAfter(wake);
 }
 
-void BankSpinScript::EnterState(int32_t state) {
+void DovurSpinScript::EnterState(int32_t state) {
   qorScript::EnterState(state);
-  BreakTheBank* m = TheBreakTheBank();
+  DovurCabinet* m = TheDovurCabinet();
   if (!m) return;
   switch (state) {
     case 0: {
@@ -164,14 +164,14 @@ void BankSpinScript::EnterState(int32_t state) {
       WakeAfter(0);
       return;
     default:
-      EndSubScript(BankRoomScript::kSettle);
+      EndSubScript(DovurRoomScript::kSettle);
       return;
   }
 }
 
 void DialSpinScript::EnterState(int32_t state) {
   qorScript::EnterState(state);
-  BreakTheBank* m = TheBreakTheBank();
+  DovurCabinet* m = TheDovurCabinet();
   if (!m || !m->Dial() || !m->Rules()) return;
   qorProp* dial = m->Dial();
   qorSound* sound = nullptr;
@@ -188,7 +188,7 @@ void DialSpinScript::EnterState(int32_t state) {
     case 0: {
       const dovur::DialStops d = dovur::PickDialStops(dial->GetCel(), m->Rules()->MultiplierIndex(), ApplicationRandom());
       first_ = d.first, second_ = d.second, third_ = d.third;
-      turn(new BankCycleReverseTo(first_, this), 1);
+      turn(new DovurCycleReverseTo(first_, this), 1);
       return;
     }
     case 1:
@@ -198,15 +198,15 @@ void DialSpinScript::EnterState(int32_t state) {
       WakeAfter(kDialPauseTicks);
       return;
     case 2:
-      turn(new BankCycleForwardTo(second_, this), 3);
+      turn(new DovurCycleForwardTo(second_, this), 3);
       return;
     case 4:
-      turn(new BankCycleReverseTo(third_, this), 5);
+      turn(new DovurCycleReverseTo(third_, this), 5);
       return;
     default:
       m->ShowMultiplier(m->Rules()->MultiplierIndex());
       if (sound) sound->Stop();
-      EndSubScript(BankRoomScript::kIdle);
+      EndSubScript(DovurRoomScript::kIdle);
       return;
   }
 }

@@ -42,10 +42,10 @@ void ReadoutCels(int32_t value, double turned, int32_t digits, int32_t* cels);
 
 /// Credits, win or bet in lit digits, one view per digit, right-aligned at the
 /// readout's right edge (x + digits x 10).
-class BankNumbersReadout : public qorProp {
+class DovurNumbersReadout : public qorProp {
  public:
-  explicit BankNumbersReadout(int32_t digits);
-  ~BankNumbersReadout() override;
+  explicit DovurNumbersReadout(int32_t digits);
+  ~DovurNumbersReadout() override;
   void Init() override;
   void SetPriority(int32_t priority) override;
   void Hide() override;
@@ -66,13 +66,13 @@ class BankNumbersReadout : public qorProp {
   std::unique_ptr<std::unique_ptr<qorView>[]> views_;
 };
 
-class BreakTheBank;
+class DovurCabinet;
 
 /// A machine button: 0 Play Max, 1 Bet One, 2 Spin, 3 Cash Out. It greys its
 /// game-action menu command with itself.
-class BankButton : public MachineButton {
+class DovurButton : public MachineButton {
  public:
-  explicit BankButton(int32_t index);
+  explicit DovurButton(int32_t index);
   void Init() override;
   int32_t HandleEvent(qorEvent* event) override;
   void Disable() override;
@@ -88,33 +88,33 @@ class BankButton : public MachineButton {
 };
 
 /// The bill feeder: opens the credit dialog.
-class BankMoneyInsert : public MachineMoneyInsert {};
+class DovurMoneyInsert : public MachineMoneyInsert {};
 
 /// The combination wheel turning up (and wrapping past its last cel) or down
 /// to an end cel; it cues its caller there.
-class BankCycleForwardTo : public qorCycleForwardTo {
+class DovurCycleForwardTo : public qorCycleForwardTo {
  public:
-  BankCycleForwardTo(int32_t endCel, qorScript* caller) : qorCycleForwardTo(endCel, caller) {}
+  DovurCycleForwardTo(int32_t endCel, qorScript* caller) : qorCycleForwardTo(endCel, caller) {}
   int32_t PickFrame() override;
 };
 
-class BankCycleReverseTo : public qorCycleReverseTo {
+class DovurCycleReverseTo : public qorCycleReverseTo {
  public:
-  BankCycleReverseTo(int32_t endCel, qorScript* caller) : qorCycleReverseTo(endCel, caller) {}
+  DovurCycleReverseTo(int32_t endCel, qorScript* caller) : qorCycleReverseTo(endCel, caller) {}
   int32_t PickFrame() override;
 };
 
 /// The alarm beacons: between their two pictures; `count` lit phases, or
 /// until removed.
-class BankFlashCycle : public qorFlash {
+class DovurFlashCycle : public qorFlash {
  public:
-  BankFlashCycle(int32_t count, int32_t stayVisible, int32_t forever) : qorFlash(count, stayVisible, forever) {}
+  DovurFlashCycle(int32_t count, int32_t stayVisible, int32_t forever) : qorFlash(count, stayVisible, forever) {}
   void Step() override;
 };
 
 /// The pay table's chase: down each coin column, then on to the next.
-class BankPayoutCycle : public qorForward {
+class DovurPayoutCycle : public qorForward {
  public:
-  BankPayoutCycle() = default;
+  DovurPayoutCycle() = default;
   void FinishCycle() override;
 };

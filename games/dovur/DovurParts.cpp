@@ -1,4 +1,4 @@
-#include "games/dovur/BankParts.h"
+#include "games/dovur/DovurParts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,9 +6,9 @@
 
 #include "framework/qorEvent.h"
 #include "framework/qorGame.h"
-#include "games/dovur/BankRoom.h"
-#include "games/dovur/BreakTheBank.h"
+#include "games/dovur/DovurCabinet.h"
 #include "games/dovur/DovurResources.h"
+#include "games/dovur/DovurRoom.h"
 #include "games/dovur/DovurSounds.h"
 
 using namespace dovurres;
@@ -61,12 +61,12 @@ void ReadoutCels(int32_t value, double turned, int32_t digits, int32_t* cels) {
   }
 }
 
-BankNumbersReadout::BankNumbersReadout(int32_t digits)
+DovurNumbersReadout::DovurNumbersReadout(int32_t digits)
     : digits_(digits < 1 ? 1 : digits), views_(std::make_unique<std::unique_ptr<qorView>[]>(digits_)) {}
 
-BankNumbersReadout::~BankNumbersReadout() = default;
+DovurNumbersReadout::~DovurNumbersReadout() = default;
 
-void BankNumbersReadout::Init() {
+void DovurNumbersReadout::Init() {
   qorProp::Init();
   count_.Jump(0);
   SetSize(digits_ * kDigitW, kDigitH);
@@ -84,30 +84,30 @@ void BankNumbersReadout::Init() {
   }
 }
 
-void BankNumbersReadout::SetPriority(int32_t p) {
+void DovurNumbersReadout::SetPriority(int32_t p) {
   qorProp::SetPriority(p);
   for (int32_t i = 0; i < digits_; ++i)
     if (views_[i]) views_[i]->SetPriority(p);
 }
 
-void BankNumbersReadout::Hide() {
+void DovurNumbersReadout::Hide() {
   qorProp::Hide();
   for (int32_t i = 0; i < digits_; ++i)
     if (views_[i]) views_[i]->Hide();
 }
 
-void BankNumbersReadout::Show() {
+void DovurNumbersReadout::Show() {
   qorView::Show();
   ShowDigits();
 }
 
-void BankNumbersReadout::SetPosition(int32_t x, int32_t y) {
+void DovurNumbersReadout::SetPosition(int32_t x, int32_t y) {
   qorView::SetPosition(x, y);
   for (int32_t i = 0; i < digits_; ++i)
     if (views_[i]) views_[i]->SetPosition(x + (digits_ - i - 1) * kDigitW, y);
 }
 
-void BankNumbersReadout::SetValue(int32_t n) {
+void DovurNumbersReadout::SetValue(int32_t n) {
   int64_t limit = 1;
   for (int32_t i = 0; i < digits_; ++i) limit *= 10;
   if (n < 0) n = 0;
@@ -116,14 +116,14 @@ void BankNumbersReadout::SetValue(int32_t n) {
   ShowDigits();
 }
 
-int32_t BankNumbersReadout::Shown() const { return count_.ShownAt(NowMs()); }
+int32_t DovurNumbersReadout::Shown() const { return count_.ShownAt(NowMs()); }
 
-void BankNumbersReadout::Step() {
+void DovurNumbersReadout::Step() {
   qorProp::Step();
   ShowDigits();
 }
 
-void BankNumbersReadout::ShowDigits() {
+void DovurNumbersReadout::ShowDigits() {
   double turned = 0;
   const int32_t shown = count_.ShownAt(NowMs(), &turned);
   int32_t cels[16];
@@ -142,9 +142,9 @@ void BankNumbersReadout::ShowDigits() {
 
 // --- buttons -------------------------------------------------------------------------------
 
-BankButton::BankButton(int32_t index) : MachineButton(index, kButtonCommands[index]) {}
+DovurButton::DovurButton(int32_t index) : MachineButton(index, kButtonCommands[index]) {}
 
-void BankButton::Init() {
+void DovurButton::Init() {
   qorButton::InitWithLabel(0, 0);
   if (index_ < 3 && !overlay_) {
     overlay_ = std::make_unique<qorView>();
@@ -157,22 +157,22 @@ void BankButton::Init() {
   }
 }
 
-void BankButton::SetPosition(int32_t x, int32_t y) {
+void DovurButton::SetPosition(int32_t x, int32_t y) {
   qorButton::SetPosition(x, y);
   if (overlay_) overlay_->SetPosition(x - kGlowPad, y - kGlowPad);
 }
 
-void BankButton::SetPriority(int32_t priority) {
+void DovurButton::SetPriority(int32_t priority) {
   qorButton::SetPriority(priority);
   if (overlay_) overlay_->SetPriority(priority + 1);
 }
 
-void BankButton::Hide() {
+void DovurButton::Hide() {
   qorButton::Hide();
   if (overlay_) overlay_->Hide();
 }
 
-int32_t BankButton::HandleEvent(qorEvent* event) {
+int32_t DovurButton::HandleEvent(qorEvent* event) {
   qorButton::HandleEvent(event);
   if (overlay_) {
     if (GetState() == kPressed) overlay_->Show();
@@ -181,14 +181,14 @@ int32_t BankButton::HandleEvent(qorEvent* event) {
   return event ? event->claimed : 0;
 }
 
-void BankButton::Disable() {
+void DovurButton::Disable() {
   MachineButton::Disable();
   if (overlay_) overlay_->Hide();
 }
 
-void BankButton::Activate() {
-  if (BankRoom* room = TheBankRoom()) room->PlayAlarmSound(kSoundButton, 0);
-  BreakTheBank* machine = TheBreakTheBank();
+void DovurButton::Activate() {
+  if (DovurRoom* room = TheDovurRoom()) room->PlayAlarmSound(kSoundButton, 0);
+  DovurCabinet* machine = TheDovurCabinet();
   if (!machine) return;
   switch (index_) {
     case 0: machine->PlayMax(); break;
@@ -200,17 +200,17 @@ void BankButton::Activate() {
 
 // --- cycles --------------------------------------------------------------------------------
 
-int32_t BankCycleForwardTo::PickFrame() {
+int32_t DovurCycleForwardTo::PickFrame() {
   const int32_t cel = qorCycleForwardTo::PickFrame();
   return cel > GetLastCel() ? 0 : cel;
 }
 
-int32_t BankCycleReverseTo::PickFrame() {
+int32_t DovurCycleReverseTo::PickFrame() {
   const int32_t cel = qorCycleReverseTo::PickFrame();
   return cel < 0 ? GetLastCel() : cel;
 }
 
-void BankFlashCycle::Step() {
+void DovurFlashCycle::Step() {
   if (!IsActive()) return;
   qorProp* client = GetClient();
   if (TimeToToggle()) {
@@ -224,7 +224,7 @@ void BankFlashCycle::Step() {
   if (!forever_ && count_ < 1) FinishCycle();  // deletes this cycle
 }
 
-void BankPayoutCycle::FinishCycle() {
+void DovurPayoutCycle::FinishCycle() {
   qorProp* client = GetClient();
   const int32_t view = client->GetView();
   if (view == kPayLamp) client->SetView(kPayLamp + 1);

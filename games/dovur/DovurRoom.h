@@ -9,9 +9,9 @@
 #include "framework/qorScript.h"
 #include "games/dovur/DovurResources.h"
 
-class BreakTheBank;
+class DovurCabinet;
 
-class BankRoomScript : public qorScript {
+class DovurRoomScript : public qorScript {
  public:
   static constexpr int32_t kSetUp = 0, kIdle = 1, kSpin = 2, kSettle = 3, kBonus = 4, kShortWin = 5, kFullWin = 6,
                            kJackpot = 7, kJackpotClose = 8;
@@ -21,10 +21,10 @@ class BankRoomScript : public qorScript {
 /// The ambient murmur of the bank hall plays at most once a minute while idle.
 /// Leaving or quitting: a spin under way is settled first (it was decided when
 /// it started), then the credits and the coins bet go to the bank.
-class BankRoom : public MachineRoom<BreakTheBank, BankRoomScript> {
+class DovurRoom : public MachineRoom<DovurCabinet, DovurRoomScript> {
  public:
-  BankRoom();
-  ~BankRoom() override;
+  DovurRoom();
+  ~DovurRoom() override;
   ChipRow ChipRowPlace() const override {
     return {dovurres::kChipRowLeft, dovurres::kChipRowTop, dovurres::kChipRowSpacing};
   }
@@ -44,7 +44,7 @@ class BankRoom : public MachineRoom<BreakTheBank, BankRoomScript> {
   int32_t BetOnMachine() const override;
 };
 
-class BankSpinScript : public qorScript {
+class DovurSpinScript : public qorScript {
  public:
   void EnterState(int32_t state) override;
 };
@@ -58,6 +58,6 @@ class DialSpinScript : public qorScript {
 };
 
 /// Room 11, null when none exists.
-BankRoom* TheBankRoom();
+DovurRoom* TheDovurRoom();
 /// Builds room 11 for the room table.
-qorRoom* BuildBankRoom();
+qorRoom* BuildDovurRoom();

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "games/dovur/BankParts.h"
+#include "games/dovur/DovurParts.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ std::vector<int32_t> Cels(int32_t value, double turned, int32_t digits) {
   return cels;
 }
 
-TEST(BankReadout, DigitsShowTheValueWithoutLeadingZeros) {
+TEST(DovurReadout, DigitsShowTheValueWithoutLeadingZeros) {
   EXPECT_EQ(Cels(0, 0, 6), (std::vector<int32_t>{0, -1, -1, -1, -1, -1}));
   EXPECT_EQ(Cels(407, 0, 6), (std::vector<int32_t>{7, 0, 4, -1, -1, -1}));
   EXPECT_EQ(Cels(999999, 0, 6), (std::vector<int32_t>{9, 9, 9, 9, 9, 9}));
@@ -25,7 +25,7 @@ TEST(BankReadout, DigitsShowTheValueWithoutLeadingZeros) {
   EXPECT_EQ(Cels(99, 0.5, 5), (std::vector<int32_t>{19, 19, 10, -1, -1}));
 }
 
-TEST(BankReadout, RollingCountReachesItsTargetOnTheMillisecondClock) {
+TEST(DovurReadout, RollingCountReachesItsTargetOnTheMillisecondClock) {
   RollingCount count;
   count.Jump(5);
   EXPECT_EQ(count.ShownAt(0), 5);
@@ -54,10 +54,10 @@ TEST(BankReadout, RollingCountReachesItsTargetOnTheMillisecondClock) {
   EXPECT_EQ(count.ShownAt(4600 + 9 * 40), 60);
 }
 
-TEST(BankReadout, ValuesAreClampedToTheDigits) {
-  BankNumbersReadout none(0);
+TEST(DovurReadout, ValuesAreClampedToTheDigits) {
+  DovurNumbersReadout none(0);
   EXPECT_EQ(none.Digits(), 1);
-  BankNumbersReadout five(5);
+  DovurNumbersReadout five(5);
   five.Init();
   five.SetValue(123456);
   EXPECT_EQ(five.Value(), 99999);

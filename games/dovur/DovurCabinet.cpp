@@ -1,7 +1,7 @@
 // The "Dovur ode Rova" cabinet: its set-up, the game actions, the spin and
 // its settlement, and the vault scene's win animations.
 
-#include "games/dovur/BreakTheBank.h"
+#include "games/dovur/DovurCabinet.h"
 
 #include "casino/CasinoRoom.h"
 #include "casino/Game.h"
@@ -9,8 +9,8 @@
 #include "framework/qorCycle.h"
 #include "framework/qorPlane.h"
 #include "framework/qorSound.h"
-#include "games/dovur/BankRoom.h"
 #include "games/dovur/DovurResources.h"
+#include "games/dovur/DovurRoom.h"
 #include "games/dovur/DovurSounds.h"
 #include "platform/system/Random.h"
 
@@ -18,7 +18,7 @@ using namespace dovurres;
 
 namespace {
 
-BreakTheBank* gMachine = nullptr;
+DovurCabinet* gMachine = nullptr;
 
 constexpr int32_t kBodyPriority = 2, kReelPriority = 5, kReadoutPriority = 10, kOverlayPriority = 15,
                   kLampPriority = 20, kButtonPriority = 1500;
@@ -56,20 +56,20 @@ T* MakeView(std::unique_ptr<T>& slot, int32_t view, int32_t x, int32_t y, int32_
 
 }  // namespace
 
-BreakTheBank* TheBreakTheBank() { return gMachine; }
+DovurCabinet* TheDovurCabinet() { return gMachine; }
 
-BreakTheBank::BreakTheBank() { gMachine = this; }
+DovurCabinet::DovurCabinet() { gMachine = this; }
 
-BreakTheBank::~BreakTheBank() {
+DovurCabinet::~DovurCabinet() {
   for (auto& b : buttons_) b.reset();
   gMachine = nullptr;
 }
 
 // --- set-up ----------------------------------------------------------------------------
 
-void BreakTheBank::SetUp() {
+void DovurCabinet::SetUp() {
   if (!player_) {
-    player_ = std::make_unique<BankPlayer>();
+    player_ = std::make_unique<DovurPlayer>();
     player_->LoadBank();
     wallet_ = std::make_unique<GamblerWallet>(player_.get());
   }
@@ -85,10 +85,10 @@ void BreakTheBank::SetUp() {
   Refresh();
 }
 
-void BreakTheBank::Build() {
+void DovurCabinet::Build() {
   Random& random = ApplicationRandom();
   for (int32_t i = 0; i < 4; ++i) {
-    BankButton* b = (buttons_[i] = std::make_unique<BankButton>(i)).get();
+    DovurButton* b = (buttons_[i] = std::make_unique<DovurButton>(i)).get();
     if (qorPlane* plane = casinoroom::TablePlane()) b->SetPlane(plane);
     b->SetView(kButtonViews[i]);
     b->SetPriority(kButtonPriority);
@@ -109,7 +109,7 @@ void BreakTheBank::Build() {
   MakeView(payLamp_, kPayLamp, kPayX, kPayY, kLampPriority, false)->cycleSpeed = kLampSpeed;
   MakeView(rowLamp_, kRowLamp, kPayX, kPayY, kLampPriority, false)->cycleSpeed = kLampSpeed;
   MakeView(body_, kBody, 0, 0, kBodyPriority, true);
-  moneyInsert_ = std::make_unique<BankMoneyInsert>();
+  moneyInsert_ = std::make_unique<DovurMoneyInsert>();
   casinoroom::InitTableButton(*moneyInsert_, kBillFeeder, kFeederX, kFeederY, kButtonPriority);
   moneyInsert_->Enable();
   MakeView(multiplierSign_, kMultiplierSign, kSignX, kSignY, kReelPriority + 1, false);
@@ -121,8 +121,8 @@ void BreakTheBank::Build() {
   MakeView(winScene_, kSceneIdle, kSceneX, kSceneY, kLampPriority, true)->cycleSpeed = kSceneSpeed;
   MakeView(jackpotOverlay_, kJackpotBanner6, kSceneX, kSceneY, kLampPriority + 1, false)->cycleSpeed = kSceneSpeed;
   MakeView(denominationSign_, kDenominationSign, kDenomX, kDenomY, kLampPriority, true)->SetCel(denomination_);
-  const auto readout = [](std::unique_ptr<BankNumbersReadout>& slot, int32_t digits, int32_t right) {
-    slot = std::make_unique<BankNumbersReadout>(digits);
+  const auto readout = [](std::unique_ptr<DovurNumbersReadout>& slot, int32_t digits, int32_t right) {
+    slot = std::make_unique<DovurNumbersReadout>(digits);
     if (qorPlane* plane = casinoroom::TablePlane()) slot->SetPlane(plane);
     slot->Init();
     slot->SetPriority(kReadoutPriority);
@@ -136,7 +136,7 @@ void BreakTheBank::Build() {
 
 // --- buttons and readouts ------------------------------------------------------------------
 
-void BreakTheBank::Refresh() {
+void DovurCabinet::Refresh() {
   if (!rules_) return;
   if (creditsReadout_) creditsReadout_->SetValue(rules_->Credits());
   if (betReadout_) betReadout_->SetValue(rules_->CoinsBet());
@@ -144,35 +144,35 @@ void BreakTheBank::Refresh() {
   if (CasinoRoom* room = casinoroom::Room()) room->UpdateBankDisplay(player_.get(), false);
 }
 
-void BreakTheBank::SetButton(int32_t i, bool on) {
-  BankButton* b = buttons_[i].get();
+void DovurCabinet::SetButton(int32_t i, bool on) {
+  DovurButton* b = buttons_[i].get();
   if (!b) return;
   if (on) b->Enable();
   else b->Disable();
 }
 
-void BreakTheBank::EnableButtons() {
+void DovurCabinet::EnableButtons() {
   for (int32_t i = 0; i < 4; ++i) SetButton(i, true);
   if (rules_ && rules_->CoinsBet() == 0) SetButton(kSpin, false);
 }
 
-void BreakTheBank::DisableButtons() {
+void DovurCabinet::DisableButtons() {
   for (int32_t i = 0; i < 4; ++i) SetButton(i, false);
 }
 
 // --- lamps, beacons and the multiplier ----------------------------------------------------
 
-void BreakTheBank::StartAttract() {
+void DovurCabinet::StartAttract() {
   if (!payLamp_) return;
   rowLamp_->SetCycle(nullptr);
   rowLamp_->Hide();
   payLamp_->SetView(kPayLamp);
   payLamp_->SetCel(0);
   payLamp_->Show();
-  payLamp_->SetCycle(new BankPayoutCycle());
+  payLamp_->SetCycle(new DovurPayoutCycle());
 }
 
-void BreakTheBank::StopLamps() {
+void DovurCabinet::StopLamps() {
   if (!payLamp_) return;
   for (qorProp* lamp : {payLamp_.get(), rowLamp_.get()}) {
     lamp->SetCycle(nullptr);
@@ -180,7 +180,7 @@ void BreakTheBank::StopLamps() {
   }
 }
 
-void BreakTheBank::ShowWinLamps(int32_t coins, int32_t symbol) {
+void DovurCabinet::ShowWinLamps(int32_t coins, int32_t symbol) {
   if (!payLamp_ || coins < 1 || coins > 3 || symbol < 1) return;
   StopLamps();
   payLamp_->SetView(kPayLamp + coins - 1);
@@ -191,7 +191,7 @@ void BreakTheBank::ShowWinLamps(int32_t coins, int32_t symbol) {
   payLamp_->SetCycle(new qorFlash(-1, 0, 1));
 }
 
-void BreakTheBank::ShowMultiplier(int32_t index) {
+void DovurCabinet::ShowMultiplier(int32_t index) {
   if (!multiplierSign_) return;
   if (index < 0) {
     multiplierSign_->Hide();
@@ -203,9 +203,9 @@ void BreakTheBank::ShowMultiplier(int32_t index) {
   multiplierLight_->Show();
 }
 
-void BreakTheBank::SetWinLight(int32_t n) {
+void DovurCabinet::SetWinLight(int32_t n) {
   if (!winLight_) return;
-  BankRoom* room = TheBankRoom();
+  DovurRoom* room = TheDovurRoom();
   if (n == 0) {
     winLight_->SetCycle(nullptr);
     winLight_->Hide();
@@ -214,13 +214,13 @@ void BreakTheBank::SetWinLight(int32_t n) {
   }
   winLight_->SetView(kWinLight);
   winLight_->Show();
-  winLight_->SetCycle(new BankFlashCycle(n, 0, n == -1 ? 1 : 0));
+  winLight_->SetCycle(new DovurFlashCycle(n, 0, n == -1 ? 1 : 0));
   if (n == -1 && room) room->PlayAlarmSound(kSoundAlarm, -1);
 }
 
 // --- the game actions ----------------------------------------------------------------------
 
-void BreakTheBank::AfterCreditsTaken() {
+void DovurCabinet::AfterCreditsTaken() {
   if (rules_->Credits() == 0 && rules_->CoinsBet() == 0) {
     StartAttract();
     if (winLight_) {
@@ -230,7 +230,7 @@ void BreakTheBank::AfterCreditsTaken() {
   }
 }
 
-void BreakTheBank::BetOne() {
+void DovurCabinet::BetOne() {
   if (!rules_) return;
   const bool fromBank = rules_->Credits() == 0;
   if (!rules_->BetOne()) return;
@@ -240,7 +240,7 @@ void BreakTheBank::BetOne() {
   Refresh();
 }
 
-void BreakTheBank::BetMax() {
+void DovurCabinet::BetMax() {
   if (!rules_) return;
   const bool fromBank = rules_->Credits() == 0;
   if (!rules_->BetMax()) return;
@@ -250,15 +250,15 @@ void BreakTheBank::BetMax() {
   Refresh();
 }
 
-void BreakTheBank::PlayMax() {
+void DovurCabinet::PlayMax() {
   BetMax();
   Spin();
 }
 
-void BreakTheBank::Spin() {
+void DovurCabinet::Spin() {
   // Not while the reels or the wheel turn: the room script would lose the
   // spin's state to the one that sub-script hands back when it ends.
-  BankRoom* room = TheBankRoom();
+  DovurRoom* room = TheDovurRoom();
   qorScript* script = room ? room->GetScript() : nullptr;
   if (!rules_ || (script && script->GetSubScript())) return;
   if (!rules_->Spin(ApplicationRandom())) return;
@@ -270,7 +270,7 @@ void BreakTheBank::Spin() {
   if (room) room->GoTo(kScriptSpin);
 }
 
-void BreakTheBank::CashOut() {
+void DovurCabinet::CashOut() {
   if (!rules_ || rules_->SpinPending()) return;
   const Money worth = rules_->CashOut();
   SetButton(kSpin, false);
@@ -280,7 +280,7 @@ void BreakTheBank::CashOut() {
   Refresh();
 }
 
-bool BreakTheBank::BuyCredits(int32_t n) {
+bool DovurCabinet::BuyCredits(int32_t n) {
   if (!rules_) return false;
   const bool empty = rules_->Credits() == 0 && rules_->CoinsBet() == 0;
   const int32_t bought = rules_->BuyCredits(n);
@@ -290,21 +290,21 @@ bool BreakTheBank::BuyCredits(int32_t n) {
   return true;
 }
 
-Money BreakTheBank::AmountOnTable() const { return rules_ ? rules_->MoneyInMachine() : Money{}; }
+Money DovurCabinet::AmountOnTable() const { return rules_ ? rules_->MoneyInMachine() : Money{}; }
 
-void BreakTheBank::ResetMeters() {
+void DovurCabinet::ResetMeters() {
   if (!rules_) return;
   rules_->ResetMeters();
   AfterCreditsTaken();
   Refresh();
 }
 
-void BreakTheBank::CheckOutOfMoney() {
+void DovurCabinet::CheckOutOfMoney() {
   if (!rules_ || !player_ || !rules_->OutOfMoney() || player_->IsSkipping()) return;
   if (CasinoRoom* room = casinoroom::Room()) room->ShowOutOfMoneyDialog(player_.get());
 }
 
-void BreakTheBank::EnterIdle() {
+void DovurCabinet::EnterIdle() {
   idle_ = true;
   EnableButtons();
   if (winScene_ && winScene_->GetView() != kSceneIdle) {
@@ -322,7 +322,7 @@ void BreakTheBank::EnterIdle() {
 
 // --- the spin --------------------------------------------------------------------------------
 
-void BreakTheBank::StartReels() {
+void DovurCabinet::StartReels() {
   for (int32_t i = 0; i < 3; ++i) {
     qorProp* reel = reels_[i].get();
     reel->SetView(kReelSpinning + i);
@@ -332,9 +332,9 @@ void BreakTheBank::StartReels() {
   PlayMachineSound(kSoundReelsTurn, -1);
 }
 
-void BreakTheBank::StopReel(int32_t i) {
+void DovurCabinet::StopReel(int32_t i) {
   if (i < 0 || i > 2 || !rules_) return;
-  if (BankRoom* room = TheBankRoom()) room->PlayStopSound(kSoundReelStop);
+  if (DovurRoom* room = TheDovurRoom()) room->PlayStopSound(kSoundReelStop);
   if (i == 2) StopMachineSound();
   qorProp* reel = reels_[i].get();
   reel->SetCycle(nullptr);
@@ -342,12 +342,12 @@ void BreakTheBank::StopReel(int32_t i) {
   reel->SetCel(rules_->Result().symbol[i]);
 }
 
-void BreakTheBank::ShowCashedOutMessage() {
+void DovurCabinet::ShowCashedOutMessage() {
   CasinoRoom::ShowMessage("You have exceeded the maximum number of credits for this machine and will now be cashed out.",
                           "Dovur ode Rova", 0x2000);
 }
 
-void BreakTheBank::SettleSpin(int32_t* nextState, int32_t* wakeTicks) {
+void DovurCabinet::SettleSpin(int32_t* nextState, int32_t* wakeTicks) {
   *nextState = kScriptIdle;
   *wakeTicks = 0;
   if (!rules_) return;
@@ -380,7 +380,7 @@ void BreakTheBank::SettleSpin(int32_t* nextState, int32_t* wakeTicks) {
   }
 }
 
-void BreakTheBank::SettleBeforeLeaving() {
+void DovurCabinet::SettleBeforeLeaving() {
   if (!rules_) return;
   const bool spinning = rules_->SpinPending();
   rules_->SettleBeforeLeaving(ApplicationRandom());
@@ -393,13 +393,13 @@ void BreakTheBank::SettleBeforeLeaving() {
 
 // --- the vault scene -------------------------------------------------------------------------
 
-int32_t BreakTheBank::Advance() {
+int32_t DovurCabinet::Advance() {
   const int32_t c = winScene_->GetCel() + 1;
   winScene_->SetCel(c);
   return c;
 }
 
-void BreakTheBank::StepShortWinAnimation(int32_t* nextState, int32_t* wakeTicks) {
+void DovurCabinet::StepShortWinAnimation(int32_t* nextState, int32_t* wakeTicks) {
   *wakeTicks = kAnimationTicks;
   *nextState = kScriptShortWin;
   if (winScene_->GetView() != kSceneWin) {
@@ -411,7 +411,7 @@ void BreakTheBank::StepShortWinAnimation(int32_t* nextState, int32_t* wakeTicks)
   if (c == 18 || (c > 6 && ApplicationRandom().Range(10) == 0)) *nextState = kScriptIdle;
 }
 
-void BreakTheBank::StepFullWinAnimation(int32_t* nextState, int32_t* wakeTicks) {
+void DovurCabinet::StepFullWinAnimation(int32_t* nextState, int32_t* wakeTicks) {
   *wakeTicks = kAnimationTicks;
   *nextState = kScriptFullWin;
   if (winScene_->GetView() != kSceneWin) {
@@ -424,7 +424,7 @@ void BreakTheBank::StepFullWinAnimation(int32_t* nextState, int32_t* wakeTicks) 
   if (c >= winScene_->LastCel()) *nextState = kScriptIdle;
 }
 
-void BreakTheBank::StepJackpotAnimation(int32_t* nextState, int32_t* wakeTicks) {
+void DovurCabinet::StepJackpotAnimation(int32_t* nextState, int32_t* wakeTicks) {
   *wakeTicks = kAnimationTicks;
   *nextState = kScriptJackpot;
   if (winScene_->GetView() != kSceneJackpot) {
@@ -446,7 +446,7 @@ void BreakTheBank::StepJackpotAnimation(int32_t* nextState, int32_t* wakeTicks) 
   }
 }
 
-void BreakTheBank::StepJackpotClose(int32_t* nextState, int32_t* wakeTicks) {
+void DovurCabinet::StepJackpotClose(int32_t* nextState, int32_t* wakeTicks) {
   *wakeTicks = kAnimationTicks;
   *nextState = kScriptJackpotClose;
   if (winScene_->GetView() != kSceneJackpotClose) {
@@ -457,7 +457,7 @@ void BreakTheBank::StepJackpotClose(int32_t* nextState, int32_t* wakeTicks) {
   const int32_t c = Advance();
   if (c == 7) PlayMachineSound(kSoundVaultDoor);
   if (c == 9) {
-    if (BankRoom* room = TheBankRoom()) room->PlayStopSound(kSoundCoins);
+    if (DovurRoom* room = TheDovurRoom()) room->PlayStopSound(kSoundCoins);
   }
   if (c >= winScene_->LastCel()) *nextState = kScriptIdle;
 }

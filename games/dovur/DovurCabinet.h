@@ -1,6 +1,6 @@
 #pragma once
 // The "Dovur ode Rova" machine on the screen: one while room 11 exists,
-// reached through TheBreakTheBank(). It wraps the rules' machine (credits,
+// reached through TheDovurCabinet(). It wraps the rules' machine (credits,
 // coins bet, the spin decided the moment it starts, its pay and the bonus
 // multiplier) and shows it: the vault cabinet, the four buttons and the bill
 // feeder, three reels, the combination wheel, the pay table's lamps, the
@@ -15,18 +15,18 @@
 #include "framework/qorObject.h"
 #include "framework/qorProp.h"
 #include "framework/qorView.h"
-#include "games/dovur/BankParts.h"
+#include "games/dovur/DovurParts.h"
 #include "games/dovur/rules/DovurMachine.h"
 
 /// The one seat: the person at the keyboard, with a character off the screen.
-class BankPlayer : public MachineGambler {};
+class DovurPlayer : public MachineGambler {};
 
-class BreakTheBank : public qorObject {
+class DovurCabinet : public qorObject {
  public:
   enum Button : int32_t { kPlayMax, kBetOne, kSpin, kCashOut };
 
-  BreakTheBank();
-  ~BreakTheBank() override;
+  DovurCabinet();
+  ~DovurCabinet() override;
 
   // --- the game actions (buttons and menu commands 541-545) -------------------------
   void BetOne();
@@ -64,15 +64,15 @@ class BreakTheBank : public qorObject {
 
   bool IsIdle() const { return idle_; }
   dovur::Machine* Rules() const { return rules_.get(); }
-  BankPlayer* Player() const { return player_.get(); }
+  DovurPlayer* Player() const { return player_.get(); }
   qorProp* Dial() const { return dial_.get(); }
   qorProp* WinScene() const { return winScene_.get(); }
   qorProp* JackpotOverlay() const { return jackpotOverlay_.get(); }
   qorView* MultiplierSign() const { return multiplierSign_.get(); }
-  BankButton* GetButton(int32_t i) const { return buttons_[i].get(); }
-  BankNumbersReadout* CreditsReadout() const { return creditsReadout_.get(); }
-  BankNumbersReadout* WinReadout() const { return winReadout_.get(); }
-  BankNumbersReadout* BetReadout() const { return betReadout_.get(); }
+  DovurButton* GetButton(int32_t i) const { return buttons_[i].get(); }
+  DovurNumbersReadout* CreditsReadout() const { return creditsReadout_.get(); }
+  DovurNumbersReadout* WinReadout() const { return winReadout_.get(); }
+  DovurNumbersReadout* BetReadout() const { return betReadout_.get(); }
 
  private:
   void Build();
@@ -93,18 +93,18 @@ class BreakTheBank : public qorObject {
   int32_t denomination_ = dovur::kDefaultDenomination;
   bool idle_ = true;
   int32_t winSymbol_ = -1;
-  std::unique_ptr<BankPlayer> player_;
+  std::unique_ptr<DovurPlayer> player_;
   std::unique_ptr<GamblerWallet> wallet_;
   std::unique_ptr<dovur::Machine> rules_;
   std::unique_ptr<qorView> body_;
-  std::unique_ptr<BankButton> buttons_[4];
-  std::unique_ptr<BankMoneyInsert> moneyInsert_;
+  std::unique_ptr<DovurButton> buttons_[4];
+  std::unique_ptr<DovurMoneyInsert> moneyInsert_;
   std::unique_ptr<qorView> multiplierSign_, multiplierLight_;
   std::unique_ptr<qorProp> reels_[3];
   std::unique_ptr<qorProp> dial_, payLamp_, rowLamp_, winLight_, winScene_, jackpotOverlay_;
   std::unique_ptr<qorView> denominationSign_;
-  std::unique_ptr<BankNumbersReadout> creditsReadout_, winReadout_, betReadout_;
+  std::unique_ptr<DovurNumbersReadout> creditsReadout_, winReadout_, betReadout_;
 };
 
 /// The machine of room 11, null when none exists.
-BreakTheBank* TheBreakTheBank();
+DovurCabinet* TheDovurCabinet();

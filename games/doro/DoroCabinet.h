@@ -1,61 +1,47 @@
 #pragma once
 // The four-reel machine of room 10 on the screen, reached through
-// TheRoadKill() while the room exists. It wraps the rules' machine (credits,
+// TheDoroCabinet() while the room exists. It wraps the rules' machine (credits,
 // coins bet, the spin decided the moment it starts, the bonus collection) and
 // shows it: the cabinet, four reels, rolling readouts, the bonus clock, the
 // win display, the bonus pyramid with its collected symbols, the buttons and
-// the bill acceptor. The room script (RoadKillRoom.h) runs it state by state.
+// the bill acceptor. The room script (DoroRoom.h) runs it state by state.
 
 #include <cstdint>
 #include <memory>
 
 #include "casino/Gambler.h"
-#include "casino/GamblerWallet.h"
-#include "casino/menus/MenuCommands.h"
+#include "casino/room/MachineCabinet.h"
 #include "casino/room/MachineRoom.h"
 #include "casino/room/RollingCounter.h"
-#include "framework/controls/qorButton.h"
 #include "framework/qorCycle.h"
 #include "framework/qorObject.h"
 #include "framework/qorProp.h"
 #include "framework/qorScript.h"
 #include "framework/qorView.h"
 #include "games/doro/DoroResources.h"
+#include "games/doro/DoroRoom.h"
+#include "games/doro/DoroSounds.h"
 #include "games/doro/rules/DoroMachine.h"
 
-class RoadKill;
-
-/// Commands of the game-action menu, and the one of each button 0..4.
-inline constexpr int32_t kCommandCashOut = roomcommand::kMachineCashOut, kCommandSpin = roomcommand::kMachineSpin,
-                         kCommandPlayMax = roomcommand::kMachinePlayMax, kCommandBetOne = roomcommand::kMachineBetOne,
-                         kCommandBetMax = roomcommand::kMachineBetMax;
-inline constexpr int32_t kButtonCommands[dorores::kButtonCount] = {kCommandPlayMax, kCommandBetMax, kCommandBetOne,
-                                                                   kCommandSpin, kCommandCashOut};
-
-/// The one seat: the person at the keyboard, with a character off the screen.
-class RoadKillPlayer : public MachineGambler {};
-
-/// A machine button: 0 Play Max, 1 Bet Max, 2 Bet One, 3 Spin, 4 Cash Out;
-/// its state is mirrored on the game-action menu's command.
-class RoadKillButton : public MachineButton {
- public:
-  explicit RoadKillButton(int32_t index) : MachineButton(index, kButtonCommands[index]) {}
-  void Activate() override;
-};
-
-/// The bill acceptor: opens the credit dialog.
-class RoadKillMoneyInsert : public MachineMoneyInsert {};
+/// The four-reel machine's theme: its buttons 0 Play Max, 1 Bet Max, 2 Bet One,
+/// 3 Spin, 4 Cash Out, clicking on the room's click channel.
+inline constexpr CabinetTheme kDoroTheme{
+    "Doro Vezad",
+    {CabinetAction::kPlayMax, CabinetAction::kBetMax, CabinetAction::kBetOne, CabinetAction::kSpin,
+     CabinetAction::kCashOut},
+    DoroRoom::kClickSound,
+    dorores::kSoundButton};
 
 /// A readout of digits that roll like an odometer towards the value set:
 /// 9 pixels a digit, half a digit a step.
-class RoadKillCounter : public casinoroom::RollingCounter {
+class DoroCounter : public casinoroom::RollingCounter {
  public:
-  explicit RoadKillCounter(int16_t digits)
+  explicit DoroCounter(int16_t digits)
       : RollingCounter(digits, {dorores::kReadoutDigit, dorores::kDigitW, dorores::kDigitH, 2}) {}
 };
 
 /// The bonus clock: minutes, tens of seconds and seconds.
-class RoadKillTimer : public qorProp {
+class DoroTimer : public qorProp {
  public:
   void Init() override;
   qorView* Digit(int32_t i) const { return digits_[i].get(); }
@@ -66,23 +52,23 @@ class RoadKillTimer : public qorProp {
 };
 
 /// Counts the bonus down from 2:01 and tells the machine when it has run out.
-class RoadKillTimerScript : public qorScript {
+class DoroTimerScript : public qorScript {
  public:
   static constexpr int32_t kBonusTicks = 7260;
-  explicit RoadKillTimerScript(RoadKillTimer* timer);
-  ~RoadKillTimerScript() override;
+  explicit DoroTimerScript(DoroTimer* timer);
+  ~DoroTimerScript() override;
   void EnterState(int32_t state) override;
 
  private:
-  RoadKillTimer* timer_;
+  DoroTimer* timer_;
   int32_t end_;
 };
 
 /// A forward cycle that speeds up: one tick faster every `interval` ticks
 /// from `start` ticks a cel down to `minimum`.
-class RoadKillAccelerateCycle : public qorForward {
+class DoroAccelerateCycle : public qorForward {
  public:
-  RoadKillAccelerateCycle(int32_t start, int32_t minimum, int32_t interval)
+  DoroAccelerateCycle(int32_t start, int32_t minimum, int32_t interval)
       : start_(start), minimum_(minimum), interval_(interval) {}
   void Attach(qorProp* prop) override;
   int32_t PickFrame() override;
@@ -93,62 +79,40 @@ class RoadKillAccelerateCycle : public qorForward {
 };
 
 /// Plays to the last cel once, then hides its prop.
-class RoadKillEndLoop : public qorEndLoop {
+class DoroEndLoop : public qorEndLoop {
  public:
-  explicit RoadKillEndLoop(qorScript* caller = nullptr) : qorEndLoop(caller) {}
+  explicit DoroEndLoop(qorScript* caller = nullptr) : qorEndLoop(caller) {}
   void FinishCycle() override;
 };
 
-class RoadKill : public qorObject {
+class DoroCabinet : public MachineCabinet<DoroCabinet, doro::DoroMachine> {
  public:
   enum Button : int32_t { kPlayMax, kBetMax, kBetOne, kSpin, kCashOut };
+  static constexpr const CabinetTheme& kTheme = kDoroTheme;
+  static doro::SpinResult Draw(Random& random) { return doro::DrawSpin(random); }
 
-  RoadKill();
-  ~RoadKill() override;
+  DoroCabinet() = default;
+  ~DoroCabinet() override;
 
   /// The player (its bank loaded), the machine at the special machines'
   /// denomination, and every display part.
   void Setup();
-  doro::DoroMachine* Rules() const { return rules_.get(); }
-  RoadKillPlayer* Player() const { return player_.get(); }
-  bool IsIdle() const { return idle_; }
-  bool IsButtonEnabled(int32_t i) const { return buttons_[i] && buttons_[i]->IsEnabled(); }
   const doro::Reels& ReelSymbols() const { return reelSymbols_; }
-  RoadKillTimer* BonusTimer() const { return bonusTimer_.get(); }
+  DoroTimer* BonusTimer() const { return bonusTimer_.get(); }
   qorProp* BonusMeter() const { return bonusMeter_.get(); }
   qorView* CollectionIcon(int32_t slot) const { return collectionIcons_[slot].get(); }
 
-  // --- game actions (RoadKillPlay.cpp) ------------------------------------------
-  void BetOne();
-  void BetMax();
-  void PlayMax();
-  void Spin();
-  /// Spin with its result already drawn (the draw is the rules'; this takes
-  /// one decided elsewhere, as a replayed or arranged spin).
-  bool SpinWith(const doro::SpinResult& decided);
-  void CashOut();
-  /// What button `button` does, from its click or its menu command.
-  void Press(int32_t button);
+  // --- game actions (DoroPlay.cpp) ------------------------------------------
   /// Credits from the credit dialog (0 or less: nothing).
   void BuyCredits(int32_t n);
-  void EnableButtons();
-  void DisableButtons();
-  /// Room script state 1: idle, buttons, a finished bonus paid, money checked.
-  void EnterIdle();
   /// Room script state 2: the collection emptied unless a bonus runs.
   void BeginSpin();
   /// Settles the spin that just ended (room script state 3).
   void Evaluate();
   void PayBonusCollection();
   void OnBonusTimerExpired();
-  void CheckOutOfMoney();
-  void ResetMeters();
-  Money AmountOnTable() const;
-  /// Leaving or quitting: the decided spin is settled first, then everything
-  /// goes back to the bank.
-  void SettleBeforeLeaving();
 
-  // --- the spin's pieces (RoadKill.cpp) --------------------------------------------
+  // --- the spin's pieces (DoroCabinet.cpp) --------------------------------------------
   /// The reels turn: the spinning pictures shown with their speeding cycles.
   void StartReels();
   void ShowStopOverlays(bool on);
@@ -163,6 +127,12 @@ class RoadKill : public qorObject {
   void PlaySound(int32_t which, int32_t sound, qorScript* caller = nullptr);
 
  private:
+  friend MachineCabinet;
+  void OnSpinStarted();
+  void OnBetTaken() { StopIdle(); }
+  /// Idle: a finished bonus is paid.
+  void OnIdle();
+  void ShowDecidedSpin();
   void Build();
   void Sync();  // meters to the readouts, the collection to the screen
   void StartSymbolIdle();
@@ -171,16 +141,9 @@ class RoadKill : public qorObject {
   void ShowCollected(int32_t slot, int32_t symbol);
   void HideCollection();
   void ShowMeterLevel(int32_t filled);
-  void AfterMoneyMoved();
-  void SetButton(int32_t i, bool on);
 
-  std::unique_ptr<RoadKillPlayer> player_;
-  std::unique_ptr<GamblerWallet> wallet_;
-  std::unique_ptr<doro::DoroMachine> rules_;
-  std::unique_ptr<RoadKillButton> buttons_[dorores::kButtonCount];
-  std::unique_ptr<RoadKillMoneyInsert> moneySlot_;
-  std::unique_ptr<RoadKillCounter> creditReadout_, winReadout_, betReadout_;
-  std::unique_ptr<RoadKillTimer> bonusTimer_;
+  std::unique_ptr<DoroCounter> creditReadout_, winReadout_, betReadout_;
+  std::unique_ptr<DoroTimer> bonusTimer_;
   std::unique_ptr<qorView> reelWindows_[4];
   std::unique_ptr<qorProp> spinningReels_[4];
   std::unique_ptr<qorView> stopOverlays_[2];
@@ -188,11 +151,10 @@ class RoadKill : public qorObject {
   std::unique_ptr<qorProp> stopFlash_, symbolDisplay_, bonusMeter_, spinAnimation_;
   std::unique_ptr<qorView> cabinet_, denominationPlate_;
   std::unique_ptr<qorView> collectionIcons_[doro::kCollectionSlots];
-  bool idle_ = true;
   int32_t denomination_ = doro::kDefaultDenomination;
   doro::Reels reelSymbols_{};
   uint32_t seenClears_ = 0, seenEmpties_ = 0;
 };
 
 /// The machine of room 10, null when none exists.
-RoadKill* TheRoadKill();
+DoroCabinet* TheDoroCabinet();

@@ -8,7 +8,7 @@
 
 #include "framework/qorEvent.h"
 #include "framework/qorProp.h"
-#include "games/dovur/BankParts.h"
+#include "games/dovur/DovurParts.h"
 #include "games/dovur/DovurResources.h"
 #include "tests/support/World.h"
 
@@ -17,7 +17,7 @@ namespace {
 
 constexpr int32_t kWheel = 910;
 
-class BankCyclesTest : public WorldTest {
+class DovurCyclesTest : public WorldTest {
  protected:
   qorProp* MakeProp(int32_t view, int32_t cel) {
     auto* prop = new qorProp();
@@ -41,7 +41,7 @@ class BankCyclesTest : public WorldTest {
   }
 };
 
-TEST_F(BankCyclesTest, TheWheelRunsRoundPastItsEndsToTheStopAndCues) {
+TEST_F(DovurCyclesTest, TheWheelRunsRoundPastItsEndsToTheStopAndCues) {
   MakeStrip(kWheel, 10);
   struct Case {
     bool forward;
@@ -57,8 +57,8 @@ TEST_F(BankCyclesTest, TheWheelRunsRoundPastItsEndsToTheStopAndCues) {
   for (const Case& c : cases) {
     qorProp* wheel = MakeProp(kWheel, c.start);
     CueCounter caller;
-    if (c.forward) wheel->SetCycle(new BankCycleForwardTo(c.end, &caller));
-    else wheel->SetCycle(new BankCycleReverseTo(c.end, &caller));
+    if (c.forward) wheel->SetCycle(new DovurCycleForwardTo(c.end, &caller));
+    else wheel->SetCycle(new DovurCycleReverseTo(c.end, &caller));
     int32_t cuedAt = 0;
     EXPECT_EQ(Run(wheel, static_cast<int32_t>(c.shown.size()), caller, &cuedAt), c.shown) << c.start << "->" << c.end;
     EXPECT_EQ(cuedAt, c.cuedAt);
@@ -67,11 +67,11 @@ TEST_F(BankCyclesTest, TheWheelRunsRoundPastItsEndsToTheStopAndCues) {
   }
 }
 
-TEST_F(BankCyclesTest, TheBeaconsFlashTheirCountOfLitPhasesOrForever) {
+TEST_F(DovurCyclesTest, TheBeaconsFlashTheirCountOfLitPhasesOrForever) {
   MakeStrip(dovurres::kWinLight, 1);
   MakeStrip(dovurres::kWinLightLit, 1);
   qorProp* light = MakeProp(dovurres::kWinLight, 0);
-  light->SetCycle(new BankFlashCycle(8, 0, 0));
+  light->SetCycle(new DovurFlashCycle(8, 0, 0));
   int32_t lit = 0, frames = 0;
   while (light->GetCycle() != nullptr && frames < 100) {
     Frame();
@@ -82,7 +82,7 @@ TEST_F(BankCyclesTest, TheBeaconsFlashTheirCountOfLitPhasesOrForever) {
   EXPECT_EQ(frames, 16);
   EXPECT_FALSE(light->IsVisible());
   light->Show();
-  light->SetCycle(new BankFlashCycle(-1, 0, 1));
+  light->SetCycle(new DovurFlashCycle(-1, 0, 1));
   Frames(200);
   EXPECT_NE(light->GetCycle(), nullptr);
   EXPECT_TRUE(light->IsVisible());
@@ -90,10 +90,10 @@ TEST_F(BankCyclesTest, TheBeaconsFlashTheirCountOfLitPhasesOrForever) {
   delete light;
 }
 
-TEST_F(BankCyclesTest, TheChaseRunsDownEachCoinColumnInTurn) {
+TEST_F(DovurCyclesTest, TheChaseRunsDownEachCoinColumnInTurn) {
   for (int32_t k = 0; k < 3; ++k) MakeStrip(dovurres::kPayLamp + k, dovurres::kRows);
   qorProp* lamp = MakeProp(dovurres::kPayLamp, 0);
-  lamp->SetCycle(new BankPayoutCycle());
+  lamp->SetCycle(new DovurPayoutCycle());
   std::vector<int32_t> views;
   for (int32_t f = 0; f < 3 * dovurres::kRows + 1; ++f) {
     if (lamp->GetCel() == 0) views.push_back(lamp->GetView());
@@ -105,10 +105,10 @@ TEST_F(BankCyclesTest, TheChaseRunsDownEachCoinColumnInTurn) {
   delete lamp;
 }
 
-TEST_F(BankCyclesTest, AButtonGlowsWhileHeldAndCashOutHasNoGlow) {
+TEST_F(DovurCyclesTest, AButtonGlowsWhileHeldAndCashOutHasNoGlow) {
   MakeStrip(dovurres::kButtonViews[1], 3, 20);
   MakeStrip(dovurres::kPressedGlow + 1, 1, 30);
-  auto* betOne = new BankButton(1);
+  auto* betOne = new DovurButton(1);
   betOne->SetPlane(BasePlane());
   betOne->SetView(dovurres::kButtonViews[1]);
   betOne->Init();
@@ -125,7 +125,7 @@ TEST_F(BankCyclesTest, AButtonGlowsWhileHeldAndCashOutHasNoGlow) {
   Mouse(MOUSE_UP, 106, 106);
   EXPECT_FALSE(betOne->Overlay()->IsVisible());
   delete betOne;
-  BankButton cashOut(3);
+  DovurButton cashOut(3);
   cashOut.SetPlane(BasePlane());
   cashOut.SetView(dovurres::kButtonViews[1]);
   cashOut.Init();

@@ -7,13 +7,13 @@
 
 #include <cstdint>
 
-#include "casino/room/MachineRoom.h"
+#include "casino/room/MachineCabinet.h"
 #include "framework/qorScript.h"
 #include "games/diziz/DizizResources.h"
 
-class Sultan;
+class DizizCabinet;
 
-class SultanRoomScript : public qorScript {
+class DizizRoomScript : public qorScript {
  public:
   static constexpr int32_t kSetup = 0, kIdle = 1, kEmpty = 2, kSpin = 3, kSettle = 4, kWishGranted = 5,
                            kWishReplaced = 6, kWishEnded = 7;
@@ -21,30 +21,24 @@ class SultanRoomScript : public qorScript {
   void GoTo(int32_t state, int32_t ticks = 0);
 };
 
-class SultanRoom : public MachineRoom<Sultan, SultanRoomScript> {
+class DizizRoom : public CabinetRoom<DizizCabinet, DizizRoomScript> {
  public:
+  /// The sounds the machine plays on (the room's two, then its own).
   enum Channel : int32_t { kAmbientSound, kEffectsSound, kClickSound };
 
-  SultanRoom();
-  ~SultanRoom() override;
+  DizizRoom();
+  ~DizizRoom() override;
   ChipRow ChipRowPlace() const override {
     return {dizizres::kChipRowLeft, dizizres::kChipRowTop, dizizres::kChipRowSpacing};
   }
 
   // Leaving or quitting (SettleBeforeLeaving): a spin under way is settled
   // first, then the credits and the bet go to the bank.
-
-  bool DoGameAction(int32_t command) override;
-
-  qorSound* Sound(int32_t which) const;
-
- protected:
-  int32_t BetOnMachine() const override;
 };
 
 /// The reveal: the genie raises his arms, the windows show random symbols
 /// top to bottom twice, then the spin's symbols, and the genie folds his arms.
-class SultanSpinScript : public qorScript {
+class DizizSpinScript : public qorScript {
  public:
   void EnterState(int32_t state) override;
 
@@ -53,5 +47,5 @@ class SultanSpinScript : public qorScript {
   int32_t pass_ = 0;
 };
 
-SultanRoom* TheSultanRoom();
-qorRoom* BuildSultanRoom();
+DizizRoom* TheDizizRoom();
+qorRoom* BuildDizizRoom();

@@ -11,17 +11,17 @@
 #include "casino/Game.h"
 #include "casino/records/PlayerRecord.h"
 #include "framework/qorSound.h"
-#include "platform/system/StartupValues.h"
-#include "games/dovur/BankRoom.h"
-#include "games/dovur/BreakTheBank.h"
+#include "games/dovur/DovurCabinet.h"
 #include "games/dovur/DovurResources.h"
+#include "games/dovur/DovurRoom.h"
 #include "games/dovur/rules/DovurMachine.h"
+#include "platform/system/StartupValues.h"
 #include "tests/casino/room/RoomWorld.h"
 
 namespace {
 
 const RoomTableEntry kRooms[] = {
-    {kRoomDovurOdeRova, "Dovur ode Rova", BuildBankRoom},
+    {kRoomDovurOdeRova, "Dovur ode Rova", BuildDovurRoom},
     {kRoomCasinoFloor, "Casino", room_test::BuildTestTable},
 };
 
@@ -34,15 +34,15 @@ class VaultRoom : public room_test::RoomWorld {
     game_->SetSpecialMachine(denomination);
     game_->RequestRoom(kRoomDovurOdeRova);
     Frame();
-    ASSERT_NE(TheBreakTheBank(), nullptr);
+    ASSERT_NE(TheDovurCabinet(), nullptr);
     ASSERT_TRUE(RunToIdle());
   }
-  BreakTheBank* M() { return TheBreakTheBank(); }
+  DovurCabinet* M() { return TheDovurCabinet(); }
   dovur::Machine* R() { return M()->Rules(); }
   bool Idle() {
-    BankRoom* room = TheBankRoom();
+    DovurRoom* room = TheDovurRoom();
     qorScript* s = room ? room->GetScript() : nullptr;
-    return M()->IsIdle() && s && s->GetState() == BankRoomScript::kIdle && s->GetSubScript() == nullptr;
+    return M()->IsIdle() && s && s->GetState() == DovurRoomScript::kIdle && s->GetSubScript() == nullptr;
   }
   bool RunToIdle(int32_t limit = 3000) { return RunUntil([&] { return Idle(); }, limit) < limit; }
   /// The next outcome draw of the machine lands in [low, high).
@@ -62,7 +62,7 @@ class VaultRoom : public room_test::RoomWorld {
     return RunUntil(
         [&] {
           if (done()) return true;
-          EXPECT_EQ(TheBankRoom()->CanLeaveNow(), 0);
+          EXPECT_EQ(TheDovurRoom()->CanLeaveNow(), 0);
           return false;
         },
         limit);
@@ -71,15 +71,15 @@ class VaultRoom : public room_test::RoomWorld {
 
 TEST_F(VaultRoom, APurchaseAndASpinMoveMoneyOnlyBetweenBankAndMachine) {
   Enter(1000);
-  EXPECT_EQ(TheBankRoom()->CanLeaveNow(), 1);
-  TheBankRoom()->BuyCredits(100);
+  EXPECT_EQ(TheDovurRoom()->CanLeaveNow(), 1);
+  TheDovurRoom()->BuyCredits(100);
   EXPECT_EQ(R()->Credits(), 100);
   EXPECT_EQ(BankCents(), 90000);
   M()->BetMax();
   NextDrawIn(10000, 20000);  // three of symbol 1
   M()->Spin();
   EXPECT_TRUE(R()->SpinPending());
-  EXPECT_EQ(TheBankRoom()->CanLeaveNow(), 0);
+  EXPECT_EQ(TheDovurRoom()->CanLeaveNow(), 0);
   ASSERT_LT(BusyUntil([&] { return Idle(); }, 2000), 2000);
   EXPECT_EQ(R()->Credits(), 97 + 6);
   EXPECT_EQ(M()->WinReadout()->Value(), 6);
@@ -90,7 +90,7 @@ TEST_F(VaultRoom, APurchaseAndASpinMoveMoneyOnlyBetweenBankAndMachine) {
 
 TEST_F(VaultRoom, AnotherPersonSitsDownOnlyWhileNothingIsOnTheMachine) {
   Enter(1000);
-  BankRoom* room = TheBankRoom();
+  DovurRoom* room = TheDovurRoom();
   EXPECT_EQ(room->CanChangePlayer("Bob"), 1);
   room->BuyCredits(10);
   EXPECT_EQ(room->CanChangePlayer("Bob"), 0) << "credits in the machine";
@@ -108,7 +108,7 @@ TEST_F(VaultRoom, AnotherPersonSitsDownOnlyWhileNothingIsOnTheMachine) {
 
 TEST_F(VaultRoom, TheBonusWheelEndsOnTheArmedMultiplier) {
   Enter(1000);
-  TheBankRoom()->BuyCredits(100);
+  TheDovurRoom()->BuyCredits(100);
   for (int32_t round = 0; round < 6; ++round) {
     SCOPED_TRACE(round);
     M()->BetMax();
@@ -125,7 +125,7 @@ TEST_F(VaultRoom, TheBonusWheelEndsOnTheArmedMultiplier) {
 
 TEST_F(VaultRoom, TheJackpotVaultHoldsTenSecondsBeforeItCloses) {
   Enter(1000);
-  TheBankRoom()->BuyCredits(100);
+  TheDovurRoom()->BuyCredits(100);
   M()->BetMax();
   NextDrawIn(25725, 25735);  // three sevens
   M()->Spin();
@@ -145,14 +145,14 @@ TEST_F(VaultRoom, TheJackpotVaultHoldsTenSecondsBeforeItCloses) {
 
 TEST_F(VaultRoom, APurchaseEndsAWinAnimationAtOnce) {
   Enter(1000);
-  TheBankRoom()->BuyCredits(100);
+  TheDovurRoom()->BuyCredits(100);
   M()->BetMax();
   NextDrawIn(24000, 25000);  // three of symbol 3: the short animation
   M()->Spin();
   qorProp* scene = M()->WinScene();
   ASSERT_LT(RunUntil([&] { return scene->GetView() == dovurres::kSceneWin; }, 2000), 2000);
   EXPECT_FALSE(Idle());
-  TheBankRoom()->BuyCredits(10);
+  TheDovurRoom()->BuyCredits(10);
   Frames(2);
   EXPECT_TRUE(Idle());
   EXPECT_EQ(scene->GetView(), dovurres::kSceneIdle);
@@ -168,7 +168,7 @@ TEST_F(VaultRoom, TheHallMurmursWhenFirstIdleThenAtMostOnceAMinute) {
   Frame();
   ASSERT_TRUE(RunToIdle());
   Frames(2);
-  qorSound* ambient = TheBankRoom()->GetSound(0);
+  qorSound* ambient = TheDovurRoom()->GetSound(0);
   ASSERT_NE(ambient, nullptr);
   EXPECT_GE(ambient->GetPosition(), 0) << "the murmur starts as the machine first waits";
   const int32_t started = game_->GetTime();

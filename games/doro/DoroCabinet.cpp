@@ -1,8 +1,8 @@
 // The four-reel machine's set-up and display parts: the seat, the buttons,
 // the rolling readouts, the bonus clock, the reels' spin pieces and the idle
-// and win animations (the game actions are in RoadKillPlay.cpp).
+// and win animations (the game actions are in DoroPlay.cpp).
 
-#include "games/doro/RoadKill.h"
+#include "games/doro/DoroCabinet.h"
 
 #include <cstdlib>
 
@@ -12,16 +12,14 @@
 #include "framework/qorGame.h"
 #include "framework/qorPlane.h"
 #include "framework/qorSound.h"
+#include "games/doro/DoroRoom.h"
 #include "games/doro/DoroSounds.h"
-#include "games/doro/RoadKillRoom.h"
 #include "platform/system/Random.h"
 
 using namespace dorores;
 using casinoroom::PlaceTableView;
 
 namespace {
-
-RoadKill* gMachine = nullptr;
 
 constexpr int32_t kCabinetPriority = 2, kPartPriority = 10, kReelPriority = 20, kButtonPriority = 1500;
 constexpr int32_t kDigitsOfMeters = 9;
@@ -34,34 +32,25 @@ constexpr int32_t kIconFirstCel[8] = {0, -1, 2, 4, 6, 8, 10, 12};
 
 }  // namespace
 
-RoadKill* TheRoadKill() { return gMachine; }
-
-// --- buttons -------------------------------------------------------------------------
-
-void RoadKillButton::Activate() {
-  RoadKill* m = TheRoadKill();
-  if (!IsEnabled() || !m) return;
-  m->PlaySound(RoadKillRoom::kClickSound, kSoundButton);
-  m->Press(index_);
-}
+DoroCabinet* TheDoroCabinet() { return DoroCabinet::Current(); }
 
 // --- the bonus clock -------------------------------------------------------------------
 
-void RoadKillTimer::Init() {
+void DoroTimer::Init() {
   qorProp::Init();
   for (int32_t i = 0; i < 3; ++i) {
     if (!digits_[i]) PlaceTableView(digits_[i], kTimerDigit, kTimerXs[i], kTimerY, kPartPriority, true)->SetCel(0);
   }
 }
 
-RoadKillTimerScript::RoadKillTimerScript(RoadKillTimer* timer)
+DoroTimerScript::DoroTimerScript(DoroTimer* timer)
     : timer_(timer), end_(casinoroom::GameTime() + kBonusTicks) {
   timer_->expired = false;
 }
 
-RoadKillTimerScript::~RoadKillTimerScript() { timer_->expired = true; }
+DoroTimerScript::~DoroTimerScript() { timer_->expired = true; }
 
-void RoadKillTimerScript::EnterState(int32_t state) {
+void DoroTimerScript::EnterState(int32_t state) {
   qorScript::EnterState(state);
   const int32_t secs = (end_ - casinoroom::GameTime()) / 60;
   const int32_t shown = secs < 0 ? 0 : secs;
@@ -70,7 +59,7 @@ void RoadKillTimerScript::EnterState(int32_t state) {
   timer_->Digit(2)->SetCel(shown % 60 % 10);
   if (secs <= 0) {
     timer_->expired = true;
-    if (RoadKill* m = TheRoadKill()) m->OnBonusTimerExpired();  // removes this script
+    if (DoroCabinet* m = TheDoroCabinet()) m->OnBonusTimerExpired();  // removes this script
     return;
   }
   SetNextState(0);
@@ -79,13 +68,13 @@ void RoadKillTimerScript::EnterState(int32_t state) {
 
 // --- the spin's cycles -------------------------------------------------------------------
 
-void RoadKillAccelerateCycle::Attach(qorProp* prop) {
+void DoroAccelerateCycle::Attach(qorProp* prop) {
   qorForward::Attach(prop);
   prop->cycleSpeed = start_;
   lastSpeedUp_ = Now();
 }
 
-int32_t RoadKillAccelerateCycle::PickFrame() {
+int32_t DoroAccelerateCycle::PickFrame() {
   const int32_t now = Now();
   if (std::abs(now - lastSpeedUp_) > interval_) {
     lastSpeedUp_ = now;
@@ -94,30 +83,20 @@ int32_t RoadKillAccelerateCycle::PickFrame() {
   return qorCycle::PickFrame();
 }
 
-void RoadKillEndLoop::FinishCycle() {
+void DoroEndLoop::FinishCycle() {
   client_->Hide();
   qorCycle::FinishCycle();
 }
 
 // --- the machine -------------------------------------------------------------------------
 
-RoadKill::RoadKill() {
-  gMachine = this;
-}
-
-RoadKill::~RoadKill() {
-  // The buttons go first: their Disable would reach the menu through the room.
+DoroCabinet::~DoroCabinet() {
   for (auto& b : buttons_) b.reset();
   if (bonusTimer_) bonusTimer_->SetScript(nullptr);
-  gMachine = nullptr;
 }
 
-void RoadKill::Setup() {
-  if (!player_) {
-    player_ = std::make_unique<RoadKillPlayer>();
-    player_->LoadBank();
-    wallet_ = std::make_unique<GamblerWallet>(player_.get());
-  }
+void DoroCabinet::Setup() {
+  SeatPlayer();
   const ::Game* settings = casinoroom::TheGame();
   denomination_ = doro::MachineDenomination(settings ? settings->machineDenomination : doro::kDefaultDenomination);
   rules_ = std::make_unique<doro::DoroMachine>(*wallet_, denomination_);
@@ -128,27 +107,19 @@ void RoadKill::Setup() {
   Sync();
 }
 
-void RoadKill::Build() {
-  for (int32_t i = 0; i < kButtonCount; ++i) {
-    if (buttons_[i]) continue;
-    buttons_[i] = std::make_unique<RoadKillButton>(i);
+void DoroCabinet::Build() {
+  MakeButtons([](int32_t i, MachineButton& b) {
     const bool cashOut = i == kCashOut;
-    casinoroom::InitTableButton(*buttons_[i], cashOut ? kCashOutButton : kButtons, kButtonXs[i], kButtonY,
-                                kButtonPriority);
-    if (cashOut) buttons_[i]->SetCels(1, 2, 0, 1);
-    else buttons_[i]->SetCels(4 * i, 4 * i + 1, 4 * i + 2, 4 * i + 3);
-    buttons_[i]->Disable();
-  }
+    casinoroom::InitTableButton(b, cashOut ? kCashOutButton : kButtons, kButtonXs[i], kButtonY, kButtonPriority);
+    if (cashOut) b.SetCels(1, 2, 0, 1);
+    else b.SetCels(4 * i, 4 * i + 1, 4 * i + 2, 4 * i + 3);
+    b.Disable();
+  });
   for (int32_t k = 0; k < 4; ++k) {
     PlaceTableView(reelWindows_[k], kReelSymbols, kReelXs[k], kReelY, kReelPriority, false);
     PlaceTableView(spinningReels_[k], kSpinningReel, kReelXs[k], kReelY, kPartPriority, false);
   }
-  if (!moneySlot_) {
-    moneySlot_ = std::make_unique<RoadKillMoneyInsert>();
-    casinoroom::InitTableButton(*moneySlot_, kMoneySlot, kMoneySlotX, kMoneySlotY, 1);
-    moneySlot_->SetPriority(kButtonPriority);
-    moneySlot_->Enable();
-  }
+  MakeMoneySlot(kMoneySlot, kMoneySlotX, kMoneySlotY, kButtonPriority);
   for (int32_t i = 0; i < 2; ++i) {
     PlaceTableView(stopOverlays_[i], kStopOverlay, kPairXs[i], kPairY, kPartPriority + 15, false)->SetCel(i);
     PlaceTableView(decorations_[i], kDecorations, kNeonXs[i], kNeonY, kPartPriority, true)->SetCel(i);
@@ -156,8 +127,8 @@ void RoadKill::Build() {
   for (auto* counter : {&creditReadout_, &winReadout_, &betReadout_}) {
     if (*counter) continue;
     const bool bet = counter == &betReadout_;
-    *counter = std::make_unique<RoadKillCounter>(bet ? 1 : kDigitsOfMeters);
-    RoadKillCounter* c = counter->get();
+    *counter = std::make_unique<DoroCounter>(bet ? 1 : kDigitsOfMeters);
+    DoroCounter* c = counter->get();
     if (qorPlane* plane = casinoroom::TablePlane()) c->SetPlane(plane);
     c->SetPriority(kPartPriority);
     c->SetPosition(bet ? kBetReadoutX : counter == &creditReadout_ ? kCreditReadoutX : kWinReadoutX,
@@ -168,7 +139,7 @@ void RoadKill::Build() {
     c->Show();
   }
   if (!bonusTimer_) {
-    bonusTimer_ = std::make_unique<RoadKillTimer>();
+    bonusTimer_ = std::make_unique<DoroTimer>();
     if (qorPlane* plane = casinoroom::TablePlane()) bonusTimer_->SetPlane(plane);
     bonusTimer_->Init();
   }
@@ -191,32 +162,16 @@ void RoadKill::Build() {
   }
 }
 
-void RoadKill::PlaySound(int32_t which, int32_t sound, qorScript* caller) {
-  RoadKillRoom* room = TheRoadKillRoom();
+void DoroCabinet::PlaySound(int32_t which, int32_t sound, qorScript* caller) {
+  DoroRoom* room = TheDoroRoom();
   qorSound* s = room ? room->Sound(which) : nullptr;
   if (s) s->Play(sound, -1, caller, -1);
   else if (caller) caller->WakeAfter(0);
 }
 
-void RoadKill::SetButton(int32_t i, bool on) {
-  RoadKillButton* b = buttons_[i].get();
-  if (!b) return;
-  if (on) b->Enable();
-  else b->Disable();
-}
-
-void RoadKill::EnableButtons() {
-  for (int32_t i = 0; i < kButtonCount; ++i) SetButton(i, true);
-  if (!rules_ || rules_->CoinsBet() == 0) SetButton(kSpin, false);
-}
-
-void RoadKill::DisableButtons() {
-  for (int32_t i = 0; i < kButtonCount; ++i) SetButton(i, false);
-}
-
 // --- the display follows the machine --------------------------------------------------------
 
-void RoadKill::Sync() {
+void DoroCabinet::Sync() {
   if (!rules_) return;
   creditReadout_->SetValue(rules_->Credits());
   betReadout_->SetValue(rules_->CoinsBet());
@@ -233,27 +188,17 @@ void RoadKill::Sync() {
   if (CasinoRoom* room = casinoroom::Room()) room->UpdateBankDisplay(player_.get(), false);
 }
 
-void RoadKill::AfterMoneyMoved() {
-  Sync();
-  if (rules_ && rules_->TakeLimitCashOut()) {
-    CasinoRoom::ShowMessage("You have exceeded the maximum number of credits for this machine and will now be cashed out.",
-                            "Doro Vezad", 0x2000);
-    SetButton(kSpin, false);
-    SetButton(kCashOut, false);
-  }
-}
-
-void RoadKill::StartSymbolIdle() {
+void DoroCabinet::StartSymbolIdle() {
   symbolDisplay_->SetCycle(new qorForward());
   symbolDisplay_->Show();
 }
 
-void RoadKill::StartMeterIdle() {
+void DoroCabinet::StartMeterIdle() {
   bonusMeter_->SetCycle(new qorForward());
   bonusMeter_->Show();
 }
 
-void RoadKill::StopIdle() {
+void DoroCabinet::StopIdle() {
   if (!rules_ || !rules_->BonusRunning()) {
     bonusMeter_->SetCycle(nullptr);
     if (!rules_ || rules_->CollectedCount() == 0) bonusMeter_->Hide();
@@ -262,14 +207,14 @@ void RoadKill::StopIdle() {
   symbolDisplay_->Hide();
 }
 
-void RoadKill::ShowWinSymbol(int32_t s) {
+void DoroCabinet::ShowWinSymbol(int32_t s) {
   if (s < 0 || s > 7) return;
   symbolDisplay_->SetCel(kWinCels[s]);
   symbolDisplay_->SetCycle(new qorFlash(0, 0, 1));
   symbolDisplay_->Show();
 }
 
-void RoadKill::ShowMeterLevel(int32_t filled) {
+void DoroCabinet::ShowMeterLevel(int32_t filled) {
   bonusMeter_->SetCycle(nullptr);
   if (filled == 1) bonusMeter_->SetCel(3);
   else if (filled == 2) bonusMeter_->SetCel(2);
@@ -278,7 +223,7 @@ void RoadKill::ShowMeterLevel(int32_t filled) {
   bonusMeter_->Show();
 }
 
-void RoadKill::ShowCollected(int32_t slot, int32_t symbol) {
+void DoroCabinet::ShowCollected(int32_t slot, int32_t symbol) {
   if (slot < 0 || slot >= doro::kCollectionSlots || symbol < 0 || symbol > 7 || kIconFirstCel[symbol] < 0) return;
   ShowMeterLevel(slot + 1);
   Random& random = ApplicationRandom();
@@ -290,7 +235,7 @@ void RoadKill::ShowCollected(int32_t slot, int32_t symbol) {
   icon->Show();
 }
 
-void RoadKill::HideCollection() {
+void DoroCabinet::HideCollection() {
   for (auto& icon : collectionIcons_) icon->Hide();
   bonusMeter_->SetCycle(nullptr);
   bonusMeter_->Hide();
@@ -298,32 +243,32 @@ void RoadKill::HideCollection() {
 
 // --- the spin's pieces ----------------------------------------------------------------------
 
-void RoadKill::StartReels() {
+void DoroCabinet::StartReels() {
   if (rules_) reelSymbols_ = rules_->CurrentSpin().reels;
   ShowStopOverlays(false);
   for (int32_t k = 0; k < 4; ++k) {
     spinningReels_[k]->SetCel(static_cast<int32_t>(ApplicationRandom().Range(kSpinningCels)));
     spinningReels_[k]->Show();
-    spinningReels_[k]->SetCycle(new RoadKillAccelerateCycle(12, 2, 10));
+    spinningReels_[k]->SetCycle(new DoroAccelerateCycle(12, 2, 10));
     reelWindows_[k]->Hide();
   }
-  spinAnimation_->SetCycle(new RoadKillAccelerateCycle(15, 5, 13));
+  spinAnimation_->SetCycle(new DoroAccelerateCycle(15, 5, 13));
 }
 
-void RoadKill::ShowStopOverlays(bool on) {
+void DoroCabinet::ShowStopOverlays(bool on) {
   for (auto& o : stopOverlays_) {
     if (on) o->Show();
     else o->Hide();
   }
 }
 
-void RoadKill::FlashStop() {
+void DoroCabinet::FlashStop() {
   stopFlash_->SetCel(0);
   stopFlash_->Show();
-  stopFlash_->SetCycle(new RoadKillEndLoop());
+  stopFlash_->SetCycle(new DoroEndLoop());
 }
 
-void RoadKill::StopReels() {
+void DoroCabinet::StopReels() {
   for (int32_t k = 0; k < 4; ++k) {
     spinningReels_[k]->SetCycle(nullptr);
     spinningReels_[k]->Hide();
@@ -333,13 +278,13 @@ void RoadKill::StopReels() {
   StopSpinAnimation();
 }
 
-void RoadKill::StopSpinAnimation() { spinAnimation_->SetCycle(nullptr); }
+void DoroCabinet::StopSpinAnimation() { spinAnimation_->SetCycle(nullptr); }
 
-int32_t RoadKill::ShownWinningSymbol() const {
+int32_t DoroCabinet::ShownWinningSymbol() const {
   return doro::IsWin(reelSymbols_) ? doro::WinningSymbol(reelSymbols_) : -1;
 }
 
-void RoadKill::PlayWinSound() {
+void DoroCabinet::PlayWinSound() {
   const int32_t s = ShownWinningSymbol();
   int32_t sound = 0;
   switch (s) {
@@ -352,5 +297,5 @@ void RoadKill::PlayWinSound() {
     case 9: sound = kSoundBreaker; break;
     default: break;
   }
-  if (sound != 0) PlaySound(RoadKillRoom::kWinSound, sound);
+  if (sound != 0) PlaySound(DoroRoom::kWinSound, sound);
 }

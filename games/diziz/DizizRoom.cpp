@@ -1,57 +1,44 @@
-#include "games/diziz/SultanRoom.h"
+#include "games/diziz/DizizRoom.h"
 
 #include <cstring>
 
 #include "casino/Game.h"
 #include "casino/room/RoomHelpers.h"
 #include "framework/qorSound.h"
+#include "games/diziz/DizizCabinet.h"
 #include "games/diziz/DizizSounds.h"
-#include "games/diziz/Sultan.h"
 #include "platform/system/Random.h"
 
 using namespace dizizres;
 
 namespace {
 
-SultanRoom* gRoom = nullptr;
+DizizRoom* gRoom = nullptr;
 
 }  // namespace
 
-SultanRoom* TheSultanRoom() { return gRoom; }
+DizizRoom* TheDizizRoom() { return gRoom; }
 
-qorRoom* BuildSultanRoom() { return new SultanRoom(); }
+qorRoom* BuildDizizRoom() { return new DizizRoom(); }
 
-SultanRoom::SultanRoom() : MachineRoom(kSoundAmbient, kAmbientTicks, 1) {
+DizizRoom::DizizRoom() : CabinetRoom(kSoundAmbient, kAmbientTicks, 1) {
   gRoom = this;
   // The genie's four animations are read now, so a spin starts smoothly.
   casinoroom::PreloadViews({kFigureSpinLoop, kFigureSpinStart, kFigureSpinEnd, kFigureIdle});
 }
 
-SultanRoom::~SultanRoom() { gRoom = nullptr; }
-
-qorSound* SultanRoom::Sound(int32_t which) const {
-  switch (which) {
-    case kAmbientSound: return GetSound(0);
-    case kEffectsSound: return GetSound(1);
-    case kClickSound: return OwnSound(0);
-    default: return nullptr;
-  }
-}
-
-int32_t SultanRoom::BetOnMachine() const { return machine_->Rules()->Bet(); }
-
-bool SultanRoom::DoGameAction(int32_t command) { return PressButtonOf(command, kDizizButtonCommands); }
+DizizRoom::~DizizRoom() { gRoom = nullptr; }
 
 // --- the room script -----------------------------------------------------------------
 
-void SultanRoomScript::GoTo(int32_t state, int32_t ticks) {
+void DizizRoomScript::GoTo(int32_t state, int32_t ticks) {
   SetNextState(state);
   WakeAfter(ticks);
 }
 
-void SultanRoomScript::EnterState(int32_t state) {
+void DizizRoomScript::EnterState(int32_t state) {
   qorScript::EnterState(state);
-  Sultan* m = TheSultan();
+  DizizCabinet* m = TheDizizCabinet();
   if (!m) return;
   switch (state) {
     case kSetup:
@@ -66,7 +53,7 @@ void SultanRoomScript::EnterState(int32_t state) {
       GoTo(kIdle);
       break;
     case kSpin:
-      SetSubScript(new SultanSpinScript());  // no caller: its end does not wake this script
+      SetSubScript(new DizizSpinScript());  // no caller: its end does not wake this script
       break;
     case kSettle:
       m->ShowOverlay(true);
@@ -80,9 +67,9 @@ void SultanRoomScript::EnterState(int32_t state) {
   }
 }
 
-void SultanSpinScript::EnterState(int32_t state) {
+void DizizSpinScript::EnterState(int32_t state) {
   qorScript::EnterState(state);
-  Sultan* m = TheSultan();
+  DizizCabinet* m = TheDizizCabinet();
   if (!m || !m->Rules()) return;
   switch (state) {
     case 0:
@@ -93,7 +80,7 @@ void SultanSpinScript::EnterState(int32_t state) {
       break;
     case 1: {
       if (window_ == 0 && pass_ == 0 && casinoroom::SoundEffectsOn()) {
-        m->PlaySound(SultanRoom::kEffectsSound, kSoundReveal, 3);
+        m->PlaySound(DizizRoom::kEffectsSound, kSoundReveal, 3);
       }
       const int32_t symbol = pass_ < 2 ? static_cast<int32_t>(ApplicationRandom().Range(kSymbolCount))
                                        : m->Rules()->CurrentSpin().windows[window_];
@@ -103,10 +90,10 @@ void SultanSpinScript::EnterState(int32_t state) {
       break;
     }
     default: {
-      SultanRoom* r = TheSultanRoom();
-      auto* room = r ? dynamic_cast<SultanRoomScript*>(r->GetScript()) : nullptr;
+      DizizRoom* r = TheDizizRoom();
+      auto* room = r ? dynamic_cast<DizizRoomScript*>(r->GetScript()) : nullptr;
       if (!room) return;
-      room->SetNextState(SultanRoomScript::kSettle);
+      room->SetNextState(DizizRoomScript::kSettle);
       m->PlaySpinEnd(room);
       room->SetSubScript(nullptr);  // deletes this script
       break;

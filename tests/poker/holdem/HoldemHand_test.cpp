@@ -674,6 +674,63 @@ TEST(HoldemHand, TheTournamentsLastHandClosesWithItsWinner) {
   EXPECT_GT(computerWon, 0);
 }
 
+// The person's purse, hearing what the hand holds of its money before each
+// change of it.
+struct TellingPurse : Purse {
+  using Purse::Purse;
+  int32_t tellings = 0;
+  Money held{};
+  Money heardBank{};  // the bank when it was last told, before the change
+  bool heldWithChange = true;  // every telling came with the change it goes with
+  void HoldAside(AsidePlace place, Money h, Money change) override {
+    EXPECT_EQ(place, AsidePlace::kPokerPot);
+    ++tellings;
+    held = h;
+    heardBank = GetMoney();
+    pendingChange = change;
+  }
+  void AddMoney(Money delta) override {
+    if (!(delta == pendingChange)) heldWithChange = false;
+    pendingChange = Money{};
+    Purse::AddMoney(delta);
+  }
+  Money pendingChange{};
+};
+
+// Whatever state a hand is in, the person's bank plus what the hand holds of it
+// is the bank before the hand (the bank a crash puts back), the hand holding
+// less than nothing once a level paid more than was put in; the banked hand
+// holds nothing. In the room the wallet writes what it hears beside the player
+// file (a money journal).
+TEST(HoldemHand, AtEveryStateTheHandHoldsWhatThePersonPutInLessWhatCameBack) {
+  int32_t paidMoreThanPut = 0, states = 0;
+  for (const int32_t type : kGames) {
+    Table t(type, 61, 5, true, 400);
+    TellingPurse human(Money{400, 0});
+    t.game.SeatPlayer(kHumanSeat, kHumanPlayer, 100, &human);
+    for (int32_t n = 0; n < 60 && human.GetMoney().dollars >= t.game.GetLateBet(); ++n) {
+      SCOPED_TRACE(n);
+      const Money start = human.GetMoney();
+      human.tellings = 0;
+      Hand hand(t.game);
+      hand.Finish([&](int32_t state) {
+        ++states;
+        if (state == holdemstate::kHandOver) return;
+        EXPECT_EQ(MoneyAdd(human.GetMoney(), human.held), start) << "state " << state;
+        if (MoneyToCents(human.held) < 0) ++paidMoreThanPut;
+      });
+      EXPECT_TRUE(human.heldWithChange) << "told with another change than the one made";
+      EXPECT_FALSE(t.game.GetHandMoney(kHumanSeat).HandOpen());
+      if (human.tellings > 0) {
+        EXPECT_EQ(human.held, Money{}) << "the banked hand holds nothing";
+        EXPECT_EQ(human.heardBank, human.GetMoney()) << "banked with nothing still to change";
+      }
+    }
+  }
+  EXPECT_GT(paidMoreThanPut, 0) << "no hand paid the person a level before its end";
+  EXPECT_GT(states, 1000);
+}
+
 TEST(HoldemHand, MoneyStaysTogetherOverAThousandHands) {
   for (const int32_t type : kGames) {
     const SimulationRun run = RunComputerHands(type, 1000, 29, 10, PlayHoldemHand);

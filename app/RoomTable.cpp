@@ -15,7 +15,19 @@
 #include "games/roulette/RouletteRoom.h"
 #include "games/slots/SlotsRoom.h"
 #include "games/videopoker/VPokerRoom.h"
+#include "netpoker/KIVRoomPoker.h"
 #include "poker/room/PokerRoom.h"
+
+namespace {
+
+/// Room 4 is the networked poker table while a network session exists (the
+/// session sets the game's internet mode), the offline table otherwise.
+qorRoom* BuildRoomFour() {
+  Game* game = dynamic_cast<Game*>(GetGame());
+  return game && game->IsInternetMode() ? netpoker::BuildNetPokerRoom() : BuildPokerRoom();
+}
+
+}  // namespace
 
 // The one list of rooms. A room whose builder is still null is not built yet:
 // an empty room stands in for it (see Game::BuildRoom).
@@ -24,7 +36,7 @@ const RoomTableEntry kRoomTable[] = {
     {kRoomCraps, "craps", &BuildCrapsRoom},
     {kRoomKeno, "keno", &BuildKenoRoom},
     {kRoomPaiGow, "pai gow poker", &BuildPaigowRoom},
-    {kRoomPoker, "poker", &BuildPokerRoom},
+    {kRoomPoker, "poker", &BuildRoomFour},
     {kRoomRoulette, "roulette", &BuildRouletteRoom},
     {kRoomSlots, "slot machines", &BuildSlotsRoom},
     {kRoomVideoPoker, "video poker", &BuildVideoPokerRoom},

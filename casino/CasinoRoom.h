@@ -14,12 +14,15 @@
 #include <memory>
 
 #include "casino/CasinoRoomLink.h"
+#include "casino/GamblersBank.h"
+#include "casino/RoomMessages.h"
 #include "casino/characters/BoardRoom.h"
 #include "casino/menus/CasinoMenuHost.h"
 #include "casino/menus/MenuArt.h"
 #include "casino/menus/MenuCommands.h"
 #include "casino/money/Money.h"
 #include "casino/records/PlayerRecord.h"
+#include "casino/tournament/Tournament.h"
 
 class BetAmountControls;
 class BoardCharacter;
@@ -59,6 +62,12 @@ class CasinoMenuBar {
   virtual void SetButtonEnabled(int32_t button, bool enabled) = 0;
   virtual void SetCommandEnabled(int32_t command, bool enabled) = 0;
   virtual void SetCommandChecked(int32_t command, bool checked) = 0;
+  /// The caption of the command's item (bars without captions ignore it).
+  virtual void SetCommandText(int32_t /*command*/, const char* /*text*/) {}
+  /// The caption of the command's item, "" when the bar has none.
+  virtual const char* GetCommandText(int32_t /*command*/) const { return ""; }
+  /// Whether the command's item is enabled.
+  virtual bool IsCommandEnabled(int32_t /*command*/) const { return false; }
   /// The machine rooms show the active gambler's name and bank in the bar.
   virtual void ShowPlayerName(Gambler* gambler) = 0;
   /// The indicator over the first button.
@@ -70,7 +79,7 @@ using CasinoMenuBarFactory = std::unique_ptr<CasinoMenuBar> (*)(CasinoRoom* room
 void SetCasinoMenuBarFactory(CasinoMenuBarFactory factory);
 
 
-class CasinoRoom : public BoardRoom, public CasinoRoomLink, public CasinoMenuHost {
+class CasinoRoom : public BoardRoom, public CasinoRoomLink, public CasinoMenuHost, public BankObserver {
  public:
   /// Sounds of the room's effects (chips, keys) and of its second channel.
   static constexpr int32_t kRoomSounds = 2;
@@ -85,7 +94,7 @@ class CasinoRoom : public BoardRoom, public CasinoRoomLink, public CasinoMenuHos
   static constexpr int32_t kBetFont = 32;
   static constexpr int32_t kBetPriority = 1001;
   /// Messages shown by the room.
-  using MessageBoxHook = int32_t (*)(const char* text, const char* caption, uint32_t flags);
+  using MessageBoxHook = roommessages::MessageBoxHook;
 
   CasinoRoom();
   /// Deletes the bar, the seat menu, the chip controls, the texts and the open
@@ -110,9 +119,13 @@ class CasinoRoom : public BoardRoom, public CasinoRoomLink, public CasinoMenuHos
   virtual void ApplyPlayers(PlayerRecord records[kSeatCount]);
   /// The gambler of the current seat or turn.
   Gambler* GetCurrentGambler() override { return nullptr; }
-  virtual Gambler* GetGamblerOf(SeatedCharacter*) { return nullptr; }
+  /// The seat's gambler, null for an empty or missing seat; the lookups below
+  /// search the seats through it.
   virtual Gambler* GetGamblerAt(int32_t) { return nullptr; }
-  Gambler* GetGamblerByName(const char*) override { return nullptr; }
+  /// The gambler seated as that figure.
+  virtual Gambler* GetGamblerOf(SeatedCharacter* character);
+  /// The person of that name at one of the seats.
+  Gambler* GetGamblerByName(const char* name) override;
   virtual void ResumeTurn() {}
   /// Machine rooms zero their meters after that gambler's statistics were reset.
   virtual void ResetMachineMeters(Gambler*) {}
@@ -121,8 +134,6 @@ class CasinoRoom : public BoardRoom, public CasinoRoomLink, public CasinoMenuHos
   virtual void ClearAllBets() {}
   /// The table minimum in dollars.
   virtual int32_t GetMinimumBet();
-  /// The largest craps odds bet in dollars.
-  virtual int32_t GetMaxOddsBet() { return 0; }
   /// Every bet area hides the tags of all bets but `keep`.
   virtual void HideBetTagsExcept(CasinoBet*) {}
   /// 1 when that seat may change its bet now.
@@ -133,7 +144,6 @@ class CasinoRoom : public BoardRoom, public CasinoRoomLink, public CasinoMenuHos
   void GetAmountOnTable(int32_t, Money*) override {}
   /// 1 when amount tags are shown over bets.
   virtual int32_t AreBetTagsShown() { return 1; }
-  virtual int32_t UsesPerspectiveCards() { return 1; }
   virtual void BuyCredits(int32_t) {}
   virtual void OnLoanGranted() {}
   /// The occupant of the gambler's seat changed.
@@ -160,15 +170,10 @@ class CasinoRoom : public BoardRoom, public CasinoRoomLink, public CasinoMenuHos
   /// where a seat has none.
   static void PrepareTournamentSeats(BoardCharacter* const* figures, int32_t count);
   /// No winner yet; the games then begin their first round.
-  virtual void ResetTournament() { tournWinnerSeat_ = -1; }
+  virtual void ResetTournament() { tournament_.SetWinner(-1); }
   virtual int32_t GetLeaderBank() { return 0; }
   virtual int32_t GetLeadMargin() { return 0; }
   virtual int32_t GetRoundsPlayed() { return 0; }
-  /// The keno room is drawing a game of its own (the clock then waits).
-  virtual bool IsRunningKenoDrawing() { return false; }
-  virtual int32_t IsOptionB() { return 1; }
-  /// Pai gow poker: a person holds the bank (no player changes then).
-  virtual bool IsHumanBanker() { return false; }
 
   // --- what the game object asks of the room --------------------------------
   void RoomTick() override;
@@ -177,11 +182,19 @@ class CasinoRoom : public BoardRoom, public CasinoRoomLink, public CasinoMenuHos
   void ClearGamblerNets(Character* character) override;
   void ResetGamblerByName(const char* name, const Money& bank) override;
   /// The running tournament's bankroll choice in dollars, 0 without one.
-  int32_t GetTournamentLevel() const override { return IsTournamentRunning() ? tournLevel_ : 0; }
+  int32_t GetTournamentLevel() const override { return IsTournamentRunning() ? tournament_.GetLevel() : 0; }
   bool IsKenoTicketsDialogOpen() const override { return kenoTicketsOpen_; }
   /// The open keno tickets dialog follows the settlement and the payments.
   void ReloadKenoTickets() override;
   void RefreshKenoTickets() override;
+
+  // --- what the banks report --------------------------------------------------
+  /// The plaques (and in machine rooms the bar and the chip buttons) show it.
+  void BankChanged(Gambler* owner, bool forceDisplay) override { UpdateBankDisplay(owner, forceDisplay); }
+  /// The "Bet:" amount of the current gambler follows.
+  void BetChanged(Gambler*) override { UpdateBetDisplay(nullptr); }
+  void OfferLoanRepayment(const char* name) override { ShowRepayLoanDialog(name); }
+  void OfferCreditCard(const char* name) override { ShowCreditCardDialog(name); }
 
   // --- turn, bank and bet displays --------------------------------------------
   /// The turn passes to the gambler (null: nobody).
@@ -249,7 +262,9 @@ class CasinoRoom : public BoardRoom, public CasinoRoomLink, public CasinoMenuHos
 
   // --- tournaments ----------------------------------------------------------------
   /// 1 while this room plays a tournament.
-  int32_t IsTournamentRunning() const;
+  int32_t IsTournamentRunning() const override { return tournament_.IsRunning(); }
+  /// The tournament's bankroll keeps the seats' banks while it runs.
+  BankStore* GetRunningTournament() override { return IsTournamentRunning() ? &tournament_ : nullptr; }
   /// Starts or ends the tournament state with its starting bankroll (the
   /// bankroll is also the level the limits follow).
   void SetTournament(bool running, const Money& bankroll);
@@ -259,13 +274,13 @@ class CasinoRoom : public BoardRoom, public CasinoRoomLink, public CasinoMenuHos
   void ShowTournStatus(int32_t round);
   /// Fanfare and the winner dialog, which blocks until the player closes it.
   void ShowTournWinner(const char* name, const Money* amount);
-  int32_t GetTournamentRounds() const { return tournRounds_; }
-  void GetTournamentBankroll(Money* out) const { *out = tournBankroll_; }
-  int32_t GetTournamentDecks() const { return tournDecks_; }
-  void SetTournamentWinner(int32_t seat) { tournWinnerSeat_ = seat >= 0 && seat < kSeatCount ? seat : -1; }
-  int32_t GetTournamentWinner() const { return tournWinnerSeat_; }
-  int32_t ArePlayersConfirmed() const { return tournPlayersConfirmed_; }
-  void SetPlayersConfirmed() { tournPlayersConfirmed_ = 1; }
+  int32_t GetTournamentRounds() const { return tournament_.GetRounds(); }
+  void GetTournamentBankroll(Money* out) const { *out = tournament_.GetBankroll(); }
+  int32_t GetTournamentDecks() const { return tournament_.GetDecks(); }
+  void SetTournamentWinner(int32_t seat) { tournament_.SetWinner(seat); }
+  int32_t GetTournamentWinner() const { return tournament_.GetWinner(); }
+  int32_t ArePlayersConfirmed() const { return tournament_.ArePlayersConfirmed(); }
+  void SetPlayersConfirmed() { tournament_.SetPlayersConfirmed(); }
   /// Ends the tournament once: the bets come off the table without refund, the
   /// winner (a seat, or -1) is paid the bankroll into the real bank, the flag
   /// is cleared and every seat's bank is its real bank again. Returns whether
@@ -307,8 +322,8 @@ class CasinoRoom : public BoardRoom, public CasinoRoomLink, public CasinoMenuHos
   qorSound* GetSound(int32_t which) const;
   CreditCardDialog* GetCreditCardDialog() const { return creditCardDialog_; }
   void ForgetCreditCardDialog() { creditCardDialog_ = nullptr; }
-  RepayLoanDialog* GetRepayLoanDialog() const { return repayLoanDialog_; }
-  void ForgetRepayLoanDialog() { repayLoanDialog_ = nullptr; }
+  /// The loan letter while it runs.
+  RepayLoanDialog* GetRepayLoanDialog() const { return repayLoanDialog_.get(); }
   /// The keno tickets dialog is open (bank changes are booked to keno).
   bool IsKenoTicketDialogOpen() const { return kenoTicketsOpen_; }
   void SetKenoTicketDialogOpen(bool open) { kenoTicketsOpen_ = open; }
@@ -354,21 +369,14 @@ class CasinoRoom : public BoardRoom, public CasinoRoomLink, public CasinoMenuHos
   TournStatusDialog* tournStatusDialog_ = nullptr;
   PlayerRecord* seatEditRecord_ = nullptr;
   PlayerRecord seatEditBuffer_{};
-  int32_t tournRounds_ = 0;
-  Money tournBankroll_{};
-  int32_t tournLevel_ = 0;
-  int32_t tournDecks_ = 1;
-  int32_t tournPlayersConfirmed_ = 0;
-  int32_t tournWinnerSeat_ = -1;
-  /// The tournament of this room has been settled.
-  bool tournFinished_ = false;
+  Tournament tournament_;
   /// The room number this room was built for (the room being left when it goes).
   int32_t builtRoom_ = -1;
-  /// Without the casino's game object (tools, tests) the room keeps the flag.
-  int32_t tournamentRunning_ = 0;
 
   CreditCardDialog* creditCardDialog_ = nullptr;
-  RepayLoanDialog* repayLoanDialog_ = nullptr;
+  std::unique_ptr<RepayLoanDialog> repayLoanDialog_;
+  /// Runs of the loan letter under way (one may start inside another).
+  int32_t loanLetterRuns_ = 0;
   bool kenoTicketsOpen_ = false;
   bool gameDialogOpen_ = false;
   /// The seats a table can have (the records' eight).
@@ -377,7 +385,5 @@ class CasinoRoom : public BoardRoom, public CasinoRoomLink, public CasinoMenuHos
 
 /// The current room when it is a casino room, else null.
 CasinoRoom* GetCasinoRoom();
-/// 1 while the current room plays a tournament.
-int32_t IsTournamentRunning();
 /// Room numbers of the machine rooms (slots to the three special machines).
 bool IsMachineRoom(int32_t room);

@@ -9,6 +9,7 @@
 
 #include "casino/money/Money.h"
 
+class BankStore;
 class Character;
 
 class CasinoRoomLink {
@@ -35,12 +36,13 @@ class CasinoRoomLink {
   /// `bank`, its sit-out flag is cleared and a machine's meters are zeroed.
   virtual void ResetGamblerByName(const char* /*name*/, const Money& /*bank*/) {}
 
-  /// The sign of the blackjack controller's true count (-1, 0, 1).
-  virtual int32_t GetTrueCountSign() const { return 0; }
+  /// 1 while the room plays a tournament.
+  virtual int32_t IsTournamentRunning() const { return 0; }
   /// The running tournament's bankroll in dollars (0 when none).
   virtual int32_t GetTournamentLevel() const { return 0; }
-  /// The poker game's family (0 = draw), or -1 outside the poker room.
-  virtual int32_t GetPokerFamily() const { return -1; }
+  /// Where the seats' banks are kept while the room plays a tournament (the
+  /// tournament's bankroll); null when none runs.
+  virtual BankStore* GetRunningTournament() { return nullptr; }
 
   /// The keno room and its tickets dialog.
   virtual bool IsKenoTicketsDialogOpen() const { return false; }
@@ -50,3 +52,8 @@ class CasinoRoomLink {
   virtual void ReloadKenoTickets() {}
   virtual void RefreshKenoTickets() {}
 };
+
+/// The current room when it is a casino room, else null.
+CasinoRoomLink* CurrentRoomLink();
+/// 1 while the current room plays a tournament.
+int32_t IsTournamentRunning();

@@ -1,6 +1,6 @@
 #include "casino/Gambler.h"
 
-#include "casino/CasinoRoom.h"
+#include "casino/CasinoRoomLink.h"
 #include "casino/GameLink.h"
 #include "casino/GamblersBank.h"
 #include "casino/NetResultPlaque.h"
@@ -103,7 +103,7 @@ void Gambler::MakeOwnBank() {
 
 void Gambler::SetBet(const Money* amount) {
   bet_ = *amount;
-  if (CasinoRoom* room = GetCasinoRoom()) room->UpdateBetDisplay(nullptr);
+  if (BankObserver* observer = CurrentBankObserver()) observer->BetChanged(this);
 }
 
 void Gambler::SetBetAmount(int32_t dollars, int32_t cents) {

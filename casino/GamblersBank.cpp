@@ -1,10 +1,26 @@
 #include "casino/GamblersBank.h"
 
-#include "casino/CasinoRoom.h"
+#include "casino/BankStore.h"
 #include "casino/GameLink.h"
 #include "casino/Gambler.h"
+#include "framework/qorGame.h"
+#include "framework/qorRoom.h"
+
+namespace {
+
+BankObserver* g_observer = nullptr;
+
+}  // namespace
 
 int32_t BankCap() { return gamelink::IsInternetMode() ? kOnlineBankCap : kOfflineBankCap; }
+
+void InstallBankObserver(BankObserver* observer) { g_observer = observer; }
+
+BankObserver* CurrentBankObserver() {
+  if (g_observer) return g_observer;
+  qorGame* game = GetGame();
+  return game ? dynamic_cast<BankObserver*>(game->GetRoom()) : nullptr;
+}
 
 GamblersBank::GamblersBank(Gambler* owner) : owner_(owner) {
   const Money zero{};
@@ -15,24 +31,10 @@ void GamblersBank::SetMoney(const Money* amount, bool forceDisplay, bool noStati
   money_ = *amount;
   const int32_t cap = BankCap();
   if (money_.dollars >= cap) money_ = MakeMoney(cap, 0);
-  CasinoRoom* room = GetCasinoRoom();
-  if (room) room->UpdateBankDisplay(owner_, forceDisplay);
+  if (BankObserver* observer = CurrentBankObserver()) observer->BankChanged(owner_, forceDisplay);
   if (!owner_) return;
-  if (!owner_->IsHuman()) {
-    if (!gamelink::IsInternetMode() && owner_->GetCharacter())
-      gamelink::SetCharacterBank(owner_->GetCharacter(), money_);
-    return;
-  }
-  if (IsTournamentRunning()) {
-    // The real bank stays aside while the tournament bankroll is played; the
-    // tournament pays its winner once, at its end. So no result of a round is
-    // booked to the real bank, and no loan or credit prompt comes up.
-    return;
-  }
-  if (gamelink::IsInternetMode()) return;
-  const bool toKeno = room && room->IsKenoTicketDialogOpen();
-  gamelink::SetPlayerBank(owner_->GetName(), money_, toKeno, noStatistics);
-  if (!forceDisplay && owner_->GetCharacter()) CheckLoanAndCredit();
+  const bool ownMoney = BankStoreOf(owner_).Keep(*owner_, money_, noStatistics);
+  if (ownMoney && !forceDisplay && owner_->GetCharacter()) CheckLoanAndCredit();
 }
 
 void GamblersBank::AddMoney(const Money* delta) {
@@ -48,25 +50,19 @@ void GamblersBank::CheckLoanAndCredit() {
   // loan notice always comes before the credit card.
   if (checking_) return;
   checking_ = true;
-  CasinoRoom* room = GetCasinoRoom();
   const int32_t seat = owner_->GetSeat();
-  if (gamelink::NeedsLoanRepayment(seat) && room) room->ShowRepayLoanDialog(owner_->GetName());
-  if (gamelink::PromoteCreditLevel(seat) && room) room->ShowCreditCardDialog(owner_->GetName());
+  if (gamelink::NeedsLoanRepayment(seat)) {
+    if (BankObserver* observer = CurrentBankObserver()) observer->OfferLoanRepayment(owner_->GetName());
+  }
+  if (gamelink::PromoteCreditLevel(seat)) {
+    if (BankObserver* observer = CurrentBankObserver()) observer->OfferCreditCard(owner_->GetName());
+  }
   checking_ = false;
 }
 
 void GamblersBank::Load() {
-  Money amount{};
-  const bool human = owner_ && owner_->IsHuman();
-  CasinoRoom* room = GetCasinoRoom();
-  if (IsTournamentRunning() && room) {
-    if (human) savedBank_ = gamelink::GetPlayerBank(owner_->GetName());
-    room->GetTournamentBankroll(&amount);
-  } else if (human) {
-    amount = gamelink::GetPlayerBank(owner_->GetName());
-  } else {
-    amount = gamelink::GetComputerBankroll();
-  }
+  BankStore& store = BankStoreOf(owner_);
+  const Money amount = store.Load(owner_, &savedBank_);
   SetMoney(&amount, true, false);
-  if (human && !IsTournamentRunning()) CheckLoanAndCredit();
+  if (owner_ && owner_->IsHuman() && store.OffersOnLoad()) CheckLoanAndCredit();
 }

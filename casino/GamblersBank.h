@@ -1,8 +1,9 @@
 #pragma once
-// The bank of a seated gambler: the amount it plays from, capped, kept in the
-// player's record or file whenever it changes, and the place where the casino
-// notices that a loan is due or a better credit card is earned. Seats of one
-// person share one bank by reference count.
+// The bank of a seated gambler: the amount it plays from, capped. Every change
+// is kept where the seat's money lives (BankStore.h: the player file, the
+// online service, a tournament's bankroll) and reported to the bank observer,
+// which shows it and offers the loan and credit dialogs. Seats of one person
+// share one bank by reference count.
 
 #include <cstdint>
 
@@ -18,15 +19,39 @@ inline constexpr int32_t kOnlineBankCap = 2000000000;
 /// The cap of the current mode.
 int32_t BankCap();
 
+/// Who hears of the banks' changes: the current casino room shows them on the
+/// seats' plaques and the chip buttons, and offers the dialogs of a loan come
+/// due and of a better credit card. Whether a loan is due or a card earned is
+/// the player's record's to say; the observer only shows it.
+class BankObserver {
+ public:
+  virtual ~BankObserver() = default;
+  /// The owner's bank changed (`forceDisplay`: shown even between the rounds
+  /// of a tournament); `owner` may be null.
+  virtual void BankChanged(Gambler* owner, bool forceDisplay) = 0;
+  /// A gambler's chosen bet changed.
+  virtual void BetChanged(Gambler* owner) = 0;
+  /// The person's loan came due and was taken off the bank (blocks until read).
+  virtual void OfferLoanRepayment(const char* name) = 0;
+  /// The person has earned a better credit card.
+  virtual void OfferCreditCard(const char* name) = 0;
+};
+
+/// Installs the observer every bank reports to (null: the current room when it
+/// is a bank observer, as every casino room is).
+void InstallBankObserver(BankObserver* observer);
+/// The installed observer, else the current room's; null when nobody listens.
+BankObserver* CurrentBankObserver();
+
 class GamblersBank : public qorObject {
  public:
   /// Zero money, one user; the zero is propagated like any amount.
   explicit GamblersBank(Gambler* owner);
   ~GamblersBank() override = default;
 
-  /// Stores the amount (cut to {cap, 0} at or above the cap) and propagates it:
-  /// the room's display, the player's record or file, and, for a person
-  /// outside a tournament, the loan and credit checks.
+  /// Stores the amount (cut to {cap, 0} at or above the cap), reports it to
+  /// the observer and keeps it in the owner's store; a person's own money
+  /// then has its loan and credit checked (unless only displayed).
   void SetMoney(const Money* amount, bool forceDisplay, bool noStatistics);
   /// Takes the amount as it is, without showing, storing or checking it (a
   /// seat's bank carried over when the players change, a tournament's end).
@@ -37,7 +62,7 @@ class GamblersBank : public qorObject {
   const Money& GetMoney() const { return money_; }
   int32_t GetDollars() const { return money_.dollars; }
   int8_t GetCents() const { return static_cast<int8_t>(money_.cents); }
-  /// Fills the bank from the owner's source when it sits down or the table changes.
+  /// Fills the bank from the owner's store when it sits down or the table changes.
   void Load();
 
   /// The player's real bank, set aside while a tournament bankroll is played.
@@ -50,7 +75,7 @@ class GamblersBank : public qorObject {
   Gambler* GetOwner() const { return owner_; }
 
  private:
-  /// The loan check, then the credit promotion, with their dialogs.
+  /// The loan check, then the credit promotion, each offered by the observer.
   void CheckLoanAndCredit();
 
   Gambler* owner_;

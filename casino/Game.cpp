@@ -16,6 +16,7 @@
 #include "casino/CasinoRoomLink.h"
 #include "casino/records/CasinoTables.h"
 #include "casino/records/PlayerFile.h"
+#include "casino/room/TableQuestions.h"
 #include "framework/controls/MBDialog.h"
 #include "framework/qorRoom.h"
 #include "framework/qorSound.h"
@@ -677,8 +678,8 @@ void Game::RecordBankChange(int32_t seat, const Money* oldBank, const Money* new
         break;
       }
       b.AddMoney(block::kBjNet, change);
-      const CasinoRoomLink* link = GetRoomLink();
-      const int32_t sign = link ? link->GetTrueCountSign() : 0;
+      const auto* counted = dynamic_cast<const TrueCountTable*>(room_);
+      const int32_t sign = counted ? counted->GetTrueCountSign() : 0;
       b.AddMoney(sign < 0 ? block::kBjNetCountNegative : sign == 0 ? block::kBjNetCountZero : block::kBjNetCountPositive,
                  change);
       break;
@@ -815,7 +816,8 @@ void Game::GetTableLimits(int32_t* minimum, int32_t* maximum) const {
         {
           const CasinoRoomLink* link = GetRoomLink();
           const int32_t bankroll = link ? link->GetTournamentLevel() : 0;
-          const int32_t family = link ? link->GetPokerFamily() : -1;
+          const auto* pokerRoom = dynamic_cast<const PokerFamilyTable*>(room_);
+          const int32_t family = pokerRoom ? pokerRoom->GetPokerFamily() : -1;
           for (const TournamentLimits& t : kTournamentLimits) {
             if (t.bankroll != bankroll) continue;
             if (!poker) low = t.minimum, high = t.bankroll;

@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "casino/CasinoRoom.h"
 #include "casino/Game.h"
 #include "casino/HallOfFame.h"
+#include "casino/RoomMessages.h"
 #include "casino/SeatedCharacter.h"
 #include "casino/records/PlayerRecord.h"
 #include "platform/system/Debug.h"
@@ -85,7 +85,7 @@ class GameServices : public CasinoServices {
     std::string error;
     if (halloffame::AddName(path, name, &error)) return;
     DebugPrint("Hall of Fame not saved to %s: %s\n", path.c_str(), error.c_str());
-    CasinoRoom::ShowMessage(halloffame::kSaveFailedText, halloffame::kSaveFailedCaption);
+    roommessages::Show(halloffame::kSaveFailedText, halloffame::kSaveFailedCaption);
   }
   void ResetPlayer(const char* name) override {
     if (Game* game = GetCasinoGame()) game->ResetPlayer(name, 1);

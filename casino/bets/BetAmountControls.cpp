@@ -8,6 +8,7 @@
 #include "casino/Tethered.h"
 #include "casino/bets/BetArt.h"
 #include "casino/bets/BetTag.h"
+#include "casino/room/TableQuestions.h"
 #include "framework/qorEvent.h"
 
 namespace {
@@ -101,7 +102,8 @@ void CasinoChipButton::AdjustBet(const Money* delta) {
   const int32_t roomNumber = room->GetRoomNumber();
   const Money bet = gambler->GetBet();
   const Money bank = gambler->GetBank()->GetMoney();
-  const int32_t limit = roomNumber == kRoomCraps ? room->GetMaxOddsBet() : room->GetTableMaximum().dollars;
+  auto* odds = dynamic_cast<OddsBetTable*>(room);
+  const int32_t limit = roomNumber == kRoomCraps ? (odds ? odds->GetMaxOddsBet() : 0) : room->GetTableMaximum().dollars;
   if (delta->dollars >= 0 && delta->cents >= 0 && (bet.dollars == limit || bet == bank)) return;
   Money next = MoneyAdd(bet, *delta);
   if (next.dollars > limit) next.dollars = limit;
@@ -234,7 +236,10 @@ void BetAmountControls::Disable() {
 void BetAmountControls::UpdateForGambler(Gambler* gambler) {
   if (!gambler || !gambler->GetBank()) return;
   const int32_t bank = gambler->GetBank()->GetDollars();
-  if (bank < gambler->GetBetDollars()) gambler->ClearBet();
+  // A bet the bank cannot cover goes; a bet already at zero stays as it is (a
+  // bank below zero would otherwise clear it again on every display of it).
+  const Money& bet = gambler->GetBet();
+  if (bank < bet.dollars && (bet.dollars != 0 || bet.cents != 0)) gambler->ClearBet();
   topLimit_ = CurrentRoomNumber() == kRoomSlots ? kSlotsLowestLimit : kTableLowestLimit;
   for (int32_t limit : kTopLimits) {
     if (limit <= bank) {

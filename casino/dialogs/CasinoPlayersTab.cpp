@@ -12,6 +12,7 @@
 #include "casino/dialogs/HouseDialogArt.h"
 #include "casino/dialogs/HouseDialogs.h"
 #include "casino/dialogs/OptionLists.h"
+#include "casino/room/TableQuestions.h"
 #include "framework/qorText.h"
 #include "framework/qorView.h"
 
@@ -175,7 +176,8 @@ void CasinoPlayerBox::SetRecord(PlayerRecord* record) {
   clear_->Enable();
   CasinoRoom* casinoRoom = GetCasinoRoom();
   const bool inGame = casinoRoom && !casinoRoom->CanLeaveNow();
-  if (room == kRoomPaiGow && !inGame && casinoRoom && casinoRoom->IsHumanBanker()) {
+  auto* banker = dynamic_cast<HumanBankerTable*>(casinoRoom);
+  if (room == kRoomPaiGow && !inGame && banker && banker->IsHumanBanker()) {
     drop_->SetLabel("Disabled");
     drop_->Disable();
     clear_->Disable();

@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "casino/CasinoRoom.h"
 #include "casino/dialogs/ModalLoop.h"
 #include "framework/qorText.h"
 
@@ -31,13 +30,10 @@ constexpr const char* kBody =
 }  // namespace
 
 void RepayLoanButton::Activate() {
-  CasinoRoom* room = GetCasinoRoom();
   auto* dialog = dynamic_cast<RepayLoanDialog*>(GetPlane());
   if (!dialog) return;
   dialog->Hide();
   dialog->SetDone();
-  dialog->Dispose();
-  if (room && room->GetRepayLoanDialog() == dialog) room->ForgetRepayLoanDialog();
 }
 
 RepayLoanDialog::RepayLoanDialog(int32_t parent, int32_t modal) : qorDialogBox(parent, modal) {}

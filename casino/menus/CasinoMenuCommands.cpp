@@ -91,6 +91,11 @@ int32_t Ask(CasinoMenu* bar, const char* text, const char* caption, uint32_t fla
 
 }  // namespace
 
+void LeaveRoomFor(Game& game, CasinoMenuHost* host, int32_t room) {
+  if (host) host->SettleBeforeLeaving();
+  game.RequestRoom(room);
+}
+
 // --- the table of services ----------------------------------------------------------
 
 CasinoMenuServices& MenuServices() {
@@ -215,10 +220,7 @@ void CasinoPopUpMenu::DoExitCommand(int32_t command) {
   }
   if (!game->IsInternetMode()) {
     CasinoMenuHost* host = bar->GetHost();
-    if ((host && host->CanLeaveNow()) || ConfirmLeaveGame()) {
-      if (host) host->SettleBeforeLeaving();
-      game->RequestRoom(kRoomCasinoFloor);
-    }
+    if ((host && host->CanLeaveNow()) || ConfirmLeaveGame()) LeaveRoomFor(*game, host, kRoomCasinoFloor);
     return;
   }
   if (bar->GetRoom() != kRoomNetworkWaiting) {

@@ -9,6 +9,14 @@
 #include <cstdint>
 #include <string>
 
+class CasinoMenuHost;
+class Game;
+
+/// Leaves the room for `room` as the menus do: the room's table is settled
+/// first (a machine's credits and the bets still on a table go back to the
+/// banks), then the room is requested. No question is asked.
+void LeaveRoomFor(Game& game, CasinoMenuHost* host, int32_t room);
+
 struct CasinoMenuServices {
   /// 132 "Setup Wizard...": the modal wizard for the human's record, unless
   /// one is open.

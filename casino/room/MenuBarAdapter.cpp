@@ -56,6 +56,17 @@ class MenuBar : public CasinoMenuBar {
   void SetCommandChecked(int32_t command, bool checked) override {
     if (bar_) bar_->SetCommandChecked(command, checked);
   }
+  void SetCommandText(int32_t command, const char* text) override {
+    if (bar_) bar_->SetCommandText(bar_->FindSlotOfCommand(command), command, text);
+  }
+  const char* GetCommandText(int32_t command) const override {
+    qorPopUpMenuItem* item = bar_ ? bar_->FindCommand(command) : nullptr;
+    return item && item->GetText() ? item->GetText() : "";
+  }
+  bool IsCommandEnabled(int32_t command) const override {
+    qorPopUpMenuItem* item = bar_ ? bar_->FindCommand(command) : nullptr;
+    return item && item->IsEnabled();
+  }
   void ShowPlayerName(Gambler* gambler) override {
     if (bar_) bar_->ShowPlayerName(gambler);
   }

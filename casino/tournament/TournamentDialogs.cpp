@@ -7,6 +7,7 @@
 #include "casino/Game.h"
 #include "casino/characters/BoardCharacter.h"
 #include "casino/dialogs/ModalLoop.h"
+#include "casino/room/TableQuestions.h"
 #include "framework/controls/qorCheckBox.h"
 #include "framework/qorEvent.h"
 #include "framework/qorText.h"
@@ -81,8 +82,8 @@ void TournDialog::Build() {
 
   int32_t labels = 0;
   if (room == kRoomPoker) {
-    const CasinoRoom* casino = GetCasinoRoom();
-    labels = casino && casino->GetPokerFamily() == 0 ? 1 : 2;
+    const auto* poker = dynamic_cast<const PokerFamilyTable*>(GetCasinoRoom());
+    labels = poker && poker->GetPokerFamily() == 0 ? 1 : 2;
   }
   if (!bankrollGroup_) {
     bankrollGroup_ = new qorButtonGroup();

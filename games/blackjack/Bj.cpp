@@ -114,10 +114,10 @@ Bj::Bj() {
 }
 
 Bj::~Bj() {
-  delete doneDialog_;
-  delete actionDialog_;
-  delete insuranceDialog_;
-  delete cardCountDialog_;
+  doneDialog_.reset();
+  actionDialog_.reset();
+  insuranceDialog_.reset();
+  cardCountDialog_.reset();
   flickPad_.reset();
   cutCard_.reset();
   dealerReach_.reset();
@@ -133,6 +133,10 @@ Bj::~Bj() {
   for (auto& p : players_) p.reset();
   for (auto& a : betAreas_) a.reset();
   gBj = nullptr;
+}
+
+BjInsuranceDialog* Bj::GetInsuranceDialog() const {
+  return insuranceDialog_ && insuranceDialog_->IsShown() ? insuranceDialog_.get() : nullptr;
 }
 
 BjRoomScript* Bj::Script() const {
@@ -405,7 +409,7 @@ void Bj::NextTurn() {
 
 void Bj::ShowCardCount() {
   if (!cardCountDialog_) {
-    cardCountDialog_ = new BjCardCountDialog(0);
+    cardCountDialog_ = std::make_unique<BjCardCountDialog>(0);
     cardCountDialog_->SetPic(bj::kCardCountPicture);
     cardCountDialog_->Build();
     cardCountDialog_->MoveTo(kCardCountX, kCardCountY);

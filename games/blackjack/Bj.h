@@ -122,11 +122,11 @@ class Bj : public qorObject {
   /// The dealer's arms at rest: shown whenever neither dealing view is.
   qorProp* DealerRestingArms() const { return dealerRestingArms_.get(); }
   qorView* CutCard() const { return cutCard_.get(); }
-  ActionDialog* GetActionDialog() const { return actionDialog_; }
-  BjInsuranceDialog* GetInsuranceDialog() const { return insuranceDialog_; }
-  void ForgetInsuranceDialog() { insuranceDialog_ = nullptr; }
-  BjDoneDialog* GetDoneDialog() const { return doneDialog_; }
-  BjCardCountDialog* GetCardCountDialog() const { return cardCountDialog_; }
+  ActionDialog* GetActionDialog() const { return actionDialog_.get(); }
+  /// The insurance question while it is up (null once answered).
+  BjInsuranceDialog* GetInsuranceDialog() const;
+  BjDoneDialog* GetDoneDialog() const { return doneDialog_.get(); }
+  BjCardCountDialog* GetCardCountDialog() const { return cardCountDialog_.get(); }
   int32_t GetRoundsPlayed() const { return roundsPlayed_; }
   void SetRoundsPlayed(int32_t rounds) { roundsPlayed_ = rounds; }
   bool fastDeal = false;
@@ -247,10 +247,13 @@ class Bj : public qorObject {
   std::unique_ptr<qorProp> dealerRestingArms_;
   std::unique_ptr<qorView> cutCard_;
   std::unique_ptr<FlickPad> flickPad_;
-  ActionDialog* actionDialog_ = nullptr;         // the room's plane stack owns the dialogs
-  BjInsuranceDialog* insuranceDialog_ = nullptr;
-  BjDoneDialog* doneDialog_ = nullptr;
-  BjCardCountDialog* cardCountDialog_ = nullptr;
+  // The dialogs are owned here and shown on the room's plane stack, which each
+  // leaves when it goes. An answered insurance question stays hidden until the
+  // next one replaces it.
+  std::unique_ptr<ActionDialog> actionDialog_;
+  std::unique_ptr<BjInsuranceDialog> insuranceDialog_;
+  std::unique_ptr<BjDoneDialog> doneDialog_;
+  std::unique_ptr<BjCardCountDialog> cardCountDialog_;
   BjOptions options_;
   int32_t roundsPlayed_ = 0;
   int64_t houseNet_ = 0;

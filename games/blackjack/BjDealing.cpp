@@ -164,8 +164,9 @@ void Bj::OfferInsurance() {
     return;
   }
   if (p->IsHuman()) {
-    if (!insuranceDialog_) {
-      insuranceDialog_ = new BjInsuranceDialog(0);
+    // Each question is asked by a dialog of its own; the one answered before goes.
+    if (!GetInsuranceDialog()) {
+      insuranceDialog_ = std::make_unique<BjInsuranceDialog>(0);
       insuranceDialog_->SetPic(kMessageBoxPicture);
     }
     insuranceDialog_->Build();
@@ -358,7 +359,7 @@ void Bj::EnableActionCommands(bool on) {
 void Bj::ShowActionDialog() {
   EnableActionCommands(true);
   if (!actionDialog_) {
-    actionDialog_ = new ActionDialog(0);
+    actionDialog_ = std::make_unique<ActionDialog>(0);
     actionDialog_->SetPic(bj::kActionDialogPicture);
     actionDialog_->Build();
     actionDialog_->Center(0, bjtable::kDialogDrop);

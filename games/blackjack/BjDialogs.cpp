@@ -201,8 +201,6 @@ void BjInsuranceButton::Activate() {
   }
   SetState(0);
   dialog->Hide();
-  dialog->Dispose();
-  bj->ForgetInsuranceDialog();
   bj->InsuranceAnswered(yes);
 }
 

@@ -74,25 +74,7 @@ int32_t BjRoom::CanLeaveNow() {
 
 Gambler* BjRoom::GetCurrentGambler() { return bj_ ? bj_->CurrentPlayer() : nullptr; }
 
-Gambler* BjRoom::GetGamblerOf(SeatedCharacter* character) {
-  if (!bj_ || !character) return nullptr;
-  for (int32_t s = 0; s < bj::kSeats; ++s) {
-    BjPlayer* p = bj_->GetPlayer(s);
-    if (p && p->GetCharacter() == character) return p;
-  }
-  return nullptr;
-}
-
 Gambler* BjRoom::GetGamblerAt(int32_t seat) { return bj_ ? bj_->GetPlayer(seat) : nullptr; }
-
-Gambler* BjRoom::GetGamblerByName(const char* name) {
-  if (!bj_ || !name) return nullptr;
-  for (int32_t s = 0; s < bj::kSeats; ++s) {
-    BjPlayer* p = bj_->GetPlayer(s);
-    if (p && p->IsHuman() && std::strcmp(p->GetName(), name) == 0) return p;
-  }
-  return nullptr;
-}
 
 void BjRoom::GetAmountOnTable(int32_t seat, Money* out) {
   if (bj_ && seat >= 0 && seat < bj::kPlayerSeats) *out = bj_->AmountOnTable(seat);

@@ -21,9 +21,7 @@ class BjRoom : public CasinoRoom {
   int32_t HandleEvent(qorEvent* event) override;
   int32_t CanLeaveNow() override;
   Gambler* GetCurrentGambler() override;
-  Gambler* GetGamblerOf(SeatedCharacter* character) override;
   Gambler* GetGamblerAt(int32_t seat) override;
-  Gambler* GetGamblerByName(const char* name) override;
   void GetAmountOnTable(int32_t seat, Money* out) override;
   int32_t GetMinimumBet() override;
   void OnBetPlaced() override;
@@ -31,7 +29,7 @@ class BjRoom : public CasinoRoom {
   int32_t IsOutOfMoney(Gambler* gambler = nullptr) override;
   void ResetTable() override;
   void ApplyGameOptions() override;
-  int32_t UsesPerspectiveCards() override;
+  int32_t UsesPerspectiveCards();
   void ShowHint(int32_t ignored) override;
   using CasinoRoom::ShowHint;
   /// Hit, Stand, Double Down, Split and Surrender of the menu bar.

@@ -66,7 +66,7 @@ void Bj::EndOfRound() {
     if (players_[s] && players_[s]->IsHuman()) human = true;
   if (options_.continueButton && human) {
     if (!doneDialog_) {
-      doneDialog_ = new BjDoneDialog(0);
+      doneDialog_ = std::make_unique<BjDoneDialog>(0);
       doneDialog_->SetPic(bj::kDoneDialogPicture);
     }
     doneDialog_->Build();

@@ -101,6 +101,14 @@ Craps::Craps() {
   tutorial::SelectTutorial(tutorial::kNone);
 }
 
+CrapsContinueDialog* Craps::GetContinueDialog() const {
+  return continueDialog_ && continueDialog_->IsShown() ? continueDialog_.get() : nullptr;
+}
+
+CrapsDiceDialog* Craps::GetDiceDialog() const {
+  return diceDialog_ && diceDialog_->IsShown() ? diceDialog_.get() : nullptr;
+}
+
 Craps::~Craps() {
   for (auto& p : players_) p.reset();
   for (auto& area : chips_)
@@ -116,9 +124,9 @@ Craps::~Craps() {
     diceProps_[i].reset();
     diceFaces_[i].reset();
   }
-  delete bettingDialog_;
-  delete diceDialog_;
-  delete continueDialog_;
+  bettingDialog_.reset();
+  diceDialog_.reset();
+  continueDialog_.reset();
   closeUp_.reset();
   puck_.reset();
   shooterMarker_.reset();
@@ -155,7 +163,7 @@ void Craps::SetUpTable() {
   stickman_->SetTalkOn(options_.stickmanVoice);
   rollInProgress = false;
   if (!bettingDialog_) {
-    bettingDialog_ = new CrapsDoneDialog();
+    bettingDialog_ = std::make_unique<CrapsDoneDialog>();
     bettingDialog_->SetPic(craps::kBettingDialogPicture);
     bettingDialog_->Build();
     bettingDialog_->MoveTo(kBettingDialogX, kBettingDialogY);

@@ -115,11 +115,11 @@ class Craps : public qorObject {
   CrapsRoomScript* Script() const;
   CrapsStickMan* GetStickMan() const { return stickman_.get(); }
   CrapsHand* GetHand() const { return hand_.get(); }
-  CrapsDoneDialog* GetBettingDialog() const { return bettingDialog_; }
-  CrapsContinueDialog* GetContinueDialog() const { return continueDialog_; }
-  void ForgetContinueDialog() { continueDialog_ = nullptr; }
-  CrapsDiceDialog* GetDiceDialog() const { return diceDialog_; }
-  void ForgetDiceDialog() { diceDialog_ = nullptr; }
+  CrapsDoneDialog* GetBettingDialog() const { return bettingDialog_.get(); }
+  /// The review's "Continue" while it is up (null once answered).
+  CrapsContinueDialog* GetContinueDialog() const;
+  /// The choice of dice while it is up (null once made).
+  CrapsDiceDialog* GetDiceDialog() const;
   qorProp* GetDieProp(int32_t i) const { return diceProps_[i].get(); }
   qorView* GetCloseUp() const { return closeUp_.get(); }
   qorView* GetDiceFace(int32_t i) const { return diceFaces_[i].get(); }
@@ -270,9 +270,12 @@ class Craps : public qorObject {
   std::unique_ptr<CrapsHand> hand_;
   std::unique_ptr<CrapsStickMan> stickman_;
   std::unique_ptr<qorText> callText_;
-  CrapsDoneDialog* bettingDialog_ = nullptr;  // the room's plane stack owns the dialogs
-  CrapsContinueDialog* continueDialog_ = nullptr;
-  CrapsDiceDialog* diceDialog_ = nullptr;
+  // The dialogs are owned here and shown on the room's plane stack, which each
+  // leaves when it goes. An answered question stays hidden until the next one
+  // of its kind replaces it.
+  std::unique_ptr<CrapsDoneDialog> bettingDialog_;
+  std::unique_ptr<CrapsContinueDialog> continueDialog_;
+  std::unique_ptr<CrapsDiceDialog> diceDialog_;
   bool noComputers_ = false;
   int64_t injected_ = 0;
   int32_t rollsPlayed_ = 0;

@@ -71,8 +71,6 @@ void CrapsContinueButton::Activate() {
   if (!c || !dialog) return;
   dialog->Hide();
   if (!casinoroom::Online() && dialog->DontAskAgain()) c->SaveOptionOff(Craps::kContinueByte);
-  dialog->Dispose();
-  c->ForgetContinueDialog();
   if (CrapsRoomScript* script = c->Script()) script->WakeAfter(0);
 }
 
@@ -106,8 +104,6 @@ void CrapsDiceButton::Activate() {
   if (!c || !dialog) return;
   if (dialog->DontAskAgain()) c->SaveOptionOff(Craps::kDiceSelectionByte);
   dialog->Hide();
-  dialog->Dispose();
-  c->ForgetDiceDialog();
   if (CrapsRoomScript* script = c->Script()) script->WakeAfter(0);
 }
 

@@ -111,8 +111,8 @@ void Craps::DoChooseDice() {
   if (p && p->IsHuman() && !round_.Turn(shooter).diceDialogShown && options_.diceSelection &&
       !options_.automaticRoll) {
     round_.Turn(shooter).diceDialogShown = true;
-    if (!diceDialog_) {
-      diceDialog_ = new CrapsDiceDialog();
+    if (!GetDiceDialog()) {
+      diceDialog_ = std::make_unique<CrapsDiceDialog>();
       diceDialog_->SetPic(craps::kDiceDialogPicture);
       diceDialog_->Build();
       diceDialog_->Center(0, 0);
@@ -127,11 +127,7 @@ void Craps::DiceChosen(bool dontAskAgain) {
   if (++pickedDice < 2) return;
   if (dontAskAgain) SaveOptionOff(kDiceSelectionByte);
   SetCurrentPlayer(-1);
-  if (diceDialog_) {
-    diceDialog_->Hide();
-    diceDialog_->Dispose();
-    diceDialog_ = nullptr;
-  }
+  if (diceDialog_) diceDialog_->Hide();
   Wake(Script());
 }
 

@@ -63,25 +63,7 @@ void CrapsRoom::ApplyGameOptions() {
 
 Gambler* CrapsRoom::GetCurrentGambler() { return craps_ ? craps_->GetCurrentPlayer() : nullptr; }
 
-Gambler* CrapsRoom::GetGamblerOf(SeatedCharacter* character) {
-  if (!craps_ || !character) return nullptr;
-  for (int32_t s = 0; s < craps::kSeatCount; ++s) {
-    CrapsPlayer* p = craps_->GetPlayer(s);
-    if (p && p->GetCharacter() == character) return p;
-  }
-  return nullptr;
-}
-
 Gambler* CrapsRoom::GetGamblerAt(int32_t seat) { return craps_ ? craps_->GetPlayer(seat) : nullptr; }
-
-Gambler* CrapsRoom::GetGamblerByName(const char* name) {
-  if (!craps_ || !name) return nullptr;
-  for (int32_t s = 0; s < craps::kSeatCount; ++s) {
-    CrapsPlayer* p = craps_->GetPlayer(s);
-    if (p && p->IsHuman() && std::strcmp(p->GetName(), name) == 0) return p;
-  }
-  return nullptr;
-}
 
 void CrapsRoom::ResumeTurn() { GoTo(craps_.get(), CRAPS_PLACE_BETS); }
 

@@ -7,10 +7,11 @@
 #include <memory>
 
 #include "casino/CasinoRoom.h"
+#include "casino/room/TableQuestions.h"
 
 class Craps;
 
-class CrapsRoom : public CasinoRoom {
+class CrapsRoom : public CasinoRoom, public OddsBetTable {
  public:
   CrapsRoom();
   /// Deletes the controller (and with it the table's figures and dialogs)
@@ -22,9 +23,7 @@ class CrapsRoom : public CasinoRoom {
   int32_t CanLeaveNow() override;
   void ApplyGameOptions() override;
   Gambler* GetCurrentGambler() override;
-  Gambler* GetGamblerOf(SeatedCharacter* character) override;
   Gambler* GetGamblerAt(int32_t seat) override;
-  Gambler* GetGamblerByName(const char* name) override;
   void ResumeTurn() override;
   int32_t CanChangePlayer(const char* name) override;
   void ClearAllBets() override;

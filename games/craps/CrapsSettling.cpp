@@ -84,8 +84,8 @@ void Craps::DoAfterPayout() {
     script->WakeAfter(Speed() * 6);
     return;
   }
-  if (!continueDialog_) {
-    continueDialog_ = new CrapsContinueDialog();
+  if (!GetContinueDialog()) {
+    continueDialog_ = std::make_unique<CrapsContinueDialog>();
     continueDialog_->SetPic(craps::kReviewDialogPicture);
     continueDialog_->Build();
     continueDialog_->MoveTo(kContinueDialogX, kContinueDialogY);

@@ -78,18 +78,7 @@ void HorseRoom::ResetTable() {
 
 Gambler* HorseRoom::GetCurrentGambler() { return game_ ? game_->GetPlayer() : nullptr; }
 
-Gambler* HorseRoom::GetGamblerOf(SeatedCharacter* character) {
-  Gambler* p = GetCurrentGambler();
-  return p && character && p->GetCharacter() == character ? p : nullptr;
-}
-
 Gambler* HorseRoom::GetGamblerAt(int32_t seat) { return seat == 0 ? GetCurrentGambler() : nullptr; }
-
-Gambler* HorseRoom::GetGamblerByName(const char* name) {
-  Gambler* p = GetCurrentGambler();
-  if (!p || !name || !p->IsHuman() || std::strcmp(p->GetName(), name) != 0) return nullptr;
-  return p;
-}
 
 void HorseRoom::ResumeTurn() {
   if (auto* script = dynamic_cast<HorseRoomScript*>(GetScript())) script->GoTo(kStateBetting);

@@ -25,9 +25,7 @@ class HorseRoom : public CasinoRoom {
   void ResetTable() override;
   void ApplyGameOptions() override {}
   Gambler* GetCurrentGambler() override;
-  Gambler* GetGamblerOf(SeatedCharacter* character) override;
   Gambler* GetGamblerAt(int32_t seat) override;
-  Gambler* GetGamblerByName(const char* name) override;
   void ResumeTurn() override;
   int32_t CanChangePlayer(const char*) override { return 1; }
   int32_t GetMinimumBet() override;

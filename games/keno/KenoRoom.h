@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "casino/CasinoRoom.h"
+#include "casino/room/TableQuestions.h"
 #include "framework/qorScript.h"
 
 namespace keno {
@@ -15,7 +16,7 @@ class KenoAnimator;
 class KenoDecoration;
 }  // namespace keno
 
-class KenoRoom : public CasinoRoom {
+class KenoRoom : public CasinoRoom, public KenoDrawingRoom {
  public:
   /// Tells the casino floor to open at its entrance next time; the shell
   /// installs it, since the lounge cannot see the floor.

@@ -15,6 +15,33 @@
 
 namespace keno {
 
+namespace {
+
+/// A person's money as the tickets are charged: the bank of the player's
+/// record, paid through the seated gambler's bank when that person sits at
+/// this table (so the plaque follows), else straight into the record.
+class TicketBuyerWallet : public Wallet {
+ public:
+  TicketBuyerWallet(Game& game, const char* name, Gambler* gambler) : game_(game), name_(name), gambler_(gambler) {}
+  Money GetMoney() const override {
+    Money bank{};
+    game_.GetPlayerBank(name_, 1, &bank);
+    return bank;
+  }
+  void AddMoney(Money delta) override {
+    const Money after = MoneyAdd(GetMoney(), delta);
+    if (gambler_ && gambler_->GetBank()) gambler_->GetBank()->SetMoney(&after, false, false);
+    else game_.SetPlayerBank(name_, 1, &after, 1, 0, 0);
+  }
+
+ private:
+  Game& game_;
+  const char* name_;
+  Gambler* gambler_;
+};
+
+}  // namespace
+
 void KenoTicketDialog::ReloadTickets() {
   Game* game = TheCasino();
   if (!game) return;
@@ -81,23 +108,15 @@ void KenoTicketDialog::SubmitTicket() {
   KenoTicketRecord* t = ticket_.Record();
   Game* game = TheCasino();
   if (!t || !game || !keno::IsEditable(*t) || persons_ == 0) return;
-  if (t->games == 0) t->games = 1;
-  const int32_t cost = Cost(*t);
   const char* name = names_[person_];
-  Money bank{};
-  game->GetPlayerBank(name, 1, &bank);
-  if (bank.dollars < cost) {
+  TicketBuyerWallet wallet(*game, name, room_ ? room_->GetGamblerByName(name) : nullptr);
+  if (!keno::ChargeTicket(t, wallet)) {
     CasinoRoom::ShowMessage("You don't have enough money!", "Cannot Submit Ticket");
     Refresh();
     return;
   }
-  Money after = bank;
-  after.dollars -= cost;
-  Gambler* gambler = room_ ? room_->GetGamblerByName(name) : nullptr;
-  if (gambler && gambler->GetBank()) gambler->GetBank()->SetMoney(&after, false, false);
-  else game->SetPlayerBank(name, 1, &after, 1, 0, 0);
   ticket_.MarkSubmitted();
-  ticket_.SetNet(-cost);
+  ticket_.SetNet(-Cost(*t));
   game->StoreKenoTicket(name, t, index_[person_], 0);
 }
 

@@ -67,8 +67,7 @@ Paigow::Paigow() {
 }
 
 Paigow::~Paigow() {
-  delete doneDialog_;
-  doneDialog_ = nullptr;
+  doneDialog_.reset();
   for (auto& p : players_) p.reset();
   for (auto& a : betAreas_) a.reset();
   deck_.reset();

@@ -251,7 +251,7 @@ class Paigow : public qorObject {
     return seat >= 0 && seat < paigow::kPlaces ? betAreas_[seat].get() : nullptr;
   }
   PaigowDealer* Dealer() const { return dealer_.get(); }
-  PaigowDoneDialog* DoneDialog() const { return doneDialog_; }
+  PaigowDoneDialog* DoneDialog() const { return doneDialog_.get(); }
   qorView* FirstDealMarker() const { return firstDealMarker_.get(); }
   qorView* BankerMarker() const { return bankerMarker_.get(); }
   qorProp* DeckProp() const { return deckProp_.get(); }
@@ -349,7 +349,7 @@ class Paigow : public qorObject {
   std::unique_ptr<qorView> dealerView_;
   std::unique_ptr<qorView> firstDealMarker_;
   std::unique_ptr<qorView> bankerMarker_;
-  PaigowDoneDialog* doneDialog_ = nullptr;  // shown on the room's plane stack; we delete it
+  std::unique_ptr<PaigowDoneDialog> doneDialog_;  // owned here, shown on the room's plane stack
   paigow::Options options_;
   int32_t banker_ = paigow::kHouse;
   int32_t bankOfferSeat_ = -1;

@@ -78,7 +78,7 @@ void PaigowDoneDialog::Open() {
 
 void Paigow::OpenDoneDialog(int32_t which) {
   if (!doneDialog_) {
-    doneDialog_ = new PaigowDoneDialog();
+    doneDialog_ = std::make_unique<PaigowDoneDialog>();
     doneDialog_->SetPic(kDoneDialogPicture);
     doneDialog_->Build(which);
     doneDialog_->Center(0, 0);

@@ -81,25 +81,7 @@ void PaigowRoom::ApplyGameOptions() {
 
 Gambler* PaigowRoom::GetCurrentGambler() { return paigow_ ? paigow_->CurrentPlayer() : nullptr; }
 
-Gambler* PaigowRoom::GetGamblerOf(SeatedCharacter* character) {
-  if (!paigow_ || !character) return nullptr;
-  for (int32_t s = 0; s < kPlaces; ++s) {
-    PaigowPlayer* p = paigow_->GetPlayer(s);
-    if (p && p->GetCharacter() == character) return p;
-  }
-  return nullptr;
-}
-
 Gambler* PaigowRoom::GetGamblerAt(int32_t seat) { return paigow_ ? paigow_->GetPlayer(seat) : nullptr; }
-
-Gambler* PaigowRoom::GetGamblerByName(const char* name) {
-  if (!paigow_ || !name) return nullptr;
-  for (int32_t s = 0; s < kPlaces; ++s) {
-    PaigowPlayer* p = paigow_->GetPlayer(s);
-    if (p && p->IsHuman() && std::strcmp(p->GetName(), name) == 0) return p;
-  }
-  return nullptr;
-}
 
 void PaigowRoom::ResumeTurn() {
   if (!paigow_) return;
@@ -153,7 +135,6 @@ void PaigowRoom::GetAmountOnTable(int32_t seat, Money* out) {
 
 int32_t PaigowRoom::AreBetTagsShown() { return paigow_ ? paigow_->GetOptions().showBetAmounts : 1; }
 int32_t PaigowRoom::UsesPerspectiveCards() { return paigow_ ? paigow_->GetOptions().perspectiveCards : 1; }
-int32_t PaigowRoom::IsOptionB() { return UsesPerspectiveCards(); }
 
 void PaigowRoom::RestartRound() {
   if (!paigow_) return;

@@ -7,10 +7,11 @@
 #include <memory>
 
 #include "casino/CasinoRoom.h"
+#include "casino/room/TableQuestions.h"
 
 class Paigow;
 
-class PaigowRoom : public CasinoRoom {
+class PaigowRoom : public CasinoRoom, public HumanBankerTable {
  public:
   PaigowRoom();
   /// Deletes the controller (its places, cards and dialog) while the room is
@@ -23,9 +24,7 @@ class PaigowRoom : public CasinoRoom {
   void ResetTable() override;
   void ApplyGameOptions() override;
   Gambler* GetCurrentGambler() override;
-  Gambler* GetGamblerOf(SeatedCharacter* character) override;
   Gambler* GetGamblerAt(int32_t seat) override;
-  Gambler* GetGamblerByName(const char* name) override;
   void ResumeTurn() override;
   int32_t CanChangePlayer(const char* name) override;
   void ClearAllBets() override;
@@ -34,8 +33,7 @@ class PaigowRoom : public CasinoRoom {
   void OnBetPlaced() override;
   void GetAmountOnTable(int32_t seat, Money* out) override;
   int32_t AreBetTagsShown() override;
-  int32_t UsesPerspectiveCards() override;
-  int32_t IsOptionB() override;
+  int32_t UsesPerspectiveCards();
   void RestartRound() override;
   int32_t IsOutOfMoney(Gambler* gambler = nullptr) override;
   void SettleBeforeLeaving() override;

@@ -121,9 +121,13 @@ Roulette::Roulette() {
   tutorial::SelectTutorial(tutorial::kRoulette);
 }
 
+RoulContinueDialog* Roulette::GetContinueDialog() const {
+  return continueDialog_ && continueDialog_->IsShown() ? continueDialog_.get() : nullptr;
+}
+
 Roulette::~Roulette() {
-  delete doneDialog_;
-  delete continueDialog_;
+  doneDialog_.reset();
+  continueDialog_.reset();
   for (auto& spot : chips_)
     for (ChipSlot& slot : spot) slot.chip.reset();
   for (auto& tag : spotTags_) tag.reset();
@@ -265,7 +269,7 @@ void Roulette::SetupTable() {
   dealer_->Hide();
   casinoroom::MakeTableView(marker_, kDollyPicture, kMarkerPriority);
   if (!doneDialog_) {
-    doneDialog_ = new RoulDoneDialog(0);
+    doneDialog_ = std::make_unique<RoulDoneDialog>(0);
     doneDialog_->SetPic(kBettingDialogPicture);
     doneDialog_->Build();
     doneDialog_->Center(0, 0);

@@ -98,9 +98,9 @@ class Roulette : public qorObject {
   bool IsPhase(int32_t phase) const { return table_.IsPhase(phase); }
   qorScript* Script() const;
   RouletteDealer* GetDealer() const { return dealer_.get(); }
-  RoulDoneDialog* GetDoneDialog() const { return doneDialog_; }
-  RoulContinueDialog* GetContinueDialog() const { return continueDialog_; }
-  void ForgetContinueDialog() { continueDialog_ = nullptr; }
+  RoulDoneDialog* GetDoneDialog() const { return doneDialog_.get(); }
+  /// The review's "Continue" while it is up (null once answered).
+  RoulContinueDialog* GetContinueDialog() const;
   RouletteWheelBackground* WheelBackground() const { return wheelBackground_.get(); }
   qorActor* Marker() const { return marker_.get(); }
   qorView* HistoryView(int32_t i) const;
@@ -212,8 +212,11 @@ class Roulette : public qorObject {
   std::unique_ptr<RouletteWheelBackground> wheelBackground_;
   std::unique_ptr<qorProp> ball_;
   std::unique_ptr<qorProp> wheel_;
-  RoulDoneDialog* doneDialog_ = nullptr;  // the room's plane stack shows them; we delete them
-  RoulContinueDialog* continueDialog_ = nullptr;
+  // The dialogs are owned here and shown on the room's plane stack, which each
+  // leaves when it goes. An answered review stays hidden until the next one
+  // replaces it.
+  std::unique_ptr<RoulDoneDialog> doneDialog_;
+  std::unique_ptr<RoulContinueDialog> continueDialog_;
   bool playAlone_ = false;
   bool animating_ = false;
   bool spinning_ = false;

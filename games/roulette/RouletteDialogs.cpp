@@ -60,16 +60,11 @@ void RoulContinueButton::Activate() {
   qorPlane* plane = GetPlane();
   auto* dialog = dynamic_cast<RoulContinueDialog*>(plane);
   const bool dontAsk = dialog && dialog->GetCheckBox() && dialog->GetCheckBox()->IsChecked();
-  if (plane) {
-    plane->Hide();
-    plane->Dispose();
-  }
+  if (plane) plane->Hide();
   if (Roulette* r = TheRoulette()) r->ReviewDone(dontAsk);
 }
 
-RoulContinueDialog::~RoulContinueDialog() {
-  if (Roulette* r = TheRoulette(); r && r->GetContinueDialog() == this) r->ForgetContinueDialog();
-}
+RoulContinueDialog::~RoulContinueDialog() = default;
 
 void RoulContinueDialog::Build() {
   SetTitle("Finished Reviewing", kTitleFont);

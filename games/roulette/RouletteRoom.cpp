@@ -76,25 +76,7 @@ int32_t RouletteRoom::CanLeaveNow() {
 
 Gambler* RouletteRoom::GetCurrentGambler() { return roulette_ ? roulette_->CurrentPlayer() : nullptr; }
 
-Gambler* RouletteRoom::GetGamblerOf(SeatedCharacter* character) {
-  if (!roulette_ || !character) return nullptr;
-  for (int32_t s = 0; s < roulette::kSeatCount; ++s) {
-    RoulettePlayer* p = roulette_->GetPlayer(s);
-    if (p && p->GetCharacter() == character) return p;
-  }
-  return nullptr;
-}
-
 Gambler* RouletteRoom::GetGamblerAt(int32_t seat) { return roulette_ ? roulette_->GetPlayer(seat) : nullptr; }
-
-Gambler* RouletteRoom::GetGamblerByName(const char* name) {
-  if (!roulette_ || !name) return nullptr;
-  for (int32_t s = 0; s < roulette::kSeatCount; ++s) {
-    RoulettePlayer* p = roulette_->GetPlayer(s);
-    if (p && p->IsHuman() && std::strcmp(p->GetName(), name) == 0) return p;
-  }
-  return nullptr;
-}
 
 void RouletteRoom::ResumeTurn() {
   if (!roulette_) return;

@@ -21,9 +21,7 @@ class RouletteRoom : public CasinoRoom {
   int32_t HandleEvent(qorEvent* event) override;
   int32_t CanLeaveNow() override;
   Gambler* GetCurrentGambler() override;
-  Gambler* GetGamblerOf(SeatedCharacter* character) override;
   Gambler* GetGamblerAt(int32_t seat) override;
-  Gambler* GetGamblerByName(const char* name) override;
   void ResumeTurn() override;
   int32_t CanChangePlayer(const char* name) override;
   void ClearAllBets() override;

@@ -146,6 +146,5 @@ void Roulette::EndSweepWinningBets() {
 
 void Roulette::ReviewDone(bool dontAskAgain) {
   if (dontAskAgain && !casinoroom::Online()) SaveContinueOff();
-  continueDialog_ = nullptr;
   if (qorScript* script = Script()) script->WakeAfter(0);
 }

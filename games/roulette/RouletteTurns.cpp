@@ -103,8 +103,8 @@ void Roulette::AdvanceTurn() {
     case kPhaseSweepWinners:
       script->SetNextState(kStateSweepWinningBets);
       if (options_.continueButton) {
-        if (!continueDialog_) {
-          continueDialog_ = new RoulContinueDialog(0);
+        if (!GetContinueDialog()) {
+          continueDialog_ = std::make_unique<RoulContinueDialog>(0);
           continueDialog_->SetPic(kReviewDialogPicture);
           continueDialog_->Build();
           continueDialog_->Center(0, 0);

@@ -12,6 +12,7 @@
 #include "casino/CasinoRoomLink.h"
 #include "casino/Game.h"
 #include "casino/records/PlayerFile.h"
+#include "casino/room/TableQuestions.h"
 #include "framework/qorRoom.h"
 #include "tests/support/Harness.h"
 
@@ -19,7 +20,7 @@ namespace casinotest {
 
 /// A casino room of every number: it answers the game object's questions with
 /// what the test sets and logs what it is told.
-class FakeRoom : public qorRoom, public CasinoRoomLink {
+class FakeRoom : public qorRoom, public CasinoRoomLink, public TrueCountTable, public PokerFamilyTable {
  public:
   FakeRoom();
   ~FakeRoom() override;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "casino/BankStore.h"
 #include "casino/dialogs/CreditCardDialog.h"
 #include "tests/casino/CasinoWorld.h"
 
@@ -14,6 +15,53 @@ namespace {
 using casino_test::CasinoWorldTest;
 
 class BankTest : public CasinoWorldTest {};
+
+/// An observer that notes what it is told.
+class NotingObserver : public BankObserver {
+ public:
+  void BankChanged(Gambler* owner, bool forceDisplay) override {
+    log.push_back(std::string("bank ") + (owner ? owner->GetName() : "?") + (forceDisplay ? " forced" : ""));
+  }
+  void BetChanged(Gambler* owner) override { log.push_back(std::string("bet ") + owner->GetName()); }
+  void OfferLoanRepayment(const char* name) override { log.push_back(std::string("loan offer ") + name); }
+  void OfferCreditCard(const char* name) override { log.push_back(std::string("card offer ") + name); }
+  std::vector<std::string> log;
+};
+
+/// A store standing for one kept elsewhere (a server's): it notes the changes
+/// and loads what it is told.
+class NotingStore : public BankStore {
+ public:
+  Money Load(const Gambler*, Money*) override { return loads; }
+  bool Keep(const Gambler& owner, const Money& amount, bool noStatistics) override {
+    kept.push_back(std::string(owner.GetName()) + " " + std::to_string(amount.dollars) + (noStatistics ? " quiet" : ""));
+    return ownMoney;
+  }
+  bool OffersOnLoad() const override { return ownMoney; }
+  Money loads{};
+  bool ownMoney = false;
+  std::vector<std::string> kept;
+};
+
+NotingStore& RoutedStore() {
+  static NotingStore store;
+  return store;
+}
+
+BankStore* RoutePersons(const Gambler* owner) { return owner && owner->IsHuman() ? &RoutedStore() : nullptr; }
+
+/// Installs an observer (or a route) for one test.
+struct ObserverScope {
+  explicit ObserverScope(BankObserver* observer) { InstallBankObserver(observer); }
+  ~ObserverScope() { InstallBankObserver(nullptr); }
+};
+struct RouteScope {
+  RouteScope() {
+    RoutedStore() = NotingStore{};
+    SetBankStoreRoute(RoutePersons);
+  }
+  ~RouteScope() { SetBankStoreRoute(nullptr); }
+};
 
 TEST_F(BankTest, CapsByMode) {
   struct Case {
@@ -201,6 +249,67 @@ TEST_F(BankTest, RepayingTheLoanInsideTheCheckAsksNothingMore) {
   cleo.GetBank()->SetMoney(&amount, false, false);
   EXPECT_EQ(Fake().log, (std::vector<std::string>{"loan check 2", "credit check 2"}));
   EXPECT_EQ(cleo.GetBank()->GetMoney(), MakeMoney(57500, 0));
+}
+
+TEST_F(BankTest, WithoutARoomAChangeIsKeptAndReportedAndNothingIsDrawn) {
+  RegisterPlainRoom(kRoomCasinoFloor);
+  EnterRoom(kRoomCasinoFloor);
+  ASSERT_EQ(GetCasinoRoom(), nullptr);
+  Gambler ann(0);
+  ann.SetCharacter(new casino_test::TestCharacter(SeatedCharacter::kHumanType, "Ann"));
+  const int32_t live = LiveObjects();
+
+  // Nobody listens: the change is kept all the same.
+  const Money win = MakeMoney(25, 0);
+  ann.GetBank()->AddMoney(&win);
+  ASSERT_EQ(Fake().bankWrites.size(), 1u);
+  EXPECT_EQ(Fake().bankWrites[0].bank, MakeMoney(25, 0));
+
+  // An observer hears the change, the loan and the card; the record says a
+  // loan is due and a card earned, the observer only offers them.
+  NotingObserver observer;
+  ObserverScope scope(&observer);
+  Fake().log.clear();
+  Fake().loanDue[0] = 1;
+  Fake().Promote(0);
+  Fake().banks["Ann"] = MakeMoney(300, 0);
+  ann.GetBank()->Load();
+  ann.SetBetAmount(5, 0);
+  EXPECT_EQ(ann.GetBank()->GetMoney(), MakeMoney(300, 0));
+  EXPECT_EQ(observer.log, (std::vector<std::string>{"bank Ann forced", "loan offer Ann", "card offer Ann", "bet Ann"}));
+  EXPECT_EQ(Fake().log, (std::vector<std::string>{"loan check 0", "credit check 0"}));
+  EXPECT_EQ(Fake().bankWrites.back().bank, MakeMoney(300, 0));
+  EXPECT_EQ(LiveObjects(), live) << "no plaque, chip or dialog was made";
+}
+
+TEST_F(BankTest, ARouteKeepsTheBanksElsewhereAndTheRoomStillShowsThem) {
+  RouteScope route;
+  RoutedStore().loads = MakeMoney(777, 0);
+  NotingObserver observer;
+  Gambler& ann = At(0);
+  ann.SetCharacter(new casino_test::TestCharacter(SeatedCharacter::kHumanType, "Ann"));
+  Gambler& bob = Seat(1, 3, "Bob", MakeMoney(200, 0));
+  Fake().bankWrites.clear();
+  Fake().log.clear();
+  {
+    ObserverScope scope(&observer);
+    ann.GetBank()->Load();
+    const Money win = MakeMoney(23, 0);
+    ann.GetBank()->AddMoney(&win);
+    bob.GetBank()->AddMoney(&win);
+  }
+  EXPECT_EQ(ann.GetBank()->GetMoney(), MakeMoney(800, 0));
+  EXPECT_EQ(RoutedStore().kept, (std::vector<std::string>{"Ann 777", "Ann 800"}));
+  EXPECT_TRUE(Fake().bankWrites.empty()) << "nothing in the player file";
+  EXPECT_TRUE(Fake().log.empty()) << "money kept elsewhere asks for no loan or card";
+  EXPECT_EQ(Fake().characterBanks[bob.GetCharacter()], MakeMoney(223, 0)) << "the route left the computer to the house";
+  EXPECT_EQ(observer.log, (std::vector<std::string>{"bank Ann forced", "bank Ann", "bank Bob"}));
+
+  // A route whose store is the person's own money brings the offers back.
+  RoutedStore().ownMoney = true;
+  const Money more = MakeMoney(1, 0);
+  ann.GetBank()->AddMoney(&more);
+  EXPECT_EQ(Fake().log, (std::vector<std::string>{"loan check 0", "credit check 0"}));
 }
 
 }  // namespace

@@ -146,6 +146,14 @@ int32_t SubmittedGames(const KenoTicketRecord& t) {
 
 int32_t Cost(const KenoTicketRecord& t) { return int32_t{t.price} * (t.games < 0 ? 0 : t.games); }
 
+bool ChargeTicket(KenoTicketRecord* t, Wallet& wallet) {
+  if (t->games == 0) t->games = 1;
+  const int32_t cost = Cost(*t);
+  if (wallet.GetMoney().dollars < cost) return false;
+  wallet.AddMoney(MakeMoney(-cost, 0));
+  return true;
+}
+
 bool Covers(const KenoTicketRecord& t, int32_t game) {
   const int64_t first = t.firstGame;
   const int64_t last = first + t.games - 1;

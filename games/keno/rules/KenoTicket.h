@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "casino/money/Wallet.h"
+
 class Random;
 
 inline constexpr int32_t kKenoGames = 1000;   // game numbers run 1..1000, then 1 again
@@ -90,6 +92,10 @@ constexpr bool IsPlayablePickCount(int32_t picks) {
 int32_t SubmittedGames(const KenoTicketRecord& ticket);
 /// The cost: price x games whole dollars (games as they stand, 0 allowed).
 int32_t Cost(const KenoTicketRecord& ticket);
+/// Charges a ticket being submitted to the seat's money: an empty games box
+/// buys one game, and the cost comes out of the wallet. False, with nothing
+/// taken, when the wallet's whole dollars do not cover it.
+bool ChargeTicket(KenoTicketRecord* ticket, Wallet& wallet);
 
 /// Whether game `game` lies within the ticket's run first .. first + games - 1
 /// (also across the wrap past game 1000).

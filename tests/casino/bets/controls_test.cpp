@@ -190,4 +190,21 @@ TEST_F(ChipControlsTest, EraseHintWhileThePointerIsOver) {
   EXPECT_EQ(erase->GetHint(), nullptr);
 }
 
+TEST_F(ChipControlsTest, ABankBelowZeroInTheMachineRoomsClearsTheBetOnce) {
+  // The machine rooms fit the chips to the bank on every display of it, and a
+  // bet the bank cannot cover is cleared, which displays the bank again: with
+  // the bank below zero a bet of nothing must not be cleared over and over.
+  for (int32_t room = kRoomSlots; room <= kRoomDovurOdeRova; ++room) {
+    EnterCasinoRoom(room);
+    Gambler& g = Seat(0, 100, "Ann", MakeMoney(-20, -50));
+    EXPECT_EQ(g.GetBet(), Money{}) << room;
+    EXPECT_EQ(g.GetBank()->GetMoney(), MakeMoney(-20, -50)) << room;
+    g.SetBetAmount(5, 0);
+    EXPECT_EQ(g.GetBet(), Money{}) << room << ": the bank cannot cover $5";
+    const Money less = MakeMoney(-1, 0);
+    g.GetBank()->SetMoney(&less, false, false);
+    EXPECT_EQ(Fake().banks["Ann"], less) << room;
+  }
+}
+
 }  // namespace

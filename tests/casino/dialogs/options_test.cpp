@@ -286,21 +286,22 @@ TEST_F(CrapsOptions, ATournamentFixesTheOdds) {
   game_->SetTournamentInProgress(0);
 }
 
-// A player in the red reads his losses as every other money text writes them,
-// the minus before the dollar sign, and under a dollar keeps its "0".
+// A player's losses read as every other money text writes them, the minus
+// before the dollar sign, and under a dollar keep their "0". (A bank below zero
+// is damage a player file never holds: the losses are the nets.)
 TEST_F(Options, StatsWriteLossesWithTheSignBeforeTheDollar) {
   PlayerRecord dana;
   game_->InitPlayer(0, &dana);
   dana.kind = kRecordPerson;
   std::snprintf(dana.name, sizeof dana.name, "Dana");
-  dana.bank = MakeMoney(-651, 0);
+  dana.bank = MakeMoney(349, 0);
   dana.games[kGameBlackjack].SetMoney(block::kBjNet, MakeMoney(-650, -50));
   dana.games[kGameCraps].SetMoney(block::kCrapsNet, MakeMoney(0, -50));
   ASSERT_TRUE(game_->SavePlayer(&dana, PlayerFileName(7).c_str()));
   game_->SaveSeat(0);
   CasinoStatsTab* stats = OpenOptions(CasinoGameDialog::kStatsTab)->GetStatsTab();
   stats->GetPlayerList()->SelectText("Dana", 1);
-  EXPECT_STREQ(stats->GetLine(0)->GetText(), "Bankroll: -$651.00");
+  EXPECT_STREQ(stats->GetLine(0)->GetText(), "Bankroll: $349.00");
   EXPECT_STREQ(stats->GetLine(1)->GetText(), "Total net: -$651.00");
   EXPECT_STREQ(stats->GetLine(5)->GetText(), "Total net: -$650.50") << "the blackjack room's game";
 }

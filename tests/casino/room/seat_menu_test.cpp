@@ -18,6 +18,7 @@
 #include "casino/room/CasinoMenuBarButton.h"
 #include "casino/room/RoomArt.h"
 #include "casino/room/SeatMenus.h"
+#include "casino/room/TableQuestions.h"
 #include "framework/qorText.h"
 #include "players/LoginDialog.h"
 #include "players/LoginListBox.h"
@@ -28,7 +29,7 @@ namespace room_test {
 namespace {
 
 /// A pai gow table whose banker the test decides.
-class BankerTable : public TestTable {
+class BankerTable : public TestTable, public HumanBankerTable {
  public:
   bool IsHumanBanker() override { return humanBanker; }
   bool humanBanker = true;

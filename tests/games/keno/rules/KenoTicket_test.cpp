@@ -196,6 +196,35 @@ TEST(KenoTicketSubmission, WhichTicketsMayBeBoughtAndWhatTheyCost) {
   EXPECT_EQ(keno::SubmittedGames(t), 100);
 }
 
+TEST(KenoTicketSubmission, ATicketIsChargedToTheSeatsMoneyOnlyWhenItsDollarsCoverIt) {
+  struct Case {
+    const char* name;
+    int price, games;
+    Money bank;
+    bool charged;
+    int gamesAfter;
+    Money bankAfter;
+  };
+  const Case cases[] = {
+      {"ten $2 games from $100", 2, 10, {100, 0}, true, 10, {80, 0}},
+      {"exactly the bank", 5, 4, {20, 0}, true, 4, {0, 0}},
+      {"the cents stay", 1, 3, {10, 75}, true, 3, {7, 75}},
+      {"an empty games box buys one game", 5, 0, {12, 0}, true, 1, {7, 0}},
+      {"a dollar short", 5, 3, {14, 0}, false, 3, {14, 0}},
+      {"cents do not make up a dollar", 5, 1, {4, 99}, false, 1, {4, 99}},
+      {"a bank below zero buys nothing", 1, 1, {-3, 0}, false, 1, {-3, 0}},
+  };
+  for (const Case& c : cases) {
+    KenoTicketRecord t = WithPicks(4, c.price);
+    t.games = static_cast<decltype(t.games)>(c.games);
+    Purse purse(c.bank);
+    EXPECT_EQ(keno::ChargeTicket(&t, purse), c.charged) << c.name;
+    EXPECT_EQ(t.games, c.gamesAfter) << c.name;
+    EXPECT_EQ(purse.GetMoney().dollars, c.bankAfter.dollars) << c.name;
+    EXPECT_EQ(purse.GetMoney().cents, c.bankAfter.cents) << c.name;
+  }
+}
+
 TEST(KenoTicketRecordLayout, ThirtySixBytesAtTheirOwnOffsets) {
   // The offsets as the player file lays a ticket out, written down here on
   // their own: kind, price, games, special, done, 20 picks, 3 unused, first

@@ -1083,9 +1083,11 @@ void Game::ReturnMoneyInPlay() {
       continue;
     }
     const int64_t saved = MoneyToCents(record->bank);
-    const int64_t refund = e.RefundFor(saved);
-    if (refund <= 0) {
-      if (refund < 0) DebugPrint("Money journal: %s was changed since; nothing returned\n", e.file.c_str());
+    const std::optional<int64_t> due = e.RefundFor(saved);
+    // A hand's winnings go back out no further than the bank holds.
+    const int64_t refund = due ? std::max(*due, -saved) : 0;
+    if (refund == 0) {
+      if (!due) DebugPrint("Money journal: %s was changed since; nothing returned\n", e.file.c_str());
       journal_.Drop(e.file);
       continue;
     }
@@ -1099,9 +1101,11 @@ void Game::ReturnMoneyInPlay() {
     // Through the one save: the journal entry, done, is dropped with it.
     if (!SavePlayer(record.get(), e.file.c_str())) continue;
     char amount[32] = "$";
-    const Money back = MoneyFromCents(refund);
+    const Money back = MoneyFromCents(refund < 0 ? -refund : refund);
     AppendMoneyText(amount, &back, false, true);
-    told += "\n" + std::string(amount) + " back in " + e.name + "'s bank.";
+    told += refund > 0 ? "\n" + std::string(amount) + " back in " + e.name + "'s bank."
+                       : "\n" + std::string(amount) + " won in a poker hand that was not finished taken back from " +
+                             e.name + "'s bank.";
   }
   if (!whole) {
     const std::string path = journal_.Path();

@@ -1,6 +1,7 @@
 #include "casino/records/MoneyJournal.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 
@@ -15,6 +16,11 @@ constexpr const char* kHeader = "TAVLO MONEY ASIDE 1";
 constexpr size_t kMaxJournalBytes = 64 * 1024;
 /// No amount in play is more than the money a record may hold.
 constexpr int64_t kMaxCents = int64_t{INT32_MAX} * 100 + 99;
+
+/// Only a poker hand may hold less than nothing of a person's money.
+bool MayHold(int32_t place, int64_t heldCents) {
+  return heldCents >= 0 || place == static_cast<int32_t>(AsidePlace::kPokerPot);
+}
 
 bool ReadCents(std::istringstream& in, int64_t* out) {
   std::string word;
@@ -35,10 +41,10 @@ int64_t AsideEntry::HeldCents() const {
   return sum;
 }
 
-int64_t AsideEntry::RefundFor(int64_t savedBankCents) const {
+std::optional<int64_t> AsideEntry::RefundFor(int64_t savedBankCents) const {
   if (savedBankCents == bankCents) return HeldCents();
   if (savedBankCents == earlierBankCents) return earlierHeldCents;
-  return -1;
+  return std::nullopt;
 }
 
 AsideEntry* MoneyJournal::Find(const std::string& file) {
@@ -69,8 +75,11 @@ bool MoneyJournal::Decode(const std::string& text, std::vector<AsideEntry>* out)
     std::istringstream in(line);
     AsideEntry e;
     bool ok = static_cast<bool>(in >> e.file) && PlayerFileNumber(e.file.c_str()) >= 0 && ReadCents(in, &e.bankCents);
-    for (int64_t& h : e.heldCents) ok = ok && ReadCents(in, &h) && h >= 0;
-    ok = ok && ReadCents(in, &e.earlierBankCents) && ReadCents(in, &e.earlierHeldCents) && e.earlierHeldCents >= 0;
+    for (int32_t place = 0; place < kAsidePlaces; ++place) {
+      int64_t& h = e.heldCents[place];
+      ok = ok && ReadCents(in, &h) && MayHold(place, h);
+    }
+    ok = ok && ReadCents(in, &e.earlierBankCents) && ReadCents(in, &e.earlierHeldCents);
     if (ok) {
       in >> std::ws;
       std::getline(in, e.name);
@@ -97,6 +106,8 @@ bool MoneyJournal::Load() {
 
 bool MoneyJournal::Save() {
   if (path_.empty()) return false;
+  // Nothing in play: no journal at all, as before anything was.
+  if (entries_.empty()) return std::remove(path_.c_str()) == 0 || errno == ENOENT;
   const std::string text = Encode(entries_);
   return WriteCasinoFile(path_, text.data(), text.size());
 }
@@ -104,7 +115,7 @@ bool MoneyJournal::Save() {
 bool MoneyJournal::Hold(const std::string& file, const std::string& name, AsidePlace place, int64_t heldCents,
                         int64_t bankCents, int64_t bankChangeCents) {
   const int32_t at = static_cast<int32_t>(place);
-  if (at < 0 || at >= kAsidePlaces || heldCents < 0) return false;
+  if (at < 0 || at >= kAsidePlaces || !MayHold(at, heldCents)) return false;
   AsideEntry* e = Find(file);
   if (!e) {
     if (heldCents == 0 && bankChangeCents == 0) return true;  // nothing was or is in play
@@ -112,6 +123,9 @@ bool MoneyJournal::Hold(const std::string& file, const std::string& name, AsideP
     e = &entries_.back();
   }
   if (e->heldCents[at] == heldCents && bankChangeCents == 0 && e->bankCents == bankCents) return true;
+  if (bankChangeCents == 0 && e->bankCents == bankCents && e->HeldCents() == e->heldCents[at] && heldCents == 0) {
+    return Drop(file);  // nothing left in play, the bank saved as it stands
+  }
   // The files as they stand: this bank with what was in play until now.
   e->earlierBankCents = bankCents;
   e->earlierHeldCents = e->HeldCents();

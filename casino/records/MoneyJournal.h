@@ -11,6 +11,7 @@
 // bank, and the entry is dropped.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,9 +33,11 @@ struct AsideEntry {
 
   int64_t HeldCents() const;
   /// What goes back to a bank saved as `savedBankCents`: the amount in play
-  /// with the bank it matches; -1 when it matches neither (the file was
-  /// changed by something else: nothing is returned).
-  int64_t RefundFor(int64_t savedBankCents) const;
+  /// with the bank it matches (below zero: a poker hand not finished had paid
+  /// the person more than they put in, and its winnings go back out); none
+  /// when it matches neither (the file was changed by something else: nothing
+  /// is returned).
+  std::optional<int64_t> RefundFor(int64_t savedBankCents) const;
 };
 
 class MoneyJournal {
@@ -51,7 +54,10 @@ class MoneyJournal {
 
   /// `held` is now out of the bank of the person of `file` at `place`; their
   /// bank is `bankCents` before `bankChangeCents`, which follows at once.
-  /// Written before the bank is. False when the journal could not be written.
+  /// Written before the bank is. Only a poker pot holds less than nothing (a
+  /// level paid more than the person put in). An entry left with nothing in
+  /// play and no change to follow is dropped. False when the journal could
+  /// not be written.
   bool Hold(const std::string& file, const std::string& name, AsidePlace place, int64_t heldCents, int64_t bankCents,
             int64_t bankChangeCents);
   /// The person's bank is about to be saved as `bankCents`: an entry that

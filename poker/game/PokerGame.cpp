@@ -105,7 +105,8 @@ void PokerGame::SeatPlayer(int32_t seat, int32_t kind, int32_t characterId, Wall
   PokerPlayer& p = *players_[seat];
   p.SetKind(kind);
   p.SetCharacterId(characterId);
-  p.SetWallet(kind == kEmptySeat ? nullptr : wallet);
+  handMoney_[seat].Attach(kind == kEmptySeat ? nullptr : wallet);
+  p.SetWallet(kind == kEmptySeat ? nullptr : &handMoney_[seat]);
   p.SetPlaying(kind == kEmptySeat ? kNotPlaying : kInHand);
   p.SetBettingPosition(-1);
   if (kind != kEmptySeat) p.Setup(0);
@@ -246,6 +247,9 @@ void PokerGame::ClearTable(bool resetResults) {
     p->HideCardMarkers();
     if (resetResults) p->ResetHandResult();
   }
+  if (resetResults) {
+    for (HandMoney& money : handMoney_) money.OpenHand();
+  }
   board_->HideCards();
   board_->ClearCards();
   for (auto& p : players_) {
@@ -261,7 +265,14 @@ void PokerGame::EndHand() {
     p->BankHandResult();
     host_->OnHandBanked(*p, p->GetLastHandNet());
   }
+  CloseHandMoney();
 }
+
+void PokerGame::CloseHandMoney() {
+  for (HandMoney& money : handMoney_) money.CloseHand();
+}
+
+const HandMoney& PokerGame::GetHandMoney(int32_t seat) const { return handMoney_[ValidSeat(seat) ? seat : 0]; }
 
 int32_t PokerGame::GetAmountOnTable(int32_t seat) const {
   if (!ValidSeat(seat)) return 0;

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "poker/game/HandMoney.h"
 #include "poker/players/PokerPlayer.h"
 #include "poker/table/Deck.h"
 #include "poker/table/PotManager.h"
@@ -184,8 +185,16 @@ class PokerGame : public PokerTableContext {
   /// Clears the cards of every seat and the board, and the discard pile; with
   /// reset results also every seat's hand result and the captions and markers.
   void ClearTable(bool resetResults);
-  /// Every present seat banks its hand result, and the host hears each net.
+  /// Every present seat banks its hand result, and the host hears each net;
+  /// the hand holds nothing of any seat's money any more.
   void EndHand();
+  /// The hand is called off (its bets returned): it holds nothing of any
+  /// seat's money any more. From one ClearTable that resets the results to
+  /// the end of the hand, each seat's wallet hears before each change of it
+  /// what the hand holds of its money (HandMoney).
+  void CloseHandMoney();
+  /// What the hand holds of the seat's money.
+  const HandMoney& GetHandMoney(int32_t seat) const;
 
   PotManager& GetPotManager() { return pot_; }
   const PotManager& GetPotManager() const { return pot_; }
@@ -229,6 +238,7 @@ class PokerGame : public PokerTableContext {
   void SetGameType(int32_t type);
 
   std::array<std::unique_ptr<PokerPlayer>, kSeatCount> players_;
+  std::array<HandMoney, kSeatCount> handMoney_;
   std::unique_ptr<PokerPlayer> board_;
   std::unique_ptr<Deck> deck_;
   std::vector<const Card*> discards_;

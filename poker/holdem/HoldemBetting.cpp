@@ -10,12 +10,12 @@
 #include "poker/game/PlayAnswer.h"
 #include "poker/game/SeatBets.h"
 #include "poker/holdem/HoldemHand.h"
-#include "poker/holdem/HoldemSteps.h"
+#include "poker/holdem/HoldemStates.h"
 #include "poker/players/HoldemDecisions.h"
 
 namespace poker {
 
-using namespace holdemstep;
+using namespace holdemstate;
 
 namespace {
 
@@ -28,17 +28,17 @@ constexpr int32_t kHumanChooses = kHumanToChoose;
 
 // --- Money and the betting actions ---
 
-int32_t HoldemHand::FixedBet() const { return HoldemIsLateRound() ? game_.GetLateBet() : game_.GetEarlyBet(); }
+int32_t HoldemHand::FixedBet() const { return HoldemIsLateRound() ? Game().GetLateBet() : Game().GetEarlyBet(); }
 
 void HoldemHand::Pay(PokerPlayer& p, int32_t units) {
-  p.SubtractMoney(units * game_.GetBetUnit());
+  p.SubtractMoney(units * Game().GetBetUnit());
   p.OnMoneyChanged();
-  if (show_ && units > 0) show_->OnChipsToPot(p.GetSeat(), units * game_.GetBetUnit());
+  if (units > 0) View().OnChipsToPot(p.GetSeat(), units * Game().GetBetUnit());
 }
 
 // The current seat's betting actions, on the hand's talk situation and stack.
 SeatBets HoldemHand::Bets() {
-  return SeatBets(game_, kHoldemActionTalk, hand_.talkSituation, hand_.stackUnits,
+  return SeatBets(Game(), kHoldemActionTalk, hand_.talkSituation, hand_.stackUnits,
                   [this](PokerPlayer& p, int32_t units) { Pay(p, units); });
 }
 
@@ -53,22 +53,23 @@ int32_t HoldemHand::HoldemRaise(int32_t trial, int32_t amount) { return Bets().R
 
 int32_t HoldemHand::HoldemBlindBet(int32_t amount) { return Bets().BlindBet(amount); }
 
-int32_t HoldemHand::HoldemBlindRaise() { return Bets().BlindRaise(game_.GetEarlyBet()); }
+int32_t HoldemHand::HoldemBlindRaise() { return Bets().BlindRaise(Game().GetEarlyBet()); }
 
 int32_t HoldemHand::HoldemBetCap() { return Bets().RaiseCap(FixedBet()); }
 
 int32_t HoldemHand::DecideHoldemTurn() {
-  const int32_t seat = game_.GetCurrentSeat();
-  PokerPlayer* player = game_.IsPresent(seat) ? game_.GetPlayer(seat) : nullptr;
+  PokerGame& game = Game();
+  const int32_t seat = game.GetCurrentSeat();
+  PokerPlayer* player = game.IsPresent(seat) ? game.GetPlayer(seat) : nullptr;
   HoldemTable table;
-  for (int32_t s = 0; s < kSeatCount; ++s) table.seats[s] = game_.IsPresent(s) ? game_.GetPlayer(s) : nullptr;
-  table.board = &game_.GetBoardPlayer();
+  for (int32_t s = 0; s < kSeatCount; ++s) table.seats[s] = game.IsPresent(s) ? game.GetPlayer(s) : nullptr;
+  table.board = &game.GetBoardPlayer();
   table.currentSeat = seat;
-  table.pot = &game_.GetPotManager();
-  table.spreadLimit = game_.GetSpreadLimit() != 0;
-  const SpreadLimit limit{table.spreadLimit, game_.GetSpreadMinimum(), game_.GetSpreadEarlyMaximum(),
-                          game_.GetSpreadLateMaximum()};
-  const int32_t type = game_.GetGameType();
+  table.pot = &game.GetPotManager();
+  table.spreadLimit = game.GetSpreadLimit() != 0;
+  const SpreadLimit limit{table.spreadLimit, game.GetSpreadMinimum(), game.GetSpreadEarlyMaximum(),
+                          game.GetSpreadLateMaximum()};
+  const int32_t type = game.GetGameType();
   const int32_t action = DispatchTurn(DecisionFamily::kHoldem, player, limit, HoldemIsLateRound() != 0, [&] {
     const auto decide = type == kOmahaHoldem ? DecideOmahaAction : type == kOmahaHiLo ? DecideOmahaHiLoAction
                                                                                     : DecideTexasAction;
@@ -81,32 +82,34 @@ int32_t HoldemHand::DecideHoldemTurn() {
 // --- The play ---
 
 void HoldemHand::Blinds() {
-  PotManager& pot = game_.GetPotManager();
+  PokerGame& game = Game();
+  PotManager& pot = game.GetPotManager();
   FirstSeatAfterDealer(-1);
-  const int32_t first = game_.GetCurrentPlayer()->GetBettingPosition();
+  const int32_t first = game.GetCurrentPlayer()->GetBettingPosition();
   pot.StartBettingRound(static_cast<int16_t>(first), static_cast<int16_t>(hand_.playersInHand > 2 ? 4 : 3));
   if (hand_.playersInHand == 2) {
-    hand_.potResult = HoldemBlindBet(game_.GetEarlyBet());
-    if (show_) show_->PlayChipSound();
+    hand_.potResult = HoldemBlindBet(game.GetEarlyBet());
+    View().PlaySound(PokerSound::kChip);
     return;
   }
-  int32_t r = HoldemBlindBet(game_.GetBlind());
-  if (show_) show_->PlayChipSound();
+  int32_t r = HoldemBlindBet(game.GetBlind());
+  View().PlaySound(PokerSound::kChip);
   // A first blind that ended the betting (it went all in against one player)
   // leaves nobody to raise the blind.
   if (r >= 0) {
-    game_.SetCurrentSeat(game_.SeatAtPosition(r));
+    game.SetCurrentSeat(game.SeatAtPosition(r));
     r = HoldemBlindRaise();
-    if (show_) show_->PlayChipSound();
+    View().PlaySound(PokerSound::kChip);
   }
   hand_.potResult = r;
 }
 
 void HoldemHand::ShowHumanHand() {
-  PokerPlayer& human = *game_.GetCurrentPlayer();
+  PokerGame& game = Game();
+  PokerPlayer& human = *game.GetCurrentPlayer();
   const CardSet hole = human.GetHandSet();
-  const CardSet board = game_.GetBoardPlayer().GetHandSet();
-  const int32_t type = game_.GetGameType();
+  const CardSet board = game.GetBoardPlayer().GetHandSet();
+  const int32_t type = game.GetGameType();
   human.ShowHandName(HoldemHighValue(type, hole, board).GetCategory());
   if (type == kTexasHoldem) return;
   human.MarkCards(hole.BestOmahaCards(board, kHighRules), static_cast<int16_t>(type == kOmahaHiLo ? 1 : 0));
@@ -120,6 +123,7 @@ void HoldemHand::ShowHumanHand() {
 }
 
 int32_t HoldemHand::TalkBeforeAction() {
+  PokerGame& game = Game();
   switch (hand_.chosenAction) {
     case kFold: hand_.talkSituation = kTalkFold; break;
     case kCheck: hand_.talkSituation = kTalkCheck; break;
@@ -128,7 +132,7 @@ int32_t HoldemHand::TalkBeforeAction() {
     case kRaise: HoldemRaise(1, 0); break;
     default: hand_.talkSituation = kTalkNothing; break;
   }
-  const int32_t seat = game_.GetCurrentSeat();
+  const int32_t seat = game.GetCurrentSeat();
   if (!IsComputer(seat)) return 0;
   const bool river = hand_.boardCardsDealt >= kHoldemRiver;
   TalkRemark remark = TalkRemark::kCount;
@@ -136,7 +140,7 @@ int32_t HoldemHand::TalkBeforeAction() {
     case kTalkFold: {
       const int32_t r1 = R(2 * hand_.playersInHand);
       const int32_t r2 = R(2 * hand_.playersInHand);
-      if (game_.GetPotManager().GetPot() > (r1 + 5 + r2) * game_.GetSpreadLateMaximum()) {
+      if (game.GetPotManager().GetPot() > (r1 + 5 + r2) * game.GetSpreadLateMaximum()) {
         remark = TalkRemark::kFoldBigPot;
       } else {
         remark = river ? TalkRemark::kFoldLastRound : TalkRemark::kFold;
@@ -158,16 +162,14 @@ int32_t HoldemHand::TalkBeforeAction() {
     case kTalkAllIn: remark = TalkRemark::kAllIn; break;
     default: return 0;
   }
-  return Say(seat, remark) ? 1 : 0;
+  return Remark(seat, remark) ? 1 : 0;
 }
 
 void HoldemHand::CarryOutAction() {
-  PotManager& pot = game_.GetPotManager();
-  PokerPlayer& p = *game_.GetCurrentPlayer();
-  if (show_) {
-    show_->OnAction(game_.GetCurrentSeat(), hand_.chosenAction, pot);
-    show_->ShowRuleLines("", "");
-  }
+  PokerGame& game = Game();
+  PotManager& pot = game.GetPotManager();
+  PokerPlayer& p = *game.GetCurrentPlayer();
+  View().ShowRuleLines("", "");
   p.HideHandCaption();
   p.HideSecondHandCaption();
   p.HideCardMarkers();
@@ -178,20 +180,20 @@ void HoldemHand::CarryOutAction() {
       break;
     case kBet:
       hand_.potResult = HoldemBet(0, 0);
-      if (show_) show_->PlayChipSound();
+      View().PlaySound(PokerSound::kChip);
       break;
     case kCall:
       hand_.potResult = HoldemCall(0);
-      if (show_) show_->PlayChipSound();
+      View().PlaySound(PokerSound::kChip);
       break;
     case kRaise:
       hand_.potResult = HoldemRaise(0, 0);
-      if (show_) show_->PlayChipSound();
+      View().PlaySound(PokerSound::kChip);
       break;
     default:
       p.SetPlaying(kFoldedPlaying);
       p.HideCards();
-      if (show_) show_->HideCards(game_.GetCurrentSeat());
+      View().HideCards(game.GetCurrentSeat());
       p.ShowActionCaption(kCaptionFold, 0);
       hand_.potResult = pot.Fold();
       --hand_.playersNotFolded;
@@ -199,138 +201,141 @@ void HoldemHand::CarryOutAction() {
   }
 }
 
-HoldemStep HoldemHand::PlayState(int32_t state) {
-  PotManager& pot = game_.GetPotManager();
+void HoldemHand::EnterPlayState(int32_t state) {
+  PokerGame& game = Game();
+  PotManager& pot = game.GetPotManager();
   switch (state) {
     case kPlayStart:
       if (hand_.playersInHand < 2) {
-        state_ = kFirstEndState + kEndHandOver;
-        return Ticks(0);
+        Go(kHandOver, 0);
+        return;
       }
       hand_.boardCardsDealt = 0;
       Record(kRecordDeal, -1);
-      state_ = kShowHuman;
-      return Ticks(4);
+      Go(kShowHuman, 4);
+      return;
     case kShowHuman: {
-      PokerPlayer& human = *game_.GetPlayer(kHumanSeat);
+      PokerPlayer& human = *game.GetPlayer(kHumanSeat);
       if (human.GetKind() == kHumanPlayer && human.IsPlaying() != kNotPlaying) {
         human.SortCards();
-        if (show_) show_->ShowCards(kHumanSeat, true);
+        View().ShowCards(kHumanSeat, true);
       }
-      state_ = kBlinds;
-      return Ticks(4);
+      Go(kBlinds, 4);
+      return;
     }
     case kBlinds:
       Blinds();
       // A position no seat holds would leave nobody to act: the round is over.
-      if (hand_.potResult >= 0 && game_.SeatAtPosition(hand_.potResult) < 0) hand_.potResult = kRoundComplete;
+      if (hand_.potResult >= 0 && game.SeatAtPosition(hand_.potResult) < 0) hand_.potResult = kRoundComplete;
       if (hand_.potResult >= 0) {
-        game_.SetCurrentSeat(game_.SeatAtPosition(hand_.potResult));
-        state_ = kAnnounce;
+        game.SetCurrentSeat(game.SeatAtPosition(hand_.potResult));
+        Go(kAnnounce, 0);
       } else {
-        state_ = hand_.potResult == kNoMoreBetting ? kReturnBet : kOpenRound;
+        Go(hand_.potResult == kNoMoreBetting ? kReturnBet : kOpenRound, 0);
       }
-      return Ticks(0);
+      return;
     case kOpenRound: {
       if (hand_.bettingClosed) {
-        state_ = kRoundEnd;
-        return Ticks(30);
+        Go(kRoundEnd, 30);
+        return;
       }
-      const int32_t before = game_.GetCurrentSeat();
-      game_.SetCurrentSeat(-1);
+      const int32_t before = game.GetCurrentSeat();
+      game.SetCurrentSeat(-1);
       FirstSeatAfterDealer(kInHand);
-      if (game_.GetCurrentSeat() < 0) {
+      if (game.GetCurrentSeat() < 0) {
         // Nobody is left able to bet: the rest of the board is dealt without betting.
-        game_.SetCurrentSeat(before);
+        game.SetCurrentSeat(before);
         hand_.bettingClosed = 1;
-        state_ = kRoundEnd;
-        return Ticks(30);
+        Go(kRoundEnd, 30);
+        return;
       }
-      pot.StartBettingRound(static_cast<int16_t>(game_.GetCurrentPlayer()->GetBettingPosition()), 3);
-      state_ = kAnnounce;
-      return Ticks(0);
+      pot.StartBettingRound(static_cast<int16_t>(game.GetCurrentPlayer()->GetBettingPosition()), 3);
+      Go(kAnnounce, 0);
+      return;
     }
     case kAnnounce: {
-      const bool computer = IsComputer(game_.GetCurrentSeat());
-      if (computer) game_.GetCurrentPlayer()->ShowActionCaption(kCaptionThinking, 0);
-      game_.SetActing(true);
-      state_ = kDecide;
-      return Ticks(computer ? 5 * speed_ : 0);
+      const bool computer = IsComputer(game.GetCurrentSeat());
+      if (computer) game.GetCurrentPlayer()->ShowActionCaption(kCaptionThinking, 0);
+      game.SetActing(true);
+      Go(kDecide, computer ? 5 * speed_ : 0);
+      return;
     }
     case kDecide: {
       hand_.chosenAction = DecideHoldemTurn();
-      PokerPlayer& p = *game_.GetCurrentPlayer();
+      PokerPlayer& p = *game.GetCurrentPlayer();
       p.HideActionCaption();
       if (hand_.chosenAction != kHumanChooses) {
-        state_ = kComputerRemark;
-        return Ticks(0);
+        Go(kComputerRemark, 0);
+        return;
       }
       const int32_t button = SuggestedButton(hand_.humanAdvice);
       const int32_t raise = HoldemBetCap(), blindRound = hand_.boardCardsDealt == 0 ? 1 : 0;
-      choice_.Setup(game_, raise, blindRound, button);
-      dialogKept_ = show_ && show_->OpenPlayDialog(choice_, raise, blindRound, button);
-      state_ = kHumanTurn;
-      return Ticks(0);
+      OpenPlayDialog(raise, blindRound, button);
+      Go(kHumanTurn, 0);
+      return;
     }
     case kWaitDialog: {
-      const int32_t answer = dialogKept_ ? show_->PlayAnswer() : choice_.GetAnswer();
-      const int32_t action = AnsweredAction(answer, pot.CanCheck() != 0);
-      if (action == kHumanToChoose) return {HoldemWait::kHuman, 0};
+      const int32_t action = AnsweredAction(PlayAnswer(), pot.CanCheck() != 0);
+      if (action == kHumanToChoose) {
+        Go(kWaitDialog, 1);  // the dialog's answer is read at every step
+        return;
+      }
       hand_.chosenAction = action;
-      state_ = kCarryOut;
-      return Ticks(0);
+      Go(kCarryOut, 0);
+      return;
     }
     case kHumanTurn:
       ShowHumanHand();
-      hints_ = MakeHoldemHints(game_.GetGameType(), game_.GetBoardPlayer().GetHandSet());
+      hints_ = MakeHoldemHints(game.GetGameType(), game.GetBoardPlayer().GetHandSet());
       // The rule lines hold the hints for the page; the table does not show them.
-      if (show_) show_->ShowAdvice(hints_.page);
-      state_ = kWaitDialog;
-      return Ticks(0);
+      View().ShowAdvice(hints_.page);
+      Go(kWaitDialog, 0);
+      return;
     case kComputerRemark:
-      state_ = kCarryOut;
-      return TalkBeforeAction() ? Cue() : Ticks(0);
+      SetNextState(kCarryOut);
+      if (!TalkBeforeAction()) WakeAfter(0);  // on once the remark is spoken
+      return;
     case kCarryOut:
       CarryOutAction();
-      state_ = kFollowAnswer;
-      return Ticks(20);
+      Go(kFollowAnswer, 20);
+      return;
     case kFollowAnswer:
-      game_.SetActing(false);
-      if (hand_.potResult >= 0 && game_.SeatAtPosition(hand_.potResult) < 0) hand_.potResult = kRoundComplete;
+      game.SetActing(false);
+      if (hand_.potResult >= 0 && game.SeatAtPosition(hand_.potResult) < 0) hand_.potResult = kRoundComplete;
       if (hand_.potResult == kRoundComplete) {
-        state_ = kRoundEnd;
+        Go(kRoundEnd, 0);
       } else if (hand_.potResult == kOnePlayerLeft) {
-        state_ = kFirstEndState + kEndUncontested;
+        Go(kUncontested, 0);
       } else if (hand_.potResult == kNoMoreBetting) {
-        state_ = kReturnBet;
+        Go(kReturnBet, 0);
       } else {
-        game_.SetCurrentSeat(game_.SeatAtPosition(hand_.potResult));
-        state_ = kAnnounce;
+        game.SetCurrentSeat(game.SeatAtPosition(hand_.potResult));
+        Go(kAnnounce, 0);
       }
-      return Ticks(0);
+      return;
     case kReturnBet: {
       int32_t dollars = 0;
-      const int32_t seat = ReturnUncalledBet(game_, dollars);
-      if (seat >= 0 && show_) show_->OnChipsToSeat(seat, dollars);
+      const int32_t seat = ReturnUncalledBet(game, dollars);
+      if (seat >= 0) View().OnChipsToSeat(seat, dollars);
       hand_.bettingClosed = 1;
-      state_ = kRoundEnd;
-      return Ticks(4);
+      Go(kRoundEnd, 4);
+      return;
     }
     case kRoundEnd:
       if (hand_.boardCardsDealt >= kHoldemRiver) {
         hand_.firstPotPending = 1;
-        state_ = kFirstEndState + kEndLevelStart;
+        Go(kLevelStart, kTicksPerSecond);
       } else {
-        state_ = kBoardCard;
+        Go(kBoardCard, kTicksPerSecond);
       }
-      return Ticks(kTicksPerSecond);
+      return;
     default:  // kBoardCard: the board's next card
-      for (int32_t seat = 0; seat < kSeatCount; ++seat) game_.GetPlayer(seat)->HideActionCaption();
-      game_.DealCard(game_.GetBoardPlayer(), true);
+      for (int32_t seat = 0; seat < kSeatCount; ++seat) game.GetPlayer(seat)->HideActionCaption();
+      game.DealCard(game.GetBoardPlayer(), true);
       ++hand_.boardCardsDealt;
       if (hand_.boardCardsDealt == 3) Record(kRecordFlop, -1);
-      state_ = hand_.boardCardsDealt < 3 ? kBoardCard : kOpenRound;
-      return Cue();
+      SetNextState(hand_.boardCardsDealt < 3 ? kBoardCard : kOpenRound);
+      return;
   }
 }
 

@@ -3,50 +3,50 @@
 
 #include "poker/game/HandDeal.h"
 #include "poker/holdem/HoldemHand.h"
-#include "poker/holdem/HoldemSteps.h"
+#include "poker/holdem/HoldemStates.h"
 #include "poker/players/HoldemDecisions.h"
 
 namespace poker {
 
-using namespace holdemstep;
+using namespace holdemstate;
 
-HoldemStep HoldemHand::DealState(int32_t state) {
+void HoldemHand::EnterDealState(int32_t state) {
+  PokerGame& game = Game();
   switch (state) {
-    case kDealSeats: {
-      game_.ClearTable(true);
+    case kDealSeats:
+      speed_ = View().GetPlaySpeed();
+      game.ClearTable(true);
       hand_ = HoldemHandState{};
-      hand_.playersInHand = DealInPlayers(game_, [](int32_t seat) { Decisions().seats[seat].newHand = -1; });
+      hand_.playersInHand = DealInPlayers(game, [](int32_t seat) { Decisions().seats[seat].newHand = -1; });
       hand_.playersNotFolded = hand_.playersInHand;
       if (hand_.playersInHand < 2) {
-        state_ = kDealDone;
-        return Ticks(0);
+        Go(kDealDone, 0);
+        return;
       }
-      game_.RotateButton();
+      game.RotateButton();
       hand_.dealRound = 0;
       FirstSeatAfterDealer(-1);
       seatsDealt_ = 0;
-      state_ = kDealShuffle;
-      return Ticks(0);
-    }
+      Go(kDealShuffle, 0);
+      return;
     case kDealShuffle:
-      game_.GetDeck().Shuffle();
-      if (show_) show_->PlayShuffleSound();
-      state_ = kDealBooks;
-      return Cue();
+      game.GetDeck().Shuffle();
+      View().PlaySound(PokerSound::kShuffle);
+      SetNextState(kDealBooks);
+      return;
     case kDealBooks:
-      game_.GetPotManager().Init(static_cast<int16_t>(hand_.playersInHand));
-      state_ = kDealHoleCard;
-      return Ticks(0);
+      game.GetPotManager().Init(static_cast<int16_t>(hand_.playersInHand));
+      Go(kDealHoleCard, 0);
+      return;
     case kDealHoleCard: {
-      if (DealDownCardInTurn(game_, hand_.playersInHand, seatsDealt_)) ++hand_.dealRound;
-      const int32_t rounds = game_.GetGameType() == kTexasHoldem ? 2 : 4;
-      state_ = hand_.dealRound < rounds ? kDealHoleCard : kDealDone;
-      return Cue();
+      if (DealDownCardInTurn(game, hand_.playersInHand, seatsDealt_)) ++hand_.dealRound;
+      const int32_t rounds = game.GetGameType() == kTexasHoldem ? 2 : 4;
+      SetNextState(hand_.dealRound < rounds ? kDealHoleCard : kDealDone);
+      return;
     }
     default:  // kDealDone: the deal is over; the play begins
-      dealing_ = false;
-      state_ = kPlayStart;
-      return Ticks(0);
+      Go(kPlayStart, 0);
+      return;
   }
 }
 
@@ -54,14 +54,16 @@ HoldemStep HoldemHand::DealState(int32_t state) {
 // the given play state (-1: dealt in at all). Answers nothing; when no seat
 // qualifies the current seat stays where it is.
 void HoldemHand::FirstSeatAfterDealer(int32_t wantedState) {
-  int32_t seat = game_.GetDealer();
+  PokerGame& game = Game();
+  int32_t seat = game.GetDealer();
   for (int32_t i = 0; i < kSeatCount; ++i) {
     seat = (seat + 1) % kSeatCount;
-    const int32_t playing = game_.GetPlayer(seat)->IsPlaying();
+    const int32_t playing = game.GetPlayer(seat)->IsPlaying();
     if (wantedState < 0 ? playing != kNotPlaying : playing == wantedState) {
-      game_.SetCurrentSeat(seat);
+      game.SetCurrentSeat(seat);
       return;
     }
   }
 }
+
 }  // namespace poker

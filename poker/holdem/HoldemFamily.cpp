@@ -1,7 +1,6 @@
 #include "poker/holdem/HoldemFamily.h"
 
 #include "poker/holdem/HoldemHand.h"
-#include "poker/holdem/HoldemScript.h"
 
 namespace poker {
 
@@ -12,14 +11,15 @@ constexpr int32_t kMostSteps = 20000;
 }  // namespace
 
 HandOutcome PlayHoldemHand(PokerGame& game) {
-  HoldemHand hand(game);
+  HoldemHand hand;
+  PokerHandView quiet;
+  hand.SetSkipWaits(true);
+  hand.Begin(game, quiet);
   for (int32_t step = 0; step < kMostSteps; ++step) {
-    const HoldemStep next = hand.Advance();
-    if (next.wait == HoldemWait::kDone) return {hand.GetState().playersInHand >= 2, hand.WentToShowdown()};
-    if (next.wait == HoldemWait::kHuman && hand.GetChoice().IsOpen()) {
-      BettingChoice& choice = hand.GetChoice();
-      if (!choice.Press(choice.GetSuggested())) choice.Press(kCheckCallButton);
+    if (BettingChoice* choice = hand.OpenPlayChoice()) {
+      if (!choice->Press(choice->GetSuggested())) choice->Press(kCheckCallButton);
     }
+    if (!hand.Step()) return {hand.GetHand().playersInHand >= 2, hand.HadShowdown()};
   }
   return {false, false};
 }

@@ -1,4 +1,4 @@
-// A hold'em hand's values and board hints, its stepping and the opponent
+// A hold'em hand's values and board hints, its states' parts and the opponent
 // statistics; its deal, betting rounds and showdown have files of their own.
 
 #include "poker/holdem/HoldemHand.h"
@@ -7,12 +7,12 @@
 #include "poker/analysis/HoldemAnalysis.h"
 #include "poker/analysis/OmahaAnalysis.h"
 #include "poker/eval/HandEvaluator.h"
-#include "poker/holdem/HoldemSteps.h"
+#include "poker/holdem/HoldemStates.h"
 #include "poker/players/HoldemDecisions.h"
 
 namespace poker {
 
-using namespace holdemstep;
+using namespace holdemstate;
 
 namespace {
 
@@ -75,32 +75,32 @@ HoldemHints MakeHoldemHints(int32_t gameType, const CardSet& board) {
   return h;
 }
 
-HoldemHand::HoldemHand(PokerGame& game, HoldemTableShow* show, TableSpeaker* speaker)
-    : game_(game), show_(show), speaker_(speaker) {}
-
-HoldemStep HoldemHand::Advance() {
-  if (done_) return {HoldemWait::kDone, 0};
-  if (dealing_) return DealState(state_);
-  return state_ >= kFirstEndState ? EndState(state_) : PlayState(state_);
+void HoldemHand::EnterState(int32_t state) {
+  if (state < kPlayStart) {
+    EnterDealState(state);
+  } else if (state < kLevelStart) {
+    EnterPlayState(state);
+  } else {
+    EnterEndState(state);
+  }
 }
 
-bool HoldemHand::IsComputer(int32_t seat) const { return IsComputerSeat(game_, seat); }
-
-bool HoldemHand::Say(int32_t seat, TalkRemark remark) { return SayRemark(speaker_, seat, remark); }
+bool HoldemHand::IsComputer(int32_t seat) const { return IsComputerSeat(Game(), seat); }
 
 // --- The opponent statistics ---
 
 void HoldemHand::Record(int32_t moment, int32_t subjectSeat) {
-  const int32_t type = game_.GetGameType();
+  PokerGame& game = Game();
+  const int32_t type = game.GetGameType();
   const OpponentBlock block = BlockOf(type);
   const auto players = static_cast<int16_t>(hand_.playersInHand);
   for (int32_t o = 0; o < kSeatCount; ++o) {
-    if (!game_.IsPresent(o)) continue;
-    PokerPlayer& observer = *game_.GetPlayer(o);
+    if (!game.IsPresent(o)) continue;
+    PokerPlayer& observer = *game.GetPlayer(o);
     for (int32_t s = 0; s < kSeatCount; ++s) {
       const auto seat = static_cast<int16_t>(s);
       if (moment == kRecordDeal || moment == kRecordFlop) {
-        if (!game_.IsPresent(s) || game_.GetPlayer(s)->IsPlaying() != kInHand) continue;
+        if (!game.IsPresent(s) || game.GetPlayer(s)->IsPlaying() != kInHand) continue;
       } else if (s != subjectSeat) {
         continue;
       }
@@ -129,5 +129,7 @@ void HoldemHand::Record(int32_t moment, int32_t subjectSeat) {
     }
   }
 }
+
+std::unique_ptr<PokerFamilyScript> MakeHoldemScript() { return std::make_unique<HoldemHand>(); }
 
 }  // namespace poker

@@ -8,12 +8,12 @@
 #include "poker/analysis/OmahaAnalysis.h"
 #include "poker/eval/HandEvaluator.h"
 #include "poker/holdem/HoldemHand.h"
-#include "poker/holdem/HoldemSteps.h"
+#include "poker/holdem/HoldemStates.h"
 #include "poker/players/HoldemDecisions.h"
 
 namespace poker {
 
-using namespace holdemstep;
+using namespace holdemstate;
 
 namespace {
 
@@ -26,30 +26,23 @@ constexpr SplitRules kOmahaSplit{kNoOmahaLow, false};
 
 }  // namespace
 
-HoldemStep HoldemHand::EndState(int32_t state) {
-  const HandEndStep step = RunHandEnd(game_, *this, state - kFirstEndState);
-  if (step.done) {
-    done_ = true;
-    return {HoldemWait::kDone, 0};
-  }
-  state_ = kFirstEndState + step.next;
-  return step.ticks == kWaitForView ? Cue() : Ticks(step.ticks);
-}
+void HoldemHand::EnterEndState(int32_t state) { EnterHandEnd(*this, kLevelStart, state); }
 
 void HoldemHand::HideCaptionsForShowdown() {
-  for (int32_t seat = 0; seat < kSeatCount; ++seat) game_.GetPlayer(seat)->HideActionCaption();
+  for (int32_t seat = 0; seat < kSeatCount; ++seat) Game().GetPlayer(seat)->HideActionCaption();
 }
 
 void HoldemHand::ShowHand(int16_t position) {
-  const int32_t seat = game_.SeatAtPosition(position);
+  PokerGame& game = Game();
+  const int32_t seat = game.SeatAtPosition(position);
   if (seat < 0) return;
-  PokerPlayer& p = *game_.GetPlayer(seat);
-  PotManager& pot = game_.GetPotManager();
+  PokerPlayer& p = *game.GetPlayer(seat);
+  PotManager& pot = game.GetPotManager();
   p.SortCards();
-  if (show_) show_->ShowCards(seat, true);
+  View().ShowCards(seat, true);
   const CardSet hole = p.GetHandSet();
-  const CardSet board = game_.GetBoardPlayer().GetHandSet();
-  const int32_t type = game_.GetGameType();
+  const CardSet board = game.GetBoardPlayer().GetHandSet();
+  const int32_t type = game.GetGameType();
   if (type == kTexasHoldem && Decisions().seats[seat].newHand == -1) {
     Decisions().seats[seat].startGroup = hole.GetCount() >= 2 ? HoldemStartingGroup(hole) : int16_t{1};
   }
@@ -74,22 +67,23 @@ void HoldemHand::ShowHand(int16_t position) {
 }
 
 void HoldemHand::PaySeat(int32_t position, int32_t units) {
-  const int32_t seat = game_.SeatAtPosition(position);
+  PokerGame& game = Game();
+  const int32_t seat = game.SeatAtPosition(position);
   if (seat < 0) return;
-  PokerPlayer& p = *game_.GetPlayer(seat);
-  p.AddMoney(units * game_.GetBetUnit());
+  PokerPlayer& p = *game.GetPlayer(seat);
+  p.AddMoney(units * game.GetBetUnit());
   p.OnMoneyChanged();
-  if (show_ && units > 0) show_->OnChipsToSeat(seat, units * game_.GetBetUnit());
+  if (units > 0) View().OnChipsToSeat(seat, units * game.GetBetUnit());
 }
 
 // The hand's end as the families share it, on the hand's talk code and comment seat.
 PotSettlement HoldemHand::Settlement() {
-  return PotSettlement(game_, kHoldemEndTalk, hand_.talkSituation, hand_.commentSeat, hand_.playersInHand,
+  return PotSettlement(Game(), kHoldemEndTalk, hand_.talkSituation, hand_.commentSeat, hand_.playersInHand,
                        hand_.firstPotPending != 0, [this](int32_t position, int32_t units) { PaySeat(position, units); });
 }
 
 void HoldemHand::PayShownLevel() {
-  if (game_.GetGameType() == kOmahaHiLo) {
+  if (Game().GetGameType() == kOmahaHiLo) {
     Settlement().PaySplitLevel(kOmahaSplit);
   } else {
     hand_.winnerPosition = Settlement().PayLevel(kHighSide);

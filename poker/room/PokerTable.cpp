@@ -250,6 +250,8 @@ void PokerTable::ReturnBets() {
     const int32_t bet = game_->GetAmountOnTable(s);
     if (bet > 0) game_->GetPlayer(s)->AddMoney(bet * game_->GetBetUnit());
   }
+  // Called off, the hand holds nothing of anyone's money any more.
+  game_->CloseHandMoney();
   script_.reset();
   ClearPot();
   Refresh();

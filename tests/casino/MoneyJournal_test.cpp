@@ -171,6 +171,129 @@ TEST_F(MoneyInPlayTest, SettledMoneyLeavesNothingInTheJournal) {
   EXPECT_TRUE(G().GetMoneyJournal().Entries().empty()) << "nothing is in play";
 }
 
+/// A person's seat at a poker table as the table keeps it: before each change
+/// of the bank, the wallet hears what the hand then holds of it (put in less
+/// paid back, below zero once the hand paid more than was put in).
+struct PokerSeatMoney {
+  PersonWallet& wallet;
+  int64_t heldCents = 0;
+  void Move(int32_t dollars) {  // into the bank (below zero: into the pot)
+    heldCents -= int64_t{dollars} * 100;
+    wallet.HoldAside(AsidePlace::kPokerPot, MoneyFromCents(heldCents), MakeMoney(dollars, 0));
+    wallet.AddMoney(MakeMoney(dollars, 0));
+  }
+  void Banked() {
+    heldCents = 0;
+    wallet.HoldAside(AsidePlace::kPokerPot, Money{}, Money{});
+  }
+};
+
+// A hand not finished is void: whatever it had taken or already paid, the next
+// start puts the person back to the bank they had before it, and says so; a
+// banked hand leaves nothing in the journal and nothing to return.
+TEST_F(MoneyInPlayTest, APokerHandCutShortPutsThePersonBackToTheBankBeforeIt) {
+  struct Case {
+    const char* what;
+    void (*play)(PokerSeatMoney& seat);
+    int32_t bankAfter;  // dollars in Ann's file after the restart
+    const char* told;   // what the notice says, or null for no notice
+  };
+  const Case cases[] = {
+      {"the ante in", [](PokerSeatMoney& s) { s.Move(-5); }, 100, "$5.00 back in Ann's bank"},
+      {"the bets in",
+       [](PokerSeatMoney& s) {
+         s.Move(-5);
+         s.Move(-10);
+         s.Move(-20);
+       },
+       100, "$35.00 back in Ann's bank"},
+      {"an uncalled bet returned", [](PokerSeatMoney& s) {
+         s.Move(-5);
+         s.Move(-20);
+         s.Move(20);
+       },
+       100, "$5.00 back in Ann's bank"},
+      {"one level paid, more than was put in",
+       [](PokerSeatMoney& s) {
+         s.Move(-5);
+         s.Move(-10);
+         s.Move(40);
+       },
+       100, "$25.00 won in a poker hand that was not finished taken back from Ann's bank"},
+      {"one level paid, less than was put in",
+       [](PokerSeatMoney& s) {
+         s.Move(-30);
+         s.Move(12);
+       },
+       100, "$18.00 back in Ann's bank"},
+      {"the hand banked",
+       [](PokerSeatMoney& s) {
+         s.Move(-5);
+         s.Move(-10);
+         s.Move(40);
+         s.Banked();
+       },
+       125, nullptr},
+      {"a hand lost and banked",
+       [](PokerSeatMoney& s) {
+         s.Move(-15);
+         s.Banked();
+       },
+       85, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(Folder() + kMoneyJournalFileName);
+    SeatAnn();
+    {
+      PersonWallet wallet(G(), "Ann");
+      PokerSeatMoney seat{wallet};
+      c.play(seat);
+      if (!c.told) {
+        EXPECT_TRUE(G().GetMoneyJournal().Entries().empty()) << "a banked hand leaves nothing journaled";
+      }
+    }
+    Crash();
+    EXPECT_EQ(LoadFile(1).bank.dollars, c.bankAfter);
+    EXPECT_EQ(LoadFile(1).bank.cents, 0);
+    if (c.told) {
+      ASSERT_EQ(notices_.size(), 1u);
+      EXPECT_NE(notices_[0].find(c.told), std::string::npos) << notices_[0];
+    } else {
+      EXPECT_TRUE(notices_.empty());
+    }
+    Crash();
+    EXPECT_EQ(LoadFile(1).bank.dollars, c.bankAfter) << "returned again on the next start";
+    EXPECT_TRUE(notices_.empty());
+  }
+}
+
+// A crash between the journal and the bank's save: the hand's winnings were
+// journaled but the bank on disk is still the one before the payment.
+TEST(MoneyJournalFiles, AHandsWinningsComeBackOutWhicheverFileIsNewer) {
+  MoneyJournal j;
+  const std::string folder = ::testing::TempDir() + "journal_poker/";
+  std::filesystem::create_directories(folder);
+  j.SetPath(folder + kMoneyJournalFileName);
+  // Bank $100: $15 in, then a level pays $40.
+  ASSERT_TRUE(j.Hold("user1.log", "Ann", AsidePlace::kPokerPot, 1500, 10000, -1500));
+  ASSERT_TRUE(j.Hold("user1.log", "Ann", AsidePlace::kPokerPot, -2500, 8500, 4000));
+  EXPECT_EQ(j.Entries()[0].RefundFor(12500), -2500) << "both written";
+  EXPECT_EQ(j.Entries()[0].RefundFor(8500), 1500) << "the payment not yet in the bank on disk";
+  EXPECT_FALSE(MoneyJournal(folder + kMoneyJournalFileName).Hold("user1.log", "Ann", AsidePlace::kMachine, -1, 1, 0))
+      << "a machine never holds less than nothing";
+  MoneyJournal again(folder + kMoneyJournalFileName);
+  ASSERT_TRUE(again.Load()) << "a hand's winnings read back";
+  EXPECT_EQ(again.Entries()[0].RefundFor(12500), -2500);
+  // Banked: nothing in play, the entry goes.
+  ASSERT_TRUE(j.Hold("user1.log", "Ann", AsidePlace::kPokerPot, 0, 12500, 0));
+  EXPECT_TRUE(j.Entries().empty());
+  EXPECT_FALSE(std::filesystem::exists(folder + kMoneyJournalFileName)) << "an empty journal is no file";
+  ASSERT_TRUE(again.Load());
+  EXPECT_TRUE(again.Entries().empty());
+  std::filesystem::remove_all(folder);
+}
+
 TEST(MoneyJournalFiles, WhicheverFileACrashLeftNewerTheRightAmountComesBack) {
   // The journal is written before the bank; a crash may leave either file
   // newer. Bank $100, $40 of credits bought: the journal says $40 in play with
@@ -185,7 +308,7 @@ TEST(MoneyJournalFiles, WhicheverFileACrashLeftNewerTheRightAmountComesBack) {
   const AsideEntry bought = j.Entries()[0];
   EXPECT_EQ(bought.RefundFor(6000), 4000) << "both written";
   EXPECT_EQ(bought.RefundFor(10000), 0) << "the bank not yet written: nothing had left it";
-  EXPECT_EQ(bought.RefundFor(7777), -1) << "a bank changed behind the journal's back returns nothing";
+  EXPECT_FALSE(bought.RefundFor(7777).has_value()) << "a bank changed behind the journal's back returns nothing";
   // A win into the credits changes no bank.
   ASSERT_TRUE(j.Hold("user1.log", "Ann", AsidePlace::kMachine, 5000, 6000, 0));
   EXPECT_EQ(j.Entries()[0].RefundFor(6000), 5000);
@@ -221,6 +344,7 @@ TEST(MoneyJournalFiles, ADamagedJournalKeepsWhatReadsAndReturnsNothingMadeUp) {
       {"no header", goodLine.substr(header.size()), false, 0},
       {"a file name outside the player files", header + "../x 1 1 0 0 1 0 Bo\n", false, 0},
       {"a negative amount in play", header + "user3.log 1 -5 0 0 1 0 Bo\n", false, 0},
+      {"a negative amount on a table's bets", header + "user3.log 1 0 0 -5 1 0 Bo\n", false, 0},
       {"an amount past any bank", header + "user3.log 1 99999999999999999 0 0 1 0 Bo\n", false, 0},
       {"a word for a number", header + "user3.log 1 ten 0 0 1 0 Bo\n", false, 0},
       {"no name", header + "user3.log 1 1 0 0 1 0\n", false, 0},
@@ -237,6 +361,12 @@ TEST(MoneyJournalFiles, ADamagedJournalKeepsWhatReadsAndReturnsNothingMadeUp) {
       EXPECT_EQ(out[0].RefundFor(10000), 2500) << c.what;
     }
   }
+  // A poker hand that had paid more than was put in holds less than nothing.
+  std::vector<AsideEntry> out;
+  ASSERT_TRUE(MoneyJournal::Decode(header + "user3.log 10000 0 -2500 0 7500 0 Bo Lee\n", &out));
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_EQ(out[0].RefundFor(10000), -2500);
+  EXPECT_EQ(out[0].RefundFor(7500), 0);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include "platform/system/Random.h"
 #include "poker/holdem/HoldemFamily.h"
 #include "poker/holdem/HoldemHand.h"
-#include "poker/holdem/HoldemScript.h"
+#include "poker/holdem/HoldemStates.h"
 #include "poker/players/HoldemDecisions.h"
 #include "tests/poker/holdem/HoldemTest_support.h"
 #include "tests/poker/players/HomeGameTest_support.h"
@@ -44,25 +44,54 @@ struct Table {
   Table& operator=(const Table&) = delete;
 };
 
-// Steps the hand until it waits for the human or ends.
-HoldemWait RunUntilHuman(HoldemHand& hand) {
-  for (int32_t i = 0; i < 20000; ++i) {
-    const HoldemStep step = hand.Advance();
-    if (step.wait == HoldemWait::kHuman || step.wait == HoldemWait::kDone) return step.wait;
+// A hand stepped by the test, one state a step; waits are skipped. `view`
+// sees what the hand shows (the quiet base when none is given).
+struct Hand {
+  HoldemHand script;
+  PokerHandView quiet;
+  Hand(PokerGame& game, PokerHandView* view = nullptr) {
+    script.SetSkipWaits(true);
+    script.Begin(game, view ? *view : quiet);
   }
-  return HoldemWait::kTicks;
-}
+  /// One state; false once the hand is over.
+  bool Step() { return script.Step(); }
+  /// Steps until the hand waits for the human's answer (true) or ends (false).
+  bool RunUntilHuman() {
+    for (int32_t i = 0; i < 20000; ++i) {
+      if (!script.Step()) return false;
+      if (WaitsForHuman()) return true;
+    }
+    return false;
+  }
+  bool WaitsForHuman() { return script.GetState() == holdemstate::kWaitDialog && script.OpenPlayChoice(); }
+  /// Steps to the end; the human presses the suggested button, and `onStep`
+  /// hears every state entered.
+  template <typename OnStep>
+  void Finish(OnStep onStep) {
+    for (int32_t i = 0; i < 100000; ++i) {
+      if (BettingChoice* c = script.OpenPlayChoice()) {
+        if (!c->Press(c->GetSuggested())) c->Press(kCheckCallButton);
+      }
+      if (!script.Step()) return;
+      onStep(script.GetState());
+    }
+    ADD_FAILURE() << "the hand never ended";
+  }
+  void Finish() {
+    Finish([](int32_t) {});
+  }
+};
 
 TEST(HoldemHand, DealsHoleCardsAndSeatsOnlyThoseWhoCanPay) {
   for (const int32_t type : kGames) {
     Table t(type, 9, 4);
     t.purses[1] = Purse(Money{1, 0});  // exactly one bet unit: dealt in
     t.purses[2] = Purse(Money{0, 0});  // less: sits the hand out
-    HoldemHand hand(t.game);
-    while (hand.Advance().wait != HoldemWait::kDone && t.game.GetBoardPlayer().GetCardCount() == 0) {
+    Hand hand(t.game);
+    while (hand.Step() && t.game.GetBoardPlayer().GetCardCount() == 0) {
     }
     const int32_t holeCards = type == kTexasHoldem ? 2 : 4;
-    EXPECT_EQ(hand.GetState().playersInHand, 3);
+    EXPECT_EQ(hand.script.GetHand().playersInHand, 3);
     EXPECT_EQ(t.game.GetPlayer(2)->IsPlaying(), kNotPlaying);
     EXPECT_EQ(t.game.GetPlayer(2)->GetBettingPosition(), -1);
     EXPECT_EQ(t.game.GetPlayer(2)->GetCardCount(), 0);
@@ -84,22 +113,21 @@ TEST(HoldemHand, BlindsHeadsUpAndAtAFullerTable) {
   {
     // Two players: the one after the dealer posts the whole early bet; the dealer acts first.
     Table t(kTexasHoldem, 4, 2);
-    HoldemHand hand(t.game);
-    while (t.game.GetPotManager().GetPot() == 0 && hand.Advance().wait != HoldemWait::kDone) {
+    Hand hand(t.game);
+    while (t.game.GetPotManager().GetPot() == 0 && hand.Step()) {
     }
     const int32_t dealer = t.game.GetDealer();
     const int32_t blind = 1 - dealer;
     EXPECT_EQ(t.purses[blind].GetMoney().dollars, 1000 - t.game.GetEarlyBet());
     EXPECT_EQ(t.game.GetPlayer(blind)->GetActionLine1().text.empty(), false);
-    hand.Advance();
+    hand.Step();
     EXPECT_EQ(t.game.GetCurrentSeat(), dealer);
   }
   {
     // Three or more: a blind of half the early bet, then a blind raise up to it.
     Table t(kTexasHoldem, 4, 5);
-    HoldemHand hand(t.game);
-    while (t.game.GetPotManager().GetPot() < t.game.GetBlind() + t.game.GetEarlyBet() &&
-           hand.Advance().wait != HoldemWait::kDone) {
+    Hand hand(t.game);
+    while (t.game.GetPotManager().GetPot() < t.game.GetBlind() + t.game.GetEarlyBet() && hand.Step()) {
     }
     const int32_t first = (t.game.GetDealer() + 1) % 5;
     const int32_t second = (first + 1) % 5;
@@ -112,25 +140,28 @@ TEST(HoldemHand, BlindsHeadsUpAndAtAFullerTable) {
 // The human's turn: the choice opens with the advised button, the board hints
 // fill the tutorial page, and the answer carries out the action.
 TEST(HoldemHand, TheHumanDecidesInThePlayDialog) {
-  struct Show : HoldemTableShow {
+  struct Show : PokerHandView {
     int opened = 0;
+    BettingChoice* dialog = nullptr;
     std::string page;
-    bool OpenPlayDialog(const BettingChoice&, int32_t, int32_t, int32_t) override {
+    void OpenPlayDialog(BettingChoice& choice) override {
       ++opened;
-      return false;
+      dialog = &choice;
     }
     void ShowAdvice(const std::string& text) override { page = text; }
   };
   for (const int32_t type : kGames) {
     Table t(type, 21, 3, true);
     Show show;
-    HoldemHand hand(t.game, &show);
-    ASSERT_EQ(RunUntilHuman(hand), HoldemWait::kHuman);
+    Hand hand(t.game, &show);
+    ASSERT_TRUE(hand.RunUntilHuman());
     EXPECT_EQ(t.game.GetCurrentSeat(), kHumanSeat);
-    BettingChoice& choice = hand.GetChoice();
+    ASSERT_NE(hand.script.OpenPlayChoice(), nullptr);
+    BettingChoice& choice = *hand.script.OpenPlayChoice();
     ASSERT_TRUE(choice.IsOpen());
     EXPECT_EQ(show.opened, 1);
-    const int32_t advice = hand.GetState().humanAdvice;
+    EXPECT_EQ(show.dialog, &choice);
+    const int32_t advice = hand.script.GetHand().humanAdvice;
     const int32_t advised = advice == kFold ? kFoldButton : advice == kCheck || advice == kCall ? kCheckCallButton
                                                                                                 : kRaiseOpenButton;
     if (advised != kRaiseOpenButton || choice.IsRaiseEnabled()) {
@@ -138,26 +169,31 @@ TEST(HoldemHand, TheHumanDecidesInThePlayDialog) {
     }
     const HoldemHints expected = MakeHoldemHints(type, t.game.GetBoardPlayer().GetHandSet());
     EXPECT_EQ(show.page, expected.page);
+    EXPECT_EQ(hand.script.GetHints().page, expected.page);
     EXPECT_FALSE(show.page.empty());
     EXPECT_TRUE(t.game.GetPlayer(kHumanSeat)->GetHandCaption().shown);
     // No answer yet: the hand keeps waiting.
-    EXPECT_EQ(hand.Advance().wait, HoldemWait::kHuman);
-    EXPECT_EQ(hand.Advance().wait, HoldemWait::kHuman);
+    EXPECT_TRUE(hand.Step());
+    EXPECT_TRUE(hand.WaitsForHuman());
+    EXPECT_TRUE(hand.Step());
+    EXPECT_TRUE(hand.WaitsForHuman());
+    EXPECT_EQ(show.opened, 1) << "the dialog opens once a turn";
     ASSERT_TRUE(choice.Press(kFoldButton));
-    hand.Advance();
-    hand.Advance();
+    hand.Step();
+    hand.Step();
     EXPECT_EQ(t.game.GetPlayer(kHumanSeat)->IsPlaying(), kFoldedPlaying);
-    EXPECT_EQ(RunUntilHuman(hand), HoldemWait::kDone);
+    EXPECT_FALSE(hand.RunUntilHuman());
+    EXPECT_TRUE(hand.script.IsFinished());
   }
   // With no more than the call left, the raise offered is 0.
   Table t(kTexasHoldem, 21, 3, true, 1000);
-  HoldemHand hand(t.game);
-  ASSERT_EQ(RunUntilHuman(hand), HoldemWait::kHuman);
+  Hand hand(t.game);
+  ASSERT_TRUE(hand.RunUntilHuman());
   const int32_t toCall = t.game.GetPotManager().GetAmountToCall();
   t.purses[kHumanSeat] = Purse(Money{toCall, 0});
-  EXPECT_EQ(hand.HoldemBetCap(), 0);
+  EXPECT_EQ(hand.script.HoldemBetCap(), 0);
   t.purses[kHumanSeat] = Purse(Money{toCall + 3, 0});
-  EXPECT_EQ(hand.HoldemBetCap(), 3);
+  EXPECT_EQ(hand.script.HoldemBetCap(), 3);
 }
 
 TEST(HoldemHand, BoardHintsForTheGames) {
@@ -197,7 +233,7 @@ TEST(HoldemHand, BoardHintsForTheGames) {
 // without an all-in (one pot level), each seat's payout is its share of the pot
 // by the best hands (and the best eight-or-better lows in hi-lo), and the
 // closing remark's situation is the one the outcome calls for.
-struct Judge : HoldemTableShow {
+struct Judge : PokerHandView {
   PokerGame* game = nullptr;
   bool atShowdown = false;
   bool singleLevel = false;
@@ -205,7 +241,7 @@ struct Judge : HoldemTableShow {
   std::array<int32_t, kSeatCount> before{};  // when the first hand is shown
   HoldemHandState hand;                       // as the hand ended
   std::string log;
-  void OnAction(int32_t seat, int32_t action, const PotManager& pot) override {
+  void OnAction(int32_t seat, int32_t action, const PotManager& pot) {
     char line[160];
     std::snprintf(line, sizeof line, "seat %d act %d toCall %d money %d pot %d board %d\n", seat, action,
                   pot.GetAmountToCall(), game->GetPlayer(seat)->GetMoney(), pot.GetPot(),
@@ -329,11 +365,15 @@ HandOutcome JudgedHand(PokerGame& game) {
   gJudge->captured = false;
   for (int32_t s = 0; s < kSeatCount; ++s) gJudge->start[s] = game.GetPlayer(s)->GetMoney();
   gJudge->log.clear();
-  HoldemHand hand(game, gJudge);
-  while (hand.Advance().wait != HoldemWait::kDone) {
-  }
-  gJudge->hand = hand.GetState();
-  return {hand.GetState().playersInHand >= 2, hand.WentToShowdown()};
+  Hand hand(game, gJudge);
+  hand.Finish([&](int32_t state) {
+    // A computer's action is chosen and not yet carried out: the books as they stand.
+    if (state == holdemstate::kComputerRemark) {
+      gJudge->OnAction(game.GetCurrentSeat(), hand.script.GetHand().chosenAction, game.GetPotManager());
+    }
+  });
+  gJudge->hand = hand.script.GetHand();
+  return {hand.script.GetHand().playersInHand >= 2, hand.script.HadShowdown()};
 }
 
 Tally* gTally = nullptr;
@@ -479,10 +519,15 @@ TEST(HoldemHand, ShowdownsPayTheBestHandsAndSplitTheHalves) {
 
 // The remarks spoken after the hand's last action: the closing line. Its speaker
 // and situation follow the outcome the payout left (who comments, on what).
-struct Listener : HoldemTableShow, TableSpeaker {
+struct Listener : PokerHandView {
   std::vector<std::pair<int32_t, int32_t>> spoken;  // seat, situation
   void Speak(int32_t seat, const TalkLine& line) override { spoken.emplace_back(seat, line.situation); }
-  void OnAction(int32_t, int32_t, const PotManager&) override { spoken.clear(); }
+  /// Plays the hand to its end; each action carried out starts the listening again.
+  void Listen(Hand& hand) {
+    hand.Finish([this](int32_t state) {
+      if (state == holdemstate::kCarryOut) spoken.clear();
+    });
+  }
 };
 
 bool SaysOneOf(int32_t situation, std::initializer_list<TalkRemark> remarks) {
@@ -500,14 +545,12 @@ TEST(HoldemHand, TheClosingRemarkFitsTheOutcome) {
     Table t(type, 33, 4, true);
     for (int32_t n = 0; n < 150; ++n) {
       Listener listener;
-      HoldemHand hand(t.game, &listener, &listener);
-      for (HoldemWait w = hand.Advance().wait; w != HoldemWait::kDone; w = hand.Advance().wait) {
-        if (w == HoldemWait::kHuman && hand.GetChoice().IsOpen()) hand.GetChoice().Press(hand.GetChoice().GetSuggested());
-      }
+      Hand hand(t.game, &listener);
+      listener.Listen(hand);
       if (listener.spoken.empty()) continue;
       ASSERT_EQ(listener.spoken.size(), 1u);
       const auto [seat, situation] = listener.spoken.back();
-      const HoldemHandState& h = hand.GetState();
+      const HoldemHandState& h = hand.script.GetHand();
       ++heard;
       if (h.commentSeat != kHumanSeat) {
         EXPECT_EQ(seat, h.commentSeat);
@@ -601,11 +644,9 @@ TEST(HoldemHand, TheTournamentsLastHandClosesWithItsWinner) {
     for (int32_t n = 1; n <= 5; ++n) {
       t.game.SetTournamentHand(n);
       Listener listener;
-      HoldemHand hand(t.game, &listener, &listener);
-      for (HoldemWait w = hand.Advance().wait; w != HoldemWait::kDone; w = hand.Advance().wait) {
-        if (w == HoldemWait::kHuman && hand.GetChoice().IsOpen()) hand.GetChoice().Press(hand.GetChoice().GetSuggested());
-      }
-      const HoldemHandState& h = hand.GetState();
+      Hand hand(t.game, &listener);
+      listener.Listen(hand);
+      const HoldemHandState& h = hand.script.GetHand();
       if (n <= 4) {
         EXPECT_LT(h.tournamentWinnerSeat, 0) << "hand " << n;
         if (h.talkSituation == kTalkTournamentLead && !listener.spoken.empty()) {
@@ -631,6 +672,63 @@ TEST(HoldemHand, TheTournamentsLastHandClosesWithItsWinner) {
   }
   EXPECT_GT(humanWon + computerWon, 6);
   EXPECT_GT(computerWon, 0);
+}
+
+// The person's purse, hearing what the hand holds of its money before each
+// change of it.
+struct TellingPurse : Purse {
+  using Purse::Purse;
+  int32_t tellings = 0;
+  Money held{};
+  Money heardBank{};  // the bank when it was last told, before the change
+  bool heldWithChange = true;  // every telling came with the change it goes with
+  void HoldAside(AsidePlace place, Money h, Money change) override {
+    EXPECT_EQ(place, AsidePlace::kPokerPot);
+    ++tellings;
+    held = h;
+    heardBank = GetMoney();
+    pendingChange = change;
+  }
+  void AddMoney(Money delta) override {
+    if (!(delta == pendingChange)) heldWithChange = false;
+    pendingChange = Money{};
+    Purse::AddMoney(delta);
+  }
+  Money pendingChange{};
+};
+
+// Whatever state a hand is in, the person's bank plus what the hand holds of it
+// is the bank before the hand (the bank a crash puts back), the hand holding
+// less than nothing once a level paid more than was put in; the banked hand
+// holds nothing. In the room the wallet writes what it hears beside the player
+// file (a money journal).
+TEST(HoldemHand, AtEveryStateTheHandHoldsWhatThePersonPutInLessWhatCameBack) {
+  int32_t paidMoreThanPut = 0, states = 0;
+  for (const int32_t type : kGames) {
+    Table t(type, 61, 5, true, 400);
+    TellingPurse human(Money{400, 0});
+    t.game.SeatPlayer(kHumanSeat, kHumanPlayer, 100, &human);
+    for (int32_t n = 0; n < 60 && human.GetMoney().dollars >= t.game.GetLateBet(); ++n) {
+      SCOPED_TRACE(n);
+      const Money start = human.GetMoney();
+      human.tellings = 0;
+      Hand hand(t.game);
+      hand.Finish([&](int32_t state) {
+        ++states;
+        if (state == holdemstate::kHandOver) return;
+        EXPECT_EQ(MoneyAdd(human.GetMoney(), human.held), start) << "state " << state;
+        if (MoneyToCents(human.held) < 0) ++paidMoreThanPut;
+      });
+      EXPECT_TRUE(human.heldWithChange) << "told with another change than the one made";
+      EXPECT_FALSE(t.game.GetHandMoney(kHumanSeat).HandOpen());
+      if (human.tellings > 0) {
+        EXPECT_EQ(human.held, Money{}) << "the banked hand holds nothing";
+        EXPECT_EQ(human.heardBank, human.GetMoney()) << "banked with nothing still to change";
+      }
+    }
+  }
+  EXPECT_GT(paidMoreThanPut, 0) << "no hand paid the person a level before its end";
+  EXPECT_GT(states, 1000);
 }
 
 TEST(HoldemHand, MoneyStaysTogetherOverAThousandHands) {

@@ -9,6 +9,7 @@
 
 #include "poker/holdem/HoldemFamily.h"
 #include "poker/holdem/HoldemHand.h"
+#include "poker/holdem/HoldemStates.h"
 #include "poker/players/PokerDecision.h"
 
 namespace poker::test {
@@ -20,11 +21,11 @@ struct Counts {
   double Share(int kind) const { return Total() ? static_cast<double>(byKind[kind]) / Total() : 0.0; }
 };
 
-struct Watcher : HoldemTableShow {
+struct Watcher : PokerHandView {
   PokerGame* game = nullptr;
   std::array<Counts, 11> byPersonality{};
   int64_t illegal = 0;
-  void OnAction(int32_t seat, int32_t action, const PotManager& pot) override {
+  void OnAction(int32_t seat, int32_t action, const PotManager& pot) {
     const bool canCheck = pot.CanCheck() != 0;
     const bool legal = (action == kCheck || action == kBet) ? canCheck
                        : action == kCall                    ? !canCheck
@@ -39,10 +40,17 @@ struct Watcher : HoldemTableShow {
 Watcher* gWatcher = nullptr;
 HandOutcome WatchedHand(PokerGame& game) {
   gWatcher->game = &game;
-  HoldemHand hand(game, gWatcher);
-  while (hand.Advance().wait != HoldemWait::kDone) {
+  HoldemHand hand;
+  hand.SetSkipWaits(true);
+  hand.Begin(game, *gWatcher);
+  for (int32_t i = 0; i < 100000; ++i) {
+    if (!hand.Step()) return {hand.GetHand().playersInHand >= 2, hand.HadShowdown()};
+    // The action is chosen and not yet carried out: the books as they stand.
+    if (hand.GetState() == holdemstate::kComputerRemark) {
+      gWatcher->OnAction(game.GetCurrentSeat(), hand.GetHand().chosenAction, game.GetPotManager());
+    }
   }
-  return {hand.GetState().playersInHand >= 2, hand.WentToShowdown()};
+  return {};
 }
 
 void PlayTenThousandHands(int32_t type) {

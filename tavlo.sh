@@ -9,7 +9,8 @@ PACKAGES=(build-essential cmake ninja-build pkg-config libsdl2-dev libpng-dev
           libgtest-dev libgmock-dev googletest libbenchmark-dev clang libclang-rt-14-dev
           python3 libfluidsynth-dev fluid-soundfont-gm sox chromium
           ffmpeg libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev xvfb
-          openbox xdotool)
+          openbox xdotool
+          libasio-dev libsqlite3-dev libpq-dev postgresql)
 BUILD=${TAVLO_BUILD_DIR:-build}
 
 install_missing() {

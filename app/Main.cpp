@@ -21,17 +21,22 @@
 #include "platform/host/sdl/SdlHost.h"
 #include "platform/resources/PngImage.h"
 #include "platform/resources/ResourceAudit.h"
+#include "platform/system/StartupValues.h"
+#include "net/proto/Protocol.h"
 
 namespace {
 
 void PrintUsage(std::FILE* to) {
   std::fprintf(to,
                "usage: tavlo-casino [--headless] [--script FILE] [--report-missing FILE] [-startNetGame]\n"
+               "                    [--server HOST:PORT]\n"
                "  --headless       run without a display: in-memory screen, virtual clock\n"
                "  --script FILE    drive the headless program from FILE (see README)\n"
                "  --report-missing FILE\n"
                "                   write every resource asked for and not found to FILE at exit\n"
                "  -startNetGame    start on the casino floor for internet play\n"
+               "  --server HOST:PORT\n"
+               "                   the table server for internet play (else the NetServer setting)\n"
                "  --version        print the version and exit\n"
                "  --help           print this text and exit\n");
 }
@@ -109,6 +114,14 @@ int main(int argc, char** argv) {
       script = argv[++i];
     } else if (arg == "--report-missing" && i + 1 < argc) {
       reportMissing = argv[++i];
+    } else if (arg == net::kServerOption && i + 1 < argc) {
+      std::string host;
+      uint16_t port = 0;
+      if (!net::ParseServerAddress(argv[++i], &host, &port)) {
+        std::fprintf(stderr, "tavlo-casino: --server wants HOST:PORT\n");
+        return 2;
+      }
+      Startup().netServer = argv[i];
     } else if (arg == "--help" || arg == "-h") {
       PrintUsage(stdout);
       return 0;

@@ -35,6 +35,9 @@ struct StartupValues {
   int32_t dataOnHardDisk = 0;
   /// 9000 when started with "-startNetGame", else 0.
   int32_t autoReturnRoom = 0;
+  /// The table server named with "--server HOST:PORT"; empty: the "NetServer"
+  /// setting names it (the validation library reads it).
+  std::string netServer;
 };
 
 /// The one set of start-up values.

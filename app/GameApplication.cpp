@@ -9,6 +9,7 @@
 #include "casino/help/HelpTopics.h"
 #include "framework/controls/MBDialog.h"
 #include "games/keno/KenoTicketsDialog.h"
+#include "net/NetHooks.h"
 #include "platform/host/WinMessages.h"
 #include "platform/runtime/Window.h"
 #include "platform/sound/Sounder.h"
@@ -56,9 +57,11 @@ void InstallShellHooks() {
   poker::InstallHoldemFamily();
   poker::InstallDrawFamily();
   poker::InstallStudFamily();
+  netplay::InstallSessionHooks();
 }
 
 void RemoveShellHooks() {
+  netplay::RemoveSessionHooks();
   faces::RemoveFaceHooks();
   SetRoomDialogs(nullptr);
   GetHouseDialogs().SetSignInDialogs(nullptr);
@@ -78,6 +81,8 @@ int32_t GameApplication::Run() {
   game->UpdateFillScreenCheck(window_->IsFullScreen() ? 1 : 0);
   game->Play();
   sounder_.reset();
+  // A session still open ends while the game it restores exists.
+  netplay::RemoveSessionHooks();
   delete game;
   StopServices();
   RemoveShellHooks();

@@ -7,6 +7,7 @@
 
 #include "app/GameApplication.h"
 #include "app/RoomTable.h"
+#include "casino/CasinoRoom.h"
 #include "casino/Game.h"
 #include "framework/qorRoom.h"
 #include "platform/host/Host.h"
@@ -21,8 +22,12 @@ class RoomTableTest : public ::testing::Test {
     folder_ = std::make_unique<harness::TempProgramFolder>("room_table");
     app_ = std::make_unique<harness::HarnessApplication>(false);
     game_ = std::make_unique<Game>();
+    // A room that tells the player something (the network waiting room finds
+    // no internet features in a test's folder) is answered at once.
+    CasinoRoom::SetMessageBoxHook([](const char*, const char*, uint32_t) { return 1; });
   }
   void TearDown() override {
+    CasinoRoom::SetMessageBoxHook(nullptr);
     game_.reset();
     app_.reset();
     folder_.reset();
@@ -42,7 +47,7 @@ class RoomTableTest : public ::testing::Test {
 
 TEST(RoomTable, ListsEveryRoomOfTheProgramOnce) {
   const std::set<int32_t> expected = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12,
-                                      9000, 9002, 9004, 9006, 9008, 9014};
+                                      9000, 9002, 9004, 9006, 9008, 9010, 9014};
   std::set<int32_t> listed;
   for (size_t i = 0; i < kRoomTableSize; ++i) {
     EXPECT_TRUE(listed.insert(kRoomTable[i].number).second) << "room " << kRoomTable[i].number << " twice";
@@ -69,7 +74,7 @@ TEST_F(RoomTableTest, ARoomTheTableLacksChangesNothing) {
   const int32_t first = game_->GetCurrentRoom();
   qorRoom* room = game_->GetRoom();
   ASSERT_NE(room, nullptr);
-  for (int32_t unknown : {13, 42, 8999, 9001, 9010, 65535}) {
+  for (int32_t unknown : {13, 42, 8999, 9001, 9012, 65535}) {
     game_->RequestRoom(unknown);
     EXPECT_EQ(game_->GetRequestedRoom(), -1) << unknown;
     RunTicks(2);

@@ -3,7 +3,7 @@
 // their length, checks each against the size table and the rate limit, hands
 // the rest to the server or its table, and writes what is sent to it in order.
 
-#include <asio.hpp>
+#include "server/Asio.h"
 
 #include <array>
 #include <chrono>

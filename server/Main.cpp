@@ -6,7 +6,7 @@
 
 #include <unistd.h>
 
-#include <asio.hpp>
+#include "server/Asio.h"
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>

@@ -3,7 +3,7 @@
 // the first table of its game and stake with a free seat (or opens one), and
 // keeps the bank store's writer. Each table runs on a strand of its own.
 
-#include <asio.hpp>
+#include "server/Asio.h"
 
 #include <cstdint>
 #include <map>
@@ -26,9 +26,11 @@ struct ServerOptions {
   uint16_t port = 0;
   /// Milliseconds a seat has for a decision before it counts as missed.
   int decisionMs = 15'000;
-  /// Frames a client may send per second, and the burst it may save up.
-  double framesPerSecond = 40;
-  double frameBurst = 80;
+  /// Frames a client may send per second, and the burst it may save up: well
+  /// above an honest client at the fastest table (the ledger table settles a
+  /// round as soon as the store has committed the last), far below a flood.
+  double framesPerSecond = 200;
+  double frameBurst = 400;
   /// Frames or bytes waiting for a client that does not read before it is cut off.
   size_t outboxFrames = 4096;
   size_t outboxBytes = 2 * 1024 * 1024;

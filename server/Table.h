@@ -3,7 +3,7 @@
 // the players' own messages relayed under their rules, per-recipient sending,
 // and the decision timer. A game's table derives from it and plays its rounds.
 
-#include <asio.hpp>
+#include "server/Asio.h"
 
 #include <array>
 #include <chrono>

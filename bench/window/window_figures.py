@@ -3,7 +3,8 @@
 
 Starts a virtual X server (Xvfb) with a window manager (openbox), starts the
 real program with a fresh player folder, watches the screen from before the
-start to find when the first picture that is not black appears, reads the
+start to find when the first picture that is not black appears inside the
+game's window (the window manager's frame does not count), reads the
 program's own log for its first present, then drives it with the mouse and
 keys (xdotool) from the first choice screen through signing in to the casino
 floor, to the blackjack table (idle and during a round) and by the Games menu
@@ -59,29 +60,55 @@ def start_xvfb():
 
 
 class ScreenWatch(threading.Thread):
-    """Grabs the screen about 100 times a second (as fast as the machine lets
-    it), the middle half of it shrunk to 16x9 pixels, so that the window
-    manager's frame does not count, and notes when it first shows something
-    that is not black."""
+    """Grabs the whole screen about 100 times a second (as fast as the machine
+    lets it), shrunk to a grid of 10x10-pixel cells, and keeps every grab of the
+    first seconds with its time, so that once the game's window is known the
+    first picture the game showed inside it can be found: the window manager's
+    frame and the desktop around the window do not count."""
+
+    CELL = 10
+    KEEP_SECONDS = 20
 
     def __init__(self, display):
         super().__init__(daemon=True)
+        self.cols, self.rows = SCREEN_W // self.CELL, SCREEN_H // self.CELL
         self.grabber = subprocess.Popen(
             ["ffmpeg", "-loglevel", "error", "-f", "x11grab", "-draw_mouse", "0", "-framerate", "100",
-             "-video_size", f"{SCREEN_W}x{SCREEN_H}", "-i", display, "-vf", "crop=iw/2:ih/2,scale=16:9", "-f", "rawvideo",
-             "-pix_fmt", "rgb24", "-fps_mode", "passthrough", "-flush_packets", "1", "-"], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
-        self.first_lit = None
+             "-video_size", f"{SCREEN_W}x{SCREEN_H}", "-i", display, "-vf", f"scale={self.cols}:{self.rows}:flags=area",
+             "-f", "rawvideo", "-pix_fmt", "gray", "-fps_mode", "passthrough", "-flush_packets", "1", "-"],
+            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        self.grabs = []  # (time, bytes), the first KEEP_SECONDS only
         self.frames = 0
+        self.lock = threading.Lock()
 
     def run(self):
-        size = 16 * 9 * 3
+        size = self.cols * self.rows
+        started = time.monotonic()
         while True:
             data = self.grabber.stdout.read(size)
             if len(data) < size:
                 return
-            self.frames += 1
-            if self.first_lit is None and max(data) > 24:
-                self.first_lit = time.monotonic()
+            now = time.monotonic()
+            with self.lock:
+                self.frames += 1
+                if now - started < self.KEEP_SECONDS:
+                    self.grabs.append((now, data))
+
+    def first_lit(self, left, top, width, height, after):
+        """The time of the first grab at or after `after` in which a cell wholly
+        inside the rectangle (screen pixels) is not black, or None."""
+        c0, r0 = -(-left // self.CELL), -(-top // self.CELL)
+        c1, r1 = (left + width) // self.CELL, (top + height) // self.CELL
+        with self.lock:
+            grabs = list(self.grabs)
+        for at, data in grabs:
+            if at < after:
+                continue
+            for r in range(r0, min(r1, self.rows)):
+                row = data[r * self.cols + c0:r * self.cols + min(c1, self.cols)]
+                if row and max(row) > 24:
+                    return at
+        return None
 
     def stop(self):
         self.grabber.terminate()
@@ -136,6 +163,13 @@ class Game:
     def geometry(self):
         values = dict(re.findall(r"(\w+)=(\d+)", self.xdotool("getwindowgeometry", "--shell", self.window)))
         return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
+
+    def client_area(self):
+        """The screen rectangle (left, top, width, height) the game's picture fills."""
+        wx, wy, ww, wh = self.geometry()
+        scale = min(ww / PICTURE_W, wh / PICTURE_H)
+        w, h = int(PICTURE_W * scale), int(PICTURE_H * scale)
+        return wx + (ww - w) // 2, wy + (wh - h) // 2, w, h
 
     def at(self, x, y):
         """Screen coordinates of picture pixel (x, y): the picture is scaled to fit, centred."""
@@ -202,14 +236,17 @@ def main():
     game = Game(exe, data, display, home)
     try:
         game.find_window()
-        deadline = time.monotonic() + 30
-        while watch.first_lit is None and time.monotonic() < deadline:
-            time.sleep(0.01)
-        first_lit = (watch.first_lit - game.started) * 1000 if watch.first_lit else None
+        # The movie fades in from black: this one waits for the game's picture,
+        # inside its window, to light up.
+        first_lit = None
+        deadline = time.monotonic() + 10
+        while first_lit is None and time.monotonic() < deadline:
+            time.sleep(0.1)
+            first_lit = watch.first_lit(*game.client_area(), after=game.started)
+        first_lit = (first_lit - game.started) * 1000 if first_lit else None
         rows.append(("start to the first frame presented (its log)", f"{game.logged_ms('First frame')} ms"))
         rows.append(("start to the movie's first picture (its log)", f"{game.logged_ms('Movie.s first picture')} ms"))
-        # The movie fades in from black: this one waits for its picture to light up.
-        rows.append(("start to the first non-black picture", f"{first_lit:.0f} ms" if first_lit else "none"))
+        rows.append(("start to the first non-black picture in the window", f"{first_lit:.0f} ms" if first_lit else "none"))
         cpu, rss = game.sample(args.sample)
         rows.append(("intro movie playing", f"{cpu:.1f}% of a core, {rss:.0f} MB"))
         # A click ends the movie; then the first choice screen: the casino.

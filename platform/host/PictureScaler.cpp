@@ -4,6 +4,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace host {
 
 namespace {
@@ -15,6 +19,49 @@ inline uint32_t Mix(uint32_t a, uint32_t b, int weight) {
   const uint32_t redBlue = (((a & 0xFF00FFu) * keep + (b & 0xFF00FFu) * take) >> 8) & 0xFF00FFu;
   const uint32_t green = (((a & 0x00FF00u) * keep + (b & 0x00FF00u) * take) >> 8) & 0x00FF00u;
   return redBlue | green;
+}
+
+#if defined(__SSE2__)
+/// Mix() of four pixel pairs at once, each channel widened to 16 bits: with
+/// keep + take = 256 no product or sum leaves them, so the result is Mix()'s to
+/// the bit. `keep` and `take` hold each pixel's weight in all four of its lanes.
+inline __m128i MixFour(__m128i a, __m128i b, __m128i keepLow, __m128i takeLow, __m128i keepHigh, __m128i takeHigh) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i low = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(a, zero), keepLow),
+                                                   _mm_mullo_epi16(_mm_unpacklo_epi8(b, zero), takeLow)), 8);
+  const __m128i high = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(a, zero), keepHigh),
+                                                    _mm_mullo_epi16(_mm_unpackhi_epi8(b, zero), takeHigh)), 8);
+  return _mm_packus_epi16(low, high);
+}
+#endif
+
+/// out[i] = Mix(upper[i], lower[i], weight) | opaque for `count` pixels.
+void MixRows(const uint32_t* upper, const uint32_t* lower, int weight, uint32_t* out, int count) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i keep = _mm_set1_epi16(static_cast<short>(256 - weight));
+  const __m128i take = _mm_set1_epi16(static_cast<short>(weight));
+  const __m128i opaque = _mm_set1_epi32(static_cast<int>(kOpaque));
+  for (; i + 4 <= count; i += 4) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(upper + i));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lower + i));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_or_si128(MixFour(a, b, keep, take, keep, take), opaque));
+  }
+#endif
+  for (; i < count; ++i) out[i] = Mix(upper[i], lower[i], weight) | kOpaque;
+}
+
+/// out[i] = in[i] | opaque for `count` pixels.
+void OpaqueCopy(const uint32_t* in, uint32_t* out, int count) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i opaque = _mm_set1_epi32(static_cast<int>(kOpaque));
+  for (; i + 4 <= count; i += 4) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_or_si128(a, opaque));
+  }
+#endif
+  for (; i < count; ++i) out[i] = in[i] | kOpaque;
 }
 }  // namespace
 
@@ -86,8 +133,7 @@ void PictureScaler::Scale(const uint32_t* source, int sourcePitch, const HostRec
   if (sameSize) {
     for (int y = top; y < bottom; ++y) {
       auto* out = const_cast<uint32_t*>(row(dest, destPitch, y));
-      const uint32_t* in = row(source, sourcePitch, y);
-      for (int x = left; x < right; ++x) out[x] = in[x] | kOpaque;
+      OpaqueCopy(row(source, sourcePitch, y) + left, out + left, right - left);
     }
     return;
   }
@@ -105,8 +151,31 @@ void PictureScaler::Scale(const uint32_t* source, int sourcePitch, const HostRec
     const int k = held[0] < held[1] ? 0 : 1;
     const uint32_t* in = row(source, sourcePitch, sourceRow);
     uint32_t* out = across[k].data();
-    for (int x = left; x < right; ++x) {
-      const Tap& tx = columns_[static_cast<size_t>(x)];
+    const Tap* taps = columns_.data();
+    int x = left;
+#if defined(__SSE2__)
+    for (; x + 4 <= right; x += 4) {
+      const Tap* t = taps + x;
+      const __m128i a = _mm_set_epi32(static_cast<int>(in[t[3].first]), static_cast<int>(in[t[2].first]),
+                                      static_cast<int>(in[t[1].first]), static_cast<int>(in[t[0].first]));
+      const __m128i b = _mm_set_epi32(static_cast<int>(in[t[3].second]), static_cast<int>(in[t[2].second]),
+                                      static_cast<int>(in[t[1].second]), static_cast<int>(in[t[0].second]));
+      // Each pixel's weight in the four lanes of its channels: pixels 0 and 1
+      // are the low half after widening, 2 and 3 the high.
+      const auto lanes = [](int w0, int w1) {
+        return _mm_set_epi16(static_cast<short>(w1), static_cast<short>(w1), static_cast<short>(w1),
+                             static_cast<short>(w1), static_cast<short>(w0), static_cast<short>(w0),
+                             static_cast<short>(w0), static_cast<short>(w0));
+      };
+      const __m128i takeLow = lanes(t[0].weight, t[1].weight), takeHigh = lanes(t[2].weight, t[3].weight);
+      const __m128i full = _mm_set1_epi16(256);
+      const __m128i mixed = MixFour(a, b, _mm_sub_epi16(full, takeLow), takeLow, _mm_sub_epi16(full, takeHigh), takeHigh);
+      // The spare byte is mixed too, where Mix() drops it: the rows' mix sets it.
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + (x - left)), mixed);
+    }
+#endif
+    for (; x < right; ++x) {
+      const Tap& tx = taps[x];
       out[x - left] = Mix(in[tx.first], in[tx.second], tx.weight);
     }
     held[k] = sourceRow;
@@ -118,9 +187,9 @@ void PictureScaler::Scale(const uint32_t* source, int sourcePitch, const HostRec
     const uint32_t* upper = filtered(ty.first);
     const uint32_t* lower = filtered(ty.second);
     if (ty.weight == 0) {
-      for (int i = 0; i < span; ++i) out[i] = upper[i] | kOpaque;
+      OpaqueCopy(upper, out, span);
     } else {
-      for (int i = 0; i < span; ++i) out[i] = Mix(upper[i], lower[i], ty.weight) | kOpaque;
+      MixRows(upper, lower, ty.weight, out, span);
     }
   }
 }

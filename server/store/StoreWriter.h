@@ -3,7 +3,7 @@
 // order, so a table hands a settled round over and goes on at once; the result
 // comes back on the executor the table names (its strand).
 
-#include <asio.hpp>
+#include "server/Asio.h"
 
 #include <condition_variable>
 #include <deque>

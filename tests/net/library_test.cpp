@@ -3,9 +3,14 @@
 // tavlo-tabled on 127.0.0.1 with a fresh store (SQLite, and PostgreSQL where it
 // is installed).
 
+#include <arpa/inet.h>
 #include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <fstream>
@@ -391,5 +396,86 @@ TEST_P(NetworkLibraryTest, TheTableIsOfferedToTheProgramOnItsOwnThread) {
 INSTANTIATE_TEST_SUITE_P(Backends, NetworkLibraryTest,
                          ::testing::Values(Backend{"sqlite", false}, Backend{"postgresql", true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+/// A server that says whatever the test wants, on 127.0.0.1 port 0.
+class FakeServer {
+ public:
+  FakeServer() {
+    listen_ = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(listen_, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    listen(listen_, 1);
+    socklen_t len = sizeof a;
+    getsockname(listen_, reinterpret_cast<sockaddr*>(&a), &len);
+    port_ = ntohs(a.sin_port);
+  }
+  ~FakeServer() {
+    if (peer_ >= 0) close(peer_);
+    close(listen_);
+  }
+  uint16_t Port() const { return port_; }
+  bool Accept() {
+    pollfd p{listen_, POLLIN, 0};
+    if (poll(&p, 1, kDeadlineMs) != 1) return false;
+    peer_ = accept(listen_, nullptr, nullptr);
+    return peer_ >= 0;
+  }
+  void Say(uint8_t type, const void* payload, size_t length, uint8_t from = 0) {
+    auto f = net::EncodeFrame(type, payload, length, from);
+    ASSERT_EQ(send(peer_, f.data(), f.size(), MSG_NOSIGNAL), ssize_t(f.size()));
+  }
+  void SayParams(uint8_t type, const net::ParamBuilder& p, uint8_t from = 0) {
+    const auto payload = p.Payload();
+    Say(type, payload.data(), payload.size(), from);
+  }
+  void SayRaw(const std::vector<uint8_t>& bytes) { send(peer_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+
+ private:
+  int listen_ = -1;
+  int peer_ = -1;
+  uint16_t port_ = 0;
+};
+
+TEST(NetClient, FramesFromTheServerAreCheckedAsClosely) {
+  FakeServer server;
+  net::NetClient client;
+  net::ConnectRequest r;
+  r.port = server.Port();
+  r.user = "Ann";
+  r.game = net::GameKind::kCraps;
+  ASSERT_TRUE(client.Connect(r));
+  ASSERT_TRUE(server.Accept());
+  net::ParamBuilder welcome;
+  welcome.AddInt("PLAYERNUM", 2);
+  welcome.Add("OPTION", "Craps $25");
+  welcome.Add("BANK", "-1");
+  server.SayParams(net::kWelcome, welcome);
+  ASSERT_TRUE(WaitFor([&] { return client.Status() == 1; }, kDeadlineMs));
+  EXPECT_EQ(client.MyNumber(), 2);
+
+  std::vector<uint8_t> wrong(sizeof(net::CrapsTableState) - 1, 0), right(sizeof(net::CrapsTableState), 0);
+  server.Say(net::kTableState, wrong.data(), wrong.size());           // a byte short
+  server.Say(net::kSeat, right.data(), sizeof(net::CrapsSeatRecord) + 4);  // no seat is that long
+  server.Say(0x7A, nullptr, 0);                                       // a type nobody sends
+  server.Say(net::kChatText, "x", 1, 9);                              // no player 9, and no NUL
+  server.Say(net::kTableState, right.data(), right.size(), 1);
+  uint8_t frame[1024];
+  ASSERT_TRUE(WaitFor([&] { return client.Peek(frame, 1024, 1) > 0; }, kDeadlineMs));
+  EXPECT_EQ(client.Recv(frame, 1024, 1), int(net::kFrameHeaderSize + right.size()));
+  EXPECT_EQ(frame[4], net::kTableState);
+  EXPECT_EQ(client.CheckForAny(), 1) << "nothing else was queued";
+  EXPECT_EQ(client.RefusedFromServer(), 4);
+
+  // A length the frame cannot hold ends the connection, read no further.
+  server.SayRaw({0x00, 0x10, 0x00, 0x00, net::kChatText});
+  ASSERT_TRUE(WaitFor([&] { return client.Status() < 0; }, kDeadlineMs));
+  EXPECT_EQ(client.StatusText(), "The connection to the table server was lost.");
+}
 
 }  // namespace

@@ -275,7 +275,9 @@ class RawClient {
 };
 
 TEST_F(TableServerTest, HostileClientsAreRefusedAndCountedWhileHonestOnesPlay) {
-  Start();
+  // The cheat below sits at the honest players' table and never answers: the
+  // table waits for it a short while only.
+  Start({"--decision-ms", "300"});
   auto honest1 = Bot("Honest1");
   auto honest2 = Bot("Honest2");
   std::atomic<bool> stop{false};

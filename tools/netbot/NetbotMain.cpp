@@ -92,7 +92,18 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  const Audit before = AskAudit(players[0]->Client());
+  // The audits go through a connection of their own, which no table asks to bet
+  // (its account is never filled), so it outlives the bots' seats.
+  net::NetClient auditor;
+  net::ConnectRequest a = base;
+  a.user = "nb" + std::to_string(getpid() % 100000) + "-audit";
+  a.game = net::GameKind::kLedger;
+  a.stake = 3;
+  if (!auditor.Connect(a)) {
+    std::fprintf(stderr, "netbot: %s\n", auditor.StatusText().c_str());
+    return 1;
+  }
+  const Audit before = AskAudit(auditor);
   const auto start = std::chrono::steady_clock::now();
   const auto deadline = start + std::chrono::seconds(timeout);
   std::atomic<int> failed{0};
@@ -106,11 +117,13 @@ int main(int argc, char** argv) {
         }
         bot->PumpWait(100);
       }
+      // A bot that has played its rounds leaves, so its table does not wait for it.
+      bot->Client().GiveUpSeat();
     });
   }
   for (auto& t : threads) t.join();
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  const Audit after = AskAudit(players[0]->Client());
+  const Audit after = AskAudit(auditor);
   long long settledSeen = 0;
   for (auto& p : players) settledSeen += p->RoundsSettled();
   std::printf("netbot: %d bots at %s played %lld rounds in %.1f s (%d stopped early)\n", bots, table.c_str(),
@@ -122,12 +135,13 @@ int main(int argc, char** argv) {
     std::printf("netbot: the store did not answer the audit\n");
     return 1;
   }
-  players[0]->Client().SendControl(net::kServerStats, net::ParamBuilder().Payload());
-  const auto stats = players[0]->Client().WaitControl(net::kServerStats, 10'000);
-  std::printf("netbot: the server settled %s rounds, voided %s, refused %s frames\n",
-              net::GetStringParameter(stats.data(), stats.size(), "SETTLED").c_str(),
-              net::GetStringParameter(stats.data(), stats.size(), "VOID").c_str(),
-              net::GetStringParameter(stats.data(), stats.size(), "REFUSED").c_str());
+  auditor.SendControl(net::kServerStats, net::ParamBuilder().Payload());
+  const auto stats = auditor.WaitControl(net::kServerStats, 10'000);
+  auto stat = [&](const char* name) { return net::GetStringParameter(stats.data(), stats.size(), name); };
+  std::printf("netbot: the server settled %s rounds, voided %s, ejected %s seats, refused %s frames "
+              "(%s out of turn, %s flooded, %s of a wrong size)\n",
+              stat("SETTLED").c_str(), stat("VOID").c_str(), stat("EJECTED").c_str(), stat("REFUSED").c_str(),
+              stat("OUTOFTURN").c_str(), stat("FLOODED").c_str(), stat("WRONGSIZE").c_str());
   const bool conserved = before.total == after.total && after.agrees;
   std::printf("netbot: money on the store: %s before, %s after, %lld rounds settled meanwhile: %s\n",
               Dollars(before.total).c_str(), Dollars(after.total).c_str(), after.rounds - before.rounds,

@@ -3,7 +3,10 @@
 #include <dlfcn.h>
 
 #include <cstdlib>
+#include <mutex>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/system/Debug.h"
 
@@ -14,8 +17,16 @@ namespace {
 /// The shared libraries by the major versions the headers were made for.
 std::string Soname(const char* name, int major) { return "lib" + std::string(name) + ".so." + std::to_string(major); }
 
+/// The functions with the libraries they come from, closed last loaded first.
+struct LoadedLibraries : MovieLibraries {
+  std::vector<void*> handles;
+  ~LoadedLibraries() {
+    for (auto h = handles.rbegin(); h != handles.rend(); ++h) dlclose(*h);
+  }
+};
+
 /// Loads every library and function; null (traced) on the first failure.
-MovieLibraries* Load() {
+std::shared_ptr<const MovieLibraries> Load() {
   // TAVLO_NO_MOVIE_LIBRARIES stands for a machine without them.
   if (const char* none = std::getenv("TAVLO_NO_MOVIE_LIBRARIES"); none && *none) {
     DebugPrint("Movie libraries: not looked for\n");
@@ -27,19 +38,19 @@ MovieLibraries* Load() {
       Soname("swscale", LIBSWSCALE_VERSION_MAJOR),     Soname("avcodec", LIBAVCODEC_VERSION_MAJOR),
       Soname("avformat", LIBAVFORMAT_VERSION_MAJOR),
   };
-  void* handles[std::size(libraries)] = {};
-  for (size_t i = 0; i < std::size(libraries); ++i) {
-    handles[i] = dlopen(libraries[i].c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!handles[i]) {
+  auto lib = std::make_shared<LoadedLibraries>();
+  for (const std::string& library : libraries) {
+    void* handle = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
       DebugPrint("Movie libraries: %s\n", dlerror());
       return nullptr;
     }
+    lib->handles.push_back(handle);
   }
-  auto* lib = new MovieLibraries();
   bool complete = true;
   const auto find = [&](auto& slot, const char* name) {
     void* found = nullptr;
-    for (void* h : handles) {
+    for (void* h : lib->handles) {
       if ((found = dlsym(h, name)) != nullptr) break;
     }
     if (!found) {
@@ -51,19 +62,45 @@ MovieLibraries* Load() {
 #define TAVLO_MOVIE_FUNCTION(name) find(lib->name, #name);
 #include "platform/host/sdl/MovieFunctions.inc"
 #undef TAVLO_MOVIE_FUNCTION
-  if (!complete) {
-    delete lib;
-    return nullptr;
-  }
+  if (!complete) return nullptr;
   return lib;
 }
 
+std::mutex gLock;
+/// The libraries while anyone holds them.
+std::weak_ptr<const MovieLibraries> gHeld;
+/// A preload's thread, and what it loaded until the next acquire takes it.
+std::thread gPreloader;
+std::shared_ptr<const MovieLibraries> gPreloaded;
+
 }  // namespace
 
-const MovieLibraries* LoadMovieLibraries() {
-  // Loaded once; the libraries stay for the rest of the run.
-  static const MovieLibraries* const libraries = Load();
-  return libraries;
+std::shared_ptr<const MovieLibraries> AcquireMovieLibraries() {
+  std::unique_lock<std::mutex> lock(gLock);
+  if (gPreloader.joinable()) {
+    std::thread preloader = std::move(gPreloader);
+    lock.unlock();
+    preloader.join();
+    lock.lock();
+  }
+  if (gPreloaded) {
+    gHeld = gPreloaded;
+    return std::move(gPreloaded);
+  }
+  if (std::shared_ptr<const MovieLibraries> held = gHeld.lock()) return held;
+  std::shared_ptr<const MovieLibraries> loaded = Load();
+  gHeld = loaded;
+  return loaded;
+}
+
+void PreloadMovieLibraries() {
+  std::lock_guard<std::mutex> lock(gLock);
+  if (gPreloader.joinable() || gPreloaded || !gHeld.expired()) return;
+  gPreloader = std::thread([] {
+    std::shared_ptr<const MovieLibraries> loaded = Load();
+    std::lock_guard<std::mutex> done(gLock);
+    gPreloaded = std::move(loaded);
+  });
 }
 
 }  // namespace host

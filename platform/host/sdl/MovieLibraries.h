@@ -1,8 +1,9 @@
 #pragma once
-// FFmpeg's libraries, loaded when the first movie is opened rather than when
-// the program starts: they and what they pull in are a large part of what a
-// program start maps, and only the intro movie needs them. A machine without
-// them plays no movie, as one without a movie device.
+// FFmpeg's libraries, loaded for a movie rather than when the program starts,
+// and let go when the last movie that holds them is closed: they and what they
+// pull in are a large part of what a program maps, and only the intro movie
+// needs them. A machine without them plays no movie, as one without a movie
+// device.
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -10,6 +11,8 @@ extern "C" {
 #include <libswresample/swresample.h>
 #include <libswscale/swscale.h>
 }
+
+#include <memory>
 
 namespace host {
 
@@ -21,7 +24,12 @@ struct MovieLibraries {
 };
 
 /// The loaded libraries, or null when one of them or one of their functions is
-/// missing (the reason is traced once). Loaded at the first call, then kept.
-const MovieLibraries* LoadMovieLibraries();
+/// missing (the reason is traced). Loaded when nobody holds them yet (or taken
+/// from a preload), closed when the last holder lets them go.
+std::shared_ptr<const MovieLibraries> AcquireMovieLibraries();
+
+/// Starts loading the libraries on a thread of its own, so that a movie about
+/// to be opened finds them ready; the next AcquireMovieLibraries takes them.
+void PreloadMovieLibraries();
 
 }  // namespace host

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstring>
+
 namespace host {
 
 namespace {
@@ -23,11 +25,16 @@ SDL_AudioSpec WantedSpec(int frames, SDL_AudioCallback callback, void* user) {
 
 }  // namespace
 
-std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(AudioSource* source,
-                                                     const AudioDeviceOptions& options) {
+/// The device the start-up probe opened, kept for the sound output's first open:
+/// closing a device waits for SDL's audio thread to end (most of a tenth of a
+/// second), which the start would otherwise pay twice.
+std::unique_ptr<SdlAudioDevice> gProbedDevice;
+
+std::unique_ptr<SdlAudioDevice> SdlAudioDevice::OpenFor(AudioSource* source, int frames) {
   if (!InitAudioSubsystem()) return nullptr;
   std::unique_ptr<SdlAudioDevice> device(new SdlAudioDevice(source, 0, SDL_GetCurrentAudioDriver()));
-  SDL_AudioSpec want = WantedSpec(options.bufferFrames, &SdlAudioDevice::Callback, device.get());
+  device->frames_ = frames;
+  SDL_AudioSpec want = WantedSpec(frames, &SdlAudioDevice::Callback, device.get());
   SDL_AudioSpec have;
   // No changes allowed: SDL converts our fixed format to the hardware's.
   const SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
@@ -36,25 +43,33 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(AudioSource* source,
   return device;
 }
 
-int SdlAudioDevice::ProbeBits() {
-  if (!InitAudioSubsystem()) return 0;
-  SDL_AudioSpec want;
-  SDL_zero(want);
-  want.freq = kAudioRate;
-  want.format = AUDIO_S16SYS;
-  want.channels = 1;
-  want.samples = 1024;
-  SDL_AudioSpec have;
-  // Let the device say which sample size it takes; without a callback nothing
-  // is ever played.
-  const SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FORMAT_CHANGE);
-  int bits = 0;
-  if (id != 0) {
-    bits = SDL_AUDIO_BITSIZE(have.format) >= 16 ? 16 : 8;
-    SDL_CloseAudioDevice(id);
+std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(AudioSource* source, const AudioDeviceOptions& options) {
+  if (std::unique_ptr<SdlAudioDevice> probed = std::move(gProbedDevice)) {
+    // Opened paused, so nothing has pulled from it yet.
+    if (probed->frames_ == options.bufferFrames) {
+      probed->source_ = source;
+      return probed;
+    }
   }
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  return bits;
+  return OpenFor(source, options.bufferFrames);
+}
+
+int SdlAudioDevice::ProbeBits() {
+  gProbedDevice.reset();
+  // Opened as the sound output will want it, and kept for it (paused, with no
+  // source, it is never asked for a frame).
+  gProbedDevice = OpenFor(nullptr, AudioDeviceOptions{}.bufferFrames);
+  if (gProbedDevice == nullptr) return 0;
+  // SDL converts our 16-bit frames for any device; where the driver tells the
+  // device's own format, an 8-bit one says so.
+  SDL_AudioSpec spec;
+  SDL_zero(spec);
+  char* name = nullptr;
+  if (SDL_GetDefaultAudioInfo(&name, &spec, 0) == 0) {
+    SDL_free(name);
+    if (spec.format != 0 && SDL_AUDIO_BITSIZE(spec.format) < 16) return 8;
+  }
+  return 16;
 }
 
 SdlAudioDevice::SdlAudioDevice(AudioSource* source, uint32_t id, const char* driver)
@@ -77,6 +92,10 @@ void SdlAudioDevice::Pause() {
 
 void SdlAudioDevice::Callback(void* self, uint8_t* stream, int bytes) {
   auto* device = static_cast<SdlAudioDevice*>(self);
+  if (device->source_ == nullptr) {
+    std::memset(stream, 0, static_cast<size_t>(bytes));
+    return;
+  }
   device->source_->Render(reinterpret_cast<int16_t*>(stream), bytes / kAudioFrameBytes);
 }
 

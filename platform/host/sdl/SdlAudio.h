@@ -15,7 +15,8 @@ class SdlAudioDevice : public AudioDevice {
   /// Opens the default output device (initialising SDL's audio subsystem for as
   /// long as the device lives). Null when there is none.
   static std::unique_ptr<SdlAudioDevice> Open(AudioSource* source, const AudioDeviceOptions& options);
-  /// 16, 8 or 0: what the default device offers at 22.05 kHz.
+  /// 16, 8 or 0: what the default device offers at 22.05 kHz. The device opened
+  /// to find out is kept (paused) for the next Open with the default buffer.
   static int ProbeBits();
 
   ~SdlAudioDevice() override;
@@ -27,12 +28,14 @@ class SdlAudioDevice : public AudioDevice {
 
  private:
   SdlAudioDevice(AudioSource* source, uint32_t id, const char* driver);
+  static std::unique_ptr<SdlAudioDevice> OpenFor(AudioSource* source, int frames);
   static void Callback(void* self, uint8_t* stream, int bytes);
 
   AudioSource* source_;
   uint32_t id_;
   const char* driver_;
   bool paused_ = true;
+  int frames_ = 0;
 };
 
 }  // namespace host

@@ -379,8 +379,9 @@ void SdlHost::PresentSurface(bool everything) {
 
 std::unique_ptr<MoviePlayer> SdlHost::OpenMovie(const std::string& path) {
   // Without FFmpeg's libraries there is no movie to play.
-  if (!LoadMovieLibraries()) return nullptr;
-  auto movie = std::make_unique<SdlMovie>(this);
+  std::shared_ptr<const MovieLibraries> libraries = AcquireMovieLibraries();
+  if (!libraries) return nullptr;
+  auto movie = std::make_unique<SdlMovie>(this, std::move(libraries));
   if (!movie->Open(path)) return nullptr;
   return movie;
 }

@@ -16,7 +16,7 @@ extern "C" {
 namespace host {
 
 namespace {
-/// FFmpeg's functions, once a movie device has been made.
+/// FFmpeg's functions while a movie device holds them.
 const MovieLibraries* ff = nullptr;
 constexpr int kWidth = SdlHost::kPictureWidth, kHeight = SdlHost::kPictureHeight;
 constexpr int kSoundRate = 22050;
@@ -76,10 +76,16 @@ struct SdlMovie::Decoder {
   }
 };
 
-SdlMovie::SdlMovie(SdlHost* host) : host_(host), d_(std::make_unique<Decoder>()) { ff = LoadMovieLibraries(); }
+SdlMovie::SdlMovie(SdlHost* host, std::shared_ptr<const MovieLibraries> libraries)
+    : host_(host), libraries_(std::move(libraries)), d_(std::make_unique<Decoder>()) {
+  ff = libraries_.get();
+}
 
 SdlMovie::~SdlMovie() {
   if (host_) host_->SetActiveMovie(nullptr, this);
+  // The decoder frees FFmpeg's objects through the functions; then they go.
+  d_.reset();
+  ff = nullptr;
 }
 
 bool SdlMovie::Open(const std::string& path) {

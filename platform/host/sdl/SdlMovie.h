@@ -13,10 +13,12 @@
 namespace host {
 
 class SdlHost;
+struct MovieLibraries;
 
 class SdlMovie : public MoviePlayer {
  public:
-  explicit SdlMovie(SdlHost* host);
+  /// Plays with `libraries` (loaded), which it holds until it is deleted.
+  SdlMovie(SdlHost* host, std::shared_ptr<const MovieLibraries> libraries);
   ~SdlMovie() override;
   /// Opens and checks the file; false when it has no picture stream that decodes.
   bool Open(const std::string& path);
@@ -38,6 +40,8 @@ class SdlMovie : public MoviePlayer {
   void ShowPicture();
 
   SdlHost* host_;
+  /// Declared before the decoder, so that it goes after it.
+  std::shared_ptr<const MovieLibraries> libraries_;
   std::unique_ptr<Decoder> d_;
   bool playing_ = false;
   bool ended_ = false;

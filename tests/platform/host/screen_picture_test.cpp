@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -135,6 +137,58 @@ TEST(PictureScaler, SameSizeIsACopyAndDoubleSizeFiltersLinearly) {
   EXPECT_EQ(blue(2), 191);  // 0.75
   EXPECT_EQ(blue(3), 255);
   EXPECT_EQ(big[0] >> 24, 0xffu) << "the spare byte is opaque";
+}
+
+/// One window pixel of the scaling worked out alone, channel by channel: the
+/// four picture pixels around its centre mixed across, then down, in 1/256ths.
+uint32_t ReferencePixel(const Frame& f, int width, int height, int x, int y) {
+  const auto tap = [](int i, int source, int scaled, int& first, int& second, int& weight) {
+    const double step = static_cast<double>(source) / scaled;
+    const double at = (i + 0.5) * step - 0.5;
+    first = second = std::clamp(static_cast<int>(std::floor(at)), 0, source - 1);
+    weight = 0;
+    if (at > 0 && at < source - 1) {
+      weight = static_cast<int>(std::lround((at - first) * 256));
+      second = first + 1;
+      if (weight == 256) first = second, weight = 0;
+    } else if (at >= source - 1) {
+      first = second = source - 1;
+    }
+  };
+  int c0, c1, wx, r0, r1, wy;
+  tap(x, 640, width, c0, c1, wx);
+  tap(y, 480, height, r0, r1, wy);
+  const auto at = [&](int r, int c) { return f.pixels[static_cast<size_t>(r) * 640 + c]; };
+  uint32_t out = 0xff000000u;
+  for (int shift = 0; shift < 24; shift += 8) {
+    const auto ch = [&](uint32_t p) { return static_cast<int>(p >> shift & 0xff); };
+    const int up = (ch(at(r0, c0)) * (256 - wx) + ch(at(r0, c1)) * wx) >> 8;
+    const int down = (ch(at(r1, c0)) * (256 - wx) + ch(at(r1, c1)) * wx) >> 8;
+    out |= static_cast<uint32_t>((up * (256 - wy) + down * wy) >> 8) << shift;
+  }
+  return out;
+}
+
+TEST(PictureScaler, EveryChannelOfEveryPixelIsTheFiltersToTheBit) {
+  // Random bytes in every channel and the spare byte; sizes and parts whose
+  // edges fall anywhere within a group of pixels the scaler works on together.
+  Frame frame(0);
+  uint32_t seed = 12345;
+  for (uint32_t& p : frame.pixels) p = seed = seed * 1103515245u + 12345u;
+  for (const auto& size : {std::pair{1440, 1080}, std::pair{1001, 751}, std::pair{643, 483}, std::pair{317, 238}}) {
+    PictureScaler s;
+    s.SetSizes(640, 480, size.first, size.second);
+    for (const HostRect part : {HostRect{0, 0, size.first, size.second}, HostRect{3, 5, 10, 9},
+                                HostRect{size.first - 7, size.second - 3, size.first, size.second}}) {
+      std::vector<uint32_t> out(static_cast<size_t>(s.Width()) * s.Height(), 0);
+      s.Scale(frame.pixels.data(), 640 * 4, part, out.data(), s.Width() * 4);
+      int wrong = 0;
+      for (int y = part.top; y < part.bottom; ++y)
+        for (int x = part.left; x < part.right; ++x)
+          if (out[static_cast<size_t>(y) * s.Width() + x] != ReferencePixel(frame, s.Width(), s.Height(), x, y)) ++wrong;
+      EXPECT_EQ(wrong, 0) << size.first << "x" << size.second << " part at " << part.left << "," << part.top;
+    }
+  }
 }
 
 TEST(PictureScaler, AnyPartComesOutAsInTheWholeAndTheReachCoversAChange) {

@@ -7,6 +7,8 @@
 #include "floor/Navigator.h"
 #include "games/keno/KenoRoom.h"
 #include "games/keno/KenoTicketsDialog.h"
+#include "net/NetHooks.h"
+#include "platform/host/WinMessages.h"
 #include "platform/runtime/Window.h"
 #include "platform/sound/Sounder.h"
 #include "platform/system/Services.h"
@@ -28,9 +30,11 @@ void InstallShellHooks() {
   poker::InstallHoldemFamily();
   poker::InstallDrawFamily();
   poker::InstallStudFamily();
+  netplay::InstallSessionHooks();
 }
 
 void RemoveShellHooks() {
+  netplay::RemoveSessionHooks();
   faces::RemoveFaceHooks();
   GetHouseDialogs().SetSignInDialogs(nullptr);
   GetHouseDialogs().SetKenoDialogs(nullptr);
@@ -49,6 +53,8 @@ int32_t GameApplication::Run() {
   game->UpdateFillScreenCheck(window_->IsFullScreen() ? 1 : 0);
   game->Play();
   sounder_.reset();
+  // A session still open ends while the game it restores exists.
+  netplay::RemoveSessionHooks();
   delete game;
   StopServices();
   RemoveShellHooks();

@@ -18,6 +18,7 @@
 #include "framework/qorRoom.h"
 #include "platform/system/Random.h"
 #include "app/InstanceLock.h"
+#include "app/ScriptServer.h"
 #include "app/Startup.h"
 #include "platform/host/Host.h"
 #include "platform/host/headless/HeadlessHost.h"
@@ -25,6 +26,7 @@
 #include "platform/resources/PngImage.h"
 #include "platform/resources/ResourceAudit.h"
 #include "platform/system/StartupValues.h"
+#include "net/NetHooks.h"
 #include "net/proto/Protocol.h"
 
 namespace {
@@ -169,7 +171,8 @@ int main(int argc, char** argv) {
             }
           },
           [](const std::string& name, int dollars) { return SeatScriptedPlayer(name, dollars); },
-          [](uint32_t seed) { ApplicationRandom().Seed(seed); }, SavedBankOf, ReadScriptPicture});
+          [](uint32_t seed) { ApplicationRandom().Seed(seed); }, SavedBankOf, ReadScriptPicture, &ScriptServer,
+          [] { return std::string(netplay::SessionState()); }});
     }
     headlessHost = h.get();
     host::Host::Install(std::move(h));
@@ -201,6 +204,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "tavlo-casino: cannot write %s\n", reportMissing.c_str());
     result = 1;
   }
+  StopScriptServer();
   host::Host::Uninstall();
   return result;
 }

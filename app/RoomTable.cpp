@@ -15,6 +15,8 @@
 #include "games/roulette/RouletteRoom.h"
 #include "games/slots/SlotsRoom.h"
 #include "games/videopoker/VPokerRoom.h"
+#include "net/LedgerVELK.h"
+#include "net/RoomVELK.h"
 #include "netpoker/KIVRoomPoker.h"
 #include "poker/room/PokerRoom.h"
 
@@ -49,7 +51,8 @@ const RoomTableEntry kRoomTable[] = {
     {kRoomIntroMovie, "intro movie", &BuildIntroRoom},
     {kRoomEndScreen, "end screen", &BuildEndRoom},
     {kRoomCredits, "credits", &BuildCreditsRoom},
-    {kRoomNetworkWaiting, "network waiting room", nullptr},
+    {kRoomNetworkWaiting, "network waiting room", &BuildNetworkWaitingRoom},
+    {kRoomNetTestTable, "test table", &BuildNetTestRoom},
     {kRoomFirstChoice, "first choice", &BuildFirstChoiceRoom},
 };
 

@@ -163,6 +163,17 @@ void Game::Step() {
   }
 }
 
+namespace {
+void (*g_sessionEnder)() = nullptr;
+}  // namespace
+
+void Game::SetSessionEnder(void (*ender)()) { g_sessionEnder = ender; }
+
+void Game::EndInternetSession() {
+  if (g_sessionEnder) g_sessionEnder();
+  internet_ = 0;
+}
+
 void Game::RequestRoom(int32_t room) {
   // A number the room table does not know leads to the casino floor.
   if (room >= 0 && room_ != nullptr && !HasRoom(room)) {

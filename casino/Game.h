@@ -104,6 +104,10 @@ class Game : public qorGame {
   /// Internet mode: set by the session while it exists.
   void SetInternetMode(int32_t on) { internet_ = on; }
   int32_t IsInternetMode() const { return internet_; }
+  /// Ends the internet session, if one exists, with what the shell installed
+  /// (the offline records and the display come back as they were).
+  static void SetSessionEnder(void (*ender)());
+  void EndInternetSession();
   static void SetCharacterTypeQuery(CharacterTypeQuery query);
   void SetFileErrorReporter(FileErrorReporter reporter) { fileErrorReporter_ = std::move(reporter); }
   /// Where the game's notices go (caption, text) instead of a message box.

@@ -23,6 +23,8 @@ inline constexpr int32_t kRoomSpeechTest = 12;
 inline constexpr int32_t kRoomCasinoFloor = 9000;
 inline constexpr int32_t kRoomCredits = 9006;
 inline constexpr int32_t kRoomNetworkWaiting = 9008;
+/// The table server's test table, reached from the network waiting room.
+inline constexpr int32_t kRoomNetTestTable = 9010;
 inline constexpr int32_t kRoomFirstChoice = 9014;
 
 /// The game rooms are 0..11; the rest are the casino's special places.

@@ -43,6 +43,8 @@ const int32_t* Room0::GetAmbientOrder() { return g_ambientOrder; }
 int32_t Room0::GetAmbientIndex() { return g_ambientIndex; }
 
 Room0::Room0() {
+  // The floor is always offline: a session still open here ends first.
+  if (Game* g = GetCasinoGame(); g != nullptr && g->IsInternetMode()) g->EndInternetSession();
   g_floor = this;
   SetBackgroundAudioHook(OnBackgroundAudio);
   const Game* g = GetCasinoGame();

@@ -158,6 +158,8 @@ int32_t RoomEnd::SplashFor(int32_t stored) {
 }
 
 RoomEnd::RoomEnd() {
+  // An internet session ends before the splash is shown.
+  if (Game* g = GetCasinoGame(); g != nullptr && g->IsInternetMode()) g->EndInternetSession();
   IniFile* ini = Settings();
   int32_t n = ini ? ini->GetInt(kSplashKey, 0) : 0;
   if (n < 0 || n >= floorres::kEndSplashCount) n = 0;

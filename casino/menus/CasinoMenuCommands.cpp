@@ -227,8 +227,8 @@ void CasinoPopUpMenu::DoExitCommand(int32_t command) {
     game->RequestRoom(kRoomNetworkWaiting);
     return;
   }
-  RefuseMenuCommand(command, "the internet session");
-  game->SetInternetMode(0);
+  // "Leave Network": the session ends, so the floor is not turned back here.
+  game->EndInternetSession();
   game->RequestRoom(kRoomCasinoFloor);
 }
 

@@ -73,6 +73,9 @@ class Host {
   virtual uint64_t Milliseconds() = 0;
   /// Sleeps (the headless clock simply moves on).
   virtual void Sleep(uint32_t ms) = 0;
+  /// While on, the clock keeps pace with the wall clock (a clock of its own
+  /// would otherwise run ahead of a server's); the window's clock always does.
+  virtual void FollowWallClock(bool /*on*/) {}
 
   // --- machine ------------------------------------------------------------
   virtual ScreenInfo GetScreen() = 0;

@@ -28,8 +28,12 @@ class RoomTableTest : public ::testing::Test {
     folder_ = std::make_unique<harness::TempProgramFolder>("room_table");
     app_ = std::make_unique<harness::HarnessApplication>(false);
     game_ = std::make_unique<Game>();
+    // A room that tells the player something (the network waiting room finds
+    // no internet features in a test's folder) is answered at once.
+    CasinoRoom::SetMessageBoxHook([](const char*, const char*, uint32_t) { return 1; });
   }
   void TearDown() override {
+    CasinoRoom::SetMessageBoxHook(nullptr);
     game_.reset();
     app_.reset();
     folder_.reset();
@@ -49,7 +53,7 @@ class RoomTableTest : public ::testing::Test {
 
 TEST(RoomTable, ListsEveryRoomOfTheProgramOnce) {
   const std::set<int32_t> expected = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12,
-                                      9000, 9002, 9004, 9006, 9008, 9014};
+                                      9000, 9002, 9004, 9006, 9008, 9010, 9014};
   std::set<int32_t> listed;
   for (size_t i = 0; i < kRoomTableSize; ++i) {
     EXPECT_TRUE(listed.insert(kRoomTable[i].number).second) << "room " << kRoomTable[i].number << " twice";
@@ -96,7 +100,7 @@ TEST_F(RoomTableTest, ARoomTheTableLacksBuildsTheCasinoFloor) {
   // Past the intro (no movie device here) to the first-choice screen, which stays.
   RunTicks(10);
   ASSERT_NE(game_->GetCurrentRoom(), kRoomCasinoFloor);
-  for (int32_t unknown : {13, 42, 8999, 9001, 9010, 65535}) {
+  for (int32_t unknown : {13, 42, 8999, 9001, 9012, 65535}) {
     SCOPED_TRACE(unknown);
     game_->RequestRoom(kRoomBlackjack);
     RunTicks(2);

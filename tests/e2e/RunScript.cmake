@@ -33,9 +33,14 @@ if(NOT rc EQUAL 0)
   message(FATAL_ERROR "${SCRIPT}: the program exited with ${rc}")
 endif()
 # A script may go on after a restart: NAME.restart runs next in the same folder,
-# so what the first run saved is what the second finds.
+# so what the first run saved is what the second finds. NAME.restart-args holds
+# the second start's command line (one argument a line, "-startNetGame").
 if(EXISTS ${dir}/${name}.restart)
-  execute_process(COMMAND ${EXE} --headless --script ${dir}/${name}.restart
+  set(restart_args)
+  if(EXISTS ${dir}/${name}.restart-args)
+    file(STRINGS ${dir}/${name}.restart-args restart_args REGEX "^[^#]")
+  endif()
+  execute_process(COMMAND ${EXE} --headless --script ${dir}/${name}.restart ${restart_args}
                   WORKING_DIRECTORY ${WORK} RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "${dir}/${name}.restart: the program exited with ${rc}")

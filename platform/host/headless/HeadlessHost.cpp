@@ -2,11 +2,19 @@
 
 #include <sys/sysinfo.h>
 
+#include <chrono>
+#include <thread>
+
 #include "platform/host/PngWriter.h"
 
 namespace host {
 
 HeadlessHost::HeadlessHost() = default;
+
+void HeadlessHost::Sleep(uint32_t ms) {
+  clockMs_ += ms;
+  if (wallClock_) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
 
 bool HeadlessHost::LoadScript(const std::string& path, std::string& error) {
   return script_.LoadFile(path, error);

@@ -32,7 +32,9 @@ class HeadlessHost : public Host {
   const char* Name() const override { return "headless"; }
   bool IsHeadless() const override { return true; }
   uint64_t Milliseconds() override { return clockMs_; }
-  void Sleep(uint32_t ms) override { clockMs_ += ms; }
+  void Sleep(uint32_t ms) override;
+  void FollowWallClock(bool on) override { wallClock_ = on; }
+  bool FollowsWallClock() const { return wallClock_; }
   ScreenInfo GetScreen() override;
   uint64_t PhysicalMemory() override;
 
@@ -71,6 +73,7 @@ class HeadlessHost : public Host {
 
  private:
   uint64_t clockMs_ = kClockStartMs;
+  bool wallClock_ = false;
   int screenWidth_ = kScreenWidth;
   int screenHeight_ = kScreenHeight;
   ScreenPicture screen_;

@@ -326,6 +326,16 @@ bool ScriptDriver::Load(const std::string& text, const std::string& fileName, st
       if (c.args.size() != 2 || !ints(1, 1) || IntOf(c.args[1]) < 0) return bad("expected NAME DOLLARS");
     } else if (c.verb == "quit" || c.verb == "close") {
       if (!c.args.empty()) return bad(c.verb + " takes nothing");
+    } else if (c.verb == "server") {
+      if (c.args.size() != 1 || (c.args[0] != "start" && c.args[0] != "stop")) return bad("expected start or stop");
+    } else if (c.verb == "wait-room") {
+      if (c.args.size() != 2 || !ints(0, 2) || IntOf(c.args[1]) < 1) return bad("expected N TICKS");
+    } else if (c.verb == "wait-session") {
+      const std::string s = c.args.empty() ? "" : c.args[0];
+      if (c.args.size() != 2 || !ints(1, 1) || IntOf(c.args[1]) < 1 ||
+          (s != "none" && s != "offline" && s != "waiting" && s != "running")) {
+        return bad("expected none|offline|waiting|running TICKS");
+      }
     } else {
       return bad("unknown command '" + c.verb + "'");
     }
@@ -335,8 +345,28 @@ bool ScriptDriver::Load(const std::string& text, const std::string& fileName, st
   return true;
 }
 
+bool ScriptDriver::Holds(const Command& c) {
+  if (c.verb == "wait-room") return hooks_.currentRoom && hooks_.currentRoom() == IntOf(c.args[0]);
+  return (hooks_.sessionState ? hooks_.sessionState() : std::string("none")) == c.args[0];
+}
+
 void ScriptDriver::Run(uint64_t nowMs, MessageQueue& queue, Host& host) {
-  while (!finished_ && TicksAt(nowMs) >= resumeTick_) {
+  if (waiting_ && !finished_) {
+    if (Holds(*waiting_)) {
+      waiting_ = nullptr;
+    } else if (TicksAt(nowMs) > deadlineTick_) {
+      const Command& c = *waiting_;
+      waiting_ = nullptr;
+      const std::string now = c.verb == "wait-room"
+                                  ? "the current room is " + std::to_string(hooks_.currentRoom ? hooks_.currentRoom() : -1)
+                                  : "the session is " + (hooks_.sessionState ? hooks_.sessionState() : std::string("none"));
+      Fail(c, "not reached within " + c.args[1] + " ticks: " + now);
+      return;
+    } else {
+      return;
+    }
+  }
+  while (!finished_ && !waiting_ && TicksAt(nowMs) >= resumeTick_) {
     if (next_ >= commands_.size()) {
       End();
       return;
@@ -413,6 +443,14 @@ void ScriptDriver::Execute(const Command& c, uint64_t nowMs, MessageQueue& queue
     queue.Post(WM_CLOSE, 0, 0);
   } else if (c.verb == "quit") {
     End();
+  } else if (c.verb == "server") {
+    std::string why;
+    if (!hooks_.server || !hooks_.server(c.args[0], why)) Fail(c, "cannot " + c.args[0] + " the server: " + why);
+  } else if (c.verb == "wait-room" || c.verb == "wait-session") {
+    if (!Holds(c)) {
+      waiting_ = &c;
+      deadlineTick_ = TicksAt(nowMs) + static_cast<uint64_t>(num(1));
+    }
   }
 }
 

@@ -29,6 +29,11 @@
 //   seed N                      seed the program's random numbers (fixed card orders)
 //   close                       close the window (as its close button does)
 //   quit                        end the program (the end of the script does too)
+//   server start|stop           start a table server on 127.0.0.1 (any free port) for the
+//                               program's internet play, or kill it as a crash would
+//   wait-room N TICKS           wait until room N is the current room; fail after TICKS
+//   wait-session STATE TICKS    wait until the internet session is STATE (none, offline,
+//                               waiting, running); fail after TICKS
 //
 // A failed check, an unknown command or a malformed line ends the program with a
 // non-zero exit code and a message naming the script line.
@@ -66,6 +71,11 @@ struct ScriptHooks {
   std::function<bool(const std::string& path, std::vector<uint8_t>& rgba, int& width, int& height,
                      std::string& why)>
       readPicture;
+  /// Starts ("start") or kills ("stop") the script's table server; false (with
+  /// the reason in the text) when it cannot.
+  std::function<bool(const std::string& what, std::string& why)> server;
+  /// The internet session's state: "none", "offline", "waiting" or "running".
+  std::function<std::string()> sessionState;
 };
 
 /// How far a screen region lies from a reference picture.
@@ -127,6 +137,8 @@ class ScriptDriver {
   void ExpectBank(const Command& c);
   void ExpectRegion(const Command& c, Host& host);
   void Fail(const Command& c, const std::string& why);
+  /// The condition of a wait-room or wait-session holds now.
+  bool Holds(const Command& c);
   void End();
 
   std::string fileName_;
@@ -134,6 +146,9 @@ class ScriptDriver {
   size_t next_ = 0;
   bool loaded_ = false;
   uint64_t resumeTick_ = 0;
+  /// The wait-room or wait-session being waited on (none: null) and its deadline.
+  const Command* waiting_ = nullptr;
+  uint64_t deadlineTick_ = 0;
   bool finished_ = false;
   bool failed_ = false;
   std::string failure_;

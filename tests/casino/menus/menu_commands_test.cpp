@@ -360,10 +360,15 @@ TEST_F(MenuCommands, InternetLeaveGoesToTheWaitingRoomThenHome) {
   EXPECT_EQ(LastMessage(), "");
   Settle();
   EXPECT_EQ(G().GetCurrentRoom(), kRoomNetworkWaiting);
-  // Without internet play there is no session to end: the refusal is traced
-  // and the player still goes home.
+  // "Leave Network" ends the session through what the shell installed, and the
+  // floor it asks for is the floor, not this room again.
+  static int ended = 0;
+  ended = 0;
+  Game::SetSessionEnder([] { ++ended; });
   Choose(kMenuKindExit, 1001);
-  EXPECT_EQ(refusals_, (std::vector<std::string>{"1001 the internet session"}));
+  Game::SetSessionEnder(nullptr);
+  EXPECT_EQ(ended, 1);
+  EXPECT_TRUE(refusals_.empty());
   EXPECT_EQ(G().IsInternetMode(), 0);
   Settle();
   EXPECT_EQ(G().GetCurrentRoom(), kRoomCasinoFloor);

@@ -1,0 +1,12 @@
+#pragma once
+// A table server for an end-to-end script: tavlo-tabled from the program's
+// folder, listening on 127.0.0.1 at a port of its choosing with a fresh bank
+// store in the working folder. The program's internet play is pointed at it.
+
+#include <string>
+
+/// "start": starts it and waits (a few seconds at most) for its port; "stop":
+/// kills it as a crash would. False, with the reason, when that cannot be done.
+bool ScriptServer(const std::string& what, std::string& why);
+/// Kills a server a script left running.
+void StopScriptServer();

@@ -246,9 +246,16 @@ bool PokerTable::StepHand() {
 }
 
 void PokerTable::ReturnBets() {
+  // Every seat gets back what the hand still holds of its money: what went in
+  // less what came back, so a pot or a level already paid is not handed out a
+  // second time (a seat paid more than it put in gives the difference back).
+  // A hand already banked holds nothing.
   for (int32_t s = 0; s < poker::kSeatCount; ++s) {
-    const int32_t bet = game_->GetAmountOnTable(s);
-    if (bet > 0) game_->GetPlayer(s)->AddMoney(bet * game_->GetBetUnit());
+    const poker::HandMoney& money = game_->GetHandMoney(s);
+    if (!money.HandOpen()) continue;
+    const int32_t held = static_cast<int32_t>(MoneyToCents(money.Held()) / 100);
+    if (held > 0) game_->GetPlayer(s)->AddMoney(held);
+    if (held < 0) game_->GetPlayer(s)->SubtractMoney(-held);
   }
   // Called off, the hand holds nothing of anyone's money any more.
   game_->CloseHandMoney();

@@ -274,6 +274,29 @@ TEST_F(PokerRoomTest, LeavingDuringAHandGivesEverySeatItsBetsBack) {
   EXPECT_FALSE(Table()->HandRunning());
 }
 
+TEST_F(PokerRoomTest, LeavingAfterThePotIsPaidGivesBackOnlyWhatTheHandStillHolds) {
+  // The person folds and a computer takes the pot; the table is left while the
+  // winner's remark holds the hand open, after the pot was paid and banked.
+  Talk(16);
+  RoomPoker* room = SeatAlice(1000);
+  ASSERT_NE(room, nullptr);
+  const int64_t before = TableMoney();
+  ClickDeal();
+  ASSERT_TRUE(RunToPlayDialog());
+  ASSERT_TRUE(room->DoGameAction(503));
+  const auto paid = [&] {
+    for (int32_t s = 0; s < poker::kSeatCount; ++s)
+      if (Table()->Game().GetPlayer(s)->IsWinnerMarkerShown()) return true;
+    return false;
+  };
+  ASSERT_LT(RunUntil([&] { return paid() || !Table()->HandRunning(); }, 3000), 3000);
+  ASSERT_TRUE(Table()->HandRunning()) << "the hand ended before it could be left paid";
+  ASSERT_TRUE(paid());
+  room->SettleBeforeLeaving();
+  EXPECT_EQ(TableMoney(), before) << "no chip is handed out twice";
+  EXPECT_FALSE(Table()->HandRunning());
+}
+
 TEST_F(PokerRoomTest, ABrokeComputerIsReplacedWhenTheHandIsDealt) {
   RoomPoker* room = SeatAlice(1000);
   ASSERT_NE(room, nullptr);

@@ -6,39 +6,14 @@
 #   kill_mid_spin.sh PROGRAM DATA_FOLDER WORK_FOLDER SCRIPT_FOLDER
 set -eu
 exe=$1 data=$2 work=$3 scripts=$4
-rm -rf "$work" && mkdir -p "$work/home"
-cd "$work"
-export TAVLO_HOME="$work/home" TAVLO_DATA="$data"
-"$exe" --headless --script "$scripts/1_spin_then_killed.tvs" > first.log 2>&1 &
-game=$!
-deadline=$(($(date +%s) + 240))
-while [ ! -s killed_mid_spin.png ]; do
-  if ! kill -0 $game 2>/dev/null; then
-    echo "the program ended before the spin (first.log):" >&2
-    cat first.log >&2
-    exit 1
-  fi
-  if [ "$(date +%s)" -ge "$deadline" ]; then
-    kill -9 $game
-    echo "the reels never turned within four minutes" >&2
-    exit 1
-  fi
-  sleep 0.2
-done
-kill -9 $game
-wait $game 2>/dev/null || true
-# The bank in the player file: Money at offset 68 (dollars, then cents).
-bank() { od -An -t d4 -j 68 -N 8 "$work/home/user0.log" | awk '{print $1 "." $2}'; }
+. "$(dirname "$0")/kill_and_restart.sh"
+kill_at 1_spin_then_killed.tvs killed_mid_spin.png "the spin"
 before=$(bank)
 if [ "$before" != "2500.0" ]; then
   echo "the bank on disk at the kill is \$$before, not the \$2,500 the machine left" >&2
   exit 1
 fi
-"$exe" --headless --script "$scripts/2_start_again.tvs" > second.log 2>&1 || {
-  echo "the start after the kill failed:" >&2
-  cat second.log >&2
-  exit 1
-}
+start_again second.log
 after=$(bank)
 dollars=${after%.*}
 if [ "${after#*.}" != 0 ] || [ "$dollars" -lt 4925 ] || [ $(((dollars - 2500) % 25)) -ne 0 ]; then

@@ -1,0 +1,42 @@
+# Shared steps of the scripts that kill the real program mid-play and start it
+# again; sourced with exe, data, work and scripts set.
+#   kill_at SCRIPT SHOT WHAT  starts SCRIPT headless and kills the program with
+#                             kill -9 once it has saved SHOT (at most four
+#                             minutes); WHAT names the moment in the messages.
+#   bank                      the bank in the player file (dollars.cents).
+#   start_again LOG           starts again on 2_start_again.tvs; fails if it fails.
+rm -rf "$work" && mkdir -p "$work/home"
+cd "$work"
+export TAVLO_HOME="$work/home" TAVLO_DATA="$data"
+
+kill_at() {
+  "$exe" --headless --script "$scripts/$1" > first.log 2>&1 &
+  game=$!
+  deadline=$(($(date +%s) + 240))
+  while [ ! -s "$2" ]; do
+    if ! kill -0 $game 2>/dev/null; then
+      echo "the program ended before $3 (first.log):" >&2
+      cat first.log >&2
+      exit 1
+    fi
+    if [ "$(date +%s)" -ge "$deadline" ]; then
+      kill -9 $game
+      echo "$3 never came within four minutes" >&2
+      exit 1
+    fi
+    sleep 0.2
+  done
+  kill -9 $game
+  wait $game 2>/dev/null || true
+}
+
+# Money at offset 68 of the player file (dollars, then cents).
+bank() { od -An -t d4 -j 68 -N 8 "$work/home/user0.log" | awk '{print $1 "." $2}'; }
+
+start_again() {
+  "$exe" --headless --script "$scripts/2_start_again.tvs" > "$1" 2>&1 || {
+    echo "the start after the kill failed:" >&2
+    cat "$1" >&2
+    exit 1
+  }
+}

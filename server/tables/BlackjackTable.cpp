@@ -404,6 +404,10 @@ void BlackjackTable::DefaultDecision(int seat) {
 }
 
 void BlackjackTable::OnGamePlay(int player, const net::PlayMessage& play, const std::vector<uint8_t>&) {
+  // Every program answers a bet or insurance request with "nothing", asked
+  // or not: from a seat not asked that answer changes nothing and is no fault.
+  const bool decline = play.value == 0 && (play.subCode == bp::kBet || play.subCode == bp::kInsurance);
+  if (decline && !Asked(player)) return;
   bool ok = false;
   switch (play.subCode) {
     case bp::kBet: ok = OnBet(player, play.value); break;

@@ -318,7 +318,30 @@ TEST(BlackjackTable, TheSeatRecordsBankAndVersionAreTheServersAndAPartialBankIsC
     const auto s = c.WaitControl(net::kServerStats, 10'000);
     return std::stoll("0" + net::GetStringParameter(s.data(), s.size(), "OUTOFTURN"));
   };
-  const long long before = refusals();
+  long long before = refusals();
+  // A seat without a bank is asked nothing. Every program answers a request
+  // with "nothing", asked or not: from it that is no fault; a bet is refused.
+  net::NetClient pauper;
+  r.user = "Pauper";
+  ASSERT_TRUE(pauper.Connect(r));
+  ASSERT_TRUE(WaitFor([&] { return pauper.Status() > 0 && pauper.MyNumber() >= 0; }, 10'000));
+  net::BlackjackSeatRecord theirs{};
+  theirs.head.seat = static_cast<int8_t>(pauper.MyNumber());
+  theirs.head.version = 1;
+  auto sendAs = [&](net::NetClient& who, uint8_t type, const void* p, size_t n) {
+    const auto f = net::EncodeFrame(type, p, n, '2');
+    ASSERT_TRUE(who.SendFrame(f.data(), f.size()));
+  };
+  sendAs(pauper, net::kMySeat, &theirs, sizeof theirs);
+  net::PlayMessage nothing{bp::kInsurance, 0, 0, {}};
+  sendAs(pauper, net::kMyPlay, &nothing, sizeof nothing);
+  nothing.subCode = bp::kBet;
+  sendAs(pauper, net::kMyPlay, &nothing, sizeof nothing);
+  net::PlayMessage bet{bp::kBet, 25, 0, {}};
+  sendAs(pauper, net::kMyPlay, &bet, sizeof bet);
+  EXPECT_TRUE(WaitFor([&] { return refusals() >= before + 1; }, 10'000));
+  EXPECT_EQ(refusals(), before + 1) << "only the bet";
+  before = refusals();
   net::PlayMessage partial{net::kSubPartialBank, 5001, 0, {}};
   send(net::kMyPlay, &partial, sizeof partial);
   EXPECT_TRUE(WaitFor([&] { return refusals() == before + 1; }, 10'000));

@@ -3,11 +3,13 @@
 #include <cstring>
 #include <string>
 
+#include "casino/CasinoRoom.h"
 #include "casino/GamblersBank.h"
 #include "games/blackjack/Bj.h"
 #include "net/VELK.h"
 #include "net/proto/BlackjackPlay.h"
 #include "net/proto/Frame.h"
+#include "platform/host/WinMessages.h"
 
 namespace {
 
@@ -144,15 +146,37 @@ void BlackjackVELK::OnPlay(const net::PlayMessage& play) {
       SetPhase(bp::kPhaseDealing);
       break;
     }
-    case bp::kRequestInsurance:
+    case bp::kRequestInsurance: {
       SetPhase(bp::kPhaseInsurance);
-      // This table's people are not asked: every program answers, and this
-      // one declines.
-      SendInsurance(false);
+      for (int32_t s = 0; s < net::kTableSeats; ++s) {
+        MutableHead(s).doIt = play.seats[s] == 1;
+        MutableHead(s).didIt = 0;
+      }
+      // Every program answers: yes only when asked, the bank covers half the
+      // bet and the person says so.
+      const bool asked = me >= 0 && play.seats[me] == 1;
+      const net::BlackjackSeatRecord& mine = t.seats[me >= 0 ? me : 0];
+      const int64_t free = int64_t(mine.bank) * 100 + (mine.bankCents > 0 ? mine.bankCents : 0);
+      bool yes = false;
+      if (asked && mine.bank >= 0 && free >= int64_t(mine.bet) * 50) {
+        Show();
+        yes = CasinoRoom::ShowMessage("Do you want to take Insurance?", "Insurance?",
+                                      host::MB_YESNO | host::MB_ICONQUESTION) == host::IDYES;
+      }
+      SendInsurance(yes);
       break;
+    }
     case bp::kInsurance:
       if (flagged < 0) return SendAcknowledge();
       t.seats[flagged].insurance = play.value ? 1 : 0;
+      if (play.value) {
+        // Half the bet leaves the bank: an odd bet's 50 cents first.
+        net::BlackjackSeatRecord& r = t.seats[flagged];
+        int64_t cents = int64_t(r.bank) * 100 + (r.bankCents > 0 ? r.bankCents : 0) - int64_t(r.bet) * 50;
+        if (cents < 0) cents = 0;
+        r.bank = static_cast<int32_t>(cents / 100);
+        r.bankCents = static_cast<int8_t>(cents % 100);
+      }
       MutableHead(flagged).didIt = 1;
       break;
     case bp::kRequestAction:

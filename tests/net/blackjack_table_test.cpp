@@ -194,7 +194,11 @@ TEST(BlackjackTable, FourBotsPlayAThousandRoundsMoneyConservedAndNoCardShownEarl
   nettest::ServerProcess server;
   std::string why;
   // The held bots at the end are answered for after two seconds.
-  ASSERT_TRUE(server.Start(db, {"--pace", "0", "--decision-ms", "2000", "--frame-log", frames}, &why)) << why;
+  // Bots at pace 0 answer faster than the rate a person's program is held to.
+  ASSERT_TRUE(server.Start(db, {"--pace", "0", "--decision-ms", "2000", "--frames-per-second", "5000", "--frame-log",
+                                frames},
+                           &why))
+      << why;
   auto bots = StartBots(server.Port(), 4, "Bjk");
   constexpr int kRounds = 1000;
   Players players;
@@ -225,6 +229,9 @@ TEST(BlackjackTable, FourBotsPlayAThousandRoundsMoneyConservedAndNoCardShownEarl
   }
   players.Join();
   EXPECT_GT(audits, 10);
+  auditor->SendControl(net::kServerStats, net::ParamBuilder().Payload());
+  const auto stats = auditor->WaitControl(net::kServerStats, 10'000);
+  EXPECT_EQ(net::GetStringParameter(stats.data(), stats.size(), "REFUSED"), "0") << "no bot ever played out of turn";
   ASSERT_EQ(nettest::AuditStore(*auditor).total, tabled::kHouseFloatCents);
   int doubles = 0, splits = 0, surrenders = 0;
   for (auto& b : bots) {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <strings.h>
 
 #include "casino/CasinoRoom.h"
@@ -470,7 +471,28 @@ int32_t LoginDialog::ValidateOk() {
   }
   if (!SelectedRow()) return AddPlayer();
   if (card_->GetCel() == CreditCard::kTopLevel) working_.creditLevel = CreditCard::kTopLevel;
+  TakeTheFileAsItIsNow();
   return 1;
+}
+
+void LoginDialog::TakeTheFileAsItIsNow() {
+  // The file may have changed since the player was selected (keno pays the
+  // absent): it is read again, and only what the dialog lets the player
+  // choose is taken from the working copy.
+  Game* game = GetCasinoGame();
+  if (!game || !working_.fileName[0]) return;
+  auto now = std::make_unique<PlayerRecord>();
+  if (!game->LoadPlayer(now.get(), working_.fileName)) return;
+  if (std::strncmp(now->name, working_.name, kNameSize) != 0) return;  // another player's file now
+  CopyRecordText(now->faceName, kFaceNameSize, working_.faceName);
+  now->look = working_.look;
+  now->creditLevel = working_.creditLevel;
+  now->kind = working_.kind;
+  now->figureType = working_.figureType;
+  now->seat = working_.seat;
+  now->character = working_.character;
+  CopyRecordText(now->fileName, kFileNameSize, working_.fileName);
+  working_ = *now;
 }
 
 void LoginDialog::HandleCancel() {

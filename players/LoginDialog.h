@@ -71,6 +71,9 @@ class LoginDialog : public qorDialogBox {
   // --- display states -----------------------------------------------------------
   void ShowSelectedPlayer(int32_t index);
   void ClearSelection();
+  /// The selected player's file read again before OK commits, with the
+  /// dialog's own choices (picture, face, credit level) put on it.
+  void TakeTheFileAsItIsNow();
   void RestrictForTournament();
   void FocusNameBox();
   void FocusBankBox();

@@ -8,12 +8,16 @@
 #include <functional>
 #include <string>
 
+#include "casino/Gambler.h"
+#include "casino/GamblerWallet.h"
+#include "casino/GamblersBank.h"
 #include "casino/records/MoneyJournal.h"
 #include "games/blackjack/rules/BjSeat.h"
 #include "games/craps/rules/BetTable.h"
 #include "games/craps/rules/RoundState.h"
 #include "games/paigow/rules/PaigowSettlement.h"
 #include "games/roulette/rules/RouletteBets.h"
+#include "tests/casino/CasinoWorld.h"
 #include "tests/casino/MoneyInPlay.h"
 
 namespace casinotest {
@@ -226,6 +230,33 @@ TEST_F(MoneyInPlayTest, ABetNotSettledComesBackOnceAfterAKillAndASettledOneStand
     }  // the tables are gone with their bets, never settled
     ExpectReturnedOnce(c.bankAfter, c.told);
   }
+}
+
+// One person in two seats has one bank behind both: what is written down is
+// what both seats have on the table, and both come back.
+TEST_F(MoneyInPlayTest, APersonSeatedTwiceGetsTheBetsOfBothSeatsBack) {
+  PlayerRecord* ann = SeatAnn();
+  int figure = 0;
+  ann->character = reinterpret_cast<Character*>(&figure);
+  {
+    Gambler first(0), second(1);
+    auto* own = new casino_test::TestCharacter(100, "Ann");
+    own->identity = ann->character;
+    first.SetCharacter(own);
+    second.SetCharacter(new casino_test::TestCharacter(100, "Ann"));
+    second.ShareBank(first.GetBank());
+    first.GetBank()->Load();
+    GamblerWallet wallets[2] = {GamblerWallet(&first), GamblerWallet(&second)};
+    bj::Seat seats[2] = {bj::Seat(0), bj::Seat(1)};
+    for (int32_t i = 0; i < 2; ++i) seats[i].SetWallet(&wallets[i]);
+    ASSERT_TRUE(seats[0].PlaceMainBet(MakeMoney(10, 0)));
+    ASSERT_TRUE(seats[1].PlaceMainBet(MakeMoney(20, 0)));
+    ASSERT_TRUE(seats[0].TakeInsurance());
+    ASSERT_EQ(LoadFile(1).bank.dollars, 65);
+    ASSERT_EQ(G().GetMoneyJournal().Entries().size(), 1u);
+    EXPECT_EQ(G().GetMoneyJournal().Entries()[0].HeldCents(), 3500);
+  }
+  ExpectReturnedOnce(100, "$35.00 back in Ann's bank");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "players/LoginDialog.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -476,23 +477,19 @@ int32_t LoginDialog::ValidateOk() {
 }
 
 void LoginDialog::TakeTheFileAsItIsNow() {
-  // The file may have changed since the player was selected (keno pays the
-  // absent): it is read again, and only what the dialog lets the player
-  // choose is taken from the working copy.
+  // The file may have changed since the player was selected: the casino pays
+  // an absent player's keno into it. Its money is read again; everything else
+  // is the working copy, with what the player chose here and in the wizard.
   Game* game = GetCasinoGame();
   if (!game || !working_.fileName[0]) return;
   auto now = std::make_unique<PlayerRecord>();
   if (!game->LoadPlayer(now.get(), working_.fileName)) return;
   if (std::strncmp(now->name, working_.name, kNameSize) != 0) return;  // another player's file now
-  CopyRecordText(now->faceName, kFaceNameSize, working_.faceName);
-  now->look = working_.look;
-  now->creditLevel = working_.creditLevel;
-  now->kind = working_.kind;
-  now->figureType = working_.figureType;
-  now->seat = working_.seat;
-  now->character = working_.character;
-  CopyRecordText(now->fileName, kFileNameSize, working_.fileName);
-  working_ = *now;
+  working_.bank = now->bank;
+  working_.loanOut = now->loanOut;
+  working_.kenoPending = now->kenoPending;
+  std::copy(std::begin(now->kenoTickets), std::end(now->kenoTickets), std::begin(working_.kenoTickets));
+  working_.games[kGameKeno] = now->games[kGameKeno];
 }
 
 void LoginDialog::HandleCancel() {

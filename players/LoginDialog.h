@@ -71,8 +71,8 @@ class LoginDialog : public qorDialogBox {
   // --- display states -----------------------------------------------------------
   void ShowSelectedPlayer(int32_t index);
   void ClearSelection();
-  /// The selected player's file read again before OK commits, with the
-  /// dialog's own choices (picture, face, credit level) put on it.
+  /// The selected player's money read again from the file before OK
+  /// commits (keno pays the absent while the dialog stands open).
   void TakeTheFileAsItIsNow();
   void RestrictForTournament();
   void FocusNameBox();

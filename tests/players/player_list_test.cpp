@@ -108,13 +108,14 @@ TEST_F(PlayerListTest, MoneyPaidIntoTheFileWhileThePlayerIsSelectedIsKeptOnOk) {
     d->GetList()->SelectIndex(d->GetList()->IndexOfText("Pat", 0));
     PlayerRecord paid = LoadPlayer(0);
     paid.bank = MakeMoney(150, 25);
-    paid.kenoPending = 0;
+    paid.kenoPending = 40;
     ASSERT_TRUE(SavePlayerFile(paid, FilePath(0)));
     ClickButton(players::LoginButton::kOk);
     ASSERT_EQ(Dialog(), nullptr);
     const PlayerRecord& seated = mode == players::SignInMode::kSignIn ? *G().GetPlayerRecord(0) : seat;
     EXPECT_EQ(MoneyToCents(seated.bank), 15025) << "the seat has the bank as it is on file";
     EXPECT_EQ(MoneyToCents(LoadPlayer(0).bank), 15025) << "the money paid in is not overwritten";
+    EXPECT_EQ(seated.kenoPending, 40u) << "and the keno winnings still to collect";
     EXPECT_EQ(seated.look, 4);
     G().InitPlayer(0, nullptr);
   }

@@ -29,6 +29,10 @@ class CasinoMenuHost {
   virtual void SettleBeforeLeaving() {}
   /// Closes the statistics pop-up, the seat menu and every open menu of the bar.
   virtual void CloseAllPopUps() {}
+  /// Shows the menu bar, or hides it when shown.
+  virtual void ToggleMenuBar(int32_t /*ignored*/) {}
+  /// Puts the game options of the player records into the table.
+  virtual void ApplyGameOptions() {}
 
   // --- the room's dialogs and displays (false: not in this room yet) ------
   /// The game options dialog on tab 0 Controls, 1 Setup, 2 Players, 3
@@ -53,3 +57,6 @@ class CasinoMenuHost {
   /// first player's decisions again; false without a poker game.
   virtual bool SetTutorialCharacter(int32_t /*character*/) { return false; }
 };
+
+/// The room in front as its menus see it; null outside a casino room.
+CasinoMenuHost* CurrentMenuHost();

@@ -128,7 +128,7 @@ class CasinoRoom : public BoardRoom,
   Gambler* GetCurrentGambler() override { return nullptr; }
   /// The seat's gambler, null for an empty or missing seat; the lookups below
   /// search the seats through it.
-  virtual Gambler* GetGamblerAt(int32_t) { return nullptr; }
+  Gambler* GetGamblerAt(int32_t) override { return nullptr; }
   /// The gambler seated as that figure.
   virtual Gambler* GetGamblerOf(SeatedCharacter* character);
   /// The person of that name at one of the seats.
@@ -168,7 +168,7 @@ class CasinoRoom : public BoardRoom,
   virtual void RefreshAllChips() {}
   /// 1 when the seat's chips are kept from view: during a tournament, between
   /// rounds, for a computer player or when several persons share the table.
-  virtual int32_t IsBetHidden(int32_t seat);
+  int32_t IsBetHidden(int32_t seat) override;
   /// The game seats the tournament's players.
   void StartTournament() override {}
   /// Before a tournament: an open seat takes a random computer player, and a

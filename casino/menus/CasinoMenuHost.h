@@ -19,8 +19,12 @@ class CasinoMenuHost {
   /// The gambler of the current seat or turn (its name and bank show on the bar
   /// of the machine rooms); null for none.
   virtual Gambler* GetCurrentGambler() { return nullptr; }
+  /// The gambler at a seat, or null.
+  virtual Gambler* GetGamblerAt(int32_t /*seat*/) { return nullptr; }
   /// The gambler of this table signed in under that name, or null.
   virtual Gambler* GetGamblerByName(const char* /*name*/) { return nullptr; }
+  /// 1 when the seat's chips are kept from view.
+  virtual int32_t IsBetHidden(int32_t /*seat*/) { return 0; }
   /// What the seat has in bets on the table.
   virtual void GetAmountOnTable(int32_t /*seat*/, Money* out) { *out = Money{}; }
   /// 1 when no round is in progress, so that the room can be left without asking.

@@ -5,9 +5,11 @@
 #include "casino/Game.h"
 #include "casino/dialogs/HouseDialogs.h"
 #include "floor/Navigator.h"
+#include "games/craps/net/CrapsVELK.h"
 #include "games/keno/KenoRoom.h"
 #include "games/keno/KenoTicketsDialog.h"
 #include "net/NetHooks.h"
+#include "net/RoomVELK.h"
 #include "platform/host/WinMessages.h"
 #include "platform/runtime/Window.h"
 #include "platform/sound/Sounder.h"
@@ -31,9 +33,11 @@ void InstallShellHooks() {
   poker::InstallDrawFamily();
   poker::InstallStudFamily();
   netplay::InstallSessionHooks();
+  SetNetworkGameCreator("Craps", &CrapsVELK::Make);
 }
 
 void RemoveShellHooks() {
+  SetNetworkGameCreator("Craps", nullptr);
   netplay::RemoveSessionHooks();
   faces::RemoveFaceHooks();
   GetHouseDialogs().SetSignInDialogs(nullptr);

@@ -167,8 +167,11 @@ class CrapsBot final : public Bot {
     }
     if ((type == net::kTableState || type == net::kPlay) && n == sizeof state_) {
       std::memcpy(&state_, payload, sizeof state_);
-      tableBank_ = state_.seats[Me()].bank;
-      if (type == net::kPlay && state_.subCode == kRoll) ++rolls_;
+      if (type == net::kPlay && state_.subCode == kRoll) {
+        // The bank the roll left, which the store holds by now.
+        tableBank_ = state_.seats[Me()].bank;
+        ++rolls_;
+      }
       return;
     }
     if (type == net::kSeat && n == sizeof(net::CrapsSeatRecord)) {
@@ -205,7 +208,6 @@ class CrapsBot final : public Bot {
       const int32_t kind = area < craps::kAreaCount ? craps::kAreaLayouts[area].kind : -1;
       const bool commission = m > 0 && kind >= craps::kBuy4 && kind <= craps::kLay4 + 5;
       mine.bank -= m + (commission ? m - m * 95 / 100 : 0);
-      tableBank_ = mine.bank;
       return;
     }
     if (play.subCode == kResetRound) {

@@ -83,7 +83,6 @@ void CrapsVELK::ResetGameFields() {
 }
 
 void CrapsVELK::TableOpened() {
-  if (VELK* s = GetSession()) s->OpenChatLog(100, 200, 5);
   if (Craps* c = TheCraps()) c->readyForMessages = true;
   ResetTable();
   SendMySeat();

@@ -1,5 +1,6 @@
 #include "app/ScriptServer.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -16,6 +17,8 @@ namespace {
 constexpr int kStartTimeoutMs = 10'000;
 constexpr const char* kListening = "listening on ";
 pid_t g_server = -1;
+pid_t g_bots = -1;
+constexpr const char* kBotsVerb = "bots ";
 
 /// Reads the server's first line (its address) within the deadline.
 bool ReadAddress(int fd, std::string& address, std::string& why) {
@@ -49,7 +52,48 @@ bool ReadAddress(int fd, std::string& address, std::string& why) {
 
 }  // namespace
 
+/// netbot beside the program, its players at the script server's tables
+/// until the server goes.
+bool StartBots(const std::string& what, std::string& why) {
+  if (g_server <= 0) {
+    why = "no server is running";
+    return false;
+  }
+  if (g_bots > 0) {
+    why = "bots are playing already";
+    return false;
+  }
+  const size_t space = what.find(' ', std::strlen(kBotsVerb));
+  const std::string game = what.substr(std::strlen(kBotsVerb), space - std::strlen(kBotsVerb));
+  const std::string count = space == std::string::npos ? "1" : what.substr(space + 1);
+  const std::string& path = Startup().programPath;
+  const std::string netbot = path.substr(0, path.rfind('/') + 1) + "tools/netbot";
+  const std::string server = Startup().netServer;
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    const int null = ::open("/dev/null", O_WRONLY);
+    if (null >= 0) {
+      ::dup2(null, STDOUT_FILENO);
+      ::dup2(null, STDERR_FILENO);
+    }
+    ::execl(netbot.c_str(), netbot.c_str(), "--server", server.c_str(), "--game", game.c_str(), "--bots",
+            count.c_str(), "--rounds", "1000000", "--timeout", "900", static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  if (pid < 0) {
+    why = std::strerror(errno);
+    return false;
+  }
+  g_bots = pid;
+  return true;
+}
+
 void StopScriptServer() {
+  if (g_bots > 0) {
+    ::kill(g_bots, SIGKILL);
+    ::waitpid(g_bots, nullptr, 0);
+    g_bots = -1;
+  }
   if (g_server <= 0) return;
   ::kill(g_server, SIGKILL);
   ::waitpid(g_server, nullptr, 0);
@@ -57,6 +101,7 @@ void StopScriptServer() {
 }
 
 bool ScriptServer(const std::string& what, std::string& why) {
+  if (what.rfind(kBotsVerb, 0) == 0) return StartBots(what, why);
   if (what == "stop") {
     if (g_server <= 0) {
       why = "none is running";
@@ -69,6 +114,8 @@ bool ScriptServer(const std::string& what, std::string& why) {
     why = "one is running already";
     return false;
   }
+  // "start" or "start MS": the time a seat has for a decision.
+  const std::string decisionMs = what.size() > 6 ? what.substr(6) : "2000";
   const std::string& path = Startup().programPath;
   const size_t slash = path.rfind('/');
   if (slash == std::string::npos) {
@@ -93,8 +140,8 @@ bool ScriptServer(const std::string& what, std::string& why) {
     ::dup2(out[1], STDOUT_FILENO);
     ::close(out[0]);
     ::close(out[1]);
-    ::execl(server.c_str(), server.c_str(), "--listen", "127.0.0.1:0", "--db", db.c_str(), "--decision-ms", "2000",
-            static_cast<char*>(nullptr));
+    ::execl(server.c_str(), server.c_str(), "--listen", "127.0.0.1:0", "--db", db.c_str(), "--decision-ms",
+            decisionMs.c_str(), static_cast<char*>(nullptr));
     ::_exit(127);
   }
   ::close(out[1]);

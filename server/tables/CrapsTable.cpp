@@ -27,7 +27,9 @@ CrapsTable::CrapsTable(Server& server, net::GameKind game, int stake, int64_t id
 }
 
 int32_t CrapsTable::TimerSeconds() const {
-  return std::max(1, (server_.Options().decisionMs + 999) / 1000);
+  // A second less than the table waits, so that a client's own timer says
+  // "done" before the table has to answer for it.
+  return std::max(1, server_.Options().decisionMs / 1000 - 1);
 }
 
 void CrapsTable::ClearSeatFields(int seat) {
@@ -59,7 +61,23 @@ void CrapsTable::OnSeated(int player) {
     told_[player] = bank;
     WriteSeat(player);
   }
-  if (!running_) StartRound();
+  if (!running_) return StartRound();
+  // A player sitting down mid-round learns which line bets are open now.
+  SendReset(player);
+}
+
+void CrapsTable::SendReset(int player) {
+  const int32_t pointOn = game_.Point() != 0 ? 1 : 0;
+  const int32_t shooter = game_.Shooter();
+  const uint32_t flags = shooter >= 0 ? 1u << shooter : 0u;
+  if (player >= 0) {
+    net::PlayMessage play{};
+    play.subCode = kResetRound;
+    play.value = play.value2 = pointOn;
+    for (int s = 0; s < net::kTableSeats; ++s) play.seats[s] = (flags >> s) & 1u;
+    return SendTo(player, net::kPlay, &play, sizeof play, Captain());
+  }
+  SendPlayAll(kResetRound, pointOn, flags, pointOn);
 }
 
 void CrapsTable::OnSeatLeaving(int player) {
@@ -119,11 +137,7 @@ void CrapsTable::StartRound() {
   }
   SetPhase(kIdle);
   WriteTable();
-  // The line bets' areas: Pass Line and Don't Pass open on the come-out,
-  // their odds once the point is on. The flag names the shooter.
-  const int32_t pointOn = game_.Point() != 0 ? 1 : 0;
-  const int32_t shooter = game_.Shooter();
-  SendPlayAll(kResetRound, pointOn, shooter >= 0 ? 1u << shooter : 0u, pointOn);
+  SendReset(-1);
   Later(kResetSteps, [this] { RequestBets(); });
 }
 

@@ -43,6 +43,10 @@ class CrapsTable final : public GameTable {
   void WriteSeat(int seat);
   void WriteTable();
   void StartRound();
+  /// The round's open line bets (Pass Line and Don't Pass on the come-out,
+  /// their odds once the point is on) and the shooter by the seat flag, to
+  /// `player` alone or to everyone (-1).
+  void SendReset(int player);
   void RequestBets();
   void TakeDone(int seat);
   void RollDice();

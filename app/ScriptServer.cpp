@@ -19,15 +19,17 @@ constexpr const char* kListening = "listening on ";
 pid_t g_server = -1;
 pid_t g_bots = -1;
 constexpr const char* kBotsVerb = "bots ";
+constexpr const char* kSeated = " bots seated";
 
-/// Reads the server's first line (its address) within the deadline.
-bool ReadAddress(int fd, std::string& address, std::string& why) {
+/// Reads the child's lines until one holds `marker` (within the deadline);
+/// `rest` gets what follows the marker.
+bool ReadUntil(int fd, const char* marker, std::string& rest, std::string& why) {
   std::string line;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStartTimeoutMs);
   for (;;) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) {
-      why = "it named no port in time";
+      why = std::string("it did not say '") + marker + "' in time";
       return false;
     }
     pollfd p{fd, POLLIN, 0};
@@ -41,9 +43,9 @@ bool ReadAddress(int fd, std::string& address, std::string& why) {
       line += c;
       continue;
     }
-    const size_t at = line.find(kListening);
+    const size_t at = line.find(marker);
     if (at != std::string::npos) {
-      address = line.substr(at + std::strlen(kListening));
+      rest = line.substr(at + std::strlen(marker));
       return true;
     }
     line.clear();
@@ -69,23 +71,35 @@ bool StartBots(const std::string& what, std::string& why) {
   const std::string& path = Startup().programPath;
   const std::string netbot = path.substr(0, path.rfind('/') + 1) + "tools/netbot";
   const std::string server = Startup().netServer;
+  int out[2];
+  if (::pipe(out) != 0) {
+    why = std::strerror(errno);
+    return false;
+  }
   const pid_t pid = ::fork();
   if (pid == 0) {
-    const int null = ::open("/dev/null", O_WRONLY);
-    if (null >= 0) {
-      ::dup2(null, STDOUT_FILENO);
-      ::dup2(null, STDERR_FILENO);
-    }
+    ::dup2(out[1], STDOUT_FILENO);
+    ::close(out[0]);
+    ::close(out[1]);
+    if (const int null = ::open("/dev/null", O_WRONLY); null >= 0) ::dup2(null, STDERR_FILENO);
     ::execl(netbot.c_str(), netbot.c_str(), "--server", server.c_str(), "--game", game.c_str(), "--bots",
             count.c_str(), "--rounds", "1000000", "--timeout", "900", static_cast<char*>(nullptr));
     ::_exit(127);
   }
+  ::close(out[1]);
   if (pid < 0) {
+    ::close(out[0]);
     why = std::strerror(errno);
     return false;
   }
   g_bots = pid;
-  return true;
+  // The script goes on once every bot has its seat, so the seats are theirs
+  // before the program asks for one. netbot's later lines go nowhere.
+  std::string rest;
+  const bool ok = ReadUntil(out[0], kSeated, rest, why);
+  ::close(out[0]);
+  if (!ok) StopScriptServer();
+  return ok;
 }
 
 void StopScriptServer() {
@@ -152,7 +166,7 @@ bool ScriptServer(const std::string& what, std::string& why) {
   }
   g_server = pid;
   std::string address;
-  const bool ok = ReadAddress(out[0], address, why);
+  const bool ok = ReadUntil(out[0], kListening, address, why);
   ::close(out[0]);
   if (!ok) {
     StopScriptServer();

@@ -8,8 +8,14 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <vector>
 
+#include "games/blackjack/net/BlackjackVELK.h"
+#include "games/craps/net/CrapsVELK.h"
+#include "net/VELK.h"
+#include "net/proto/LibraryApi.h"
 #include "platform/system/StartupValues.h"
 
 namespace {
@@ -17,8 +23,10 @@ namespace {
 constexpr int kStartTimeoutMs = 10'000;
 constexpr const char* kListening = "listening on ";
 pid_t g_server = -1;
-pid_t g_bots = -1;
+std::vector<pid_t> g_bots;
+std::string g_address;
 constexpr const char* kBotsVerb = "bots ";
+/// netbot's line once every bot has its seat.
 constexpr const char* kSeated = " bots seated";
 
 /// Reads the child's lines until one holds `marker` (within the deadline);
@@ -54,23 +62,31 @@ bool ReadUntil(int fd, const char* marker, std::string& rest, std::string& why) 
 
 }  // namespace
 
-/// netbot beside the program, its players at the script server's tables
-/// until the server goes.
+void StopBots() {
+  for (pid_t bot : g_bots) {
+    ::kill(bot, SIGKILL);
+    ::waitpid(bot, nullptr, 0);
+  }
+  g_bots.clear();
+}
+
+/// Computer players of the script's server: netbot beside the program. The
+/// script goes on once every bot has its seat, so a seat the script counts on
+/// is taken before the program asks for one.
 bool StartBots(const std::string& what, std::string& why) {
+  int count = 0;
+  char game[32] = {};
+  if (std::sscanf(what.c_str(), "bots %d %31s", &count, game) != 2 || count < 1) {
+    why = "expected bots N GAME";
+    return false;
+  }
   if (g_server <= 0) {
     why = "no server is running";
     return false;
   }
-  if (g_bots > 0) {
-    why = "bots are playing already";
-    return false;
-  }
-  const size_t space = what.find(' ', std::strlen(kBotsVerb));
-  const std::string game = what.substr(std::strlen(kBotsVerb), space - std::strlen(kBotsVerb));
-  const std::string count = space == std::string::npos ? "1" : what.substr(space + 1);
   const std::string& path = Startup().programPath;
   const std::string netbot = path.substr(0, path.rfind('/') + 1) + "tools/netbot";
-  const std::string server = Startup().netServer;
+  const std::string bots = std::to_string(count);
   int out[2];
   if (::pipe(out) != 0) {
     why = std::strerror(errno);
@@ -81,9 +97,8 @@ bool StartBots(const std::string& what, std::string& why) {
     ::dup2(out[1], STDOUT_FILENO);
     ::close(out[0]);
     ::close(out[1]);
-    if (const int null = ::open("/dev/null", O_WRONLY); null >= 0) ::dup2(null, STDERR_FILENO);
-    ::execl(netbot.c_str(), netbot.c_str(), "--server", server.c_str(), "--game", game.c_str(), "--bots",
-            count.c_str(), "--rounds", "1000000", "--timeout", "900", static_cast<char*>(nullptr));
+    ::execl(netbot.c_str(), netbot.c_str(), "--server", g_address.c_str(), "--game", game, "--bots", bots.c_str(),
+            "--rounds", "1000000", "--timeout", "3600", static_cast<char*>(nullptr));
     ::_exit(127);
   }
   ::close(out[1]);
@@ -92,22 +107,41 @@ bool StartBots(const std::string& what, std::string& why) {
     why = std::strerror(errno);
     return false;
   }
-  g_bots = pid;
-  // The script goes on once every bot has its seat, so the seats are theirs
-  // before the program asks for one. netbot's later lines go nowhere.
+  g_bots.push_back(pid);
   std::string rest;
   const bool ok = ReadUntil(out[0], kSeated, rest, why);
+  // netbot's later lines go nowhere (it is killed with the server).
   ::close(out[0]);
-  if (!ok) StopScriptServer();
+  if (!ok) why = "the bots were not seated: " + why;
   return ok;
 }
 
-void StopScriptServer() {
-  if (g_bots > 0) {
-    ::kill(g_bots, SIGKILL);
-    ::waitpid(g_bots, nullptr, 0);
-    g_bots = -1;
+bool ScriptOnlineBank(int64_t& shownCents, int64_t& storedDollars, std::string& why) {
+  VELK* session = VELK::Current();
+  if (BlackjackVELK* client = BlackjackVELK::Current()) {
+    shownCents = client->ShownBankCents();
+  } else if (CrapsVELK* craps = CrapsVELK::Current()) {
+    shownCents = int64_t(craps->ShownBank()) * 100;
+  } else {
+    why = "no online blackjack or craps table";
+    return false;
   }
+  if (!session) {
+    why = "no session";
+    return false;
+  }
+  char text[32] = {};
+  const int32_t n = session->GetUserGameData(text, sizeof text - 1, net::kOnlineBankKey);
+  if (n <= 0) {
+    why = "the store gave no bank";
+    return false;
+  }
+  storedDollars = std::atoll(text);
+  return true;
+}
+
+void StopScriptServer() {
+  StopBots();
   if (g_server <= 0) return;
   ::kill(g_server, SIGKILL);
   ::waitpid(g_server, nullptr, 0);
@@ -173,5 +207,6 @@ bool ScriptServer(const std::string& what, std::string& why) {
     return false;
   }
   Startup().netServer = address;
+  g_address = address;
   return true;
 }

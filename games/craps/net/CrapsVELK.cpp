@@ -59,6 +59,20 @@ void CrapsVELK::Detach() {
   TableClientVELK::Detach();
 }
 
+const char* CrapsVELK::WaitingFor() const {
+  const int32_t me = MySeat();
+  if (me < 0 || Phase() != 1) return "";
+  const net::SeatHeader& h = Table().seats[me].head;
+  return h.present && h.doIt && !h.didIt ? "my-bet" : "";
+}
+
+int32_t CrapsVELK::ShownBank() const {
+  Craps* c = TheCraps();
+  CrapsPlayer* p = c ? c->GetPlayer(MySeat()) : nullptr;
+  GamblersBank* bank = p ? p->GetBank() : nullptr;
+  return bank ? bank->GetMoney().dollars : 0;
+}
+
 void CrapsVELK::LimitsFor(int32_t stakes, int32_t* minimum, int32_t* maximum) {
   for (const auto& row : kLimits) {
     if (row[0] != stakes) continue;

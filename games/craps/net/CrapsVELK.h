@@ -31,6 +31,10 @@ class CrapsVELK final : public TableClientVELK, public CrapsNetLink {
   static CrapsVELK* Current();
 
   void Detach() override;
+  /// "my-bet" while the table waits for my bets and my "done".
+  const char* WaitingFor() const override;
+  /// My bank as my plaque shows it (dollars; 0 without a seat).
+  int32_t ShownBank() const;
 
   // ---- the room's calls (CrapsNetLink) ----------------------------------------
   int32_t MySeat() const override { return TableClientVELK::MySeat(); }

@@ -329,19 +329,20 @@ bool ScriptDriver::Load(const std::string& text, const std::string& fileName, st
     } else if (c.verb == "quit" || c.verb == "close") {
       if (!c.args.empty()) return bad(c.verb + " takes nothing");
     } else if (c.verb == "server") {
-      const bool bots = c.args.size() == 3 && c.args[0] == "bots" && ints(2, 1) && IntOf(c.args[2]) >= 1 &&
-                        IntOf(c.args[2]) <= 3;
+      const bool bots = c.args.size() == 3 && c.args[0] == "bots" && ints(1, 1) && IntOf(c.args[1]) >= 1 &&
+                        IntOf(c.args[1]) <= 7;
       const bool slower = c.args.size() == 2 && c.args[0] == "start" && ints(1, 1) && IntOf(c.args[1]) >= 1000;
-      if (!bots && !slower && (c.args.size() != 1 || (c.args[0] != "start" && c.args[0] != "stop"))) {
-        return bad("expected start [DECISION_MS], stop or bots GAME N (1..3)");
-      }
+      if (!bots && !slower && (c.args.size() != 1 || (c.args[0] != "start" && c.args[0] != "stop")))
+        return bad("expected start [DECISION_MS], stop or bots N GAME");
+    } else if (c.verb == "expect-online-bank") {
+      if (!c.args.empty()) return bad("expect-online-bank takes nothing");
     } else if (c.verb == "wait-room") {
       if (c.args.size() != 2 || !ints(0, 2) || IntOf(c.args[1]) < 1) return bad("expected N TICKS");
     } else if (c.verb == "wait-session") {
       const std::string s = c.args.empty() ? "" : c.args[0];
       if (c.args.size() != 2 || !ints(1, 1) || IntOf(c.args[1]) < 1 ||
-          (s != "none" && s != "offline" && s != "waiting" && s != "running")) {
-        return bad("expected none|offline|waiting|running TICKS");
+          (s != "none" && s != "offline" && s != "waiting" && s != "running" && s != "my-bet" && s != "my-turn")) {
+        return bad("expected none|offline|waiting|running|my-bet|my-turn TICKS");
       }
     } else {
       return bad("unknown command '" + c.verb + "'");
@@ -464,6 +465,14 @@ void ScriptDriver::Execute(const Command& c, uint64_t nowMs, MessageQueue& queue
     std::string what = c.args[0];
     for (size_t i = 1; i < c.args.size(); ++i) what += " " + c.args[i];
     if (!hooks_.server || !hooks_.server(what, why)) Fail(c, "cannot " + what + " the server: " + why);
+  } else if (c.verb == "expect-online-bank") {
+    int64_t shown = 0, stored = 0;
+    std::string why;
+    if (!hooks_.onlineBank || !hooks_.onlineBank(shown, stored, why)) {
+      Fail(c, "no online bank: " + why);
+    } else if (shown / 100 != stored) {
+      Fail(c, "the table shows " + DollarText(shown) + " but the store holds " + DollarText(stored * 100));
+    }
   } else if (c.verb == "wait-room" || c.verb == "wait-session" || c.verb == "wait-region") {
     if (!Holds(c, host)) {
       waiting_ = &c;

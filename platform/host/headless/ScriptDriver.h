@@ -32,8 +32,9 @@
 //   server start [MS]|stop      start a table server on 127.0.0.1 (any free port) for the
 //                               program's internet play (MS: the time a seat has to
 //                               decide, 2,000 by default), or kill it as a crash would
-//   server bots GAME N          seat N (1..3) of netbot's computer players at that game's
-//                               tables of the script's server; they go with the server
+//   server bots N GAME          seat N (1..7) of netbot's computer players at that game's
+//                               tables of the script's server (once they are seated the
+//                               script goes on); they go with the server
 //   wait-room N TICKS           wait until room N is the current room; fail after TICKS
 //   wait-session STATE TICKS    wait until the internet session is STATE (none, offline,
 //                               waiting, running); fail after TICKS
@@ -80,8 +81,13 @@ struct ScriptHooks {
   /// Starts ("start") or kills ("stop") the script's table server; false (with
   /// the reason in the text) when it cannot.
   std::function<bool(const std::string& what, std::string& why)> server;
-  /// The internet session's state: "none", "offline", "waiting" or "running".
+  /// The internet session's state: "none", "offline", "waiting" or "running",
+  /// or while a table waits for the person: "my-bet" or "my-turn".
   std::function<std::string()> sessionState;
+  /// The person's bank at the online table as the screen shows it (cents) and
+  /// as the server's store holds it (dollars); false (with the reason) when
+  /// there is no online table.
+  std::function<bool(int64_t& shownCents, int64_t& storedDollars, std::string& why)> onlineBank;
 };
 
 /// How far a screen region lies from a reference picture.

@@ -33,6 +33,7 @@ CrapsNetLink* gLink = nullptr;
 constexpr int32_t kTicksPerSecond = 60;
 constexpr int32_t kDoneMarkerPriority = 250;
 constexpr int32_t kDoneMarkerRise = 16;  // above the plaque
+constexpr int32_t kDoneMarkerRight = 58;  // clear of the shooter's mark at the plaque's left
 constexpr int32_t kPersonType = 100, kOpenSeatType = 101;
 
 BoardCharacter* BoardOf(CrapsPlayer* p) { return p ? dynamic_cast<BoardCharacter*>(p->GetCharacter()) : nullptr; }
@@ -183,7 +184,7 @@ void Craps::ShowDoneMarker(int32_t seat, bool shown) {
   qorView* plaque = figure ? figure->GetPlaque() : nullptr;
   if (!plaque) return;
   if (!doneMarkers_[seat]) casinoroom::MakeTableView(doneMarkers_[seat], craps::kDoneIndicatorView, kDoneMarkerPriority);
-  doneMarkers_[seat]->SetPosition(plaque->GetX(), plaque->GetY() - kDoneMarkerRise);
+  doneMarkers_[seat]->SetPosition(plaque->GetX() + kDoneMarkerRight, plaque->GetY() - kDoneMarkerRise);
   doneMarkers_[seat]->Show();
 }
 

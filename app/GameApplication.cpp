@@ -6,6 +6,7 @@
 #include "casino/dialogs/HouseDialogs.h"
 #include "floor/Navigator.h"
 #include "games/blackjack/net/BlackjackVELK.h"
+#include "games/craps/net/CrapsVELK.h"
 #include "games/keno/KenoRoom.h"
 #include "games/keno/KenoTicketsDialog.h"
 #include "net/NetHooks.h"
@@ -35,9 +36,11 @@ void InstallShellHooks() {
   netplay::InstallSessionHooks();
   // The network waiting room creates the clients of the games above it.
   SetNetworkGameCreator("Blackjack", &BlackjackVELK::Make);
+  SetNetworkGameCreator("Craps", &CrapsVELK::Make);
 }
 
 void RemoveShellHooks() {
+  SetNetworkGameCreator("Craps", nullptr);
   netplay::RemoveSessionHooks();
   SetNetworkGameCreator("Blackjack", nullptr);
   faces::RemoveFaceHooks();

@@ -18,6 +18,7 @@
 #include "framework/qorText.h"
 #include "net/GameVELK.h"
 #include "net/VELK.h"
+#include "net/chat/ChatArt.h"
 #include "net/chat/ChatBalloon.h"
 #include "net/chat/ChatLog.h"
 #include "net/chat/ChatText.h"
@@ -249,6 +250,38 @@ TEST_F(ChatTable, TheFirstWindowOpensHiddenAtTheDefaultsAndWritesTheSettings) {
   log->SetLineCount(25);
   log->MoveTo(10, 400);
   EXPECT_EQ(log->Bottom()->GetY() + log->Bottom()->GetHeight(), 480) << "the tall window is lifted";
+}
+
+TEST_F(ChatTable, TheWindowIsDraggedByItsTitleAndSizedByItsBottomEdge) {
+  ChatLog* log = Open();
+  session_->HandleChatMenuCommand(40078);
+  auto mouse = [&](int32_t type, int32_t x, int32_t y) {
+    qorEvent e;
+    e.type = type;
+    e.x = x;
+    e.y = y;
+    e.modifiers = type == MOUSE_MOVE ? 0 : MOD_LEFT_BUTTON;
+    log->GetPlane()->HandleEvent(&e);
+  };
+  mouse(MOUSE_DOWN, 110, 205);
+  mouse(MOUSE_MOVE, 160, 105);
+  mouse(MOUSE_UP, 160, 105);
+  EXPECT_EQ(log->Frame()->GetX(), 150);
+  EXPECT_EQ(log->Frame()->GetY(), 100);
+  EXPECT_EQ(Saved().logPosition[0].x, 150) << "the place is kept for the room";
+  EXPECT_EQ(Saved().logPosition[0].y, 100);
+  // The bottom edge: three rows more, then above the frame (one row at least).
+  const int32_t edge = log->Bottom()->GetY() + log->Bottom()->GetHeight() - 2;
+  mouse(MOUSE_DOWN, 200, edge);
+  mouse(MOUSE_MOVE, 200, edge + 3 * kChatRowHeight);
+  EXPECT_EQ(log->LineCount(), 8);
+  mouse(MOUSE_MOVE, 200, 20);
+  EXPECT_EQ(log->LineCount(), 1);
+  mouse(MOUSE_MOVE, 200, 9000);
+  EXPECT_EQ(log->LineCount(), 25);
+  mouse(MOUSE_UP, 200, 9000);
+  EXPECT_EQ(Saved().logLines[0], 25);
+  EXPECT_EQ(log->Bottom()->GetY() + log->Bottom()->GetHeight(), 480) << "lifted to stay on the screen";
 }
 
 TEST_F(ChatTable, LinesFromTheWireShowAsTextOnlyCutToTheRowWithTheName) {

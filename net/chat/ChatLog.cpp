@@ -372,7 +372,8 @@ int32_t ChatLog::HandleEvent(qorEvent* event) {
   } else if (key == 27) {
     edit_->SetText(balloon ? "" : kPrefix);
     Activate();
-  } else if (key >= 0x20 && key != 0x7F && text.size() < chat::kMaxTypedLine) {
+  } else if (key >= 0x20 && !(key >= 0x7F && key <= 0x9F) && text.size() < chat::kMaxTypedLine) {
+    // Printable characters only: the table refuses a line with a control one.
     text.push_back(static_cast<char>(key));
     edit_->SetText(text.c_str());
     const bool fits = balloon ? edit_->GetTextHeight() <= edit_->GetBoxHeight()

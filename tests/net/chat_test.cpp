@@ -326,6 +326,8 @@ TEST_F(ChatTable, ATypedLineIsSentWithItsEndAndShownOnce) {
   Key(8);
   EXPECT_STREQ(log->EditLine()->GetText(), "Chat: ") << "the prefix stays";
   Type("Hellp");
+  Key(0x85);  // a control character is not typed
+  Key(0x7F);
   Key(8);
   Type("o Bob");
   Key(13);

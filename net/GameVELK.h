@@ -59,6 +59,9 @@ class GameVELK : public qorObject {
   virtual void SendPartialBank() {}
   /// Right before the session deletes the client.
   virtual void Detach() = 0;
+  /// What the table waits for from this player now, for scripts: "my-bet",
+  /// "my-turn" or "" (nothing).
+  virtual const char* WaitingFor() const { return ""; }
 
   VELK* GetSession() const { return session_; }
 

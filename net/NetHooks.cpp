@@ -3,6 +3,7 @@
 #include "casino/Game.h"
 #include "casino/menus/CasinoMenuCommands.h"
 #include "framework/qorGame.h"
+#include "net/GameVELK.h"
 #include "net/VELK.h"
 #include "net/chat/ControlsDialog.h"
 
@@ -63,7 +64,10 @@ const char* SessionState() {
   VELK* s = VELK::Current();
   if (!s) return "none";
   if (!s->IsConnected()) return "offline";
-  return s->GetGame() ? "running" : "waiting";
+  GameVELK* client = s->GetGame();
+  if (!client) return "waiting";
+  const char* waiting = client->WaitingFor();
+  return waiting && *waiting ? waiting : "running";
 }
 
 }  // namespace netplay

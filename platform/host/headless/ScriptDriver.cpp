@@ -311,17 +311,19 @@ bool ScriptDriver::Load(const std::string& text, const std::string& fileName, st
       int64_t cents = 0;
       if (c.args.size() != 2 || !ParseDollars(c.args[1], cents)) return bad("expected NAME AMOUNT");
     } else if (c.verb == "expect-region" || c.verb == "wait-region") {
-      const size_t least = c.verb == "wait-region" ? 6 : 5;
-      if (c.args.size() < least || c.args.size() > least + 1 || !ints(0, 4) ||
-          !ints(5, c.args.size() - 5) || (least == 6 && IntOf(c.args[5]) < 1)) {
-        return bad(least == 6 ? "expected X Y W H FILE TICKS [TOLERANCE]" : "expected X Y W H FILE [TOLERANCE]");
+      const bool wait = c.verb == "wait-region";
+      if (wait && (c.args.size() != 7 || !ints(0, 4) || !ints(5, 2) || IntOf(c.args[6]) < 1)) {
+        return bad("expected X Y W H FILE TOLERANCE TICKS");
+      }
+      if (!wait && (c.args.size() < 5 || c.args.size() > 6 || !ints(0, 4) || (c.args.size() == 6 && !ints(5, 1)))) {
+        return bad("expected X Y W H FILE [TOLERANCE]");
       }
       const int x = IntOf(c.args[0]), y = IntOf(c.args[1]), w = IntOf(c.args[2]), h = IntOf(c.args[3]);
       if (x < 0 || y < 0 || w < 1 || h < 1 || x + w > HeadlessHost::kScreenWidth ||
           y + h > HeadlessHost::kScreenHeight) {
         return bad("the region must lie on the 640x480 screen");
       }
-      if (c.args.size() == least + 1 && (IntOf(c.args[least]) < 0 || IntOf(c.args[least]) > 255)) {
+      if (c.args.size() >= 6 && (IntOf(c.args[5]) < 0 || IntOf(c.args[5]) > 255)) {
         return bad("the tolerance is 0..255");
       }
     } else if (c.verb == "player") {
@@ -354,6 +356,10 @@ bool ScriptDriver::Load(const std::string& text, const std::string& fileName, st
 }
 
 bool ScriptDriver::Holds(const Command& c, Host& host) {
+  if (c.verb == "wait-region") {
+    std::string why;
+    return RegionMatches(c, host, why, false);
+  }
   if (c.verb == "wait-room") return hooks_.currentRoom && hooks_.currentRoom() == IntOf(c.args[0]);
   if (c.verb == "wait-region") {
     std::string why;
@@ -369,15 +375,16 @@ void ScriptDriver::Run(uint64_t nowMs, MessageQueue& queue, Host& host) {
     } else if (TicksAt(nowMs) > deadlineTick_) {
       const Command& c = *waiting_;
       waiting_ = nullptr;
-      std::string now;
-      if (c.verb == "wait-room") {
-        now = "the current room is " + std::to_string(hooks_.currentRoom ? hooks_.currentRoom() : -1);
-      } else if (c.verb == "wait-region") {
-        RegionMatches(c, host, c.args.size() > 6 ? IntOf(c.args[6]) : 0, true, now);
-      } else {
-        now = "the session is " + (hooks_.sessionState ? hooks_.sessionState() : std::string("none"));
+      if (c.verb == "wait-region") {
+        std::string why;
+        RegionMatches(c, host, why, true);
+        Fail(c, "not shown within " + c.args[6] + " ticks: " + why);
+        return;
       }
-      Fail(c, "not reached within " + c.args[c.verb == "wait-region" ? 5 : 1] + " ticks: " + now);
+      const std::string now = c.verb == "wait-room"
+                                  ? "the current room is " + std::to_string(hooks_.currentRoom ? hooks_.currentRoom() : -1)
+                                  : "the session is " + (hooks_.sessionState ? hooks_.sessionState() : std::string("none"));
+      Fail(c, "not reached within " + c.args[1] + " ticks: " + now);
       return;
     } else {
       return;
@@ -476,7 +483,7 @@ void ScriptDriver::Execute(const Command& c, uint64_t nowMs, MessageQueue& queue
   } else if (c.verb == "wait-room" || c.verb == "wait-session" || c.verb == "wait-region") {
     if (!Holds(c, host)) {
       waiting_ = &c;
-      deadlineTick_ = TicksAt(nowMs) + static_cast<uint64_t>(num(c.verb == "wait-region" ? 5 : 1));
+      deadlineTick_ = TicksAt(nowMs) + static_cast<uint64_t>(num(c.verb == "wait-region" ? 6 : 1));
     }
   }
 }
@@ -498,12 +505,13 @@ void ScriptDriver::ExpectBank(const Command& c) {
 
 void ScriptDriver::ExpectRegion(const Command& c, Host& host) {
   std::string why;
-  if (!RegionMatches(c, host, c.args.size() > 5 ? IntOf(c.args[5]) : 0, true, why)) Fail(c, why);
+  if (!RegionMatches(c, host, why, true)) Fail(c, why);
 }
 
-bool ScriptDriver::RegionMatches(const Command& c, Host& host, int tolerance, bool keep, std::string& why) {
+bool ScriptDriver::RegionMatches(const Command& c, Host& host, std::string& why, bool keep) {
   auto num = [&](size_t i) { return IntOf(c.args[i]); };
   const int x = num(0), y = num(1), w = num(2), h = num(3);
+  const int tolerance = c.args.size() > 5 ? num(5) : 0;
   const std::filesystem::path file(c.args[4]);
   const std::string reference =
       file.is_absolute() ? file.string() : (std::filesystem::path(fileName_).parent_path() / file).string();
@@ -523,14 +531,14 @@ bool ScriptDriver::RegionMatches(const Command& c, Host& host, int tolerance, bo
   };
   std::vector<uint8_t> rgba;
   int rw = 0, rh = 0;
-  std::string reading;
-  if (!hooks_.readPicture || !hooks_.readPicture(reference, rgba, rw, rh, reading)) {
-    why = "cannot read " + reference + (reading.empty() ? "" : ": " + reading) + keepActual();
+  std::string reason;
+  if (!hooks_.readPicture || !hooks_.readPicture(reference, rgba, rw, rh, reason)) {
+    why = "cannot read " + reference + (reason.empty() ? "" : ": " + reason) + (keep ? keepActual() : "");
     return false;
   }
   if (rw != w || rh != h || rgba.size() != static_cast<size_t>(w) * h * 4) {
     why = reference + " is " + std::to_string(rw) + "x" + std::to_string(rh) + ", the region " + std::to_string(w) +
-          "x" + std::to_string(h) + keepActual();
+          "x" + std::to_string(h) + (keep ? keepActual() : "");
     return false;
   }
   const RegionDifference d = CompareRegion(screen, HeadlessHost::kScreenWidth, x, y, w, h, rgba.data());
@@ -540,7 +548,7 @@ bool ScriptDriver::RegionMatches(const Command& c, Host& host, int tolerance, bo
                 "the region differs from %s by up to %d at (%d, %d), over the tolerance %d (%d of %d pixels "
                 "differ, mean %.2f)",
                 reference.c_str(), d.worst, d.worstX, d.worstY, tolerance, d.differing, w * h, d.mean);
-  why = text + keepActual();
+  why = text + (keep ? keepActual() : "");
   return false;
 }
 

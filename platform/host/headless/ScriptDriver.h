@@ -38,9 +38,10 @@
 //   wait-room N TICKS           wait until room N is the current room; fail after TICKS
 //   wait-session STATE TICKS    wait until the internet session is STATE (none, offline,
 //                               waiting, running); fail after TICKS
-//   wait-region X Y W H FILE TICKS [TOLERANCE]
-//                               wait until the screen's region matches FILE (as
-//                               expect-region); fail after TICKS
+//   wait-region X Y W H FILE TOLERANCE TICKS
+//                               wait until the region matches FILE as expect-region checks
+//                               it (what another program at the table does shows); fail
+//                               after TICKS as expect-region would
 //
 // A failed check, an unknown command or a malformed line ends the program with a
 // non-zero exit code and a message naming the script line.
@@ -148,10 +149,11 @@ class ScriptDriver {
   void Execute(const Command& c, uint64_t nowMs, MessageQueue& queue, Host& host);
   void ExpectBank(const Command& c);
   void ExpectRegion(const Command& c, Host& host);
-  /// The screen's region X Y W H (the command's first four numbers) matches the
-  /// picture FILE (the fifth) within `tolerance`; false with `why` otherwise
-  /// (the screen's pixels kept beside it when `keep`).
-  bool RegionMatches(const Command& c, Host& host, int tolerance, bool keep, std::string& why);
+  /// Whether the region of an expect-region or wait-region matches; `why`
+  /// says how it does not, and with `keep` the screen's pixels are written
+  /// beside the screenshots (a wait compares every tick and keeps them only
+  /// when it gives up).
+  bool RegionMatches(const Command& c, Host& host, std::string& why, bool keep);
   void Fail(const Command& c, const std::string& why);
   /// The condition of a wait-room, wait-session or wait-region holds now.
   bool Holds(const Command& c, Host& host);
@@ -162,7 +164,7 @@ class ScriptDriver {
   size_t next_ = 0;
   bool loaded_ = false;
   uint64_t resumeTick_ = 0;
-  /// The wait-room or wait-session being waited on (none: null) and its deadline.
+  /// The wait-room, wait-session or wait-region being waited on (none: null) and its deadline.
   const Command* waiting_ = nullptr;
   uint64_t deadlineTick_ = 0;
   bool finished_ = false;

@@ -64,6 +64,15 @@ PaigowRound::Answer PaigowRound::Bet(int seat, int32_t amount, int32_t least, in
   return Answer::kAccepted;
 }
 
+void PaigowRound::Drop(int seat) {
+  if (seat < 0 || seat >= net::kTableSeats) return;
+  Seat& s = seats_[seat];
+  s = Seat{};
+  s.answered = true;
+  state_.seats[seat].bet = -1;
+  state_.seats[seat].head.gameByte = 0;
+}
+
 void PaigowRound::SitOutUnanswered() {
   for (int p = 0; p < net::kTableSeats; ++p) {
     Seat& s = seats_[p];
@@ -136,13 +145,18 @@ PaigowRound::Answer PaigowRound::SetHand(int seat, CardByte first, CardByte seco
   return Answer::kHouseWay;
 }
 
+bool PaigowRound::SetByHouseWay(int seat) {
+  if (state_.phase != kPhaseSettingHands || seat < 0 || seat >= net::kTableSeats || !Plays(seat) ||
+      seats_[seat].handSet)
+    return false;
+  CardByte w1 = kNoCard, w2 = kNoCard;
+  ai_.HouseWay(seats_[seat].hand.cards, &w1, &w2);
+  SetSeatHand(seat, w1, w2, true);
+  return true;
+}
+
 void PaigowRound::SetUnsetByHouseWay() {
-  for (int p = 0; p < net::kTableSeats; ++p) {
-    if (!Plays(p) || seats_[p].handSet) continue;
-    CardByte w1 = kNoCard, w2 = kNoCard;
-    ai_.HouseWay(seats_[p].hand.cards, &w1, &w2);
-    SetSeatHand(p, w1, w2, true);
-  }
+  for (int p = 0; p < net::kTableSeats; ++p) SetByHouseWay(p);
 }
 
 bool PaigowRound::AllHandsSet() const {
@@ -206,6 +220,11 @@ void PaigowRound::Void() {
 
 net::PaigowTableState PaigowRound::CopyFor(int recipient) const {
   net::PaigowTableState copy = state_;
+  MaskFor(recipient, copy);
+  return copy;
+}
+
+void PaigowRound::MaskFor(int recipient, net::PaigowTableState& copy) const {
   if (!MaySee(recipient, kHouse)) {
     Hide(copy.houseCards, kHoldingSize);
     Hide(copy.houseTwoCard, 2);
@@ -217,7 +236,6 @@ net::PaigowTableState PaigowRound::CopyFor(int recipient) const {
   }
   for (int i = 0; i < kDealtCards; ++i)
     if (!MaySee(recipient, PlaceOfDealt(i))) Hide(copy.deck + i, 1);
-  return copy;
 }
 
 net::PaigowPlayMessage PaigowRound::DealFor(int recipient) const {

@@ -67,6 +67,9 @@ class PaigowRound {
   /// A bet in whole dollars: 0 sits out, else from `least` to `most` and no
   /// more than the bank holds.
   Answer Bet(int seat, int32_t amount, int32_t least, int32_t most, int64_t bankCents);
+  /// The seat's player left: whatever it staked is void and it plays no more
+  /// of this round (a player who takes the seat next waits for the next).
+  void Drop(int seat);
   /// The asked seats that have not answered sit the round out.
   void SitOutUnanswered();
   bool AllBetsIn() const;
@@ -82,12 +85,18 @@ class PaigowRound {
   /// and the seat still has to set its hand; an illegal split is set by the
   /// house way instead.
   Answer SetHand(int seat, paigow::CardByte first, paigow::CardByte second);
+  /// The seat gets the house way (it did not answer in time); false when it
+  /// has no hand to set.
+  bool SetByHouseWay(int seat);
   /// Every playing seat that has not set its hand gets the house way.
   void SetUnsetByHouseWay();
   bool AllHandsSet() const;
   /// The house sets its hand by the house way; its cards are shown to all.
   void SetHouseHand();
-  /// Compares every playing seat with the house and works out the money.
+  /// Every place's cards may be seen by all: the hands are about to be turned.
+  void RevealAll() { revealed_.fill(true); }
+  /// Compares every playing seat with the house and works out the money; the
+  /// showdown shows every place.
   void Settle();
   /// The store refused the round: nothing moved, every stake is returned.
   void Void();
@@ -98,6 +107,8 @@ class PaigowRound {
   net::PaigowTableState& MutableState() { return state_; }
   /// The table state as `recipient` (0..7; 8 and above see nothing) may see it.
   net::PaigowTableState CopyFor(int recipient) const;
+  /// Hides in `state` the cards `recipient` may not see.
+  void MaskFor(int recipient, net::PaigowTableState& state) const;
   /// The deal as `recipient` may see it: its own seven, the rest hidden.
   net::PaigowPlayMessage DealFor(int recipient) const;
   /// A seat's set hand as `recipient` may see it.

@@ -218,6 +218,17 @@ TEST(PaigowRoundTest, SettlesAgainstTheHouseWayWithTheCommissionOnAWin) {
   }
   EXPECT_EQ(r.SeatAt(3).netCents, 0);
   EXPECT_EQ(r.State().phase, kPhaseShowdown);
+  // A seat whose player left plays no more: nothing of its stake is settled.
+  PaigowRound left;
+  BetAndDeal(left, {25, 100, 50, 0}, DeckStartingWith(kFixture));
+  left.Drop(0);
+  EXPECT_FALSE(left.Plays(0));
+  EXPECT_EQ(left.SetHand(0, MakeCard(kA, 0), MakeCard(kA, 1)), Answer::kRefused);
+  left.SetUnsetByHouseWay();
+  left.SetHouseHand();
+  left.Settle();
+  EXPECT_EQ(left.SeatAt(0).netCents, 0);
+  EXPECT_EQ(left.SeatAt(1).netCents, -10'000);
   // A void round returns every stake.
   r.Void();
   for (int s = 0; s < 3; ++s) EXPECT_EQ(r.SeatAt(s).netCents, 0);

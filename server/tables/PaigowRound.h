@@ -15,6 +15,7 @@
 #include "games/paigow/rules/PaigowCards.h"
 #include "games/paigow/rules/PaigowSettlement.h"
 #include "net/proto/Records.h"
+#include "server/GameTable.h"
 
 namespace tabled {
 
@@ -33,8 +34,6 @@ inline constexpr int8_t kPhaseBetting = 1;
 inline constexpr int8_t kPhaseDealt = 2;
 inline constexpr int8_t kPhaseSettingHands = 3;
 inline constexpr int8_t kPhaseShowdown = 4;
-/// A card the recipient may not see yet: drawn as a card back.
-inline constexpr uint8_t kHiddenCard = 0xFE;
 inline constexpr int32_t kPlaces = 5;
 inline constexpr int32_t kHouse = 4;
 inline constexpr int32_t kDealtCards = kPlaces * paigow::kHoldingSize;

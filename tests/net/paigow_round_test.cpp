@@ -15,6 +15,7 @@ namespace {
 
 using paigow::CardByte;
 using paigow::MakeCard;
+using tabled::kHiddenCard;
 using tabled::PaigowRound;
 using namespace tabled::paigowwire;
 using Answer = PaigowRound::Answer;

@@ -7,7 +7,9 @@
 #include "floor/Navigator.h"
 #include "games/keno/KenoRoom.h"
 #include "games/keno/KenoTicketsDialog.h"
+#include "games/paigow/net/PaigowVELK.h"
 #include "net/NetHooks.h"
+#include "net/RoomVELK.h"
 #include "platform/host/WinMessages.h"
 #include "platform/runtime/Window.h"
 #include "platform/sound/Sounder.h"
@@ -31,6 +33,7 @@ void InstallShellHooks() {
   poker::InstallDrawFamily();
   poker::InstallStudFamily();
   netplay::InstallSessionHooks();
+  SetNetworkGameCreator("Pai Gow", &PaigowVELK::Make);
 }
 
 void RemoveShellHooks() {

@@ -5,7 +5,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fcntl.h>
+
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 
@@ -16,6 +19,12 @@ namespace {
 constexpr int kStartTimeoutMs = 10'000;
 constexpr const char* kListening = "listening on ";
 pid_t g_server = -1;
+pid_t g_bots = -1;
+/// A script's table server deals foreseeable cards when this names a seed.
+constexpr const char* kShuffleSeedVariable = "TAVLO_TEST_SHUFFLE_SEED";
+/// ... and gives its players this many milliseconds for a decision (2,000 otherwise).
+constexpr const char* kDecisionVariable = "TAVLO_TEST_DECISION_MS";
+constexpr const char* kBotsPrefix = "bots:";
 
 /// Reads the server's first line (its address) within the deadline.
 bool ReadAddress(int fd, std::string& address, std::string& why) {
@@ -49,7 +58,45 @@ bool ReadAddress(int fd, std::string& address, std::string& why) {
 
 }  // namespace
 
+void StopScriptBots() {
+  if (g_bots <= 0) return;
+  ::kill(g_bots, SIGKILL);
+  ::waitpid(g_bots, nullptr, 0);
+  g_bots = -1;
+}
+
+/// "bots:GAME:N": N of netbot's players of GAME join the script's server and
+/// play until it stops.
+bool StartScriptBots(const std::string& what, std::string& why) {
+  const size_t colon = what.rfind(':');
+  const std::string game = what.substr(std::strlen(kBotsPrefix), colon - std::strlen(kBotsPrefix));
+  const std::string count = what.substr(colon + 1);
+  const std::string& path = Startup().programPath;
+  const size_t slash = path.rfind('/');
+  if (g_server <= 0 || g_bots > 0 || slash == std::string::npos) {
+    why = g_server <= 0 ? "no server is running" : "bots are playing already";
+    return false;
+  }
+  const std::string netbot = path.substr(0, slash + 1) + "tools/netbot";
+  const std::string server = Startup().netServer;
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    const int null = ::open("/dev/null", O_WRONLY);
+    if (null >= 0) ::dup2(null, STDOUT_FILENO);
+    ::execl(netbot.c_str(), netbot.c_str(), "--server", server.c_str(), "--game", game.c_str(), "--bots",
+            count.c_str(), "--rounds", "1000000", "--timeout", "3600", static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  if (pid < 0) {
+    why = std::strerror(errno);
+    return false;
+  }
+  g_bots = pid;
+  return true;
+}
+
 void StopScriptServer() {
+  StopScriptBots();
   if (g_server <= 0) return;
   ::kill(g_server, SIGKILL);
   ::waitpid(g_server, nullptr, 0);
@@ -57,6 +104,7 @@ void StopScriptServer() {
 }
 
 bool ScriptServer(const std::string& what, std::string& why) {
+  if (what.rfind(kBotsPrefix, 0) == 0) return StartScriptBots(what, why);
   if (what == "stop") {
     if (g_server <= 0) {
       why = "none is running";
@@ -93,7 +141,13 @@ bool ScriptServer(const std::string& what, std::string& why) {
     ::dup2(out[1], STDOUT_FILENO);
     ::close(out[0]);
     ::close(out[1]);
-    ::execl(server.c_str(), server.c_str(), "--listen", "127.0.0.1:0", "--db", db.c_str(), "--decision-ms", "2000",
+    const char* seed = std::getenv(kShuffleSeedVariable);
+    const char* decision = std::getenv(kDecisionVariable);
+    if (!decision || !*decision) decision = "2000";
+    if (seed && *seed)
+      ::execl(server.c_str(), server.c_str(), "--listen", "127.0.0.1:0", "--db", db.c_str(), "--decision-ms", decision,
+              "--test-shuffle-seed", seed, static_cast<char*>(nullptr));
+    ::execl(server.c_str(), server.c_str(), "--listen", "127.0.0.1:0", "--db", db.c_str(), "--decision-ms", decision,
             static_cast<char*>(nullptr));
     ::_exit(127);
   }

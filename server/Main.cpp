@@ -45,7 +45,8 @@ void Usage(std::FILE* out) {
                "  --listen   address to listen on (default %s:%u; port 0 = any free port)\n"
                "  --db       the bank store (default tavlo-bank.db beside the program)\n"
                "  --pace     milliseconds the game tables show each step (default 600; 0 for bots)\n"
-               "  --frame-log  writes every frame sent to a player to FILE (for tests)\n",
+               "  --frame-log  writes every frame sent to a player to FILE (for tests)\n"
+               "  --test-shuffle-seed N  deals the same cards every run (for scripted tests only)\n",
                net::kDefaultServerHost, unsigned(net::kDefaultServerPort));
 }
 
@@ -73,6 +74,9 @@ int main(int argc, char** argv) {
       options.paceMs = std::clamp(std::atoi(argv[++i]), 0, 10'000);
     } else if (arg == "--frame-log" && hasValue) {
       options.frameLog = argv[++i];
+    } else if (arg == "--test-shuffle-seed" && hasValue) {
+      options.testShuffleSeed = std::strtoull(argv[++i], nullptr, 10);
+      std::fprintf(stderr, "tavlo-tabled: the tables deal foreseeable cards (--test-shuffle-seed): tests only\n");
     } else if (arg == "--threads" && hasValue) {
       threads = std::clamp(std::atoi(argv[++i]), 1, 64);
     } else if (arg == "--help" || arg == "-h") {

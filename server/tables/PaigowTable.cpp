@@ -1,6 +1,8 @@
 #include "server/tables/PaigowTable.h"
 
+#include <algorithm>
 #include <cstring>
+#include <random>
 
 #include "net/proto/Frame.h"
 #include "server/SecureRandom.h"
@@ -17,6 +19,7 @@ constexpr double kBetweenRounds = 2;
 constexpr double kAfterBets = 1;
 constexpr double kDealShown = 6;
 constexpr double kHouseShown = 2;
+constexpr uint64_t kSeedRoundFactor = 1'000'003;
 
 net::PaigowTableState& AsState(uint8_t* bytes) { return *reinterpret_cast<net::PaigowTableState*>(bytes); }
 
@@ -152,11 +155,25 @@ void PaigowTable::Deal() {
   step_ = Step::kDealing;
   PaigowRound::Deck deck;
   for (int i = 0; i < paigow::kDeckSize; ++i) deck[size_t(i)] = paigow::DeckCard(i);
-  SecureRandom::Shuffle(deck.data(), deck.size());
-  round_.Deal(deck, static_cast<int>(SecureRandom::Below(kPlaces)));
+  int first = 0;
+  if (const uint64_t seed = server_.Options().testShuffleSeed) {
+    // A scripted test's table: the same cards for the same round every run.
+    std::mt19937_64 foreseeable(seed * kSeedRoundFactor + uint64_t(roundNumber_));
+    std::shuffle(deck.begin(), deck.end(), foreseeable);
+    first = static_cast<int>(foreseeable() % kPlaces);
+  } else {
+    SecureRandom::Shuffle(deck.data(), deck.size());
+    first = static_cast<int>(SecureRandom::Below(kPlaces));
+  }
+  round_.Deal(deck, first);
   Sync();
   // Each player is sent its own seven cards and a card back for every other.
-  SendPlayEach([this](int p) { return round_.DealFor(p); });
+  SendPlayEach([this](int p) {
+    net::PaigowPlayMessage deal = round_.DealFor(p);
+    // The seats that play this round; the others' cards are put aside.
+    for (int s = 0; s < net::kTableSeats; ++s) deal.seats[s] = round_.Plays(s) ? 1 : 0;
+    return deal;
+  });
   Later(kDealShown, [this] { AskHands(); });
 }
 

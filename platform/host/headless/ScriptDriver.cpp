@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
+#include <regex>
 #include <fstream>
 #include <sstream>
 
@@ -327,7 +328,12 @@ bool ScriptDriver::Load(const std::string& text, const std::string& fileName, st
     } else if (c.verb == "quit" || c.verb == "close") {
       if (!c.args.empty()) return bad(c.verb + " takes nothing");
     } else if (c.verb == "server") {
-      if (c.args.size() != 1 || (c.args[0] != "start" && c.args[0] != "stop")) return bad("expected start or stop");
+      static const std::regex bots("bots:[a-z]+:[1-3]");
+      if (c.args.size() != 1 || (c.args[0] != "start" && c.args[0] != "stop" && !std::regex_match(c.args[0], bots)))
+        return bad("expected start, stop or bots:GAME:N");
+    } else if (c.verb == "wait-region") {
+      if (c.args.size() != 7 || !ints(0, 4) || !ints(5, 2) || IntOf(c.args[6]) < 1)
+        return bad("expected X Y W H FILE TOLERANCE TICKS");
     } else if (c.verb == "wait-room") {
       if (c.args.size() != 2 || !ints(0, 2) || IntOf(c.args[1]) < 1) return bad("expected N TICKS");
     } else if (c.verb == "wait-session") {
@@ -345,18 +351,28 @@ bool ScriptDriver::Load(const std::string& text, const std::string& fileName, st
   return true;
 }
 
-bool ScriptDriver::Holds(const Command& c) {
+bool ScriptDriver::Holds(const Command& c, Host& host) {
+  if (c.verb == "wait-region") {
+    std::string why;
+    return RegionMatches(c, host, false, why);
+  }
   if (c.verb == "wait-room") return hooks_.currentRoom && hooks_.currentRoom() == IntOf(c.args[0]);
   return (hooks_.sessionState ? hooks_.sessionState() : std::string("none")) == c.args[0];
 }
 
 void ScriptDriver::Run(uint64_t nowMs, MessageQueue& queue, Host& host) {
   if (waiting_ && !finished_) {
-    if (Holds(*waiting_)) {
+    if (Holds(*waiting_, host)) {
       waiting_ = nullptr;
     } else if (TicksAt(nowMs) > deadlineTick_) {
       const Command& c = *waiting_;
       waiting_ = nullptr;
+      if (c.verb == "wait-region") {
+        std::string why;
+        RegionMatches(c, host, true, why);
+        Fail(c, "not shown within " + c.args[6] + " ticks: " + why);
+        return;
+      }
       const std::string now = c.verb == "wait-room"
                                   ? "the current room is " + std::to_string(hooks_.currentRoom ? hooks_.currentRoom() : -1)
                                   : "the session is " + (hooks_.sessionState ? hooks_.sessionState() : std::string("none"));
@@ -446,10 +462,10 @@ void ScriptDriver::Execute(const Command& c, uint64_t nowMs, MessageQueue& queue
   } else if (c.verb == "server") {
     std::string why;
     if (!hooks_.server || !hooks_.server(c.args[0], why)) Fail(c, "cannot " + c.args[0] + " the server: " + why);
-  } else if (c.verb == "wait-room" || c.verb == "wait-session") {
-    if (!Holds(c)) {
+  } else if (c.verb == "wait-room" || c.verb == "wait-session" || c.verb == "wait-region") {
+    if (!Holds(c, host)) {
       waiting_ = &c;
-      deadlineTick_ = TicksAt(nowMs) + static_cast<uint64_t>(num(1));
+      deadlineTick_ = TicksAt(nowMs) + static_cast<uint64_t>(num(c.verb == "wait-region" ? 6 : 1));
     }
   }
 }
@@ -470,6 +486,11 @@ void ScriptDriver::ExpectBank(const Command& c) {
 }
 
 void ScriptDriver::ExpectRegion(const Command& c, Host& host) {
+  std::string why;
+  if (!RegionMatches(c, host, true, why)) Fail(c, why);
+}
+
+bool ScriptDriver::RegionMatches(const Command& c, Host& host, bool keepActualPixels, std::string& why) {
   auto num = [&](size_t i) { return IntOf(c.args[i]); };
   const int x = num(0), y = num(1), w = num(2), h = num(3);
   const int tolerance = c.args.size() > 5 ? num(5) : 0;
@@ -479,11 +500,12 @@ void ScriptDriver::ExpectRegion(const Command& c, Host& host) {
   const std::string actual = file.stem().string() + ".actual.png";
   auto* headless = dynamic_cast<HeadlessHost*>(&host);
   if (!headless) {
-    Fail(c, "no screen to compare");
-    return;
+    why = "no screen to compare";
+    return false;
   }
   const uint32_t* screen = headless->Screen().data();
-  auto keepActual = [&] {
+  auto keepActual = [&]() -> std::string {
+    if (!keepActualPixels) return "";
     const auto* at = reinterpret_cast<const uint8_t*>(screen + static_cast<size_t>(y) * HeadlessHost::kScreenWidth + x);
     return WritePngBgrx(actual, at, w, h, HeadlessHost::kScreenWidth * 4)
                ? "; the screen's pixels are in " + (std::filesystem::current_path() / actual).string()
@@ -491,15 +513,15 @@ void ScriptDriver::ExpectRegion(const Command& c, Host& host) {
   };
   std::vector<uint8_t> rgba;
   int rw = 0, rh = 0;
-  std::string why;
-  if (!hooks_.readPicture || !hooks_.readPicture(reference, rgba, rw, rh, why)) {
-    Fail(c, "cannot read " + reference + (why.empty() ? "" : ": " + why) + keepActual());
-    return;
+  std::string unread;
+  if (!hooks_.readPicture || !hooks_.readPicture(reference, rgba, rw, rh, unread)) {
+    why = "cannot read " + reference + (unread.empty() ? "" : ": " + unread) + keepActual();
+    return false;
   }
   if (rw != w || rh != h || rgba.size() != static_cast<size_t>(w) * h * 4) {
-    Fail(c, reference + " is " + std::to_string(rw) + "x" + std::to_string(rh) + ", the region " +
-                std::to_string(w) + "x" + std::to_string(h) + keepActual());
-    return;
+    why = reference + " is " + std::to_string(rw) + "x" + std::to_string(rh) + ", the region " +
+          std::to_string(w) + "x" + std::to_string(h) + keepActual();
+    return false;
   }
   const RegionDifference d = CompareRegion(screen, HeadlessHost::kScreenWidth, x, y, w, h, rgba.data());
   if (d.worst > tolerance) {
@@ -508,8 +530,10 @@ void ScriptDriver::ExpectRegion(const Command& c, Host& host) {
                   "the region differs from %s by up to %d at (%d, %d), over the tolerance %d (%d of %d pixels "
                   "differ, mean %.2f)",
                   reference.c_str(), d.worst, d.worstX, d.worstY, tolerance, d.differing, w * h, d.mean);
-    Fail(c, text + keepActual());
+    why = text + keepActual();
+    return false;
   }
+  return true;
 }
 
 int ScriptDriver::AnswerMessageBox(const std::string& text, const std::string& caption, uint32_t flags) {

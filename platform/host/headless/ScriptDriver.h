@@ -31,6 +31,9 @@
 //   quit                        end the program (the end of the script does too)
 //   server start|stop           start a table server on 127.0.0.1 (any free port) for the
 //                               program's internet play, or kill it as a crash would
+//   server bots:GAME:N          N computer players (netbot) of GAME join that server
+//   wait-region X Y W H FILE TOLERANCE TICKS
+//                               wait until the screen's region matches FILE; fail after TICKS
 //   wait-room N TICKS           wait until room N is the current room; fail after TICKS
 //   wait-session STATE TICKS    wait until the internet session is STATE (none, offline,
 //                               waiting, running); fail after TICKS
@@ -138,7 +141,10 @@ class ScriptDriver {
   void ExpectRegion(const Command& c, Host& host);
   void Fail(const Command& c, const std::string& why);
   /// The condition of a wait-room or wait-session holds now.
-  bool Holds(const Command& c);
+  bool Holds(const Command& c, Host& host);
+  /// The screen's region matches the command's picture (X Y W H FILE TOLERANCE);
+  /// `why` says how it differs, keeping the screen's pixels beside it when asked.
+  bool RegionMatches(const Command& c, Host& host, bool keepActualPixels, std::string& why);
   void End();
 
   std::string fileName_;

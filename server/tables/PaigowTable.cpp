@@ -265,6 +265,11 @@ void PaigowTable::Showdown() {
 void PaigowTable::EndRound() {
   StopDecisions();
   step_ = Step::kIdle;
+  // Between rounds the table holds no cards: a seat record sent now (a bank
+  // confirmed) carries none of the last round's.
+  round_.StartBetting({});
+  round_.MutableState().phase = kPhaseNone;
+  Sync();
   net::PaigowPlayMessage reset{};
   reset.subCode = kResetRound;
   std::memset(reset.cards, paigow::kNoCard, sizeof reset.cards);

@@ -147,8 +147,10 @@ void PaigowVELK::DoDeal(const net::PlayMessage& play, const uint8_t* cards) {
     m.seats[s].head.gameByte = 0;
     m.seats[s].fiveCardWin = m.seats[s].twoCardWin = 0;
     std::memset(m.seats[s].cards, kNoCard, sizeof m.seats[s].cards);
+    std::memset(m.seats[s].twoCardHand, kNoCard, sizeof m.seats[s].twoCardHand);
   }
   std::memset(m.houseCards, kNoCard, sizeof m.houseCards);
+  std::memset(m.houseTwoCard, kNoCard, sizeof m.houseTwoCard);
   std::memcpy(m.deck, cards, kDealtCards);
   int32_t place = play.value;
   for (int32_t block = 0; block < kPlaces; ++block) {
@@ -218,6 +220,9 @@ void PaigowVELK::DoSetHand(const net::PlayMessage& play) {
     hand.SetLowHand(hand.CardAt(paigow::kHoldingSize - 2)->Byte(), hand.CardAt(paigow::kHoldingSize - 1)->Byte());
   }
   hand.ArrangeSplit();
+  // The person still choosing keeps the turn.
+  const int32_t me = MySeat();
+  if (me >= 0 && me != seat && Mirror().seats[me].head.doIt && !Mirror().seats[me].head.didIt) p->SetCurrentSeat(me);
 }
 
 void PaigowVELK::DoShowdown(const uint8_t* state) {

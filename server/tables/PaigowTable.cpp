@@ -105,6 +105,11 @@ void PaigowTable::OnSeated(int) {
   if (step_ == Step::kIdle) StartRound();
 }
 
+void PaigowTable::OnBankChanged(int player) {
+  GameTable::OnBankChanged(player);
+  if (step_ == Step::kIdle) StartRound();
+}
+
 void PaigowTable::StartRound() {
   std::array<bool, net::kTableSeats> playing{};
   uint32_t flags = 0;

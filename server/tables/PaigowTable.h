@@ -26,6 +26,8 @@ class PaigowTable final : public GameTable {
   void OnGamePlay(int player, const net::PlayMessage& play, const std::vector<uint8_t>& bytes) override;
   void OnSeated(int player) override;
   void OnSeatLeaving(int player) override;
+  /// A seat's account was filled: a table waiting for money starts a round.
+  void OnBankChanged(int player) override;
   bool CanChangeMoney(int seat) const override;
   void OnBankWritten(int seat, int64_t cents) override;
   void ClearSeatFields(int seat) override;

@@ -290,7 +290,9 @@ void PaigowTable::OnSeatLeaving(int player) {
   // on without it once every other seat has answered.
   if (step_ != Step::kIdle) round_.Drop(player);
   Sync();
-  auto self = std::static_pointer_cast<PaigowTable>(shared_from_this());
+  // A table closing with its last seats has no round to go on with.
+  auto self = std::static_pointer_cast<PaigowTable>(weak_from_this().lock());
+  if (!self) return;
   asio::post(strand_, [self] {
     if (!self->AllAnswered()) return;
     if (self->step_ == Step::kBetting) self->Later(kAfterBets, [self] { self->CloseBetting(); });

@@ -48,6 +48,8 @@ PaigowVELK::PaigowVELK(VELK* session)
     : TableClientVELK(session, net::GameKind::kPaigow, offsetof(net::PaigowSeatRecord, partialBank)) {
   g_client = this;
   paigow::SetNetLink(this);
+  // The base derived the code before this client's own rule existed.
+  ReadTableOptions();
   ResetGameFields();
 }
 

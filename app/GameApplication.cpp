@@ -9,6 +9,7 @@
 #include "games/craps/net/CrapsVELK.h"
 #include "games/keno/KenoRoom.h"
 #include "games/keno/KenoTicketsDialog.h"
+#include "games/paigow/net/PaigowVELK.h"
 #include "net/NetHooks.h"
 #include "net/RoomVELK.h"
 #include "platform/host/WinMessages.h"
@@ -37,6 +38,7 @@ void InstallShellHooks() {
   // The network waiting room creates the clients of the games above it.
   SetNetworkGameCreator("Blackjack", &BlackjackVELK::Make);
   SetNetworkGameCreator("Craps", &CrapsVELK::Make);
+  SetNetworkGameCreator("Pai Gow", &PaigowVELK::Make);
 }
 
 void RemoveShellHooks() {

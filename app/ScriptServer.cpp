@@ -6,7 +6,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fcntl.h>
+
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -28,6 +31,8 @@ std::string g_address;
 constexpr const char* kBotsVerb = "bots ";
 /// netbot's line once every bot has its seat.
 constexpr const char* kSeated = " bots seated";
+/// A script's table server deals foreseeable cards when this names a seed.
+constexpr const char* kShuffleSeedVariable = "TAVLO_TEST_SHUFFLE_SEED";
 
 /// Reads the child's lines until one holds `marker` (within the deadline);
 /// `rest` gets what follows the marker.
@@ -188,6 +193,11 @@ bool ScriptServer(const std::string& what, std::string& why) {
     ::dup2(out[1], STDOUT_FILENO);
     ::close(out[0]);
     ::close(out[1]);
+    // With TAVLO_TEST_SHUFFLE_SEED the tables deal foreseeable cards (scripts that check cards on screen).
+    const char* seed = std::getenv(kShuffleSeedVariable);
+    if (seed && *seed)
+      ::execl(server.c_str(), server.c_str(), "--listen", "127.0.0.1:0", "--db", db.c_str(), "--decision-ms",
+              decisionMs.c_str(), "--test-shuffle-seed", seed, static_cast<char*>(nullptr));
     ::execl(server.c_str(), server.c_str(), "--listen", "127.0.0.1:0", "--db", db.c_str(), "--decision-ms",
             decisionMs.c_str(), static_cast<char*>(nullptr));
     ::_exit(127);

@@ -8,6 +8,7 @@
 #include "server/Server.h"
 #include "server/tables/BlackjackTable.h"
 #include "server/tables/CrapsTable.h"
+#include "server/tables/PaigowTable.h"
 
 namespace tabled {
 namespace {
@@ -217,6 +218,7 @@ std::shared_ptr<Table> MakeTable(Server& server, net::GameKind game, int stake, 
   if (game == net::GameKind::kLedger) return std::make_shared<LedgerTable>(server, game, stake, id);
   if (game == net::GameKind::kCraps) return std::make_shared<CrapsTable>(server, game, stake, id);
   if (game == net::GameKind::kBlackjack) return std::make_shared<BlackjackTable>(server, game, stake, id);
+  if (game == net::GameKind::kPaigow) return std::make_shared<PaigowTable>(server, game, stake, id);
   return std::make_shared<Table>(server, game, stake, id);
 }
 

@@ -42,9 +42,10 @@ void InstallShellHooks() {
 }
 
 void RemoveShellHooks() {
-  SetNetworkGameCreator("Craps", nullptr);
-  netplay::RemoveSessionHooks();
   SetNetworkGameCreator("Blackjack", nullptr);
+  SetNetworkGameCreator("Craps", nullptr);
+  SetNetworkGameCreator("Pai Gow", nullptr);
+  netplay::RemoveSessionHooks();
   faces::RemoveFaceHooks();
   GetHouseDialogs().SetSignInDialogs(nullptr);
   GetHouseDialogs().SetKenoDialogs(nullptr);

@@ -46,12 +46,9 @@ void Usage(std::FILE* out) {
                "  --listen   address to listen on (default %s:%u; port 0 = any free port)\n"
                "  --db       the bank store (default tavlo-bank.db beside the program)\n"
                "  --pace     milliseconds the game tables show each step (default 600; 0 for bots)\n"
-               "  --frames-per-second  frames a client may send each second (default 200; bots at pace 0 need more)
-"
-               "  --frame-log  writes every frame sent to a player to FILE (for tests)
-"
-               "  --test-shuffle-seed N  deals the same cards every run (for scripted tests only)
-",
+               "  --frames-per-second  frames a client may send each second (default 200; bots at pace 0 need more)\n"
+               "  --frame-log  writes every frame sent to a player to FILE (for tests)\n"
+               "  --test-shuffle-seed N  deals the same cards every run (for scripted tests only)\n",
                net::kDefaultServerHost, unsigned(net::kDefaultServerPort));
 }
 

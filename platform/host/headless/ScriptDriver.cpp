@@ -362,10 +362,6 @@ bool ScriptDriver::Holds(const Command& c, Host& host) {
     return RegionMatches(c, host, why, false);
   }
   if (c.verb == "wait-room") return hooks_.currentRoom && hooks_.currentRoom() == IntOf(c.args[0]);
-  if (c.verb == "wait-region") {
-    std::string why;
-    return RegionMatches(c, host, c.args.size() > 6 ? IntOf(c.args[6]) : 0, false, why);
-  }
   return (hooks_.sessionState ? hooks_.sessionState() : std::string("none")) == c.args[0];
 }
 

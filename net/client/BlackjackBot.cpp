@@ -12,14 +12,12 @@ namespace net {
 namespace {
 
 namespace bp = bjplay;
-/// What a card the server keeps from a player travels as.
-constexpr uint8_t kHidden = 0xFE;
 
 uint8_t Code(const ConnectRequest& r) { return static_cast<uint8_t>(InfoOf(GameKind::kBlackjack).tableCodes[r.stake]); }
 
 int ShownBeyond(const BlackjackTableState& t) {
   int n = 0;
-  for (int i = t.nextCard; i < kShoeCards; ++i) n += t.shoe[i] != kHidden ? 1 : 0;
+  for (int i = t.nextCard; i < kShoeCards; ++i) n += t.shoe[i] != kHiddenCard ? 1 : 0;
   return n;
 }
 
@@ -167,16 +165,7 @@ void BlackjackBot::OnPlay(const PlayMessage& play) {
   const int before = table_.nextCard;
   switch (play.subCode) {
     case bp::kResetRound:
-      std::memset(table_.dealer, 0, sizeof table_.dealer);
-      for (auto& s : table_.seats) {
-        std::memset(s.hands, 0, sizeof s.hands);
-        std::memset(s.doubled, 0, sizeof s.doubled);
-        std::memset(s.handState, 0, sizeof s.handState);
-        s.bet = 0;
-        s.insurance = 0;
-        s.currentHand = 0;
-      }
-      table_.currentSeat = -1;
+      bp::ResetRound(table_);
       break;
     case bp::kRequestBet: {
       table_.phase = bp::kPhaseBetting;

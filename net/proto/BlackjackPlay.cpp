@@ -82,6 +82,19 @@ int64_t StakedCents(const BlackjackSeatRecord& s) {
   return cents;
 }
 
+void ResetRound(BlackjackTableState& t) {
+  t.currentSeat = -1;
+  std::memset(t.dealer, 0, sizeof t.dealer);
+  for (BlackjackSeatRecord& s : t.seats) {
+    std::memset(s.hands, 0, sizeof s.hands);
+    std::memset(s.doubled, 0, sizeof s.doubled);
+    std::memset(s.handState, 0, sizeof s.handState);
+    s.bet = 0;
+    s.currentHand = 0;
+    s.insurance = 0;
+  }
+}
+
 bool Deal(BlackjackTableState& t, uint32_t seatsInHand) {
   int players = 0;
   for (int s = 0; s < kTableSeats; ++s) players += (seatsInHand >> s) & 1u;

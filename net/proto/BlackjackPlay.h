@@ -43,6 +43,10 @@ bool DealerHasNatural(const BlackjackTableState& table);
 /// The stake the seat's hands and insurance hold, in cents.
 int64_t StakedCents(const BlackjackSeatRecord& seat);
 
+/// The end of a hand: no current seat, the dealer's cards gone, and in every
+/// seat the hands, doubles, hand states, bet and insurance cleared, current
+/// hand 0 (the banks and the shoe stay).
+void ResetRound(BlackjackTableState& table);
 /// The deal: two rounds, each seat flagged then the dealer taking the card at
 /// the next index; hands, states and the dealer's cards cleared first.
 /// False (the record unchanged) when the shoe's index cannot hold the deal.

@@ -116,16 +116,9 @@ void BlackjackTable::NewRound() {
   }
   if (t.nextCard >= ShufflePoint()) Shuffle();
   const int8_t phase = Phase();
-  std::memset(t.dealer, 0, sizeof t.dealer);
-  t.currentSeat = -1;
+  bp::ResetRound(t);
   for (int s = 0; s < Seats(); ++s) {
     BlackjackSeatRecord& r = t.seats[s];
-    std::memset(r.hands, 0, sizeof r.hands);
-    std::memset(r.doubled, 0, sizeof r.doubled);
-    std::memset(r.handState, 0, sizeof r.handState);
-    r.currentHand = 0;
-    r.bet = 0;
-    r.insurance = 0;
     if (phase != bp::kPhaseShowdown && phase != bp::kPhaseBetting) r.head.gameByte = 0;
     if (Seated(s)) ShowBank(s);
   }

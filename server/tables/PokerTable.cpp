@@ -145,7 +145,7 @@ void PokerTable::SendPlayEach(const PokerPlayMessage& play, int handTextSeat, in
   const bool deck = play.subCode == pp::kRequestDeal || play.subCode == pp::kDiscard ||
                     play.subCode == pp::kRequestAddCards;
   for (int p = 0; p < Seats(); ++p) {
-    if (!Seated(p)) continue;
+    if (!seats_[p].present) continue;
     PokerPlayMessage m = play;
     if (handTextSeat >= 0 && p != handTextSeat) std::memset(m.handText, 0, sizeof m.handText);
     if (discardsSeat >= 0 && p != discardsSeat)

@@ -433,9 +433,14 @@ TEST_P(PokerTableGame, EightBotsPlayAThousandHandsMoneyConservedPotsPaidAndNoCar
   EXPECT_TRUE(problems.empty()) << problems.size() << " problems, the first: " << problems.front();
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, PokerTableGame, testing::Values(net::GameKind::kHoldem, net::GameKind::kDraw),
-                         [](const testing::TestParamInfo<net::GameKind>& info) {
-                           return info.param == net::GameKind::kHoldem ? std::string("Holdem") : std::string("Draw");
-                         });
+std::string GameName(const testing::TestParamInfo<net::GameKind>& info) {
+  static const char* const kNames[] = {"Draw", "Lowball", "Stud", "Holdem"};
+  return kNames[int(info.param) - int(net::GameKind::kDraw)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, PokerTableGame,
+                         testing::Values(net::GameKind::kHoldem, net::GameKind::kDraw, net::GameKind::kLowball,
+                                         net::GameKind::kStud),
+                         GameName);
 
 }  // namespace

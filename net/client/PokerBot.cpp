@@ -38,7 +38,7 @@ bool PokerBot::Start(int timeoutMs) {
   char bank[32];
   if (client_.GetBankText(bank, sizeof bank) <= 0) client_.SaveData(kOnlineBankKey, "5000", 4);
   PokerSeatRecord seat{};
-  seat.head.version = 20;
+  seat.head.version = seatVersion_;
   seat.head.character = static_cast<uint8_t>(random_() % 46);
   seat.head.seat = static_cast<int8_t>(me_);
   seat.bank = kNoBank;
@@ -176,6 +176,8 @@ void PokerBot::OnPlay(const PokerPlayMessage& m) {
       if (s < 0) return;
       PokerSeatRecord& r = t.seats[s];
       const int8_t action = static_cast<int8_t>(m.deck[0]);
+      checksSeen_ += action == kCheck ? 1 : 0;
+      foldsSeen_ += action == kFold ? 1 : 0;
       if (action == kFold) {
         r.head.present = 3;
         std::memset(r.cards, 0, 7);

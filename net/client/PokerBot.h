@@ -39,6 +39,11 @@ class PokerBot {
   int Pump();
   int PumpWait(int timeoutMs);
 
+  /// The version its seat record claims (before Start).
+  void SetSeatVersion(int8_t version) { seatVersion_ = version; }
+  /// Checks and folds the table reported, any seat's.
+  int ChecksSeen() const { return checksSeen_; }
+  int FoldsSeen() const { return foldsSeen_; }
   /// While held, the bot answers nothing (the server's timer answers for it).
   void Hold(bool hold) { hold_ = hold; }
   int RoundsSettled() const { return showdowns_; }
@@ -68,6 +73,7 @@ class PokerBot {
   std::mt19937 random_;
   PokerTableState table_{};
   int me_ = -1;
+  int8_t seatVersion_ = 20;
   int32_t bankAtAnte_[kPokerSeats] = {};
   bool seatsChanged_ = false;
   std::mutex showdownLock_;
@@ -75,7 +81,7 @@ class PokerBot {
   std::atomic<bool> hold_{false};
   std::atomic<bool> ejected_{false};
   std::atomic<int> showdowns_{0}, requests_{0}, mismatches_{0}, hiddenOwn_{0};
-  std::atomic<int> raises_{0}, allIns_{0}, draws_{0};
+  std::atomic<int> raises_{0}, allIns_{0}, draws_{0}, checksSeen_{0}, foldsSeen_{0};
 };
 
 }  // namespace net

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <functional>
 #include <cstring>
 #include <memory>
 #include <set>
@@ -431,6 +433,131 @@ TEST_P(PokerTableGame, EightBotsPlayAThousandHandsMoneyConservedPotsPaidAndNoCar
   const auto problems = AuditPokerFrames(family, log, &checked);
   EXPECT_GT(checked, 8 * kHands * 5);
   EXPECT_TRUE(problems.empty()) << problems.size() << " problems, the first: " << problems.front();
+}
+
+net::PokerPlayMessage BetPlay(int8_t action, int32_t amount, int32_t raise = 0) {
+  net::PokerPlayMessage m{};
+  m.subCode = pp::kBet;
+  m.value = amount;
+  m.value2 = raise;
+  m.deck[0] = static_cast<uint8_t>(action);
+  return m;
+}
+
+net::PokerPlayMessage DiscardPlay(std::initializer_list<uint8_t> cards) {
+  net::PokerPlayMessage m{};
+  m.subCode = pp::kDiscard;
+  int i = 0;
+  for (uint8_t c : cards) m.discards[i++] = c;
+  return m;
+}
+
+void PumpBoth(net::PokerBot& a, net::PokerBot& b, const std::function<bool()>& until, int timeoutMs = 20'000) {
+  EXPECT_TRUE(WaitFor(
+      [&] {
+        a.PumpWait(5);
+        b.PumpWait(5);
+        return until();
+      },
+      timeoutMs));
+}
+
+TEST(PokerTable, PlaysOutOfTurnBeyondTheLimitsOrNotInTheHandMoveNothingAndTheVersionIsTheServers) {
+  nettest::TempFolder folder;
+  nettest::ServerProcess server;
+  std::string why;
+  ASSERT_TRUE(server.Start(folder.Path() + "/bank.db", {"--pace", "0", "--decision-ms", "600000"}, &why)) << why;
+  net::ConnectRequest r;
+  r.port = server.Port();
+  r.game = net::GameKind::kDraw;
+  r.user = "Ann";
+  net::PokerBot a(r, 1);
+  r.user = "Bob";
+  net::PokerBot b(r, 2);
+  a.Hold(true);
+  b.Hold(true);
+  b.SetSeatVersion(100);  // a newer program than Ann's
+  ASSERT_TRUE(a.Start(20'000));
+  ASSERT_TRUE(b.Start(20'000));
+  const int sa = a.Client().MyNumber(), sb = b.Client().MyNumber();
+  PumpBoth(a, b, [&] { return a.Mirror().phase == pp::kPhaseAntes && a.Mirror().seats[sb].head.present == 1; });
+  EXPECT_LE(a.Mirror().seats[sb].head.version, 29) << "Ann's program is not told of a version it cannot read";
+  net::PokerPlayMessage ante{};
+  ante.subCode = pp::kAnte;
+  ante.value = 1;
+  a.SendPlay(ante);
+  b.SendPlay(ante);
+  PumpBoth(a, b, [&] { return a.Mirror().phase == pp::kPhaseBetting && b.Mirror().phase == pp::kPhaseBetting; });
+  const int actor = a.Mirror().seatToAct;
+  ASSERT_TRUE(actor == sa || actor == sb);
+  net::PokerBot& act = actor == sa ? a : b;
+  net::PokerBot& other = actor == sa ? b : a;
+  other.SendPlay(BetPlay(pp::kOpen, 50));       // not its turn
+  act.SendPlay(BetPlay(pp::kOpen, 101));        // above the most
+  act.SendPlay(BetPlay(pp::kOpen, 24));         // below the least
+  act.SendPlay(BetPlay(pp::kRaise, 50, 25));    // nothing to raise
+  act.SendPlay(BetPlay(pp::kCheck, 5));         // a check that puts money in
+  act.SendPlay(BetPlay(pp::kOpen, 9'000));      // more than the bank
+  act.SendPlay(BetPlay(pp::kOpen, 25));
+  PumpBoth(a, b, [&] { return other.Mirror().seatToAct == other.Client().MyNumber(); });
+  other.SendPlay(BetPlay(pp::kCall, 25));
+  PumpBoth(a, b, [&] { return a.Mirror().phase == pp::kPhaseDiscarding && b.Mirror().phase == pp::kPhaseDiscarding; });
+  for (net::PokerBot* p : {&a, &b}) {
+    EXPECT_EQ(p->Mirror().pot, 2 * 5 + 2 * 25) << "only the open and the call were taken";
+    EXPECT_EQ(p->Mirror().seats[sa].seatBet, 30);
+    EXPECT_EQ(p->Mirror().seats[sb].seatBet, 30);
+  }
+  const int drawer = a.Mirror().seatToAct;
+  net::PokerBot& d = drawer == sa ? a : b;
+  net::PokerBot& w = drawer == sa ? b : a;
+  uint8_t mine[5], theirs[5];
+  std::memcpy(mine, d.Mirror().seats[drawer].cards, 5);
+  std::memcpy(theirs, w.Mirror().seats[w.Client().MyNumber()].cards, 5);
+  d.SendPlay(DiscardPlay({theirs[0]}));          // another seat's card
+  d.SendPlay(DiscardPlay({mine[1], mine[1]}));   // one card twice
+  d.SendPlay(DiscardPlay({kHidden}));            // a card back
+  w.SendPlay(DiscardPlay({theirs[2]}));          // not its draw
+  d.SendPlay(DiscardPlay({mine[0]}));
+  PumpBoth(a, b, [&] { return w.Mirror().seatToAct == w.Client().MyNumber(); });
+  const uint8_t* now = d.Mirror().seats[drawer].cards;
+  EXPECT_EQ(std::count(now, now + 5, mine[0]), 0) << "the one card drawn is gone";
+  for (int i = 1; i < 5; ++i) EXPECT_EQ(std::count(now, now + 5, mine[i]), 1) << "the others are kept";
+  EXPECT_TRUE(std::equal(theirs, theirs + 5, w.Mirror().seats[w.Client().MyNumber()].cards))
+      << "the other seat's hand did not move";
+}
+
+TEST(PokerTable, AMissedDecisionChecksWhenItCanAndThreeInARowStandThePlayerUpWithTheMoneyKept) {
+  nettest::TempFolder folder;
+  const std::string db = folder.Path() + "/bank.db";
+  nettest::ServerProcess server;
+  std::string why;
+  ASSERT_TRUE(server.Start(db, {"--pace", "0", "--decision-ms", "300"}, &why)) << why;
+  net::ConnectRequest r;
+  r.port = server.Port();
+  r.game = net::GameKind::kHoldem;
+  r.user = "Cat";
+  net::PokerBot a(r, 3);
+  r.user = "Dan";
+  net::PokerBot b(r, 4);
+  a.Hold(true);
+  b.Hold(true);
+  ASSERT_TRUE(a.Start(20'000));
+  ASSERT_TRUE(b.Start(20'000));
+  PumpBoth(a, b, [&] { return a.Mirror().phase == pp::kPhaseAntes && b.Mirror().phase == pp::kPhaseAntes; });
+  net::PokerPlayMessage ante{};
+  ante.subCode = pp::kAnte;
+  ante.value = 1;
+  a.SendPlay(ante);
+  b.SendPlay(ante);
+  // Neither answers again: the table checks for each, round after round, until
+  // the third miss in a row stands each up.
+  PumpBoth(a, b, [&] { return a.Ejected() && b.Ejected(); });
+  EXPECT_GE(a.ChecksSeen(), 3);
+  EXPECT_EQ(a.FoldsSeen(), 0) << "nothing was ever to call";
+  auto auditor = Auditor(server.Port());
+  const auto audit = nettest::AuditStore(*auditor);
+  ASSERT_TRUE(audit.ok);
+  EXPECT_EQ(audit.total, tabled::kHouseFloatCents) << "the antes of the players stood up stay with the store";
 }
 
 std::string GameName(const testing::TestParamInfo<net::GameKind>& info) {

@@ -14,6 +14,7 @@
 #include <fcntl.h>
 
 #include "games/blackjack/net/BlackjackVELK.h"
+#include "netpoker/online/PokerVELK.h"
 #include "net/VELK.h"
 #include "net/proto/LibraryApi.h"
 #include "platform/system/StartupValues.h"
@@ -99,12 +100,13 @@ bool StartBots(const std::string& what, std::string& why) {
 
 bool ScriptOnlineBank(int64_t& shownCents, int64_t& storedDollars, std::string& why) {
   BlackjackVELK* client = BlackjackVELK::Current();
+  PokerVELK* poker = PokerVELK::Current();
   VELK* session = VELK::Current();
-  if (!client || !session) {
-    why = "no online blackjack table";
+  if ((!client && !poker) || !session) {
+    why = "no online table";
     return false;
   }
-  shownCents = client->ShownBankCents();
+  shownCents = client ? client->ShownBankCents() : poker->ShownBankCents();
   char text[32] = {};
   const int32_t n = session->GetUserGameData(text, sizeof text - 1, net::kOnlineBankKey);
   if (n <= 0) {

@@ -647,6 +647,14 @@ void PokerTable::OnGamePlay(int player, const net::PlayMessage&, const std::vect
 }
 
 void PokerTable::OnSeatLeaving(int player) {
+  if (Phase() == pp::kPhaseAntes) {
+    // Nothing is dealt yet: an ante given back leaves with the player.
+    T().pot -= put_[player];
+    put_[player] = 0;
+    R(player).head.present = pp::kStateSitOut;
+    if (AllAnswered()) Later(kStepShort, [this] { Deal(); });
+    return;
+  }
   if (!(inHand_ & (1u << player)) && put_[player] == 0) return;
   if (settling_) return;  // the showdown's settlement already holds its part
   const int16_t position = static_cast<int16_t>(Position(player));
@@ -657,11 +665,6 @@ void PokerTable::OnSeatLeaving(int player) {
     put_[player] = 0;
   }
   inHand_ &= ~(1u << player);
-  if (Phase() == pp::kPhaseAntes) {
-    R(player).head.present = pp::kStateSitOut;
-    if (AllAnswered()) Later(kStepShort, [this] { Deal(); });
-    return;
-  }
   if (!unfolded) return;
   R(player).head.present = pp::kStateFolded;
   if (Phase() == pp::kPhaseBetting && T().seatToAct == player && position == pot_.GetCurrentPosition()) {

@@ -560,6 +560,41 @@ TEST(PokerTable, AMissedDecisionChecksWhenItCanAndThreeInARowStandThePlayerUpWit
   EXPECT_EQ(audit.total, tabled::kHouseFloatCents) << "the antes of the players stood up stay with the store";
 }
 
+TEST(PokerTable, APlayerGoneDuringTheAntesLeavesNoHandWaitingAndTheAnteGoesBack) {
+  nettest::TempFolder folder;
+  nettest::ServerProcess server;
+  std::string why;
+  ASSERT_TRUE(server.Start(folder.Path() + "/bank.db", {"--pace", "0", "--decision-ms", "600000"}, &why)) << why;
+  net::ConnectRequest r;
+  r.port = server.Port();
+  r.game = net::GameKind::kStud;
+  r.user = "Eve";
+  net::PokerBot a(r, 5);
+  r.user = "Fay";
+  net::PokerBot b(r, 6);
+  a.Hold(true);
+  b.Hold(true);
+  ASSERT_TRUE(a.Start(20'000));
+  ASSERT_TRUE(b.Start(20'000));
+  const int sa = a.Client().MyNumber();
+  PumpBoth(a, b, [&] { return a.Mirror().phase == pp::kPhaseAntes && b.Mirror().phase == pp::kPhaseAntes; });
+  const int32_t bank = a.Mirror().seats[sa].bank;
+  net::PokerPlayMessage ante{};
+  ante.subCode = pp::kAnte;
+  ante.value = 1;
+  a.SendPlay(ante);
+  PumpBoth(a, b, [&] { return b.Mirror().pot == 5; });
+  b.Client().Close();
+  // With one player left no hand is dealt: the ante is handed back at once
+  // rather than the table waiting for an answer that cannot come.
+  EXPECT_TRUE(WaitFor(
+      [&] {
+        a.PumpWait(5);
+        return a.Mirror().phase == pp::kPhaseNone && a.Mirror().pot == 0 && a.Mirror().seats[sa].bank == bank;
+      },
+      20'000));
+}
+
 std::string GameName(const testing::TestParamInfo<net::GameKind>& info) {
   static const char* const kNames[] = {"Draw", "Lowball", "Stud", "Holdem"};
   return kNames[int(info.param) - int(net::GameKind::kDraw)];

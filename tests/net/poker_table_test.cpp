@@ -595,6 +595,40 @@ TEST(PokerTable, APlayerGoneDuringTheAntesLeavesNoHandWaitingAndTheAnteGoesBack)
       20'000));
 }
 
+TEST(PokerTable, EveryPlayerGoneMidHandLeavesTheServerServingOthers) {
+  nettest::TempFolder folder;
+  nettest::ServerProcess server;
+  std::string why;
+  ASSERT_TRUE(server.Start(folder.Path() + "/bank.db", {"--pace", "0", "--decision-ms", "600000"}, &why)) << why;
+  net::ConnectRequest r;
+  r.port = server.Port();
+  r.game = net::GameKind::kHoldem;
+  for (int round = 0; round < 20; ++round) {
+    r.user = "Gil" + std::to_string(round);
+    net::PokerBot a(r, 7);
+    r.user = "Hal" + std::to_string(round);
+    net::PokerBot b(r, 8);
+    a.Hold(true);
+    b.Hold(true);
+    ASSERT_TRUE(a.Start(20'000)) << "the server still seats players";
+    ASSERT_TRUE(b.Start(20'000));
+    PumpBoth(a, b, [&] { return a.Mirror().phase == pp::kPhaseAntes && b.Mirror().phase == pp::kPhaseAntes; });
+    net::PokerPlayMessage ante{};
+    ante.subCode = pp::kAnte;
+    ante.value = 1;
+    a.SendPlay(ante);
+    b.SendPlay(ante);
+    PumpBoth(a, b, [&] { return a.Mirror().phase == pp::kPhaseBetting; });
+    // Both leave with their antes in the pot: the hand ends with nobody to pay.
+    a.Client().Close();
+    b.Client().Close();
+  }
+  auto auditor = Auditor(server.Port());
+  const auto audit = nettest::AuditStore(*auditor);
+  ASSERT_TRUE(audit.ok);
+  EXPECT_EQ(audit.total, tabled::kHouseFloatCents);
+}
+
 std::string GameName(const testing::TestParamInfo<net::GameKind>& info) {
   static const char* const kNames[] = {"Draw", "Lowball", "Stud", "Holdem"};
   return kNames[int(info.param) - int(net::GameKind::kDraw)];

@@ -12,6 +12,7 @@
 #include "games/paigow/net/PaigowVELK.h"
 #include "net/NetHooks.h"
 #include "net/RoomVELK.h"
+#include "netpoker/online/PokerVELK.h"
 #include "platform/host/WinMessages.h"
 #include "platform/runtime/Window.h"
 #include "platform/sound/Sounder.h"
@@ -21,6 +22,11 @@
 #include "poker/draw/DrawFamily.h"
 #include "poker/holdem/HoldemFamily.h"
 #include "poker/stud/StudFamily.h"
+
+namespace {
+/// The poker tables the network client plays, by their option names.
+constexpr const char* kPokerGames[] = {"5-Card Draw", "5-Card Draw Lowball", "7-Card Stud", "Texas Hold'em"};
+}  // namespace
 
 void InstallShellHooks() {
   Game::SetRoomTable(kRoomTable, kRoomTableSize);
@@ -39,12 +45,14 @@ void InstallShellHooks() {
   SetNetworkGameCreator("Blackjack", &BlackjackVELK::Make);
   SetNetworkGameCreator("Craps", &CrapsVELK::Make);
   SetNetworkGameCreator("Pai Gow", &PaigowVELK::Make);
+  for (const char* poker : kPokerGames) SetNetworkGameCreator(poker, &PokerVELK::Make);
 }
 
 void RemoveShellHooks() {
   SetNetworkGameCreator("Blackjack", nullptr);
   SetNetworkGameCreator("Craps", nullptr);
   SetNetworkGameCreator("Pai Gow", nullptr);
+  for (const char* poker : kPokerGames) SetNetworkGameCreator(poker, nullptr);
   netplay::RemoveSessionHooks();
   faces::RemoveFaceHooks();
   GetHouseDialogs().SetSignInDialogs(nullptr);

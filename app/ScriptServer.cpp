@@ -17,6 +17,7 @@
 
 #include "games/blackjack/net/BlackjackVELK.h"
 #include "games/craps/net/CrapsVELK.h"
+#include "netpoker/online/PokerVELK.h"
 #include "net/VELK.h"
 #include "net/proto/LibraryApi.h"
 #include "platform/system/StartupValues.h"
@@ -127,8 +128,10 @@ bool ScriptOnlineBank(int64_t& shownCents, int64_t& storedDollars, std::string& 
     shownCents = client->ShownBankCents();
   } else if (CrapsVELK* craps = CrapsVELK::Current()) {
     shownCents = int64_t(craps->ShownBank()) * 100;
+  } else if (PokerVELK* poker = PokerVELK::Current()) {
+    shownCents = poker->ShownBankCents();
   } else {
-    why = "no online blackjack or craps table";
+    why = "no online blackjack, craps or poker table";
     return false;
   }
   if (!session) {

@@ -9,6 +9,7 @@
 #include "server/tables/BlackjackTable.h"
 #include "server/tables/CrapsTable.h"
 #include "server/tables/PaigowTable.h"
+#include "server/tables/PokerTable.h"
 
 namespace tabled {
 namespace {
@@ -219,6 +220,9 @@ std::shared_ptr<Table> MakeTable(Server& server, net::GameKind game, int stake, 
   if (game == net::GameKind::kCraps) return std::make_shared<CrapsTable>(server, game, stake, id);
   if (game == net::GameKind::kBlackjack) return std::make_shared<BlackjackTable>(server, game, stake, id);
   if (game == net::GameKind::kPaigow) return std::make_shared<PaigowTable>(server, game, stake, id);
+  if (game == net::GameKind::kDraw || game == net::GameKind::kLowball || game == net::GameKind::kStud ||
+      game == net::GameKind::kHoldem)
+    return std::make_shared<PokerTable>(server, game, stake, id);
   return std::make_shared<Table>(server, game, stake, id);
 }
 

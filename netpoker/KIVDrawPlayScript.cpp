@@ -88,12 +88,9 @@ int32_t KIVDecideTurnAction() {
   if (p->GetPlayerKind() == kHumanPlayer) return kActAskHuman;
   if (p->GetPlayerKind() != kComputerPlayer) return kActFold;
   const KIVHandCounts& c = Counts();
-  const int32_t action = KIVComputerBetDecision(g, g.GetCurrentSeat(), c.afterDraw == 0, c.players, c.stillIn);
-  if (action == kActBet || action == kActRaise) {
-    const int32_t maximum = c.afterDraw ? g.GetMaxBetAfterDraw() : g.GetMaxBetBeforeDraw();
-    p->chosenBet = KIVComputerSpreadBet(g, g.GetCurrentSeat(), g.GetMinimumBet(), maximum);
-  }
-  return action;
+  const ai::KIVTurnDecision d = KIVComputerTurn(g, c.afterDraw == 0, c.players, c.stillIn);
+  if (d.action == kActBet || d.action == kActRaise) p->Computer().SetChosenBet(d.amount);
+  return d.action;
 }
 
 void KIVPokerDrawPlayScript::EnterState(int32_t state) {
@@ -231,7 +228,7 @@ void KIVPokerDrawPlayScript::Betting(int32_t state) {
       // The record has left the action and the amount on the player.
       KIVPokerPlayer* p = Current();
       c.action = p->lastAction;
-      if (c.action == kActBet || c.action == kActRaise) c.chosenAmount = p->lastAmount / g.GetBetUnit();
+      if (c.action == kActBet || c.action == kActRaise) c.chosenAmount = g.Limits().Units(p->lastAmount);
       p->ClearCaptions();
       SetNextState(hand::kAct);
       WakeAfter(0);
@@ -301,9 +298,10 @@ void KIVPokerDrawPlayScript::DecideTurn() {
     c.action = KIVDecideTurnAction();
   }
   if (c.action != kActAskHuman) {
-    if (c.action == kActBet || c.action == kActRaise) c.chosenAmount = p->chosenBet;
+    if (c.action == kActBet || c.action == kActRaise) c.chosenAmount = p->Computer().GetChosenBet();
     // A computer player without the minimum bet checks instead of opening.
-    if (c.action == kActBet && p->GetBank() / g.GetBetUnit() < g.GetMinimumBet() / g.GetBetUnit()) c.action = kActCheck;
+    const KIVHandLimits limits = g.Limits();
+    if (c.action == kActBet && limits.Units(p->GetBank()) < limits.Units(limits.minimumBet)) c.action = kActCheck;
     SetNextState(hand::kComputerRemark);
     WakeAfter(0);
     return;
@@ -313,7 +311,7 @@ void KIVPokerDrawPlayScript::DecideTurn() {
   room->ShowPhaseDialog(kPhaseMakePlay);
   const int32_t toCall = pm.GetAmountToCall();
   const bool canCheck = pm.CanCheck() != 0;
-  const int32_t raiseAmount = !canCheck && toCall >= p->GetBank() / g.GetBetUnit() ? 0 : -1;
+  const int32_t raiseAmount = !canCheck && toCall >= g.Limits().Units(p->GetBank()) ? 0 : -1;
   room->MakePlayDialog()->Setup(p->GetBank(), toCall, pm.CanRaise(), pm.CanCheck(), raiseAmount, 0, 0, 0, 0, 0);
   SetNextState(hand::kHumanChose);
 }
@@ -360,7 +358,7 @@ void KIVPokerDrawPlayScript::ReadHumanAmount() {
   KIVHandCounts& c = Counts();
   KIVRoomPoker* room = TheKIVRoom();
   if (room->GetAnswer(kPhaseBet) == kAnswerAccepted) {
-    c.chosenAmount = room->BetDialog()->GetAmount() / g.GetBetUnit();
+    c.chosenAmount = g.Limits().Units(room->BetDialog()->GetAmount());
     SetNextState(hand::kActionPosted);
     g.PostBetMessage(KIVPokerGame::kMessageBet, c.chosenAmount, static_cast<uint8_t>(c.action));
     return;
@@ -391,7 +389,7 @@ void KIVPokerDrawPlayScript::ComputerRemark() {
   }
   switch (kind) {
     case remark::kFold: {
-      const KIVBetLimits limits = g.Limits();
+      const KIVHandLimits limits = g.Limits();
       if (KIVIsBigPot(g.PotManager().GetPot(), c.players, limits)) talker->TalkFoldBigPot(this);
       else talker->TalkFold(this);
       break;

@@ -122,7 +122,7 @@ void KIVPokerDrawPlayScript::Draw(int32_t state) {
     case hand::kComputerDiscards: {
       KIVPokerPlayer* p = Current();
       c.discardFlags.fill(0);
-      KIVComputerDiscards(g, g.GetCurrentSeat(), c.discardFlags.data(), c.stillIn);
+      KIVComputerDiscards(g, c.discardFlags.data(), c.stillIn);
       p->discardCount = 0;
       for (size_t i = 0; i < c.discardFlags.size() && i < p->Hand().size(); ++i) {
         if (c.discardFlags[i]) ++p->discardCount;
@@ -307,7 +307,7 @@ void KIVPokerDrawPlayScript::Showdown(int32_t state) {
         if (g.GetPlayer(observer)->GetPlayerKind() != kEmptySeat)
           KIVComputerNoteUncontested(g, observer, seat, c.players);
       }
-      const int32_t pot = pm.GetPot() * g.GetBetUnit();
+      const int32_t pot = pm.AwardUncontested() * g.GetBetUnit();
       winner->AddToBank(pot);
       winner->UpdateBankText(0);
       c.remarkSeat = seat;

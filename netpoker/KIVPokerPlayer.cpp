@@ -85,6 +85,7 @@ void KIVPokerPlayer::Setup(int16_t /*type*/, uint32_t cardsOnly) {
   extra_.clear();
   if (cardsOnly) return;
   handsPlayed = 0;
+  computer_->InitAI();
   auto* figure = new KIVPokerCharacter(origin_.x, origin_.y, seat_);
   SetCharacter(figure);
   qorView* plaque = figure->GetPlaque();

@@ -15,6 +15,7 @@
 #include "framework/qorText.h"
 #include "framework/qorView.h"
 #include "netpoker/KIVPokerDeck.h"
+#include "netpoker/ai/KIVComputerPlayer.h"
 #include "netpoker/cards/KIVCards.h"
 #include "netpoker/hand/KIVHandRules.h"
 
@@ -125,11 +126,12 @@ class KIVPokerPlayer : public Gambler {
   int32_t openerFlag = 0;
   int8_t lastAction = 0;
   int32_t lastAmount = 0;
-  int16_t tournamentMood = 0;
-  int32_t handsPlayed = 0;
-  int32_t chosenBet = 0;
-  int16_t betSizeMode = 0;
-  int16_t personality = 0;
+  int32_t handsPlayed = 0;  // hands this seat was dealt into
+
+  /// The seat's computer player: its personality, bet sizes and what it has
+  /// seen the other seats do.
+  ai::KIVComputerPlayer& Computer() { return *computer_; }
+  const ai::KIVComputerPlayer& Computer() const { return *computer_; }
 
  private:
   void MakeViews();
@@ -149,6 +151,7 @@ class KIVPokerPlayer : public Gambler {
   int32_t playState_ = kInHand;
   int32_t position_ = -1;
   int32_t seat_ = 1;
+  std::unique_ptr<ai::KIVComputerPlayer> computer_ = std::make_unique<ai::KIVComputerPlayer>();
 };
 
 /// "$999", "$1,005", "$1,234,567": the amounts of the captions and the dialogs.

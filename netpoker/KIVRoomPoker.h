@@ -25,8 +25,6 @@ class KIVRoomPoker : public CasinoRoom {
  public:
   static constexpr int32_t kAnswerSlots = 20;
   static constexpr int32_t kDiscardMarks = 5;
-  /// Makes the local table's hand script (installed by the local game).
-  using ScriptMaker = qorScript* (*)();
 
   KIVRoomPoker();
   ~KIVRoomPoker() override;
@@ -66,9 +64,8 @@ class KIVRoomPoker : public CasinoRoom {
   void SendScriptTo(int32_t state);
   /// The local deal begins as the room script's sub-script.
   void StartDealScript();
-  /// The local hand begins (nothing while no hand script is installed).
+  /// The local hand begins as the room script's sub-script.
   void StartHandScript();
-  static void SetHandScriptMaker(ScriptMaker maker);
 
  private:
   std::unique_ptr<KIVAnteDialog> ante_;

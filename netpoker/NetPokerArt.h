@@ -61,6 +61,10 @@ inline constexpr int32_t kChipButtonPicture = 100019;
 inline constexpr int32_t kChipButtonSize = 38;
 inline constexpr int32_t kChipButtonCount = 8;
 inline constexpr int32_t kChipButtonValues[kChipButtonCount] = {1, 5, 25, 100, 500, 1000, 5000, 25000};
+/// The standings dialog of a local game's end.
+inline constexpr int32_t kStandingsPicture = 25200;
+inline constexpr int32_t kStandingsWidth = 245;
+inline constexpr int32_t kStandingsHeight = 330;
 /// The dot under a face-down card of a shown stud hand.
 inline constexpr int32_t kDownCardMarkerPicture = 115002;
 inline constexpr int32_t kDownCardMarkerSize = 10;

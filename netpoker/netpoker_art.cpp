@@ -98,6 +98,27 @@ ArtPicture DrawAntePanel() {
   return p;
 }
 
+/// The standings: the game's lines on a parchment strip, a gold rule, and a
+/// felt inlay behind the players' frame with a gold keyline.
+ArtPicture DrawStandingsPanel() {
+  Canvas c(kStandingsWidth, kStandingsHeight);
+  DrawDialogPanel(c, true, kTitleBar);
+  c.RoundedRect(26, 31, kStandingsWidth - 52, 70, 3);
+  c.SetGradient(0, 31, 0, 101, {{0, 0xf7f1e1}, {1, 0xe9dfc4}});
+  cairo_fill(c.cr());
+  c.Bevel(26, 31, kStandingsWidth - 52, 70, 1, kShadow, kHighlight);
+  GoldRule(c, 12, kStandingsWidth - 12, 105);
+  FeltTray(c, 18, 104, 208, 177);
+  c.RoundedRect(20.5, 106.5, 204, 173, 3);
+  c.SetColour(kGoldDark, 0.8);
+  cairo_set_line_width(c.cr(), 1);
+  cairo_stroke(c.cr());
+  GoldRule(c, 12, kStandingsWidth - 12, 287);
+  ArtPicture p;
+  p.Add(c.ToImage());
+  return p;
+}
+
 /// The make-play dialog: the bankroll's well, and the call's when `callRow`.
 ArtPicture DrawMakePlay(int32_t height, bool callRow) {
   Canvas c(kMakePlayWidth, height);
@@ -227,6 +248,8 @@ const ArtEntry kNetPokerArt[] = {
                     {1, 1, kMakePlayWidth, kMakePlayNoCallHeight}, DrawMakePlayNoCallPanel),
     ArtPictureEntry(kAnteDialogPicture, "Networked poker ante dialog", {1, 1, kAnteDialogWidth, kAnteDialogHeight},
                     DrawAntePanel),
+    ArtPictureEntry(kStandingsPicture, "Networked poker standings of a local game's end",
+                    {1, 1, kStandingsWidth, kStandingsHeight}, DrawStandingsPanel),
     ArtPictureEntry(kBetDialogPicture, "Networked poker bet dialog with its chip tray",
                     {1, 1, kBetDialogWidth, kBetDialogHeight}, DrawBetPanel),
     ArtPictureEntry(kChipButtonPicture, "Networked poker bet chips: eight values, at rest and pressed",

@@ -10,17 +10,17 @@ namespace {
 
 int32_t Draw(int32_t n) { return n > 0 ? static_cast<int32_t>(RandomRange(static_cast<uint32_t>(n))) : 0; }
 
-int32_t DefaultAmount(const KIVBetLimits& limits, bool afterDraw) {
+int32_t DefaultAmount(const KIVHandLimits& limits, bool afterDraw) {
   return limits.Units(afterDraw ? limits.secondRoundBet : limits.firstRoundBet);
 }
 
 /// The seat puts `units` in: the bank goes down and the outcome says so.
-void Pay(KIVSeatMoney& seat, const KIVBetLimits& limits, int32_t units, KIVActionOutcome& out) {
+void Pay(KIVSeatMoney& seat, const KIVHandLimits& limits, int32_t units, KIVActionOutcome& out) {
   out.paid = units * limits.SafeUnit();
   seat.bank -= out.paid;
 }
 
-void AllIn(KIVSeatMoney& seat, const KIVBetLimits& limits, int32_t units, KIVActionOutcome& out) {
+void AllIn(KIVSeatMoney& seat, const KIVHandLimits& limits, int32_t units, KIVActionOutcome& out) {
   Pay(seat, limits, units, out);
   out.caption = caption::kAllIn;
   seat.playState = kAllIn;
@@ -35,7 +35,7 @@ bool Valid(int32_t seat) { return seat >= 0 && seat < kHandSeats; }
 
 }  // namespace
 
-KIVActionOutcome KIVRuleAnte(KIVSeatMoney& seat, KIVPotManager& pot, const KIVBetLimits& limits, int32_t multiplier) {
+KIVActionOutcome KIVRuleAnte(KIVSeatMoney& seat, KIVPotManager& pot, const KIVHandLimits& limits, int32_t multiplier) {
   KIVActionOutcome out;
   const int32_t a = limits.ante * multiplier;
   const int32_t u = limits.Units(seat.bank);
@@ -58,7 +58,7 @@ KIVActionOutcome KIVRuleCheck(KIVPotManager& pot) {
   return out;
 }
 
-KIVActionOutcome KIVRuleBet(KIVSeatMoney& seat, KIVPotManager& pot, const KIVBetLimits& limits, bool afterDraw,
+KIVActionOutcome KIVRuleBet(KIVSeatMoney& seat, KIVPotManager& pot, const KIVHandLimits& limits, bool afterDraw,
                             bool dryRun, int32_t amount) {
   KIVActionOutcome out;
   out.remarkKind = remark::kBet;
@@ -77,7 +77,7 @@ KIVActionOutcome KIVRuleBet(KIVSeatMoney& seat, KIVPotManager& pot, const KIVBet
   return out;
 }
 
-KIVActionOutcome KIVRuleCall(KIVSeatMoney& seat, KIVPotManager& pot, const KIVBetLimits& limits, bool dryRun) {
+KIVActionOutcome KIVRuleCall(KIVSeatMoney& seat, KIVPotManager& pot, const KIVHandLimits& limits, bool dryRun) {
   KIVActionOutcome out;
   out.remarkKind = remark::kCall;
   if (dryRun) return out;
@@ -94,7 +94,7 @@ KIVActionOutcome KIVRuleCall(KIVSeatMoney& seat, KIVPotManager& pot, const KIVBe
   return out;
 }
 
-KIVActionOutcome KIVRuleRaise(KIVSeatMoney& seat, KIVPotManager& pot, const KIVBetLimits& limits, bool afterDraw,
+KIVActionOutcome KIVRuleRaise(KIVSeatMoney& seat, KIVPotManager& pot, const KIVHandLimits& limits, bool afterDraw,
                               bool dryRun, int32_t amount) {
   const bool chosen = amount > 0;
   const int32_t a = chosen ? amount : DefaultAmount(limits, afterDraw);
@@ -118,19 +118,19 @@ KIVActionOutcome KIVRuleRaise(KIVSeatMoney& seat, KIVPotManager& pot, const KIVB
   return out;
 }
 
-bool KIVIsBigPot(int32_t pot, int32_t players, const KIVBetLimits& limits) {
+bool KIVIsBigPot(int32_t pot, int32_t players, const KIVHandLimits& limits) {
   const int32_t first = Draw(2 * players);
   const int32_t second = Draw(2 * players);
   return static_cast<int64_t>(pot) > static_cast<int64_t>(first + 5 + second) * limits.maxAfterDraw;
 }
 
-bool KIVIsSmallPot(int32_t pot, int32_t players, const KIVBetLimits& limits) {
+bool KIVIsSmallPot(int32_t pot, int32_t players, const KIVHandLimits& limits) {
   const int32_t first = Draw(players / 4);
   const int32_t second = Draw(players / 4);
   return static_cast<int64_t>(pot) < static_cast<int64_t>(first + 3 + second) * limits.firstRoundBet;
 }
 
-int32_t KIVPotRemarkKind(int32_t pot, int32_t players, const KIVBetLimits& limits, bool showdown) {
+int32_t KIVPotRemarkKind(int32_t pot, int32_t players, const KIVHandLimits& limits, bool showdown) {
   if (KIVIsBigPot(pot, players, limits)) return remark::kBigPot;
   if (KIVIsSmallPot(pot, players, limits)) return remark::kSmallPot;
   return showdown ? remark::kShowdown : remark::kUncontested;

@@ -58,7 +58,7 @@ inline constexpr int32_t kShowdown = 8, kSmallPot = 10, kBigPot = 11, kUncontest
 inline constexpr int16_t kDryRun = -99;
 
 /// The limits of the hand (dollars) and the bet unit amounts are counted in.
-struct KIVBetLimits {
+struct KIVHandLimits {
   int32_t unit = 1;
   int32_t ante = 0, minimumBet = 0, firstRoundBet = 0, secondRoundBet = 0, maxBeforeDraw = 0, maxAfterDraw = 0;
   /// Dollars as whole bet units; a unit below 1 counts as 1.
@@ -84,14 +84,14 @@ struct KIVActionOutcome {
 
 /// The seat to act posts its ante (the ante times the multiplier); all in when
 /// that takes the whole bank.
-KIVActionOutcome KIVRuleAnte(KIVSeatMoney& seat, KIVPotManager& pot, const KIVBetLimits& limits, int32_t multiplier);
+KIVActionOutcome KIVRuleAnte(KIVSeatMoney& seat, KIVPotManager& pot, const KIVHandLimits& limits, int32_t multiplier);
 /// An opening bet of `amount` units (below 1: the round's default), all in when it takes the bank.
-KIVActionOutcome KIVRuleBet(KIVSeatMoney& seat, KIVPotManager& pot, const KIVBetLimits& limits, bool afterDraw,
+KIVActionOutcome KIVRuleBet(KIVSeatMoney& seat, KIVPotManager& pot, const KIVHandLimits& limits, bool afterDraw,
                             bool dryRun, int32_t amount);
-KIVActionOutcome KIVRuleCall(KIVSeatMoney& seat, KIVPotManager& pot, const KIVBetLimits& limits, bool dryRun);
+KIVActionOutcome KIVRuleCall(KIVSeatMoney& seat, KIVPotManager& pot, const KIVHandLimits& limits, bool dryRun);
 /// A raise of `amount` units above the call; a plain call when the bank does not
 /// reach past it, or when what is left after calling is below the minimum bet.
-KIVActionOutcome KIVRuleRaise(KIVSeatMoney& seat, KIVPotManager& pot, const KIVBetLimits& limits, bool afterDraw,
+KIVActionOutcome KIVRuleRaise(KIVSeatMoney& seat, KIVPotManager& pot, const KIVHandLimits& limits, bool afterDraw,
                               bool dryRun, int32_t amount);
 /// The check of the seat to act.
 KIVActionOutcome KIVRuleCheck(KIVPotManager& pot);
@@ -99,10 +99,10 @@ KIVActionOutcome KIVRuleCheck(KIVPotManager& pot);
 /// A pot of `players` dealt in is big above (R(2n) + 5 + R(2n)) maximum bets
 /// after the draw, and small below (R(n/4) + 3 + R(n/4)) first-round bets; each
 /// test draws its own numbers.
-bool KIVIsBigPot(int32_t pot, int32_t players, const KIVBetLimits& limits);
-bool KIVIsSmallPot(int32_t pot, int32_t players, const KIVBetLimits& limits);
+bool KIVIsBigPot(int32_t pot, int32_t players, const KIVHandLimits& limits);
+bool KIVIsSmallPot(int32_t pot, int32_t players, const KIVHandLimits& limits);
 /// The remark kind of a pot taken by a single winner.
-int32_t KIVPotRemarkKind(int32_t pot, int32_t players, const KIVBetLimits& limits, bool showdown);
+int32_t KIVPotRemarkKind(int32_t pot, int32_t players, const KIVHandLimits& limits, bool showdown);
 
 // --- talk ------------------------------------------------------------------------
 /// A seat as the talk rules see it.

@@ -78,6 +78,9 @@ class KIVPotManager {
   int16_t FindPotWinner(uint32_t high);
   int32_t GetWinnings(int16_t position) const { return Valid(position) ? at(position).winnings : 0; }
   int16_t NextPaidSeat();
+  /// The whole pot goes to the last position not folded, without a showdown:
+  /// the amount, which the books then count as awarded (the hand closes).
+  int32_t AwardUncontested();
 
   // --- state for the table and the tests --------------------------------------------
   static constexpr int16_t kMaxPositions = 8;

@@ -147,6 +147,10 @@ int16_t AdjustedRaiseChance(const KIVDrawTable& table, int32_t beforeDraw, int16
 int32_t AllOthersHaveOneCheck(const KIVDrawTable& table);
 /// -1 the class's own draw, 0 stand pat, 1 draw one card, 2 draw two.
 int16_t ChooseDrawOverride(const KIVDrawTable& table);
+/// The pot odds of a call: the chance against the share of the pot the call
+/// costs. Nothing to pay is never a fold (infinite); an empty pot, nothing to
+/// win, always is (0).
+double PotOddsRatio(double strength, int32_t toCall, int32_t pot);
 /// The seat's record to set up a case (tests).
 KIVDrawSeatState& MutableSeat(int32_t seat);
 }  // namespace draw

@@ -35,13 +35,7 @@ constexpr GameTypeRow kGameTypes[] = {
     {12, 1, kStructureDraw, kFamilyDraw, 0},    {13, 1, kStructureDraw, kFamilyDraw, 1},
 };
 
-struct LimitRow {
-  int32_t ante, minimum, maxBeforeDraw, maxAfterDraw;
-};
-// The fixed limits of levels 1..4; the blind and the round bets are multiples of the level.
-constexpr LimitRow kLimits[4] = {{100, 50, 250, 500}, {200, 100, 500, 1000}, {300, 200, 1000, 2000},
-                                 {500, 500, 2500, 5000}};
-constexpr int32_t kSmallBlindStep = 125, kFirstRoundStep = 250, kSecondRoundStep = 500;
+constexpr int32_t kSmallBlindStep = 125;
 constexpr int32_t kStartingBank = 5000;
 /// The order in which the local table fills its computer seats.
 constexpr int32_t kComputerSeatOrder[7] = {0, 1, 2, 3, 4, 6, 7};
@@ -271,12 +265,12 @@ void KIVPokerGame::SetStakes(int32_t stakes) {
   stakesLevel_ = stakes;
   betUnit_ = 1;
   const int32_t level = limitLevel_ >= 2 && limitLevel_ <= 4 ? limitLevel_ : 1;
-  const LimitRow& row = kLimits[level - 1];
+  const KIVHandLimits row = KIVLimitsOfLevel(level);
   ante_ = row.ante;
   smallBlind_ = level * kSmallBlindStep;
-  firstRoundBet_ = level * kFirstRoundStep;
-  secondRoundBet_ = level * kSecondRoundStep;
-  minimumBet_ = row.minimum;
+  firstRoundBet_ = row.firstRoundBet;
+  secondRoundBet_ = row.secondRoundBet;
+  minimumBet_ = row.minimumBet;
   maxBeforeDraw_ = row.maxBeforeDraw;
   maxAfterDraw_ = row.maxAfterDraw;
 }
@@ -295,7 +289,7 @@ void KIVPokerGame::UpdateLimits() {
     ++count;
   }
   const int64_t average = count ? total / count : 0;
-  const int32_t level = average > 10000 ? 4 : average > 8000 ? 3 : average > 6000 ? 2 : 1;
+  const int32_t level = KIVLimitLevelFor(average);
   const int32_t old = limitLevel_;
   SetLimitLevel(level);
   if (level <= old) return;

@@ -33,7 +33,34 @@ bool IsWinSituation(int32_t s) {
 
 bool Valid(int32_t seat) { return seat >= 0 && seat < kHandSeats; }
 
+struct LimitRow {
+  int32_t ante, minimum, maxBeforeDraw, maxAfterDraw;
+};
+// The fixed limits of levels 1..4; the round bets are multiples of the level.
+constexpr LimitRow kLimits[4] = {{100, 50, 250, 500}, {200, 100, 500, 1000}, {300, 200, 1000, 2000},
+                                 {500, 500, 2500, 5000}};
+constexpr int32_t kFirstRoundStep = 250, kSecondRoundStep = 500;
+constexpr int64_t kLevelTwoAbove = 6000, kLevelThreeAbove = 8000, kLevelFourAbove = 10000;
+
 }  // namespace
+
+KIVHandLimits KIVLimitsOfLevel(int32_t level) {
+  const int32_t l = level >= 2 && level <= 4 ? level : 1;
+  const LimitRow& row = kLimits[l - 1];
+  KIVHandLimits limits;
+  limits.unit = 1;
+  limits.ante = row.ante;
+  limits.minimumBet = row.minimum;
+  limits.firstRoundBet = l * kFirstRoundStep;
+  limits.secondRoundBet = l * kSecondRoundStep;
+  limits.maxBeforeDraw = row.maxBeforeDraw;
+  limits.maxAfterDraw = row.maxAfterDraw;
+  return limits;
+}
+
+int32_t KIVLimitLevelFor(int64_t average) {
+  return average > kLevelFourAbove ? 4 : average > kLevelThreeAbove ? 3 : average > kLevelTwoAbove ? 2 : 1;
+}
 
 KIVActionOutcome KIVRuleAnte(KIVSeatMoney& seat, KIVPotManager& pot, const KIVHandLimits& limits, int32_t multiplier) {
   KIVActionOutcome out;

@@ -66,6 +66,12 @@ struct KIVHandLimits {
   int32_t SafeUnit() const { return unit > 0 ? unit : 1; }
 };
 
+/// The limits of a limit level 1..4 (any other level: level 1's), bet unit 1.
+KIVHandLimits KIVLimitsOfLevel(int32_t level);
+/// The level the table's average bank asks for: above 6,000 level 2, above
+/// 8,000 level 3, above 10,000 level 4, else 1.
+int32_t KIVLimitLevelFor(int64_t averageBank);
+
 /// The part of a seat an action changes.
 struct KIVSeatMoney {
   int32_t bank = 0;  // dollars

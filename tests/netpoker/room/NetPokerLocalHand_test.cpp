@@ -30,14 +30,15 @@ class NetPokerLocalHand : public netpoker_test::NetPokerWorld {
     }
     return total;
   }
-  /// Banks, plus what the hand still holds until its pot is paid, equal the
-  /// table's money; no card sits in two hands.
+  /// Banks, plus what the hand still holds, equal the table's money; no card
+  /// sits in two live hands (a folded hand's cards may be dealt again).
   void CheckTable(int64_t money) {
     const qorScript* sub = TheKIVRoom()->GetScript()->GetSubScript();
     const int64_t inHand = TableMoney() + Table()->PotManager().GetUnawarded();
     ASSERT_EQ(inHand, money) << "money appeared or vanished, script state " << (sub ? sub->GetState() : -1);
     std::set<const KIVPokerCard*> held;
     for (int32_t s = 0; s < kTableSeats; ++s) {
+      if (Seat(s)->IsPlaying() == kFolded) continue;
       for (const KIVPokerCard* c : Seat(s)->Hand()) ASSERT_TRUE(held.insert(c).second) << "a card in two hands";
     }
   }

@@ -13,11 +13,11 @@ namespace netpoker {
 
 namespace {
 
-constexpr int32_t kTextX = 33, kTextWidth = 200, kRowWidth = 175, kLineHeight = 15;
+constexpr int32_t kTextX = 33 + art::kStandingsShift, kTextWidth = 200, kRowWidth = 175, kLineHeight = 15;
 constexpr int32_t kFirstLineY = 35, kLineStep = 16;
-constexpr int32_t kFrameX = 22, kFrameY = 110, kFrameWidth = 200, kFrameHeight = 165;
+constexpr int32_t kFrameX = 22 + art::kStandingsShift, kFrameY = 110, kFrameWidth = 200, kFrameHeight = 165;
 constexpr int32_t kFirstRowY = 125, kRowStep = 18;
-constexpr int32_t kOkX = 153, kOkY = 293;
+constexpr int32_t kOkX = 153 + art::kStandingsShift, kOkY = 293;
 constexpr int32_t kPriority = 3;
 constexpr int32_t kLeftMiddle = qorText::kJustifyLeft | qorText::kJustifyMiddle;
 constexpr char kEnter = 13;

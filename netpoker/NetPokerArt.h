@@ -63,7 +63,10 @@ inline constexpr int32_t kChipButtonCount = 8;
 inline constexpr int32_t kChipButtonValues[kChipButtonCount] = {1, 5, 25, 100, 500, 1000, 5000, 25000};
 /// The standings dialog of a local game's end.
 inline constexpr int32_t kStandingsPicture = 25200;
-inline constexpr int32_t kStandingsWidth = 245;
+inline constexpr int32_t kStandingsWidth = 290;
+/// The dialog is wide enough for its longest title; its lines and the players'
+/// frame stand this far right of where a plain 245-pixel dialog has them.
+inline constexpr int32_t kStandingsShift = 22;
 inline constexpr int32_t kStandingsHeight = 330;
 /// The dot under a face-down card of a shown stud hand.
 inline constexpr int32_t kDownCardMarkerPicture = 115002;

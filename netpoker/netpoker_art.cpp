@@ -98,8 +98,8 @@ ArtPicture DrawAntePanel() {
   return p;
 }
 
-/// The standings: the game's lines on a parchment strip, a gold rule, and a
-/// felt inlay behind the players' frame with a gold keyline.
+/// The standings: the game's lines on a parchment strip between gold rules;
+/// the players' frame is the dialog's own etched box.
 ArtPicture DrawStandingsPanel() {
   Canvas c(kStandingsWidth, kStandingsHeight);
   DrawDialogPanel(c, true, kTitleBar);
@@ -108,11 +108,6 @@ ArtPicture DrawStandingsPanel() {
   cairo_fill(c.cr());
   c.Bevel(26, 31, kStandingsWidth - 52, 70, 1, kShadow, kHighlight);
   GoldRule(c, 12, kStandingsWidth - 12, 105);
-  FeltTray(c, 18, 104, 208, 177);
-  c.RoundedRect(20.5, 106.5, 204, 173, 3);
-  c.SetColour(kGoldDark, 0.8);
-  cairo_set_line_width(c.cr(), 1);
-  cairo_stroke(c.cr());
   GoldRule(c, 12, kStandingsWidth - 12, 287);
   ArtPicture p;
   p.Add(c.ToImage());

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <functional>
 #include <set>
 #include <string>
@@ -118,6 +120,87 @@ TEST_F(NetPokerLocalHand, ThePersonPlaysByClicksFromTheAnteToThePayment) {
   }
   EXPECT_EQ(Table()->GetHandsPlayed(), 4);
   Shot("netpoker_local_hand");
+}
+
+TEST_F(NetPokerLocalHand, TwentyFiveHandsEndInTheStandingsAndOkStartsANewGame) {
+  KIVRoomPoker* room = EnterLocal(4, 1);
+  ASSERT_NE(room, nullptr);
+  const int64_t money = TableMoney();
+  bool standings = false;
+  int32_t hands = 0;
+  while (!standings && hands < 30) {
+    ASSERT_TRUE(PlayHand(room, {.sitOut = true}, money, &standings)) << "hand " << hands;
+    if (!standings) ++hands;
+  }
+  ASSERT_TRUE(standings);
+  EXPECT_EQ(Table()->GetHandsPlayed(), 25);
+  KIVPokerStandingsDialog* d = Table()->GetStandingsDialog();
+  int32_t richest = 0;
+  for (int32_t s : {0, 1, 2}) richest = std::max(richest, Seat(s)->GetBank());
+  EXPECT_EQ(TextOf(d->GetTitle()), richest > 5000 ? "Game Over" : "You Win!");
+  EXPECT_EQ(TextOf(d->GameLine()), "Hand 25 of 25");
+  EXPECT_EQ(TextOf(d->LimitLine(0)).rfind("Minimum bet: $", 0), 0u);
+  // Four rows, richest first, then four empty ones.
+  int32_t last = INT32_MAX;
+  for (int32_t i = 0; i < 4; ++i) {
+    const std::string row = TextOf(d->Row(i));
+    const int32_t seat = Table()->SortSeatsByBank()[static_cast<size_t>(i)];
+    ASSERT_GE(seat, 0);
+    EXPECT_LE(Seat(seat)->GetBank(), last);
+    last = Seat(seat)->GetBank();
+    EXPECT_NE(row.find(": $"), std::string::npos) << row;
+  }
+  for (int32_t i = 4; i < 8; ++i) EXPECT_EQ(TextOf(d->Row(i)), "");
+  Shot("netpoker_standings");
+  ClickOn(d, d->OkButton());
+  Frame();  // the room steps after the click
+  EXPECT_EQ(Table()->GetStandingsDialog(), nullptr) << "the hidden dialog goes at the room's next step";
+  EXPECT_EQ(Table()->GetHandsPlayed(), 0);
+  for (int32_t s : {0, 1, 2, 5}) EXPECT_EQ(Seat(s)->GetBank(), 5000) << s;
+  EXPECT_TRUE(Shown(room->AnteDialog()));
+}
+
+TEST_F(NetPokerLocalHand, TheGameEndsWhenThePersonIsBrokeOrTakesItAll) {
+  struct Case {
+    const char* title;
+    bool personBroke;
+    uint16_t length;
+  };
+  for (const Case& c : {Case{"You are Out of Money -- Game Over", true, 0}, Case{"You Win!", false, 2}}) {
+    KIVRoomPoker* room = EnterLocal(3, c.length);
+    ASSERT_NE(room, nullptr);
+    if (c.personBroke) {
+      Seat(kLocalHumanSeat)->SetBank(0);
+    } else {
+      Seat(0)->SetBank(0);
+      Seat(1)->SetBank(0);
+    }
+    bool standings = false;
+    ASSERT_TRUE(PlayHand(room, {}, TableMoney(), &standings)) << c.title;
+    if (!standings) ASSERT_TRUE(PlayHand(room, {}, TableMoney(), &standings)) << c.title;
+    ASSERT_TRUE(standings) << c.title;
+    EXPECT_EQ(TextOf(Table()->GetStandingsDialog()->GetTitle()), c.title);
+    EXPECT_EQ(TextOf(Table()->GetStandingsDialog()->GameLine()), c.length ? "Hand 1 of 50" : "Take it all to win.");
+    game_->RequestRoom(kRoomCasinoFloor);
+    Frames(2);
+  }
+}
+
+TEST_F(NetPokerLocalHand, ACancelledBetAsksAgainAndPutsNothingIn) {
+  KIVRoomPoker* room = EnterLocal(2, 1);
+  ASSERT_NE(room, nullptr);
+  ClickOn(room->AnteDialog(), room->AnteDialog()->AnteButton());
+  ASSERT_LT(RunUntil([&] { return Shown(room->MakePlayDialog()); }, kHandFrames), kHandFrames);
+  const int32_t pot = Table()->PotManager().GetUnawarded();
+  const int32_t bank = Seat(kLocalHumanSeat)->GetBank();
+  ClickOn(room->MakePlayDialog(), room->MakePlayDialog()->RaiseOpenButton());
+  ASSERT_LT(RunUntil([&] { return Shown(room->BetDialog()); }, 10), 10);
+  ClickOn(room->BetDialog(), room->BetDialog()->CancelButton());
+  ASSERT_LT(RunUntil([&] { return Shown(room->MakePlayDialog()); }, 10), 10);
+  EXPECT_TRUE(Shown(room->MakePlayDialog())) << "the same decision again";
+  EXPECT_FALSE(Shown(room->BetDialog()));
+  EXPECT_EQ(Table()->PotManager().GetUnawarded(), pot);
+  EXPECT_EQ(Seat(kLocalHumanSeat)->GetBank(), bank);
 }
 
 }  // namespace

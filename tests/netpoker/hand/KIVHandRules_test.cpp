@@ -7,24 +7,13 @@
 #include <set>
 
 #include "netpoker/hand/KIVHandRules.h"
-#include "platform/system/Random.h"
+#include "tests/support/SeededRandom.h"
 
 namespace {
 
 using namespace netpoker;
 
-/// The application generator seeded for the test, put back afterwards.
-class SeededRandom {
- public:
-  explicit SeededRandom(uint32_t seed) {
-    random_.Seed(seed);
-    SetApplicationRandom(&random_);
-  }
-  ~SeededRandom() { SetApplicationRandom(nullptr); }
-
- private:
-  Random random_;
-};
+using tavlotest::SeededRandom;
 
 /// Two positions; position 0 has put `toCall` in, position 1 is to act.
 KIVPotManager Facing(int32_t toCall) {

@@ -20,8 +20,6 @@ namespace netpoker {
 namespace {
 
 constexpr int32_t kShortGame = 25, kLongGame = 50;
-/// A rival within this much per seated player of the leader makes a close race.
-constexpr int32_t kCloseRacePerPlayer = 300;
 
 void Write(char* text, size_t size, const char* what) {
   if (text && size) std::snprintf(text, size, "%s", what);
@@ -110,32 +108,16 @@ void KIVPokerGame::DeleteStandingsDialog() { standings_.reset(); }
 void KIVPokerGame::CommentOnLeader() {
   KIVRoomPoker* room = TheKIVRoom();
   qorScript* caller = room ? room->GetScript() : nullptr;
-  int32_t leader = -1, seated = 0;
+  std::array<int32_t, kTableSeats> kinds{}, banks{};
   for (int32_t seat = 0; seat < kTableSeats; ++seat) {
-    const KIVPokerPlayer* p = GetPlayer(seat);
-    if (p->GetPlayerKind() == kEmptySeat) continue;
-    ++seated;
-    if (leader < 0 || p->GetBank() > GetPlayer(leader)->GetBank()) leader = seat;
+    kinds[static_cast<size_t>(seat)] = players_[static_cast<size_t>(seat)]->GetPlayerKind();
+    banks[static_cast<size_t>(seat)] = players_[static_cast<size_t>(seat)]->GetBank();
   }
-  const int32_t threshold = kCloseRacePerPlayer * seated;
-  bool close = false;
-  for (int32_t seat = 0; leader >= 0 && seat < kTableSeats; ++seat) {
-    const KIVPokerPlayer* p = GetPlayer(seat);
-    const int32_t top = GetPlayer(leader)->GetBank();
-    if (seat != leader && p->GetPlayerKind() != kEmptySeat && p->GetBank() != top && p->GetBank() > top - threshold)
-      close = true;
-  }
-  if (leader >= 0 && leader != kLocalHumanSeat) {
-    if (KIVPokerCharacter* talker = KIVCharacterOf(GetPlayer(leader))) return talker->TalkLeading(caller, close);
-  } else {
-    // A random other seated player talks about being behind.
-    int32_t seat = static_cast<int32_t>(RandomRange(kTableSeats));
-    for (int32_t i = 0; i < kTableSeats && (seat == kLocalHumanSeat || GetPlayer(seat)->GetPlayerKind() == kEmptySeat); ++i)
-      seat = NextSeat(seat);
-    const KIVPokerPlayer* p = GetPlayer(seat);
-    if (seat != kLocalHumanSeat && p->GetPlayerKind() != kEmptySeat) {
-      if (KIVPokerCharacter* talker = KIVCharacterOf(p)) return talker->TalkTrailing(caller, close);
-    }
+  const KIVLeaderRemark r = KIVChooseLeaderRemark(kinds, banks, static_cast<int32_t>(RandomRange(kTableSeats)));
+  if (KIVPokerCharacter* talker = KIVCharacterOf(GetPlayer(r.speaker))) {
+    if (r.leading) talker->TalkLeading(caller, r.close);
+    else talker->TalkTrailing(caller, r.close);
+    return;
   }
   if (caller) caller->WakeAfter(0);
 }

@@ -197,6 +197,35 @@ KIVTalkPlan KIVPlanTalk(const KIVTalkTable& table, int32_t talker, int32_t s, do
   return {talker, s, fallback, 0.1, importance};
 }
 
+KIVLeaderRemark KIVChooseLeaderRemark(const std::array<int32_t, kHandSeats>& kinds,
+                                      const std::array<int32_t, kHandSeats>& banks, int32_t randomSeat) {
+  constexpr int32_t kClosePerPlayer = 300;
+  auto seated = [&](int32_t seat) { return kinds[static_cast<size_t>(seat)] != kEmptySeat; };
+  auto bank = [&](int32_t seat) { return banks[static_cast<size_t>(seat)]; };
+  int32_t leader = -1, count = 0;
+  for (int32_t seat = 0; seat < kHandSeats; ++seat) {
+    if (!seated(seat)) continue;
+    ++count;
+    if (leader < 0 || bank(seat) > bank(leader)) leader = seat;
+  }
+  KIVLeaderRemark r;
+  for (int32_t seat = 0; leader >= 0 && seat < kHandSeats; ++seat) {
+    const int64_t top = bank(leader);
+    if (seat != leader && seated(seat) && bank(seat) != top && bank(seat) > top - int64_t{kClosePerPlayer} * count)
+      r.close = true;
+  }
+  if (leader >= 0 && leader != kLocalHumanSeat) {
+    r.speaker = leader;
+    r.leading = true;
+    return r;
+  }
+  int32_t seat = Valid(randomSeat) ? randomSeat : 0;
+  for (int32_t i = 0; i < kHandSeats && (seat == kLocalHumanSeat || !seated(seat)); ++i)
+    seat = seat >= kHandSeats - 1 ? 0 : seat + 1;
+  if (seat != kLocalHumanSeat && seated(seat)) r.speaker = seat;
+  return r;
+}
+
 std::array<int16_t, kHandSeats> KIVSortSeatsByBank(const std::array<int32_t, kHandSeats>& kinds,
                                                    const std::array<int32_t, kHandSeats>& banks) {
   std::array<int16_t, kHandSeats> order{};

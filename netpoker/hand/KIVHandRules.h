@@ -147,6 +147,20 @@ inline constexpr int32_t kWinBothStrong = 236;
 /// boasts, and a few situations carry a fallback.
 KIVTalkPlan KIVPlanTalk(const KIVTalkTable& table, int32_t talker, int32_t situation, double importance);
 
+/// The remark on the standings when a local game ends: the leader (the richest
+/// seated player, the first in seat order) boasts; when that is the person, or
+/// nobody is seated, another seated player grumbles about being behind, found
+/// from seat `randomSeat` onwards past the person and the empty seats. The race
+/// is close when another player's money differs from the leader's and is within
+/// 300 per seated player of it. speaker -1: nobody speaks.
+struct KIVLeaderRemark {
+  int32_t speaker = -1;
+  bool leading = false;
+  bool close = false;
+};
+KIVLeaderRemark KIVChooseLeaderRemark(const std::array<int32_t, kHandSeats>& kinds,
+                                      const std::array<int32_t, kHandSeats>& banks, int32_t randomSeat);
+
 /// The seats in standings order: richest first, equal money in seat order,
 /// -1 for the empty seats at the end.
 std::array<int16_t, kHandSeats> KIVSortSeatsByBank(const std::array<int32_t, kHandSeats>& kinds,

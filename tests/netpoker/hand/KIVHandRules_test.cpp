@@ -210,6 +210,36 @@ TEST(KIVHandRules, StandingsRichestFirstTiesInSeatOrderEmptySeatsLast) {
   EXPECT_EQ(KIVSortSeatsByBank(kinds, banks), (std::array<int16_t, kHandSeats>{1, 5, 0, 2, -1, -1, -1, -1}));
 }
 
+TEST(KIVHandRules, TheLeaderBoastsOrATrailingPlayerGrumbles) {
+  constexpr int32_t E = kEmptySeat, C = kComputerPlayer, H = kHumanPlayer;
+  struct Case {
+    const char* what;
+    std::array<int32_t, kHandSeats> kinds, banks;
+    int32_t randomSeat;
+    int32_t speaker;
+    bool leading, close;
+  };
+  const Case cases[] = {
+      // Three seated: close is within 900 of the leader.
+      {"a computer leads a close race", {C, C, E, E, E, H, E, E}, {9000, 8200, 0, 0, 0, 3000, 0, 0}, 0, 0, true, true},
+      {"a computer leads by far", {C, C, E, E, E, H, E, E}, {9000, 8100, 0, 0, 0, 3000, 0, 0}, 0, 0, true, false},
+      {"equal money is no race", {C, C, E, E, E, H, E, E}, {9000, 9000, 0, 0, 0, 0, 0, 0}, 3, 0, true, false},
+      {"the person leads: the next seated from the draw", {C, E, C, E, E, H, E, E}, {100, 0, 200, 0, 0, 9000, 0, 0},
+       1, 2, false, false},
+      {"past the person's own seat", {C, E, E, E, E, H, E, C}, {100, 0, 0, 0, 0, 9000, 0, 8500}, 5, 7, false, true},
+      {"from the last seat round to the first", {C, E, E, E, E, H, E, E}, {100, 0, 0, 0, 0, 9000, 0, 0}, 7, 0, false,
+       false},
+      {"the person alone: nobody speaks", {E, E, E, E, E, H, E, E}, {0, 0, 0, 0, 0, 9000, 0, 0}, 2, -1, false, false},
+      {"nobody seated", {E, E, E, E, E, E, E, E}, {}, 4, -1, false, false},
+  };
+  for (const Case& c : cases) {
+    const KIVLeaderRemark r = KIVChooseLeaderRemark(c.kinds, c.banks, c.randomSeat);
+    EXPECT_EQ(r.speaker, c.speaker) << c.what;
+    EXPECT_EQ(r.leading, c.leading) << c.what;
+    EXPECT_EQ(r.close, c.close) << c.what;
+  }
+}
+
 TEST(KIVHandRules, LimitLevelsByTheAverageBank) {
   struct Case {
     int64_t average;

@@ -158,6 +158,9 @@ TEST_F(NetPokerLocalHand, TwentyFiveHandsEndInTheStandingsAndOkStartsANewGame) {
   EXPECT_EQ(Table()->GetHandsPlayed(), 0);
   for (int32_t s : {0, 1, 2, 5}) EXPECT_EQ(Seat(s)->GetBank(), 5000) << s;
   EXPECT_TRUE(Shown(room->AnteDialog()));
+  // The next game plays on from its first ante.
+  ASSERT_TRUE(PlayHand(room, {.sitOut = true}, TableMoney()));
+  EXPECT_EQ(Table()->GetHandsPlayed(), 1);
 }
 
 TEST_F(NetPokerLocalHand, TheGameEndsWhenThePersonIsBrokeOrTakesItAll) {

@@ -166,11 +166,14 @@ KIVDrawSeatState& MutableSeat(int32_t seat) {
 void DrawLuckFactors(const KIVDrawTable& t) {
   if (!Ready(t)) return;
   KIVDrawSeatState& s = Seat(t);
+  // Whole per cents divided by 100 (not multiplied by 0.01): 1.40 is then the
+  // nearest double to 1.4, and a factor meets the loose bar exactly as the
+  // offline table's does.
   const int32_t a = R(21), b = R(21), c = R(21), d = R(21);
-  s.luck = (60 + a + b + c + d) * 0.01;
+  s.luck = (60 + a + b + c + d) / kPercent;
   for (double& f : s.opponentFactor) {
     const int32_t x = R(51), y = R(51), z = R(51);
-    f = (25 + x + y + z) * 0.01;
+    f = (25 + x + y + z) / kPercent;
   }
 }
 

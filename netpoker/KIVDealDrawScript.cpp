@@ -117,7 +117,7 @@ void KIVDealDrawScript::EnterState(int32_t state) {
         if (pm.GetReturnedBet() > 0) {
           // The uncalled part of the largest ante goes back to its player.
           KIVPokerPlayer* back = game->GetPlayer(game->SeatOfPosition(pm.GetReturnedBetSeat()));
-          back->AddToBank(pm.GetReturnedBet() * game->Limits().SafeUnit());
+          back->AddToBank(pm.TakeReturnedBet() * game->Limits().SafeUnit());
           back->UpdateBankText(0);
           game->UpdatePot(0);
         }

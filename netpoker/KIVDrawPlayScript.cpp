@@ -264,7 +264,7 @@ void KIVPokerDrawPlayScript::Betting(int32_t state) {
       if (pm.GetReturnedBet() > 0) {
         // The uncalled part of the last bet goes back to its seat.
         KIVPokerPlayer* back = g.GetPlayer(g.SeatOfPosition(pm.GetReturnedBetSeat()));
-        back->AddToBank(pm.GetReturnedBet() * g.GetBetUnit());
+        back->AddToBank(pm.TakeReturnedBet() * g.Limits().SafeUnit());
         back->UpdateBankText(0);
         g.UpdatePot(0);
       }

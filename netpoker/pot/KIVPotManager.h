@@ -60,6 +60,13 @@ class KIVPotManager {
   int32_t GetAmountToCall() const;
   int32_t GetPot() const { return initialised_ ? pot_ : 0; }
   int32_t GetReturnedBet() const { return returnedBet_; }
+  /// The uncalled amount handed back to its position's seat: the books then
+  /// owe it no more (what GetReturnedBet answers until then).
+  int32_t TakeReturnedBet() {
+    const int32_t r = returnedBet_;
+    returnedBet_ = 0;
+    return r;
+  }
   int16_t GetReturnedBetSeat() const { return returnedBetPosition_; }
   int16_t FirstUnfoldedSeat() const;
   int16_t CountActive() const;

@@ -104,7 +104,7 @@ ai::KIVDrawTable KIVLocalTable::TableFor(int32_t seat) {
 
 void KIVLocalTable::ReturnUncalled() {
   if (pot_.GetReturnedBet() > 0) seats_[static_cast<size_t>(SeatOfPosition(pot_.GetReturnedBetSeat()))].bank +=
-      pot_.GetReturnedBet() * limits_.SafeUnit();
+      pot_.TakeReturnedBet() * limits_.SafeUnit();
   bettingOver_ = true;
 }
 

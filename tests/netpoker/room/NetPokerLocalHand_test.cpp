@@ -13,87 +13,16 @@
 
 #include "casino/records/PlayerRecord.h"
 #include "netpoker/KIVDrawPlayScript.h"
+#include "netpoker/KIVPokerCharacter.h"
 #include "netpoker/KIVStandingsDialog.h"
-#include "tests/netpoker/room/NetPokerWorld.h"
+#include "tests/casino/characters/CharacterWorld.h"
+#include "tests/netpoker/room/NetPokerLocalWorld.h"
 
 namespace {
 
 using namespace netpoker;
 
-constexpr int32_t kHandFrames = 20000;
-
-class NetPokerLocalHand : public netpoker_test::NetPokerWorld {
- protected:
-  static bool Shown(const qorPlane* dialog) { return dialog && !dialog->IsHidden(); }
-  static int64_t TableMoney() {
-    int64_t total = 0;
-    for (int32_t s = 0; s < kTableSeats; ++s) {
-      if (Seat(s)->GetPlayerKind() != kEmptySeat) total += Seat(s)->GetBank();
-    }
-    return total;
-  }
-  /// Banks, plus what the hand still holds, equal the table's money; no card
-  /// sits in two live hands (a folded hand's cards may be dealt again).
-  void CheckTable(int64_t money) {
-    const qorScript* sub = TheKIVRoom()->GetScript()->GetSubScript();
-    const int64_t inHand = TableMoney() + Table()->PotManager().GetUnawarded();
-    ASSERT_EQ(inHand, money) << "money appeared or vanished, script state " << (sub ? sub->GetState() : -1);
-    std::set<const KIVPokerCard*> held;
-    for (int32_t s = 0; s < kTableSeats; ++s) {
-      if (Seat(s)->IsPlaying() == kFolded) continue;
-      for (const KIVPokerCard* c : Seat(s)->Hand()) ASSERT_TRUE(held.insert(c).second) << "a card in two hands";
-    }
-  }
-  /// The person's answers, each made by a click as soon as its dialog is up.
-  struct Person {
-    bool sitOut = false;
-    int16_t play = kAnswerCheckCall;
-    int32_t discards = 0;  // cards marked at the draw, from the left
-  };
-  /// Runs frames until the ante question (or the standings) is up again,
-  /// answering the person's dialogs; false when it never comes.
-  bool PlayHand(KIVRoomPoker* room, const Person& person, int64_t money, bool* standings = nullptr) {
-    bool anteAnswered = false;
-    for (int32_t frame = 0; frame < kHandFrames; ++frame) {
-      if (Table()->GetStandingsDialog() && Shown(Table()->GetStandingsDialog())) {
-        if (standings) *standings = true;
-        return true;
-      }
-      if (Shown(room->AnteDialog())) {
-        if (anteAnswered) return true;
-        ClickOn(room->AnteDialog(), person.sitOut ? room->AnteDialog()->SitOutButton() : room->AnteDialog()->AnteButton());
-        anteAnswered = true;
-        continue;
-      }
-      if (Shown(room->MakePlayDialog())) {
-        KIVMakePlayDialog* d = room->MakePlayDialog();
-        KIVDialogButton* b = person.play == kAnswerFold ? d->FoldButton()
-                             : person.play == kAnswerOpenRaise && d->RaiseOpenButton()->IsEnabled() &&
-                                       !d->RaiseOpenButton()->IsHidden()
-                                 ? d->RaiseOpenButton()
-                                 : d->CheckCallButton();
-        ClickOn(d, b);
-        continue;
-      }
-      if (Shown(room->BetDialog())) {
-        KIVBetDialog* d = room->BetDialog();
-        ClickOn(d, d->Chip(3));  // $100
-        ClickOn(d, d->OkButton());
-        continue;
-      }
-      if (Shown(room->DiscardDialog())) {
-        KIVDiscardDialog* d = room->DiscardDialog();
-        for (int32_t i = 0; i < person.discards; ++i) ClickOn(d, d->CardButton(i));
-        ClickOn(d, d->OkButton());
-        continue;
-      }
-      Frame();
-      CheckTable(money);
-      if (HasFailure()) return false;
-    }
-    return false;
-  }
-};
+using netpoker_test::NetPokerLocalHand;
 
 TEST_F(NetPokerLocalHand, ComputerPlayersPlayHandsAmongThemselvesWhileThePersonSitsOut) {
   KIVRoomPoker* room = EnterLocal(5, 1);
@@ -204,6 +133,43 @@ TEST_F(NetPokerLocalHand, ACancelledBetAsksAgainAndPutsNothingIn) {
   EXPECT_FALSE(Shown(room->BetDialog()));
   EXPECT_EQ(Table()->PotManager().GetUnawarded(), pot);
   EXPECT_EQ(Seat(kLocalHumanSeat)->GetBank(), bank);
+}
+
+TEST_F(NetPokerLocalHand, EveryTalkWakesItsCallerExactlyOnce) {
+  KIVRoomPoker* room = EnterLocal(4, 1);
+  ASSERT_NE(room, nullptr);
+  KIVPokerCharacter* talker = KIVCharacterOf(Seat(1));
+  ASSERT_NE(talker, nullptr);
+  Seat(2)->SetBank(0);  // a broke computer player at the table speaks on pots instead
+  Seat(2)->SetPlaying(kFolded);
+  using Event = void (KIVPokerCharacter::*)(qorScript*);
+  const Event events[] = {&KIVPokerCharacter::TalkFold,          &KIVPokerCharacter::TalkFoldBigPot,
+                          &KIVPokerCharacter::TalkCheck,         &KIVPokerCharacter::TalkBet,
+                          &KIVPokerCharacter::TalkRaise,         &KIVPokerCharacter::TalkCall,
+                          &KIVPokerCharacter::TalkAllIn,         &KIVPokerCharacter::TalkStandPat,
+                          &KIVPokerCharacter::ReactDrawMany,     &KIVPokerCharacter::TalkWinShowdown,
+                          &KIVPokerCharacter::TalkWinStrongHand, &KIVPokerCharacter::TalkWinUncontested,
+                          &KIVPokerCharacter::TalkSplitPot,      &KIVPokerCharacter::ReactHumanWin,
+                          &KIVPokerCharacter::ReactLoseWithStrongHand, &KIVPokerCharacter::ReactHumanWinUncontested};
+  for (size_t i = 0; i < std::size(events); ++i) {
+    characters_test::Waiter caller;
+    (talker->*events[i])(&caller);
+    RunUntil([&] { return caller.cues > 0; }, 3000);
+    Frames(120);
+    EXPECT_EQ(caller.cues, 1) << "event " << i;
+  }
+  for (uint32_t close : {0u, 1u}) {
+    characters_test::Waiter caller;
+    talker->TalkLeading(&caller, close);
+    RunUntil([&] { return caller.cues > 0; }, 3000);
+    Frames(120);
+    EXPECT_EQ(caller.cues, 1) << "leading " << close;
+  }
+  // What says nothing goes on at once.
+  characters_test::Waiter quiet;
+  talker->TalkAllIn(&quiet);
+  EXPECT_EQ(quiet.cues, 1);
+  EXPECT_EQ(quiet.lastTicks, 0);
 }
 
 }  // namespace

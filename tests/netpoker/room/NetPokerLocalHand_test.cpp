@@ -172,4 +172,26 @@ TEST_F(NetPokerLocalHand, EveryTalkWakesItsCallerExactlyOnce) {
   EXPECT_EQ(quiet.lastTicks, 0);
 }
 
+TEST_F(NetPokerLocalHand, AComputerTurnShowsThinkingThePersonsDoesNot) {
+  KIVRoomPoker* room = EnterLocal(8, 1);
+  ASSERT_NE(room, nullptr);
+  ClickOn(room->AnteDialog(), room->AnteDialog()->AnteButton());
+  std::set<int32_t> thinking;
+  for (int32_t frame = 0; frame < kHandFrames && !Shown(room->MakePlayDialog()); ++frame) {
+    Frame();
+    for (int32_t s = 0; s < kTableSeats; ++s) {
+      if (TextOf(Seat(s)->CaptionLine(1)) == "Thinking...") thinking.insert(s);
+    }
+  }
+  ASSERT_TRUE(Shown(room->MakePlayDialog()));
+  EXPECT_EQ(thinking.count(kLocalHumanSeat), 0u);
+  EXPECT_NE(TextOf(Seat(kLocalHumanSeat)->CaptionLine(1)), "Thinking...");
+  // Every computer player that acted before the person was seen thinking first.
+  for (int32_t s = 0; s < kTableSeats; ++s) {
+    const std::string shown = TextOf(Seat(s)->CaptionLine(1));
+    if (s != kLocalHumanSeat && !shown.empty() && shown != "All-In") EXPECT_EQ(thinking.count(s), 1u) << s << " " << shown;
+  }
+  EXPECT_FALSE(thinking.empty());
+}
+
 }  // namespace

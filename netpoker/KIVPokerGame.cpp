@@ -120,7 +120,12 @@ void KIVPokerGame::Setup() {
 
 void KIVPokerGame::CreatePlayers() {
   KIVPokerClient* client = ThePokerClient();
-  for (int32_t seat = 0; seat < kTableSeats; ++seat) {
+  // Each seat's figure binds to the first free player record. At the local
+  // table the person's seat is made first, so it takes the signed-in player's
+  // record (the first) before a computer player could take it over.
+  constexpr int32_t kOnlineOrder[kTableSeats] = {0, 1, 2, 3, 4, 5, 6, 7};
+  constexpr int32_t kLocalOrder[kTableSeats] = {kLocalHumanSeat, 0, 1, 2, 3, 4, 6, 7};
+  for (const int32_t seat : client ? kOnlineOrder : kLocalOrder) {
     auto player = std::make_unique<KIVPokerPlayer>(seat);
     player->SetSeat(seat);
     player->Setup(kCharacterHuman, 0);

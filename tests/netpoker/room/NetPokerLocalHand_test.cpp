@@ -195,3 +195,33 @@ TEST_F(NetPokerLocalHand, AComputerTurnShowsThinkingThePersonsDoesNot) {
 }
 
 }  // namespace
+
+// A session empties the eight records (their names kept) before the table is
+// built; the person's seat still shows the signed-in player, and the computer
+// players take the other records, each character once.
+TEST_F(NetPokerLocalHand, ThePersonsSeatShowsTheSignedInPlayerAndNoCharacterSitsTwice) {
+  Persons({{"Alice", 5000}});
+  game_->GetGameBlock(kGamePoker, 0)->SetU16(block::kPokerTableSize, 8);
+  for (int32_t i = 0; i < kSeatCount; ++i) Record(i)->kind = kRecordEmpty;
+  game_->RequestRoom(kRoomPoker);
+  Frames(2);
+  ASSERT_NE(TheKIVRoom(), nullptr);
+  BoardCharacter* me = Seat(kLocalHumanSeat)->Figure();
+  ASSERT_NE(me, nullptr);
+  EXPECT_EQ(me->GetType(), kCharacterHuman);
+  EXPECT_STREQ(me->GetName(), "Alice");
+  ASSERT_NE(me->GetPlaqueObject(), nullptr);
+  EXPECT_EQ(TextOf(me->GetPlaqueObject()->GetNameLine()), "Alice");
+  EXPECT_EQ(me->GetLook(), game_->GetPlayerCharacter());
+  EXPECT_STREQ(Record(0)->name, "Alice");
+  std::set<std::string> names;
+  std::set<int32_t> types;
+  for (int32_t s = 0; s < kTableSeats; ++s) {
+    BoardCharacter* figure = Seat(s)->Figure();
+    ASSERT_NE(figure, nullptr);
+    EXPECT_TRUE(names.insert(figure->GetName()).second) << "seat " << s << " repeats " << figure->GetName();
+    if (s != kLocalHumanSeat) {
+      EXPECT_TRUE(types.insert(figure->GetType()).second) << "seat " << s;
+    }
+  }
+}

@@ -108,6 +108,13 @@ void KIVPokerGame::Setup() {
   potPanel_->SetPriority(3);
   potPanel_->SetPosition(320 - art::kPotPanelWidth / 2, 161);
   potPanel_->Hide();
+  rulesPlate_ = std::make_unique<qorView>();
+  if (qorPlane* plane = casinoroom::TablePlane()) rulesPlate_->SetPlane(plane);
+  rulesPlate_->SetView(art::kRulesPlatePicture);
+  rulesPlate_->Init();
+  rulesPlate_->SetPriority(2);
+  rulesPlate_->SetPosition(art::kRulesPlateX, art::kRulesPlateY);
+  rulesPlate_->Show();
   titleText_ = TableText(art::kSeatFont, 0, 175, 640, 20, kCentre, kHintPriority, "");
   for (size_t i = 0; i < hints_.size(); ++i) {
     hints_[i] = TableText(art::kHintFont, 0, 264 + 12 * static_cast<int32_t>(i), 640, 20, kCentre, kHintPriority,

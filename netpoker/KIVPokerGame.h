@@ -215,7 +215,7 @@ class KIVPokerGame : public qorObject {
   std::unique_ptr<qorText> messageText_;
   std::array<std::unique_ptr<qorText>, 2> hints_;
   std::unique_ptr<qorText> potText_, titleText_;
-  std::unique_ptr<qorView> potPanel_;
+  std::unique_ptr<qorView> potPanel_, rulesPlate_;
   int16_t gameLength_ = 0;
   int32_t handsPlayed_ = 0;
   uint32_t readyForMessages_ = 0;

@@ -44,6 +44,13 @@ inline constexpr int32_t kSoundChip = pokerroom::kSoundChip;
 inline constexpr int32_t kPotPanelPicture = 25208;
 inline constexpr int32_t kPotPanelWidth = 180;
 inline constexpr int32_t kPotPanelHeight = 38;
+/// The plate with this table's rules on the felt under the pot panel: it lies
+/// over the offline table's printed rules line, which is not this table's.
+inline constexpr int32_t kRulesPlatePicture = 25209;
+inline constexpr int32_t kRulesPlateWidth = 212;
+inline constexpr int32_t kRulesPlateHeight = 22;
+inline constexpr int32_t kRulesPlateX = 320 - kRulesPlateWidth / 2;
+inline constexpr int32_t kRulesPlateY = 218;
 /// The make-play dialog with the "Amount to Call:" row, and without it.
 inline constexpr int32_t kMakePlayPicture = 100014;
 inline constexpr int32_t kMakePlayNoCallPicture = 115015;

@@ -411,3 +411,24 @@ TEST_F(NetPokerTable, ADealWithNothingLeftToGiveStillWakesItsScript) {
 }
 
 }  // namespace
+
+/// The room shares the offline table's felt, whose printed rules line is not
+/// this table's: the networked table's plate covers it, online and locally.
+TEST_F(NetPokerTable, TheOfflineTablesRulesLineDoesNotShow) {
+  for (const bool online : {true, false}) {
+    Enter(online);
+    Shot(online ? "netpoker_rules_online" : "netpoker_rules_local");
+    // The offline line is light lettering on the mid-blue felt (blue above
+    // 120 there); the plate is dark with gold lettering.
+    int64_t blue = 0, count = 0;
+    for (int32_t y = 226; y <= 232; ++y) {
+      for (int32_t x = 240; x <= 400; ++x) {
+        blue += host_->Screen()[static_cast<size_t>(y) * 640 + static_cast<size_t>(x)] & 0xff;
+        ++count;
+      }
+    }
+    EXPECT_LT(blue / count, 100) << (online ? "online" : "locally") << ": the felt and its rules line show";
+    game_->RequestRoom(kRoomCasinoFloor);
+    Frames(2);
+  }
+}

@@ -5,11 +5,14 @@
 
 #include <cstdio>
 
+#include "casino/Game.h"
 #include "casino/characters/BoardCharacter.h"
+#include "casino/room/RoomHelpers.h"
 #include "framework/qorGame.h"
 #include "netpoker/KIVDrawPlayScript.h"
 #include "netpoker/KIVPokerClient.h"
 #include "netpoker/NetPokerArt.h"
+#include "platform/host/Host.h"
 
 namespace netpoker {
 
@@ -49,6 +52,8 @@ void KIVRoomPokerScript::EnterState(int32_t state) {
         client->ResetTable();
         for (int32_t seat = 0; seat < kTableSeats; ++seat) room->Game()->GetPlayer(seat)->SetBank(-1);
         client->SendMySeat();
+      } else {
+        room->UseOwnClock();
       }
       break;
     case 1:
@@ -107,6 +112,10 @@ KIVRoomPoker::KIVRoomPoker() {
 
 KIVRoomPoker::~KIVRoomPoker() {
   if (qorGame* game = GetGame()) game->SetTitle("");
+  const ::Game* casino = casinoroom::TheGame();
+  if (ownClock_ && casino && casino->IsInternetMode()) {
+    if (host::Host* h = host::Host::Get()) h->FollowWallClock(true);
+  }
   SetScript(nullptr);
   game_.reset();
   gRoom = nullptr;
@@ -201,6 +210,13 @@ void KIVRoomPoker::SendScriptTo(int32_t state) {
 void KIVRoomPoker::StartDealScript() {
   if (IsOnline()) return;  // online the server deals
   if (qorScript* script = GetScript()) script->SetSubScript(new KIVDealDrawScript());
+}
+
+void KIVRoomPoker::UseOwnClock() {
+  // The session keeps the program's clock to the wall clock for its waits on
+  // the table server; the local game waits on none.
+  if (host::Host* h = host::Host::Get()) h->FollowWallClock(false);
+  ownClock_ = true;
 }
 
 void KIVRoomPoker::StartHandScript() {

@@ -66,6 +66,9 @@ class KIVRoomPoker : public CasinoRoom {
   void StartDealScript();
   /// The local hand begins as the room script's sub-script.
   void StartHandScript();
+  /// The local game runs on the program's own clock while the room lasts;
+  /// leaving the room during a session keeps to the wall clock again.
+  void UseOwnClock();
 
  private:
   std::unique_ptr<KIVAnteDialog> ante_;
@@ -75,6 +78,7 @@ class KIVRoomPoker : public CasinoRoom {
   std::unique_ptr<KIVPokerGame> game_;
   std::array<int16_t, kAnswerSlots> answers_{};
   std::array<uint32_t, kDiscardMarks> marks_{};
+  bool ownClock_ = false;
 };
 
 /// The networked poker room, null when none exists.

@@ -225,3 +225,21 @@ TEST_F(NetPokerLocalHand, ThePersonsSeatShowsTheSignedInPlayerAndNoCharacterSits
     }
   }
 }
+
+// While a session lasts the program's clock keeps pace with the wall clock, as
+// waits on the table server need; the local table waits on no server, so its
+// game runs on the program's own clock, and the wall clock is followed again
+// once the room is left. Online the table keeps to the wall clock.
+TEST_F(NetPokerLocalHand, TheLocalTableRunsOnTheProgramsOwnClock) {
+  for (const bool online : {false, true}) {
+    host_->FollowWallClock(true);
+    if (online) ASSERT_NE(Enter(true), nullptr);
+    else ASSERT_NE(EnterLocal(3, 1), nullptr);
+    EXPECT_EQ(host_->FollowsWallClock(), online) << (online ? "online" : "locally");
+    game_->RequestRoom(kRoomCasinoFloor);
+    Frames(2);
+    EXPECT_TRUE(host_->FollowsWallClock()) << "after the room, " << (online ? "online" : "locally");
+    netpoker::SetPokerClient(nullptr);
+  }
+  host_->FollowWallClock(false);
+}

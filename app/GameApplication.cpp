@@ -5,9 +5,11 @@
 #include "casino/Game.h"
 #include "casino/dialogs/HouseDialogs.h"
 #include "floor/Navigator.h"
+#include "games/blackjack/net/BlackjackVELK.h"
 #include "games/keno/KenoRoom.h"
 #include "games/keno/KenoTicketsDialog.h"
 #include "net/NetHooks.h"
+#include "net/RoomVELK.h"
 #include "platform/host/WinMessages.h"
 #include "platform/runtime/Window.h"
 #include "platform/sound/Sounder.h"
@@ -31,10 +33,13 @@ void InstallShellHooks() {
   poker::InstallDrawFamily();
   poker::InstallStudFamily();
   netplay::InstallSessionHooks();
+  // The network waiting room creates the clients of the games above it.
+  SetNetworkGameCreator("Blackjack", &BlackjackVELK::Make);
 }
 
 void RemoveShellHooks() {
   netplay::RemoveSessionHooks();
+  SetNetworkGameCreator("Blackjack", nullptr);
   faces::RemoveFaceHooks();
   GetHouseDialogs().SetSignInDialogs(nullptr);
   GetHouseDialogs().SetKenoDialogs(nullptr);

@@ -7,8 +7,15 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <vector>
 
+#include <fcntl.h>
+
+#include "games/blackjack/net/BlackjackVELK.h"
+#include "net/VELK.h"
+#include "net/proto/LibraryApi.h"
 #include "platform/system/StartupValues.h"
 
 namespace {
@@ -16,6 +23,8 @@ namespace {
 constexpr int kStartTimeoutMs = 10'000;
 constexpr const char* kListening = "listening on ";
 pid_t g_server = -1;
+std::vector<pid_t> g_bots;
+std::string g_address;
 
 /// Reads the server's first line (its address) within the deadline.
 bool ReadAddress(int fd, std::string& address, std::string& why) {
@@ -49,7 +58,65 @@ bool ReadAddress(int fd, std::string& address, std::string& why) {
 
 }  // namespace
 
+void StopBots() {
+  for (pid_t bot : g_bots) {
+    ::kill(bot, SIGKILL);
+    ::waitpid(bot, nullptr, 0);
+  }
+  g_bots.clear();
+}
+
+/// Computer players of the script's server: netbot beside the program.
+bool StartBots(const std::string& what, std::string& why) {
+  int count = 0;
+  char game[32] = {};
+  if (std::sscanf(what.c_str(), "bots %d %31s", &count, game) != 2 || count < 1) {
+    why = "expected bots N GAME";
+    return false;
+  }
+  if (g_server <= 0) {
+    why = "no server is running";
+    return false;
+  }
+  const std::string& path = Startup().programPath;
+  const std::string netbot = path.substr(0, path.rfind('/') + 1) + "tools/netbot";
+  const std::string bots = std::to_string(count);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    const int null = ::open("/dev/null", O_WRONLY);
+    if (null >= 0) ::dup2(null, STDOUT_FILENO);
+    ::execl(netbot.c_str(), netbot.c_str(), "--server", g_address.c_str(), "--game", game, "--bots", bots.c_str(),
+            "--rounds", "1000000", "--timeout", "3600", static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  if (pid < 0) {
+    why = std::strerror(errno);
+    return false;
+  }
+  g_bots.push_back(pid);
+  return true;
+}
+
+bool ScriptOnlineBank(int64_t& shownCents, int64_t& storedDollars, std::string& why) {
+  BlackjackVELK* client = BlackjackVELK::Current();
+  VELK* session = VELK::Current();
+  if (!client || !session) {
+    why = "no online blackjack table";
+    return false;
+  }
+  shownCents = client->ShownBankCents();
+  char text[32] = {};
+  const int32_t n = session->GetUserGameData(text, sizeof text - 1, net::kOnlineBankKey);
+  if (n <= 0) {
+    why = "the store gave no bank";
+    return false;
+  }
+  storedDollars = std::atoll(text);
+  return true;
+}
+
 void StopScriptServer() {
+  StopBots();
   if (g_server <= 0) return;
   ::kill(g_server, SIGKILL);
   ::waitpid(g_server, nullptr, 0);
@@ -57,6 +124,7 @@ void StopScriptServer() {
 }
 
 bool ScriptServer(const std::string& what, std::string& why) {
+  if (what.rfind("bots ", 0) == 0) return StartBots(what, why);
   if (what == "stop") {
     if (g_server <= 0) {
       why = "none is running";
@@ -112,5 +180,6 @@ bool ScriptServer(const std::string& what, std::string& why) {
     return false;
   }
   Startup().netServer = address;
+  g_address = address;
   return true;
 }

@@ -3,6 +3,7 @@
 // folder, listening on 127.0.0.1 at a port of its choosing with a fresh bank
 // store in the working folder. The program's internet play is pointed at it.
 
+#include <cstdint>
 #include <string>
 
 /// "start": starts it and waits (a few seconds at most) for its port; "stop":
@@ -10,3 +11,6 @@
 bool ScriptServer(const std::string& what, std::string& why);
 /// Kills a server a script left running.
 void StopScriptServer();
+/// The person's bank at the online table as shown and as the server's store
+/// holds it (through the session's library); false without an online table.
+bool ScriptOnlineBank(int64_t& shownCents, int64_t& storedDollars, std::string& why);

@@ -44,19 +44,7 @@ void LedgerBot::SendBet(int32_t amount) {
 }
 
 int LedgerBot::Pump() {
-  int handled = 0;
-  uint8_t buffer[kPeekBufferSize];
-  while (client_.CheckForAny() == 0) {
-    for (int p = 0; p < kMaxPlayers; ++p) {
-      const int size = client_.Peek(buffer, sizeof buffer, p);
-      if (size < 0) continue;
-      const int got = client_.Recv(buffer, sizeof buffer, p);
-      if (got == size) OnFrame(buffer, size_t(got));
-      ++handled;
-    }
-  }
-  while (client_.NewPlayer() >= 0) client_.Activate(client_.NewPlayer());
-  return handled;
+  return client_.TakeFrames([this](const uint8_t* frame, size_t length) { OnFrame(frame, length); });
 }
 
 int LedgerBot::PumpWait(int timeoutMs) {
@@ -77,13 +65,17 @@ void LedgerBot::OnFrame(const uint8_t* frame, size_t length) {
     LedgerTableState state;
     std::memcpy(&state, payload, sizeof state);
     lastRound_ = state.round;
+    betsThisRound_ = 0;
     ++settled_;
     return;
   }
   if (n != sizeof(PlayMessage)) return;
   PlayMessage play;
   std::memcpy(&play, payload, sizeof play);
-  if (play.subCode == kLedgerBet) ++betsSeen_;
+  if (play.subCode == kLedgerBet) {
+    ++betsSeen_;
+    ++betsThisRound_;
+  }
   const int me = client_.MyNumber();
   if (play.subCode != kLedgerRequestBet || me >= kTableSeats || play.seats[me] != 1) return;
   ++requests_;

@@ -327,14 +327,19 @@ bool ScriptDriver::Load(const std::string& text, const std::string& fileName, st
     } else if (c.verb == "quit" || c.verb == "close") {
       if (!c.args.empty()) return bad(c.verb + " takes nothing");
     } else if (c.verb == "server") {
-      if (c.args.size() != 1 || (c.args[0] != "start" && c.args[0] != "stop")) return bad("expected start or stop");
+      const bool bots = c.args.size() == 3 && c.args[0] == "bots" && ints(1, 1) && IntOf(c.args[1]) >= 1 &&
+                        IntOf(c.args[1]) <= 7;
+      if (!bots && (c.args.size() != 1 || (c.args[0] != "start" && c.args[0] != "stop")))
+        return bad("expected start, stop or bots N GAME");
+    } else if (c.verb == "expect-online-bank") {
+      if (!c.args.empty()) return bad("expect-online-bank takes nothing");
     } else if (c.verb == "wait-room") {
       if (c.args.size() != 2 || !ints(0, 2) || IntOf(c.args[1]) < 1) return bad("expected N TICKS");
     } else if (c.verb == "wait-session") {
       const std::string s = c.args.empty() ? "" : c.args[0];
       if (c.args.size() != 2 || !ints(1, 1) || IntOf(c.args[1]) < 1 ||
-          (s != "none" && s != "offline" && s != "waiting" && s != "running")) {
-        return bad("expected none|offline|waiting|running TICKS");
+          (s != "none" && s != "offline" && s != "waiting" && s != "running" && s != "my-bet" && s != "my-turn")) {
+        return bad("expected none|offline|waiting|running|my-bet|my-turn TICKS");
       }
     } else {
       return bad("unknown command '" + c.verb + "'");
@@ -445,7 +450,16 @@ void ScriptDriver::Execute(const Command& c, uint64_t nowMs, MessageQueue& queue
     End();
   } else if (c.verb == "server") {
     std::string why;
-    if (!hooks_.server || !hooks_.server(c.args[0], why)) Fail(c, "cannot " + c.args[0] + " the server: " + why);
+    const std::string what = c.args[0] == "bots" ? "bots " + c.args[1] + " " + c.args[2] : c.args[0];
+    if (!hooks_.server || !hooks_.server(what, why)) Fail(c, "cannot " + what + " the server: " + why);
+  } else if (c.verb == "expect-online-bank") {
+    int64_t shown = 0, stored = 0;
+    std::string why;
+    if (!hooks_.onlineBank || !hooks_.onlineBank(shown, stored, why)) {
+      Fail(c, "no online bank: " + why);
+    } else if (shown / 100 != stored) {
+      Fail(c, "the table shows " + DollarText(shown) + " but the store holds " + DollarText(stored * 100));
+    }
   } else if (c.verb == "wait-room" || c.verb == "wait-session") {
     if (!Holds(c)) {
       waiting_ = &c;

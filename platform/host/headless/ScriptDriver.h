@@ -74,8 +74,13 @@ struct ScriptHooks {
   /// Starts ("start") or kills ("stop") the script's table server; false (with
   /// the reason in the text) when it cannot.
   std::function<bool(const std::string& what, std::string& why)> server;
-  /// The internet session's state: "none", "offline", "waiting" or "running".
+  /// The internet session's state: "none", "offline", "waiting" or "running",
+  /// or while a table waits for the person: "my-bet" or "my-turn".
   std::function<std::string()> sessionState;
+  /// The person's bank at the online table as the screen shows it (cents) and
+  /// as the server's store holds it (dollars); false (with the reason) when
+  /// there is no online table.
+  std::function<bool(int64_t& shownCents, int64_t& storedDollars, std::string& why)> onlineBank;
 };
 
 /// How far a screen region lies from a reference picture.

@@ -1,0 +1,139 @@
+// The blackjack room at an online table: the room opens the table and tells
+// the client, shows the server's table as it is sent (the people, their banks,
+// the hands with the hole card face down until the dealer plays, outcomes),
+// and hands the person's bet and action to the client instead of playing them.
+
+#include <cstring>
+#include <vector>
+
+#include "games/blackjack/BjDialogs.h"
+#include "games/blackjack/BjOnline.h"
+#include "tests/games/blackjack/BjWorld.h"
+
+namespace {
+
+using bjworld::BjWorld;
+using bjworld::Options;
+
+class FakeTable : public BjOnlineTable {
+ public:
+  void RoomOpened() override { ++opened; }
+  void SendBet(int32_t dollars) override { bets.push_back(dollars); }
+  void SendAction(int32_t action) override { actions.push_back(action); }
+  int opened = 0;
+  std::vector<int32_t> bets, actions;
+};
+
+// Card bytes: rank - 1 low (ace 0), suit + 1 high.
+constexpr uint8_t kTen = 0x19, kSeven = 0x26, kSix = 0x35, kKing = 0x4C, kAce = 0x10;
+
+class BjOnlineTest : public BjWorld {
+ protected:
+  void SetUp() override {
+    BjWorld::SetUp();
+    if (IsSkipped()) return;
+    SetBjOnline(&table_);
+    Open(Options{});
+    Enter();
+    ASSERT_NE(B(), nullptr);
+  }
+  void TearDown() override {
+    SetBjOnline(nullptr);
+    BjWorld::TearDown();
+  }
+  /// Petra at seat 1 with $500 left after a $25 bet, Olga at seat 3; the
+  /// dealer's hole card not shown.
+  static BjOnlineView Dealt() {
+    BjOnlineView v;
+    v.phase = 4;
+    v.mySeat = 1;
+    v.currentSeat = 1;
+    v.dealer[0] = kBjCardBack;
+    v.dealer[1] = kSix;
+    BjOnlineSeat& me = v.seats[1];
+    me.present = true;
+    std::snprintf(me.name, sizeof me.name, "Petra");
+    me.bankCents = 500'00;
+    me.bet = 25;
+    me.hands[0][0] = kTen;
+    me.hands[0][1] = kSeven;
+    me.currentHand = 0;
+    BjOnlineSeat& other = v.seats[3];
+    other.present = true;
+    std::snprintf(other.name, sizeof other.name, "Olga");
+    other.bankCents = 1234'50;
+    return v;
+  }
+  FakeTable table_;
+};
+
+TEST_F(BjOnlineTest, TheRoomOpensTheTableAndShowsTheServersSeatsCardsAndBanks) {
+  EXPECT_EQ(table_.opened, 1);
+  Frames(120);
+  EXPECT_EQ(State(), kStateOpenTable) << "the room plays no round of its own";
+  B()->ShowOnline(Dealt());
+  Frame();
+  BjPlayer* me = B()->GetPlayer(1);
+  EXPECT_STREQ(me->GetName(), "Petra");
+  EXPECT_EQ(BankCents(1), 500'00) << "the bank the server's record gives";
+  EXPECT_EQ(MoneyToCents(B()->AmountOnTable(1)), 25'00) << "the bet on the spot";
+  EXPECT_STREQ(B()->GetPlayer(3)->GetName(), "Olga");
+  EXPECT_EQ(BankCents(3), 1234'50);
+  EXPECT_FALSE(B()->GetPlayer(0)->IsPresent()) << "an open seat";
+  const bj::Hand& hand = B()->GetTable().GetSeat(1).GetHand();
+  EXPECT_EQ(hand.CardCount(), 2);
+  EXPECT_EQ(hand.BestTotal(), 17);
+  const bj::Hand& dealer = B()->GetTable().DealerHand();
+  ASSERT_EQ(dealer.ListCount(), 2);
+  const bj::Shoe& shoe = B()->GetTable().GetShoe();
+  EXPECT_FALSE(shoe.GetCard(dealer.CardAt(0)).faceUp) << "the hole card lies face down";
+  EXPECT_TRUE(shoe.GetCard(dealer.CardAt(1)).faceUp);
+  // The dealer's turn: the hole card comes as it is, face up.
+  BjOnlineView dealerTurn = Dealt();
+  dealerTurn.dealer[0] = kKing;
+  dealerTurn.dealerPlays = true;
+  dealerTurn.currentSeat = 4;
+  B()->ShowOnline(dealerTurn);
+  const bj::Hand& shown = B()->GetTable().DealerHand();
+  EXPECT_TRUE(B()->GetTable().GetShoe().GetCard(shown.CardAt(0)).faceUp);
+  EXPECT_EQ(shown.BestTotal(), 16);
+}
+
+TEST_F(BjOnlineTest, ThePersonsBetAndActionGoToTheTableNotToTheRoundsOfTheRoom) {
+  BjOnlineView betting;
+  betting.phase = 1;
+  betting.mySeat = 1;
+  betting.myBet = true;
+  betting.seats[1].present = true;
+  std::snprintf(betting.seats[1].name, sizeof betting.seats[1].name, "Petra");
+  betting.seats[1].bankCents = 525'00;
+  B()->ShowOnline(betting);
+  ASSERT_TRUE(RunUntil([&] { return WaitingForBet(); }, 60));
+  harness::SendKey(*game_, KEY_CHAR, ' ', 0);
+  Frame();
+  ASSERT_EQ(table_.bets.size(), 1u);
+  EXPECT_EQ(table_.bets[0], 5) << "the table's least at these stakes";
+  EXPECT_EQ(State(), kStateNextRound) << "the room waits for the table";
+
+  BjOnlineView turn = Dealt();
+  turn.myAction = true;
+  B()->ShowOnline(turn);
+  ASSERT_TRUE(RunUntil([&] { return WaitingForAction(); }, 60));
+  ClickAction(bj::kActionStand);
+  EXPECT_EQ(table_.actions, (std::vector<int32_t>{bj::kActionStand}));
+  EXPECT_EQ(B()->GetTable().GetSeat(1).GetHand().CardCount(), 2) << "the room dealt nothing itself";
+  EXPECT_FALSE(B()->GetActionDialog()->IsShown());
+  // A natural at the showdown: the outcome marker the server gives.
+  BjOnlineView over = Dealt();
+  over.phase = 5;
+  over.dealerPlays = true;
+  over.dealer[0] = kKing;
+  over.seats[1].hands[0][0] = kAce;
+  over.seats[1].hands[0][1] = kKing;
+  over.seats[1].handState[0] = 5;
+  B()->ShowOnline(over);
+  EXPECT_EQ(B()->GetTable().GetSeat(1).GetHand().MarkerOf(0), bj::kMarkerBlackjack);
+  EXPECT_EQ(table_.actions.size(), 1u);
+}
+
+}  // namespace

@@ -1,5 +1,7 @@
 #include "netpoker/KIVDealDrawScript.h"
 
+#include "netpoker/KIVComputerTurns.h"
+#include "netpoker/KIVDrawPlayScript.h"
 #include "netpoker/KIVPokerGame.h"
 #include "netpoker/KIVRoomPoker.h"
 
@@ -28,26 +30,11 @@ int16_t KIVPostAnte() {
   KIVPokerGame* game = TheKIVGame();
   KIVPokerPlayer* p = game ? game->GetPlayer(game->GetCurrentSeat()) : nullptr;
   if (!p) return kRoundComplete;
-  KIVHandCounts& counts = game->HandCounts();
-  const int32_t unit = game->GetBetUnit() > 0 ? game->GetBetUnit() : 1;
-  const int32_t a = game->GetAnte() * counts.anteMultiplier;
-  const int32_t u = p->GetBank() / unit;
-  int16_t result;
-  if (a < u) {
-    p->SubtractFromBank(a * unit);
-    p->UpdateBankText(0);
-    result = game->PotManager().PostBlind();
-    game->UpdatePot(a * unit);
-  } else {
-    // The ante takes the whole bank: all in with what there is.
-    p->SubtractFromBank(u * unit);
-    p->UpdateBankText(0);
-    p->ShowActionCaption(caption::kAllIn, 0);
-    p->SetPlaying(kAllIn);
-    result = game->PotManager().PostBlindAllIn(u);
-    game->UpdatePot(u * unit);
-  }
-  return result;
+  KIVSeatMoney money = KIVMoneyOf(*p);
+  const KIVActionOutcome out =
+      KIVRuleAnte(money, game->PotManager(), game->Limits(), game->HandCounts().anteMultiplier);
+  KIVShowOutcome(*p, money, out);
+  return out.result;
 }
 
 void KIVDealDrawScript::EnterState(int32_t state) {
@@ -66,8 +53,7 @@ void KIVDealDrawScript::EnterState(int32_t state) {
         if (p->GetPlayerKind() != kEmptySeat && p->CanAffordAnte() && p->IsPlaying() != kOutOfHand) {
           p->SetPlaying(kInHand);
           p->SetBettingPosition(counts.players);
-          p->tournamentMood = 0;
-          ++p->handsPlayed;
+          KIVComputerNewHand(*game, seat);
           ++counts.players;
           ++counts.stillIn;
         } else {
@@ -131,7 +117,7 @@ void KIVDealDrawScript::EnterState(int32_t state) {
         if (pm.GetReturnedBet() > 0) {
           // The uncalled part of the largest ante goes back to its player.
           KIVPokerPlayer* back = game->GetPlayer(game->SeatOfPosition(pm.GetReturnedBetSeat()));
-          back->AddToBank(pm.GetReturnedBet() * game->GetBetUnit());
+          back->AddToBank(pm.TakeReturnedBet() * game->Limits().SafeUnit());
           back->UpdateBankText(0);
           game->UpdatePot(0);
         }

@@ -5,6 +5,7 @@
 // waiting for the one before to land. When the deal is complete it wakes the
 // room script and removes itself.
 
+#include <array>
 #include <cstdint>
 
 #include "framework/qorScript.h"
@@ -13,10 +14,21 @@ namespace netpoker {
 
 /// The hand's working values shared by the deal and the hand scripts.
 struct KIVHandCounts {
-  int32_t players = 0;       // dealt in (n)
+  int32_t players = 0;       // dealt in (n), also the pot manager's positions
   int32_t stillIn = 0;       // not folded
-  int32_t bettingOver = 0;   // the antes left fewer than two able to bet
+  int32_t bettingOver = 0;   // fewer than two can still bet
   int32_t anteMultiplier = 1;
+  int32_t afterDraw = 0;          // from the start of the draw on
+  int32_t showdownAfterDraw = 0;  // the betting ended after the draw; cleared once a level is paid
+  int32_t action = 0;             // of the seat to act (KIVAction)
+  int32_t chosenAmount = 0;       // of a bet or raise, in bet units
+  int16_t lastResult = 0;         // the pot manager's answer of the last action
+  int32_t remarkKind = 0;
+  int32_t remarkSeat = -1;
+  int32_t askAgain = 0;           // the bet dialog was cancelled: the person chooses again
+  std::array<int32_t, 5> discardFlags{};
+  int32_t replacementsDealt = 0;
+  int32_t drawingSeat = -1;
 };
 
 /// The room script's state the deal ends in (the hand script starts there).

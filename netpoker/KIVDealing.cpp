@@ -96,13 +96,19 @@ void KIVPokerGame::DealNow(KIVPokerPlayer* player, int32_t count, uint32_t faceU
     } else if (muckIndex_ < static_cast<int32_t>(muck_.size())) {
       card = muck_[static_cast<size_t>(muckIndex_)];
     }
-    if (!card) break;  // deck and muck both dealt out: nothing left to give
+    if (!card) {
+      // Deck and muck both dealt out: nothing left to give, and the waiting
+      // script goes on rather than wait for a card that never lands.
+      if (caller) caller->WakeAfter(0);
+      break;
+    }
     list.insert(list.begin(), card);
     KIVPokerCardActor* actor = card->GetActor();
     const KIVPoint hand = player->HandPosition();
     const int32_t n = static_cast<int32_t>(list.size());
     const int32_t x = secondHand ? hand.x + (n + 1) * kCardSpacing : hand.x + (n - 1) * kCardSpacing;
     const int32_t y = secondHand ? hand.y - kSecondRowRise : hand.y;
+    if (!actor && i == count - 1 && caller) caller->WakeAfter(0);  // no flight to wait for
     if (actor) {
       actor->SetPosition(deckPos_.x, deckPos_.y);
       if (secondHand || faceUp) actor->ShowFace();

@@ -9,9 +9,11 @@
 
 #include "casino/CasinoRoom.h"
 #include "casino/characters/BoardCharacter.h"
+#include "netpoker/KIVPokerCharacter.h"
 #include "netpoker/KIVPokerGame.h"
 #include "netpoker/KIVRoomPoker.h"
 #include "platform/host/WinMessages.h"
+#include "platform/system/Random.h"
 
 namespace netpoker {
 
@@ -86,6 +88,38 @@ uint32_t KIVPokerGame::IsFarBehind(const KIVPokerPlayer* player) const {
     least = least < 0 ? p->GetBank() : std::min(least, p->GetBank());
   }
   return least > 0 && least - player->GetBank() > player->GetBank() / 3 ? 1 : 0;
+}
+
+std::array<int16_t, kTableSeats> KIVPokerGame::SortSeatsByBank() const {
+  std::array<int32_t, kTableSeats> kinds{}, banks{};
+  for (int32_t seat = 0; seat < kTableSeats; ++seat) {
+    kinds[static_cast<size_t>(seat)] = players_[static_cast<size_t>(seat)]->GetPlayerKind();
+    banks[static_cast<size_t>(seat)] = players_[static_cast<size_t>(seat)]->GetBank();
+  }
+  return KIVSortSeatsByBank(kinds, banks);
+}
+
+void KIVPokerGame::SetStandingsDialog(std::unique_ptr<KIVPokerStandingsDialog> dialog) {
+  standings_ = std::move(dialog);
+}
+
+void KIVPokerGame::DeleteStandingsDialog() { standings_.reset(); }
+
+void KIVPokerGame::CommentOnLeader() {
+  KIVRoomPoker* room = TheKIVRoom();
+  qorScript* caller = room ? room->GetScript() : nullptr;
+  std::array<int32_t, kTableSeats> kinds{}, banks{};
+  for (int32_t seat = 0; seat < kTableSeats; ++seat) {
+    kinds[static_cast<size_t>(seat)] = players_[static_cast<size_t>(seat)]->GetPlayerKind();
+    banks[static_cast<size_t>(seat)] = players_[static_cast<size_t>(seat)]->GetBank();
+  }
+  const KIVLeaderRemark r = KIVChooseLeaderRemark(kinds, banks, static_cast<int32_t>(RandomRange(kTableSeats)));
+  if (KIVPokerCharacter* talker = KIVCharacterOf(GetPlayer(r.speaker))) {
+    if (r.leading) talker->TalkLeading(caller, r.close);
+    else talker->TalkTrailing(caller, r.close);
+    return;
+  }
+  if (caller) caller->WakeAfter(0);
 }
 
 // --- message records ------------------------------------------------------------------

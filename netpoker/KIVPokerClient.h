@@ -9,9 +9,11 @@
 #include <array>
 #include <cstdint>
 
+#include "netpoker/hand/KIVHandRules.h"
+
 namespace netpoker {
 
-inline constexpr int32_t kTableSeats = 8;
+inline constexpr int32_t kTableSeats = kHandSeats;
 
 /// The server's table state as the client keeps it (whole dollars).
 struct KIVTableMirror {

@@ -35,13 +35,7 @@ constexpr GameTypeRow kGameTypes[] = {
     {12, 1, kStructureDraw, kFamilyDraw, 0},    {13, 1, kStructureDraw, kFamilyDraw, 1},
 };
 
-struct LimitRow {
-  int32_t ante, minimum, maxBeforeDraw, maxAfterDraw;
-};
-// The fixed limits of levels 1..4; the blind and the round bets are multiples of the level.
-constexpr LimitRow kLimits[4] = {{100, 50, 250, 500}, {200, 100, 500, 1000}, {300, 200, 1000, 2000},
-                                 {500, 500, 2500, 5000}};
-constexpr int32_t kSmallBlindStep = 125, kFirstRoundStep = 250, kSecondRoundStep = 500;
+constexpr int32_t kSmallBlindStep = 125;
 constexpr int32_t kStartingBank = 5000;
 /// The order in which the local table fills its computer seats.
 constexpr int32_t kComputerSeatOrder[7] = {0, 1, 2, 3, 4, 6, 7};
@@ -114,6 +108,13 @@ void KIVPokerGame::Setup() {
   potPanel_->SetPriority(3);
   potPanel_->SetPosition(320 - art::kPotPanelWidth / 2, 161);
   potPanel_->Hide();
+  rulesPlate_ = std::make_unique<qorView>();
+  if (qorPlane* plane = casinoroom::TablePlane()) rulesPlate_->SetPlane(plane);
+  rulesPlate_->SetView(art::kRulesPlatePicture);
+  rulesPlate_->Init();
+  rulesPlate_->SetPriority(2);
+  rulesPlate_->SetPosition(art::kRulesPlateX, art::kRulesPlateY);
+  rulesPlate_->Show();
   titleText_ = TableText(art::kSeatFont, 0, 175, 640, 20, kCentre, kHintPriority, "");
   for (size_t i = 0; i < hints_.size(); ++i) {
     hints_[i] = TableText(art::kHintFont, 0, 264 + 12 * static_cast<int32_t>(i), 640, 20, kCentre, kHintPriority,
@@ -126,7 +127,12 @@ void KIVPokerGame::Setup() {
 
 void KIVPokerGame::CreatePlayers() {
   KIVPokerClient* client = ThePokerClient();
-  for (int32_t seat = 0; seat < kTableSeats; ++seat) {
+  // Each seat's figure binds to the first free player record. At the local
+  // table the person's seat is made first, so it takes the signed-in player's
+  // record (the first) before a computer player could take it over.
+  constexpr int32_t kOnlineOrder[kTableSeats] = {0, 1, 2, 3, 4, 5, 6, 7};
+  constexpr int32_t kLocalOrder[kTableSeats] = {kLocalHumanSeat, 0, 1, 2, 3, 4, 6, 7};
+  for (const int32_t seat : client ? kOnlineOrder : kLocalOrder) {
     auto player = std::make_unique<KIVPokerPlayer>(seat);
     player->SetSeat(seat);
     player->Setup(kCharacterHuman, 0);
@@ -271,12 +277,12 @@ void KIVPokerGame::SetStakes(int32_t stakes) {
   stakesLevel_ = stakes;
   betUnit_ = 1;
   const int32_t level = limitLevel_ >= 2 && limitLevel_ <= 4 ? limitLevel_ : 1;
-  const LimitRow& row = kLimits[level - 1];
+  const KIVHandLimits row = KIVLimitsOfLevel(level);
   ante_ = row.ante;
   smallBlind_ = level * kSmallBlindStep;
-  firstRoundBet_ = level * kFirstRoundStep;
-  secondRoundBet_ = level * kSecondRoundStep;
-  minimumBet_ = row.minimum;
+  firstRoundBet_ = row.firstRoundBet;
+  secondRoundBet_ = row.secondRoundBet;
+  minimumBet_ = row.minimumBet;
   maxBeforeDraw_ = row.maxBeforeDraw;
   maxAfterDraw_ = row.maxAfterDraw;
 }
@@ -295,7 +301,7 @@ void KIVPokerGame::UpdateLimits() {
     ++count;
   }
   const int64_t average = count ? total / count : 0;
-  const int32_t level = average > 10000 ? 4 : average > 8000 ? 3 : average > 6000 ? 2 : 1;
+  const int32_t level = KIVLimitLevelFor(average);
   const int32_t old = limitLevel_;
   SetLimitLevel(level);
   if (level <= old) return;

@@ -22,6 +22,7 @@
 #include "netpoker/KIVPokerClient.h"
 #include "netpoker/KIVPokerDeck.h"
 #include "netpoker/KIVPokerPlayer.h"
+#include "netpoker/KIVStandingsDialog.h"
 #include "netpoker/pot/KIVPotManager.h"
 
 namespace netpoker {
@@ -106,6 +107,10 @@ class KIVPokerGame : public qorObject {
   int32_t GetMinimumBet() const { return minimumBet_; }
   int32_t GetMaxBetBeforeDraw() const { return maxBeforeDraw_; }
   int32_t GetMaxBetAfterDraw() const { return maxAfterDraw_; }
+  /// The limits of the hand as the money rules take them.
+  KIVHandLimits Limits() const {
+    return {betUnit_, ante_, minimumBet_, firstRoundBet_, secondRoundBet_, maxBeforeDraw_, maxAfterDraw_};
+  }
   int16_t GetGameLength() const { return gameLength_; }
   void SetGameLength(int16_t length) { gameLength_ = length; }
   int32_t GetHandsPlayed() const { return handsPlayed_; }
@@ -130,6 +135,14 @@ class KIVPokerGame : public qorObject {
   uint32_t IsGameOver(char* text, size_t size, uint32_t* humanWins) const;
   uint32_t CheckGameOver() const { return IsGameOver(nullptr, 0, nullptr); }
   uint32_t IsFarAhead(const KIVPokerPlayer* player) const;
+  /// The leader boasts, or, when the person leads, another player grumbles;
+  /// the room script is woken when the remark ends.
+  void CommentOnLeader();
+  /// The seats richest first (equal money in seat order), -1 for the empty seats last.
+  std::array<int16_t, kTableSeats> SortSeatsByBank() const;
+  KIVPokerStandingsDialog* GetStandingsDialog() const { return standings_.get(); }
+  void SetStandingsDialog(std::unique_ptr<KIVPokerStandingsDialog> dialog);
+  void DeleteStandingsDialog();
   uint32_t IsFarBehind(const KIVPokerPlayer* player) const;
   /// The message records through which the local table applies its shuffles,
   /// bets and discards: built and applied at once.
@@ -202,7 +215,7 @@ class KIVPokerGame : public qorObject {
   std::unique_ptr<qorText> messageText_;
   std::array<std::unique_ptr<qorText>, 2> hints_;
   std::unique_ptr<qorText> potText_, titleText_;
-  std::unique_ptr<qorView> potPanel_;
+  std::unique_ptr<qorView> potPanel_, rulesPlate_;
   int16_t gameLength_ = 0;
   int32_t handsPlayed_ = 0;
   uint32_t readyForMessages_ = 0;
@@ -222,6 +235,7 @@ class KIVPokerGame : public qorObject {
   int32_t pauseUntil_ = 0;
   std::deque<PendingDeal> pending_;
   KIVHandCounts handCounts_;
+  std::unique_ptr<KIVPokerStandingsDialog> standings_;
 };
 
 /// Plays a table sound when the sound effects are on.

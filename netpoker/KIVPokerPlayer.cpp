@@ -4,6 +4,7 @@
 #include "netpoker/KIVPokerPlayer.h"
 
 #include "casino/characters/BoardCharacter.h"
+#include "netpoker/KIVPokerCharacter.h"
 #include "netpoker/KIVPokerClient.h"
 #include "netpoker/KIVPokerGame.h"
 #include "netpoker/NetPokerArt.h"
@@ -84,7 +85,8 @@ void KIVPokerPlayer::Setup(int16_t /*type*/, uint32_t cardsOnly) {
   extra_.clear();
   if (cardsOnly) return;
   handsPlayed = 0;
-  auto* figure = new BoardCharacter(origin_.x, origin_.y);
+  computer_->InitAI();
+  auto* figure = new KIVPokerCharacter(origin_.x, origin_.y, seat_);
   SetCharacter(figure);
   qorView* plaque = figure->GetPlaque();
   const KIVPoint p = plaque ? KIVPoint{plaque->GetX(), plaque->GetY()} : KIVPoint{origin_.x - 11, origin_.y + 80};

@@ -15,44 +15,20 @@
 #include "framework/qorText.h"
 #include "framework/qorView.h"
 #include "netpoker/KIVPokerDeck.h"
+#include "netpoker/ai/KIVComputerPlayer.h"
 #include "netpoker/cards/KIVCards.h"
+#include "netpoker/hand/KIVHandRules.h"
 
 class BoardCharacter;
 
 namespace netpoker {
 
-enum KIVPlayerKind : int32_t { kEmptySeat = 0, kComputerPlayer = 1, kHumanPlayer = 2 };
-enum KIVPlayState : int32_t { kOutOfHand = 0, kInHand = 1, kAllIn = 2, kFolded = 3 };
-
-/// The seat the person plays from at the local table.
-inline constexpr int32_t kLocalHumanSeat = 5;
 /// The layout flag of a seat whose cards and captions stand left of its plaque.
 inline constexpr uint16_t kRightHandSeat = 4;
 /// Character types of the seats.
 inline constexpr int16_t kCharacterHuman = 100;
 inline constexpr int16_t kCharacterOpenSeat = 101;
 inline constexpr int16_t kCharacterRandom = 102;
-
-/// The action caption codes the seats show.
-namespace caption {
-inline constexpr int32_t kOpen = 1;
-inline constexpr int32_t kRaise = 2;
-inline constexpr int32_t kCall = 3;
-inline constexpr int32_t kFold = 4;
-inline constexpr int32_t kCheck = 5;
-inline constexpr int32_t kBlindOpen = 6;
-inline constexpr int32_t kBlindRaise = 7;
-inline constexpr int32_t kAllIn = 9;
-inline constexpr int32_t kMatchPot = 10;
-inline constexpr int32_t kThinking = 99;
-inline constexpr int32_t kStandPat = 100;
-inline constexpr int32_t kDrawOne = 101;
-inline constexpr int32_t kDrawFive = 105;
-inline constexpr int32_t kImIn = 200;
-inline constexpr int32_t kSitOut = 201;
-inline constexpr int32_t kFirstGameName = 1007;
-inline constexpr int32_t kLastGameName = 1022;
-}  // namespace caption
 
 struct KIVPoint {
   int32_t x = 0, y = 0;
@@ -150,11 +126,12 @@ class KIVPokerPlayer : public Gambler {
   int32_t openerFlag = 0;
   int8_t lastAction = 0;
   int32_t lastAmount = 0;
-  int16_t tournamentMood = 0;
-  int32_t handsPlayed = 0;
-  int32_t chosenBet = 0;
-  int16_t betSizeMode = 0;
-  int16_t personality = 0;
+  int32_t handsPlayed = 0;  // hands this seat was dealt into
+
+  /// The seat's computer player: its personality, bet sizes and what it has
+  /// seen the other seats do.
+  ai::KIVComputerPlayer& Computer() { return *computer_; }
+  const ai::KIVComputerPlayer& Computer() const { return *computer_; }
 
  private:
   void MakeViews();
@@ -174,6 +151,7 @@ class KIVPokerPlayer : public Gambler {
   int32_t playState_ = kInHand;
   int32_t position_ = -1;
   int32_t seat_ = 1;
+  std::unique_ptr<ai::KIVComputerPlayer> computer_ = std::make_unique<ai::KIVComputerPlayer>();
 };
 
 /// "$999", "$1,005", "$1,234,567": the amounts of the captions and the dialogs.

@@ -5,17 +5,20 @@
 
 #include <cstdio>
 
+#include "casino/Game.h"
 #include "casino/characters/BoardCharacter.h"
+#include "casino/room/RoomHelpers.h"
 #include "framework/qorGame.h"
+#include "netpoker/KIVDrawPlayScript.h"
 #include "netpoker/KIVPokerClient.h"
 #include "netpoker/NetPokerArt.h"
+#include "platform/host/Host.h"
 
 namespace netpoker {
 
 namespace {
 
 KIVRoomPoker* gRoom = nullptr;
-KIVRoomPoker::ScriptMaker gHandScript = nullptr;
 
 constexpr int32_t kChatX = 100, kChatY = 200, kChatLines = 5;
 
@@ -31,7 +34,6 @@ void SetPotTitle(qorDialogBox& dialog) {
 
 KIVRoomPoker* TheKIVRoom() { return gRoom; }
 qorRoom* BuildNetPokerRoom() { return new KIVRoomPoker(); }
-void KIVRoomPoker::SetHandScriptMaker(ScriptMaker maker) { gHandScript = maker; }
 
 // --- the room script ------------------------------------------------------------------
 
@@ -50,6 +52,8 @@ void KIVRoomPokerScript::EnterState(int32_t state) {
         client->ResetTable();
         for (int32_t seat = 0; seat < kTableSeats; ++seat) room->Game()->GetPlayer(seat)->SetBank(-1);
         client->SendMySeat();
+      } else {
+        room->UseOwnClock();
       }
       break;
     case 1:
@@ -61,11 +65,37 @@ void KIVRoomPokerScript::EnterState(int32_t state) {
       SetNextState(2);
       break;
     case 2:
-      // The ante question for the next hand; its answer starts the deal,
-      // whose end wakes this script.
-      room->ShowPhaseDialog(kPhaseAnte);
-      SetNextState(1);
+      if (!room->Game()->CheckGameOver()) {
+        // The ante question for the next hand; its answer starts the deal,
+        // whose end wakes this script.
+        room->ShowPhaseDialog(kPhaseAnte);
+        SetNextState(1);
+        break;
+      }
+      // The game is over: a remark on the standings first, which wakes this script.
+      SetNextState(3);
+      room->Game()->CommentOnLeader();
       break;
+    case 3:
+      room->Game()->IsGameOver(nullptr, 0, nullptr);
+      SetNextState(4);
+      WakeAfter(0);
+      break;
+    case 4: {
+      char title[64];
+      KIVPokerGame* game = room->Game();
+      game->IsGameOver(title, sizeof title, nullptr);
+      if (!game->GetStandingsDialog()) {
+        auto dialog = std::make_unique<KIVPokerStandingsDialog>();
+        dialog->SetPic(art::kStandingsPicture, 0);
+        dialog->Build();
+        dialog->Center(0, 0);
+        game->SetStandingsDialog(std::move(dialog));
+      }
+      // The OK button starts the next game, which sends this script to state 1.
+      game->GetStandingsDialog()->Show(title);
+      break;
+    }
     default:
       break;
   }
@@ -82,6 +112,10 @@ KIVRoomPoker::KIVRoomPoker() {
 
 KIVRoomPoker::~KIVRoomPoker() {
   if (qorGame* game = GetGame()) game->SetTitle("");
+  const ::Game* casino = casinoroom::TheGame();
+  if (ownClock_ && casino && casino->IsInternetMode()) {
+    if (host::Host* h = host::Host::Get()) h->FollowWallClock(true);
+  }
   SetScript(nullptr);
   game_.reset();
   gRoom = nullptr;
@@ -99,7 +133,10 @@ void KIVRoomPoker::Init() {
 
 void KIVRoomPoker::Step() {
   CasinoRoom::Step();
-  if (game_) game_->Step();
+  if (!game_) return;
+  game_->Step();
+  // A standings dialog its OK button has hidden goes: the next game over builds anew.
+  if (game_->GetStandingsDialog() && game_->GetStandingsDialog()->IsHidden()) game_->DeleteStandingsDialog();
 }
 
 int32_t KIVRoomPoker::CanLeaveNow() {
@@ -175,9 +212,16 @@ void KIVRoomPoker::StartDealScript() {
   if (qorScript* script = GetScript()) script->SetSubScript(new KIVDealDrawScript());
 }
 
+void KIVRoomPoker::UseOwnClock() {
+  // The session keeps the program's clock to the wall clock for its waits on
+  // the table server; the local game waits on none.
+  if (host::Host* h = host::Host::Get()) h->FollowWallClock(false);
+  ownClock_ = true;
+}
+
 void KIVRoomPoker::StartHandScript() {
-  qorScript* script = GetScript();
-  if (script && gHandScript) script->SetSubScript(gHandScript());
+  if (IsOnline()) return;  // online the server plays the hand
+  if (qorScript* script = GetScript()) script->SetSubScript(new KIVPokerDrawPlayScript());
 }
 
 }  // namespace netpoker

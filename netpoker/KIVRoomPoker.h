@@ -25,8 +25,6 @@ class KIVRoomPoker : public CasinoRoom {
  public:
   static constexpr int32_t kAnswerSlots = 20;
   static constexpr int32_t kDiscardMarks = 5;
-  /// Makes the local table's hand script (installed by the local game).
-  using ScriptMaker = qorScript* (*)();
 
   KIVRoomPoker();
   ~KIVRoomPoker() override;
@@ -66,9 +64,11 @@ class KIVRoomPoker : public CasinoRoom {
   void SendScriptTo(int32_t state);
   /// The local deal begins as the room script's sub-script.
   void StartDealScript();
-  /// The local hand begins (nothing while no hand script is installed).
+  /// The local hand begins as the room script's sub-script.
   void StartHandScript();
-  static void SetHandScriptMaker(ScriptMaker maker);
+  /// The local game runs on the program's own clock while the room lasts;
+  /// leaving the room during a session keeps to the wall clock again.
+  void UseOwnClock();
 
  private:
   std::unique_ptr<KIVAnteDialog> ante_;
@@ -78,6 +78,7 @@ class KIVRoomPoker : public CasinoRoom {
   std::unique_ptr<KIVPokerGame> game_;
   std::array<int16_t, kAnswerSlots> answers_{};
   std::array<uint32_t, kDiscardMarks> marks_{};
+  bool ownClock_ = false;
 };
 
 /// The networked poker room, null when none exists.

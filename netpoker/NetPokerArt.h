@@ -44,6 +44,13 @@ inline constexpr int32_t kSoundChip = pokerroom::kSoundChip;
 inline constexpr int32_t kPotPanelPicture = 25208;
 inline constexpr int32_t kPotPanelWidth = 180;
 inline constexpr int32_t kPotPanelHeight = 38;
+/// The plate with this table's rules on the felt under the pot panel: it lies
+/// over the offline table's printed rules line, which is not this table's.
+inline constexpr int32_t kRulesPlatePicture = 25209;
+inline constexpr int32_t kRulesPlateWidth = 212;
+inline constexpr int32_t kRulesPlateHeight = 22;
+inline constexpr int32_t kRulesPlateX = 320 - kRulesPlateWidth / 2;
+inline constexpr int32_t kRulesPlateY = 218;
 /// The make-play dialog with the "Amount to Call:" row, and without it.
 inline constexpr int32_t kMakePlayPicture = 100014;
 inline constexpr int32_t kMakePlayNoCallPicture = 115015;
@@ -61,6 +68,13 @@ inline constexpr int32_t kChipButtonPicture = 100019;
 inline constexpr int32_t kChipButtonSize = 38;
 inline constexpr int32_t kChipButtonCount = 8;
 inline constexpr int32_t kChipButtonValues[kChipButtonCount] = {1, 5, 25, 100, 500, 1000, 5000, 25000};
+/// The standings dialog of a local game's end.
+inline constexpr int32_t kStandingsPicture = 25200;
+inline constexpr int32_t kStandingsWidth = 290;
+/// The dialog is wide enough for its longest title; its lines and the players'
+/// frame stand this far right of where a plain 245-pixel dialog has them.
+inline constexpr int32_t kStandingsShift = 22;
+inline constexpr int32_t kStandingsHeight = 330;
 /// The dot under a face-down card of a shown stud hand.
 inline constexpr int32_t kDownCardMarkerPicture = 115002;
 inline constexpr int32_t kDownCardMarkerSize = 10;

@@ -1,5 +1,5 @@
 // Art catalogue of the networked poker table: the pot panel in the middle of
-// the felt, the four phase dialogs' panels (the ante question, the make-play
+// the felt and the plate with this table's rules under it, the four phase dialogs' panels (the ante question, the make-play
 // dialog with and without its call row, the bet dialog with its chip tray),
 // the bet dialog's eight chips at rest and pressed, and the dot under a
 // face-down card of a shown hand. The room, the cards, the pot chips, the
@@ -59,32 +59,50 @@ void GoldRule(Canvas& c, double x0, double x1, double y) {
 
 // --- the pot panel --------------------------------------------------------------------
 
-/// A dark plaque with a gold frame that the pot amount and the title stand on,
-/// its shadow falling down and right onto the felt.
-ArtPicture DrawPotPanel() {
-  Canvas c(kPotPanelWidth, kPotPanelHeight);
-  Canvas art(kPotPanelWidth, kPotPanelHeight);
+/// A dark plaque with a gold frame, its shadow falling down and right onto
+/// the felt; `draw` letters it.
+template <typename Lettering>
+ArtPicture DrawFeltPlaque(int32_t width, int32_t height, double radius, Lettering draw) {
+  Canvas c(width, height);
+  Canvas art(width, height);
   cairo_t* cr = art.cr();
-  const double w = kPotPanelWidth - 4, h = kPotPanelHeight - 5;
-  art.RoundedRect(1, 1, w, h, 7);
+  const double w = width - 4, h = height - 5;
+  art.RoundedRect(1, 1, w, h, radius);
   const Ramp panel = RampOf(kPanelDark);
   art.SetGradient(0, 1, 0, 1 + h, {{0, panel.lit}, {0.45, panel.base}, {1, panel.deep}});
   cairo_fill_preserve(cr);
   art.SetGradient(0, 0, w, h, {{0, kGoldLight}, {0.5, kGold}, {1, kGoldDark}});
   cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
-  art.RoundedRect(4.5, 4.5, w - 7, h - 7, 5);
+  art.RoundedRect(4.5, 4.5, w - 7, h - 7, radius - 2);
   art.SetColour(kGoldDark, 0.7);
   cairo_set_line_width(cr, 0.8);
   cairo_stroke(cr);
   // The lamp's gleam along the top edge.
-  art.RoundedRect(8, 3, w - 14, 6, 3);
+  art.RoundedRect(8, 3, w - 14, h / 6, 3);
   art.SetColour(0xfff4dc, 0.10);
   cairo_fill(cr);
+  draw(art, w, h);
   PaintWithShadow(c, art, 0.6);
   ArtPicture p;
   p.Add(c.ToImage());
   return p;
+}
+
+/// The plaque that the pot amount and the title stand on.
+ArtPicture DrawPotPanel() {
+  return DrawFeltPlaque(kPotPanelWidth, kPotPanelHeight, 7, [](Canvas&, double, double) {});
+}
+
+/// The table's rules engraved in gold on a slim plaque.
+ArtPicture DrawRulesPlate() {
+  return DrawFeltPlaque(kRulesPlateWidth, kRulesPlateHeight, 5, [](Canvas& art, double w, double h) {
+    const std::string line = "Internet table  \xB7  Table stakes  \xB7  Cards speak";
+    const double width = Canvas::TextWidth(kSans, 9, line);
+    art.TextPath(kSans, 9, 1 + (w - width) / 2, 1 + h / 2 + 3, line);
+    art.SetGradient(0, 1, 0, 1 + h, {{0, kGoldLight}, {1, kGold}});
+    cairo_fill(art.cr());
+  });
 }
 
 // --- the dialogs --------------------------------------------------------------------------
@@ -93,6 +111,22 @@ ArtPicture DrawAntePanel() {
   Canvas c(kAnteDialogWidth, kAnteDialogHeight);
   DrawDialogPanel(c, true, kTitleBar);
   GoldRule(c, 12, kAnteDialogWidth - 12, 31);
+  ArtPicture p;
+  p.Add(c.ToImage());
+  return p;
+}
+
+/// The standings: the game's lines on a parchment strip between gold rules;
+/// the players' frame is the dialog's own etched box.
+ArtPicture DrawStandingsPanel() {
+  Canvas c(kStandingsWidth, kStandingsHeight);
+  DrawDialogPanel(c, true, kTitleBar);
+  c.RoundedRect(26, 31, kStandingsWidth - 52, 70, 3);
+  c.SetGradient(0, 31, 0, 101, {{0, 0xf7f1e1}, {1, 0xe9dfc4}});
+  cairo_fill(c.cr());
+  c.Bevel(26, 31, kStandingsWidth - 52, 70, 1, kShadow, kHighlight);
+  GoldRule(c, 12, kStandingsWidth - 12, 105);
+  GoldRule(c, 12, kStandingsWidth - 12, 287);
   ArtPicture p;
   p.Add(c.ToImage());
   return p;
@@ -221,12 +255,16 @@ ArtPicture DrawDownCardMarker() {
 const ArtEntry kNetPokerArt[] = {
     ArtPictureEntry(kPotPanelPicture, "Networked poker pot panel: a dark gold-framed plaque on the felt",
                     {1, 1, kPotPanelWidth, kPotPanelHeight}, DrawPotPanel),
+    ArtPictureEntry(kRulesPlatePicture, "Networked poker rules plate: the table's rules in gold on a dark plaque",
+                    {1, 1, kRulesPlateWidth, kRulesPlateHeight}, DrawRulesPlate),
     ArtPictureEntry(kMakePlayPicture, "Networked poker make-play dialog with the amount to call",
                     {1, 1, kMakePlayWidth, kMakePlayHeight}, DrawMakePlayPanel),
     ArtPictureEntry(kMakePlayNoCallPicture, "Networked poker make-play dialog with nothing to call",
                     {1, 1, kMakePlayWidth, kMakePlayNoCallHeight}, DrawMakePlayNoCallPanel),
     ArtPictureEntry(kAnteDialogPicture, "Networked poker ante dialog", {1, 1, kAnteDialogWidth, kAnteDialogHeight},
                     DrawAntePanel),
+    ArtPictureEntry(kStandingsPicture, "Networked poker standings of a local game's end",
+                    {1, 1, kStandingsWidth, kStandingsHeight}, DrawStandingsPanel),
     ArtPictureEntry(kBetDialogPicture, "Networked poker bet dialog with its chip tray",
                     {1, 1, kBetDialogWidth, kBetDialogHeight}, DrawBetPanel),
     ArtPictureEntry(kChipButtonPicture, "Networked poker bet chips: eight values, at rest and pressed",

@@ -284,6 +284,17 @@ void KIVPotManager::ReturnUncalledBet() {
 
 // --- the showdown ----------------------------------------------------------------------
 
+int32_t KIVPotManager::AwardUncontested() {
+  if (!initialised_) return 0;
+  const int32_t pot = pot_;
+  const int16_t winner = FirstUnfoldedSeat();
+  if (Valid(winner)) at(winner).winnings += pot;
+  pot_ = antePool_ = 0;
+  roundOpen_ = blindRoundOpen_ = showdownOpen_ = 0;
+  initialised_ = 0;
+  return pot;
+}
+
 uint32_t KIVPotManager::StartShowdown() {
   int32_t bets = 0, antes = 0;
   bool any = false;

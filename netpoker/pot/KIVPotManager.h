@@ -60,6 +60,13 @@ class KIVPotManager {
   int32_t GetAmountToCall() const;
   int32_t GetPot() const { return initialised_ ? pot_ : 0; }
   int32_t GetReturnedBet() const { return returnedBet_; }
+  /// The uncalled amount handed back to its position's seat: the books then
+  /// owe it no more (what GetReturnedBet answers until then).
+  int32_t TakeReturnedBet() {
+    const int32_t r = returnedBet_;
+    returnedBet_ = 0;
+    return r;
+  }
   int16_t GetReturnedBetSeat() const { return returnedBetPosition_; }
   int16_t FirstUnfoldedSeat() const;
   int16_t CountActive() const;
@@ -78,6 +85,9 @@ class KIVPotManager {
   int16_t FindPotWinner(uint32_t high);
   int32_t GetWinnings(int16_t position) const { return Valid(position) ? at(position).winnings : 0; }
   int16_t NextPaidSeat();
+  /// The whole pot goes to the last position not folded, without a showdown:
+  /// the amount, which the books then count as awarded (the hand closes).
+  int32_t AwardUncontested();
 
   // --- state for the table and the tests --------------------------------------------
   static constexpr int16_t kMaxPositions = 8;

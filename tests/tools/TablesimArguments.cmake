@@ -98,6 +98,9 @@ set(cases
   "diziz|--coins|0|--coins"
   "diziz|--coins|3|--pulls|0|--pulls"
   "diziz|--coins|1|--exact|--pulls|5|--pulls"
+  "netpoker|--hands|0|--hands"
+  "netpoker|--hands|10|--seed|-1|--seed"
+  "netpoker|--hands|10|--exact|--exact"
 )
 foreach(case ${cases})
   string(REPLACE "|" ";" words "${case}")
@@ -126,7 +129,7 @@ foreach(value "" " 5" "5 " "\t5")
 endforeach()
 # GAME --help gives that mode's usage and every option it takes, exit 2; no
 # game, or an unknown one, gives every mode's usage.
-foreach(mode blackjack craps roulette paigow videopoker slots poker keno dovur doro diziz)
+foreach(mode blackjack craps roulette paigow videopoker slots poker keno dovur doro diziz netpoker)
   execute_process(COMMAND ${EXE} ${mode} --help RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 30)
   string(FIND "${err}" "usage: tablesim ${mode} " at)
   string(FIND "${err}" "--seed" seed_at)
@@ -157,7 +160,8 @@ foreach(good "craps;--rolls;2000;--seed;4294967295;--unit;1000000;--odds;10"
              "blackjack;--rounds;200;--preset;Atlantic City;--seed;7"
              "videopoker;--type;10;--coins;1;--hands;2000;--seed;4294967295"
              "paigow;--hands;200;--banker;player;--seed;3"
-             "craps;--working;--rolls;300")
+             "craps;--working;--rolls;300"
+             "netpoker;--hands;2000;--seed;4294967295")
   execute_process(COMMAND ${EXE} ${good} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "tablesim ${good}: exit ${rc}: ${err}")

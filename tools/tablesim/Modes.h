@@ -16,6 +16,7 @@ int RunKeno(const Arguments& args);
 int RunDovur(const Arguments& args);
 int RunDoro(const Arguments& args);
 int RunDiziz(const Arguments& args);
+int RunNetPoker(const Arguments& args);
 
 inline constexpr Option kBlackjackOptions[] = {
     {"--rounds", true}, {"--preset", true}, {"--seed", true},   {"--decks", true},  {"--shuffle", true},
@@ -31,6 +32,7 @@ inline constexpr Option kVideoPokerOptions[] = {
 inline constexpr Option kSlotsOptions[] = {
     {"--type", true}, {"--coins", true}, {"--pulls", true}, {"--seed", true}, {"--exact", false}};
 inline constexpr Option kPokerOptions[] = {{"--game", true}, {"--hands", true}, {"--seed", true}};
+inline constexpr Option kNetPokerOptions[] = {{"--hands", true}, {"--seed", true}};
 inline constexpr Option kKenoOptions[] = {{"--games", true}, {"--seed", true}, {"--exact", false}};
 inline constexpr Option kMachineOptions[] = {
     {"--coins", true}, {"--pulls", true}, {"--seed", true}, {"--exact", false}};
@@ -54,6 +56,7 @@ inline constexpr Mode kModes[] = {
     {"dovur", "--coins C (--pulls N [--seed S] | --exact)", kMachineOptions, RunDovur},
     {"doro", "--coins C (--pulls N [--seed S] | --exact) [--bonus-spins K]", kDoroOptions, RunDoro},
     {"diziz", "--coins C (--pulls N [--seed S] | --exact)", kMachineOptions, RunDiziz},
+    {"netpoker", "--hands N [--seed S]", kNetPokerOptions, RunNetPoker},
 };
 
 }  // namespace tablesim

@@ -331,14 +331,7 @@ using namespace netpoker;
 /// seats of the table's order, the ante question answered by a click.
 class NetPokerLocalDeal : public netpoker_test::NetPokerWorld {
  protected:
-  KIVRoomPoker* EnterLocal(int32_t players) {
-    Persons({{"Alice", 5000}});
-    game_->GetGameBlock(kGamePoker, 0)->SetU16(block::kPokerTableSize, static_cast<uint16_t>(players));
-    game_->GetGameBlock(kGamePoker, 0)->SetU16(block::kPokerTournamentLength, 1);
-    game_->RequestRoom(kRoomPoker);
-    Frames(2);
-    return TheKIVRoom();
-  }
+  KIVRoomPoker* EnterLocal(int32_t players) { return NetPokerWorld::EnterLocal(players, 1); }
   bool DealDone(KIVRoomPoker* room) {
     return room->GetScript()->GetSubScript() == nullptr && Seat(kLocalHumanSeat)->Hand().size() + Seat(0)->Hand().size() >= 10;
   }
@@ -408,14 +401,6 @@ using namespace netpoker;
 
 class NetPokerLocalGame : public netpoker_test::NetPokerWorld {
  protected:
-  KIVRoomPoker* EnterLocal(int32_t players, uint16_t length) {
-    Persons({{"Alice", 5000}});
-    game_->GetGameBlock(kGamePoker, 0)->SetU16(block::kPokerTableSize, static_cast<uint16_t>(players));
-    game_->GetGameBlock(kGamePoker, 0)->SetU16(block::kPokerTournamentLength, length);
-    game_->RequestRoom(kRoomPoker);
-    Frames(2);
-    return TheKIVRoom();
-  }
   static std::string Over(uint32_t* wins = nullptr) {
     char text[64];
     const uint32_t over = Table()->IsGameOver(text, sizeof text, wins);

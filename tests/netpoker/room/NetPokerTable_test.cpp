@@ -390,4 +390,45 @@ TEST_F(NetPokerTable, EveryPictureSoundAndFontOfTheRoomIsBuilt) {
   resource_audit::Clear();
 }
 
+TEST_F(NetPokerTable, ADealWithNothingLeftToGiveStillWakesItsScript) {
+  Enter();
+  for (int32_t s = 0; s < 8; ++s) SeatPerson(s, 5000);
+  KIVPokerGame* g = Table();
+  g->ShuffleDeck(0);
+  // All 52 cards dealt and none thrown in: deck and muck are empty.
+  for (int32_t round = 0; round < 7; ++round)
+    for (int32_t s = 0; s < 8 && g->GetDealIndex() < 52; ++s) g->DealCards(Seat(s), 1, 0, nullptr, 0, 0, 0);
+  RunUntil([&] { return g->ReshufflePauseLeft() == 0; }, 300);
+  Frames(2);
+  ASSERT_EQ(g->GetDealIndex(), 52);
+  ASSERT_TRUE(g->Muck().empty());
+  characters_test::Waiter cue;
+  const size_t held = Seat(0)->Hand().size();
+  g->DealCards(Seat(0), 1, 0, &cue, 0, 0, 0);
+  RunUntil([&] { return cue.cues > 0; }, 300);
+  EXPECT_EQ(cue.cues, 1) << "the waiting script is woken";
+  EXPECT_EQ(Seat(0)->Hand().size(), held);
+}
+
 }  // namespace
+
+/// The room shares the offline table's felt, whose printed rules line is not
+/// this table's: the networked table's plate covers it, online and locally.
+TEST_F(NetPokerTable, TheOfflineTablesRulesLineDoesNotShow) {
+  for (const bool online : {true, false}) {
+    Enter(online);
+    Shot(online ? "netpoker_rules_online" : "netpoker_rules_local");
+    // The offline line is light lettering on the mid-blue felt (blue above
+    // 120 there); the plate is dark with gold lettering.
+    int64_t blue = 0, count = 0;
+    for (int32_t y = 226; y <= 232; ++y) {
+      for (int32_t x = 240; x <= 400; ++x) {
+        blue += host_->Screen()[static_cast<size_t>(y) * 640 + static_cast<size_t>(x)] & 0xff;
+        ++count;
+      }
+    }
+    EXPECT_LT(blue / count, 100) << (online ? "online" : "locally") << ": the felt and its rules line show";
+    game_->RequestRoom(kRoomCasinoFloor);
+    Frames(2);
+  }
+}

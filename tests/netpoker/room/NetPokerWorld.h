@@ -11,6 +11,7 @@
 
 #include "casino/characters/BoardCharacter.h"
 #include "casino/characters/Plaque.h"
+#include "casino/records/PlayerRecord.h"
 #include "framework/qorEvent.h"
 #include "netpoker/KIVPokerClient.h"
 #include "netpoker/KIVRoomPoker.h"
@@ -90,6 +91,16 @@ class NetPokerWorld : public room_test::RoomWorld {
     // empty one as a person of the table.
     Persons(online ? std::vector<std::pair<std::string, int32_t>>{} : std::vector<std::pair<std::string, int32_t>>{{"Alice", 5000}});
     if (online) netpoker::SetPokerClient(&client_);
+    game_->RequestRoom(kRoomPoker);
+    Frames(2);
+    return netpoker::TheKIVRoom();
+  }
+  /// The room entered locally: Alice at seat 5, the table size and the game
+  /// length from the signed-in player's poker settings.
+  netpoker::KIVRoomPoker* EnterLocal(int32_t players, uint16_t length) {
+    Persons({{"Alice", 5000}});
+    game_->GetGameBlock(kGamePoker, 0)->SetU16(block::kPokerTableSize, static_cast<uint16_t>(players));
+    game_->GetGameBlock(kGamePoker, 0)->SetU16(block::kPokerTournamentLength, length);
     game_->RequestRoom(kRoomPoker);
     Frames(2);
     return netpoker::TheKIVRoom();

@@ -18,6 +18,7 @@
 #include "framework/qorText.h"
 #include "games/roulette/RouletteDialogs.h"
 #include "games/roulette/RouletteInternal.h"
+#include "games/roulette/RouletteNet.h"
 #include "games/roulette/RouletteResources.h"
 #include "games/roulette/RouletteRoom.h"
 #include "games/roulette/RouletteSounds.h"
@@ -302,7 +303,9 @@ void RouletteRoomScript::EnterState(int32_t state) {
   switch (state) {
     case kStateSetup:
       r->SetupTable();
-      if (room && room->IsTournamentRunning()) {
+      if (TheRouletteNet()) {
+        r->StartOnline();  // the server drives from here
+      } else if (room && room->IsTournamentRunning()) {
         room->ShowTournDialog();
       } else {
         GoTo(kStateBeginBetting);
@@ -343,6 +346,20 @@ void RouletteRoomScript::EnterState(int32_t state) {
       break;
     case kStateAfterTournament:
       r->AfterTournament();
+      break;
+    case kStateNetLightDone:
+      r->PlayOnlineEffect(kSoundMarkerLit);
+      SetNextState(kStateNetLightFreezeDone);
+      WakeAfter(kNetLightTicks);
+      break;
+    case kStateNetLightFreezeDone:
+      if (RouletteNetLink* net = TheRouletteNet()) net->ShowSpinResult();
+      break;
+    case kStateNetPlaqueFlipsDone:
+      if (RouletteNetLink* net = TheRouletteNet()) net->AnimateBetResults();
+      break;
+    case kStateNetChipsDone:
+      if (RouletteNetLink* net = TheRouletteNet()) net->SettleBets();
       break;
     default:
       break;

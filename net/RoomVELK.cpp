@@ -46,6 +46,28 @@ const NetworkGame kNetworkGames[] = {
 };
 const int32_t kNetworkGameCount = sizeof kNetworkGames / sizeof kNetworkGames[0];
 
+namespace {
+
+using Creator = GameVELK* (*)(VELK*);
+Creator g_installed[sizeof kNetworkGames / sizeof kNetworkGames[0]] = {};
+
+}  // namespace
+
+bool SetNetworkGameCreator(const char* name, Creator make) {
+  for (int32_t i = 0; i < kNetworkGameCount; ++i) {
+    if (std::strcmp(kNetworkGames[i].name, name) != 0) continue;
+    g_installed[i] = make;
+    return true;
+  }
+  return false;
+}
+
+Creator NetworkGameCreator(const NetworkGame* row) {
+  if (!row) return nullptr;
+  const Creator installed = g_installed[row - kNetworkGames];
+  return installed ? installed : row->make;
+}
+
 const NetworkGame* FindNetworkGame(const char* option) {
   if (!option) return nullptr;
   for (const NetworkGame& g : kNetworkGames)
@@ -55,7 +77,7 @@ const NetworkGame* FindNetworkGame(const char* option) {
 
 int32_t IsKnownNetworkGame(const char* name) {
   const NetworkGame* g = FindNetworkGame(name);
-  return g && g->make ? 1 : 0;
+  return NetworkGameCreator(g) ? 1 : 0;
 }
 
 qorRoom* BuildNetworkWaitingRoom() {
@@ -102,9 +124,10 @@ GameVELK* RoomVELK::CreateGameClient(VELK* session, bool* known) {
   if (session) session->GetGameOption("game", option);
   const NetworkGame* g = FindNetworkGame(option);
   if (known) *known = g != nullptr;
-  if (!g || !g->make) return nullptr;
+  const Creator make = NetworkGameCreator(g);
+  if (!make) return nullptr;
   targetRoom_ = g->room;
-  return g->make(session);
+  return make(session);
 }
 
 void RoomVELKScript::EnterState(int32_t state) {

@@ -33,6 +33,11 @@ const NetworkGame* FindNetworkGame(const char* option);
 /// 1 when the program can play the table `name` names, else 0 (the library's
 /// game-attempted callback; it reads nothing but its argument).
 int32_t IsKnownNetworkGame(const char* name);
+/// The shell installs the client of a game whose code lives above this layer
+/// (the row named exactly `name`); null removes it. False for an unknown name.
+bool SetNetworkGameCreator(const char* name, GameVELK* (*make)(VELK* session));
+/// The creator of a row: the one installed, else the row's own (null: none).
+GameVELK* (*NetworkGameCreator(const NetworkGame* row))(VELK* session);
 
 class RoomVELK : public CasinoRoom {
  public:

@@ -2,7 +2,7 @@
 // keeps the bank store (an SQLite file beside the program, or PostgreSQL) and
 // runs the tables.
 //   tavlo-tabled [--listen HOST:PORT] [--db FILE|postgresql://...]
-//                [--decision-ms N] [--threads N]
+//                [--decision-ms N] [--pace MS] [--threads N] [--frame-log FILE]
 
 #include <unistd.h>
 
@@ -41,9 +41,11 @@ bool SplitHostPort(const std::string& text, std::string* host, uint16_t* port) {
 void Usage(std::FILE* out) {
   std::fprintf(out,
                "usage: tavlo-tabled [--listen HOST:PORT] [--db FILE|postgresql://...] [--decision-ms N] "
-               "[--threads N]\n"
+               "[--pace MS] [--threads N] [--frame-log FILE]\n"
                "  --listen   address to listen on (default %s:%u; port 0 = any free port)\n"
-               "  --db       the bank store (default tavlo-bank.db beside the program)\n",
+               "  --db       the bank store (default tavlo-bank.db beside the program)\n"
+               "  --pace     milliseconds the game tables show each step (default 600; 0 for bots)\n"
+               "  --frame-log  writes every frame sent to a player to FILE (for tests)\n",
                net::kDefaultServerHost, unsigned(net::kDefaultServerPort));
 }
 
@@ -67,6 +69,10 @@ int main(int argc, char** argv) {
       db = argv[++i];
     } else if (arg == "--decision-ms" && hasValue) {
       options.decisionMs = std::max(10, std::atoi(argv[++i]));
+    } else if (arg == "--pace" && hasValue) {
+      options.paceMs = std::clamp(std::atoi(argv[++i]), 0, 10'000);
+    } else if (arg == "--frame-log" && hasValue) {
+      options.frameLog = argv[++i];
     } else if (arg == "--threads" && hasValue) {
       threads = std::clamp(std::atoi(argv[++i]), 1, 64);
     } else if (arg == "--help" || arg == "-h") {

@@ -6,6 +6,7 @@
 #include "net/proto/Params.h"
 #include "net/proto/Protocol.h"
 #include "server/Connection.h"
+#include "server/FrameLog.h"
 #include "server/Table.h"
 
 namespace tabled {
@@ -21,7 +22,9 @@ std::string Int64Text(int64_t v) { return std::to_string(v); }
 }  // namespace
 
 Server::Server(asio::io_context& io, ServerOptions options, std::unique_ptr<BankStore> store)
-    : io_(io), options_(std::move(options)), acceptor_(io), writer_(std::make_unique<StoreWriter>(std::move(store))) {}
+    : io_(io), options_(std::move(options)), acceptor_(io), writer_(std::make_unique<StoreWriter>(std::move(store))) {
+  if (!options_.frameLog.empty()) frames_ = std::make_unique<FrameLog>(options_.frameLog);
+}
 
 Server::~Server() = default;
 

@@ -19,6 +19,7 @@
 namespace tabled {
 
 class Connection;
+class FrameLog;
 class Table;
 
 struct ServerOptions {
@@ -38,6 +39,12 @@ struct ServerOptions {
   int refusedToClose = 64;
   /// Milliseconds a new connection has to say who it is.
   int helloMs = 10'000;
+  /// The presentation time of one step of a game table's round in
+  /// milliseconds: the table waits it between steps so that the players'
+  /// programs can show each one (0 for computer players).
+  int paceMs = 600;
+  /// When set, every frame sent to a player is written here (tests audit them).
+  std::string frameLog;
 };
 
 class Server {
@@ -54,6 +61,8 @@ class Server {
   const ServerOptions& Options() const { return options_; }
   Stats& Statistics() { return stats_; }
   StoreWriter& Writer() { return *writer_; }
+  /// The frame log, or null when none was asked for.
+  FrameLog* Frames() { return frames_.get(); }
 
   /// A connection's first frame (its strand): the account, then a seat.
   void Hello(std::shared_ptr<Connection> connection, std::vector<uint8_t> payload);
@@ -75,6 +84,7 @@ class Server {
   uint16_t port_ = 0;
   Stats stats_;
   std::unique_ptr<StoreWriter> writer_;
+  std::unique_ptr<FrameLog> frames_;
 
   // The lobby: the open tables and who is signed in, under one lock.
   std::mutex lobby_;

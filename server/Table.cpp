@@ -6,6 +6,7 @@
 #include "net/proto/Params.h"
 #include "net/proto/Protocol.h"
 #include "server/Connection.h"
+#include "server/FrameLog.h"
 #include "server/Server.h"
 
 namespace tabled {
@@ -244,7 +245,9 @@ void Table::Eject(int player) {
 void Table::SendTo(int player, uint8_t type, const void* payload, size_t length, int from) {
   if (player < 0 || player >= net::kMaxPlayers || !seats_[player].connection) return;
   auto frame = net::EncodeFrame(type, payload, length, static_cast<uint8_t>(from < 0 ? 0 : from));
-  if (!frame.empty()) seats_[player].connection->Send(std::move(frame));
+  if (frame.empty()) return;
+  if (FrameLog* log = server_.Frames()) log->Write(id_, player, frame);
+  seats_[player].connection->Send(std::move(frame));
 }
 
 void Table::SendEach(uint8_t type, const std::function<std::vector<uint8_t>(int)>& make, int from) {

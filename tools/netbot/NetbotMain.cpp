@@ -1,8 +1,8 @@
 // netbot: N computer players connect to a table server through the network
 // library's connection, ask for a table, play their rounds and report what they
 // saw, with the money on the bank store before and after.
-//   netbot --server HOST:PORT [--bots N] [--rounds N] [--table "Ledger Test $25"]
-//          [--timeout SECONDS]
+//   netbot --server HOST:PORT [--game ledger|blackjack|...] [--bots N] [--rounds N]
+//          [--table "Ledger Test $25"] [--timeout SECONDS]
 
 #include <unistd.h>
 
@@ -15,10 +15,11 @@
 #include <thread>
 #include <vector>
 
-#include "net/client/LedgerBot.h"
+#include "net/client/NetClient.h"
 #include "net/proto/Frame.h"
 #include "net/proto/Params.h"
 #include "net/proto/Protocol.h"
+#include "tools/netbot/Bots.h"
 
 namespace {
 
@@ -53,7 +54,8 @@ std::string Dollars(long long cents) {
 int main(int argc, char** argv) {
   std::string server;
   int bots = 8, rounds = 100, timeout = 600;
-  std::string table = "Ledger Test $25";
+  std::string table;
+  std::string game = "ledger";
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     const bool v = i + 1 < argc;
@@ -61,13 +63,22 @@ int main(int argc, char** argv) {
     else if (arg == "--bots" && v) bots = std::clamp(std::atoi(argv[++i]), 1, 4096);
     else if (arg == "--rounds" && v) rounds = std::max(1, std::atoi(argv[++i]));
     else if (arg == "--table" && v) table = argv[++i];
+    else if (arg == "--game" && v) game = argv[++i];
     else if (arg == "--timeout" && v) timeout = std::max(1, std::atoi(argv[++i]));
     else {
       std::fprintf(stderr,
-                   "usage: netbot --server HOST:PORT [--bots N] [--rounds N] [--table TEXT] [--timeout SECONDS]\n");
+                   "usage: netbot --server HOST:PORT [--game %s] [--bots N] [--rounds N] [--table TEXT] "
+                   "[--timeout SECONDS]\n",
+                   netbot::BotKindNames().c_str());
       return 2;
     }
   }
+  const netbot::BotKindInfo* kind = netbot::FindBotKind(game);
+  if (!kind) {
+    std::fprintf(stderr, "netbot: no bots for the game '%s' (%s)\n", game.c_str(), netbot::BotKindNames().c_str());
+    return 2;
+  }
+  if (table.empty()) table = kind->defaultTable;
   const size_t colon = server.rfind(':');
   if (colon == std::string::npos) {
     std::fprintf(stderr, "netbot: --server wants HOST:PORT\n");
@@ -77,14 +88,15 @@ int main(int argc, char** argv) {
   base.host = server.substr(0, colon);
   base.port = static_cast<uint16_t>(std::atoi(server.c_str() + colon + 1));
   base.stake = 0;
+  base.game = kind->game;
   for (int s = 0; s < net::kStakeCount; ++s)
     if (table.find(net::StakeText(s)) != std::string::npos) base.stake = s;
 
-  std::vector<std::unique_ptr<net::LedgerBot>> players;
+  std::vector<std::unique_ptr<netbot::Bot>> players;
   for (int b = 0; b < bots; ++b) {
     net::ConnectRequest r = base;
     r.user = "nb" + std::to_string(getpid() % 100000) + "-" + std::to_string(b);
-    players.push_back(std::make_unique<net::LedgerBot>(r, static_cast<uint32_t>(getpid() * 7919 + b)));
+    players.push_back(kind->make(r, static_cast<uint32_t>(getpid() * 7919 + b)));
   }
   for (auto& p : players) {
     if (!p->Start(10'000)) {
@@ -128,9 +140,11 @@ int main(int argc, char** argv) {
   for (auto& p : players) settledSeen += p->RoundsSettled();
   std::printf("netbot: %d bots at %s played %lld rounds in %.1f s (%d stopped early)\n", bots, table.c_str(),
               settledSeen, seconds, failed.load());
-  for (size_t b = 0; b < players.size(); ++b)
-    std::printf("  bot %zu: player %d, %d rounds, bank %s\n", b, players[b]->Player(), players[b]->RoundsSettled(),
-                Dollars(players[b]->BankCents()).c_str());
+  for (size_t b = 0; b < players.size(); ++b) {
+    const std::string more = players[b]->Summary();
+    std::printf("  bot %zu: player %d, %d rounds, bank %s%s%s\n", b, players[b]->Player(), players[b]->RoundsSettled(),
+                Dollars(players[b]->BankCents()).c_str(), more.empty() ? "" : ", ", more.c_str());
+  }
   if (!before.ok || !after.ok) {
     std::printf("netbot: the store did not answer the audit\n");
     return 1;

@@ -4,22 +4,13 @@
 #include <cstring>
 
 #include "games/roulette/rules/RouletteLayout.h"
-#include "net/proto/Games.h"
 
 namespace tabled {
 namespace {
 
-/// The online tables' stakes on one spot, by stake index ($25 ... $2,500).
-constexpr roulette::TableLimits kOnlineLimits[net::kStakeCount] = {
-    {25, 1000}, {100, 5000}, {500, 25000}, {2500, 1000000}};
-
 constexpr bool Empty(uint8_t area) { return area == net::kEmptySlot; }
 
 }  // namespace
-
-roulette::TableLimits RouletteLimitsFor(int stakeIndex) {
-  return kOnlineLimits[std::clamp(stakeIndex, 0, net::kStakeCount - 1)];
-}
 
 const char* RefusalName(RouletteRefusal refusal) {
   switch (refusal) {
@@ -38,8 +29,8 @@ const char* RefusalName(RouletteRefusal refusal) {
   return "?";
 }
 
-RouletteRound::RouletteRound(int stakeIndex) : limits_(RouletteLimitsFor(stakeIndex)) {
-  state_.tableCode = net::InfoOf(net::GameKind::kRoulette).tableCodes[std::clamp(stakeIndex, 0, 3)];
+RouletteRound::RouletteRound(roulette::TableLimits limits, net::RouletteTableState* state)
+    : limits_(limits), state_(state ? *state : own_) {
   state_.phase = kRoulettePhaseNone;
   std::memset(state_.history, net::kEmptySlot, sizeof state_.history);
   for (int s = 0; s < net::kTableSeats; ++s) {
@@ -197,6 +188,22 @@ RouletteSettlement RouletteRound::Spin(int32_t pocket) {
     out.deltaCents[s] = (returned - staked) * 100;
   }
   return out;
+}
+
+bool RouletteRound::HasStakes(int seat) const {
+  if (state_.phase == kRoulettePhaseNone) return false;
+  const net::RouletteSeatRecord& r = state_.seats[seat];
+  for (int i = 0; i < net::kBetSlots; ++i)
+    if (!Empty(r.area[i]) && (r.amount[i] > 0 || state_.phase == kRoulettePhaseSpun)) return true;
+  return false;
+}
+
+void RouletteRound::VoidSpin() {
+  for (int s = 0; s < net::kTableSeats; ++s) {
+    net::RouletteSeatRecord& r = state_.seats[s];
+    for (int32_t& a : r.amount) a = 0;
+    if (r.bank != net::kNoBank) r.bank = storeBank_[s];
+  }
 }
 
 void RouletteRound::Settled(int seat, int32_t dollars) {

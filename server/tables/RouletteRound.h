@@ -30,9 +30,6 @@ inline constexpr int8_t kRoulettePhaseNone = 0;
 inline constexpr int8_t kRoulettePhaseBetting = 1;
 inline constexpr int8_t kRoulettePhaseSpun = 2;
 
-/// The online table's limits on one spot's stake, by the table's stake index.
-roulette::TableLimits RouletteLimitsFor(int stakeIndex);
-
 /// Why a bet message moved nothing.
 enum class RouletteRefusal : int32_t {
   kNone = 0,
@@ -68,13 +65,19 @@ struct RouletteSettlement {
 
 class RouletteRound {
  public:
-  explicit RouletteRound(int stakeIndex);
+  /// The limits on one spot's stake; the state is `state` (a table's own
+  /// record, which outlives this) or, without one, a record of its own.
+  explicit RouletteRound(roulette::TableLimits limits, net::RouletteTableState* state = nullptr);
+  RouletteRound(const RouletteRound&) = delete;
+  RouletteRound& operator=(const RouletteRound&) = delete;
 
   const net::RouletteTableState& State() const { return state_; }
   const roulette::TableLimits& Limits() const { return limits_; }
   int8_t Phase() const { return state_.phase; }
   net::RouletteSeatRecord& Seat(int seat) { return state_.seats[seat]; }
   const net::RouletteSeatRecord& Seat(int seat) const { return state_.seats[seat]; }
+  /// The seat has money on the table (betting) or waiting for the store (spun).
+  bool HasStakes(int seat) const;
 
   /// The seat's bank as the store holds it (whole dollars); the record shows it
   /// less what the seat has on the table now.
@@ -101,6 +104,9 @@ class RouletteRound {
   RouletteSettlement Spin(int32_t pocket);
   /// The store committed the spin: the seat's bank is now `dollars`.
   void Settled(int seat, int32_t dollars);
+  /// The store refused the spin: no money moved, every stake is back in its
+  /// bank and no slot pays.
+  void VoidSpin();
   /// The last winning number, -1 with none.
   int32_t LastPocket() const;
 
@@ -109,7 +115,8 @@ class RouletteRound {
   int SlotOf(const net::RouletteSeatRecord& r, int32_t area) const;
 
   roulette::TableLimits limits_;
-  net::RouletteTableState state_{};
+  net::RouletteTableState own_{};
+  net::RouletteTableState& state_;
   std::array<int32_t, net::kTableSeats> storeBank_{};
   roulette::BetBook book_;
 };

@@ -24,7 +24,7 @@ bool SameState(const net::RouletteTableState& a, const net::RouletteTableState& 
 /// A $25 table (stakes $25 to $1,000 a spot) with seats 0 and 1 asked, seat 0
 /// holding $2,000 and seat 1 $30, seat 2 present but not asked.
 struct Table {
-  RouletteRound round{0};
+  RouletteRound round{{25, 1000}};
   Table() {
     round.SetStoreBank(0, 2000);
     round.SetStoreBank(1, 30);
@@ -97,7 +97,7 @@ TEST(RouletteRound, TakingBackAndAddingFollowTheStakeOnTheSpot) {
 }
 
 TEST(RouletteRound, ASeatHasTwentyFiveSpotsAndATwentySixthIsRefused) {
-  RouletteRound round(0);
+  RouletteRound round({25, 1000});
   round.SetStoreBank(0, 100000);
   round.ResetRound();
   round.OpenBetting({true, false, false, false});
@@ -164,7 +164,7 @@ TEST(RouletteRound, ASpinPaysEachWinningSlotItsStakeAndWinningsAndTheLosersNothi
 }
 
 TEST(RouletteRound, TheHistoryKeepsTheLastTwentySixOldestFirst) {
-  RouletteRound round(1);
+  RouletteRound round({100, 5000});
   EXPECT_EQ(round.LastPocket(), -1);
   for (int i = 0; i < 27; ++i) {
     round.ResetRound();
@@ -175,7 +175,6 @@ TEST(RouletteRound, TheHistoryKeepsTheLastTwentySixOldestFirst) {
   EXPECT_EQ(h[0], 1) << "the first spin fell off";
   EXPECT_EQ(h[25], 26);
   EXPECT_EQ(round.LastPocket(), 26);
-  EXPECT_EQ(round.State().tableCode, 'G');
 }
 
 TEST(RouletteRound, RandomBetsKeepRecordAndStoreInStep) {
@@ -183,7 +182,7 @@ TEST(RouletteRound, RandomBetsKeepRecordAndStoreInStep) {
   // betting; after the spin the store's bank plus the settlement is the record's
   // bank plus every slot's pay-back.
   std::mt19937 random(7);
-  RouletteRound round(0);
+  RouletteRound round({25, 1000});
   int64_t store[4] = {5000, 800, 40, 25000};
   for (int s = 0; s < 4; ++s) round.SetStoreBank(s, int32_t(store[s]));
   for (int spin = 0; spin < 300; ++spin) {

@@ -7,7 +7,9 @@
 #include "floor/Navigator.h"
 #include "games/keno/KenoRoom.h"
 #include "games/keno/KenoTicketsDialog.h"
+#include "games/roulette/net/RouletteVELK.h"
 #include "net/NetHooks.h"
+#include "net/RoomVELK.h"
 #include "platform/host/WinMessages.h"
 #include "platform/runtime/Window.h"
 #include "platform/sound/Sounder.h"
@@ -31,9 +33,11 @@ void InstallShellHooks() {
   poker::InstallDrawFamily();
   poker::InstallStudFamily();
   netplay::InstallSessionHooks();
+  SetNetworkGameCreator("Roulette", &RouletteVELK::Make);
 }
 
 void RemoveShellHooks() {
+  SetNetworkGameCreator("Roulette", nullptr);
   netplay::RemoveSessionHooks();
   faces::RemoveFaceHooks();
   GetHouseDialogs().SetSignInDialogs(nullptr);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "casino/Game.h"
 #include "casino/GamblersBank.h"
 #include "casino/bets/BetArt.h"
 #include "casino/characters/BoardCharacter.h"
@@ -85,7 +86,9 @@ void RouletteVELK::SendBet(int32_t spot, int32_t amount) {
   Roulette* r = TheRoulette();
   if (me < 0 || Phase() != 1 || Table().seats[me].head.didIt) return;
   if (amount >= 0) {
-    if (r) amount = std::clamp(amount, r->Table().Limits().minimum, r->Table().Limits().maximum);
+    int32_t minimum = 0, maximum = INT32_MAX;
+    if (Game* game = GetCasinoGame()) game->GetTableLimits(&minimum, &maximum);
+    amount = std::clamp(amount, minimum, std::max(minimum, maximum));
     amount = std::min(amount, std::max(Table().seats[me].bank, 0));
     if (RoulettePlayer* p = r ? r->GetPlayer(me) : nullptr) {
       p->SetBetAmount(amount, 0);

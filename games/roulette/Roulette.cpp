@@ -5,6 +5,8 @@
 
 #include "games/roulette/Roulette.h"
 
+#include <algorithm>
+
 #include "casino/CasinoRoom.h"
 #include "casino/GamblersBank.h"
 #include "casino/Game.h"
@@ -68,7 +70,7 @@ void RoulettePlayer::Setup() {
   colourChip_->SetPosition(px + kColourChipDx, py + kColourChipDy);
   if (!casinoroom::Online() && IsPresent()) colourChip_->Show();
   if (!doneIndicator_) casinoroom::MakeTableView(doneIndicator_, kDoneIndicatorPicture, priority + 200);
-  doneIndicator_->SetPosition(px + kDoneBadgeDx, py + kDoneBadgeDy);
+  doneIndicator_->SetPosition(std::min(px + kDoneBadgeDx, qorPlane::kScreenWidth - kDoneBadgeWidth), py + kDoneBadgeDy);
   ShowNetPlaque();
 }
 

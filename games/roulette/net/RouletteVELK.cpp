@@ -173,6 +173,7 @@ void RouletteVELK::SettleBets() {
   if (r->Marker()) r->Marker()->Hide();
   for (int32_t s = 0; s < net::kTableSeats; ++s)
     if (RoulettePlayer* p = r->GetPlayer(s)) p->UnflipNetPlaque(nullptr);
+  ++spinsSettled_;
   r->SetReadyForMessages(true);
 }
 

@@ -50,6 +50,8 @@ class RouletteVELK : public TableClientVELK, public RouletteNetLink {
   /// The winning number of the last spin record: the last history entry (0
   /// with none).
   int32_t WinningNumber() const;
+  /// Spins shown and settled at this table.
+  int32_t SpinsSettled() const { return spinsSettled_; }
 
  protected:
   bool ControllerExists() const override;
@@ -74,4 +76,6 @@ class RouletteVELK : public TableClientVELK, public RouletteNetLink {
   void DoSpin(const uint8_t* state);
   /// The seat's gambler's bank := the record's.
   void ShowSeatBank(int32_t seat);
+
+  int32_t spinsSettled_ = 0;
 };

@@ -327,7 +327,16 @@ bool ScriptDriver::Load(const std::string& text, const std::string& fileName, st
     } else if (c.verb == "quit" || c.verb == "close") {
       if (!c.args.empty()) return bad(c.verb + " takes nothing");
     } else if (c.verb == "server") {
-      if (c.args.size() != 1 || (c.args[0] != "start" && c.args[0] != "stop")) return bad("expected start or stop");
+      const std::string what = c.args.empty() ? "" : c.args[0];
+      bool fits = (what == "stop" && c.args.size() == 1) || (what == "bots" && c.args.size() == 3 && ints(2, 1));
+      if (what == "start" && c.args.size() % 2 == 1) {
+        fits = true;
+        for (size_t i = 1; i + 1 < c.args.size(); i += 2)
+          fits = fits && (c.args[i] == "--pace" || c.args[i] == "--decision-ms") && ints(i + 1, 1);
+      }
+      if (!fits) return bad("expected start [--pace MS] [--decision-ms MS], stop or bots GAME N");
+    } else if (c.verb == "wait-probe") {
+      if (c.args.size() != 3 || !ints(2, 1) || IntOf(c.args[2]) < 1) return bad("expected NAME VALUE TICKS");
     } else if (c.verb == "wait-room") {
       if (c.args.size() != 2 || !ints(0, 2) || IntOf(c.args[1]) < 1) return bad("expected N TICKS");
     } else if (c.verb == "wait-session") {
@@ -347,6 +356,7 @@ bool ScriptDriver::Load(const std::string& text, const std::string& fileName, st
 
 bool ScriptDriver::Holds(const Command& c) {
   if (c.verb == "wait-room") return hooks_.currentRoom && hooks_.currentRoom() == IntOf(c.args[0]);
+  if (c.verb == "wait-probe") return hooks_.probe && hooks_.probe(c.args[0]) == c.args[1];
   return (hooks_.sessionState ? hooks_.sessionState() : std::string("none")) == c.args[0];
 }
 
@@ -357,10 +367,11 @@ void ScriptDriver::Run(uint64_t nowMs, MessageQueue& queue, Host& host) {
     } else if (TicksAt(nowMs) > deadlineTick_) {
       const Command& c = *waiting_;
       waiting_ = nullptr;
-      const std::string now = c.verb == "wait-room"
-                                  ? "the current room is " + std::to_string(hooks_.currentRoom ? hooks_.currentRoom() : -1)
-                                  : "the session is " + (hooks_.sessionState ? hooks_.sessionState() : std::string("none"));
-      Fail(c, "not reached within " + c.args[1] + " ticks: " + now);
+      const std::string now =
+          c.verb == "wait-room"    ? "the current room is " + std::to_string(hooks_.currentRoom ? hooks_.currentRoom() : -1)
+          : c.verb == "wait-probe" ? c.args[0] + " is \"" + (hooks_.probe ? hooks_.probe(c.args[0]) : std::string()) + "\""
+                                   : "the session is " + (hooks_.sessionState ? hooks_.sessionState() : std::string("none"));
+      Fail(c, "not reached within " + c.args.back() + " ticks: " + now);
       return;
     } else {
       return;
@@ -444,12 +455,13 @@ void ScriptDriver::Execute(const Command& c, uint64_t nowMs, MessageQueue& queue
   } else if (c.verb == "quit") {
     End();
   } else if (c.verb == "server") {
-    std::string why;
-    if (!hooks_.server || !hooks_.server(c.args[0], why)) Fail(c, "cannot " + c.args[0] + " the server: " + why);
-  } else if (c.verb == "wait-room" || c.verb == "wait-session") {
+    std::string what, why;
+    for (const std::string& a : c.args) what += (what.empty() ? "" : " ") + a;
+    if (!hooks_.server || !hooks_.server(what, why)) Fail(c, "cannot " + what + " the server: " + why);
+  } else if (c.verb == "wait-room" || c.verb == "wait-session" || c.verb == "wait-probe") {
     if (!Holds(c)) {
       waiting_ = &c;
-      deadlineTick_ = TicksAt(nowMs) + static_cast<uint64_t>(num(1));
+      deadlineTick_ = TicksAt(nowMs) + static_cast<uint64_t>(num(c.args.size() - 1));
     }
   }
 }

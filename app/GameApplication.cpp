@@ -5,6 +5,7 @@
 #include "casino/Game.h"
 #include "casino/dialogs/HouseDialogs.h"
 #include "floor/Navigator.h"
+#include "games/blackjack/net/BlackjackVELK.h"
 #include "games/keno/KenoRoom.h"
 #include "games/keno/KenoTicketsDialog.h"
 #include "games/roulette/net/RouletteVELK.h"
@@ -33,12 +34,15 @@ void InstallShellHooks() {
   poker::InstallDrawFamily();
   poker::InstallStudFamily();
   netplay::InstallSessionHooks();
+  // The network waiting room creates the clients of the games above it.
+  SetNetworkGameCreator("Blackjack", &BlackjackVELK::Make);
   SetNetworkGameCreator("Roulette", &RouletteVELK::Make);
 }
 
 void RemoveShellHooks() {
   SetNetworkGameCreator("Roulette", nullptr);
   netplay::RemoveSessionHooks();
+  SetNetworkGameCreator("Blackjack", nullptr);
   faces::RemoveFaceHooks();
   GetHouseDialogs().SetSignInDialogs(nullptr);
   GetHouseDialogs().SetKenoDialogs(nullptr);

@@ -7,15 +7,18 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
-
 #include <sstream>
 #include <vector>
 
+#include <fcntl.h>
+
+#include "games/blackjack/net/BlackjackVELK.h"
 #include "games/roulette/Roulette.h"
 #include "games/roulette/net/RouletteVELK.h"
 #include "net/VELK.h"
-#include "net/proto/Protocol.h"
+#include "net/proto/LibraryApi.h"
 #include "platform/system/StartupValues.h"
 
 namespace {
@@ -23,41 +26,8 @@ namespace {
 constexpr int kStartTimeoutMs = 10'000;
 constexpr const char* kListening = "listening on ";
 pid_t g_server = -1;
-pid_t g_bots = -1;
-/// The bots play until the server goes; this bounds them if it never does.
-constexpr const char* kBotRounds = "100000";
-constexpr const char* kBotSeconds = "600";
-
-std::string ProgramFolder() {
-  const std::string& path = Startup().programPath;
-  const size_t slash = path.rfind('/');
-  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
-void Reap(pid_t& pid) {
-  if (pid <= 0) return;
-  ::kill(pid, SIGKILL);
-  ::waitpid(pid, nullptr, 0);
-  pid = -1;
-}
-
-bool StartBots(const std::string& game, const std::string& count, std::string& why) {
-  if (g_server <= 0) return why = "no server is running", false;
-  if (g_bots > 0) return why = "bots are playing already", false;
-  // Beside the program when installed, in the build's tools folder otherwise.
-  std::string netbot = ProgramFolder() + "netbot";
-  if (::access(netbot.c_str(), X_OK) != 0) netbot = ProgramFolder() + "tools/netbot";
-  const std::string address = Startup().netServer;
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    ::execl(netbot.c_str(), netbot.c_str(), "--server", address.c_str(), "--game", game.c_str(), "--bots",
-            count.c_str(), "--rounds", kBotRounds, "--timeout", kBotSeconds, static_cast<char*>(nullptr));
-    ::_exit(127);
-  }
-  if (pid < 0) return why = std::strerror(errno), false;
-  g_bots = pid;
-  return true;
-}
+std::vector<pid_t> g_bots;
+std::string g_address;
 
 /// Reads the server's first line (its address) within the deadline.
 bool ReadAddress(int fd, std::string& address, std::string& why) {
@@ -91,9 +61,83 @@ bool ReadAddress(int fd, std::string& address, std::string& why) {
 
 }  // namespace
 
+void StopBots() {
+  for (pid_t bot : g_bots) {
+    ::kill(bot, SIGKILL);
+    ::waitpid(bot, nullptr, 0);
+  }
+  g_bots.clear();
+}
+
+/// Computer players of the script's server: netbot beside the program.
+bool StartBots(const std::string& what, std::string& why) {
+  int count = 0;
+  char game[32] = {};
+  if (std::sscanf(what.c_str(), "bots %d %31s", &count, game) != 2 || count < 1) {
+    why = "expected bots N GAME";
+    return false;
+  }
+  if (g_server <= 0) {
+    why = "no server is running";
+    return false;
+  }
+  const std::string& path = Startup().programPath;
+  const std::string netbot = path.substr(0, path.rfind('/') + 1) + "tools/netbot";
+  const std::string bots = std::to_string(count);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    const int null = ::open("/dev/null", O_WRONLY);
+    if (null >= 0) ::dup2(null, STDOUT_FILENO);
+    ::execl(netbot.c_str(), netbot.c_str(), "--server", g_address.c_str(), "--game", game, "--bots", bots.c_str(),
+            "--rounds", "1000000", "--timeout", "3600", static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  if (pid < 0) {
+    why = std::strerror(errno);
+    return false;
+  }
+  g_bots.push_back(pid);
+  return true;
+}
+
+namespace {
+
+/// My bank as the online roulette table shows it, in cents; false without one.
+bool RouletteShownBank(int64_t& cents) {
+  RouletteVELK* client = RouletteVELK::Current();
+  Roulette* table = TheRoulette();
+  RoulettePlayer* me = client && table ? table->GetPlayer(client->MySeat()) : nullptr;
+  if (!me) return false;
+  cents = int64_t(me->GetBankDollars()) * 100;
+  return true;
+}
+
+}  // namespace
+
+bool ScriptOnlineBank(int64_t& shownCents, int64_t& storedDollars, std::string& why) {
+  BlackjackVELK* client = BlackjackVELK::Current();
+  VELK* session = VELK::Current();
+  if (!session || (!client && !RouletteShownBank(shownCents))) {
+    why = "no online table";
+    return false;
+  }
+  if (client) shownCents = client->ShownBankCents();
+  char text[32] = {};
+  const int32_t n = session->GetUserGameData(text, sizeof text - 1, net::kOnlineBankKey);
+  if (n <= 0) {
+    why = "the store gave no bank";
+    return false;
+  }
+  storedDollars = std::atoll(text);
+  return true;
+}
+
 void StopScriptServer() {
-  Reap(g_bots);
-  Reap(g_server);
+  StopBots();
+  if (g_server <= 0) return;
+  ::kill(g_server, SIGKILL);
+  ::waitpid(g_server, nullptr, 0);
+  g_server = -1;
 }
 
 std::string ScriptProbe(const std::string& name) {
@@ -103,37 +147,28 @@ std::string ScriptProbe(const std::string& name) {
     return me >= 0 && roulette->Phase() == 1 && !roulette->Table().seats[me].head.didIt ? "1" : "0";
   }
   if (name == "roulette-spins") return std::to_string(roulette ? roulette->SpinsSettled() : 0);
-  if (name == "roulette-bank-agrees") {
-    const std::string b = ScriptProbe("roulette-bank");
-    const size_t one = b.find('/'), two = b.rfind('/');
-    return one != std::string::npos && two != one && b.substr(0, one) == b.substr(one + 1, two - one - 1) &&
-                   b.substr(0, one) == b.substr(two + 1)
-               ? "1"
-               : "0";
-  }
   if (name == "roulette-bank") {
     // My bank as the table shows it, as the session keeps it and as the
     // server's store last committed it, in dollars.
     VELK* session = VELK::Current();
-    Roulette* table = TheRoulette();
-    const int32_t me = roulette ? roulette->MySeat() : -1;
-    RoulettePlayer* player = table ? table->GetPlayer(me) : nullptr;
-    if (!session || !player) return "";
+    int64_t shown = 0;
+    if (!session || !RouletteShownBank(shown)) return "";
     char stored[32] = {};
     const int32_t n = session->GetUserGameData(stored, sizeof stored - 1, net::kOnlineBankKey);
-    return std::to_string(player->GetBankDollars()) + "/" + std::to_string(session->GetOnlineBank()) + "/" +
+    return std::to_string(shown / 100) + "/" + std::to_string(session->GetOnlineBank()) + "/" +
            (n > 0 ? std::string(stored, size_t(n)) : std::string("?"));
   }
   return "";
 }
 
 bool ScriptServer(const std::string& request, std::string& why) {
+  if (request.rfind("bots ", 0) == 0) return StartBots(request, why);
+  // "start" may carry the server's pacing and decision time.
   std::istringstream words(request);
   std::string what;
   words >> what;
   std::vector<std::string> extra;
   for (std::string w; words >> w;) extra.push_back(w);
-  if (what == "bots") return extra.size() == 2 ? StartBots(extra[0], extra[1], why) : (why = "bots GAME N", false);
   if (what == "stop") {
     if (g_server <= 0) {
       why = "none is running";
@@ -146,11 +181,13 @@ bool ScriptServer(const std::string& request, std::string& why) {
     why = "one is running already";
     return false;
   }
-  if (ProgramFolder().empty()) {
+  const std::string& path = Startup().programPath;
+  const size_t slash = path.rfind('/');
+  if (slash == std::string::npos) {
     why = "the program's folder is not known";
     return false;
   }
-  const std::string server = ProgramFolder() + "tavlo-tabled";
+  const std::string server = path.substr(0, slash + 1) + "tavlo-tabled";
   char cwd[4096] = {};
   if (!::getcwd(cwd, sizeof cwd)) {
     why = "no working folder";
@@ -192,5 +229,6 @@ bool ScriptServer(const std::string& request, std::string& why) {
     return false;
   }
   Startup().netServer = address;
+  g_address = address;
   return true;
 }

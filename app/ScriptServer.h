@@ -3,19 +3,22 @@
 // folder, listening on 127.0.0.1 at a port of its choosing with a fresh bank
 // store in the working folder. The program's internet play is pointed at it.
 
+#include <cstdint>
 #include <string>
 
 /// "start" (then any "--pace MS" and "--decision-ms MS"): starts it and waits
 /// (a few seconds at most) for its port; "stop": kills it as a crash would,
-/// and its bots; "bots GAME N": N computer players (netbot) at its GAME tables.
+/// and its bots; "bots N GAME": N computer players (netbot) at its GAME tables.
 /// False, with the reason, when that cannot be done.
 bool ScriptServer(const std::string& what, std::string& why);
 /// Kills a server a script left running, and its bots.
 void StopScriptServer();
+/// The person's bank at the online table as shown and as the server's store
+/// holds it (through the session's library); false without an online table.
+bool ScriptOnlineBank(int64_t& shownCents, int64_t& storedDollars, std::string& why);
 /// The figures a script may wait for ("" for a name it does not know):
 /// "roulette-betting" 1 while the online roulette table takes my bets, else 0;
 /// "roulette-spins" the spins the online roulette table has shown and settled;
 /// "roulette-bank" my bank there as shown, as the session keeps it and as the
-/// store committed it ("4950/4950/5000"); "roulette-bank-agrees" 1 when the
-/// three are one.
+/// store committed it ("4950/4950/5000").
 std::string ScriptProbe(const std::string& name);

@@ -54,6 +54,9 @@ class GameVELK : public qorObject {
   virtual void HandleServerMessage(int32_t /*from*/, char /*type*/, const uint8_t* /*payload*/, int32_t /*length*/) {}
   /// Right before the session deletes the client.
   virtual void Detach() = 0;
+  /// What the table waits for from this player now, for scripts: "my-bet",
+  /// "my-turn" or "" (nothing).
+  virtual const char* WaitingFor() const { return ""; }
 
   VELK* GetSession() const { return session_; }
 

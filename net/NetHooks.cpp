@@ -2,6 +2,7 @@
 
 #include "casino/Game.h"
 #include "framework/qorGame.h"
+#include "net/GameVELK.h"
 #include "net/VELK.h"
 
 namespace netplay {
@@ -35,7 +36,10 @@ const char* SessionState() {
   VELK* s = VELK::Current();
   if (!s) return "none";
   if (!s->IsConnected()) return "offline";
-  return s->GetGame() ? "running" : "waiting";
+  GameVELK* client = s->GetGame();
+  if (!client) return "waiting";
+  const char* waiting = client->WaitingFor();
+  return waiting && *waiting ? waiting : "running";
 }
 
 }  // namespace netplay

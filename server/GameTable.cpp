@@ -58,7 +58,7 @@ std::vector<uint8_t> GameTable::CopyFor(int recipient, int32_t subCode, int mark
 
 void GameTable::SendStateEach(uint8_t type, int32_t subCode, int markedSeat) {
   for (int p = 0; p < seatCount_; ++p) {
-    if (!Seated(p)) continue;
+    if (!seats_[p].present) continue;
     const auto copy = CopyFor(p, subCode, markedSeat);
     SendTo(p, type, copy.data(), copy.size(), Captain());
   }
@@ -66,7 +66,7 @@ void GameTable::SendStateEach(uint8_t type, int32_t subCode, int markedSeat) {
 
 void GameTable::SendSeatEach(int seat, int except) {
   for (int p = 0; p < seatCount_; ++p) {
-    if (!Seated(p) || p == except) continue;
+    if (!seats_[p].present || p == except) continue;
     const auto copy = CopyFor(p, 0, -1);
     SendTo(p, net::kSeat, copy.data() + seatsAt_ + size_t(seat) * seatSize_, seatSize_, Captain());
   }
@@ -79,7 +79,7 @@ void GameTable::SendPlayAll(int32_t subCode, int32_t value, uint32_t seatFlags, 
   play.value2 = value2;
   for (int s = 0; s < net::kTableSeats; ++s) play.seats[s] = (seatFlags >> s) & 1u;
   for (int p = 0; p < seatCount_; ++p)
-    if (Seated(p)) SendTo(p, net::kPlay, &play, sizeof play, Captain());
+    if (seats_[p].present) SendTo(p, net::kPlay, &play, sizeof play, Captain());
 }
 
 void GameTable::Later(double steps, std::function<void()> step) {
@@ -149,7 +149,6 @@ void GameTable::OnSeatRecord(int player, const std::vector<uint8_t>& record) {
   if (player >= seatCount_ || record.size() != seatSize_) return RefuseTurn();
   net::SeatHeader theirs;
   std::memcpy(&theirs, record.data(), sizeof theirs);
-  if (theirs.seat != player) return RefuseTurn();
   Seat& seat = seats_[player];
   net::SeatHeader& head = Head(player);
   const bool first = !seat.seatKnown;

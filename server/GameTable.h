@@ -25,7 +25,7 @@
 namespace tabled {
 
 /// What a card a recipient may not see travels as: the client shows a card back.
-inline constexpr uint8_t kHiddenCard = 0xFE;
+inline constexpr uint8_t kHiddenCard = net::kHiddenCard;
 
 class GameTable : public Table {
  public:
@@ -58,12 +58,12 @@ class GameTable : public Table {
   /// The state as `recipient` may see it: `subCode` in the first four bytes,
   /// the update marker on `markedSeat` alone (-1 none), hidden cards masked.
   std::vector<uint8_t> CopyFor(int recipient, int32_t subCode, int markedSeat) const;
-  /// Sends each seated player its own copy, as a table state ('P') or as the
-  /// payload of a play message ('Q').
+  /// Sends each player at the table its own copy, as a table state ('P') or
+  /// as the payload of a play message ('Q').
   void SendStateEach(uint8_t type, int32_t subCode, int markedSeat);
-  /// Sends each seated player its copy of one seat record ('R').
+  /// Sends each player at the table its copy of one seat record ('R').
   void SendSeatEach(int seat, int except = -1);
-  /// A 16-byte play message to every seated player.
+  /// A 16-byte play message to every player at the table.
   void SendPlayAll(int32_t subCode, int32_t value, uint32_t seatFlags, int32_t value2 = 0);
 
   // ---- pacing and decisions ---------------------------------------------------

@@ -6,6 +6,7 @@
 #include "net/proto/Params.h"
 #include "net/proto/Protocol.h"
 #include "server/Server.h"
+#include "server/tables/BlackjackTable.h"
 #include "server/tables/RouletteTable.h"
 
 namespace tabled {
@@ -214,6 +215,7 @@ void LedgerTable::Settled(bool ok, const std::vector<int64_t>& accounts, const s
 
 std::shared_ptr<Table> MakeTable(Server& server, net::GameKind game, int stake, int64_t id) {
   if (game == net::GameKind::kLedger) return std::make_shared<LedgerTable>(server, game, stake, id);
+  if (game == net::GameKind::kBlackjack) return std::make_shared<BlackjackTable>(server, game, stake, id);
   if (game == net::GameKind::kRoulette) return std::make_shared<RouletteTable>(server, game, stake, id);
   return std::make_shared<Table>(server, game, stake, id);
 }

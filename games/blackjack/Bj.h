@@ -19,6 +19,8 @@
 #include "games/blackjack/rules/BjTable.h"
 #include "platform/system/Random.h"
 
+struct BjOnlineSeat;
+struct BjOnlineView;
 class ActionDialog;
 class BjCardCountDialog;
 class BjDoneDialog;
@@ -214,6 +216,11 @@ class Bj : public qorObject {
   bool IsTournamentOver() const;
   void TableTalk(int32_t kind, qorScript* caller);
 
+  // --- online ---------------------------------------------------------------
+  /// Shows the server's table (BjOnline.h) and opens the person's bet or
+  /// action when the server asks for it.
+  void ShowOnline(const BjOnlineView& view);
+
   // --- presentation ---------------------------------------------------------
   /// Cards, totals, plaques and chips of a seat drawn from the rules' state.
   void RefreshSeat(int32_t seat);
@@ -231,6 +238,7 @@ class Bj : public qorObject {
 
  private:
   void ShowChips(int32_t seat);
+  void ShowOnlineSeat(int32_t seat, const BjOnlineSeat& view);
   void ReplaceBrokeComputer(int32_t seat);
   bj::Rules RulesFromRecord() const;
 

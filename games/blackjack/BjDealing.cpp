@@ -15,6 +15,7 @@
 #include "games/blackjack/BjDialogs.h"
 #include "games/blackjack/BjInternal.h"
 #include "games/blackjack/BjScripts.h"
+#include "games/blackjack/BjOnline.h"
 #include "games/blackjack/BlackjackResources.h"
 #include "games/blackjack/rules/BjAdvice.h"
 #include "platform/resources/Prf.h"
@@ -327,6 +328,15 @@ void Bj::ChooseAction(int32_t action) {
   BjRoomScript* script = Script();
   if (!p || !p->IsHuman() || !IsPhase(bj::kPhasePlayersTurns) || script->GetState() != kStateBeginTurn) return;
   if (p->Rules().IsDecided() || !CanAct(action)) return;
+  if (BjOnlineTable* online = TheBjOnline()) {
+    // The table plays the action and tells every seat.
+    EnableActionCommands(false);
+    if (actionDialog_) actionDialog_->Close();
+    p->Rules().SetDecided(true);
+    online->SendAction(action);
+    script->GoTo(kStateNextRound);
+    return;
+  }
   Game* game = casinoroom::TheGame();
   if (game && game->IsTutorialOptionOn() && !hintShown) {
     const int32_t recommended = RecommendedAction(CurrentSeat());

@@ -12,6 +12,7 @@
 #include "platform/sound/Sounder.h"
 #include "games/blackjack/Bj.h"
 #include "games/blackjack/BjDialogs.h"
+#include "games/blackjack/BjOnline.h"
 #include "games/blackjack/BjScripts.h"
 #include "games/blackjack/BlackjackResources.h"
 
@@ -93,6 +94,12 @@ int32_t BjRoom::GetMinimumBet() {
 
 void BjRoom::OnBetPlaced() {
   BjRoomScript* script = bj_ ? bj_->Script() : nullptr;
+  if (BjOnlineTable* online = TheBjOnline(); online && bj_) {
+    // The chips lie on the spot; the table takes the bet and deals.
+    online->SendBet(static_cast<int32_t>(MoneyToCents(bj_->AmountOnTable(bj_->CurrentSeat())) / 100));
+    if (script) script->GoTo(kStateNextRound);
+    return;
+  }
   if (script && script->GetState() == kStateBetting) script->GoTo(kStateNextTurn);
 }
 

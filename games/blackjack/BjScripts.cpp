@@ -1,4 +1,5 @@
 #include "games/blackjack/BjScripts.h"
+#include "games/blackjack/BjOnline.h"
 
 
 #include "casino/CasinoRoom.h"
@@ -100,6 +101,19 @@ void BjRoomScript::EnterState(int32_t state) {
   Bj* bj = B();
   if (!bj) return;
   DebugPrint("Setting next state to: %s [%d]\n", "BjRoomScript", state);
+  if (BjOnlineTable* online = TheBjOnline()) {
+    // Online the server runs the round: the room opens the table, then only
+    // takes the person's bet and actions when the table asks for them.
+    if (state == kStateOpenTable) {
+      bj->OpenTable();
+      online->RoomOpened();
+    } else if (state == kStateBetting) {
+      bj->BeginBetting();
+    } else if (state == kStateBeginTurn) {
+      bj->ShowActionDialog();
+    }
+    return;
+  }
   switch (state) {
     case kStateOpenTable: {
       bj->OpenTable();

@@ -21,20 +21,4 @@ bool SeatBot(NetClient& client, const ConnectRequest& request, int timeoutMs) {
   return true;
 }
 
-int PumpFrames(NetClient& client, const std::function<void(const uint8_t*, size_t)>& onFrame) {
-  int handled = 0;
-  uint8_t buffer[kPeekBufferSize];
-  while (client.CheckForAny() == 0) {
-    for (int p = 0; p < kMaxPlayers; ++p) {
-      const int size = client.Peek(buffer, sizeof buffer, p);
-      if (size < 0) continue;
-      const int got = client.Recv(buffer, sizeof buffer, p);
-      if (got == size) onFrame(buffer, size_t(got));
-      ++handled;
-    }
-  }
-  while (client.NewPlayer() >= 0) client.Activate(client.NewPlayer());
-  return handled;
-}
-
 }  // namespace net

@@ -36,7 +36,7 @@ void LedgerBot::SendBet(int32_t amount) {
 }
 
 int LedgerBot::Pump() {
-  return PumpFrames(client_, [this](const uint8_t* frame, size_t length) { OnFrame(frame, length); });
+  return client_.TakeFrames([this](const uint8_t* frame, size_t length) { OnFrame(frame, length); });
 }
 
 int LedgerBot::PumpWait(int timeoutMs) {

@@ -278,6 +278,22 @@ void NetClient::SendControl(uint8_t type, const std::vector<uint8_t>& params) {
   if (socket_ >= 0 && !frame.empty()) WriteAll(socket_, frame.data(), frame.size());
 }
 
+int NetClient::TakeFrames(const std::function<void(const uint8_t*, size_t)>& take) {
+  int handled = 0;
+  uint8_t buffer[kPeekBufferSize];
+  while (CheckForAny() == 0) {
+    for (int p = 0; p < kMaxPlayers; ++p) {
+      const int size = Peek(buffer, sizeof buffer, p);
+      if (size < 0) continue;
+      const int got = Recv(buffer, sizeof buffer, p);
+      if (got == size) take(buffer, size_t(got));
+      ++handled;
+    }
+  }
+  while (NewPlayer() >= 0) Activate(NewPlayer());
+  return handled;
+}
+
 int NetClient::CheckForAny() {
   RunCallbacks();
   std::lock_guard lock(mutex_);

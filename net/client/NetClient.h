@@ -85,6 +85,9 @@ class NetClient {
   std::vector<uint8_t> WaitControl(uint8_t type, int timeoutMs);
   /// Waits until a frame from any player is queued or the connection ends.
   bool WaitForFrame(int timeoutMs);
+  /// Hands every whole frame waiting, player by player as the program reads
+  /// them, to `take`, then takes in the players waiting to join; how many.
+  int TakeFrames(const std::function<void(const uint8_t* frame, size_t length)>& take);
   /// Frames the library refused from the server (wrong size or type).
   int64_t RefusedFromServer();
 

@@ -76,7 +76,7 @@ void RouletteBot::SendBet(int32_t area, int32_t amount) {
 }
 
 int RouletteBot::Pump() {
-  return PumpFrames(client_, [this](const uint8_t* frame, size_t length) { OnFrame(frame, length); });
+  return client_.TakeFrames([this](const uint8_t* frame, size_t length) { OnFrame(frame, length); });
 }
 
 int RouletteBot::PumpWait(int timeoutMs) {

@@ -16,6 +16,8 @@ inline constexpr int kPokerSeats = 8;
 inline constexpr int kMaxPlayers = 8;
 inline constexpr size_t kNameSize = 16;
 inline constexpr int32_t kNoBank = -1;
+/// A card a recipient may not see yet travels as this byte (a card back).
+inline constexpr uint8_t kHiddenCard = 0xFE;
 
 /// The start every seat record shares.
 struct SeatHeader {

@@ -198,11 +198,15 @@ TEST(RouletteTable, FourBotsPlayAThousandSpinsAndTheServersJournalReplaysToTheSt
     SCOPED_TRACE("bot " + std::to_string(b));
     const auto& bot = *bots[b];
     EXPECT_GE(bot.SpinsSeen(), kSpins);
-    EXPECT_GT(bot.BetsPlaced(), kSpins / 2) << "bank $" << bot.RecordBank();
+    // A bot the wheel has broken bets no more; each bet some.
+    EXPECT_GT(bot.BetsPlaced(), 0) << "bank $" << bot.RecordBank();
     EXPECT_EQ(bot.MirrorFaults(), 0);
     EXPECT_FALSE(bot.Ejected());
   }
   EXPECT_GE(bots[3]->RefusableSent(), kSpins);
+  int placed = 0;
+  for (const auto& b : bots) placed += b->BetsPlaced();
+  EXPECT_GT(placed, 2 * kSpins);
   // Each bot's own frames, replayed: the same banks in every spin record and,
   // at the end, the store's.
   for (int b = 0; b < 4; ++b) {

@@ -328,13 +328,16 @@ bool ScriptDriver::Load(const std::string& text, const std::string& fileName, st
       if (!c.args.empty()) return bad(c.verb + " takes nothing");
     } else if (c.verb == "server") {
       const std::string what = c.args.empty() ? "" : c.args[0];
-      bool fits = (what == "stop" && c.args.size() == 1) || (what == "bots" && c.args.size() == 3 && ints(2, 1));
+      bool fits = (what == "stop" && c.args.size() == 1) ||
+                  (what == "bots" && c.args.size() == 3 && ints(1, 1) && IntOf(c.args[1]) >= 1 && IntOf(c.args[1]) <= 7);
       if (what == "start" && c.args.size() % 2 == 1) {
         fits = true;
         for (size_t i = 1; i + 1 < c.args.size(); i += 2)
           fits = fits && (c.args[i] == "--pace" || c.args[i] == "--decision-ms") && ints(i + 1, 1);
       }
-      if (!fits) return bad("expected start [--pace MS] [--decision-ms MS], stop or bots GAME N");
+      if (!fits) return bad("expected start [--pace MS] [--decision-ms MS], stop or bots N GAME");
+    } else if (c.verb == "expect-online-bank") {
+      if (!c.args.empty()) return bad("expect-online-bank takes nothing");
     } else if (c.verb == "wait-probe") {
       if (c.args.size() != 3 || !ints(2, 1) || IntOf(c.args[2]) < 1) return bad("expected NAME VALUE TICKS");
     } else if (c.verb == "wait-room") {
@@ -342,8 +345,8 @@ bool ScriptDriver::Load(const std::string& text, const std::string& fileName, st
     } else if (c.verb == "wait-session") {
       const std::string s = c.args.empty() ? "" : c.args[0];
       if (c.args.size() != 2 || !ints(1, 1) || IntOf(c.args[1]) < 1 ||
-          (s != "none" && s != "offline" && s != "waiting" && s != "running")) {
-        return bad("expected none|offline|waiting|running TICKS");
+          (s != "none" && s != "offline" && s != "waiting" && s != "running" && s != "my-bet" && s != "my-turn")) {
+        return bad("expected none|offline|waiting|running|my-bet|my-turn TICKS");
       }
     } else {
       return bad("unknown command '" + c.verb + "'");
@@ -458,6 +461,14 @@ void ScriptDriver::Execute(const Command& c, uint64_t nowMs, MessageQueue& queue
     std::string what, why;
     for (const std::string& a : c.args) what += (what.empty() ? "" : " ") + a;
     if (!hooks_.server || !hooks_.server(what, why)) Fail(c, "cannot " + what + " the server: " + why);
+  } else if (c.verb == "expect-online-bank") {
+    int64_t shown = 0, stored = 0;
+    std::string why;
+    if (!hooks_.onlineBank || !hooks_.onlineBank(shown, stored, why)) {
+      Fail(c, "no online bank: " + why);
+    } else if (shown / 100 != stored) {
+      Fail(c, "the table shows " + DollarText(shown) + " but the store holds " + DollarText(stored * 100));
+    }
   } else if (c.verb == "wait-room" || c.verb == "wait-session" || c.verb == "wait-probe") {
     if (!Holds(c)) {
       waiting_ = &c;

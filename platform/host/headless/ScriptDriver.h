@@ -75,8 +75,13 @@ struct ScriptHooks {
   /// ("stop") the script's table server, or starts computer players at its
   /// tables ("bots GAME N"); false (with the reason in the text) when it cannot.
   std::function<bool(const std::string& what, std::string& why)> server;
-  /// The internet session's state: "none", "offline", "waiting" or "running".
+  /// The internet session's state: "none", "offline", "waiting" or "running",
+  /// or while a table waits for the person: "my-bet" or "my-turn".
   std::function<std::string()> sessionState;
+  /// The person's bank at the online table as the screen shows it (cents) and
+  /// as the server's store holds it (dollars); false (with the reason) when
+  /// there is no online table.
+  std::function<bool(int64_t& shownCents, int64_t& storedDollars, std::string& why)> onlineBank;
   /// A named figure of the running program ("" for a name it does not know),
   /// for scripts that wait for the program to reach a point.
   std::function<std::string(const std::string& name)> probe;

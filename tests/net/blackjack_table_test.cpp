@@ -1,0 +1,399 @@
+// The blackjack table through the real server: four bots play a thousand
+// rounds with the money on the store constant at every audit and each bot's
+// bank the store's, no player ever shown a card before the message that deals
+// it; the seat record's bank and version are the server's; a player who stops
+// answering is answered for and stood up; a client gone mid-round leaves the
+// others playing.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <atomic>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "net/client/BlackjackBot.h"
+#include "net/proto/BlackjackPlay.h"
+#include "net/proto/Frame.h"
+#include "net/proto/Params.h"
+#include "net_support.h"
+#include "server/GameTable.h"
+#include "server/store/BankStore.h"
+#include "tests/net/frame_audit.h"
+#include "tests/net/store_audit.h"
+
+namespace {
+
+namespace bp = net::bjplay;
+using nettest::WaitFor;
+
+std::vector<std::unique_ptr<net::BlackjackBot>> StartBots(uint16_t port, int count, const char* prefix) {
+  std::vector<std::unique_ptr<net::BlackjackBot>> bots;
+  for (int b = 0; b < count; ++b) {
+    net::ConnectRequest r;
+    r.port = port;
+    r.user = std::string(prefix) + std::to_string(b);
+    bots.push_back(std::make_unique<net::BlackjackBot>(r, 4321u + b));
+    EXPECT_TRUE(bots.back()->Start(20'000)) << bots.back()->Client().StatusText();
+  }
+  return bots;
+}
+
+struct Players {
+  std::atomic<bool> stop{false};
+  std::vector<std::thread> threads;
+  ~Players() { Join(); }
+  void Join() {
+    stop = true;
+    for (auto& t : threads) t.join();
+    threads.clear();
+  }
+};
+
+net::NetClient* Auditor(uint16_t port) {
+  auto* c = new net::NetClient();
+  net::ConnectRequest r;
+  r.port = port;
+  r.user = "Auditor";
+  r.game = net::GameKind::kLedger;
+  r.stake = 3;
+  EXPECT_TRUE(c->Connect(r));
+  return c;
+}
+
+int ShownFrom(const net::BlackjackTableState& t, int from) {
+  int n = 0;
+  for (int i = from; i < net::kShoeCards; ++i) n += nettest::IsShownCard(t.shoe[i]) ? 1 : 0;
+  return n;
+}
+
+/// Every card each player was sent, in order: a card of the shoe beyond the
+/// next index only in the state right before the message that deals it, no
+/// more of them than that message can deal, and the hole card (in the
+/// dealer's hand or in the shoe) only from the dealer's turn on. Returns the
+/// problems found, and counts the checks made.
+std::vector<std::string> AuditBlackjackFrames(const nettest::FrameLogByRecipient& log, int* statesChecked) {
+  std::vector<std::string> problems;
+  for (const auto& [who, frames] : log) {
+    bool holeOpen = false;
+    int holePlace = -1;
+    int lastNext = 0;
+    for (size_t i = 0; i < frames.size(); ++i) {
+      const auto& f = frames[i];
+      const bool state = f.payload.size() == sizeof(net::BlackjackTableState) &&
+                         (f.type == net::kTableState || f.type == net::kPlay);
+      const bool play = f.type == net::kPlay && f.payload.size() == sizeof(net::PlayMessage);
+      const std::string where = "table " + std::to_string(who.first) + " player " + std::to_string(who.second) +
+                                " frame " + std::to_string(i);
+      if (play) {
+        net::PlayMessage p;
+        std::memcpy(&p, f.payload.data(), sizeof p);
+        if (p.subCode == bp::kResetRound) holeOpen = false, holePlace = -1;
+        if (p.subCode == bp::kRequestAction && p.value) holeOpen = true;
+        if (p.subCode == bp::kRequestDeal) {
+          int players = 0;
+          for (int s = 0; s < 4; ++s) players += p.seats[s] == 1;
+          holePlace = lastNext + players;
+        }
+        continue;
+      }
+      if (!state) continue;
+      ++*statesChecked;
+      net::BlackjackTableState t;
+      std::memcpy(&t, f.payload.data(), sizeof t);
+      lastNext = t.nextCard;
+      // What the next frame deals, if it deals.
+      int canDeal = 0;
+      bool dealerTurn = false;
+      if (f.type == net::kTableState && i + 1 < frames.size() && frames[i + 1].type == net::kPlay &&
+          frames[i + 1].payload.size() == sizeof(net::PlayMessage)) {
+        net::PlayMessage next;
+        std::memcpy(&next, frames[i + 1].payload.data(), sizeof next);
+        if (next.subCode == bp::kRequestDeal) canDeal = 10;
+        if (next.subCode == bp::kAction) canDeal = 2;
+        if (next.subCode == bp::kRequestAction && next.value) canDeal = 15, dealerTurn = true;
+      }
+      const int ahead = ShownFrom(t, t.nextCard);
+      if (ahead > canDeal) problems.push_back(where + ": " + std::to_string(ahead) + " cards to come shown");
+      const bool holeMayShow = holeOpen || dealerTurn;
+      if (nettest::IsShownCard(t.dealer[0]) && !holeMayShow) problems.push_back(where + ": the hole card shown");
+      if (holePlace >= 0 && holePlace < t.nextCard && nettest::IsShownCard(t.shoe[holePlace]) && !holeMayShow)
+        problems.push_back(where + ": the hole card shown in the shoe");
+    }
+  }
+  return problems;
+}
+
+nettest::LoggedFrame StateFrame(uint8_t type, const net::BlackjackTableState& t) {
+  nettest::LoggedFrame f;
+  f.type = type;
+  f.payload.resize(sizeof t);
+  std::memcpy(f.payload.data(), &t, sizeof t);
+  return f;
+}
+nettest::LoggedFrame PlayFrame(int32_t subCode, int32_t value, uint8_t seat0) {
+  net::PlayMessage p{subCode, value, 0, {seat0, 0, 0, 0}};
+  nettest::LoggedFrame f;
+  f.type = net::kPlay;
+  f.payload.resize(sizeof p);
+  std::memcpy(f.payload.data(), &p, sizeof p);
+  return f;
+}
+
+TEST(BlackjackFrameAudit, FindsAWholeShoeAHoleCardAndCardsShownAMessageEarly) {
+  net::BlackjackTableState hidden{};
+  std::memset(hidden.shoe, tabled::kHiddenCard, sizeof hidden.shoe);
+  net::BlackjackTableState whole = hidden;
+  for (int i = 0; i < net::kShoeCards; ++i) whole.shoe[i] = 0x11 + i % 12;
+  net::BlackjackTableState dealt = hidden;  // the deal's four cards shown, the hole among them
+  for (int i = 0; i < 4; ++i) dealt.shoe[i] = 0x19;
+  net::BlackjackTableState afterDeal = dealt;
+  afterDeal.nextCard = 4;
+  afterDeal.dealer[0] = tabled::kHiddenCard;
+  afterDeal.dealer[1] = 0x19;
+  net::BlackjackTableState holeInShoe = afterDeal;
+  net::BlackjackTableState holeInHand = afterDeal;
+  holeInHand.shoe[1] = tabled::kHiddenCard;
+  holeInHand.dealer[0] = 0x19;
+  afterDeal.shoe[1] = tabled::kHiddenCard;
+  net::BlackjackTableState oneAhead = afterDeal;
+  oneAhead.shoe[4] = 0x12;
+  struct Case {
+    const char* what;
+    std::vector<nettest::LoggedFrame> frames;
+    size_t problems;
+  };
+  const Case cases[] = {
+      {"the cards of a deal, shown just before it", {StateFrame(net::kTableState, dealt), PlayFrame(3, 0, 1),
+                                                     StateFrame(net::kTableState, afterDeal)}, 0},
+      {"the whole shoe", {StateFrame(net::kTableState, whole), PlayFrame(3, 0, 1)}, 1},
+      {"the hole card in the dealer's hand", {StateFrame(net::kTableState, dealt), PlayFrame(3, 0, 1),
+                                              StateFrame(net::kTableState, holeInHand)}, 1},
+      {"the hole card in the shoe", {StateFrame(net::kTableState, dealt), PlayFrame(3, 0, 1),
+                                     StateFrame(net::kTableState, holeInShoe)}, 1},
+      {"the hole card at the dealer's turn", {StateFrame(net::kTableState, dealt), PlayFrame(3, 0, 1),
+                                              StateFrame(net::kTableState, holeInHand), PlayFrame(6, 1, 0)}, 0},
+      {"a card a message early", {StateFrame(net::kTableState, oneAhead), PlayFrame(6, 0, 1)}, 1},
+      {"a card to come in a showdown", {StateFrame(net::kPlay, oneAhead)}, 1},
+  };
+  for (const Case& c : cases) {
+    nettest::FrameLogByRecipient log;
+    log[{1, 0}] = c.frames;
+    int states = 0;
+    EXPECT_EQ(AuditBlackjackFrames(log, &states).size(), c.problems) << c.what;
+  }
+}
+
+TEST(BlackjackTable, FourBotsPlayAThousandRoundsMoneyConservedAndNoCardShownEarly) {
+  nettest::TempFolder folder;
+  const std::string db = folder.Path() + "/bank.db";
+  const std::string frames = folder.Path() + "/frames.log";
+  nettest::ServerProcess server;
+  std::string why;
+  // The held bots at the end are answered for after two seconds.
+  ASSERT_TRUE(server.Start(db, {"--pace", "0", "--decision-ms", "2000", "--frame-log", frames}, &why)) << why;
+  auto bots = StartBots(server.Port(), 4, "Bjk");
+  constexpr int kRounds = 1000;
+  Players players;
+  for (auto& b : bots)
+    players.threads.emplace_back([&, bot = b.get()] {
+      const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(10);
+      while (!players.stop && bot->RoundsSettled() < kRounds && std::chrono::steady_clock::now() < deadline)
+        bot->PumpWait(50);
+      // Then it answers nothing more and waits for a bet request: no round
+      // of its settles after that, so its bank is final.
+      bot->Hold(true);
+      const int asked = bot->BetRequests();
+      while (!players.stop && bot->BetRequests() == asked && std::chrono::steady_clock::now() < deadline)
+        bot->PumpWait(50);
+    });
+  std::unique_ptr<net::NetClient> auditor(Auditor(server.Port()));
+  int audits = 0;
+  for (bool done = false; !done;) {
+    const int next = bots[0]->RoundsSettled() + 10;
+    WaitFor([&] { return bots[0]->RoundsSettled() >= next || bots[0]->RoundsSettled() >= kRounds; }, 60'000);
+    done = true;
+    for (auto& b : bots) done = done && (b->RoundsSettled() >= kRounds || b->Lost());
+    const auto a = nettest::AuditStore(*auditor);
+    ASSERT_TRUE(a.ok);
+    ASSERT_EQ(a.total, tabled::kHouseFloatCents) << "after " << audits << " audits";
+    ASSERT_TRUE(a.agrees);
+    ++audits;
+  }
+  players.Join();
+  EXPECT_GT(audits, 10);
+  ASSERT_EQ(nettest::AuditStore(*auditor).total, tabled::kHouseFloatCents);
+  int doubles = 0, splits = 0, surrenders = 0;
+  for (auto& b : bots) {
+    EXPECT_GE(b->RoundsSettled(), kRounds);
+    EXPECT_FALSE(b->Ejected());
+    EXPECT_EQ(b->MirrorMismatches(), 0) << "a replay dealt other cards than the server";
+    EXPECT_EQ(b->CardsShownEarly(), 0);
+    EXPECT_EQ(nettest::QueryStoreInt(db, "SELECT cents FROM accounts WHERE name = 'Bjk" +
+                                             std::to_string(&b - &bots[0]) + "'"),
+              b->BankCents())
+        << "each bot's bank is the store's";
+    doubles += b->Doubles(), splits += b->Splits(), surrenders += b->Surrenders();
+  }
+  EXPECT_GT(doubles, 0);
+  EXPECT_GT(splits, 0);
+  EXPECT_GT(surrenders, 0);
+  EXPECT_EQ(nettest::QueryStoreInt(db, "SELECT COUNT(*) FROM (SELECT round_id FROM entries GROUP BY round_id "
+                                       "HAVING SUM(delta) <> 0 AND round_id > 1)"),
+            0)
+      << "every round's entries, the house's with them, sum to nothing";
+  nettest::FrameLogByRecipient log;
+  ASSERT_TRUE(nettest::ReadFrameLog(frames, &log, &why)) << why;
+  int states = 0;
+  const auto problems = AuditBlackjackFrames(log, &states);
+  EXPECT_GT(states, 4 * kRounds * 3);
+  EXPECT_TRUE(problems.empty()) << problems.size() << " problems, the first: " << problems.front();
+}
+
+/// A table state frame of the blackjack table, as a raw client reads it.
+bool NextState(net::NetClient& c, net::BlackjackTableState* out, int timeoutMs) {
+  uint8_t buffer[net::kPeekBufferSize];
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  while (std::chrono::steady_clock::now() < deadline) {
+    c.WaitForFrame(20);
+    while (c.CheckForAny() == 0) {
+      for (int p = 0; p < net::kMaxPlayers; ++p) {
+        const int size = c.Peek(buffer, sizeof buffer, p);
+        if (size < 0) continue;
+        const int got = c.Recv(buffer, sizeof buffer, p);
+        if (got == int(net::kFrameHeaderSize + sizeof *out) && buffer[net::kTypeOffset] == net::kTableState) {
+          std::memcpy(out, buffer + net::kFrameHeaderSize, sizeof *out);
+          return true;
+        }
+      }
+    }
+  }
+  return false;
+}
+
+TEST(BlackjackTable, TheSeatRecordsBankAndVersionAreTheServersAndAPartialBankIsCheckedAgainstTheStore) {
+  nettest::TempFolder folder;
+  nettest::ServerProcess server;
+  std::string why;
+  ASSERT_TRUE(server.Start(folder.Path() + "/bank.db", {"--decision-ms", "600000"}, &why)) << why;
+  net::NetClient c;
+  net::ConnectRequest r;
+  r.port = server.Port();
+  r.user = "Claimer";
+  r.game = net::GameKind::kBlackjack;
+  ASSERT_TRUE(c.Connect(r));
+  ASSERT_TRUE(WaitFor([&] { return c.Status() > 0 && c.MyNumber() >= 0; }, 10'000));
+  c.SaveData(net::kOnlineBankKey, "5000", 4);
+  ASSERT_TRUE(WaitFor([&] { return c.BankCents() >= 0; }, 10'000));
+  auto send = [&](uint8_t type, const void* p, size_t n) {
+    const auto f = net::EncodeFrame(type, p, n, '2');
+    ASSERT_TRUE(c.SendFrame(f.data(), f.size()));
+  };
+  net::BlackjackSeatRecord mine{};
+  mine.head.seat = static_cast<int8_t>(c.MyNumber());
+  mine.head.version = 50;
+  mine.head.character = 200;
+  std::snprintf(mine.head.name, sizeof mine.head.name, "Someone Else");
+  mine.bank = 999'999;
+  mine.bet = 77;
+  send(net::kMySeat, &mine, sizeof mine);
+  net::BlackjackTableState t;
+  ASSERT_TRUE(NextState(c, &t, 10'000));
+  const auto& seat = t.seats[c.MyNumber()];
+  EXPECT_EQ(seat.bank, 5000) << "the stored bank, not the claim";
+  EXPECT_EQ(seat.head.version, 10);
+  EXPECT_EQ(seat.head.character, 45);
+  EXPECT_STREQ(seat.head.name, "Claimer");
+  EXPECT_EQ(seat.bet, 0);
+  EXPECT_EQ(seat.head.updateMarker, 1);
+  // The cards to come are the hidden code.
+  for (int i = 0; i < net::kShoeCards; ++i) ASSERT_EQ(t.shoe[i], tabled::kHiddenCard) << i;
+
+  // A partial bank over the stored bank is refused; one under it taken.
+  auto refusals = [&] {
+    c.SendControl(net::kServerStats, net::ParamBuilder().Payload());
+    const auto s = c.WaitControl(net::kServerStats, 10'000);
+    return std::stoll("0" + net::GetStringParameter(s.data(), s.size(), "OUTOFTURN"));
+  };
+  long long before = refusals();
+  // A seat without a bank is asked nothing. Every program answers a request
+  // with "nothing", asked or not: from it that is no fault; a bet is refused.
+  net::NetClient pauper;
+  r.user = "Pauper";
+  ASSERT_TRUE(pauper.Connect(r));
+  ASSERT_TRUE(WaitFor([&] { return pauper.Status() > 0 && pauper.MyNumber() >= 0; }, 10'000));
+  net::BlackjackSeatRecord theirs{};
+  theirs.head.seat = static_cast<int8_t>(pauper.MyNumber());
+  theirs.head.version = 1;
+  auto sendAs = [&](net::NetClient& who, uint8_t type, const void* p, size_t n) {
+    const auto f = net::EncodeFrame(type, p, n, '2');
+    ASSERT_TRUE(who.SendFrame(f.data(), f.size()));
+  };
+  sendAs(pauper, net::kMySeat, &theirs, sizeof theirs);
+  net::PlayMessage nothing{bp::kInsurance, 0, 0, {}};
+  sendAs(pauper, net::kMyPlay, &nothing, sizeof nothing);
+  nothing.subCode = bp::kBet;
+  sendAs(pauper, net::kMyPlay, &nothing, sizeof nothing);
+  net::PlayMessage bet{bp::kBet, 25, 0, {}};
+  sendAs(pauper, net::kMyPlay, &bet, sizeof bet);
+  EXPECT_TRUE(WaitFor([&] { return refusals() >= before + 1; }, 10'000));
+  EXPECT_EQ(refusals(), before + 1) << "only the bet";
+  before = refusals();
+  net::PlayMessage partial{net::kSubPartialBank, 5001, 0, {}};
+  send(net::kMyPlay, &partial, sizeof partial);
+  EXPECT_TRUE(WaitFor([&] { return refusals() == before + 1; }, 10'000));
+  partial.value = 1200;
+  send(net::kMyPlay, &partial, sizeof partial);
+  mine.head.version = 1;
+  send(net::kMySeat, &mine, sizeof mine);  // the table answers with the state
+  ASSERT_TRUE(NextState(c, &t, 10'000));
+  EXPECT_EQ(t.seats[c.MyNumber()].bank, 1200);
+  EXPECT_EQ(t.seats[c.MyNumber()].partialBank, 1);
+  EXPECT_EQ(refusals(), before + 1);
+}
+
+TEST(BlackjackTable, ASeatThatStopsAnsweringIsAnsweredForThenStoodUpAndAClientGoneMidRoundLeavesTheOthersPlaying) {
+  nettest::TempFolder folder;
+  const std::string db = folder.Path() + "/bank.db";
+  nettest::ServerProcess server;
+  std::string why;
+  ASSERT_TRUE(server.Start(db, {"--pace", "0", "--decision-ms", "300"}, &why)) << why;
+  auto bots = StartBots(server.Port(), 4, "Gon");
+  auto pumpAll = [&] {
+    for (auto& b : bots)
+      if (b) b->Pump();
+  };
+  ASSERT_TRUE(WaitFor([&] {
+    pumpAll();
+    return bots[0]->RoundsSettled() >= 20;
+  }, 120'000));
+  // Seat 3 stops answering: the table bets nothing for it, three times, then
+  // stands it up; the others play on.
+  bots[3]->Hold(true);
+  EXPECT_TRUE(WaitFor([&] {
+    pumpAll();
+    return bots[3]->Ejected();
+  }, 60'000));
+  // Seat 1's program is gone mid-round (its connection drops at once).
+  const int at = bots[0]->RoundsSettled();
+  ASSERT_TRUE(WaitFor([&] {
+    pumpAll();
+    return bots[1]->BetRequests() > 0 && bots[0]->RoundsSettled() > at;
+  }, 60'000));
+  bots[1]->Client().Close();
+  const int rounds = bots[0]->RoundsSettled();
+  EXPECT_TRUE(WaitFor([&] {
+    pumpAll();
+    return bots[0]->RoundsSettled() >= rounds + 30 && bots[2]->RoundsSettled() >= rounds + 30;
+  }, 120'000));
+  std::unique_ptr<net::NetClient> auditor(Auditor(server.Port()));
+  const auto a = nettest::AuditStore(*auditor);
+  EXPECT_TRUE(a.ok);
+  EXPECT_EQ(a.total, tabled::kHouseFloatCents);
+  EXPECT_TRUE(a.agrees);
+}
+
+}  // namespace

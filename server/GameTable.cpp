@@ -233,7 +233,7 @@ void GameTable::Settle(int32_t round, const std::vector<std::pair<int, int64_t>>
   }
   auto self = std::static_pointer_cast<GameTable>(shared_from_this());
   if (entries.empty()) {
-    return asio::post(strand_, [done = std::move(done)] { done(true); });
+    return asio::post(strand_, [self, done = std::move(done)] { done(true); });
   }
   const std::string name = Option() + " #" + std::to_string(id_);
   server_.Writer().Submit<std::pair<bool, std::vector<int64_t>>>(

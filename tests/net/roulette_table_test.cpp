@@ -6,6 +6,7 @@
 // refused bets moved nothing.
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sqlite3.h>
 
 #include <atomic>
@@ -231,6 +232,53 @@ TEST(RouletteTable, FourBotsPlayAThousandSpinsAndTheServersJournalReplaysToTheSt
       EXPECT_EQ(MoneyToCents(replay.banks[seat].GetMoney()), stored) << "seat " << seat;
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RouletteTable, EveryPlayerGoneInTheMiddleOfBettingLeavesTheServerPlaying) {
+  nettest::TempFolder folder;
+  nettest::ServerProcess server;
+  std::string why;
+  ASSERT_TRUE(server.Start(folder.Path() + "/bank.db", {"--pace", "0"}, &why)) << why;
+  auto seat = [&](const std::string& name) {
+    net::ConnectRequest r;
+    r.port = server.Port();
+    r.user = name;
+    auto bot = std::make_unique<net::RouletteBot>(r, 5u);
+    EXPECT_TRUE(bot->Start(20'000)) << bot->Client().StatusText();
+    return bot;
+  };
+  for (int round = 0; round < 3; ++round) {
+    // Two players bet a few spins, then both are asked and both vanish.
+    auto a = seat("Gone" + std::to_string(2 * round));
+    auto b = seat("Gone" + std::to_string(2 * round + 1));
+    ASSERT_TRUE(WaitFor([&] {
+      a->Pump();
+      b->Pump();
+      return a->SpinsSeen() >= 3;
+    }, 60'000));
+    a->Hold(true);
+    b->Hold(true);
+    const int asked = a->BetRequests();
+    ASSERT_TRUE(WaitFor([&] {
+      a->Pump();
+      b->Pump();
+      return a->BetRequests() > asked;
+    }, 60'000));
+    a->Client().Close();
+    b->Client().Close();
+  }
+  // The table emptied with no stake settles nothing; the server still seats
+  // and plays.
+  auto c = seat("Later");
+  ASSERT_TRUE(WaitFor([&] {
+    c->Pump();
+    return c->SpinsSeen() >= 2;
+  }, 60'000));
+  EXPECT_EQ(::kill(server.Pid(), 0), 0) << "the server is still running";
 }
 
 }  // namespace

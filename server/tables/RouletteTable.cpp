@@ -24,8 +24,10 @@ void RouletteTable::OnSeated(int) {
 void RouletteTable::OpenSpin() {
   uint32_t asked = 0;
   std::array<bool, net::kTableSeats> flags{};
+  // A seat that cannot cover the least bet is not asked; with nobody to ask
+  // the table waits for a bank to change.
   for (int s = 0; s < Seats(); ++s) {
-    if (!Seated(s)) continue;
+    if (!Seated(s) || MoneyCents(s) < int64_t(MinBet()) * 100) continue;
     asked |= 1u << s;
     flags[s] = true;
   }
@@ -89,6 +91,11 @@ void RouletteTable::Spun(const RouletteSettlement& settlement, bool ok) {
   SendStateEach(net::kPlay, kRouletteSpin, -1);
   // The next spin opens once the players' programs have shown this one.
   Later(kStepsAfterSpin, [this] { OpenSpin(); });
+}
+
+void RouletteTable::OnBankChanged(int player) {
+  GameTable::OnBankChanged(player);
+  OnSeated(player);
 }
 
 void RouletteTable::OnSeatLeaving(int player) {

@@ -1,10 +1,11 @@
 #pragma once
 // The roulette table at the server: four seats round one wheel. Each spin the
-// table clears the layout, asks every seated player for bets for the spin
-// timer, announces each bet, change and take-back it accepts (every bet
-// message is checked by the round and a refused one moves nothing), spins the
-// wheel from the cryptographic generator once everyone is done or the timer
-// runs out, settles the spin in the bank store as one transaction and sends
+// table clears the layout, asks every seated player who can cover the least
+// bet for bets for the spin timer, announces each bet, change and take-back it
+// accepts (every bet message is checked by the round and a refused one moves
+// nothing), spins the wheel from the cryptographic generator once everyone is
+// done or the timer runs out, settles the spin in the bank store as one
+// transaction and sends
 // the whole table state with the new number, what each slot pays and the
 // banks. The steps are paced for the players' programs (--pace).
 
@@ -34,6 +35,8 @@ class RouletteTable final : public GameTable {
   void OnGamePlay(int player, const net::PlayMessage& play, const std::vector<uint8_t>& bytes) override;
   void OnSeated(int player) override;
   void OnSeatLeaving(int player) override;
+  /// A bank filled while the table waits for someone with money opens a spin.
+  void OnBankChanged(int player) override;
   bool CanChangeMoney(int seat) const override;
   void OnBankWritten(int seat, int64_t cents) override;
   void ClearSeatFields(int seat) override;

@@ -147,6 +147,15 @@ std::string ScriptProbe(const std::string& name) {
     return me >= 0 && roulette->Phase() == 1 && !roulette->Table().seats[me].head.didIt ? "1" : "0";
   }
   if (name == "roulette-spins") return std::to_string(roulette ? roulette->SpinsSettled() : 0);
+  if (name == "roulette-asked" || name == "roulette-done") {
+    // Seats asked for bets this spin, and those of them done betting.
+    int n = 0;
+    for (int s = 0; roulette && roulette->Phase() == 1 && s < net::kTableSeats; ++s) {
+      const auto& head = roulette->Table().seats[s].head;
+      n += name == "roulette-asked" ? head.doIt != 0 : head.doIt && head.didIt;
+    }
+    return std::to_string(n);
+  }
   if (name == "roulette-bank") {
     // My bank as the table shows it, as the session keeps it and as the
     // server's store last committed it, in dollars.

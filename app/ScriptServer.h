@@ -19,6 +19,8 @@ bool ScriptOnlineBank(int64_t& shownCents, int64_t& storedDollars, std::string& 
 /// The figures a script may wait for ("" for a name it does not know):
 /// "roulette-betting" 1 while the online roulette table takes my bets, else 0;
 /// "roulette-spins" the spins the online roulette table has shown and settled;
+/// "roulette-asked" and "roulette-done" the seats asked for bets this spin and
+/// those of them done;
 /// "roulette-bank" my bank there as shown, as the session keeps it and as the
 /// store committed it ("4950/4950/5000").
 std::string ScriptProbe(const std::string& name);

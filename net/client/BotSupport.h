@@ -7,7 +7,8 @@
 namespace net {
 
 /// Connects and waits at most `timeoutMs` for the seat; opens the account
-/// with the house's fill when it is new. False when no seat was given.
+/// with the house's fill when it is new and waits for it to be filled. False
+/// when no seat was given or the account stayed empty.
 bool SeatBot(NetClient& client, const ConnectRequest& request, int timeoutMs);
 
 }  // namespace net

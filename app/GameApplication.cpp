@@ -10,6 +10,7 @@
 #include "games/keno/KenoRoom.h"
 #include "games/keno/KenoTicketsDialog.h"
 #include "games/paigow/net/PaigowVELK.h"
+#include "games/roulette/net/RouletteVELK.h"
 #include "net/NetHooks.h"
 #include "net/RoomVELK.h"
 #include "netpoker/online/PokerVELK.h"
@@ -45,10 +46,12 @@ void InstallShellHooks() {
   SetNetworkGameCreator("Blackjack", &BlackjackVELK::Make);
   SetNetworkGameCreator("Craps", &CrapsVELK::Make);
   SetNetworkGameCreator("Pai Gow", &PaigowVELK::Make);
+  SetNetworkGameCreator("Roulette", &RouletteVELK::Make);
   for (const char* poker : kPokerGames) SetNetworkGameCreator(poker, &PokerVELK::Make);
 }
 
 void RemoveShellHooks() {
+  SetNetworkGameCreator("Roulette", nullptr);
   SetNetworkGameCreator("Blackjack", nullptr);
   SetNetworkGameCreator("Craps", nullptr);
   SetNetworkGameCreator("Pai Gow", nullptr);

@@ -172,7 +172,7 @@ int main(int argc, char** argv) {
           },
           [](const std::string& name, int dollars) { return SeatScriptedPlayer(name, dollars); },
           [](uint32_t seed) { ApplicationRandom().Seed(seed); }, SavedBankOf, ReadScriptPicture, &ScriptServer,
-          [] { return std::string(netplay::SessionState()); }, &ScriptOnlineBank});
+          [] { return std::string(netplay::SessionState()); }, &ScriptOnlineBank, &ScriptProbe});
     }
     headlessHost = h.get();
     host::Host::Install(std::move(h));

@@ -13,11 +13,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <sstream>
 #include <vector>
 
 #include "games/blackjack/net/BlackjackVELK.h"
 #include "games/craps/net/CrapsVELK.h"
 #include "netpoker/online/PokerVELK.h"
+#include "games/roulette/Roulette.h"
+#include "games/roulette/net/RouletteVELK.h"
 #include "net/VELK.h"
 #include "net/proto/LibraryApi.h"
 #include "platform/system/StartupValues.h"
@@ -122,6 +125,20 @@ bool StartBots(const std::string& what, std::string& why) {
   return ok;
 }
 
+namespace {
+
+/// My bank as the online roulette table shows it, in cents; false without one.
+bool RouletteShownBank(int64_t& cents) {
+  RouletteVELK* client = RouletteVELK::Current();
+  Roulette* table = TheRoulette();
+  RoulettePlayer* me = client && table ? table->GetPlayer(client->MySeat()) : nullptr;
+  if (!me) return false;
+  cents = int64_t(me->GetBankDollars()) * 100;
+  return true;
+}
+
+}  // namespace
+
 bool ScriptOnlineBank(int64_t& shownCents, int64_t& storedDollars, std::string& why) {
   VELK* session = VELK::Current();
   if (BlackjackVELK* client = BlackjackVELK::Current()) {
@@ -130,8 +147,8 @@ bool ScriptOnlineBank(int64_t& shownCents, int64_t& storedDollars, std::string& 
     shownCents = int64_t(craps->ShownBank()) * 100;
   } else if (PokerVELK* poker = PokerVELK::Current()) {
     shownCents = poker->ShownBankCents();
-  } else {
-    why = "no online blackjack, craps or poker table";
+  } else if (!RouletteShownBank(shownCents)) {
+    why = "no online blackjack, craps, roulette or poker table";
     return false;
   }
   if (!session) {
@@ -156,8 +173,44 @@ void StopScriptServer() {
   g_server = -1;
 }
 
-bool ScriptServer(const std::string& what, std::string& why) {
-  if (what.rfind(kBotsVerb, 0) == 0) return StartBots(what, why);
+std::string ScriptProbe(const std::string& name) {
+  RouletteVELK* roulette = RouletteVELK::Current();
+  if (name == "roulette-betting") {
+    const int32_t me = roulette ? roulette->MySeat() : -1;
+    return me >= 0 && roulette->Phase() == 1 && !roulette->Table().seats[me].head.didIt ? "1" : "0";
+  }
+  if (name == "roulette-spins") return std::to_string(roulette ? roulette->SpinsSettled() : 0);
+  if (name == "roulette-asked" || name == "roulette-done") {
+    // Seats asked for bets this spin, and those of them done betting.
+    int n = 0;
+    for (int s = 0; roulette && roulette->Phase() == 1 && s < net::kTableSeats; ++s) {
+      const auto& head = roulette->Table().seats[s].head;
+      n += name == "roulette-asked" ? head.doIt != 0 : head.doIt && head.didIt;
+    }
+    return std::to_string(n);
+  }
+  if (name == "roulette-bank") {
+    // My bank as the table shows it, as the session keeps it and as the
+    // server's store last committed it, in dollars.
+    VELK* session = VELK::Current();
+    int64_t shown = 0;
+    if (!session || !RouletteShownBank(shown)) return "";
+    char stored[32] = {};
+    const int32_t n = session->GetUserGameData(stored, sizeof stored - 1, net::kOnlineBankKey);
+    return std::to_string(shown / 100) + "/" + std::to_string(session->GetOnlineBank()) + "/" +
+           (n > 0 ? std::string(stored, size_t(n)) : std::string("?"));
+  }
+  return "";
+}
+
+bool ScriptServer(const std::string& request, std::string& why) {
+  if (request.rfind(kBotsVerb, 0) == 0) return StartBots(request, why);
+  // "start" may carry the server's pacing and decision time.
+  std::istringstream words(request);
+  std::string what;
+  words >> what;
+  std::vector<std::string> extra;
+  for (std::string w; words >> w;) extra.push_back(w);
   if (what == "stop") {
     if (g_server <= 0) {
       why = "none is running";
@@ -170,8 +223,6 @@ bool ScriptServer(const std::string& what, std::string& why) {
     why = "one is running already";
     return false;
   }
-  // "start" or "start MS": the time a seat has for a decision.
-  const std::string decisionMs = what.size() > 6 ? what.substr(6) : "2000";
   const std::string& path = Startup().programPath;
   const size_t slash = path.rfind('/');
   if (slash == std::string::npos) {
@@ -196,13 +247,20 @@ bool ScriptServer(const std::string& what, std::string& why) {
     ::dup2(out[1], STDOUT_FILENO);
     ::close(out[0]);
     ::close(out[1]);
+    // Decisions are quick unless the script asks for more (a later option wins).
+    std::vector<std::string> args = {server, "--listen", "127.0.0.1:0", "--db", db, "--decision-ms", "2000"};
+    if (extra.size() == 1) extra.insert(extra.begin(), "--decision-ms");  // "start MS"
+    args.insert(args.end(), extra.begin(), extra.end());
     // With TAVLO_TEST_SHUFFLE_SEED the tables deal foreseeable cards (scripts that check cards on screen).
     const char* seed = std::getenv(kShuffleSeedVariable);
-    if (seed && *seed)
-      ::execl(server.c_str(), server.c_str(), "--listen", "127.0.0.1:0", "--db", db.c_str(), "--decision-ms",
-              decisionMs.c_str(), "--test-shuffle-seed", seed, static_cast<char*>(nullptr));
-    ::execl(server.c_str(), server.c_str(), "--listen", "127.0.0.1:0", "--db", db.c_str(), "--decision-ms",
-            decisionMs.c_str(), static_cast<char*>(nullptr));
+    if (seed && *seed) {
+      args.push_back("--test-shuffle-seed");
+      args.push_back(seed);
+    }
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    ::execv(server.c_str(), argv.data());
     ::_exit(127);
   }
   ::close(out[1]);

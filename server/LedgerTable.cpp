@@ -10,6 +10,7 @@
 #include "server/tables/CrapsTable.h"
 #include "server/tables/PaigowTable.h"
 #include "server/tables/PokerTable.h"
+#include "server/tables/RouletteTable.h"
 
 namespace tabled {
 namespace {
@@ -223,6 +224,7 @@ std::shared_ptr<Table> MakeTable(Server& server, net::GameKind game, int stake, 
   if (game == net::GameKind::kDraw || game == net::GameKind::kLowball || game == net::GameKind::kStud ||
       game == net::GameKind::kHoldem)
     return std::make_shared<PokerTable>(server, game, stake, id);
+  if (game == net::GameKind::kRoulette) return std::make_shared<RouletteTable>(server, game, stake, id);
   return std::make_shared<Table>(server, game, stake, id);
 }
 

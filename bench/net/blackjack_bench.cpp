@@ -7,47 +7,26 @@
 // then on four (its --threads).
 //   bench_net --benchmark_filter=Blackjack   (about 15 s)
 
-#include <benchmark/benchmark.h>
-#include <pthread.h>
-#include <time.h>
-
-#include <algorithm>
-#include "server/Asio.h"
 #include <atomic>
 #include <chrono>
 #include <cstring>
-#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "bench/net/TableLoadBench.h"
 #include "net/proto/BlackjackPlay.h"
 #include "net/proto/Frame.h"
 #include "net/proto/LibraryApi.h"
 #include "net/proto/Params.h"
 #include "net/proto/Protocol.h"
 #include "net/proto/Records.h"
-#include "server/Server.h"
-#include "server/store/BankStore.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using tablebench::Clock;
 namespace bp = net::bjplay;
-
-std::string TempDir() {
-  char pattern[] = "/tmp/tavlo-bench-XXXXXX";
-  return mkdtemp(pattern) ? pattern : "/tmp";
-}
-
-double ThreadCpuSeconds(pthread_t thread) {
-  clockid_t id;
-  timespec ts{};
-  if (pthread_getcpuclockid(thread, &id) != 0 || clock_gettime(id, &ts) != 0) return 0;
-  return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
-}
 
 class Player : public std::enable_shared_from_this<Player> {
  public:
@@ -153,82 +132,7 @@ class Player : public std::enable_shared_from_this<Player> {
   std::mutex& lock_;
 };
 
-void BM_Blackjack250TablesAtPace0(benchmark::State& state) {
-  const std::string dir = TempDir();
-  std::string why;
-  auto store = tabled::OpenBankStore(dir + "/bank.db", &why);
-  asio::io_context serverIo;
-  tabled::ServerOptions options;
-  options.port = 0;
-  options.paceMs = 0;
-  tabled::Server server(serverIo, options, std::move(store));
-  if (!server.Listen(&why)) {
-    state.SkipWithError(why.c_str());
-    return;
-  }
-  auto work = asio::make_work_guard(serverIo);
-  const int serverThreads = static_cast<int>(state.range(0));
-  std::vector<std::thread> serverPool;
-  for (int t = 0; t < serverThreads; ++t) serverPool.emplace_back([&] { serverIo.run(); });
-  auto serverCpu = [&] {
-    double sum = 0;
-    for (auto& t : serverPool) sum += ThreadCpuSeconds(t.native_handle());
-    return sum;
-  };
-  asio::io_context clientIo;
-  std::vector<double> samples;
-  std::mutex lock;
-  std::vector<std::shared_ptr<Player>> players;
-  const asio::ip::tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), server.Port());
-  constexpr int kPlayers = 1000;
-  for (int i = 0; i < kPlayers; ++i) {
-    players.push_back(std::make_shared<Player>(clientIo, i, samples, lock));
-    players.back()->Start(endpoint);
-  }
-  std::vector<std::thread> clientThreads;
-  for (int t = 0; t < 4; ++t) clientThreads.emplace_back([&] { clientIo.run(); });
-  const auto seatDeadline = Clock::now() + std::chrono::seconds(60);
-  while (Clock::now() < seatDeadline &&
-         !std::all_of(players.begin(), players.end(), [](auto& p) { return p->Seated(); }))
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  std::this_thread::sleep_for(std::chrono::seconds(2));  // the first rounds under way
-  for (auto _ : state) {
-    {
-      std::lock_guard l(lock);
-      samples.clear();
-    }
-    const int64_t rounds0 = server.Statistics().roundsSettled;
-    const double cpu0 = serverCpu();
-    const auto t0 = Clock::now();
-    std::this_thread::sleep_for(std::chrono::seconds(10));
-    const double wall = std::chrono::duration<double>(Clock::now() - t0).count();
-    const double cpu = serverCpu() - cpu0;
-    const int64_t rounds = server.Statistics().roundsSettled - rounds0;
-    state.SetIterationTime(wall);
-    std::vector<double> s;
-    {
-      std::lock_guard l(lock);
-      s = samples;
-    }
-    std::sort(s.begin(), s.end());
-    auto pct = [&](double p) { return s.empty() ? 0.0 : s[std::min(s.size() - 1, size_t(p * double(s.size())))]; };
-    state.counters["echo_p50_ms"] = pct(0.50);
-    state.counters["echo_p99_ms"] = pct(0.99);
-    state.counters["decisions"] = double(s.size());
-    state.counters["rounds_per_s"] = double(rounds) / wall;
-    state.counters["server_cores"] = cpu / wall;
-    state.counters["cpu_us_per_round"] = rounds ? cpu * 1e6 / double(rounds) : 0.0;
-    state.counters["refused"] = double(server.Statistics().Refused());
-  }
-  for (auto& p : players) asio::post(clientIo, [p] { p->Stop(); });
-  clientIo.stop();
-  for (auto& t : clientThreads) t.join();
-  server.Stop();
-  work.reset();
-  serverIo.stop();
-  for (auto& t : serverPool) t.join();
-  std::filesystem::remove_all(dir);
-}
+void BM_Blackjack250TablesAtPace0(benchmark::State& state) { tablebench::RunTablesAtPace0<Player>(state); }
 BENCHMARK(BM_Blackjack250TablesAtPace0)->Arg(1)->Arg(4)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 }  // namespace

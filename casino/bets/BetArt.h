@@ -7,6 +7,10 @@
 /// The chip sound of a bet, and the key sound of the credit card's typing.
 inline constexpr int32_t kChipSound = 100001;
 inline constexpr int32_t kKeySound = 100005;
+/// The online tables' results: a seat's winnings shown, and a spin or roll in
+/// which no bet won.
+inline constexpr int32_t kNetNoWinnerSound = 6003;
+inline constexpr int32_t kNetWinningsSound = 6004;
 
 /// Chips stacked on the felt: three faces for each denomination, $1 first.
 inline constexpr int32_t kBetChipView = 4008;

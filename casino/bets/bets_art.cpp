@@ -458,6 +458,29 @@ PcmSound MakeChipSound() {
   return s.ToPcm16();
 }
 
+/// Winnings shown: a rising three-note chime over a shower of chips.
+PcmSound MakeNetWinningsSound() {
+  SoundSynth s(22050, 0.9);
+  constexpr double kNotes[3] = {784, 988, 1319};
+  for (int32_t i = 0; i < 3; ++i) {
+    s.Tone(i * 0.09, 0.5, kNotes[i], kNotes[i], 0.45, Waveform::Sine, Envelope{0.003, 0.05, 0.4});
+    s.Tone(i * 0.09, 0.35, kNotes[i] * 2, kNotes[i] * 2, 0.1, Waveform::Triangle, Envelope{0.003, 0.0, 0.25});
+  }
+  for (double t : {0.25, 0.31, 0.36, 0.43})
+    s.Noise(t, 0.05, 0.35, 5200, Envelope{0.0005, 0.0, 0.03});
+  s.Normalise(0.75);
+  return s.ToPcm16();
+}
+
+/// No winner: two soft falling notes.
+PcmSound MakeNetNoWinnerSound() {
+  SoundSynth s(22050, 0.7);
+  s.Tone(0.0, 0.3, 523, 500, 0.45, Waveform::Sine, Envelope{0.005, 0.05, 0.2});
+  s.Tone(0.22, 0.45, 392, 370, 0.45, Waveform::Sine, Envelope{0.005, 0.05, 0.35});
+  s.Normalise(0.6);
+  return s.ToPcm16();
+}
+
 /// A typewriter key: the strike and the type bar's knock.
 PcmSound MakeKeySound() {
   SoundSynth s(22050, 0.12);
@@ -506,6 +529,8 @@ const ArtEntry kBetsArt[] = {
     ArtPictureEntry(kSeatMarkerView, "Seat marker: gilt arrow over the seat", {1, 1, kMarkerW, kMarkerH}, DrawSeatMarker),
     ArtSoundEntry(kChipSound, "Chips placed on a bet", MakeChipSound),
     ArtSoundEntry(kKeySound, "Typewriter key on the credit card", MakeKeySound),
+    ArtSoundEntry(kNetWinningsSound, "Winnings at an online table", MakeNetWinningsSound),
+    ArtSoundEntry(kNetNoWinnerSound, "No winner at an online table", MakeNetNoWinnerSound),
 };
 
 }  // namespace

@@ -1,18 +1,12 @@
 #include "casino/room/RollingCounter.h"
 
 #include "casino/room/RoomHelpers.h"
-#include "platform/host/Host.h"
 
 namespace casinoroom {
 namespace {
 
 constexpr int32_t kRollTicks = 5;
 constexpr uint32_t kGrowthMs = 300;
-
-uint32_t NowMs() {
-  host::Host* h = host::Host::Get();
-  return h ? static_cast<uint32_t>(h->Milliseconds()) : 0;
-}
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "framework/controls/qorButton.h"
 #include "framework/qorGame.h"
 #include "framework/qorText.h"
+#include "platform/host/Host.h"
 
 namespace casinoroom {
 
@@ -23,6 +24,11 @@ qorPlane* TablePlane() {
 bool Online() {
   Game* game = TheGame();
   return game && game->IsInternetMode();
+}
+
+uint32_t NowMs() {
+  host::Host* h = host::Host::Get();
+  return h ? static_cast<uint32_t>(h->Milliseconds()) : 0;
 }
 
 bool TutorialOn() {

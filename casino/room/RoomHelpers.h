@@ -20,6 +20,8 @@ CasinoRoom* Room();
 /// The current room's bottom plane, where a table draws its felt and cards.
 qorPlane* TablePlane();
 bool Online();
+/// The host's millisecond clock (0 without a host), for countdowns shown in seconds.
+uint32_t NowMs();
 /// The tutorial explains the table to the person at the keyboard.
 bool TutorialOn();
 /// Sound effects are on (and are, without a game).

@@ -5,6 +5,8 @@
 
 #include "games/roulette/Roulette.h"
 
+#include <algorithm>
+
 #include "casino/CasinoRoom.h"
 #include "casino/GamblersBank.h"
 #include "casino/Game.h"
@@ -18,6 +20,7 @@
 #include "framework/qorText.h"
 #include "games/roulette/RouletteDialogs.h"
 #include "games/roulette/RouletteInternal.h"
+#include "games/roulette/RouletteNet.h"
 #include "games/roulette/RouletteResources.h"
 #include "games/roulette/RouletteRoom.h"
 #include "games/roulette/RouletteSounds.h"
@@ -67,7 +70,7 @@ void RoulettePlayer::Setup() {
   colourChip_->SetPosition(px + kColourChipDx, py + kColourChipDy);
   if (!casinoroom::Online() && IsPresent()) colourChip_->Show();
   if (!doneIndicator_) casinoroom::MakeTableView(doneIndicator_, kDoneIndicatorPicture, priority + 200);
-  doneIndicator_->SetPosition(px + kDoneBadgeDx, py + kDoneBadgeDy);
+  doneIndicator_->SetPosition(std::min(px + kDoneBadgeDx, qorPlane::kScreenWidth - kDoneBadgeWidth), py + kDoneBadgeDy);
   ShowNetPlaque();
 }
 
@@ -302,7 +305,9 @@ void RouletteRoomScript::EnterState(int32_t state) {
   switch (state) {
     case kStateSetup:
       r->SetupTable();
-      if (room && room->IsTournamentRunning()) {
+      if (TheRouletteNet()) {
+        r->StartOnline();  // the server drives from here
+      } else if (room && room->IsTournamentRunning()) {
         room->ShowTournDialog();
       } else {
         GoTo(kStateBeginBetting);
@@ -343,6 +348,20 @@ void RouletteRoomScript::EnterState(int32_t state) {
       break;
     case kStateAfterTournament:
       r->AfterTournament();
+      break;
+    case kStateNetLightDone:
+      r->PlayOnlineEffect(kSoundMarkerLit);
+      SetNextState(kStateNetLightFreezeDone);
+      WakeAfter(kNetLightTicks);
+      break;
+    case kStateNetLightFreezeDone:
+      if (RouletteNetLink* net = TheRouletteNet()) net->ShowSpinResult();
+      break;
+    case kStateNetPlaqueFlipsDone:
+      if (RouletteNetLink* net = TheRouletteNet()) net->AnimateBetResults();
+      break;
+    case kStateNetChipsDone:
+      if (RouletteNetLink* net = TheRouletteNet()) net->SettleBets();
       break;
     default:
       break;

@@ -39,6 +39,7 @@ class RoulettePlayer : public Gambler {
   int32_t IsLeading() override;
   int32_t IsInFinalRounds() override;
   int32_t GetBankDollars() const;
+  void ShowBadges(bool colour, bool done);
 
  private:
   std::unique_ptr<qorView> colourChip_;
@@ -92,7 +93,8 @@ class Roulette : public qorObject {
   RoulettePlayer* GetPlayer(int32_t seat) const {
     return roulette::IsValidSeat(seat) ? players_[seat].get() : nullptr;
   }
-  RoulettePlayer* CurrentPlayer() const { return GetPlayer(table_.GetCurrentSeat()); }
+  /// Offline the player whose turn it is; online the local player's seat.
+  RoulettePlayer* CurrentPlayer() const;
   int32_t GetCurrentSeat() const { return table_.GetCurrentSeat(); }
   void SetCurrentSeat(int32_t seat) { table_.SetCurrentSeat(seat); }
   bool IsPhase(int32_t phase) const { return table_.IsPhase(phase); }
@@ -162,6 +164,34 @@ class Roulette : public qorObject {
   void NewGame();
   void ReviewDone(bool dontAskAgain);
 
+  // --- internet play: the table's client moves the table through these -----------
+  bool IsReadyForMessages() const { return ready_; }
+  void SetReadyForMessages(bool ready);
+  /// The room's first state online: the bet controls, then the client starts.
+  void StartOnline();
+  /// The seat's stake on the spot as the server announced it (no money moves).
+  void SetOnlineBet(int32_t seat, int32_t spot, int32_t dollars);
+  void ClearOnlineBets();
+  void RemoveOnlineBetsOf(int32_t seat);
+  /// Betting opens with the spin timer at `seconds`.
+  void OpenOnlineBetting(int32_t seconds);
+  int32_t SpinSecondsLeft() const { return spinSeconds_; }
+  /// The betting dialog's countdown: a second off when at least a second has
+  /// passed since the last (true then).
+  bool TickSpinTimer(uint32_t nowMs);
+  /// The server's spin: the dolly flies to the pocket, the script then runs the
+  /// client's steps.
+  void OnlineSpin(int32_t pocket);
+  /// The board from the server's history (oldest first, `count` numbers).
+  void SetOnlineHistory(const uint8_t* oldestFirst, int32_t count);
+  void PushOnlineHistory(int32_t pocket);
+  /// A settled chip on its way: to the house for a loss, to its seat's plaque
+  /// for a win; the room script is cued on arrival.
+  void SendChipHome(int32_t spot, int32_t seat, bool won);
+  /// The seat's chip colour and its done badge beside the plaque.
+  void ShowSeatBadges(int32_t seat, bool colour, bool done);
+  void PlayOnlineEffect(int32_t sound) { PlayEffect(sound); }
+
   // --- tournament --------------------------------------------------------------
   void StartTournament();
   void StartFirstTournamentRound();
@@ -218,6 +248,9 @@ class Roulette : public qorObject {
   std::unique_ptr<RoulDoneDialog> doneDialog_;
   std::unique_ptr<RoulContinueDialog> continueDialog_;
   bool playAlone_ = false;
+  bool ready_ = false;
+  uint32_t spinTimerTick_ = 0;
+  int32_t spinSeconds_ = 0;
   bool animating_ = false;
   bool spinning_ = false;
   int64_t injected_ = 0;

@@ -13,6 +13,7 @@
 #include "framework/qorEvent.h"
 #include "games/roulette/RouletteDialogs.h"
 #include "games/roulette/RouletteInternal.h"
+#include "games/roulette/RouletteNet.h"
 #include "games/roulette/RouletteResources.h"
 #include "games/roulette/RouletteSounds.h"
 
@@ -59,6 +60,14 @@ void Roulette::PlaceBets() {
 }
 
 bool Roulette::PlaceHumanBet(int32_t spot, bool add) {
+  if (RouletteNetLink* net = TheRouletteNet()) {
+    // Nothing is placed here: the server's answer puts the chips down.
+    RoulettePlayer* me = CurrentPlayer();
+    if (!me || !IsValidSpot(spot)) return false;
+    if (me->GetBetDollars() <= 0) me->SetBetAmount(table_.Limits().minimum, 0);
+    net->SendBet(spot, add ? me->GetBetDollars() : -me->GetBetDollars());
+    return true;
+  }
   const int32_t seat = GetCurrentSeat();
   RoulettePlayer* p = CurrentPlayer();
   if (!p || !p->IsHuman() || !IsValidSpot(spot)) return false;
@@ -79,6 +88,13 @@ bool Roulette::PlaceHumanBet(int32_t spot, bool add) {
 }
 
 void Roulette::DoneBetting() {
+  if (RouletteNetLink* net = TheRouletteNet()) {
+    table_.SetBettingOpen(false);
+    if (doneDialog_) doneDialog_->Close();
+    if (net->MySeat() >= 0) table_.RememberBets(net->MySeat());
+    net->SendDoneBetting();
+    return;
+  }
   RoulettePlayer* p = CurrentPlayer();
   if (!p || !p->IsHuman() || !IsPhase(kPhaseBetting)) return;
   table_.RememberBets(GetCurrentSeat());
@@ -88,6 +104,13 @@ void Roulette::DoneBetting() {
 }
 
 void Roulette::PlaceLastBets() {
+  if (RouletteNetLink* net = TheRouletteNet()) {
+    const RouletteSeat* me = table_.Seat(net->MySeat());
+    if (!me) return;
+    for (int32_t s = 0; s < kSpotCount; ++s)
+      if (me->lastAmounts[s] != 0) net->SendBet(s, me->lastAmounts[s]);
+    return;
+  }
   RoulettePlayer* p = CurrentPlayer();
   const int32_t seat = GetCurrentSeat();
   if (!p || !p->IsHuman()) return;

@@ -1,9 +1,13 @@
 #include "games/roulette/RouletteDialogs.h"
 
+#include <cstdio>
+
 #include "casino/room/RoomHelpers.h"
+#include "framework/qorText.h"
 #include "framework/controls/ControlResources.h"
 #include "framework/qorPlane.h"
 #include "games/roulette/Roulette.h"
+#include "games/roulette/RouletteNet.h"
 
 namespace {
 
@@ -16,6 +20,14 @@ constexpr int32_t kButtonY = 37;
 constexpr int32_t kCheckX = 15;
 constexpr int32_t kCheckY = 69;
 constexpr uint8_t kEnter = 13;
+/// Online the button sits higher, over the spin timer, and answers 'd'.
+constexpr int32_t kOnlineButtonY = 30;
+constexpr char kOnlineHotkey = 'd';
+constexpr int32_t kTimerFont = 47;
+constexpr int32_t kTimerX = 30;
+constexpr int32_t kTimerY = 54;
+constexpr int32_t kTimerWidth = 140;
+constexpr int32_t kTimerHeight = 16;
 
 }  // namespace
 
@@ -33,8 +45,41 @@ void RoulDoneDialog::Build() {
     button_ = owned_.Make<RoulDonePlaying>();
     AddButton(button_, kButtonView, kButtonX, kButtonY, 1, "Spin", kButtonFont, kButtonHighlightFont, kButtonFont);
     button_->SetCels(4, 5, 6, 7);
-    button_->SetHotkey(static_cast<char>(kEnter));
+    button_->SetHotkey(TheRouletteNet() ? kOnlineHotkey : static_cast<char>(kEnter));
   }
+  if (!timer_) {
+    timer_ = owned_.Make<qorText>();
+    AddText(timer_, "", kTimerFont, kTimerWidth, kTimerHeight, kTimerX, kTimerY, 2, 0);
+    timer_->Hide();
+  }
+}
+
+void RoulDoneDialog::ShowTimer(int32_t seconds) {
+  if (!timer_) return;
+  char text[32];
+  std::snprintf(text, sizeof text, "Spin Timer: %ld", static_cast<long>(seconds));
+  timer_->SetText(text);
+  timer_->Show();
+}
+
+void RoulDoneDialog::OpenOnline(int32_t seconds) {
+  if (button_) {
+    button_->SetLabel("Done");
+    button_->SetPosition(kButtonX, kOnlineButtonY);
+    button_->SetState(0);
+    button_->Show();
+  }
+  ShowTimer(seconds);
+  Show();
+}
+
+void RoulDoneDialog::Step() {
+  qorDialogBox::Step();
+  Roulette* r = TheRoulette();
+  if (!r || !TheRouletteNet() || !IsShown()) return;
+  if (!r->TickSpinTimer(casinoroom::NowMs())) return;
+  ShowTimer(r->SpinSecondsLeft());
+  if (r->SpinSecondsLeft() <= 0 && button_) button_->Activate();
 }
 
 void RoulDoneDialog::Open() {
@@ -45,6 +90,7 @@ void RoulDoneDialog::Open() {
     button_->SetPosition(kButtonX, kButtonY);
     button_->Show();
   }
+  if (timer_) timer_->Hide();
   Show();
 }
 

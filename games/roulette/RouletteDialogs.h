@@ -11,6 +11,8 @@
 #include "framework/controls/qorCheckBox.h"
 #include "framework/controls/qorDialogBox.h"
 
+class qorText;
+
 class RoulDonePlaying : public qorButton {
  public:
   void Activate() override;
@@ -22,11 +24,19 @@ class RoulDoneDialog : public qorDialogBox {
   void Build();
   /// Shows the dialog with the button's label for the current seat.
   void Open();
+  /// Online: "Done" over the spin timer's countdown from `seconds`.
+  void OpenOnline(int32_t seconds);
   void Close();
+  /// Online, while shown: the countdown, pressing "Done" itself at 0.
+  void Step() override;
   RoulDonePlaying* GetButton() const { return button_; }
+  qorText* GetTimerText() const { return timer_; }
 
  private:
+  void ShowTimer(int32_t seconds);
+
   RoulDonePlaying* button_ = nullptr;
+  qorText* timer_ = nullptr;
 };
 
 class RoulContinueButton : public qorButton {

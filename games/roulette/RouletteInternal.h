@@ -64,6 +64,9 @@ inline constexpr int32_t kContinueDialogY = 341;
 inline constexpr int32_t kColourChipDx = 10;
 inline constexpr int32_t kColourChipDy = -14;
 inline constexpr int32_t kDoneBadgeDx = 90;
+/// The badge's width: a seat on the right edge keeps it whole on the screen,
+/// left of where it would stand.
+inline constexpr int32_t kDoneBadgeWidth = 44;
 inline constexpr int32_t kDoneBadgeDy = -12;
 
 inline BoardCharacter* BoardOf(Gambler* g) { return g ? dynamic_cast<BoardCharacter*>(g->GetCharacter()) : nullptr; }

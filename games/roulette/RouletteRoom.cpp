@@ -7,6 +7,7 @@
 #include "casino/room/RoomHelpers.h"
 #include "framework/qorEvent.h"
 #include "games/roulette/Roulette.h"
+#include "games/roulette/RouletteNet.h"
 #include "games/roulette/RouletteResources.h"
 
 using namespace roulette;
@@ -43,6 +44,11 @@ void RouletteRoom::Init() {
   SetScript(new RouletteRoomScript());
 }
 
+void RouletteRoom::Step() {
+  CasinoRoom::Step();
+  if (RouletteNetLink* net = TheRouletteNet()) net->UpdateDoneIndicators();
+}
+
 int32_t RouletteRoom::HandleEvent(qorEvent* event) {
   const int32_t claimed = CasinoRoom::HandleEvent(event);
   if (claimed || !roulette_) return claimed;
@@ -60,7 +66,7 @@ int32_t RouletteRoom::HandleEvent(qorEvent* event) {
 
 bool RouletteRoom::DoGameAction(int32_t command) {
   if (!roulette_ || command != kPlaceLastBetsCommand) return false;
-  if (roulette_->Table().CanBetNow(false)) roulette_->PlaceLastBets();
+  if (roulette_->Table().CanBetNow(TheRouletteNet() != nullptr)) roulette_->PlaceLastBets();
   return true;
 }
 

@@ -19,6 +19,8 @@ class RouletteRoom : public CasinoRoom {
 
   void Init() override;
   int32_t HandleEvent(qorEvent* event) override;
+  /// Online also the seats' done badges, every frame.
+  void Step() override;
   int32_t CanLeaveNow() override;
   Gambler* GetCurrentGambler() override;
   Gambler* GetGamblerAt(int32_t seat) override;

@@ -15,6 +15,8 @@ inline constexpr int32_t kSoundBallDrop = 101006;
 inline constexpr int32_t kSpinDropStep = 70;
 /// The winning number's marker lit (internet play).
 inline constexpr int32_t kSoundMarkerLit = 6000;
+/// Ticks the lit marker holds before the winnings show (internet play).
+inline constexpr int32_t kNetLightTicks = 120;
 /// The wheel's result arriving from the server (internet play): the ball drops home.
 inline constexpr int32_t kSoundSpinResult = 6001;
 

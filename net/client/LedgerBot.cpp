@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstring>
 
+#include "net/client/BotSupport.h"
 #include "net/proto/Frame.h"
 #include "net/proto/Params.h"
 #include "net/proto/Protocol.h"
@@ -15,16 +16,7 @@ LedgerBot::LedgerBot(ConnectRequest request, uint32_t seed) : request_(std::move
 }
 
 bool LedgerBot::Start(int timeoutMs) {
-  if (!client_.Connect(request_, timeoutMs)) return false;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-  while (client_.Status() == 0) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    client_.WaitForFrame(10);
-  }
-  if (client_.Status() < 0) return false;
-  while (client_.NewPlayer() >= 0) client_.Activate(client_.NewPlayer());
-  char bank[32];
-  if (client_.GetBankText(bank, sizeof bank) <= 0) client_.SaveData(kOnlineBankKey, "5000", 4);
+  if (!SeatBot(client_, request_, timeoutMs)) return false;
   LedgerSeatRecord seat{};
   seat.head.version = 1;
   seat.head.present = 1;

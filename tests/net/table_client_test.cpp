@@ -254,6 +254,8 @@ TEST_F(TableClientTest, TableCodeFromTheOptionAndMySeatRecordWithTheOnlineBank) 
 GameVELK* MakeCounting(VELK* s) { return new CountingClient(s); }
 
 TEST_F(TableClientTest, AGameWithAnInstalledCreatorIsPlayable) {
+  // Whatever the shell installed for the row goes first.
+  SetNetworkGameCreator("Roulette", nullptr);
   EXPECT_EQ(IsKnownNetworkGame("Roulette $25"), 0);
   ASSERT_TRUE(SetNetworkGameCreator("Roulette", &MakeCounting));
   EXPECT_EQ(IsKnownNetworkGame("Roulette $25"), 1);

@@ -154,6 +154,16 @@ int32_t BetBook::SettleForNumber(int32_t seat, int32_t spot, int32_t pocket, Sea
   return result;
 }
 
+void BetBook::SetStake(int32_t seat, int32_t spot, Money amount) {
+  SpotBet* bet = Mutable(seat, spot);
+  if (bet == nullptr) return;
+  if (MoneyToCents(amount) <= 0) return ClearBet(*bet);
+  bet->amount = amount;
+  bet->bettorSeat = seat;
+  bet->result = kResultNone;
+  bet->swept = false;
+}
+
 void BetBook::MarkSwept(int32_t seat, int32_t spot) {
   if (SpotBet* bet = Mutable(seat, spot)) bet->swept = true;
 }

@@ -105,6 +105,10 @@ class BetBook {
   /// kResultWin when the spot covers it, else kResultLose.
   int32_t SettleForNumber(int32_t seat, int32_t spot, int32_t pocket, SeatStats& stats, Wallet& wallet);
 
+  /// The seat's stake on the spot as a table server announced it: no money
+  /// moves (the server keeps the banks); 0 clears the bet.
+  void SetStake(int32_t seat, int32_t spot, Money amount);
+
   /// The seat's bet on a spot (null out of range).
   const SpotBet* Bet(int32_t seat, int32_t spot) const;
   /// Marks the seat's bet on the spot as swept (its lost chip left the table).

@@ -332,13 +332,22 @@ bool ScriptDriver::Load(const std::string& text, const std::string& fileName, st
     } else if (c.verb == "quit" || c.verb == "close") {
       if (!c.args.empty()) return bad(c.verb + " takes nothing");
     } else if (c.verb == "server") {
-      const bool bots = c.args.size() == 3 && c.args[0] == "bots" && ints(1, 1) && IntOf(c.args[1]) >= 1 &&
-                        IntOf(c.args[1]) <= 7;
-      const bool slower = c.args.size() == 2 && c.args[0] == "start" && ints(1, 1) && IntOf(c.args[1]) >= 1000;
-      if (!bots && !slower && (c.args.size() != 1 || (c.args[0] != "start" && c.args[0] != "stop")))
-        return bad("expected start [DECISION_MS], stop or bots N GAME");
+      const std::string what = c.args.empty() ? "" : c.args[0];
+      bool fits = (what == "stop" && c.args.size() == 1) ||
+                  (what == "bots" && c.args.size() == 3 && ints(1, 1) && IntOf(c.args[1]) >= 1 && IntOf(c.args[1]) <= 7);
+      if (what == "start" && c.args.size() == 2) {
+        // "start MS": the players' time for a decision.
+        fits = ints(1, 1) && IntOf(c.args[1]) >= 1000;
+      } else if (what == "start" && c.args.size() % 2 == 1) {
+        fits = true;
+        for (size_t i = 1; i + 1 < c.args.size(); i += 2)
+          fits = fits && (c.args[i] == "--pace" || c.args[i] == "--decision-ms") && ints(i + 1, 1);
+      }
+      if (!fits) return bad("expected start [DECISION_MS | --pace MS --decision-ms MS], stop or bots N GAME");
     } else if (c.verb == "expect-online-bank") {
       if (!c.args.empty()) return bad("expect-online-bank takes nothing");
+    } else if (c.verb == "wait-probe") {
+      if (c.args.size() != 3 || !ints(2, 1) || IntOf(c.args[2]) < 1) return bad("expected NAME VALUE TICKS");
     } else if (c.verb == "wait-room") {
       if (c.args.size() != 2 || !ints(0, 2) || IntOf(c.args[1]) < 1) return bad("expected N TICKS");
     } else if (c.verb == "wait-session") {
@@ -362,6 +371,7 @@ bool ScriptDriver::Holds(const Command& c, Host& host) {
     return RegionMatches(c, host, why, false);
   }
   if (c.verb == "wait-room") return hooks_.currentRoom && hooks_.currentRoom() == IntOf(c.args[0]);
+  if (c.verb == "wait-probe") return hooks_.probe && hooks_.probe(c.args[0]) == c.args[1];
   return (hooks_.sessionState ? hooks_.sessionState() : std::string("none")) == c.args[0];
 }
 
@@ -378,10 +388,11 @@ void ScriptDriver::Run(uint64_t nowMs, MessageQueue& queue, Host& host) {
         Fail(c, "not shown within " + c.args[6] + " ticks: " + why);
         return;
       }
-      const std::string now = c.verb == "wait-room"
-                                  ? "the current room is " + std::to_string(hooks_.currentRoom ? hooks_.currentRoom() : -1)
-                                  : "the session is " + (hooks_.sessionState ? hooks_.sessionState() : std::string("none"));
-      Fail(c, "not reached within " + c.args[1] + " ticks: " + now);
+      const std::string now =
+          c.verb == "wait-room"    ? "the current room is " + std::to_string(hooks_.currentRoom ? hooks_.currentRoom() : -1)
+          : c.verb == "wait-probe" ? c.args[0] + " is \"" + (hooks_.probe ? hooks_.probe(c.args[0]) : std::string()) + "\""
+                                   : "the session is " + (hooks_.sessionState ? hooks_.sessionState() : std::string("none"));
+      Fail(c, "not reached within " + c.args.back() + " ticks: " + now);
       return;
     } else {
       return;
@@ -477,10 +488,10 @@ void ScriptDriver::Execute(const Command& c, uint64_t nowMs, MessageQueue& queue
     } else if (shown / 100 != stored) {
       Fail(c, "the table shows " + DollarText(shown) + " but the store holds " + DollarText(stored * 100));
     }
-  } else if (c.verb == "wait-room" || c.verb == "wait-session" || c.verb == "wait-region") {
+  } else if (c.verb == "wait-room" || c.verb == "wait-session" || c.verb == "wait-region" || c.verb == "wait-probe") {
     if (!Holds(c, host)) {
       waiting_ = &c;
-      deadlineTick_ = TicksAt(nowMs) + static_cast<uint64_t>(num(c.verb == "wait-region" ? 6 : 1));
+      deadlineTick_ = TicksAt(nowMs) + static_cast<uint64_t>(num(c.args.size() - 1));
     }
   }
 }

@@ -79,8 +79,9 @@ struct ScriptHooks {
   std::function<bool(const std::string& path, std::vector<uint8_t>& rgba, int& width, int& height,
                      std::string& why)>
       readPicture;
-  /// Starts ("start") or kills ("stop") the script's table server; false (with
-  /// the reason in the text) when it cannot.
+  /// Starts ("start", then any "--pace N" and "--decision-ms N") or kills
+  /// ("stop") the script's table server, or starts computer players at its
+  /// tables ("bots GAME N"); false (with the reason in the text) when it cannot.
   std::function<bool(const std::string& what, std::string& why)> server;
   /// The internet session's state: "none", "offline", "waiting" or "running",
   /// or while a table waits for the person: "my-bet" or "my-turn".
@@ -89,6 +90,9 @@ struct ScriptHooks {
   /// as the server's store holds it (dollars); false (with the reason) when
   /// there is no online table.
   std::function<bool(int64_t& shownCents, int64_t& storedDollars, std::string& why)> onlineBank;
+  /// A named figure of the running program ("" for a name it does not know),
+  /// for scripts that wait for the program to reach a point.
+  std::function<std::string(const std::string& name)> probe;
 };
 
 /// How far a screen region lies from a reference picture.

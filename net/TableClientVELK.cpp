@@ -7,11 +7,15 @@
 #include "casino/Game.h"
 #include "casino/RoomNumbers.h"
 #include "framework/qorGame.h"
+#include "casino/SeatedCharacter.h"
 #include "net/VELK.h"
 #include "net/proto/Frame.h"
 #include "platform/host/WinMessages.h"
 
 namespace {
+
+/// Every table opens its chat window here with five rows, unless the player moved it.
+constexpr int32_t kChatX = 100, kChatY = 200, kChatLines = 5;
 
 bool g_outOfDate = false;
 
@@ -114,6 +118,21 @@ int32_t TableClientVELK::FirstFlagged(const net::PlayMessage& play) {
   for (int32_t s = 0; s < net::kTableSeats; ++s)
     if (play.seats[s] == 1) return s;
   return -1;
+}
+
+void TableClientVELK::OpenTableChat(const ChatBalloonPlace* balloons, size_t count) {
+  VELK* session = GetSession();
+  if (!session) return;
+  session->OpenChatLog(kChatX, kChatY, kChatLines);
+  for (size_t i = 0; i < count; ++i) session->CreateChatBalloon(balloons[i].seat, balloons[i].x, balloons[i].y, balloons[i].style);
+}
+
+void TableClientVELK::OpenTableChatBySeats(SeatedCharacter* (*characterAt)(int32_t seat), int32_t seats) {
+  std::vector<ChatBalloonPlace> places;
+  for (int32_t seat = 0; seat < seats; ++seat) {
+    if (SeatedCharacter* c = characterAt(seat)) places.push_back({seat, c->GetSeatX() - 220, c->GetSeatY() - 100, 2});
+  }
+  OpenTableChat(places.data(), places.size());
 }
 
 void TableClientVELK::SendMySeat() {

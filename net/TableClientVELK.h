@@ -20,6 +20,8 @@
 #include "net/proto/Games.h"
 #include "net/proto/Records.h"
 
+class SeatedCharacter;
+
 class TableClientVELK : public ClientVELK {
  public:
   /// `partialBankOffset`: where the game's seat record keeps its flag.
@@ -77,6 +79,17 @@ class TableClientVELK : public ClientVELK {
   net::GameKind Kind() const { return game_; }
 
  protected:
+  /// Where a seat's chat balloon stands, and its style.
+  struct ChatBalloonPlace {
+    int32_t seat, x, y, style;
+  };
+  /// The table's chat as its room opens: the window at its usual place (or the
+  /// place the player left it) and a balloon for each seat given.
+  void OpenTableChat(const ChatBalloonPlace* balloons, size_t count);
+  /// The balloon of every seated character of the first `seats` seats at
+  /// (seat x - 220, seat y - 100), style 2, as craps and roulette place them.
+  void OpenTableChatBySeats(SeatedCharacter* (*characterAt)(int32_t seat), int32_t seats);
+
   std::vector<uint8_t>& MutableState() { return state_; }
   uint8_t* MutableSeat(int32_t seat) { return state_.data() + seatsAt_ + size_t(seat) * seatSize_; }
   net::SeatHeader& MutableHead(int32_t seat) { return *reinterpret_cast<net::SeatHeader*>(MutableSeat(seat)); }

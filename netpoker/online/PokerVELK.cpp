@@ -54,6 +54,14 @@ PokerVELK::PokerVELK(VELK* session) : ClientVELK(session) {
 PokerVELK::~PokerVELK() { Detach(); }
 
 GameVELK* PokerVELK::Make(VELK* session) { return new PokerVELK(session); }
+
+void PokerVELK::OpenChatLog(int32_t x, int32_t y, int32_t lines) {
+  if (VELK* s = GetSession()) s->OpenChatLog(x, y, lines);
+}
+
+void PokerVELK::CreateChatBalloon(int32_t seat, int32_t x, int32_t y, int32_t style) {
+  if (VELK* s = GetSession()) s->CreateChatBalloon(seat, x, y, style);
+}
 PokerVELK* PokerVELK::Current() { return g_client; }
 
 void PokerVELK::Detach() {

@@ -49,6 +49,8 @@ class PokerVELK final : public ClientVELK, public netpoker::KIVPokerClient {
   void SendBet() override;
   void SendDiscards() override;
   uint32_t IsPartialBankSet(int16_t seat) const override;
+  void OpenChatLog(int32_t x, int32_t y, int32_t lines) override;
+  void CreateChatBalloon(int32_t seat, int32_t x, int32_t y, int32_t style) override;
 
   const net::PokerTableState& Table() const { return t_; }
   /// My bank as my seat shows it (cents), -1 without a seat.

@@ -97,6 +97,13 @@ void CrapsVELK::ResetGameFields() {
 }
 
 void CrapsVELK::TableOpened() {
+  OpenTableChatBySeats(
+      [](int32_t seat) -> SeatedCharacter* {
+        Craps* c = TheCraps();
+        CrapsPlayer* p = c ? c->GetPlayer(seat) : nullptr;
+        return p ? p->GetCharacter() : nullptr;
+      },
+      net::kTableSeats);
   if (Craps* c = TheCraps()) c->readyForMessages = true;
   ResetTable();
   SendMySeat();

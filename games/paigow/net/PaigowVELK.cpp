@@ -99,6 +99,9 @@ void PaigowVELK::FillMySeat(uint8_t* record) { reinterpret_cast<net::PaigowSeatR
 // ---- the table's road ---------------------------------------------------------------
 
 void PaigowVELK::RoomStarted() {
+  // Each place's balloon over its side of the table.
+  static constexpr ChatBalloonPlace kBalloons[] = {{0, 90, 80, 3}, {1, 110, 190, 3}, {2, 280, 190, 2}, {3, 310, 80, 2}};
+  OpenTableChat(kBalloons, std::size(kBalloons));
   if (Paigow* p = ThePaigow()) p->SetReadyForMessages(true);
   // The person bets when the table asks.
   if (CasinoRoom* room = casinoroom::Room())

@@ -76,6 +76,13 @@ void RouletteVELK::ResetGameFields() {
 // ---- the room's operations ----------------------------------------------------------
 
 void RouletteVELK::StartTable() {
+  OpenTableChatBySeats(
+      [](int32_t seat) -> SeatedCharacter* {
+        Roulette* r = TheRoulette();
+        RoulettePlayer* p = r ? r->GetPlayer(seat) : nullptr;
+        return p ? p->GetCharacter() : nullptr;
+      },
+      net::kTableSeats);
   ResetTable();
   if (Roulette* r = TheRoulette()) r->LoadLimits();
   SendMySeat();

@@ -204,7 +204,10 @@ TEST(RouletteTable, FourBotsPlayAThousandSpinsAndTheServersJournalReplaysToTheSt
     EXPECT_EQ(bot.MirrorFaults(), 0);
     EXPECT_FALSE(bot.Ejected());
   }
-  EXPECT_GE(bots[3]->RefusableSent(), kSpins);
+  // The hostile bot sends two bets the table must refuse whenever it is asked
+  // (a bot the wheel has broken is asked no more).
+  EXPECT_GT(bots[3]->BetRequests(), 0);
+  EXPECT_EQ(bots[3]->RefusableSent(), 2 * bots[3]->BetRequests());
   int placed = 0;
   for (const auto& b : bots) placed += b->BetsPlaced();
   EXPECT_GT(placed, 2 * kSpins);

@@ -89,6 +89,8 @@ CasinoRoom* GetCasinoRoom() {
   return game ? dynamic_cast<CasinoRoom*>(game->GetRoom()) : nullptr;
 }
 
+CasinoMenuHost* CurrentMenuHost() { return GetCasinoRoom(); }
+
 bool IsMachineRoom(int32_t room) { return roomrules::IsMachineStyleRoom(room); }
 
 void CasinoRoom::SetMessageBoxHook(MessageBoxHook hook) { roommessages::SetHook(hook); }

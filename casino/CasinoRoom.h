@@ -23,6 +23,7 @@
 #include "casino/money/Money.h"
 #include "casino/records/PlayerRecord.h"
 #include "casino/tournament/Tournament.h"
+#include "casino/tournament/TournamentHost.h"
 
 class BetAmountControls;
 class BoardCharacter;
@@ -79,7 +80,11 @@ using CasinoMenuBarFactory = std::unique_ptr<CasinoMenuBar> (*)(CasinoRoom* room
 void SetCasinoMenuBarFactory(CasinoMenuBarFactory factory);
 
 
-class CasinoRoom : public BoardRoom, public CasinoRoomLink, public CasinoMenuHost, public BankObserver {
+class CasinoRoom : public BoardRoom,
+                   public CasinoRoomLink,
+                   public CasinoMenuHost,
+                   public BankObserver,
+                   public TournamentHost {
  public:
   /// Sounds of the room's effects (chips, keys) and of its second channel.
   static constexpr int32_t kRoomSounds = 2;
@@ -115,13 +120,15 @@ class CasinoRoom : public BoardRoom, public CasinoRoomLink, public CasinoMenuHos
   /// 1 when no round is in progress, so the room may be left or players
   /// changed without asking (the board room's and the menu bar's question).
   int32_t CanLeaveNow() override { return 1; }
-  /// ApplyGameOptions and ResetTable come from the board room.
+  /// ResetTable comes from the board room; ApplyGameOptions too, also asked
+  /// for through the menus' view of the room.
+  void ApplyGameOptions() override { BoardRoom::ApplyGameOptions(); }
   virtual void ApplyPlayers(PlayerRecord records[kSeatCount]);
   /// The gambler of the current seat or turn.
   Gambler* GetCurrentGambler() override { return nullptr; }
   /// The seat's gambler, null for an empty or missing seat; the lookups below
   /// search the seats through it.
-  virtual Gambler* GetGamblerAt(int32_t) { return nullptr; }
+  Gambler* GetGamblerAt(int32_t) override { return nullptr; }
   /// The gambler seated as that figure.
   virtual Gambler* GetGamblerOf(SeatedCharacter* character);
   /// The person of that name at one of the seats.
@@ -161,9 +168,9 @@ class CasinoRoom : public BoardRoom, public CasinoRoomLink, public CasinoMenuHos
   virtual void RefreshAllChips() {}
   /// 1 when the seat's chips are kept from view: during a tournament, between
   /// rounds, for a computer player or when several persons share the table.
-  virtual int32_t IsBetHidden(int32_t seat);
+  int32_t IsBetHidden(int32_t seat) override;
   /// The game seats the tournament's players.
-  virtual void StartTournament() {}
+  void StartTournament() override {}
   /// Before a tournament: an open seat takes a random computer player, and a
   /// person sitting at several seats keeps only the first (the later ones
   /// become computers). `figures` are the seats' figures in seat order, null
@@ -211,7 +218,7 @@ class CasinoRoom : public BoardRoom, public CasinoRoomLink, public CasinoMenuHos
   // --- menu bar -----------------------------------------------------------------
   int32_t GetMenuBarView() const;
   int32_t GetMenuBarX(bool menuShown) const;
-  void ToggleMenuBar(int32_t ignored = 0);
+  void ToggleMenuBar(int32_t ignored = 0) override;
   /// View 0 keeps the bar's picture.
   void ShowMenuBar(int32_t view);
   void HideMenuBar();
@@ -267,9 +274,10 @@ class CasinoRoom : public BoardRoom, public CasinoRoomLink, public CasinoMenuHos
   BankStore* GetRunningTournament() override { return IsTournamentRunning() ? &tournament_ : nullptr; }
   /// Starts or ends the tournament state with its starting bankroll (the
   /// bankroll is also the level the limits follow).
-  void SetTournament(bool running, const Money& bankroll);
+  void SetTournament(bool running, const Money& bankroll) override;
   /// The set-up dialog's choice: rounds, bankroll and level, blackjack decks.
-  void SetTournamentSettings(int32_t rounds, int32_t bankrollDollars, int32_t decks);
+  void SetTournamentSettings(int32_t rounds, int32_t bankrollDollars, int32_t decks) override;
+  int32_t TournamentRoomNumber() const override { return GetRoomNumber(); }
   void ShowTournDialog();
   void ShowTournStatus(int32_t round);
   /// Fanfare and the winner dialog, which blocks until the player closes it.

@@ -1,7 +1,9 @@
 #include "players/LoginDialog.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <strings.h>
 
 #include "casino/CasinoRoom.h"
@@ -470,7 +472,24 @@ int32_t LoginDialog::ValidateOk() {
   }
   if (!SelectedRow()) return AddPlayer();
   if (card_->GetCel() == CreditCard::kTopLevel) working_.creditLevel = CreditCard::kTopLevel;
+  TakeTheFileAsItIsNow();
   return 1;
+}
+
+void LoginDialog::TakeTheFileAsItIsNow() {
+  // The file may have changed since the player was selected: the casino pays
+  // an absent player's keno into it. Its money is read again; everything else
+  // is the working copy, with what the player chose here and in the wizard.
+  Game* game = GetCasinoGame();
+  if (!game || !working_.fileName[0]) return;
+  auto now = std::make_unique<PlayerRecord>();
+  if (!game->LoadPlayer(now.get(), working_.fileName)) return;
+  if (std::strncmp(now->name, working_.name, kNameSize) != 0) return;  // another player's file now
+  working_.bank = now->bank;
+  working_.loanOut = now->loanOut;
+  working_.kenoPending = now->kenoPending;
+  std::copy(std::begin(now->kenoTickets), std::end(now->kenoTickets), std::begin(working_.kenoTickets));
+  working_.games[kGameKeno] = now->games[kGameKeno];
 }
 
 void LoginDialog::HandleCancel() {

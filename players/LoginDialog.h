@@ -71,6 +71,9 @@ class LoginDialog : public qorDialogBox {
   // --- display states -----------------------------------------------------------
   void ShowSelectedPlayer(int32_t index);
   void ClearSelection();
+  /// The selected player's money read again from the file before OK
+  /// commits (keno pays the absent while the dialog stands open).
+  void TakeTheFileAsItIsNow();
   void RestrictForTournament();
   void FocusNameBox();
   void FocusBankBox();

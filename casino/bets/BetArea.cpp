@@ -213,8 +213,9 @@ void BetArea::PlaceBet(bool add, const Money* amount, int32_t column, bool check
     bankChange = -(newAmount - existing.dollars);
   }
   const Money change = MakeMoney(bankChange, 0);
-  bankObject->AddMoney(&change);
   const Money placed = MakeMoney(newAmount, 0);
+  BeforeBankChange(gambler, placed, change);
+  bankObject->AddMoney(&change);
   bet->SetAmount(&placed);
   if (gambler->IsHuman()) room->OnBetPlaced();
 }

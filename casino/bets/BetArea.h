@@ -12,6 +12,7 @@
 #include "framework/qorView.h"
 
 class CasinoBet;
+class Gambler;
 
 class BetArea : public qorView {
  public:
@@ -32,6 +33,10 @@ class BetArea : public qorView {
   /// gambler's chosen bet); with `check` the table limits and the bank are
   /// enforced and a person is told why a bet is refused.
   virtual void PlaceBet(bool add, const Money* amount, int32_t column, bool check);
+  /// A placement is about to change the gambler's bank by `bankChange`, the
+  /// bet to become `placed`: a game that keeps a record of its bets writes
+  /// it down first. Nothing here.
+  virtual void BeforeBankChange(Gambler* /*gambler*/, const Money& /*placed*/, const Money& /*bankChange*/) {}
   virtual void ClearAll();
   virtual void AfterClearAll() {}
   virtual void ShowMarker() {}

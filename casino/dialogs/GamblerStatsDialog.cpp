@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "casino/CasinoRoom.h"
 #include "casino/Gambler.h"
 #include "casino/GamblersBank.h"
 #include "casino/Game.h"
@@ -13,6 +12,7 @@
 #include "casino/dialogs/DialogLook.h"
 #include "casino/dialogs/GamblerStatsArt.h"
 #include "casino/dialogs/HouseDialogArt.h"
+#include "casino/menus/CasinoMenuHost.h"
 #include "casino/money/Money.h"
 #include "casino/records/PlayerRecord.h"
 #include "framework/qorRoom.h"
@@ -120,7 +120,7 @@ void GamblerStatsDialog::Show(Gambler* gambler) {
 }
 
 void GamblerStatsDialog::Fill(Gambler* gambler) {
-  CasinoRoom* room = GetCasinoRoom();
+  CasinoMenuHost* room = CurrentMenuHost();
   const int32_t seat = gambler->GetSeat();
   Money onTable{};
   if (room) room->GetAmountOnTable(seat, &onTable);
@@ -154,7 +154,7 @@ void GamblerStatsDialog::Step() {
   // The figures are read again while the button is held: the seat's bank and
   // bets move on as the play goes on (the plaque follows them too).
   if (IsShown() && gambler_) {
-    CasinoRoom* room = GetCasinoRoom();
+    CasinoMenuHost* room = CurrentMenuHost();
     Gambler* now = room ? room->GetGamblerAt(seat_) : nullptr;
     if (now != gambler_ || !now || now->GetCharacter() != character_) gambler_ = nullptr;
     else Fill(now);

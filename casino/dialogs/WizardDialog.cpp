@@ -4,12 +4,13 @@
 #include <cstdio>
 #include <cstring>
 
-#include "casino/CasinoRoom.h"
+#include "casino/CasinoRoomLink.h"
 #include "casino/Game.h"
 #include "casino/dialogs/DialogArt.h"
 #include "casino/dialogs/DialogLook.h"
 #include "casino/dialogs/OptionSliders.h"
 #include "casino/dialogs/WizardArt.h"
+#include "casino/menus/CasinoMenuHost.h"
 #include "framework/controls/qorSlider.h"
 #include "framework/qorText.h"
 #include "framework/qorView.h"
@@ -326,7 +327,7 @@ void WizardDialog::Apply() {
   for (int32_t game = 0; game < kGameBoxes; ++game) r.tutorialOn[game] = FlagFrom(GetGameBox(game), r.tutorialOn[game]);
 
   if (Game* game = GetCasinoGame()) game->SaveSeat(r.seat);
-  if (CasinoRoom* room = GetCasinoRoom()) {
+  if (CasinoMenuHost* room = CurrentMenuHost()) {
     // In the middle of a round the table keeps its options until the next.
     if (room->CanLeaveNow() && r.seat == 0) room->ApplyGameOptions();
     room->UpdateTutorialMode();

@@ -19,8 +19,12 @@ class CasinoMenuHost {
   /// The gambler of the current seat or turn (its name and bank show on the bar
   /// of the machine rooms); null for none.
   virtual Gambler* GetCurrentGambler() { return nullptr; }
+  /// The gambler at a seat, or null.
+  virtual Gambler* GetGamblerAt(int32_t /*seat*/) { return nullptr; }
   /// The gambler of this table signed in under that name, or null.
   virtual Gambler* GetGamblerByName(const char* /*name*/) { return nullptr; }
+  /// 1 when the seat's chips are kept from view.
+  virtual int32_t IsBetHidden(int32_t /*seat*/) { return 0; }
   /// What the seat has in bets on the table.
   virtual void GetAmountOnTable(int32_t /*seat*/, Money* out) { *out = Money{}; }
   /// 1 when no round is in progress, so that the room can be left without asking.
@@ -29,6 +33,10 @@ class CasinoMenuHost {
   virtual void SettleBeforeLeaving() {}
   /// Closes the statistics pop-up, the seat menu and every open menu of the bar.
   virtual void CloseAllPopUps() {}
+  /// Shows the menu bar, or hides it when shown.
+  virtual void ToggleMenuBar(int32_t /*ignored*/) {}
+  /// Puts the game options of the player records into the table.
+  virtual void ApplyGameOptions() {}
 
   // --- the room's dialogs and displays (false: not in this room yet) ------
   /// The game options dialog on tab 0 Controls, 1 Setup, 2 Players, 3
@@ -53,3 +61,6 @@ class CasinoMenuHost {
   /// first player's decisions again; false without a poker game.
   virtual bool SetTutorialCharacter(int32_t /*character*/) { return false; }
 };
+
+/// The room in front as its menus see it; null outside a casino room.
+CasinoMenuHost* CurrentMenuHost();

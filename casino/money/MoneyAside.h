@@ -11,3 +11,4 @@ enum class AsidePlace : int32_t {
   kPokerPot = 1,  ///< chips put in the pot of the hand under way
   kTableBets = 2, ///< bets on a table not yet settled
 };
+inline constexpr int32_t kAsidePlaceCount = 3;

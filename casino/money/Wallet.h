@@ -19,6 +19,15 @@ class Wallet {
   virtual void HoldAside(AsidePlace /*place*/, Money /*held*/, Money /*bankChange*/) {}
 };
 
+/// Money between a seat's bank and its bets on a table: the wallet hears first
+/// what the seat then has in bets not yet settled (`onTable`, the table's
+/// state after the move), then `bankChange` is made (none: a bet was lost or
+/// moved, only what is on the table changed).
+inline void MoveTableMoney(Wallet& wallet, Money onTable, Money bankChange) {
+  wallet.HoldAside(AsidePlace::kTableBets, onTable, bankChange);
+  if (MoneyToCents(bankChange) != 0) wallet.AddMoney(bankChange);
+}
+
 /// A wallet that only holds its amount.
 class Purse : public Wallet {
  public:

@@ -20,7 +20,7 @@
 #include "casino/money/MoneyAside.h"
 
 inline constexpr const char* kMoneyJournalFileName = "aside.jnl";
-inline constexpr int32_t kAsidePlaces = 3;
+inline constexpr int32_t kAsidePlaces = kAsidePlaceCount;
 
 struct AsideEntry {
   std::string file;  ///< "user%d.log"

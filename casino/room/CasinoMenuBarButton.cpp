@@ -1,9 +1,9 @@
 #include "casino/room/CasinoMenuBarButton.h"
 
-#include "casino/CasinoRoom.h"
+#include "casino/menus/CasinoMenuHost.h"
 
 void CasinoMenuBarButton::Activate() {
-  if (CasinoRoom* room = GetCasinoRoom()) room->ToggleMenuBar(0);
+  if (CasinoMenuHost* room = CurrentMenuHost()) room->ToggleMenuBar(0);
 }
 
 void CasinoMenuBarButton::ActivateAlt() { Activate(); }

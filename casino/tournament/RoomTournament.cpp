@@ -17,6 +17,8 @@
 #include "framework/qorGame.h"
 #include "framework/qorSound.h"
 
+TournamentHost* CurrentTournamentHost() { return GetCasinoRoom(); }
+
 void CasinoRoom::SetTournament(bool running, const Money& bankroll) {
   tournament_.SetRunning(running, bankroll);
   if (Game* game = GetCasinoGame()) game->SetTournamentInProgress(running ? 1 : 0);

@@ -3,11 +3,12 @@
 #include <cstdio>
 #include <cstring>
 
-#include "casino/CasinoRoom.h"
 #include "casino/Game.h"
+#include "casino/RoomNumbers.h"
 #include "casino/characters/BoardCharacter.h"
 #include "casino/dialogs/ModalLoop.h"
 #include "casino/room/TableQuestions.h"
+#include "casino/tournament/TournamentHost.h"
 #include "framework/controls/qorCheckBox.h"
 #include "framework/qorEvent.h"
 #include "framework/qorText.h"
@@ -30,8 +31,8 @@ constexpr const char* kLabels[3][roomrules::kBankrollChoices] = {
 };
 
 int32_t CurrentRoom() {
-  const CasinoRoom* room = GetCasinoRoom();
-  return room ? room->GetRoomNumber() : -1;
+  const TournamentHost* room = CurrentTournamentHost();
+  return room ? room->TournamentRoomNumber() : -1;
 }
 
 template <class T>
@@ -47,7 +48,7 @@ void DeleteMember(T*& member) {
 void TournButton::Activate() {
   auto* dialog = dynamic_cast<TournDialog*>(GetPlane());
   if (!dialog) return;
-  CasinoRoom* room = GetCasinoRoom();
+  TournamentHost* room = CurrentTournamentHost();
   if (answer_ == kOk) {
     dialog->Hide();
     dialog->Apply();
@@ -82,7 +83,7 @@ void TournDialog::Build() {
 
   int32_t labels = 0;
   if (room == kRoomPoker) {
-    const auto* poker = dynamic_cast<const PokerFamilyTable*>(GetCasinoRoom());
+    const auto* poker = dynamic_cast<const PokerFamilyTable*>(CurrentTournamentHost());
     labels = poker && poker->GetPokerFamily() == 0 ? 1 : 2;
   }
   if (!bankrollGroup_) {
@@ -145,9 +146,9 @@ void TournDialog::Show() {
 }
 
 void TournDialog::Apply() {
-  CasinoRoom* room = GetCasinoRoom();
+  TournamentHost* room = CurrentTournamentHost();
   if (!room) return;
-  const int32_t number = room->GetRoomNumber();
+  const int32_t number = room->TournamentRoomNumber();
   int32_t choice = bankrollGroup_ ? bankrollGroup_->GetCheckedValue() : 0;
   if (choice < 0 || choice >= roomrules::kBankrollChoices) choice = 0;
   const int32_t bankroll = roomrules::kBankrolls[choice];

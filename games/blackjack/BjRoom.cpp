@@ -125,7 +125,7 @@ void BjRoom::SettleBeforeLeaving() {
       bj_->RemoveBetsOf(s);
     } else {
       // Bets of a round left unfinished are lost.
-      bj_->GetTable().GetSeat(s).SetWallet(nullptr);
+      bj_->GetTable().GetSeat(s).ForfeitStakes();
     }
   }
 }

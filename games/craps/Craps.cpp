@@ -299,6 +299,11 @@ void Craps::RemoveBetsOf(int32_t seat) {
   for (int32_t a = 0; a < craps::kAreaCount; ++a) RedrawArea(a);
 }
 
+void Craps::ReturnBetsOf(int32_t seat, Wallet& wallet) {
+  table_.ReturnBetsOf(seat, wallet);
+  for (int32_t a = 0; a < craps::kAreaCount; ++a) RedrawArea(a);
+}
+
 Money Craps::GetSeatTotal(int32_t seat) const {
   Money total{};
   table_.GetSeatTotal(seat, &total);

@@ -149,6 +149,8 @@ class Craps : public qorObject {
   void SeatVacated(Gambler* gambler);
   bool CanLeaveNow() const { return round_.CanLeaveNow(); }
   void RemoveBetsOf(int32_t seat);
+  /// Takes the seat's bets down into `wallet`, paying what they show.
+  void ReturnBetsOf(int32_t seat, Wallet& wallet);
   Money GetSeatTotal(int32_t seat) const;
   int32_t GetMaxOddsBet() const;
   void ShowPuck(int32_t number);

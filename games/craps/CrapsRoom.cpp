@@ -126,9 +126,11 @@ void CrapsRoom::SettleBeforeLeaving() {
   const bool between = CanLeaveNow() != 0;
   for (int32_t s = 0; s < craps::kSeatCount; ++s) {
     CrapsPlayer* p = craps_->GetPlayer(s);
-    const Money total = craps_->GetSeatTotal(s);
-    if (between && p && p->GetBank() && MoneyToCents(total) != 0) p->Wallet().AddMoney(total);
-    craps_->RemoveBetsOf(s);
+    if (between && p && p->GetBank()) {
+      craps_->ReturnBetsOf(s, p->Wallet());
+    } else {
+      craps_->RemoveBetsOf(s);
+    }
   }
 }
 

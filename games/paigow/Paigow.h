@@ -210,6 +210,11 @@ class PaigowBetArea : public BetArea {
   PaigowBet* Bet() const { return static_cast<PaigowBet*>(GetBet(0, 0)); }
   /// The stake still at risk on the spot (a decided bet holds none).
   Money Stake() const;
+  /// The seat's wallet hears of the stake before the bank pays it.
+  void BeforeBankChange(Gambler* gambler, const Money& placed, const Money& bankChange) override;
+  /// A stake cleared before it was settled is lost to its seat: the wallet
+  /// hears that nothing is on the table any more.
+  void ClearAll() override;
 };
 
 /// The dealer: his voice, and his hands while a round is dealt.

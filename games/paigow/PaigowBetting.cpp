@@ -121,6 +121,20 @@ Money PaigowBetArea::Stake() const {
   return bet->GetAmount();
 }
 
+void PaigowBetArea::BeforeBankChange(Gambler* gambler, const Money& placed, const Money& bankChange) {
+  // One stake per seat: what is placed is all the seat has on the table.
+  if (auto* p = dynamic_cast<PaigowPlayer*>(gambler)) {
+    p->SeatWallet().HoldAside(AsidePlace::kTableBets, placed, bankChange);
+  }
+}
+
+void PaigowBetArea::ClearAll() {
+  Paigow* table = ThePaigow();
+  PaigowPlayer* p = table ? table->GetPlayer(GetAreaId()) : nullptr;
+  if (p && MoneyToCents(Stake()) != 0) MoveTableMoney(p->SeatWallet(), Money{}, Money{});
+  BetArea::ClearAll();
+}
+
 // --- the bank offer -------------------------------------------------------------------------------
 
 void Paigow::AskBanker() {

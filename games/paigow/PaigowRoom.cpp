@@ -163,7 +163,7 @@ void PaigowRoom::SettleBeforeLeaving() {
     PaigowBetArea* area = paigow_->BetAreaOf(s);
     if (!p || !area) continue;
     const Money stake = area->Stake();
-    if (between && MoneyToCents(stake) != 0) p->SeatWallet().AddMoney(stake);
+    if (between && MoneyToCents(stake) != 0) MoveTableMoney(p->SeatWallet(), Money{}, stake);
     area->ClearAll();
   }
 }

@@ -128,11 +128,7 @@ int32_t RouletteRoom::IsOutOfMoney(Gambler* gambler) {
 void RouletteRoom::SettleBeforeLeaving() {
   if (!roulette_) return;
   const bool between = CanLeaveNow() != 0;
-  for (int32_t s = 0; s < roulette::kSeatCount; ++s) {
-    const Money onTable = roulette_->Table().Bets().AmountOnTable(s);
-    if (between && MoneyToCents(onTable) != 0) roulette_->Table().Seat(s)->Bank().AddMoney(onTable);
-    roulette_->Table().RemoveBetsOf(s);
-  }
+  for (int32_t s = 0; s < roulette::kSeatCount; ++s) roulette_->Table().TakeDownBetsOf(s, between);
   roulette_->RedrawAllChips();
 }
 

@@ -64,9 +64,14 @@ std::vector<int32_t> PotChipValues(int32_t amount, int32_t shown) {
   return values;
 }
 
-PokerGame::PokerGame(int32_t gameType, uint32_t seed) {
+PokerGame::PokerGame(int32_t gameType, uint32_t seed)
+    : PokerGame(gameType, std::make_unique<Deck>(kTexasHoldem, seed)) {}
+
+PokerGame::PokerGame(int32_t gameType) : PokerGame(gameType, std::make_unique<Deck>(kTexasHoldem)) {}
+
+PokerGame::PokerGame(int32_t gameType, std::unique_ptr<Deck> deck) : deck_(std::move(deck)) {
   SetGameType(gameType >= 0 && gameType < kGameTypeCount ? gameType : kTexasHoldem);
-  deck_ = std::make_unique<Deck>(gameType_, seed);
+  deck_->AssignCardValues(gameType_);
   startSeat_ = static_cast<int32_t>(deck_->Generator().Range(kSeatCount));
   board_ = std::make_unique<PokerPlayer>(kBoardSeat);
   board_->SetSeat(kBoardSeat);

@@ -91,6 +91,9 @@ class PokerGame : public PokerTableContext {
   /// A table for the game type (0..6; any other is Texas Hold'em), with the
   /// deck's and the start seat's generator seeded by `seed`.
   PokerGame(int32_t gameType, uint32_t seed);
+  /// The same with a deck seeded from the system's random source, shuffled
+  /// uniformly (play nobody seeded).
+  explicit PokerGame(int32_t gameType);
   ~PokerGame() override;
   PokerGame(const PokerGame&) = delete;
   PokerGame& operator=(const PokerGame&) = delete;
@@ -235,6 +238,7 @@ class PokerGame : public PokerTableContext {
   int32_t GetTutorialCharacter() const override { return tutorialCharacter_; }
 
  private:
+  PokerGame(int32_t gameType, std::unique_ptr<Deck> deck);
   void SetGameType(int32_t type);
 
   std::array<std::unique_ptr<PokerPlayer>, kSeatCount> players_;

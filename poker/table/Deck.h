@@ -40,20 +40,32 @@ class Card {
 
 class Deck {
  public:
+  /// How the deck shuffles: every order equally likely (Fisher-Yates), or the
+  /// table's own five passes, which seeded play keeps so that a seed deals
+  /// the cards it always dealt.
+  enum class Shuffling { kUniform, kTablePasses };
+
   /// The 52 cards in number order, for the game type given; the generator is
-  /// seeded from the clock.
+  /// seeded once from the system's random source and the shuffle is uniform.
   explicit Deck(int32_t gameType);
-  /// The same with a chosen seed (tests, the simulator).
-  Deck(int32_t gameType, uint32_t seed);
+  /// The same with a chosen seed (tests, the simulator, scripted play),
+  /// shuffled by the table's passes unless asked otherwise.
+  Deck(int32_t gameType, uint32_t seed, Shuffling shuffling = Shuffling::kTablePasses);
+
+  /// A seed from the system's random source (the clock only where it has none).
+  static uint32_t SystemSeed();
 
   /// Gives every card its sort rank and number by its place: position p =
   /// suit x 13 + rank holds card p.
   void AssignCardValues(int32_t gameType);
 
-  /// Five passes; in each, every position i in turn swaps with a partner drawn
-  /// from the first 51 positions only (never the last), as the table has always
-  /// shuffled. The next card dealt is the one at position 0 again.
+  /// Uniform: from the last position down, each swaps with a partner drawn
+  /// from itself and the positions before it. The table's passes: five
+  /// passes; in each, every position i in turn swaps with a partner drawn from
+  /// the first 51 positions only (never the last). The next card dealt is the
+  /// one at position 0 again.
   void Shuffle();
+  Shuffling GetShuffling() const { return shuffling_; }
 
   int32_t Size() const { return kDeckSize; }
   /// The card at a position 0..51 (null outside).
@@ -71,6 +83,7 @@ class Deck {
   std::array<Card, kDeckSize> cards_{};
   std::array<Card*, kDeckSize> order_{};
   std::unique_ptr<Random> generator_;
+  Shuffling shuffling_;
   int32_t dealPosition_ = 0;
 };
 

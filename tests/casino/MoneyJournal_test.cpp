@@ -12,35 +12,12 @@
 #include "casino/money/MachineMeters.h"
 #include "casino/records/MoneyJournal.h"
 #include "casino/records/PlayerFile.h"
-#include "tests/casino/CasinoTestSupport.h"
+#include "tests/casino/MoneyInPlay.h"
 
 namespace casinotest {
 namespace {
 
 constexpr int32_t kDollarCoin = 3;
-
-/// A seat's wallet as the tables' one is: the person's bank in the game
-/// object, and the money in play told to it.
-class PersonWallet : public Wallet {
- public:
-  PersonWallet(Game& game, const char* name) : game_(game), name_(name) {}
-  Money GetMoney() const override {
-    Money m;
-    game_.GetPlayerBank(name_, 1, &m);
-    return m;
-  }
-  void AddMoney(Money delta) override {
-    const Money bank = MoneyAdd(GetMoney(), delta);
-    game_.SetPlayerBank(name_, 1, &bank, 0, 0, 0);
-  }
-  void HoldAside(AsidePlace place, Money held, Money bankChange) override {
-    game_.HoldAside(name_, place, held, bankChange);
-  }
-
- private:
-  Game& game_;
-  const char* name_;
-};
 
 /// A machine whose spin is decided by the test: the coins bet go, the pay
 /// goes into the credits.
@@ -55,30 +32,6 @@ class TestMachine : public MachineMeters {
 
  protected:
   bool Busy() const override { return false; }
-};
-
-class MoneyInPlayTest : public GameTest {
- protected:
-  MoneyInPlayTest() { Watch(); }
-  void Watch() {
-    G().SetNoticeReporter([this](const std::string& caption, const std::string& text) {
-      notices_.push_back(caption + ": " + text);
-    });
-  }
-  PlayerRecord* SeatAnn() {
-    PlayerRecord* ann = Seat(0, "Ann", kRecordPerson, 100, 1);
-    EXPECT_EQ(G().SaveSeat(0), 1);
-    return ann;
-  }
-  /// The program ends without settling anything and starts again.
-  void Crash() {
-    notices_.clear();
-    Rebuild();
-    Watch();
-    Frame();
-    Frame();
-  }
-  std::vector<std::string> notices_;
 };
 
 TEST_F(MoneyInPlayTest, AMachinesMoneyComesBackAfterAKill) {
@@ -253,18 +206,7 @@ TEST_F(MoneyInPlayTest, APokerHandCutShortPutsThePersonBackToTheBankBeforeIt) {
         EXPECT_TRUE(G().GetMoneyJournal().Entries().empty()) << "a banked hand leaves nothing journaled";
       }
     }
-    Crash();
-    EXPECT_EQ(LoadFile(1).bank.dollars, c.bankAfter);
-    EXPECT_EQ(LoadFile(1).bank.cents, 0);
-    if (c.told) {
-      ASSERT_EQ(notices_.size(), 1u);
-      EXPECT_NE(notices_[0].find(c.told), std::string::npos) << notices_[0];
-    } else {
-      EXPECT_TRUE(notices_.empty());
-    }
-    Crash();
-    EXPECT_EQ(LoadFile(1).bank.dollars, c.bankAfter) << "returned again on the next start";
-    EXPECT_TRUE(notices_.empty());
+    ExpectReturnedOnce(c.bankAfter, c.told);
   }
 }
 

@@ -5,6 +5,9 @@
 #                             minutes); WHAT names the moment in the messages.
 #   bank                      the bank in the player file (dollars.cents).
 #   start_again LOG           starts again on 2_start_again.tvs; fails if it fails.
+#   returned_once BEFORE AFTER  money in play was journaled, the bank on disk
+#                             is BEFORE, the next start makes it AFTER, and a
+#                             third start finds nothing more.
 rm -rf "$work" && mkdir -p "$work/home"
 cd "$work"
 export TAVLO_HOME="$work/home" TAVLO_DATA="$data"
@@ -39,4 +42,19 @@ start_again() {
     cat "$1" >&2
     exit 1
   }
+}
+
+returned_once() {
+  [ -s "$work/home/aside.jnl" ] || { echo "nothing in play was journaled" >&2; exit 1; }
+  before=$(bank)
+  [ "$before" = "$1" ] || { echo "the bank on disk at the kill is \$$before, not \$$1" >&2; exit 1; }
+  start_again second.log
+  after=$(bank)
+  [ "$after" = "$2" ] || { echo "the bank after the next start is \$$after, not \$$2" >&2; exit 1; }
+  echo "bank \$$before at the kill, \$$after after the next start"
+  "$exe" --headless --script "$scripts/2_start_again.tvs" > third.log 2>&1 && {
+    echo "the third start told of money returned again" >&2
+    exit 1
+  }
+  [ "$(bank)" = "$after" ] || { echo "the third start changed the bank to \$$(bank)" >&2; exit 1; }
 }

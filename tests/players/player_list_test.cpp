@@ -95,6 +95,32 @@ TEST_F(PlayerListTest, FilesThatHoldNoPlayerAreToldOnceAndLeftAsTheyAre) {
   EXPECT_EQ(LastMessage(), "marker");
 }
 
+// Keno pays a player who is away into their file; if that happens while the
+// sign-in stands open with the player selected, OK keeps the money paid and
+// takes from the dialog only what the player chose there.
+TEST_F(PlayerListTest, MoneyPaidIntoTheFileWhileThePlayerIsSelectedIsKeptOnOk) {
+  for (players::SignInMode mode : {players::SignInMode::kSignIn, players::SignInMode::kChangePlayer}) {
+    SCOPED_TRACE(mode == players::SignInMode::kSignIn ? "signing in" : "changing the player");
+    WritePlayer(0, "Pat", 100, 4);
+    PlayerRecord seat{};
+    ASSERT_NE(Open(mode, &seat), nullptr);
+    players::LoginDialog* d = Dialog();
+    d->GetList()->SelectIndex(d->GetList()->IndexOfText("Pat", 0));
+    PlayerRecord paid = LoadPlayer(0);
+    paid.bank = MakeMoney(150, 25);
+    paid.kenoPending = 40;
+    ASSERT_TRUE(SavePlayerFile(paid, FilePath(0)));
+    ClickButton(players::LoginButton::kOk);
+    ASSERT_EQ(Dialog(), nullptr);
+    const PlayerRecord& seated = mode == players::SignInMode::kSignIn ? *G().GetPlayerRecord(0) : seat;
+    EXPECT_EQ(MoneyToCents(seated.bank), 15025) << "the seat has the bank as it is on file";
+    EXPECT_EQ(MoneyToCents(LoadPlayer(0).bank), 15025) << "the money paid in is not overwritten";
+    EXPECT_EQ(seated.kenoPending, 40u) << "and the keno winnings still to collect";
+    EXPECT_EQ(seated.look, 4);
+    G().InitPlayer(0, nullptr);
+  }
+}
+
 TEST_F(PlayerListTest, OnlyNamesTheSignInCouldHaveMadeAreOffered) {
   struct Case {
     const char* name;

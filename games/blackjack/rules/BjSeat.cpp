@@ -40,7 +40,9 @@ bool Seat::CanCover(Money amount) const { return Cents(Bank()) >= Cents(amount);
 bool Seat::CanCoverMainBet() const { return CanCover(stakes_[0]); }
 
 void Seat::Pay(Money amount) {
-  if (wallet_ != nullptr && Cents(amount) != 0) wallet_->AddMoney(amount);
+  // The stakes already say what stays on the table: the wallet hears of it
+  // with the bank change (none for a lost bet).
+  if (wallet_ != nullptr) MoveTableMoney(*wallet_, MoneyOnTable(), amount);
 }
 
 bool Seat::PlaceMainBet(Money amount) {
@@ -59,12 +61,20 @@ bool Seat::MatchMainBet(int32_t spot) {
 }
 
 void Seat::ReturnStakes() {
+  if (Cents(MoneyOnTable()) == 0) return;
   for (Money& stake : stakes_) {
-    Pay(stake);
+    const Money back = stake;
     stake = Money{};
+    if (Cents(back) != 0) Pay(back);
   }
-  Pay(insurance_);
+  const Money back = insurance_;
   insurance_ = Money{};
+  Pay(back);
+}
+
+void Seat::ForfeitStakes() {
+  if (wallet_ != nullptr && Cents(MoneyOnTable()) != 0) MoveTableMoney(*wallet_, Money{}, Money{});
+  wallet_ = nullptr;
 }
 
 bool Seat::CanDouble(const Rules& rules) const {
@@ -100,6 +110,7 @@ Money Seat::SettleInsurance(bool dealerHasBlackjack) {
   if (Cents(stake) <= 0) return Money{};
   if (!dealerHasBlackjack) {
     roundNet_ -= Cents(stake);
+    Pay(Money{});
     return Money{};
   }
   const Money win = WinAmount(stake, kInsuranceNum, 1);

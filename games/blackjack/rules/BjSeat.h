@@ -65,6 +65,9 @@ class Seat {
   bool MatchMainBet(int32_t spot);
   /// Returns every stake on the table to the bank (a seat that leaves).
   void ReturnStakes();
+  /// The seat leaves a round unfinished: its stakes are lost to it, and the
+  /// wallet is let go (nothing more moves).
+  void ForfeitStakes();
 
   /// The bank covers another bet the size of the main bet.
   bool CanCoverMainBet() const;
@@ -109,6 +112,8 @@ class Seat {
 
  private:
   bool IsSpot(int32_t spot) const { return spot >= 0 && spot < kSpots; }
+  /// Moves `amount` into the wallet (below zero: onto the table), the
+  /// stakes already changed; every change of the stakes goes through here.
   void Pay(Money amount);
 
   int32_t seat_;

@@ -186,8 +186,8 @@ PlacementOutcome BetTable::PlaceBet(int32_t area, bool add, Money amount, bool c
     // The commission follows the stake the table took, which the limits may
     // have capped; a refused bet pays none.
     outcome.commission = BuyLayCommission(outcome.change.dollars);
-    player.wallet->AddMoney(MakeMoney(-outcome.commission, 0));
     BetOf(area, seat).commission += outcome.commission;
+    Move(seat, MakeMoney(-outcome.commission, 0));
   }
   return outcome;
 }
@@ -213,10 +213,10 @@ PlacementOutcome BetTable::PlaceOnArea(int32_t area, int32_t seat, bool add, Mon
     // Never more than the wallet holds, whatever the caller checked.
     if (MoneyToCents(change) <= 0) return {Placement::kNothing, area, {}, 0};
     if (MoneyLess(bank, change)) return {Placement::kBankExceeded, area, {}, 0};
-    player.wallet->AddMoney(MakeMoney(-change.dollars, -change.cents));
     bet.stake = stake;
     bet.bettor = seat;
     bet.result = kResultNone;
+    Move(seat, MakeMoney(-change.dollars, -change.cents));
     return {Placement::kPlaced, area, change, 0};
   }
 
@@ -224,11 +224,11 @@ PlacementOutcome BetTable::PlaceOnArea(int32_t area, int32_t seat, bool add, Mon
   Money removed = amount;
   Money rest = MoneySubtract(existing, amount);
   if (MoneyToCents(rest) < int64_t{limits_.minimum} * 100) removed = existing;
-  player.wallet->AddMoney(removed);
   bet.stake = MoneySubtract(existing, removed);
   if (IsZero(bet.stake)) {
     bet = SeatBet{};
   }
+  Move(seat, removed);
   return {Placement::kRemoved, area, removed, 0};
 }
 
@@ -277,7 +277,7 @@ void BetTable::Settle(int32_t area, SeatBet& bet, int32_t seat, int32_t result) 
     Money credit = MoneyAdd(settled, won);
     // The Horn's three quarters on the other numbers lose: the net says so.
     Money lost = MoneySubtract(bet.stake, settled);
-    if (player.wallet) player.wallet->AddMoney(credit);
+    Move(seat, credit);
     player.lastNet = MoneySubtract(MoneyAdd(player.lastNet, won), lost);
     bet.previous = settled;
     bet.stake = credit;
@@ -285,7 +285,7 @@ void BetTable::Settle(int32_t area, SeatBet& bet, int32_t seat, int32_t result) 
     tally.returned += MoneyToCents(credit);
     ++tally.decisions;
   } else if (result == kResultReturn) {
-    if (player.wallet) player.wallet->AddMoney(bet.stake);
+    Move(seat, bet.stake);
     tally.staked += staked;
     tally.returned += MoneyToCents(bet.stake);
     ++tally.decisions;
@@ -293,6 +293,7 @@ void BetTable::Settle(int32_t area, SeatBet& bet, int32_t seat, int32_t result) 
     player.lastNet = MoneySubtract(player.lastNet, bet.stake);
     tally.staked += staked;
     ++tally.decisions;
+    Move(seat, Money{});
   }
 }
 
@@ -396,11 +397,38 @@ void BetTable::GetSeatTotal(int32_t seat, Money* out) const {
   for (int32_t area = 0; area < kAreaCount; ++area) *out = MoneyAdd(*out, StakeOf(area, seat));
 }
 
-void BetTable::RemoveBetsOf(int32_t seat) {
+void BetTable::ClearBetsOf(int32_t seat) {
   for (int32_t area = 0; area < kAreaCount; ++area) {
     SeatBet& bet = BetOf(area, seat);
     if (bet.bettor == seat) bet = SeatBet{};
   }
+}
+
+void BetTable::RemoveBetsOf(int32_t seat) {
+  ClearBetsOf(seat);
+  Move(seat, Money{});
+}
+
+Money BetTable::ReturnBetsOf(int32_t seat, Wallet& wallet) {
+  Money total;
+  GetSeatTotal(seat, &total);
+  ClearBetsOf(seat);
+  MoveTableMoney(wallet, Money{}, total);
+  return total;
+}
+
+Money BetTable::UndecidedOf(int32_t seat) const {
+  Money total;
+  for (int32_t area = 0; area < kAreaCount; ++area) {
+    const SeatBet& bet = areas_[area].rows[RowOfSeat(area, seat)];
+    const bool decided = bet.result == kResultWin || bet.result == kResultLose || bet.result == kResultReturn;
+    if (bet.bettor == seat && !decided) total = MoneyAdd(total, bet.stake);
+  }
+  return total;
+}
+
+void BetTable::Move(int32_t seat, Money bankChange) {
+  if (Wallet* wallet = seats_[seat].wallet) MoveTableMoney(*wallet, UndecidedOf(seat), bankChange);
 }
 
 int32_t BetTable::CountWinningAreasOf(int32_t seat) const {

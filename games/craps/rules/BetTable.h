@@ -189,6 +189,11 @@ class BetTable {
   void GetSeatTotal(int32_t seat, Money* out) const;
   /// Clears the seat's stakes without refund (a seat that leaves).
   void RemoveBetsOf(int32_t seat);
+  /// Clears the seat's stakes and pays what they showed (GetSeatTotal) into
+  /// `wallet`; returns it.
+  Money ReturnBetsOf(int32_t seat, Wallet& wallet);
+  /// The seat's stakes not yet decided: its money on the table.
+  Money UndecidedOf(int32_t seat) const;
   int32_t CountWinningAreasOf(int32_t seat) const;
   int32_t CountLosingAreasOf(int32_t seat) const;
   bool HasChipsToSweep() const;
@@ -205,6 +210,10 @@ class BetTable {
   PlacementOutcome PlaceOnArea(int32_t area, int32_t seat, bool add, Money amount, bool check);
   void Settle(int32_t area, SeatBet& bet, int32_t seat, int32_t result);
   void ClearArea(int32_t area);
+  void ClearBetsOf(int32_t seat);
+  /// Moves `bankChange` into the seat's wallet, the stakes already changed:
+  /// the wallet hears first what the seat then has on the table.
+  void Move(int32_t seat, Money bankChange);
 
   AreaState areas_[kAreaCount];
   TableSeat seats_[kSeatCount];

@@ -29,20 +29,22 @@ Money SettleWithHouse(Wallet& bettor, Money stake, SeatResult result, PayoutRati
   } else if (result == kResultPush) {
     paid = stake;
   }
-  if (MoneyToCents(paid) != 0) bettor.AddMoney(paid);
+  // The seat's one stake is settled: nothing of it stays on the table.
+  MoveTableMoney(bettor, Money{}, paid);
   return paid;
 }
 
 void SettleWithPlayerBanker(Wallet* bettor, Wallet& banker, Money stake, SeatResult result, PayoutRatio ratio) {
   switch (result) {
     case kResultLost:
+      if (bettor) MoveTableMoney(*bettor, Money{}, Money{});
       banker.AddMoney(MakeMoney(WinDollars(stake, ratio), 0));
       break;
     case kResultPush:
-      if (bettor) bettor->AddMoney(stake);
+      if (bettor) MoveTableMoney(*bettor, Money{}, stake);
       break;
     case kResultWon:
-      if (bettor) bettor->AddMoney(MoneyAdd(stake, MakeMoney(WinDollars(stake, ratio), stake.cents)));
+      if (bettor) MoveTableMoney(*bettor, Money{}, MoneyAdd(stake, MakeMoney(WinDollars(stake, ratio), stake.cents)));
       banker.AddMoney(MoneySubtract(Money{}, stake));
       break;
   }

@@ -41,13 +41,15 @@ int32_t WinDollars(Money stake, PayoutRatio ratio);
 
 /// The house banks. The stake was taken from `bettor` when it was placed: a
 /// win returns it with the commissioned win, a push returns it, a loss keeps
-/// it. Returns what went back into the wallet.
+/// it. Returns what went back into the wallet. Either way the bettor's wallet
+/// hears first that its stake left the table (Wallet::HoldAside).
 Money SettleWithHouse(Wallet& bettor, Money stake, SeatResult result, PayoutRatio ratio = kSeatRatio);
 
 /// A player banks. `bettor` is null for the house's own bet (which has no
 /// bank). A loss pays the banker the stake at the ratio (whole dollars); a push
 /// returns the stake; a win returns the stake with the win at the ratio and
-/// the banker pays the whole stake.
+/// the banker pays the whole stake. The bettor hears first that its stake
+/// left the table.
 void SettleWithPlayerBanker(Wallet* bettor, Wallet& banker, Money stake, SeatResult result, PayoutRatio ratio);
 
 /// Sorts seven bytes into hand order: descending rank, a card equal to the top

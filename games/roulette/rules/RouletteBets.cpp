@@ -12,12 +12,25 @@ constexpr bool IsDecided(int32_t result) { return result == kResultWin || result
 
 }  // namespace
 
-void AddToBank(Wallet& wallet, Money delta) {
+namespace {
+
+/// `delta` as the bank can take it: a sum above the cap becomes the cap.
+Money CappedChange(const Wallet& wallet, Money delta) {
   const Money bank = wallet.GetMoney();
   Money sum = MoneyAdd(bank, delta);
   if (sum.dollars >= kMoneyCap) sum = MakeMoney(kMoneyCap, 0);
-  const Money change = MoneySubtract(sum, bank);
+  return MoneySubtract(sum, bank);
+}
+
+}  // namespace
+
+void AddToBank(Wallet& wallet, Money delta) {
+  const Money change = CappedChange(wallet, delta);
   if (MoneyToCents(change) != 0) wallet.AddMoney(change);
+}
+
+void BetBook::Move(int32_t seat, Wallet& wallet, Money delta) const {
+  MoveTableMoney(wallet, AtRisk(seat), CappedChange(wallet, delta));
 }
 
 const char* RefusalCaption(PlaceRefusal refusal) {
@@ -97,10 +110,10 @@ PlaceOutcome BetBook::PlaceBet(const PlaceRequest& request, const TableLimits& l
     bankChange = -(newAmount - existing);
   }
 
-  AddToBank(wallet, MakeMoney(bankChange, 0));
   bet->amount = MakeMoney(newAmount, 0);
   bet->bettorSeat = newAmount > 0 ? request.seat : -1;
   if (newAmount <= 0) bet->swept = false;
+  Move(request.seat, wallet, MakeMoney(bankChange, 0));
   return {PlaceRefusal::kNone, -bankChange};
 }
 
@@ -114,15 +127,16 @@ void BetBook::Settle(int32_t seat, int32_t spot, int32_t result, SeatStats& stat
     case kResultLose:
       stats.streak = std::min(stats.streak, 0) - 1;
       stats.lastNet = MoneySubtract(stats.lastNet, bet->amount);
+      Move(seat, wallet, Money{});
       break;
     case kResultPush:
     case kResultReturn:
-      AddToBank(wallet, bet->amount);
+      Move(seat, wallet, bet->amount);
       break;
     case kResultWin: {
       const int64_t winnings = std::min<int64_t>(int64_t{bet->amount.dollars} * PayoutOf(spot), kMoneyCap);
       const Money won = MakeMoney(static_cast<int32_t>(winnings), 0);
-      AddToBank(wallet, MoneyAdd(bet->amount, won));
+      Move(seat, wallet, MoneyAdd(bet->amount, won));
       stats.lastNet = MoneyAdd(stats.lastNet, won);
       stats.streak = std::max(stats.streak, 0) + 1;
       bet->amount = MoneyAdd(bet->amount, won);
@@ -170,11 +184,27 @@ Money BetBook::ChipsOnTable(int32_t seat) const {
   return total;
 }
 
+Money BetBook::AtRisk(int32_t seat) const {
+  Money total;
+  if (!IsValidSeat(seat)) return total;
+  for (int32_t s = 0; s < kSpotCount; ++s) {
+    if (bets_[s][seat].result == kResultNone) total = MoneyAdd(total, bets_[s][seat].amount);
+  }
+  return total;
+}
+
 void BetBook::RemoveBetsOf(int32_t seat) {
   if (!IsValidSeat(seat)) return;
   for (int32_t s = 0; s < kSpotCount; ++s) {
     if (MoneyToCents(SeatTotal(seat, s)) > 0) ClearBet(bets_[s][seat]);
   }
+}
+
+void BetBook::TakeDownBetsOf(int32_t seat, bool refund, Wallet& wallet) {
+  if (!IsValidSeat(seat)) return;
+  const Money total = refund ? AmountOnTable(seat) : Money{};
+  RemoveBetsOf(seat);
+  Move(seat, wallet, total);
 }
 
 bool BetBook::ClearSpot(int32_t spot) {

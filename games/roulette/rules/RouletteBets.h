@@ -122,6 +122,12 @@ class BetBook {
 
   /// Clears the seat's bet on every spot where it has a stake (no refund).
   void RemoveBetsOf(int32_t seat);
+  /// Clears the seat's undecided bets, their stakes back into the wallet
+  /// with `refund` (else lost), and tells the wallet none are left.
+  void TakeDownBetsOf(int32_t seat, bool refund, Wallet& wallet);
+  /// The seat's stakes whose money is still out of the bank: the bets not
+  /// yet settled.
+  Money AtRisk(int32_t seat) const;
   /// Clears every bet of the spot unless it shows the winning marker; returns
   /// whether it cleared.
   bool ClearSpot(int32_t spot);
@@ -141,6 +147,9 @@ class BetBook {
 
  private:
   SpotBet* Mutable(int32_t seat, int32_t spot);
+  /// Moves `delta` into the wallet as the bank can take it, the bets already
+  /// changed: the wallet hears first what the seat then has at risk.
+  void Move(int32_t seat, Wallet& wallet, Money delta) const;
   static void ClearBet(SpotBet& bet);
 
   SpotBet bets_[kSpotCount][kSeatCount] = {};

@@ -86,7 +86,7 @@ bool RouletteTable::AnyoneCanBet() {
   for (int32_t s = 0; s < kSeatCount; ++s) {
     const RouletteSeat& player = seats_[s];
     if (!player.IsPresent()) {
-      bets_.RemoveBetsOf(s);
+      RemoveBetsOf(s);
       continue;
     }
     if (player.CanCoverMinimum(limits_.minimum) || bets_.HasBetsOnTable(s) || (player.IsHuman() && !player.skip)) {
@@ -273,11 +273,11 @@ int32_t RouletteTable::PlaceLastBets(int32_t seat, PlaceRefusal* refusals) {
 
 void RouletteTable::SettleBeforeLeaving() {
   const bool betweenRounds = phase_ == kPhaseBetting;
-  for (int32_t s = 0; s < kSeatCount; ++s) {
-    const Money total = bets_.AmountOnTable(s);
-    if (betweenRounds && MoneyToCents(total) != 0) AddToBank(seats_[s].Bank(), total);
-    bets_.RemoveBetsOf(s);
-  }
+  for (int32_t s = 0; s < kSeatCount; ++s) TakeDownBetsOf(s, betweenRounds);
+}
+
+void RouletteTable::TakeDownBetsOf(int32_t seat, bool refund) {
+  if (RouletteSeat* player = Seat(seat)) bets_.TakeDownBetsOf(seat, refund, player->Bank());
 }
 
 bool RouletteTable::IsLowOnMoney(int32_t seat) const {

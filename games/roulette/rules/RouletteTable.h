@@ -186,7 +186,9 @@ class RouletteTable {
   /// receives the refusal of each spot tried.
   int32_t PlaceLastBets(int32_t seat, PlaceRefusal* refusals = nullptr);
   /// Clears the seat's stakes everywhere (no refund).
-  void RemoveBetsOf(int32_t seat) { bets_.RemoveBetsOf(seat); }
+  void RemoveBetsOf(int32_t seat) { TakeDownBetsOf(seat, false); }
+  /// Clears the seat's stakes, with `refund` paying them back to its bank.
+  void TakeDownBetsOf(int32_t seat, bool refund);
   /// Leaving the table: between rounds the seat's stakes come back to its bank;
   /// during a round they are lost.
   void SettleBeforeLeaving();

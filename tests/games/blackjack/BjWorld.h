@@ -87,6 +87,11 @@ class BjWorld : public ::testing::Test {
     app_ = std::make_unique<harness::HarnessApplication>(false);
     Game::SetRoomTable(kRoomTable, kRoomTableSize);
     game_ = std::make_unique<Game>();
+    // A table opened again on the files of one left in the middle of a round
+    // hears of the bets it gave back; the world keeps what it was told.
+    game_->SetNoticeReporter([this](const std::string& caption, const std::string& text) {
+      notices_.push_back(caption + ": " + text);
+    });
     ApplicationRandom().Seed(4242);
     for (int32_t i = 0; i < kSeatCount; ++i) {
       PlayerRecord* r = game_->GetPlayerRecord(i);
@@ -194,6 +199,7 @@ class BjWorld : public ::testing::Test {
 
   harness::TempProgramFolder folder_;
   host::HeadlessHost* host_ = nullptr;
+  std::vector<std::string> notices_;
   std::unique_ptr<harness::HarnessApplication> app_;
   std::unique_ptr<Game> game_;
 };

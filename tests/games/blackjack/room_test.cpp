@@ -310,6 +310,38 @@ TEST_F(BjRoomTest, TheBetSpotPlacesOnTheReleaseAndARightClickTakesBackOnlyAStake
   EXPECT_FALSE(WaitingForBet());
 }
 
+// The program ends with a bet on the spot and the cards out: the next start
+// gives the bet back to the bank on disk, once, and says so; a round played
+// to its end leaves nothing to give back.
+TEST_F(BjRoomTest, ARoundCutShortGivesTheBetBackAtTheNextStartOnce) {
+  StartRound({C(10), C(9, 2), C(3, 1), C(7, 3), C(2, 2), C(13, 1)});
+  ASSERT_TRUE(RunUntil([&] { return WaitingForAction(); }));
+  EXPECT_EQ(MoneyToCents(SavedBank()), kStart - kBet) << "the bet is out of the bank on disk";
+  ASSERT_EQ(game_->GetMoneyJournal().Entries().size(), 1u);
+  EXPECT_EQ(game_->GetMoneyJournal().Entries()[0].HeldCents(), kBet);
+  TearDown();  // ended without settling
+  notices_.clear();
+  Open(Options{});
+  Frames(2);
+  EXPECT_EQ(MoneyToCents(SavedBank()), kStart);
+  ASSERT_EQ(notices_.size(), 1u);
+  EXPECT_NE(notices_[0].find("$5.00 back in Alice's bank"), std::string::npos) << notices_[0];
+  EXPECT_TRUE(game_->GetMoneyJournal().Entries().empty());
+  // The round played out this time: nothing is journaled, nothing returned.
+  Enter();
+  BetFive();
+  Stack({C(10), C(9, 2), C(3, 1), C(7, 3), C(2, 2), C(13, 1)});
+  ASSERT_TRUE(RunUntil([&] { return WaitingForAction(); }));
+  ClickAction(bj::kActionStand);
+  Finish();
+  EXPECT_TRUE(game_->GetMoneyJournal().Entries().empty()) << "a settled bet leaves nothing in play";
+  TearDown();
+  notices_.clear();
+  Open(Options{});
+  Frames(2);
+  EXPECT_TRUE(notices_.empty());
+}
+
 TEST_F(BjRoomTest, TheSpaceBarPlacesTheChosenBet) {
   Open(Options{});
   Enter();

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <set>
 #include <utility>
 
@@ -63,6 +65,47 @@ TEST(DeckTest, ShuffleSwapsWithPartnersAmongTheFirst51Only) {
     seen.insert(deck.At(p)->GetValue());
   }
   EXPECT_EQ(seen.size(), 52u);
+}
+
+// A deck nobody seeded is seeded from the system's random source, so two
+// decks made in the same second deal differently.
+TEST(DeckTest, AnUnseededDeckIsSeededFromTheSystem) {
+  Deck a(0), b(0);
+  EXPECT_EQ(a.GetShuffling(), Deck::Shuffling::kUniform);
+  a.Shuffle();
+  b.Shuffle();
+  bool differ = false;
+  for (int32_t p = 0; p < kDeckSize; ++p) differ = differ || a.At(p)->GetValue() != b.At(p)->GetValue();
+  EXPECT_TRUE(differ) << "two decks made at once dealt the same order";
+}
+
+// The uniform shuffle, on a twin generator: from the last position down, each
+// swaps with a partner among itself and the positions before it; and over many
+// shuffles every card lands on every position about equally often (a partner
+// drawn from the positions before only, or from the whole deck, is far off).
+TEST(DeckTest, TheUniformShuffleIsFisherYates) {
+  Deck deck(0, 4242, Deck::Shuffling::kUniform);
+  Random twin;
+  twin.Seed(4242);
+  std::array<int32_t, kDeckSize> expected{};
+  for (int32_t p = 0; p < kDeckSize; ++p) expected[p] = p;
+  for (int32_t i = kDeckSize - 1; i > 0; --i) std::swap(expected[i], expected[twin.Range(i + 1)]);
+  deck.DealNext();
+  deck.Shuffle();
+  EXPECT_EQ(deck.GetDealPosition(), 0);
+  for (int32_t p = 0; p < kDeckSize; ++p) EXPECT_EQ(deck.At(p)->GetValue(), expected[p]) << "position " << p;
+
+  constexpr int32_t kShuffles = 52 * 2000;
+  std::array<std::array<int32_t, kDeckSize>, kDeckSize> seen{};  // [card][position]
+  for (int32_t n = 0; n < kShuffles; ++n) {
+    deck.Shuffle();
+    for (int32_t p = 0; p < kDeckSize; ++p) ++seen[deck.At(p)->GetValue()][p];
+  }
+  // 2,000 expected in each; six standard deviations is about 270.
+  int32_t worst = 0;
+  for (const auto& card : seen)
+    for (int32_t count : card) worst = std::max(worst, std::abs(count - 2000));
+  EXPECT_LT(worst, 270) << "a card and a position more than six deviations from even";
 }
 
 TEST(DeckTest, DealingWalksThePositionsAndStopsAfter52) {

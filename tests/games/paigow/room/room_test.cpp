@@ -9,6 +9,7 @@
 #include <string>
 
 #include "casino/dialogs/TutorialDialog.h"
+#include "casino/records/MoneyJournal.h"
 #include "framework/controls/qorCheckBox.h"
 #include "tests/games/paigow/room/PaigowWorld.h"
 
@@ -64,6 +65,27 @@ TEST_F(PaigowRoomTest, TwoCardsClickedSetTheHandAndTheRoundSettlesIt) {
   EXPECT_EQ(Record(0)->bank.dollars, expected) << "the bank is saved";
   EXPECT_TRUE(hand.ResultMarker(0)->IsVisible());
   EXPECT_TRUE(hand.ResultMarker(1)->IsVisible());
+}
+
+// The stake on the spot is written down with the bank change that took it, so
+// a program ended before the comparison gives it back at the next start; the
+// settled round leaves nothing written down.
+TEST_F(PaigowRoomTest, TheStakeIsInTheMoneyJournalUntilTheRoundSettlesIt) {
+  PaigowPlayer* me = SeatAlice(1000);
+  ASSERT_NE(me, nullptr);
+  me->SetBetAmount(25, 0);
+  ClickSpot(me->GetSeat());
+  const std::vector<AsideEntry>& entries = game_->GetMoneyJournal().Entries();
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0].name, "Alice");
+  EXPECT_EQ(entries[0].HeldCents(), 2500);
+  EXPECT_EQ(entries[0].RefundFor(MoneyToCents(Record(0)->bank)), 2500) << "the bank as saved gets the stake back";
+  ASSERT_TRUE(RunToPersonsTurn(kStateSetHand));
+  CardByte w1 = kNoCard, w2 = kNoCard;
+  P()->AI().HouseWay(me->GetHand().Bytes(), &w1, &w2);
+  for (CardByte b : {w1, w2}) ClickCard(P()->Deck()->FindCard(b));
+  ASSERT_LT(RunUntil([&] { return State() == kStateRoundEnd; }, 20000), 20000);
+  EXPECT_TRUE(game_->GetMoneyJournal().Entries().empty()) << "the settled stake is in play no more";
 }
 
 TEST_F(PaigowRoomTest, AnIllegalTwoCardHandIsRefusedAndTheChoiceStartsAgain) {

@@ -61,7 +61,7 @@ void AddCard(bj::Shoe& shoe, bj::Hand& hand, int32_t seat, uint8_t cardByte, boo
 BjOnlineTable* TheBjOnline() { return g_online; }
 void SetBjOnline(BjOnlineTable* table) { g_online = table; }
 
-void Bj::ShowOnlineSeat(int32_t s, const BjOnlineSeat& view) {
+void Bj::ShowOnlineSeat(int32_t s, const BjOnlineSeat& view, bool insuring) {
   BjPlayer* p = GetPlayer(s);
   if (!p) return;
   auto* character = dynamic_cast<BoardCharacter*>(p->GetCharacter());
@@ -103,22 +103,24 @@ void Bj::ShowOnlineSeat(int32_t s, const BjOnlineSeat& view) {
   }
   hand.SetCurrentSubHand(view.currentHand > 0 ? view.currentHand : 0);
   if (GamblersBank* bank = p->GetBank(); bank && view.present && view.bankCents >= 0) {
-    ShowOnlineStakes(seat, view, hands);
+    ShowOnlineStakes(seat, view, hands, insuring && view.insurance);
     const Money money = MoneyFromCents(view.bankCents);
     bank->SetMoney(&money, true, true);
   }
 }
 
-void Bj::ShowOnlineStakes(bj::Seat& seat, const BjOnlineSeat& view, int32_t hands) {
+void Bj::ShowOnlineStakes(bj::Seat& seat, const BjOnlineSeat& view, int32_t hands, bool insured) {
   if (view.bet <= 0) return;
   // The stakes go on the spots from a bank that covers them all (the record's
   // bank has them taken already): the bet, once more for every split hand and
-  // for every double down; a hand the server settled shows what it paid.
-  int64_t staked = 0;
+  // for every double down, and the insurance while the table takes it; a hand
+  // the server settled shows what it paid.
+  int64_t staked = insured ? MoneyToCents(bj::HalfStake(MakeMoney(view.bet, 0))) : 0;
   for (int32_t h = 0; h < std::max(hands, 1); ++h) staked += (view.doubled[h] ? 2 : 1) * int64_t(view.bet) * 100;
   const Money cover = MoneyFromCents(view.bankCents + staked);
   if (GamblersBank* bank = GetPlayer(seat.GetSeat())->GetBank()) bank->SetMoney(&cover, true, true);
   seat.PlaceMainBet(MakeMoney(view.bet, 0));
+  if (insured) seat.TakeInsurance();
   for (int32_t h = 0; h < hands; ++h) {
     if (h > 0) seat.MatchMainBet(h);
     if (view.doubled[h]) seat.MatchMainBet(h);
@@ -136,7 +138,7 @@ void Bj::ShowOnlineStakes(bj::Seat& seat, const BjOnlineSeat& view, int32_t hand
 
 void Bj::ShowOnline(const BjOnlineView& view) {
   table_->GetShoe().ResetCards();
-  for (int32_t s = 0; s < bj::kPlayerSeats; ++s) ShowOnlineSeat(s, view.seats[s]);
+  for (int32_t s = 0; s < bj::kPlayerSeats; ++s) ShowOnlineSeat(s, view.seats[s], view.phase == 3);
   bj::Seat& dealer = table_->GetSeat(bj::kDealerSeat);
   dealer.ResetForRound();
   bj::Hand& hand = dealer.GetHand();

@@ -226,4 +226,28 @@ TEST_F(BjOnlineTest, TheShowdownMarksTheDealersNaturalOrBust) {
   EXPECT_EQ(B()->GetTable().DealerHand().MarkerOf(0), bj::kMarkerNone);
 }
 
+TEST_F(BjOnlineTest, TheInsuranceStakeLiesOnTheTableWhileTheTableTakesInsurance) {
+  // $25 bet, $12.50 insurance: the record's bank has both taken.
+  BjOnlineView insuring = Dealt();
+  insuring.phase = 3;
+  insuring.dealer[1] = kAce;
+  insuring.seats[1].insurance = true;
+  insuring.seats[1].bankCents = 487'50;
+  B()->ShowOnline(insuring);
+  Frame();
+  const bj::Seat& seat = B()->GetTable().GetSeat(1);
+  EXPECT_EQ(MoneyToCents(seat.InsuranceStake()), 12'50);
+  EXPECT_EQ(BankCents(1), 487'50);
+  bool shown = false;
+  for (const auto& chip : B()->ChipViews(1))
+    shown |= chip->GetX() == bjlayout::kInsuranceChips[1].x && chip->GetY() == bjlayout::kInsuranceChips[1].y;
+  EXPECT_TRUE(shown) << "the insurance chips at their place";
+  // The hands are played: the insurance was settled when the dealer looked.
+  insuring.phase = 4;
+  B()->ShowOnline(insuring);
+  EXPECT_FALSE(seat.HasInsurance());
+  EXPECT_EQ(MoneyToCents(seat.StakeOf(0)), 25'00);
+  EXPECT_EQ(BankCents(1), 487'50);
+}
+
 }  // namespace

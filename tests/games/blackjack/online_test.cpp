@@ -178,6 +178,8 @@ TEST_F(BjOnlineTest, SplitAndDoubledHandsShowTheirStakesAndTheShowdownsPayouts) 
     me.handState[0] = c.states[0];
     me.handState[1] = c.states[1];
     me.bankCents = c.bank;
+    split.phase = c.states[0] == 1 ? 4 : 5;  // stood hands are still in play
+    split.dealerPlays = split.phase == 5;
     B()->ShowOnline(split);
     Frame();
     const bj::Seat& seat = B()->GetTable().GetSeat(1);
@@ -188,6 +190,7 @@ TEST_F(BjOnlineTest, SplitAndDoubledHandsShowTheirStakesAndTheShowdownsPayouts) 
       EXPECT_EQ(MoneyToCents(seat.PaidOn(h)), c.paid[h]) << "hand " << h;
       EXPECT_EQ(ChipAt(B(), 1, h, 2), c.onSpot[h] + c.paid[h] > 0) << "hand " << h;
     }
+    if (&c == &cases[1]) Shot("bj_online_split_paid");
   }
   // A natural pays five halves of the bet on the one spot.
   BjOnlineView natural = Dealt();

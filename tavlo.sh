@@ -10,7 +10,7 @@ PACKAGES=(build-essential cmake ninja-build pkg-config libsdl2-dev libpng-dev
           python3 libfluidsynth-dev fluid-soundfont-gm sox chromium
           ffmpeg libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev xvfb
           openbox xdotool
-          libasio-dev libsqlite3-dev libpq-dev postgresql)
+          libasio-dev libsqlite3-dev sqlite3 libpq-dev postgresql)
 BUILD=${TAVLO_BUILD_DIR:-build}
 
 install_missing() {

@@ -6,10 +6,13 @@
 #include "casino/dialogs/HouseDialogs.h"
 #include "floor/Navigator.h"
 #include "games/blackjack/net/BlackjackVELK.h"
+#include "games/craps/net/CrapsVELK.h"
 #include "games/keno/KenoRoom.h"
 #include "games/keno/KenoTicketsDialog.h"
+#include "games/paigow/net/PaigowVELK.h"
 #include "net/NetHooks.h"
 #include "net/RoomVELK.h"
+#include "netpoker/online/PokerVELK.h"
 #include "platform/host/WinMessages.h"
 #include "platform/runtime/Window.h"
 #include "platform/sound/Sounder.h"
@@ -19,6 +22,11 @@
 #include "poker/draw/DrawFamily.h"
 #include "poker/holdem/HoldemFamily.h"
 #include "poker/stud/StudFamily.h"
+
+namespace {
+/// The poker tables the network client plays, by their option names.
+constexpr const char* kPokerGames[] = {"5-Card Draw", "5-Card Draw Lowball", "7-Card Stud", "Texas Hold'em"};
+}  // namespace
 
 void InstallShellHooks() {
   Game::SetRoomTable(kRoomTable, kRoomTableSize);
@@ -35,11 +43,17 @@ void InstallShellHooks() {
   netplay::InstallSessionHooks();
   // The network waiting room creates the clients of the games above it.
   SetNetworkGameCreator("Blackjack", &BlackjackVELK::Make);
+  SetNetworkGameCreator("Craps", &CrapsVELK::Make);
+  SetNetworkGameCreator("Pai Gow", &PaigowVELK::Make);
+  for (const char* poker : kPokerGames) SetNetworkGameCreator(poker, &PokerVELK::Make);
 }
 
 void RemoveShellHooks() {
-  netplay::RemoveSessionHooks();
   SetNetworkGameCreator("Blackjack", nullptr);
+  SetNetworkGameCreator("Craps", nullptr);
+  SetNetworkGameCreator("Pai Gow", nullptr);
+  for (const char* poker : kPokerGames) SetNetworkGameCreator(poker, nullptr);
+  netplay::RemoveSessionHooks();
   faces::RemoveFaceHooks();
   GetHouseDialogs().SetSignInDialogs(nullptr);
   GetHouseDialogs().SetKenoDialogs(nullptr);

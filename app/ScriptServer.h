@@ -6,8 +6,12 @@
 #include <cstdint>
 #include <string>
 
-/// "start": starts it and waits (a few seconds at most) for its port; "stop":
-/// kills it as a crash would. False, with the reason, when that cannot be done.
+/// "start [MS]": starts it and waits (a few seconds at most) for its port, its
+/// players having MS (2,000 by default) for a decision; with the environment's
+/// TAVLO_TEST_SHUFFLE_SEED its tables deal foreseeable cards;
+/// "stop": kills it as a crash would; "bots N GAME": N netbot players of GAME
+/// join it (the script goes on once they are seated) and play until it stops.
+/// False, with the reason, when that cannot be done.
 bool ScriptServer(const std::string& what, std::string& why);
 /// Kills a server a script left running.
 void StopScriptServer();

@@ -5,6 +5,7 @@
 #include "app/WindowProc.h"
 
 #include "casino/Game.h"
+#include "casino/menus/CasinoMenuCommands.h"
 #include "framework/qorEvent.h"
 #include "framework/qorPlane.h"
 #include "framework/qorRoom.h"
@@ -119,6 +120,12 @@ intptr_t GameWindowProc(Window& w, uint32_t message, uintptr_t wParam, intptr_t 
           if (casino) casino->UpdateFillScreenCheck(0);
         }
         return w.DefaultHandling(message, wParam, lParam);
+      }
+      // Alt and a digit at a networked table: a canned chat phrase.
+      Game* casino = GetCasinoGame();
+      if (wParam >= '0' && wParam <= '9' && casino && casino->IsInternetMode() && MenuServices().cannedPhrase) {
+        MenuServices().cannedPhrase(static_cast<int32_t>(wParam - '0'));
+        return 0;
       }
       if (room->GetModalPlane()) return 0;
       return w.DefaultHandling(message, wParam, lParam);

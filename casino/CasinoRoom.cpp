@@ -8,6 +8,7 @@
 #include "casino/Gambler.h"
 #include "casino/GamblersBank.h"
 #include "casino/Game.h"
+#include "casino/menus/CasinoMenuCommands.h"
 #include "casino/GameLink.h"
 #include "casino/RoomNumbers.h"
 #include "casino/SeatedCharacter.h"
@@ -77,6 +78,9 @@ class RoomSeatHooks : public SeatMenuHooks {
     Gambler* gambler = room && character ? room->GetGamblerOf(character) : nullptr;
     if (room && !gambler && character) gambler = room->FindGamblerOfCharacter(character);
     if (gambler) room->ShowSeatMenu(gambler, x, y);
+  }
+  void OpenPreferences() override {
+    if (MenuServices().openPreferences) MenuServices().openPreferences();
   }
 };
 

@@ -52,6 +52,11 @@ class GameVELK : public qorObject {
   virtual void HandleAuxMessage(int32_t /*from*/, const uint8_t* /*payload*/) {}
   /// The server's table record 'P', play message 'Q' and seat record 'R'.
   virtual void HandleServerMessage(int32_t /*from*/, char /*type*/, const uint8_t* /*payload*/, int32_t /*length*/) {}
+  /// The internet preferences were applied: the player's picture, and (after
+  /// a buy-in) the bank brought to the table, go to the server. Nothing by
+  /// default.
+  virtual void SendCharacter() {}
+  virtual void SendPartialBank() {}
   /// Right before the session deletes the client.
   virtual void Detach() = 0;
   /// What the table waits for from this player now, for scripts: "my-bet",

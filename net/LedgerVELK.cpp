@@ -1,5 +1,6 @@
 #include "net/LedgerVELK.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -19,6 +20,12 @@ RoomNetTest* g_room = nullptr;
 constexpr int32_t kLineFont = 2;
 constexpr int32_t kLineWidth = 300, kLineHeight = 20;
 constexpr int32_t kFirstLineY = 210, kLinePitch = 22;
+// The chat window under the panel, and a balloon over each corner of it.
+constexpr int32_t kChatX = 180, kChatY = 322, kChatLines = 5;
+struct Balloon {
+  int32_t seat, x, y, style;
+};
+constexpr Balloon kBalloons[] = {{0, 0, 12, 2}, {1, 400, 12, 0}, {2, 0, 300, 2}, {3, 400, 300, 0}};
 
 void Dollars(char* out, size_t size, int64_t dollars) {
   char digits[32];
@@ -85,8 +92,12 @@ void LedgerVELK::HandleServerMessage(int32_t, char type, const uint8_t* payload,
     net::LedgerTableState st;
     std::memcpy(&st, payload, sizeof st);
     round_ = st.round;
-    if (me >= 0 && me < net::kTableSeats && st.seats[me].bank >= 0 && st.seats[me].bank != s->GetOnlineBank())
-      s->SaveOnlineBank(st.seats[me].bank);
+    // The table's figure is the whole account; what is set aside in the
+    // reserve stays out of the table bank, so the stored total is the account.
+    if (me >= 0 && me < net::kTableSeats && st.seats[me].bank >= 0) {
+      const int32_t bank = std::max(0, st.seats[me].bank - s->GetReserveBank());
+      if (bank != s->GetOnlineBank()) s->SaveOnlineBank(bank);
+    }
   } else if (type == net::kPlay && length == int32_t(sizeof(net::PlayMessage))) {
     net::PlayMessage play;
     std::memcpy(&play, payload, sizeof play);
@@ -150,9 +161,13 @@ void RoomNetTest::Init() {
 
 void RoomNetTest::Step() {
   CasinoRoom::Step();
-  // The table hears who sits here once the room stands.
+  // The table hears who sits here once the room stands; the chat opens with it.
   if (!seated_) {
     seated_ = true;
+    if (VELK* s = VELK::Current()) {
+      s->OpenChatLog(kChatX, kChatY, kChatLines);
+      for (const Balloon& b : kBalloons) s->CreateChatBalloon(b.seat, b.x, b.y, b.style);
+    }
     if (LedgerVELK* client = LedgerVELK::Current()) client->SendMySeat();
   }
 }
@@ -166,6 +181,11 @@ void RoomNetTest::Refresh() {
   char bank[40];
   Dollars(bank, sizeof bank, s->GetOnlineBank());
   std::snprintf(text, sizeof text, "Online bank: %s", bank);
+  if (s->GetReserveBank() > 0) {
+    char reserve[40];
+    Dollars(reserve, sizeof reserve, s->GetReserveBank());
+    std::snprintf(text, sizeof text, "Online bank: %s (reserve %s)", bank, reserve);
+  }
   lines_[1]->SetText(text);
   std::string players;
   for (int32_t p = 0; p < VELK::kPlayers; ++p) {

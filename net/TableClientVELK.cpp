@@ -266,5 +266,5 @@ void TableClientVELK::DoPlay(const uint8_t* payload, int32_t length) {
     }
     return;
   }
-  OnPlay(play);
+  OnPlayPayload(play, payload);
 }

@@ -106,6 +106,9 @@ class TableClientVELK : public ClientVELK {
   /// The game's play messages (sub-codes other than 100 and 101), and a
   /// whole-state play message (a showdown, a roll, a spin).
   virtual void OnPlay(const net::PlayMessage& /*play*/) {}
+  /// The same with the whole payload (the game's play size), for the games
+  /// whose play messages carry more than the 16-byte head (pai gow's cards).
+  virtual void OnPlayPayload(const net::PlayMessage& play, const uint8_t* /*payload*/) { OnPlay(play); }
   virtual void OnStatePlay(int32_t /*subCode*/, const uint8_t* /*state*/) {}
   virtual void OnCharacterChanged(int32_t /*seat*/) {}
   virtual void OnPartialBank(int32_t /*seat*/) {}

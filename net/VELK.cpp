@@ -179,6 +179,10 @@ void VELK::Reset() {
   stateNumber_ = 0;
   params_.Clear();
   onlineBank_ = reserveBank_ = 0;
+  // The room's plane owns the window and the balloons: they are forgotten,
+  // not deleted.
+  chatLog_ = nullptr;
+  for (ChatBalloon*& b : balloons_) b = nullptr;
 }
 
 void VELK::Reconnect() {

@@ -18,6 +18,8 @@
 #include "net/proto/LibraryApi.h"
 #include "net/proto/Params.h"
 
+class ChatBalloon;
+class ChatLog;
 class GameVELK;
 struct PlayerRecord;
 
@@ -161,6 +163,23 @@ class VELK : public qorObject {
   /// replies and ping answers, for the chat window when it opens.
   const std::string& LastShownLine() const { return lastLine_; }
 
+  // ---- the chat (net/chat/ChatSession.cpp) ------------------------------------
+  /// Opens the chat window of the current room, once: (x, y) and `lines` are
+  /// the place and rows of a room that has none saved.
+  void OpenChatLog(int32_t x, int32_t y, int32_t lines);
+  /// Replaces seat 0..7's balloon; other seats are ignored.
+  void CreateChatBalloon(int32_t seat, int32_t x, int32_t y, int32_t style);
+  /// One of the chat commands of the "Chat" menu (40078 .. 40089).
+  void HandleChatMenuCommand(int32_t command);
+  /// Alt and a digit: the canned phrase 202 + digit to the table.
+  void SendCannedPhrase(int32_t digit);
+  ChatLog* GetChatLog() const { return chatLog_; }
+  /// The balloon of player 0..7, or null (any other number too).
+  ChatBalloon* GetChatBalloon(int32_t player) const;
+  /// A window or balloon going away tells the session.
+  void ForgetChatLog(ChatLog* log);
+  void ForgetChatBalloon(ChatBalloon* balloon);
+
   // ---- the online bank ------------------------------------------------------
   void LoadOnlineBank();
   int32_t GetOnlineBank() const { return onlineBank_; }
@@ -203,6 +222,8 @@ class VELK : public qorObject {
   int64_t refusedFrames_ = 0;
   bool lostReported_ = false;
   std::string lastLine_;
+  ChatLog* chatLog_ = nullptr;
+  ChatBalloon* balloons_[kPlayers] = {};
 };
 
 /// The validation library's entry point is running: the program may not quit.

@@ -10,6 +10,8 @@
 #include "framework/qorGame.h"
 #include "net/GameVELK.h"
 #include "net/VELK.h"
+#include "net/chat/ChatLog.h"
+#include "net/chat/ChatText.h"
 #include "net/proto/Frame.h"
 #include "net/proto/Protocol.h"
 #include "platform/host/Host.h"
@@ -222,9 +224,18 @@ void VELK::HandleSessionMessage(Message* m) {
   const int32_t from = m->from;
   char text[net::kTokenBufferSize + 64];
   switch (m->type) {
-    case net::kChatText:
-      // The chat window shows other players' lines; it is not open in this casino.
+    case net::kChatText: {
+      // Another player's line, as text only; a payload without its NUL is
+      // refused whole.
+      if (from == me_ || !chatLog_) break;
+      std::string line;
+      if (!chat::ReadWireLine(m->Payload(), m->payload.size(), &line)) {
+        DebugPrint("VELK: a chat line from %d without its end refused\n", from);
+        break;
+      }
+      if (!line.empty()) chatLog_->AddLine(from, line.c_str());
       break;
+    }
     case net::kPeerMessage:
       if (client_) client_->HandlePeerMessage(from, m);
       break;
@@ -240,6 +251,7 @@ void VELK::HandleSessionMessage(Message* m) {
       std::snprintf(text, sizeof text, "Player %d has version: %s", from,
                     GetStringParameter(m, net::kParamVersion, version));
       lastLine_ = text;
+      if (chatLog_) chatLog_->AddLine(from, text);
       DebugPrint("%s\n", text);
       break;
     }
@@ -250,7 +262,10 @@ void VELK::HandleSessionMessage(Message* m) {
       DebugPrint("VELK: a remote trace message from %d ignored\n", from);
       break;
     case net::kChatSound:
-      if (from != me_) GetMessageIntParameter(m, net::kParamSound, 0, 2147483647);
+      if (from != me_) {
+        const int32_t sound = GetMessageIntParameter(m, net::kParamSound, 0, 2147483647);
+        if (chatLog_) chatLog_->PlayCannedPhrase(from, sound);
+      }
       break;
     case net::kEject: {
       const int32_t p = GetMessageIntParameter(m, net::kParamPlayer, 0, kPlayers);
@@ -275,6 +290,7 @@ void VELK::HandleSessionMessage(Message* m) {
       if (g_pingSent == kNoPing) break;
       std::snprintf(text, sizeof text, "Ping: %d ms", static_cast<int32_t>(TickCount() - g_pingSent));
       lastLine_ = text;
+      if (chatLog_) chatLog_->AddLine(from, text);
       DebugPrint("%s\n", text);
       g_pingSent = kNoPing;
       break;

@@ -72,14 +72,20 @@ void GameTable::SendSeatEach(int seat, int except) {
   }
 }
 
-void GameTable::SendPlayAll(int32_t subCode, int32_t value, uint32_t seatFlags, int32_t value2) {
+std::vector<uint8_t> GameTable::PlayBytes(int32_t subCode, int32_t value, uint32_t seatFlags, int32_t value2) const {
   net::PlayMessage play{};
   play.subCode = subCode;
   play.value = value;
   play.value2 = value2;
   for (int s = 0; s < net::kTableSeats; ++s) play.seats[s] = (seatFlags >> s) & 1u;
+  const auto* bytes = reinterpret_cast<const uint8_t*>(&play);
+  return {bytes, bytes + sizeof play};
+}
+
+void GameTable::SendPlayAll(int32_t subCode, int32_t value, uint32_t seatFlags, int32_t value2) {
+  const auto play = PlayBytes(subCode, value, seatFlags, value2);
   for (int p = 0; p < seatCount_; ++p)
-    if (seats_[p].present) SendTo(p, net::kPlay, &play, sizeof play, Captain());
+    if (seats_[p].present) SendTo(p, net::kPlay, play.data(), play.size(), Captain());
 }
 
 void GameTable::Later(double steps, std::function<void()> step) {
@@ -233,7 +239,7 @@ void GameTable::Settle(int32_t round, const std::vector<std::pair<int, int64_t>>
   }
   auto self = std::static_pointer_cast<GameTable>(shared_from_this());
   if (entries.empty()) {
-    return asio::post(strand_, [done = std::move(done)] { done(true); });
+    return asio::post(strand_, [self, done = std::move(done)] { done(true); });
   }
   const std::string name = Option() + " #" + std::to_string(id_);
   server_.Writer().Submit<std::pair<bool, std::vector<int64_t>>>(

@@ -63,8 +63,11 @@ class GameTable : public Table {
   void SendStateEach(uint8_t type, int32_t subCode, int markedSeat);
   /// Sends each player at the table its copy of one seat record ('R').
   void SendSeatEach(int seat, int except = -1);
-  /// A 16-byte play message to every player at the table.
+  /// A play message to every player at the table (the game's layout, PlayBytes).
   void SendPlayAll(int32_t subCode, int32_t value, uint32_t seatFlags, int32_t value2 = 0);
+  /// The game's play message with the sub-code, the two values and one flag
+  /// byte per seat; the four-seat tables' 16 bytes unless the game has its own.
+  virtual std::vector<uint8_t> PlayBytes(int32_t subCode, int32_t value, uint32_t seatFlags, int32_t value2) const;
 
   // ---- pacing and decisions ---------------------------------------------------
   /// Runs `step` after `steps` times the presentation time (--pace), at once
@@ -124,8 +127,8 @@ class GameTable : public Table {
   const size_t bankOffset_;
   const size_t partialOffset_;
   std::vector<uint8_t> state_;
-  int64_t money_[net::kTableSeats] = {};
-  bool partial_[net::kTableSeats] = {};
+  int64_t money_[net::kMaxPlayers] = {};
+  bool partial_[net::kMaxPlayers] = {};
   uint32_t asked_ = 0;
   uint32_t answered_ = 0;
   uint64_t decisionGeneration_ = 0;

@@ -7,6 +7,9 @@
 #include "net/proto/Protocol.h"
 #include "server/Server.h"
 #include "server/tables/BlackjackTable.h"
+#include "server/tables/CrapsTable.h"
+#include "server/tables/PaigowTable.h"
+#include "server/tables/PokerTable.h"
 
 namespace tabled {
 namespace {
@@ -214,7 +217,12 @@ void LedgerTable::Settled(bool ok, const std::vector<int64_t>& accounts, const s
 
 std::shared_ptr<Table> MakeTable(Server& server, net::GameKind game, int stake, int64_t id) {
   if (game == net::GameKind::kLedger) return std::make_shared<LedgerTable>(server, game, stake, id);
+  if (game == net::GameKind::kCraps) return std::make_shared<CrapsTable>(server, game, stake, id);
   if (game == net::GameKind::kBlackjack) return std::make_shared<BlackjackTable>(server, game, stake, id);
+  if (game == net::GameKind::kPaigow) return std::make_shared<PaigowTable>(server, game, stake, id);
+  if (game == net::GameKind::kDraw || game == net::GameKind::kLowball || game == net::GameKind::kStud ||
+      game == net::GameKind::kHoldem)
+    return std::make_shared<PokerTable>(server, game, stake, id);
   return std::make_shared<Table>(server, game, stake, id);
 }
 

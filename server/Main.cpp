@@ -47,7 +47,8 @@ void Usage(std::FILE* out) {
                "  --db       the bank store (default tavlo-bank.db beside the program)\n"
                "  --pace     milliseconds the game tables show each step (default 600; 0 for bots)\n"
                "  --frames-per-second  frames a client may send each second (default 200; bots at pace 0 need more)\n"
-               "  --frame-log  writes every frame sent to a player to FILE (for tests)\n",
+               "  --frame-log  writes every frame sent to a player to FILE (for tests)\n"
+               "  --test-shuffle-seed N  deals the same cards every run (for scripted tests only)\n",
                net::kDefaultServerHost, unsigned(net::kDefaultServerPort));
 }
 
@@ -79,6 +80,9 @@ int main(int argc, char** argv) {
       options.frameBurst = 2 * options.framesPerSecond;
     } else if (arg == "--frame-log" && hasValue) {
       options.frameLog = argv[++i];
+    } else if (arg == "--test-shuffle-seed" && hasValue) {
+      options.testShuffleSeed = std::strtoull(argv[++i], nullptr, 10);
+      std::fprintf(stderr, "tavlo-tabled: the tables deal foreseeable cards (--test-shuffle-seed): tests only\n");
     } else if (arg == "--threads" && hasValue) {
       threads = std::clamp(std::atoi(argv[++i]), 1, 64);
     } else if (arg == "--help" || arg == "-h") {

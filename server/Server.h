@@ -45,6 +45,10 @@ struct ServerOptions {
   int paceMs = 600;
   /// When set, every frame sent to a player is written here (tests audit them).
   std::string frameLog;
+  /// Non-zero: the card tables shuffle from this seed and the round's number,
+  /// so that a scripted player is dealt the same cards every run (tests only:
+  /// such a table's cards can be foretold).
+  uint64_t testShuffleSeed = 0;
 };
 
 class Server {

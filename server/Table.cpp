@@ -15,11 +15,15 @@ namespace {
 /// The key under which the program keeps its online bank with the service.
 constexpr const char* kBankKey = "ikmkmnpwwmtlssq";
 
+/// A control byte anywhere before the line's final NUL (an inner NUL too, and
+/// the C1 controls 0x80-0x9F).
 bool HasControlBytes(const std::vector<uint8_t>& text) {
   for (size_t i = 0; i + 1 < text.size(); ++i)
-    if (text[i] < 0x20 || text[i] == 0x7F) return true;
+    if (text[i] < 0x20 || (text[i] >= 0x7F && text[i] <= 0x9F)) return true;
   return false;
 }
+
+constexpr const char* kTooFastNotice = "Chat is limited to 5 lines in 10 seconds: a line was not sent.";
 
 }  // namespace
 
@@ -104,6 +108,7 @@ void Table::DoJoin(std::shared_ptr<Connection> connection, int player, Account a
     const auto o = other.Payload();
     SendTo(player, net::kJoined, o.data(), o.size(), p);
     SendTo(p, net::kJoined, j.data(), j.size(), player);
+    Notice(p, -1, seat.name + " sat down at the table.");
   }
   OnJoined(player);
 }
@@ -158,6 +163,7 @@ bool Table::ChatAllowed(Seat& seat) {
     seat.chat.pop_front();
   if (static_cast<int>(seat.chat.size()) >= net::kChatLinesPerWindow) return false;
   seat.chat.push_back(now);
+  seat.toldTooFast = false;
   return true;
 }
 
@@ -167,15 +173,26 @@ void Table::Relay(int player, uint8_t type, const std::vector<uint8_t>& payload)
   const uint8_t* d = payload.data();
   const size_t n = payload.size();
   switch (type) {
-    case net::kChatText:
-      if (HasControlBytes(payload)) return void(++stats.notRelayed);
-      if (!ChatAllowed(seat)) return void(++stats.flooded);
+    case net::kChatText: {
+      // A line is text and its NUL (the connection refused one without it).
+      if (n < 2 || d[n - 1] != 0 || HasControlBytes(payload)) return void(++stats.notRelayed);
+      if (!ChatAllowed(seat)) {
+        ++stats.flooded;
+        return TellTooFast(player);
+      }
+      // A longer line than any program sends is cut to the longest.
+      std::vector<uint8_t> line(d, d + std::min(n - 1, net::kMaxChatLine));
+      line.push_back(0);
       // Everyone gets the line, the sender too: its program skips its own.
-      return SendAll(type, d, n, player);
+      return SendAll(type, line.data(), line.size(), player);
+    }
     case net::kChatSound: {
       const int32_t sound = net::GetIntParameter(d, n, net::kParamSound, -1, net::kLastChatSound);
       if (sound < net::kFirstChatSound) return void(++stats.notRelayed);
-      if (!ChatAllowed(seat)) return void(++stats.flooded);
+      if (!ChatAllowed(seat)) {
+        ++stats.flooded;
+        return TellTooFast(player);
+      }
       net::ParamBuilder clean;
       clean.AddInt(net::kParamSound, sound);
       const auto c = clean.Payload();
@@ -214,12 +231,29 @@ void Table::Relay(int player, uint8_t type, const std::vector<uint8_t>& payload)
   }
 }
 
+void Table::Notice(int player, int about, const std::string& text) {
+  net::ParamBuilder notice;
+  notice.AddInt(net::kParamPlayer, about);
+  notice.Add(net::kParamString, text.c_str());
+  const auto b = notice.Payload();
+  SendTo(player, net::kServiceChat, b.data(), b.size(), player);
+}
+
+void Table::TellTooFast(int player) {
+  // Once for each run of refused lines: a flood is not answered line by line.
+  Seat& seat = seats_[player];
+  if (seat.toldTooFast) return;
+  seat.toldTooFast = true;
+  Notice(player, -1, kTooFastNotice);
+}
+
 void Table::DoLeave(int player, bool) {
   if (player < 0 || player >= net::kMaxPlayers || !seats_[player].present) return;
   OnLeaving(player);
   Seat& seat = seats_[player];
   auto connection = std::move(seat.connection);
   const int64_t account = seat.account.id;
+  const std::string name = seat.name;
   seat = Seat{};
   for (auto& s : seats_)
     if (s.pingFrom == player) s.pingFrom = -1;
@@ -227,6 +261,8 @@ void Table::DoLeave(int player, bool) {
   left.AddInt(net::kParamPlayer, player);
   const auto l = left.Payload();
   SendAll(net::kLeft, l.data(), l.size(), player);
+  for (int p = 0; p < net::kMaxPlayers; ++p)
+    if (seats_[p].present) Notice(p, -1, name + " left the table.");
   server_.SeatFreed(this, player, account);
   if (connection) connection->Close();
 }

@@ -62,6 +62,7 @@ class Table : public std::enable_shared_from_this<Table> {
     bool seatKnown = false;  // the client sent its seat record
     int missed = 0;
     std::deque<std::chrono::steady_clock::time_point> chat;  // recent chat lines and sounds
+    bool toldTooFast = false;  // told of the chat rate since its last line passed
     int pingFrom = -1;  // who pinged this player and waits for the answer
     std::vector<uint8_t> record;  // the seat record as the table last sent it
   };
@@ -105,6 +106,9 @@ class Table : public std::enable_shared_from_this<Table> {
   void DoLeave(int player, bool tellServer);
   void Relay(int player, uint8_t type, const std::vector<uint8_t>& payload);
   bool ChatAllowed(Seat& seat);
+  /// A chat notice of the table to one player (about player `about`, -1 none).
+  void Notice(int player, int about, const std::string& text);
+  void TellTooFast(int player);
   /// The generic seat reply while no game of this kind runs here.
   void EchoSeat(int player, const std::vector<uint8_t>& record);
 

@@ -7,9 +7,6 @@
 /// The chip sound of a bet, and the key sound of the credit card's typing.
 inline constexpr int32_t kChipSound = 100001;
 inline constexpr int32_t kKeySound = 100005;
-/// The chat's canned-phrase sounds, Alt+0 to Alt+9.
-inline constexpr int32_t kFirstChatSound = 202;
-inline constexpr int32_t kChatSoundCount = 10;
 
 /// Chips stacked on the felt: three faces for each denomination, $1 first.
 inline constexpr int32_t kBetChipView = 4008;

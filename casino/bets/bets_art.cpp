@@ -468,23 +468,6 @@ PcmSound MakeKeySound() {
   return s.ToPcm16();
 }
 
-/// The chat's canned phrases: a short jingle each, told apart by pitch and rhythm.
-template <int32_t Index>
-PcmSound MakeChatSound() {
-  constexpr double kNotes[10][3] = {{660, 880, 990},  {880, 660, 0},    {523, 659, 784}, {784, 659, 523},
-                                    {440, 440, 660},  {988, 1175, 0},   {392, 523, 0},   {698, 587, 440},
-                                    {587, 740, 880},  {1047, 784, 1047}};
-  SoundSynth s(22050, 0.5);
-  for (int32_t i = 0; i < 3; ++i) {
-    const double hz = kNotes[Index][i];
-    if (hz <= 0) continue;
-    s.Tone(i * 0.12, 0.22, hz, hz, 0.5, Waveform::Sine, Envelope{0.004, 0.03, 0.18});
-    s.Tone(i * 0.12, 0.18, hz * 2, hz * 2, 0.12, Waveform::Triangle, Envelope{0.004, 0.0, 0.1});
-  }
-  s.Normalise(0.7);
-  return s.ToPcm16();
-}
-
 constexpr ArtShape kButtonShape{1, 4, kButtonChip, kButtonChip};
 
 const ArtEntry kBetsArt[] = {
@@ -523,18 +506,7 @@ const ArtEntry kBetsArt[] = {
     ArtPictureEntry(kSeatMarkerView, "Seat marker: gilt arrow over the seat", {1, 1, kMarkerW, kMarkerH}, DrawSeatMarker),
     ArtSoundEntry(kChipSound, "Chips placed on a bet", MakeChipSound),
     ArtSoundEntry(kKeySound, "Typewriter key on the credit card", MakeKeySound),
-    ArtSoundEntry(kFirstChatSound + 0, "Chat phrase 0", MakeChatSound<0>),
-    ArtSoundEntry(kFirstChatSound + 1, "Chat phrase 1", MakeChatSound<1>),
-    ArtSoundEntry(kFirstChatSound + 2, "Chat phrase 2", MakeChatSound<2>),
-    ArtSoundEntry(kFirstChatSound + 3, "Chat phrase 3", MakeChatSound<3>),
-    ArtSoundEntry(kFirstChatSound + 4, "Chat phrase 4", MakeChatSound<4>),
-    ArtSoundEntry(kFirstChatSound + 5, "Chat phrase 5", MakeChatSound<5>),
-    ArtSoundEntry(kFirstChatSound + 6, "Chat phrase 6", MakeChatSound<6>),
-    ArtSoundEntry(kFirstChatSound + 7, "Chat phrase 7", MakeChatSound<7>),
-    ArtSoundEntry(kFirstChatSound + 8, "Chat phrase 8", MakeChatSound<8>),
-    ArtSoundEntry(kFirstChatSound + 9, "Chat phrase 9", MakeChatSound<9>),
 };
-static_assert(kChatSoundCount == 10);
 
 }  // namespace
 

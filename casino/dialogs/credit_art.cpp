@@ -209,7 +209,7 @@ ArtPicture DrawPanel() {
 }
 
 constexpr int32_t kWizardW = 460, kWizardH = 340;
-constexpr int32_t kNetControlsW = 320, kNetControlsH = 240;
+constexpr int32_t kNetControlsW = 440, kNetControlsH = 350;
 
 const ArtEntry kCreditArt[] = {
     ArtPictureEntry(kWizardPicture, "Setup wizard dialog: panel", {1, 1, kWizardW, kWizardH}, DrawPanel<kWizardW, kWizardH>),

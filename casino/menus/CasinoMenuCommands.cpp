@@ -316,7 +316,8 @@ void CasinoPopUpMenu::DoOptionsCommand(int32_t command) {
   if (command == kPreferences) {
     Game* game = GetCasinoGame();
     if (!game || !game->IsInternetMode()) return;
-    RefuseMenuCommand(command, "the internet preferences");
+    if (!MenuServices().openPreferences || !MenuServices().openPreferences())
+      RefuseMenuCommand(command, "the internet preferences");
     return;
   }
   constexpr Code kTabs[] = {{kControls, 0}, {kSetup, 1}, {kPlayers, 2}, {kStatistics, 3}};
@@ -418,7 +419,8 @@ void CasinoPopUpMenu::DoChatCommand(int32_t command) {
   if (!game || !game->IsInternetMode()) return;
   for (const ChatCommand& c : kChatCommands) {
     if (c.command != command) continue;
-    RefuseMenuCommand(command, "the chat");
+    if (!MenuServices().chatCommand || !MenuServices().chatCommand(c.windowCommand))
+      RefuseMenuCommand(command, "the chat");
     return;
   }
 }

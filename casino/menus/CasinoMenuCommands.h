@@ -1,10 +1,8 @@
 #pragma once
 // The one table of what the menu commands reach outside the room (the setup
-// wizard). Each part installs its entry when it exists; a command whose entry
-// is missing, or whose room operation (CasinoMenuHost) answers false, is
-// refused with a trace and changes nothing. Internet play is not built: its
-// commands (the internet preferences, the chat, leaving the internet session)
-// are refused the same way.
+// wizard, internet play's preferences and chat). Each part installs its entry
+// when it exists; a command whose entry is missing, or whose room operation
+// (CasinoMenuHost) answers false, is refused with a trace and changes nothing.
 
 #include <cstdint>
 #include <string>
@@ -24,6 +22,12 @@ struct CasinoMenuServices {
   /// Told of every refused command (tests count them); the trace is written
   /// in any case.
   void (*refused)(int32_t command, const char* what) = nullptr;
+  /// Internet play's chat: a chat command (the window's number, 40078 ..);
+  /// 1003 "Preferences"; Alt and a digit (the canned phrase). Installed by
+  /// the session's side of the program.
+  bool (*chatCommand)(int32_t windowCommand) = nullptr;
+  bool (*openPreferences)() = nullptr;
+  bool (*cannedPhrase)(int32_t digit) = nullptr;
 };
 
 CasinoMenuServices& MenuServices();

@@ -125,6 +125,7 @@ Craps::~Craps() {
     diceFaces_[i].reset();
   }
   bettingDialog_.reset();
+  for (auto& m : doneMarkers_) m.reset();
   diceDialog_.reset();
   continueDialog_.reset();
   closeUp_.reset();

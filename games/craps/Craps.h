@@ -237,6 +237,47 @@ class Craps : public qorObject {
 
   void TableTalk(int32_t occasion, int32_t nextState, int32_t wait);
 
+  // --- internet play (CrapsOnline.cpp): the server's moves shown -------------------
+  /// Where lost chips go, and the speed chips travel at online.
+  static constexpr int32_t kHouseX = 85, kHouseY = 35;
+  static constexpr int32_t kOnlineChipSpeed = 5;
+  /// The session hands the next server message only while this is set.
+  bool readyForMessages = false;
+  /// The roll timer of the online betting: seconds left, and the game time
+  /// (ticks) at which the last second was counted.
+  int32_t rollTimerSeconds = 0;
+  int32_t rollTimerTick = 0;
+  /// The room's first state online: the table set up, the bet controls on,
+  /// the client told.
+  void StartOnlineTable();
+  /// Every area shown, then the line bets' areas hidden as the round says:
+  /// Pass Line when `passClosed`, its odds when not; the same for Don't Pass.
+  void ShowAreasForRound(int32_t passClosed, int32_t dontPassClosed);
+  /// Betting opens for `seconds`: the bet controls and the betting dialog
+  /// with its timer.
+  void OpenOnlineBetting(int32_t seconds);
+  /// The betting dialog's step: a second off the timer each second; at 0 the
+  /// player is done.
+  void CountRollTimer();
+  /// A click on an area online: the chosen bet (the table minimum when none)
+  /// goes to the server, nothing is placed here.
+  void SendClickedBet(int32_t area, bool add);
+  /// The seat's stake on the area shown as `dollars` (0: none).
+  void ShowSeatBet(int32_t area, int32_t seat, int32_t dollars);
+  /// The server's dice: they tumble, then the room goes to state 21.
+  void StartOnlineRoll(int32_t die1, int32_t die2);
+  /// A seat's chips on an area travel by its result: won or returned to the
+  /// plaque, lost to the house, moved to the Come (or Don't Come) point of
+  /// `total`; staying ones stay. False when nothing moved.
+  bool SendChipsOnline(int32_t area, int32_t seat, int32_t result, int32_t total);
+  void ShowDoneMarker(int32_t seat, bool shown);
+  /// Plays a sound on the table's channel.
+  void PlayTableSound(int32_t sound);
+  /// A person sits at the seat, named, with a look and a bank; an open seat.
+  void SeatPersonOnline(int32_t seat, const char* name, int32_t look, int32_t bank);
+  void OpenSeatOnline(int32_t seat);
+  qorView* GetDoneMarker(int32_t seat) const { return doneMarkers_[seat].get(); }
+
  private:
   /// The amount tag over the seat's stake on the area.
   void ShowAmountTag(int32_t area, int32_t row);
@@ -278,6 +319,7 @@ class Craps : public qorObject {
   std::unique_ptr<CrapsDoneDialog> bettingDialog_;
   std::unique_ptr<CrapsContinueDialog> continueDialog_;
   std::unique_ptr<CrapsDiceDialog> diceDialog_;
+  std::unique_ptr<qorView> doneMarkers_[craps::kSeatCount];
   bool noComputers_ = false;
   int64_t injected_ = 0;
   int32_t rollsPlayed_ = 0;

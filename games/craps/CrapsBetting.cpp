@@ -15,6 +15,7 @@
 #include "framework/qorEvent.h"
 #include "games/craps/CrapsDialogs.h"
 #include "games/craps/CrapsInternal.h"
+#include "games/craps/CrapsOnline.h"
 #include "games/craps/CrapsScripts.h"
 #include "games/craps/rules/StrategyAdvice.h"
 
@@ -45,6 +46,10 @@ int32_t CrapsBetArea::HandleEvent(qorEvent* event) {
   if (!c || !c->Table().IsBettingOpen()) return 0;
   event->claimed = 1;
   const bool takeDown = (event->modifiers & (MOD_RIGHT_BUTTON | MOD_SHIFT)) != 0;
+  if (CrapsNet()) {
+    c->SendClickedBet(GetAreaId(), !takeDown);
+    return 1;
+  }
   c->ClickArea(GetAreaId(), !takeDown);
   return 1;
 }

@@ -1,9 +1,12 @@
 #include "games/craps/CrapsDialogs.h"
 
+#include <cstdio>
+
 #include "casino/room/RoomHelpers.h"
 #include "framework/controls/ControlResources.h"
 #include "framework/qorEvent.h"
 #include "games/craps/Craps.h"
+#include "games/craps/CrapsOnline.h"
 #include "games/craps/CrapsResources.h"
 #include "games/craps/CrapsScripts.h"
 
@@ -17,6 +20,9 @@ constexpr int32_t kCheckX = 15, kCheckY = 69;
 constexpr int32_t kOkX = 170, kOkY = 215;
 constexpr int32_t kDiceCheckX = 15, kDiceCheckY = 215;
 constexpr uint8_t kEnter = 13;
+constexpr char kDoneKey = 'd';  // online: 'd' or 'D' ends the betting
+constexpr int32_t kOnlineButtonY = 30;
+constexpr int32_t kTimerFont = 47, kTimerX = 30, kTimerY = 54, kTimerWidth = 120, kTimerHeight = 14;
 
 void AddDialogButton(qorDialogBox* dialog, qorButton* button, int32_t x, int32_t y, const char* label) {
   dialog->AddButton(button, qorDialogBox::kButtonView, x, y, 1, label, qorDialogBox::kButtonFont,
@@ -38,6 +44,13 @@ qorCheckBox* AddDontAsk(qorDialogBox* dialog, qorCheckBox* box, int32_t x, int32
 void CrapsDonePlaying::Activate() {
   SetState(0);
   Craps* c = TheCraps();
+  if (CrapsNetLink* link = CrapsNet(); c && link) {
+    // Online the server hears the player is done; the table waits for its roll.
+    c->Table().SetBettingOpen(false);
+    if (qorPlane* plane = GetPlane()) plane->Hide();
+    link->SendDoneBetting();
+    return;
+  }
   if (c) c->FinishBetting();
   if (c && !c->Table().IsBettingOpen()) {
     if (qorPlane* plane = GetPlane()) plane->Hide();
@@ -51,15 +64,38 @@ void CrapsDoneDialog::Build() {
     done_ = owned_.Make<CrapsDonePlaying>();
     AddDialogButton(this, done_, kButtonX, kButtonY, "Done");
   }
+  if (casinoroom::Online()) done_->SetHotkey(kDoneKey);
+  if (!timer_) {
+    timer_ = owned_.Make<qorText>();
+    AddText(timer_, "", kTimerFont, kTimerWidth, kTimerHeight, kTimerX, kTimerY, 2, 0);
+  }
 }
 
 void CrapsDoneDialog::Open() {
   Show();
+  const bool online = casinoroom::Online();
+  if (timer_) {
+    if (online) timer_->Show();
+    else timer_->Hide();
+  }
   if (done_) {
     done_->SetLabel("Done");
-    done_->SetPosition(kButtonX, kButtonY);
+    done_->SetPosition(kButtonX, online ? kOnlineButtonY : kButtonY);
     done_->Show();
   }
+}
+
+void CrapsDoneDialog::SetTimerText(int32_t seconds) {
+  if (!timer_) return;
+  char text[32];
+  std::snprintf(text, sizeof text, "Roll Timer: %ld", static_cast<long>(seconds));
+  timer_->SetText(text);
+}
+
+void CrapsDoneDialog::Step() {
+  qorDialogBox::Step();
+  Craps* c = TheCraps();
+  if (c && CrapsNet()) c->CountRollTimer();
 }
 
 // --- "Finished Reviewing" ------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include "framework/controls/qorButton.h"
 #include "framework/controls/qorCheckBox.h"
 #include "framework/controls/qorDialogBox.h"
+#include "framework/qorText.h"
 #include "framework/qorView.h"
 
 class CrapsDonePlaying : public qorButton {
@@ -22,10 +23,16 @@ class CrapsDoneDialog : public qorDialogBox {
   CrapsDoneDialog() : qorDialogBox(0, 0) {}
   void Build();
   void Open();
+  /// Online: the roll timer reads "Roll Timer: %ld" with the seconds left.
+  void SetTimerText(int32_t seconds);
+  /// Online the step counts the roll timer down.
+  void Step() override;
   CrapsDonePlaying* GetButton() const { return done_; }
+  qorText* GetTimerText() const { return timer_; }
 
  private:
   CrapsDonePlaying* done_ = nullptr;
+  qorText* timer_ = nullptr;
 };
 
 class CrapsContinueButton : public qorButton {

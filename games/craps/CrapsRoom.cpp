@@ -8,6 +8,7 @@
 #include "casino/dialogs/CasinoGameDialog.h"
 #include "framework/qorEvent.h"
 #include "games/craps/Craps.h"
+#include "games/craps/CrapsOnline.h"
 #include "games/craps/CrapsResources.h"
 #include "games/craps/CrapsScripts.h"
 #include "games/craps/rules/StrategyAdvice.h"
@@ -53,6 +54,11 @@ int32_t CrapsRoom::HandleEvent(qorEvent* event) {
   // The hand takes presses and the "r" key wherever they land.
   if (CrapsHand* hand = craps_->GetHand(); hand && hand->IsVisible()) return hand->HandleEvent(event);
   return 0;
+}
+
+void CrapsRoom::Step() {
+  CasinoRoom::Step();
+  if (CrapsNetLink* link = CrapsNet(); link && craps_) link->UpdateDoneIndicators();
 }
 
 int32_t CrapsRoom::CanLeaveNow() { return craps_ ? craps_->CanLeaveNow() : 1; }

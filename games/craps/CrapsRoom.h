@@ -20,6 +20,8 @@ class CrapsRoom : public CasinoRoom, public OddsBetTable {
 
   void Init() override;
   int32_t HandleEvent(qorEvent* event) override;
+  /// Online every frame also updates the seats' "done" tags.
+  void Step() override;
   int32_t CanLeaveNow() override;
   void ApplyGameOptions() override;
   Gambler* GetCurrentGambler() override;

@@ -7,6 +7,7 @@
 #include "framework/qorGame.h"
 #include "framework/qorView.h"
 #include "games/craps/Craps.h"
+#include "games/craps/CrapsOnline.h"
 #include "games/craps/CrapsResources.h"
 #include "platform/system/Debug.h"
 
@@ -84,6 +85,17 @@ void CrapsRoomScript::EnterState(int32_t state) {
   DebugPrint("Processing state: %s [%d]\n", StateName(state), state);
   Craps* c = TheCraps();
   if (!c) return;
+  if (CrapsNetLink* link = CrapsNet()) {
+    // Online the server's messages drive the table: only these states run.
+    switch (state) {
+      case CRAPS_SETUP: c->StartOnlineTable(); break;
+      case CRAPS_VELK_ROLLDONE: link->ShowRollResult(); break;
+      case CRAPS_VELK_PLAQUEFLIPSDONE: link->AnimateBetResults(); break;
+      case CRAPS_VELK_CHIPSDONE: link->SettleBets(); break;
+      default: break;
+    }
+    return;
+  }
   switch (state) {
     case CRAPS_SETUP: c->StartTable(); break;
     case CRAPS_CHOOSE_ROLLER: c->DoChooseRoller(); break;
@@ -159,7 +171,9 @@ void RollingDiceScript::EnterState(int32_t state) {
         }
       }
       c->RollFinished();
-      if (CrapsRoomScript* room = c->Script()) room->SetNextState(CRAPS_STICKMAN_CALL_ROLL);
+      if (CrapsRoomScript* room = c->Script()) {
+        room->SetNextState(CrapsNet() ? CRAPS_VELK_ROLLDONE : CRAPS_STICKMAN_CALL_ROLL);
+      }
       EndSubScript(this);
       break;
     default:

@@ -21,6 +21,7 @@
 #include "framework/qorView.h"
 #include "games/paigow/PaigowDialogs.h"
 #include "games/paigow/PaigowInternal.h"
+#include "games/paigow/PaigowOnline.h"
 #include "games/paigow/PaigowResources.h"
 #include "games/paigow/PaigowRoom.h"
 #include "platform/system/Debug.h"
@@ -114,6 +115,12 @@ void Paigow::ApplyOptions() {
     options_.continueButton = byte(Options::kContinueByte);
     options_.dealerVoice = byte(Options::kDealerVoiceByte);
   }
+  if (NetLink()) {
+    // The table server's house rules; the two questions stay as read.
+    options_.secondHighestWheel = options_.perspectiveCards = options_.showBetAmounts = true;
+    options_.playerBankers = options_.dealerVoice = false;
+    banker_ = kHouse;
+  }
   ai_.SetSecondHighestWheel(options_.secondHighestWheel);
   if (dealer_) dealer_->SetTalkOn(options_.dealerVoice);
   for (auto& p : players_)
@@ -129,13 +136,13 @@ void Paigow::ApplyOptions() {
 }
 
 void Paigow::SaveDontAskAgain(int32_t kind, bool dontAsk) {
-  if (casinoroom::Online()) return;
   Game* game = casinoroom::TheGame();
   GameBlock* block = game ? game->GetGameBlock(kRoomPaiGow, 0) : nullptr;
   const int32_t offset = kind == 1 ? Options::kVerifyLowByte : Options::kContinueByte;
   const uint8_t value = dontAsk ? 0 : 1;
   (kind == 1 ? options_.verifyLowHand : options_.continueButton) = value != 0;
-  if (!block || block->GetByte(static_cast<size_t>(offset)) == value) return;
+  // Online the answer lasts while the table is played; the file keeps its own.
+  if (casinoroom::Online() || !block || block->GetByte(static_cast<size_t>(offset)) == value) return;
   block->SetByte(static_cast<size_t>(offset), value);
   game->SaveSeat(0);
 }
@@ -461,6 +468,11 @@ void PaigowRoomScript::EnterState(int32_t state) {
   switch (state) {
     case kStatePrepare:
       p->PrepareRound();
+      if (paigow::NetLink()) {
+        // From here on only the server's messages move the table.
+        paigow::NetLink()->RoomStarted();
+        break;
+      }
       SetNextState(kStateRoundStart);
       if (room && room->IsTournamentRunning()) {
         room->ShowTournDialog();
@@ -513,6 +525,10 @@ void PaigowRoomScript::EnterState(int32_t state) {
       }
       break;
     case kStateNextRound:
+      if (paigow::NetLink()) {
+        p->OnlineRoundEnd();
+        break;
+      }
       p->ResetRound();
       break;
     default:

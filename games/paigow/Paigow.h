@@ -338,6 +338,19 @@ class Paigow : public qorObject {
   void OpenDoneDialog(int32_t which);
   void HideDoneDialog();
 
+  // --- online (PaigowOnline.cpp) ---------------------------------------------------
+  /// Online the table takes the next server message only while ready.
+  void SetReadyForMessages(bool ready);
+  bool IsReadyForMessages() const { return readyForMessages_; }
+  /// Every hand reset and every card back in the deck; with 0 the room first
+  /// clears every seat's bets (returning them to the banks between rounds).
+  void ClearTable(int32_t keepBets);
+  /// Online the person is asked again to confirm a two-card hand and to go on
+  /// after each round.
+  void AskAgain();
+  /// Online the room's script only makes the table ready again in its last state.
+  void OnlineRoundEnd();
+
  private:
   void SetUpTable();
   void ReplaceBrokeComputer(int32_t seat);
@@ -364,6 +377,7 @@ class Paigow : public qorObject {
   int32_t roundsPlayed_ = 0;
   int32_t roundsDone_ = 0;
   bool computersOff_ = false;
+  bool readyForMessages_ = false;
   int64_t houseNet_ = 0;
   int64_t injected_ = 0;
 };

@@ -5,6 +5,7 @@
 #include "framework/qorPlane.h"
 #include "games/paigow/Paigow.h"
 #include "games/paigow/PaigowInternal.h"
+#include "games/paigow/PaigowOnline.h"
 #include "games/paigow/PaigowResources.h"
 
 using namespace paigow;
@@ -31,6 +32,16 @@ void PaigowDonePlaying::Activate() {
   PaigowRoomScript* script = table ? table->Script() : nullptr;
   if (!table || !script || !dialog) return;
   const bool dontAsk = dialog->DontAskAgain();
+  if (PaigowNetLink* link = NetLink()) {
+    if (link->NetPhase() == kNetPhaseSettingHands && table->HasTwoChosen()) {
+      table->SaveDontAskAgain(1, dontAsk);
+      table->AcceptLowHand();
+    } else {
+      table->SaveDontAskAgain(0, dontAsk);
+      table->SetReadyForMessages(true);
+    }
+    return;
+  }
   if (script->GetState() == kStateSetHand && table->HasTwoChosen()) {
     table->SaveDontAskAgain(1, dontAsk);
     table->AcceptLowHand();

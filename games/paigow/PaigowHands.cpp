@@ -11,6 +11,7 @@
 #include "games/paigow/Paigow.h"
 #include "games/paigow/PaigowDialogs.h"
 #include "games/paigow/PaigowInternal.h"
+#include "games/paigow/PaigowOnline.h"
 #include "games/paigow/PaigowResources.h"
 #include "games/paigow/PaigowRoom.h"
 #include "games/paigow/rules/PaigowTips.h"
@@ -75,9 +76,13 @@ void Paigow::SetHandByHouseWay(int32_t seat) {
 }
 
 bool Paigow::CanChooseCard(const PaigowCard* card) const {
-  if (!card || casinoroom::Online()) return false;
-  PaigowRoomScript* script = Script();
+  if (!card) return false;
   PaigowPlayer* p = CurrentPlayer();
+  if (PaigowNetLink* link = NetLink())
+    return link->NetPhase() == kNetPhaseSettingHands && currentSeat_ == link->MySeat() &&
+           card->GetOwner() == currentSeat_ && p && !p->GetHand().IsSet();
+  if (casinoroom::Online()) return false;
+  PaigowRoomScript* script = Script();
   return script && script->GetState() == kStateSetHand && card->GetOwner() == currentSeat_ && p && p->IsHuman() &&
          !p->IsHouse();
 }
@@ -122,6 +127,10 @@ void Paigow::AcceptLowHand() {
     return;
   }
   hand.ArrangeSplit();
+  if (PaigowNetLink* link = NetLink()) {
+    link->SendHand();
+    return;
+  }
   if (currentSeat_ == banker_) currentSeat_ = banker_ - 1;
   if (!casinoroom::Online()) paigowtable::GoTo(kStateAdvance);
 }

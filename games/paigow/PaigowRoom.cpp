@@ -12,6 +12,7 @@
 #include "platform/sound/Sounder.h"
 #include "games/paigow/Paigow.h"
 #include "games/paigow/PaigowInternal.h"
+#include "games/paigow/PaigowOnline.h"
 #include "games/paigow/PaigowResources.h"
 
 using namespace paigow;
@@ -116,14 +117,22 @@ int32_t PaigowRoom::GetMinimumBet() {
 }
 
 int32_t PaigowRoom::CanSeatBetNow(int32_t seat) {
-  if (!paigow_ || casinoroom::Online()) return 0;
-  PaigowRoomScript* script = paigow_->Script();
+  if (!paigow_) return 0;
   PaigowPlayer* p = paigow_->CurrentPlayer();
+  if (PaigowNetLink* link = NetLink())
+    return link->NetPhase() == kNetPhaseBetting && seat == paigow_->CurrentSeat() && seat == link->MySeat() && p;
+  if (casinoroom::Online()) return 0;
+  PaigowRoomScript* script = paigow_->Script();
   return script && script->GetState() == kStateBetting && seat == paigow_->CurrentSeat() && p && p->IsHuman() &&
          !p->IsHouse();
 }
 
 void PaigowRoom::OnBetPlaced() {
+  if (PaigowNetLink* link = NetLink()) {
+    PaigowPlayer* p = paigow_ ? paigow_->CurrentPlayer() : nullptr;
+    if (p) link->SendBet(paigow_->BetAreaOf(p->GetSeat())->Stake().dollars);
+    return;
+  }
   PaigowRoomScript* script = paigow_ ? paigow_->Script() : nullptr;
   if (script && script->GetState() == kStateBetting) script->GoTo(kStateAdvance);
 }

@@ -65,13 +65,17 @@ void LedgerBot::OnFrame(const uint8_t* frame, size_t length) {
     LedgerTableState state;
     std::memcpy(&state, payload, sizeof state);
     lastRound_ = state.round;
+    betsThisRound_ = 0;
     ++settled_;
     return;
   }
   if (n != sizeof(PlayMessage)) return;
   PlayMessage play;
   std::memcpy(&play, payload, sizeof play);
-  if (play.subCode == kLedgerBet) ++betsSeen_;
+  if (play.subCode == kLedgerBet) {
+    ++betsSeen_;
+    ++betsThisRound_;
+  }
   const int me = client_.MyNumber();
   if (play.subCode != kLedgerRequestBet || me >= kTableSeats || play.seats[me] != 1) return;
   ++requests_;

@@ -29,6 +29,8 @@ class LedgerBot {
   int BetRequests() const { return requests_; }
   /// Bets the table announced (any seat's), and the last round settled.
   int BetsSeen() const { return betsSeen_; }
+  /// Bets announced since the last round was settled.
+  int BetsThisRound() const { return betsThisRound_; }
   int32_t LastRound() const { return lastRound_; }
   bool Ejected() const { return ejected_; }
   bool Lost() { return client_.Status() < 0; }
@@ -50,6 +52,7 @@ class LedgerBot {
   std::atomic<int> settled_{0};
   std::atomic<int> requests_{0};
   std::atomic<int> betsSeen_{0};
+  std::atomic<int> betsThisRound_{0};
   std::atomic<int32_t> lastRound_{0};
 };
 

@@ -211,7 +211,7 @@ void NetClient::OnFrame(uint8_t type, uint8_t from, const uint8_t* payload, size
     }
     case kServiceChat: {
       const std::string text = GetStringParameter(payload, length, kParamString);
-      const int p = GetIntParameter(payload, length, kParamPlayer, 0, kMaxPlayers - 1);
+      const int p = GetIntParameter(payload, length, kParamPlayer, -1, kMaxPlayers - 1);
       callbacks_.push_back([this, text, p] {
         ChatCallback cb;
         {

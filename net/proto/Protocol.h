@@ -24,6 +24,10 @@ inline constexpr size_t kMaxNameLength = 15;
 inline constexpr int32_t kFirstChatSound = 202;
 inline constexpr int32_t kLastChatSound = 211;
 
+/// The longest chat line a player sends (its NUL follows); the server cuts a
+/// longer one to it.
+inline constexpr size_t kMaxChatLine = 230;
+
 /// Chat lines (and chat sounds) a player may send in a window of time.
 inline constexpr int kChatLinesPerWindow = 5;
 inline constexpr int kChatWindowMs = 10'000;

@@ -162,10 +162,12 @@ TEST(LedgerTable, KilledMidRoundTheServerComesBackWithWhatWasCommitted) {
     pumpAll();
     return bots[3]->BetRequests() > requests;
   }, 60'000));
-  const int betsBefore = bots[3]->BetsSeen();
+  // The round cannot settle while the last seat holds, so the bets announced
+  // since the last settlement are this round's (some may have come in with
+  // the request itself).
   ASSERT_TRUE(WaitFor([&] {
     pumpAll();
-    return bots[3]->BetsSeen() >= betsBefore + 3;
+    return bots[3]->BetsThisRound() >= 3;
   }, 60'000));
   const int32_t settledRound = bots[0]->LastRound();
   std::vector<int64_t> banks;

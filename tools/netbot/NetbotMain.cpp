@@ -104,6 +104,8 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+  std::printf("netbot: %d bots seated\n", bots);
+  std::fflush(stdout);
   // The audits go through a connection of their own, which no table asks to bet
   // (its account is never filled), so it outlives the bots' seats.
   net::NetClient auditor;

@@ -16,6 +16,14 @@ namespace {
 namespace bp = net::bjplay;
 BlackjackVELK* g_client = nullptr;
 
+// The chat window's place for a room that has none saved, and the seats'
+// balloons (the fifth seat has none).
+constexpr int32_t kChatX = 100, kChatY = 200, kChatLines = 5;
+struct ChatBalloonPlace {
+  int32_t seat, x, y, style;
+};
+constexpr ChatBalloonPlace kChatBalloons[] = {{0, 341, 131, 2}, {1, 210, 199, 2}, {2, 183, 312, 5}, {3, 50, 131, 3}};
+
 }  // namespace
 
 BlackjackVELK::BlackjackVELK(VELK* session)
@@ -64,6 +72,11 @@ void BlackjackVELK::ResetGameFields() {
 }
 
 void BlackjackVELK::RoomOpened() {
+  // The chat opens with the room: its window, and a balloon over each seat.
+  if (VELK* s = GetSession()) {
+    s->OpenChatLog(kChatX, kChatY, kChatLines);
+    for (const ChatBalloonPlace& b : kChatBalloons) s->CreateChatBalloon(b.seat, b.x, b.y, b.style);
+  }
   ResetTable();
   SendMySeat();
   Show();

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
+#include <regex>
 #include <fstream>
 #include <sstream>
 
@@ -310,8 +311,12 @@ bool ScriptDriver::Load(const std::string& text, const std::string& fileName, st
     } else if (c.verb == "expect-bank") {
       int64_t cents = 0;
       if (c.args.size() != 2 || !ParseDollars(c.args[1], cents)) return bad("expected NAME AMOUNT");
-    } else if (c.verb == "expect-region") {
-      if (c.args.size() < 5 || c.args.size() > 6 || !ints(0, 4) || (c.args.size() == 6 && !ints(5, 1))) {
+    } else if (c.verb == "expect-region" || c.verb == "wait-region") {
+      const bool wait = c.verb == "wait-region";
+      if (wait && (c.args.size() != 7 || !ints(0, 4) || !ints(5, 2) || IntOf(c.args[6]) < 1)) {
+        return bad("expected X Y W H FILE TOLERANCE TICKS");
+      }
+      if (!wait && (c.args.size() < 5 || c.args.size() > 6 || !ints(0, 4) || (c.args.size() == 6 && !ints(5, 1)))) {
         return bad("expected X Y W H FILE [TOLERANCE]");
       }
       const int x = IntOf(c.args[0]), y = IntOf(c.args[1]), w = IntOf(c.args[2]), h = IntOf(c.args[3]);
@@ -319,7 +324,7 @@ bool ScriptDriver::Load(const std::string& text, const std::string& fileName, st
           y + h > HeadlessHost::kScreenHeight) {
         return bad("the region must lie on the 640x480 screen");
       }
-      if (c.args.size() == 6 && (IntOf(c.args[5]) < 0 || IntOf(c.args[5]) > 255)) {
+      if (c.args.size() >= 6 && (IntOf(c.args[5]) < 0 || IntOf(c.args[5]) > 255)) {
         return bad("the tolerance is 0..255");
       }
     } else if (c.verb == "player") {
@@ -329,8 +334,9 @@ bool ScriptDriver::Load(const std::string& text, const std::string& fileName, st
     } else if (c.verb == "server") {
       const bool bots = c.args.size() == 3 && c.args[0] == "bots" && ints(1, 1) && IntOf(c.args[1]) >= 1 &&
                         IntOf(c.args[1]) <= 7;
-      if (!bots && (c.args.size() != 1 || (c.args[0] != "start" && c.args[0] != "stop")))
-        return bad("expected start, stop or bots N GAME");
+      const bool slower = c.args.size() == 2 && c.args[0] == "start" && ints(1, 1) && IntOf(c.args[1]) >= 1000;
+      if (!bots && !slower && (c.args.size() != 1 || (c.args[0] != "start" && c.args[0] != "stop")))
+        return bad("expected start [DECISION_MS], stop or bots N GAME");
     } else if (c.verb == "expect-online-bank") {
       if (!c.args.empty()) return bad("expect-online-bank takes nothing");
     } else if (c.verb == "wait-room") {
@@ -351,18 +357,28 @@ bool ScriptDriver::Load(const std::string& text, const std::string& fileName, st
   return true;
 }
 
-bool ScriptDriver::Holds(const Command& c) {
+bool ScriptDriver::Holds(const Command& c, Host& host) {
+  if (c.verb == "wait-region") {
+    std::string why;
+    return RegionMatches(c, host, why, false);
+  }
   if (c.verb == "wait-room") return hooks_.currentRoom && hooks_.currentRoom() == IntOf(c.args[0]);
   return (hooks_.sessionState ? hooks_.sessionState() : std::string("none")) == c.args[0];
 }
 
 void ScriptDriver::Run(uint64_t nowMs, MessageQueue& queue, Host& host) {
   if (waiting_ && !finished_) {
-    if (Holds(*waiting_)) {
+    if (Holds(*waiting_, host)) {
       waiting_ = nullptr;
     } else if (TicksAt(nowMs) > deadlineTick_) {
       const Command& c = *waiting_;
       waiting_ = nullptr;
+      if (c.verb == "wait-region") {
+        std::string why;
+        RegionMatches(c, host, why, true);
+        Fail(c, "not shown within " + c.args[6] + " ticks: " + why);
+        return;
+      }
       const std::string now = c.verb == "wait-room"
                                   ? "the current room is " + std::to_string(hooks_.currentRoom ? hooks_.currentRoom() : -1)
                                   : "the session is " + (hooks_.sessionState ? hooks_.sessionState() : std::string("none"));
@@ -451,7 +467,8 @@ void ScriptDriver::Execute(const Command& c, uint64_t nowMs, MessageQueue& queue
     End();
   } else if (c.verb == "server") {
     std::string why;
-    const std::string what = c.args[0] == "bots" ? "bots " + c.args[1] + " " + c.args[2] : c.args[0];
+    std::string what = c.args[0];
+    for (size_t i = 1; i < c.args.size(); ++i) what += " " + c.args[i];
     if (!hooks_.server || !hooks_.server(what, why)) Fail(c, "cannot " + what + " the server: " + why);
   } else if (c.verb == "expect-online-bank") {
     int64_t shown = 0, stored = 0;
@@ -461,10 +478,10 @@ void ScriptDriver::Execute(const Command& c, uint64_t nowMs, MessageQueue& queue
     } else if (shown / 100 != stored) {
       Fail(c, "the table shows " + DollarText(shown) + " but the store holds " + DollarText(stored * 100));
     }
-  } else if (c.verb == "wait-room" || c.verb == "wait-session") {
-    if (!Holds(c)) {
+  } else if (c.verb == "wait-room" || c.verb == "wait-session" || c.verb == "wait-region") {
+    if (!Holds(c, host)) {
       waiting_ = &c;
-      deadlineTick_ = TicksAt(nowMs) + static_cast<uint64_t>(num(1));
+      deadlineTick_ = TicksAt(nowMs) + static_cast<uint64_t>(num(c.verb == "wait-region" ? 6 : 1));
     }
   }
 }
@@ -485,6 +502,11 @@ void ScriptDriver::ExpectBank(const Command& c) {
 }
 
 void ScriptDriver::ExpectRegion(const Command& c, Host& host) {
+  std::string why;
+  if (!RegionMatches(c, host, why, true)) Fail(c, why);
+}
+
+bool ScriptDriver::RegionMatches(const Command& c, Host& host, std::string& why, bool keep) {
   auto num = [&](size_t i) { return IntOf(c.args[i]); };
   const int x = num(0), y = num(1), w = num(2), h = num(3);
   const int tolerance = c.args.size() > 5 ? num(5) : 0;
@@ -494,11 +516,12 @@ void ScriptDriver::ExpectRegion(const Command& c, Host& host) {
   const std::string actual = file.stem().string() + ".actual.png";
   auto* headless = dynamic_cast<HeadlessHost*>(&host);
   if (!headless) {
-    Fail(c, "no screen to compare");
-    return;
+    why = "no screen to compare";
+    return false;
   }
   const uint32_t* screen = headless->Screen().data();
-  auto keepActual = [&] {
+  auto keepActual = [&]() -> std::string {
+    if (!keep) return "";
     const auto* at = reinterpret_cast<const uint8_t*>(screen + static_cast<size_t>(y) * HeadlessHost::kScreenWidth + x);
     return WritePngBgrx(actual, at, w, h, HeadlessHost::kScreenWidth * 4)
                ? "; the screen's pixels are in " + (std::filesystem::current_path() / actual).string()
@@ -506,25 +529,25 @@ void ScriptDriver::ExpectRegion(const Command& c, Host& host) {
   };
   std::vector<uint8_t> rgba;
   int rw = 0, rh = 0;
-  std::string why;
-  if (!hooks_.readPicture || !hooks_.readPicture(reference, rgba, rw, rh, why)) {
-    Fail(c, "cannot read " + reference + (why.empty() ? "" : ": " + why) + keepActual());
-    return;
+  std::string reason;
+  if (!hooks_.readPicture || !hooks_.readPicture(reference, rgba, rw, rh, reason)) {
+    why = "cannot read " + reference + (reason.empty() ? "" : ": " + reason) + (keep ? keepActual() : "");
+    return false;
   }
   if (rw != w || rh != h || rgba.size() != static_cast<size_t>(w) * h * 4) {
-    Fail(c, reference + " is " + std::to_string(rw) + "x" + std::to_string(rh) + ", the region " +
-                std::to_string(w) + "x" + std::to_string(h) + keepActual());
-    return;
+    why = reference + " is " + std::to_string(rw) + "x" + std::to_string(rh) + ", the region " + std::to_string(w) +
+          "x" + std::to_string(h) + (keep ? keepActual() : "");
+    return false;
   }
   const RegionDifference d = CompareRegion(screen, HeadlessHost::kScreenWidth, x, y, w, h, rgba.data());
-  if (d.worst > tolerance) {
-    char text[1024];
-    std::snprintf(text, sizeof text,
-                  "the region differs from %s by up to %d at (%d, %d), over the tolerance %d (%d of %d pixels "
-                  "differ, mean %.2f)",
-                  reference.c_str(), d.worst, d.worstX, d.worstY, tolerance, d.differing, w * h, d.mean);
-    Fail(c, text + keepActual());
-  }
+  if (d.worst <= tolerance) return true;
+  char text[1024];
+  std::snprintf(text, sizeof text,
+                "the region differs from %s by up to %d at (%d, %d), over the tolerance %d (%d of %d pixels "
+                "differ, mean %.2f)",
+                reference.c_str(), d.worst, d.worstX, d.worstY, tolerance, d.differing, w * h, d.mean);
+  why = text + (keep ? keepActual() : "");
+  return false;
 }
 
 int ScriptDriver::AnswerMessageBox(const std::string& text, const std::string& caption, uint32_t flags) {

@@ -29,11 +29,19 @@
 //   seed N                      seed the program's random numbers (fixed card orders)
 //   close                       close the window (as its close button does)
 //   quit                        end the program (the end of the script does too)
-//   server start|stop           start a table server on 127.0.0.1 (any free port) for the
-//                               program's internet play, or kill it as a crash would
+//   server start [MS]|stop      start a table server on 127.0.0.1 (any free port) for the
+//                               program's internet play (MS: the time a seat has to
+//                               decide, 2,000 by default), or kill it as a crash would
+//   server bots N GAME          seat N (1..7) of netbot's computer players at that game's
+//                               tables of the script's server (once they are seated the
+//                               script goes on); they go with the server
 //   wait-room N TICKS           wait until room N is the current room; fail after TICKS
 //   wait-session STATE TICKS    wait until the internet session is STATE (none, offline,
 //                               waiting, running); fail after TICKS
+//   wait-region X Y W H FILE TOLERANCE TICKS
+//                               wait until the region matches FILE as expect-region checks
+//                               it (what another program at the table does shows); fail
+//                               after TICKS as expect-region would
 //
 // A failed check, an unknown command or a malformed line ends the program with a
 // non-zero exit code and a message naming the script line.
@@ -141,9 +149,14 @@ class ScriptDriver {
   void Execute(const Command& c, uint64_t nowMs, MessageQueue& queue, Host& host);
   void ExpectBank(const Command& c);
   void ExpectRegion(const Command& c, Host& host);
+  /// Whether the region of an expect-region or wait-region matches; `why`
+  /// says how it does not, and with `keep` the screen's pixels are written
+  /// beside the screenshots (a wait compares every tick and keeps them only
+  /// when it gives up).
+  bool RegionMatches(const Command& c, Host& host, std::string& why, bool keep);
   void Fail(const Command& c, const std::string& why);
-  /// The condition of a wait-room or wait-session holds now.
-  bool Holds(const Command& c);
+  /// The condition of a wait-room, wait-session or wait-region holds now.
+  bool Holds(const Command& c, Host& host);
   void End();
 
   std::string fileName_;
@@ -151,7 +164,7 @@ class ScriptDriver {
   size_t next_ = 0;
   bool loaded_ = false;
   uint64_t resumeTick_ = 0;
-  /// The wait-room or wait-session being waited on (none: null) and its deadline.
+  /// The wait-room, wait-session or wait-region being waited on (none: null) and its deadline.
   const Command* waiting_ = nullptr;
   uint64_t deadlineTick_ = 0;
   bool finished_ = false;

@@ -161,6 +161,11 @@ TEST(ScriptDriver, RejectsBadLinesNamingThem) {
       {"expect-region 0 -1 10 10 a.png\n", "t:1:"},
       {"expect-region 0 0 10 10 a.png 256\n", "t:1:"},
       {"expect-region 0 0 10 10 a.png 3 4\n", "t:1:"},
+      // A wait for a region names its tolerance and its deadline.
+      {"wait-region 0 0 10 10 a.png 3\n", "t:1:"},
+      {"wait-region 0 0 10 10 a.png 3 0\n", "t:1:"},
+      {"wait-region 0 0 10 10 a.png 300 60\n", "t:1:"},
+      {"wait-region 600 0 41 10 a.png 3 60\n", "t:1:"},
   };
   for (const auto& c : cases) {
     ScriptDriver d;
@@ -418,6 +423,25 @@ TEST(ScriptDriver, ExpectRegionComparesPixelsWithinTheTolerance) {
     }
   }
   std::filesystem::remove(actual);
+}
+
+TEST(ScriptDriver, WaitRegionGoesOnOnceTheRegionShowsAndFailsAtItsDeadline) {
+  for (const bool shown : {true, false}) {
+    CheckRun run;
+    // The screen is black; the reference is black or a grey that never comes.
+    run.pictureWidth = 4, run.pictureHeight = 3;
+    run.picture.assign(4 * 3 * 4, shown ? 0 : 0x80);
+    for (size_t i = 3; i < run.picture.size(); i += 4) run.picture[i] = 255;
+    std::filesystem::remove("awaited.actual.png");
+    run.Run("wait-region 0 0 4 3 awaited.png 0 3\n");
+    EXPECT_EQ(run.host.Script().Failed(), !shown) << run.host.Script().FailureText();
+    if (!shown) {
+      EXPECT_NE(run.host.Script().FailureText().find("not shown within 3 ticks"), std::string::npos)
+          << run.host.Script().FailureText();
+    }
+    EXPECT_EQ(std::filesystem::exists("awaited.actual.png"), !shown) << "the pixels are kept when it gives up";
+    std::filesystem::remove("awaited.actual.png");
+  }
 }
 
 TEST(ScriptDriver, ExpectRegionFailsWithoutAReferenceOfItsSize) {

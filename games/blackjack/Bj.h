@@ -220,6 +220,9 @@ class Bj : public qorObject {
   /// Shows the server's table (BjOnline.h) and opens the person's bet or
   /// action when the server asks for it.
   void ShowOnline(const BjOnlineView& view);
+  /// The end of an online hand over the showdown still shown: the end-of-hand
+  /// dialog when `ask`, else a pause; then the online table is told.
+  void ShowOnlineEndOfHand(bool ask);
 
   // --- presentation ---------------------------------------------------------
   /// Cards, totals, plaques and chips of a seat drawn from the rules' state.
@@ -238,7 +241,12 @@ class Bj : public qorObject {
 
  private:
   void ShowChips(int32_t seat);
-  void ShowOnlineSeat(int32_t seat, const BjOnlineSeat& view);
+  /// `insuring`: the table is taking insurance, and the seat's stands on the table.
+  void ShowOnlineSeat(int32_t seat, const BjOnlineSeat& view, bool insuring);
+  /// The end-of-hand dialog ("Next Hand" / "Continue"), laid out below the centre.
+  void OpenDoneDialog();
+  /// The stakes of an online seat's hands on its spots, as the record gives them.
+  void ShowOnlineStakes(bj::Seat& seat, const BjOnlineSeat& view, int32_t hands, bool insured);
   void ReplaceBrokeComputer(int32_t seat);
   bj::Rules RulesFromRecord() const;
 

@@ -12,6 +12,7 @@
 #include "framework/qorText.h"
 #include "framework/qorView.h"
 #include "games/blackjack/Bj.h"
+#include "games/blackjack/BjOnline.h"
 #include "games/blackjack/BjScripts.h"
 #include "games/blackjack/BlackjackResources.h"
 
@@ -259,7 +260,11 @@ void BjDonePlaying::Activate() {
   if (!bj->IsPhase(bj::kPhaseRoundOver) || !script) return;
   SetState(0);
   dialog->Hide();
-  bj->SaveContinueOption(dialog->DontAskAgain());
+  if (BjOnlineTable* online = TheBjOnline()) {
+    if (dialog->DontAskAgain()) online->StopAskingAtEndOfHand();
+  } else {
+    bj->SaveContinueOption(dialog->DontAskAgain());
+  }
   script->GoTo(kStateNextRound);
 }
 

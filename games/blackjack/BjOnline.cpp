@@ -1,5 +1,6 @@
 #include "games/blackjack/BjOnline.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "casino/CasinoRoom.h"
@@ -13,6 +14,9 @@
 namespace {
 
 BjOnlineTable* g_online = nullptr;
+
+/// The pause after an online hand while its showdown stays on the table.
+constexpr int32_t kOnlineHandPause = 200;
 
 /// The outcome marker of a hand state (none for in play and stood).
 int32_t MarkerOf(uint8_t state) {
@@ -57,7 +61,7 @@ void AddCard(bj::Shoe& shoe, bj::Hand& hand, int32_t seat, uint8_t cardByte, boo
 BjOnlineTable* TheBjOnline() { return g_online; }
 void SetBjOnline(BjOnlineTable* table) { g_online = table; }
 
-void Bj::ShowOnlineSeat(int32_t s, const BjOnlineSeat& view) {
+void Bj::ShowOnlineSeat(int32_t s, const BjOnlineSeat& view, bool insuring) {
   BjPlayer* p = GetPlayer(s);
   if (!p) return;
   auto* character = dynamic_cast<BoardCharacter*>(p->GetCharacter());
@@ -80,11 +84,6 @@ void Bj::ShowOnlineSeat(int32_t s, const BjOnlineSeat& view) {
   seat.ResetForRound();
   seat.SetPresent(view.present);
   seat.SetHuman(view.present);
-  if (GamblersBank* bank = p->GetBank(); bank && view.present && view.bankCents >= 0) {
-    const Money money = MoneyFromCents(view.bankCents + int64_t(view.bet) * 100);
-    bank->SetMoney(&money, true, true);
-    if (view.bet > 0) seat.PlaceMainBet(MakeMoney(view.bet, 0));
-  }
   bj::Hand& hand = seat.GetHand();
   hand.Reset();
   int32_t hands = 0;
@@ -103,11 +102,43 @@ void Bj::ShowOnlineSeat(int32_t s, const BjOnlineSeat& view) {
     if (view.handState[h] == 7) hand.SetSurrendered();
   }
   hand.SetCurrentSubHand(view.currentHand > 0 ? view.currentHand : 0);
+  if (GamblersBank* bank = p->GetBank(); bank && view.present && view.bankCents >= 0) {
+    ShowOnlineStakes(seat, view, hands, insuring && view.insurance);
+    const Money money = MoneyFromCents(view.bankCents);
+    bank->SetMoney(&money, true, true);
+  }
+}
+
+void Bj::ShowOnlineStakes(bj::Seat& seat, const BjOnlineSeat& view, int32_t hands, bool insured) {
+  if (view.bet <= 0) return;
+  // The stakes go on the spots from a bank that covers them all (the record's
+  // bank has them taken already): the bet, once more for every split hand and
+  // for every double down, and the insurance while the table takes it; a hand
+  // the server settled shows what it paid.
+  int64_t staked = insured ? MoneyToCents(bj::HalfStake(MakeMoney(view.bet, 0))) : 0;
+  for (int32_t h = 0; h < std::max(hands, 1); ++h) staked += (view.doubled[h] ? 2 : 1) * int64_t(view.bet) * 100;
+  const Money cover = MoneyFromCents(view.bankCents + staked);
+  if (GamblersBank* bank = GetPlayer(seat.GetSeat())->GetBank()) bank->SetMoney(&cover, true, true);
+  seat.PlaceMainBet(MakeMoney(view.bet, 0));
+  if (insured) seat.TakeInsurance();
+  for (int32_t h = 0; h < hands; ++h) {
+    if (h > 0) seat.MatchMainBet(h);
+    if (view.doubled[h]) seat.MatchMainBet(h);
+  }
+  for (int32_t h = 0; h < hands; ++h) {
+    switch (view.handState[h]) {
+      case 2: seat.Settle(h, bj::kResultPush); break;
+      case 3: seat.Settle(h, bj::kResultWin); break;
+      case 5: seat.Settle(h, bj::kResultWin, 3, 2); break;
+      case 4: case 6: case 7: seat.Settle(h, bj::kResultLose); break;
+      default: break;
+    }
+  }
 }
 
 void Bj::ShowOnline(const BjOnlineView& view) {
   table_->GetShoe().ResetCards();
-  for (int32_t s = 0; s < bj::kPlayerSeats; ++s) ShowOnlineSeat(s, view.seats[s]);
+  for (int32_t s = 0; s < bj::kPlayerSeats; ++s) ShowOnlineSeat(s, view.seats[s], view.phase == 3);
   bj::Seat& dealer = table_->GetSeat(bj::kDealerSeat);
   dealer.ResetForRound();
   bj::Hand& hand = dealer.GetHand();
@@ -116,6 +147,14 @@ void Bj::ShowOnline(const BjOnlineView& view) {
     AddCard(table_->GetShoe(), hand, bj::kDealerSeat, view.dealer[i], i > 0 || view.dealerPlays, false);
   static constexpr bj::Phase kPhases[] = {bj::kPhaseBetting, bj::kPhaseBetting, bj::kPhaseDealt,
                                           bj::kPhaseInsuranceOffers, bj::kPhasePlayersTurns, bj::kPhaseRoundOver};
+  if (view.phase == 5) {
+    // The showdown: a dealer's natural or bust shows on the dealer's hand.
+    if (hand.IsBlackjack()) {
+      hand.SetOutcomeMarker(bj::kMarkerBlackjack);
+    } else if (hand.IsBusted()) {
+      hand.SetOutcomeMarker(bj::kMarkerBust);
+    }
+  }
   SetPhase(view.phase >= 0 && view.phase <= 5 ? kPhases[view.phase] : bj::kPhaseBetting);
   if (view.currentSeat == bj::kDealerSeat) SetPhase(bj::kPhaseDealersTurn);
   SetCurrentSeat(view.myBet || view.myAction ? view.mySeat : view.currentSeat);
@@ -135,4 +174,20 @@ void Bj::ShowOnline(const BjOnlineView& view) {
     EnableActionCommands(false);
     script->GoTo(kStateNextRound);
   }
+}
+
+void Bj::ShowOnlineEndOfHand(bool ask) {
+  BjRoomScript* script = Script();
+  BjOnlineTable* online = TheBjOnline();
+  if (!script) {
+    if (online) online->EndOfHandShown();
+    return;
+  }
+  if (actionDialog_) actionDialog_->Close();
+  EnableActionCommands(false);
+  SetPhase(bj::kPhaseRoundOver);
+  if (ask) return OpenDoneDialog();
+  // The room's round-over state tells the table when the pause has passed.
+  script->SetNextState(kStateNextRound);
+  script->WakeAfter(kOnlineHandPause);
 }

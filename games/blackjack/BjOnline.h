@@ -18,6 +18,11 @@ class BjOnlineTable {
   /// The person's bet in dollars and chosen action (0 stand .. 4 surrender).
   virtual void SendBet(int32_t dollars) = 0;
   virtual void SendAction(int32_t action) = 0;
+  /// The room has shown the end of a hand: its pause has passed or "Continue"
+  /// was pressed, and the table may go on.
+  virtual void EndOfHandShown() = 0;
+  /// "Continue" was pressed with "Don't ask me again" ticked.
+  virtual void StopAskingAtEndOfHand() = 0;
 };
 
 /// The online table, or null offline.

@@ -111,6 +111,9 @@ void BjRoomScript::EnterState(int32_t state) {
       bj->BeginBetting();
     } else if (state == kStateBeginTurn) {
       bj->ShowActionDialog();
+    } else if (state == kStateNextRound) {
+      // The end of a hand has been shown: the table may go on.
+      online->EndOfHandShown();
     }
     return;
   }

@@ -64,19 +64,20 @@ void Bj::EndOfRound() {
   bool human = false;
   for (int32_t s = 0; s < bj::kPlayerSeats; ++s)
     if (players_[s] && players_[s]->IsHuman()) human = true;
-  if (options_.continueButton && human) {
-    if (!doneDialog_) {
-      doneDialog_ = std::make_unique<BjDoneDialog>(0);
-      doneDialog_->SetPic(bj::kDoneDialogPicture);
-    }
-    doneDialog_->Build();
-    doneDialog_->Center(0, bjtable::kDialogDrop);
-    doneDialog_->Open();
-    return;
-  }
+  if (options_.continueButton && human) return OpenDoneDialog();
   const int32_t speed = game ? game->GetPlaySpeed() : 0;
   script->SetNextState(kStateNextRound);
   script->WakeAfter(fastDeal || !AnimationsOn() ? 1 : kRoundPause + kSpeedTicks * speed);
+}
+
+void Bj::OpenDoneDialog() {
+  if (!doneDialog_) {
+    doneDialog_ = std::make_unique<BjDoneDialog>(0);
+    doneDialog_->SetPic(bj::kDoneDialogPicture);
+  }
+  doneDialog_->Build();
+  doneDialog_->Center(0, bjtable::kDialogDrop);
+  doneDialog_->Open();
 }
 
 // --- tournament --------------------------------------------------------------------------

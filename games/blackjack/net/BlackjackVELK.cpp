@@ -60,6 +60,7 @@ void BlackjackVELK::ResetGameFields() {
   std::memset(t.shoe, 0, sizeof t.shoe);
   bp::ResetRound(t);
   myBet_ = myAction_ = false;
+  held_ = asking_ = false;
 }
 
 void BlackjackVELK::RoomOpened() {
@@ -95,6 +96,17 @@ void BlackjackVELK::SendInsurance(bool yes) {
   SendPlay(bp::kInsurance, yes ? 1 : 0);
 }
 
+void BlackjackVELK::EndOfHandShown() {
+  if (!held_) return;
+  held_ = asking_ = false;
+  Show();
+}
+
+void BlackjackVELK::OnSeatApplied(int32_t seat) {
+  if (seat == MySeat()) askAtEnd_ = true;
+  Show();
+}
+
 void BlackjackVELK::SendPlayerLeft(int32_t player) {
   net::BlackjackSeatRecord left{};
   left.head.seat = static_cast<int8_t>(player);
@@ -114,11 +126,19 @@ void BlackjackVELK::OnPlay(const net::PlayMessage& play) {
   const int32_t flagged = FirstFlagged(play);
   const bool mine = me >= 0 && flagged == me;
   switch (play.subCode) {
-    case bp::kResetRound:
-      // The hand is over; the shoe and the next index stay.
+    case bp::kResetRound: {
+      // The hand is over; the shoe and the next index stay. After a hand
+      // played its showdown stays on the table for the end-of-hand pause or
+      // dialog, and the next messages wait.
       bp::ResetRound(t);
       myBet_ = myAction_ = false;
-      break;
+      Bj* bj = TheBj();
+      if (t.phase == 0 || !bj) break;
+      held_ = true;
+      asking_ = askAtEnd_;
+      bj->ShowOnlineEndOfHand(asking_);
+      return;
+    }
     case bp::kRequestBet:
       SetPhase(bp::kPhaseBetting);
       t.currentSeat = -1;

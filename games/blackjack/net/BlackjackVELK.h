@@ -22,7 +22,9 @@ class BlackjackVELK : public TableClientVELK, public BjOnlineTable {
   static BlackjackVELK* Current();
 
   void Detach() override;
-  const char* WaitingFor() const override { return myBet_ ? "my-bet" : myAction_ ? "my-turn" : ""; }
+  const char* WaitingFor() const override {
+    return myBet_ ? "my-bet" : myAction_ ? "my-turn" : held_ && asking_ ? "end-of-hand" : "";
+  }
   /// My bank as my seat shows it (cents), -1 without a seat.
   int64_t ShownBankCents() const;
 
@@ -31,6 +33,8 @@ class BlackjackVELK : public TableClientVELK, public BjOnlineTable {
   void SendBet(int32_t dollars) override;
   void SendAction(int32_t action) override;
   void SendInsurance(bool yes);
+  void EndOfHandShown() override;
+  void StopAskingAtEndOfHand() override { askAtEnd_ = false; }
 
   const net::BlackjackTableState& Table() const {
     return *reinterpret_cast<const net::BlackjackTableState*>(State().data());
@@ -41,12 +45,13 @@ class BlackjackVELK : public TableClientVELK, public BjOnlineTable {
 
  protected:
   bool ControllerExists() const override;
-  bool ControllerReady() const override { return true; }
+  /// Messages wait while the end of a hand is shown.
+  bool ControllerReady() const override { return !held_; }
   int16_t DeriveTableCode(const std::string& option) const override;
   const char* ProgramName() const override { return "Casino"; }
   void ResetGameFields() override;
   void EndRebuild() override { Show(); }
-  void OnSeatApplied(int32_t) override { Show(); }
+  void OnSeatApplied(int32_t seat) override;
   void OnSeatCleared(int32_t) override { Show(); }
   void OnPlay(const net::PlayMessage& play) override;
   void OnStatePlay(int32_t subCode, const uint8_t* state) override;
@@ -61,4 +66,9 @@ class BlackjackVELK : public TableClientVELK, public BjOnlineTable {
   bool myBet_ = false;
   bool myAction_ = false;
   bool showing_ = false;
+  /// The end of a hand is being shown (the dialog when asking_).
+  bool held_ = false;
+  bool asking_ = false;
+  /// Ask at the end of each hand: set whenever my seat is applied.
+  bool askAtEnd_ = false;
 };

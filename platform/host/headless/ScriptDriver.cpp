@@ -353,8 +353,9 @@ bool ScriptDriver::Load(const std::string& text, const std::string& fileName, st
     } else if (c.verb == "wait-session") {
       const std::string s = c.args.empty() ? "" : c.args[0];
       if (c.args.size() != 2 || !ints(1, 1) || IntOf(c.args[1]) < 1 ||
-          (s != "none" && s != "offline" && s != "waiting" && s != "running" && s != "my-bet" && s != "my-turn")) {
-        return bad("expected none|offline|waiting|running|my-bet|my-turn TICKS");
+          (s != "none" && s != "offline" && s != "waiting" && s != "running" && s != "my-bet" && s != "my-turn" &&
+           s != "end-of-hand")) {
+        return bad("expected none|offline|waiting|running|my-bet|my-turn|end-of-hand TICKS");
       }
     } else {
       return bad("unknown command '" + c.verb + "'");

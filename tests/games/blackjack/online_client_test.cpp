@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "casino/CasinoRoom.h"
+#include "games/blackjack/BjDialogs.h"
 #include "games/blackjack/net/BlackjackVELK.h"
 #include "net/VELK.h"
 #include "net/proto/BlackjackPlay.h"
@@ -106,6 +107,18 @@ class BjClientTest : public BjWorld {
     for (uint8_t f : flags) p.seats[i++] = f;
     client_->HandleServerMessage(0, 'Q', reinterpret_cast<const uint8_t*>(&p), sizeof p);
   }
+  /// The showdown of the table as it stands: the dealer's hole card a ten, my
+  /// hand won, my bank this. Returns the record sent.
+  net::BlackjackTableState Showdown(int32_t bank, int8_t cents) {
+    net::BlackjackTableState t = client_->Table();
+    t.subCode = bp::kRequestShowdown;
+    t.dealer[0] = 0x19;
+    t.seats[1].handState[0] = bp::kWin;
+    t.seats[1].bank = bank;
+    t.seats[1].bankCents = cents;
+    client_->HandleServerMessage(0, 'Q', reinterpret_cast<const uint8_t*>(&t), sizeof t);
+    return t;
+  }
   /// The last play message sent: {sub-code, value}.
   std::pair<int32_t, int32_t> LastPlay() {
     for (auto it = sent_.rbegin(); it != sent_.rend(); ++it) {
@@ -166,16 +179,46 @@ TEST_F(BjClientTest, ATableThatTakesNoBetsIsAnsweredWithNothingAtOnceFlaggedOrNo
 
 TEST_F(BjClientTest, TheShowdownsBankIsShownAndKeptAsTheOnlineBank) {
   Seated(475, 0, 25);
-  net::BlackjackTableState t = client_->Table();
-  t.subCode = bp::kRequestShowdown;
-  t.dealer[0] = 0x19;
-  t.seats[1].handState[0] = bp::kWin;
-  t.seats[1].bank = 525;
-  t.seats[1].bankCents = 50;
-  client_->HandleServerMessage(0, 'Q', reinterpret_cast<const uint8_t*>(&t), sizeof t);
+  Showdown(525, 50);
   EXPECT_EQ(client_->ShownBankCents(), 525'50);
   EXPECT_EQ(session_->GetOnlineBank(), 525);
   EXPECT_EQ(B()->GetTable().GetSeat(1).GetHand().MarkerOf(0), bj::kMarkerWin);
+}
+
+TEST_F(BjClientTest, TheEndOfAHandShowsTheShowdownWhileTheNextMessagesWait) {
+  Seated(475, 0, 25);
+  const net::BlackjackTableState t = Showdown(525, 0);
+  const bj::Hand& mine = B()->GetTable().GetSeat(1).GetHand();
+  ASSERT_EQ(client_->IsReadyForMessages(), 1);
+  // The next hand's reset: my seat was applied, so the end-of-hand dialog asks.
+  Play(bp::kResetRound, 0, {});
+  EXPECT_EQ(client_->IsReadyForMessages(), 0) << "the next messages wait";
+  EXPECT_STREQ(client_->WaitingFor(), "end-of-hand");
+  BjDoneDialog* done = B()->GetDoneDialog();
+  ASSERT_TRUE(done && done->IsShown());
+  Frames(300);
+  EXPECT_EQ(client_->IsReadyForMessages(), 0) << "the dialog waits for Continue";
+  EXPECT_EQ(mine.MarkerOf(0), bj::kMarkerWin) << "the showdown stays on the table";
+  EXPECT_EQ(mine.CardCount(), 2);
+  ClickButton(done, done->GetCheckBox());
+  ClickButton(done, done->GetContinue());
+  ASSERT_TRUE(RunUntil([&] { return client_->IsReadyForMessages() == 1; }, 60));
+  EXPECT_FALSE(done->IsShown());
+  EXPECT_STREQ(client_->WaitingFor(), "");
+  EXPECT_EQ(B()->GetTable().GetSeat(1).GetHand().CardCount(), 0) << "the reset table";
+  // "Don't ask me again": the next hand's end is a pause that lets the
+  // messages go on by itself.
+  client_->HandleServerMessage(0, 'Q', reinterpret_cast<const uint8_t*>(&t), sizeof t);
+  ASSERT_EQ(mine.MarkerOf(0), bj::kMarkerWin);
+  Play(bp::kResetRound, 0, {});
+  EXPECT_EQ(client_->IsReadyForMessages(), 0);
+  EXPECT_STREQ(client_->WaitingFor(), "") << "no dialog";
+  EXPECT_FALSE(done->IsShown());
+  Frames(20);
+  EXPECT_EQ(client_->IsReadyForMessages(), 0) << "the pause has not passed yet";
+  EXPECT_EQ(B()->GetTable().GetSeat(1).GetHand().MarkerOf(0), bj::kMarkerWin);
+  ASSERT_TRUE(RunUntil([&] { return client_->IsReadyForMessages() == 1; }, 1000));
+  EXPECT_EQ(B()->GetTable().GetSeat(1).GetHand().CardCount(), 0);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "games/blackjack/BjDialogs.h"
+#include "games/blackjack/BjLayout.h"
 #include "games/blackjack/BjOnline.h"
 #include "tests/games/blackjack/BjWorld.h"
 
@@ -20,7 +21,9 @@ class FakeTable : public BjOnlineTable {
   void RoomOpened() override { ++opened; }
   void SendBet(int32_t dollars) override { bets.push_back(dollars); }
   void SendAction(int32_t action) override { actions.push_back(action); }
-  int opened = 0;
+  void EndOfHandShown() override { ++handsShown; }
+  void StopAskingAtEndOfHand() override { ++stopAsking; }
+  int opened = 0, handsShown = 0, stopAsking = 0;
   std::vector<int32_t> bets, actions;
 };
 
@@ -134,6 +137,120 @@ TEST_F(BjOnlineTest, ThePersonsBetAndActionGoToTheTableNotToTheRoundsOfTheRoom) 
   B()->ShowOnline(over);
   EXPECT_EQ(B()->GetTable().GetSeat(1).GetHand().MarkerOf(0), bj::kMarkerBlackjack);
   EXPECT_EQ(table_.actions.size(), 1u);
+}
+
+/// Whether a chip of the seat's piles stands where the offline table puts the
+/// pile of spot `spot` among `subs` sub-hands.
+bool ChipAt(Bj* bj, int32_t seat, int32_t spot, int32_t subs) {
+  const bjlayout::Point at = bjlayout::ChipPosition(seat, spot, subs);
+  for (const auto& chip : bj->ChipViews(seat))
+    if (chip->GetX() == at.x && chip->GetY() == at.y) return true;
+  return false;
+}
+
+TEST_F(BjOnlineTest, SplitAndDoubledHandsShowTheirStakesAndTheShowdownsPayouts) {
+  constexpr uint8_t kEight = 0x17, kEightToo = 0x27, kThree = 0x12, kTwo = 0x31;
+  // A $25 pair of eights split; the second hand doubled. $500 is what the
+  // record's bank keeps after the bet, the split and the double.
+  BjOnlineView split = Dealt();
+  BjOnlineSeat& me = split.seats[1];
+  const uint8_t first[] = {kEight, kThree, kTen};
+  const uint8_t second[] = {kEightToo, kTwo, kKing};
+  std::memcpy(me.hands[0], first, sizeof first);
+  std::memcpy(me.hands[1], second, sizeof second);
+  me.doubled[1] = 1;
+  me.handState[0] = me.handState[1] = 1;
+  struct Case {
+    const char* what;
+    uint8_t states[2];
+    int64_t bank;
+    int64_t onSpot[2];  // stakes still on the spots
+    int64_t paid[2];    // what the settled spots show
+  };
+  const Case cases[] = {
+      {"both stood, before the showdown", {1, 1}, 500'00, {25'00, 50'00}, {0, 0}},
+      {"the first pushes, the doubled one wins", {2, 3}, 625'00, {0, 0}, {25'00, 100'00}},
+      {"the first wins, the doubled one loses", {3, 4}, 550'00, {0, 0}, {50'00, 0}},
+      {"a bust and a surrender show no chips", {6, 7}, 512'50, {0, 0}, {0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    me.handState[0] = c.states[0];
+    me.handState[1] = c.states[1];
+    me.bankCents = c.bank;
+    split.phase = c.states[0] == 1 ? 4 : 5;  // stood hands are still in play
+    split.dealerPlays = split.phase == 5;
+    B()->ShowOnline(split);
+    Frame();
+    const bj::Seat& seat = B()->GetTable().GetSeat(1);
+    ASSERT_EQ(seat.GetHand().SubHandCount(), 2);
+    EXPECT_EQ(BankCents(1), c.bank) << "the bank is the record's, not moved by the chips";
+    for (int32_t h = 0; h < 2; ++h) {
+      EXPECT_EQ(MoneyToCents(seat.StakeOf(h)), c.onSpot[h]) << "hand " << h;
+      EXPECT_EQ(MoneyToCents(seat.PaidOn(h)), c.paid[h]) << "hand " << h;
+      EXPECT_EQ(ChipAt(B(), 1, h, 2), c.onSpot[h] + c.paid[h] > 0) << "hand " << h;
+    }
+    if (&c == &cases[1]) Shot("bj_online_split_paid");
+  }
+  // A natural pays five halves of the bet on the one spot.
+  BjOnlineView natural = Dealt();
+  natural.phase = 5;
+  natural.seats[1].hands[0][0] = kAce;
+  natural.seats[1].hands[0][1] = kKing;
+  natural.seats[1].handState[0] = 5;
+  natural.seats[1].bankCents = 562'50;
+  B()->ShowOnline(natural);
+  EXPECT_EQ(MoneyToCents(B()->GetTable().GetSeat(1).PaidOn(0)), 62'50);
+  EXPECT_TRUE(ChipAt(B(), 1, 0, 1));
+  EXPECT_EQ(BankCents(1), 562'50);
+}
+
+TEST_F(BjOnlineTest, TheShowdownMarksTheDealersNaturalOrBust) {
+  struct Case {
+    uint8_t cards[3];
+    int32_t marker;
+  };
+  const Case cases[] = {{{kAce, kKing, 0}, bj::kMarkerBlackjack},
+                        {{kKing, kSix, kTen}, bj::kMarkerBust},
+                        {{kKing, kSeven, 0}, bj::kMarkerNone}};
+  for (const Case& c : cases) {
+    BjOnlineView over = Dealt();
+    over.phase = 5;
+    over.dealerPlays = true;
+    std::memcpy(over.dealer, c.cards, sizeof c.cards);
+    B()->ShowOnline(over);
+    EXPECT_EQ(B()->GetTable().DealerHand().MarkerOf(0), c.marker) << int(c.cards[0]) << " " << int(c.cards[1]);
+  }
+  // Before the showdown a dealer's two cards show no outcome.
+  BjOnlineView dealing = Dealt();
+  dealing.dealer[0] = kAce;
+  dealing.dealer[1] = kKing;
+  B()->ShowOnline(dealing);
+  EXPECT_EQ(B()->GetTable().DealerHand().MarkerOf(0), bj::kMarkerNone);
+}
+
+TEST_F(BjOnlineTest, TheInsuranceStakeLiesOnTheTableWhileTheTableTakesInsurance) {
+  // $25 bet, $12.50 insurance: the record's bank has both taken.
+  BjOnlineView insuring = Dealt();
+  insuring.phase = 3;
+  insuring.dealer[1] = kAce;
+  insuring.seats[1].insurance = true;
+  insuring.seats[1].bankCents = 487'50;
+  B()->ShowOnline(insuring);
+  Frame();
+  const bj::Seat& seat = B()->GetTable().GetSeat(1);
+  EXPECT_EQ(MoneyToCents(seat.InsuranceStake()), 12'50);
+  EXPECT_EQ(BankCents(1), 487'50);
+  bool shown = false;
+  for (const auto& chip : B()->ChipViews(1))
+    shown |= chip->GetX() == bjlayout::kInsuranceChips[1].x && chip->GetY() == bjlayout::kInsuranceChips[1].y;
+  EXPECT_TRUE(shown) << "the insurance chips at their place";
+  // The hands are played: the insurance was settled when the dealer looked.
+  insuring.phase = 4;
+  B()->ShowOnline(insuring);
+  EXPECT_FALSE(seat.HasInsurance());
+  EXPECT_EQ(MoneyToCents(seat.StakeOf(0)), 25'00);
+  EXPECT_EQ(BankCents(1), 487'50);
 }
 
 }  // namespace

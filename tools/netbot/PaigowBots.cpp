@@ -70,19 +70,7 @@ class PaigowPlayer final : public Bot {
 
   int PumpWait(int timeoutMs) override {
     client_.WaitForFrame(timeoutMs);
-    int handled = 0;
-    uint8_t buffer[net::kPeekBufferSize];
-    while (client_.CheckForAny() == 0) {
-      for (int p = 0; p < net::kMaxPlayers; ++p) {
-        const int size = client_.Peek(buffer, sizeof buffer, p);
-        if (size < 0) continue;
-        const int got = client_.Recv(buffer, sizeof buffer, p);
-        if (got == size) OnFrame(buffer, size_t(got));
-        ++handled;
-      }
-    }
-    while (client_.NewPlayer() >= 0) client_.Activate(client_.NewPlayer());
-    return handled;
+    return client_.TakeFrames([this](const uint8_t* frame, size_t length) { OnFrame(frame, length); });
   }
 
   int RoundsSettled() const override { return showdowns_; }

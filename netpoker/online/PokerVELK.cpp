@@ -1,4 +1,6 @@
 #include "netpoker/online/PokerVELK.h"
+#include "netpoker/online/PokerCardScripts.h"
+#include "netpoker/online/PokerWire.h"
 
 #include <algorithm>
 #include <cstring>
@@ -21,20 +23,14 @@
 namespace {
 
 using namespace netpoker;
+using namespace pokerwire;
 using net::PokerPlayMessage;
 using net::PokerSeatRecord;
 
 PokerVELK* g_client = nullptr;
 
-constexpr uint8_t kHidden = 0xFE;
-constexpr int kDeck = 52;
 constexpr int8_t kMySeatVersion = 20;
 constexpr int8_t kNewestVersion = 29;
-enum : int32_t { kReset = 0, kRequestAnte, kAnte, kRequestDeal, kRequestBet, kBet, kRequestDiscards, kDiscard,
-                 kAddCards, kShowdown };
-enum : uint8_t { kStateInHand = 1, kStateSitOut = 2, kStateFolded = 3 };
-// The seat's caption states and the captions they show.
-constexpr int32_t kCaptionOf[11] = {0, 200, 201, 99, 100, 5, 1, 3, 2, 4, 0};
 
 int FirstMarked(const PokerPlayMessage& m) {
   for (int s = 0; s < net::kPokerSeats; ++s)
@@ -42,11 +38,10 @@ int FirstMarked(const PokerPlayMessage& m) {
   return -1;
 }
 
-bool IsCard(uint8_t v) { return v == kHidden || IsDeckCardValue(v); }
-
 }  // namespace
 
 PokerVELK::PokerVELK(VELK* session) : ClientVELK(session) {
+  onTable_.fill(kAllCards);
   g_client = this;
   SetPokerClient(this);
 }
@@ -159,6 +154,7 @@ void PokerVELK::ResetTable() {
     r.lastAction = -1;
   }
   mirror_ = KIVTableMirror{};
+  onTable_.fill(kAllCards);
   if (KIVPokerGame* game = TheKIVGame()) {
     if (GetSession()) {
       char option[VELK::kOptionBuffer] = {};
@@ -302,6 +298,7 @@ void PokerVELK::OnPlay(const PokerPlayMessage& m) {
   int32_t minimum = 0, maximum = 0;
   uint32_t permission = 0;
   bool offer = false;
+  qorScript* cards = nullptr;  // the card script the message starts
   switch (m.subCode) {
     case kReset:
       t.seatToAct = -1;
@@ -362,6 +359,13 @@ void PokerVELK::OnPlay(const PokerPlayMessage& m) {
         for (int k = 0; k < dealt && index < kDeck; ++k) r.cards[k] = t.deck[index++];
       }
       t.deckIndex = static_cast<int8_t>(index);
+      // The deal flies card by card from the dealer's place; a dealer that is
+      // no seat of the table has no place to deal from, and the hands are laid
+      // out at once.
+      if (IsTableSeat(t.dealer)) {
+        onTable_.fill(0);
+        cards = new DealDrawScriptVELK(ShuffleTicks(true));
+      }
       break;
     }
     case kRequestBet:
@@ -437,22 +441,28 @@ void PokerVELK::OnPlay(const PokerPlayMessage& m) {
       int index = std::clamp<int>(m.value2, 0, kDeck);
       for (int i = 0; i < n && index < kDeck; ++i) r.cards[k + i] = t.deck[index++];
       t.deckIndex = static_cast<int8_t>(index);
+      // The kept cards stay; the replacements fly in one after the other.
+      onTable_[s] = static_cast<int8_t>(k);
+      cards = new DiscardDrawScriptVELK(s, ShuffleTicks(r.reshuffle != 0));
       break;
     }
     case kAddCards: {
       t.dealer = static_cast<int8_t>(m.value);
       std::memcpy(t.deck, m.deck, kDeck);
       int index = std::clamp<int>(m.value2, 0, kDeck);
+      const bool fly = IsTableSeat(t.dealer);
       for (PokerSeatRecord& r : t.seats) {
         const int s = &r - t.seats;
         r.head.present = m.seats[s];
         if (m.seats[s] != kStateInHand || index >= kDeck) continue;
         uint8_t* slot = std::find(r.cards, r.cards + 7, 0);
+        if (fly) onTable_[s] = static_cast<int8_t>(slot - r.cards);
         if (slot != r.cards + 7) *slot = t.deck[index];
         if (family == kFamilyStud) ++index;
       }
       if (family != kFamilyStud && index < kDeck) ++index;
       t.deckIndex = static_cast<int8_t>(index);
+      if (fly) cards = new AddCardsScriptVELK();
       break;
     }
     case net::kSubCharacter:
@@ -466,131 +476,7 @@ void PokerVELK::OnPlay(const PokerPlayMessage& m) {
     default: break;
   }
   Render();
+  if (cards) StartCardScript(cards);
   if (offer) ShowAppropriateDialog(minimum, maximum, permission);
 }
 
-// ---- the table on screen -------------------------------------------------------------------
-
-void PokerVELK::Render() {
-  KIVPokerGame* game = TheKIVGame();
-  if (!game || !game->Deck()) return;
-  const int32_t me = OwnSeat();
-  mirror_.betToCall = std::max(t_.betToMatch, 0);
-  mirror_.roundMoney = std::max(t_.roundTotal, 0);
-  mirror_.seatToAct = t_.seatToAct;
-  for (int s = 0; s < net::kPokerSeats; ++s) {
-    mirror_.bank[s] = t_.seats[s].bank;
-    mirror_.roundBet[s] = std::max(t_.seats[s].seatBet, 0);
-  }
-  game->ClearTable(0, 0, 1);
-  const int family = Family();
-  const bool lowball = code_ / 10 == 2;
-  // Cards on the table by value; any other card of the deck shows a back.
-  bool used[256] = {};
-  for (const PokerSeatRecord& r : t_.seats)
-    for (uint8_t c : r.cards)
-      if (c != kHidden) used[c] = true;
-  int spare = 0;
-  auto back = [&]() -> KIVPokerCard* {
-    while (spare < game->Deck()->Size()) {
-      KIVPokerCard* c = game->Deck()->At(spare++);
-      if (c && !used[c->GetValue()]) return c;
-    }
-    return nullptr;
-  };
-  for (int s = 0; s < net::kPokerSeats; ++s) {
-    const PokerSeatRecord& r = t_.seats[s];
-    KIVPokerPlayer* p = game->GetPlayer(s);
-    if (!p) continue;
-    BoardCharacter* figure = p->Figure();
-    if (r.head.present == 0) {
-      if (figure) figure->SetType(kCharacterOpenSeat, 0);
-      p->SetPlayerKind(kEmptySeat);
-      p->SetBank(-1);
-      p->ClearSeat(family == kFamilyHoldem ? 2 : 7);
-      continue;
-    }
-    if (figure) {
-      figure->SetType(kCharacterHuman, 1);
-      if (figure->GetPlaqueObject()) figure->GetPlaqueObject()->SetName(r.head.name);
-    }
-    p->SetPlayerKind(kHumanPlayer);
-    p->SetBank(r.bank);
-    p->SetPlaying(r.head.present == kStateInHand ? netpoker::kInHand : r.head.present == kStateFolded ? netpoker::kFolded
-                                                                                           : netpoker::kOutOfHand);
-    p->ShowSeat();
-    if (r.head.present == kStateInHand || r.head.present == kStateFolded) {
-      for (uint8_t c : r.cards) {
-        if (!IsCard(c)) continue;
-        KIVPokerCard* card = c == kHidden ? back() : game->Deck()->FindCard(c);
-        if (card) p->MutableHand().push_back(card);
-      }
-    }
-    const bool open = r.handShown || s == me;
-    if (!p->Hand().empty()) {
-      if (family == kFamilyStud) open ? p->LayOutHand(1) : p->LayOutStudHand(0, 0);
-      else if (family == kFamilyHoldem) p->LayOutHoldemHand(open ? 1 : 0);
-      else if (open) p->ShowDrawHand(lowball ? 1 : 0);
-      else p->LayOutHandAfterDiscard(0);
-    }
-    p->UpdateBankText(r.seatBet > 0 ? 1 : 0);
-    const uint8_t state = r.head.gameByte;
-    if (state == 10 || (state == 3 && s == me) || (r.handShown && r.handText[0])) {
-      if (r.handText[0]) p->ShowHandText(r.handText);
-    } else if (state == 4) {
-      p->ShowActionCaption(100 + r.discardCount, 0);
-    } else if (state > 0 && state < 10) {
-      p->ShowActionCaption(kCaptionOf[state], state == 8 ? r.lastRaise : r.lastAmount);
-    }
-    if (r.winner) p->ShowSeatMarker();
-  }
-  if (t_.pot > 0) game->AddPotChips(t_.pot);
-  game->ShowPotText(std::max(t_.pot, 0));
-  if (t_.dealer >= 0 && t_.dealer < net::kPokerSeats) {
-    game->SetDealer(t_.dealer);
-    game->ShowDealerButton();
-  }
-}
-
-bool PokerVELK::IsPhaseDialogOpen() const {
-  KIVRoomPoker* room = TheKIVRoom();
-  if (!room || !Asked()) return false;
-  auto shown = [](const auto* v) { return v && v->IsShown(); };
-  switch (t_.phase) {
-    case 1: return shown(room->AnteDialog());
-    case 3: return shown(room->MakePlayDialog()) || shown(room->BetDialog());
-    case 4: return shown(room->DiscardDialog());
-    default: return false;
-  }
-}
-
-void PokerVELK::ShowAppropriateDialog(int32_t minimum, int32_t maximum, uint32_t permission) {
-  KIVRoomPoker* room = TheKIVRoom();
-  KIVPokerGame* game = TheKIVGame();
-  const int32_t me = OwnSeat();
-  if (!room || !game || me < 0) return;
-  if (!Asked()) return room->HidePhaseDialogs();
-  if (IsPhaseDialogOpen()) return;
-  const PokerSeatRecord& r = t_.seats[me];
-  KIVPokerPlayer* p = game->GetPlayer(me);
-  switch (t_.phase) {
-    case 1: room->ShowPhaseDialog(kPhaseAnte); break;
-    case 3: {
-      if (r.handText[0]) p->ShowHandText(r.handText);
-      const int32_t bank = std::max(r.bank, 0);
-      const int32_t toCall = std::max(t_.betToMatch - r.seatBet, 0);
-      const bool raising = t_.roundTotal > 0 && bank > toCall && permission != 0;
-      room->ShowPhaseDialog(kPhaseMakePlay);
-      if (room->MakePlayDialog())
-        room->MakePlayDialog()->Setup(bank, toCall, raising ? 1 : 0, r.seatBet >= t_.betToMatch ? 1 : 0,
-                                      raising ? 0 : -1, raising ? 1 : 0, permission ? 0 : 1, 0, minimum, maximum);
-      break;
-    }
-    case 4:
-      if (r.handText[0]) p->ShowHandText(r.handText);
-      room->ShowPhaseDialog(kPhaseDiscard);
-      if (room->DiscardDialog()) room->DiscardDialog()->ShowCards(p, 5, nullptr);
-      break;
-    default: break;
-  }
-}

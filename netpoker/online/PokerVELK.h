@@ -11,11 +11,17 @@
 // until a table state turns the shown hands over. A seat record whose version
 // is newer than this program can follow closes the game.
 
+#include <array>
 #include <cstdint>
 
 #include "net/GameVELK.h"
 #include "net/proto/Records.h"
 #include "netpoker/KIVPokerClient.h"
+
+class qorScript;
+namespace netpoker {
+class KIVPokerCard;
+}
 
 class PokerVELK final : public ClientVELK, public netpoker::KIVPokerClient {
  public:
@@ -58,10 +64,40 @@ class PokerVELK final : public ClientVELK, public netpoker::KIVPokerClient {
   /// The game code the "game" option names (10..43), -1 when none.
   static int8_t CodeOfOption(const char* option);
 
+  // ---- the card scripts (PokerCardScripts.cpp) ----------------------------------------
+  /// The first seat after `seat`, going round 0..7, that is in the hand; the
+  /// seat after it when none of the eight is.
+  int32_t NextSeatedSeat(int32_t seat) const;
+  /// Deals the seat's card byte at `index`: the card sound (and, with sound
+  /// effects on, a quarter second's wait on the game's clock before it flies),
+  /// then its flight from the dealer's plaque to its place in the hand or on the
+  /// board. `script` is woken when it lands, at once when there is nothing to
+  /// fly (no such card, or the seat holds it already).
+  void DealCardTo(int32_t seat, int32_t index, uint32_t faceUp, qorScript* script);
+  /// A card script's last state: every card of the copy is on the table, the
+  /// table takes the server's messages again and the room's script drops the
+  /// card script (the caller is deleted: nothing of it may run afterwards).
+  void FinishCardScript();
+  int32_t Dealer() const { return t_.dealer; }
+  bool IsInHand(int32_t seat) const;
+  /// Cards each seat in the hand is dealt at the start of a hand.
+  int32_t CardsDealtEach() const;
+  bool IsHoldem() const;
+  bool IsLowball() const;
+  bool IsStud() const;
+
  private:
   void OnPlay(const net::PokerPlayMessage& m);
   void ApplySeat(const net::PokerSeatRecord& r);
   void Render();
+  /// The deck's card shown for each card byte of each seat: its own card, or
+  /// for a card hidden from this player one of the deck's cards not on the
+  /// table, the same one for as long as the copy holds the same cards.
+  std::array<std::array<netpoker::KIVPokerCard*, 7>, 8> TableCards() const;
+  /// Runs a card script as the room script's sub-script; the table takes no
+  /// server message until it ends. Without a room script the cards are laid
+  /// out at once.
+  void StartCardScript(qorScript* script);
   void ShowAppropriateDialog(int32_t minimum, int32_t maximum, uint32_t permission);
   bool IsPhaseDialogOpen() const;
   bool Asked() const;
@@ -72,5 +108,9 @@ class PokerVELK final : public ClientVELK, public netpoker::KIVPokerClient {
   net::PokerTableState t_{};
   netpoker::KIVTableMirror mirror_;
   int8_t code_ = -1;
+  /// How many of each seat's card bytes are on the table while a card script
+  /// deals the rest; kAllCards when every one is.
+  static constexpr int8_t kAllCards = -1;
+  std::array<int8_t, 8> onTable_{};
   bool closed_ = false;
 };

@@ -90,6 +90,7 @@ class PokerVELK final : public ClientVELK, public netpoker::KIVPokerClient {
   void OnPlay(const net::PokerPlayMessage& m);
   void ApplySeat(const net::PokerSeatRecord& r);
   void Render();
+  void ShowTurn();
   /// The deck's card shown for each card byte of each seat: its own card, or
   /// for a card hidden from this player one of the deck's cards not on the
   /// table, the same one for as long as the copy holds the same cards.

@@ -86,6 +86,19 @@ void PokerVELK::Render() {
     game->SetDealer(t_.dealer);
     game->ShowDealerButton();
   }
+  ShowTurn();
+}
+
+void PokerVELK::ShowTurn() {
+  KIVRoomPoker* room = TheKIVRoom();
+  KIVPokerGame* game = TheKIVGame();
+  if (!room || !game) return;
+  // The turn highlight on the character of the seat to act, off on every other.
+  Character* figures[kTableSeats] = {};
+  for (int s = 0; s < kTableSeats; ++s) figures[s] = game->GetPlayer(s)->Figure();
+  const int32_t act = IsTableSeat(t_.seatToAct) && t_.seats[t_.seatToAct].head.present ? t_.seatToAct : -1;
+  room->HighlightTurn(act >= 0 ? figures[act] : nullptr);
+  room->HighlightSeat(figures, act);
 }
 
 std::array<std::array<KIVPokerCard*, 7>, 8> PokerVELK::TableCards() const {

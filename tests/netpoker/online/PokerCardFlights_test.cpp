@@ -364,3 +364,34 @@ TEST_F(PokerCardFlights, MessagesThatArriveDuringTheFlightsWaitAndFollowInTheirO
 }
 
 }  // namespace
+
+namespace {
+
+bool Lit(netpoker::KIVPokerPlayer* p) {
+  BoardCharacter* figure = p ? p->Figure() : nullptr;
+  return figure && figure->GetPlaqueObject() && figure->GetPlaqueObject()->GetHighlight() &&
+         figure->GetPlaqueObject()->GetHighlight()->IsVisible();
+}
+
+TEST_F(PokerCardFlights, TheTurnHighlightIsOnTheSeatToActAlone) {
+  Open("Texas Hold'em $25");
+  Seat({1, 3, 5});
+  struct Step {
+    net::PokerPlayMessage m;
+    int lit;  // -1: none
+  } steps[] = {
+      {Play(4, 5, {3}), 3},   // seat 3 asked to bet
+      {Play(5, 5, {3}), 3},   // its bet: still its turn until the next request
+      {Play(4, 5, {5}), 5},   // seat 5 asked
+      {Play(6, 0, {1}), 1},   // seat 1 asked to draw
+      {Play(0, 0, {}), -1},   // the betting round ends: nobody acts
+  };
+  steps[1].m.deck[0] = 2;
+  for (const Step& st : steps) {
+    Deliver(st.m);
+    for (int s = 0; s < 8; ++s)
+      EXPECT_EQ(Lit(Seat(s)), s == st.lit) << "sub-code " << st.m.subCode << " seat " << s;
+  }
+}
+
+}  // namespace

@@ -35,6 +35,7 @@ TableClientVELK::TableClientVELK(VELK* session, net::GameKind game, size_t parti
 TableClientVELK::~TableClientVELK() = default;
 
 bool TableClientVELK::IsOutOfDate() { return g_outOfDate; }
+void TableClientVELK::MarkOutOfDate() { g_outOfDate = true; }
 void TableClientVELK::ClearOutOfDateForTests() { g_outOfDate = false; }
 
 void TableClientVELK::OnPlayersKnown() {

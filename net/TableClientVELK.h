@@ -73,6 +73,8 @@ class TableClientVELK : public ClientVELK {
 
   /// This program was found out of date at some table (stays set).
   static bool IsOutOfDate();
+  /// Any networked table's client that meets a newer program sets the flag.
+  static void MarkOutOfDate();
   static void ClearOutOfDateForTests();
 
   /// The game kind and its client's sizes.

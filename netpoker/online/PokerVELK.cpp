@@ -11,6 +11,7 @@
 #include "casino/RoomNumbers.h"
 #include "casino/characters/BoardCharacter.h"
 #include "casino/characters/Plaque.h"
+#include "net/TableClientVELK.h"
 #include "net/VELK.h"
 #include "net/proto/Frame.h"
 #include "netpoker/KIVDialogs.h"
@@ -276,8 +277,10 @@ void PokerVELK::HandleServerMessage(int32_t, char type, const uint8_t* payload, 
 void PokerVELK::ApplySeat(const PokerSeatRecord& r) {
   if (r.head.seat < 0 || r.head.seat >= net::kPokerSeats) return;
   if (r.head.version > kNewestVersion) {
-    // A newer program sits at this table: this one cannot follow it.
+    // A newer program sits at this table: this one cannot follow it, nor,
+    // while it runs, any other table's.
     closed_ = true;
+    TableClientVELK::MarkOutOfDate();
     CasinoRoom::ShowMessage(
         "Your copy of Tavlo Internet Poker has an out-of-date version number.  Please update or reinstall.",
         "Network Game", host::MB_OK | host::MB_ICONEXCLAMATION);

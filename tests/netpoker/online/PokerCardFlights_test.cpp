@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "casino/characters/BoardCharacter.h"
+#include "net/TableClientVELK.h"
 #include "net/VELK.h"
 #include "net/proto/Frame.h"
 #include "net/proto/Records.h"
@@ -81,6 +82,7 @@ struct Dealt {
 class PokerCardFlights : public netpoker_test::NetPokerWorld {
  protected:
   void Open(const std::string& option) {
+    TableClientVELK::ClearOutOfDateForTests();
     wire_.option = option;
     g_wire = &wire_;
     NetworkEntries e;
@@ -106,6 +108,7 @@ class PokerCardFlights : public netpoker_test::NetPokerWorld {
     ASSERT_EQ(client_->IsReadyForMessages(), 1);
   }
   void TearDown() override {
+    TableClientVELK::ClearOutOfDateForTests();
     delete session_;
     g_wire = nullptr;
     NetPokerWorld::TearDown();
@@ -392,6 +395,50 @@ TEST_F(PokerCardFlights, TheTurnHighlightIsOnTheSeatToActAlone) {
     for (int s = 0; s < 8; ++s)
       EXPECT_EQ(Lit(Seat(s)), s == st.lit) << "sub-code " << st.m.subCode << " seat " << s;
   }
+}
+
+}  // namespace
+
+namespace {
+
+/// A blackjack table's client that counts the seats it applies.
+class BlackjackSeats : public TableClientVELK {
+ public:
+  explicit BlackjackSeats(VELK* s)
+      : TableClientVELK(s, net::GameKind::kBlackjack, offsetof(net::BlackjackSeatRecord, partialBank)) {}
+  bool ControllerExists() const override { return true; }
+  bool ControllerReady() const override { return true; }
+  const char* ProgramName() const override { return "Blackjack"; }
+  void OnSeatApplied(int32_t seat) override { applied.push_back(seat); }
+  std::vector<int32_t> applied;
+};
+
+TEST_F(PokerCardFlights, ANewerProgramAtThePokerTableLeavesEveryTableOfTheRunOutOfDate) {
+  Open("Texas Hold'em $25");
+  Seat({3});
+  ASSERT_FALSE(TableClientVELK::IsOutOfDate());
+  net::PokerSeatRecord newer{};
+  newer.head.seat = 4;
+  newer.head.present = 1;
+  newer.head.version = 30;
+  client_->HandleServerMessage(0, 'R', reinterpret_cast<const uint8_t*>(&newer), sizeof newer);
+  EXPECT_TRUE(TableClientVELK::IsOutOfDate());
+  EXPECT_EQ(session_->GetGame(), nullptr) << "the poker game is closed";
+  client_ = nullptr;
+  // Later in the run, at a blackjack table: a whole table is applied only up
+  // to its first present seat, and that seat is not kept in the table's state.
+  auto* blackjack = new BlackjackSeats(session_);
+  session_->SetGame(blackjack);
+  net::BlackjackTableState t{};
+  for (int s = 0; s < 4; ++s) {
+    t.seats[s].head.seat = static_cast<int8_t>(s);
+    t.seats[s].head.present = 1;
+    t.seats[s].head.version = 1;
+    t.seats[s].bank = 100 + s;
+  }
+  blackjack->HandleServerMessage(0, 'P', reinterpret_cast<const uint8_t*>(&t), sizeof t);
+  EXPECT_EQ(blackjack->applied, (std::vector<int32_t>{0}));
+  EXPECT_TRUE(TableClientVELK::IsOutOfDate()) << "the flag stays for the run";
 }
 
 }  // namespace

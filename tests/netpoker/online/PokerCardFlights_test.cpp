@@ -32,10 +32,15 @@ struct Wire {
   std::deque<std::vector<uint8_t>> frames;  // from the server (player 0)
   std::string option = "Texas Hold'em $25";
   int me = 1;
+  std::vector<std::vector<uint8_t>> sent;
 };
 Wire* g_wire = nullptr;
 
-int Send(const void*, int32_t) { return 1; }
+int Send(const void* frame, int32_t length) {
+  const auto* b = static_cast<const uint8_t*>(frame);
+  g_wire->sent.emplace_back(b, b + length);
+  return 1;
+}
 int CheckAny() { return g_wire->frames.empty() ? 1 : 0; }
 int Peek(void* buffer, int32_t size, int32_t player) {
   if (player != 0 || g_wire->frames.empty()) return -1;
@@ -125,7 +130,8 @@ class PokerCardFlights : public netpoker_test::NetPokerWorld {
       r.head.version = 20;
       std::snprintf(r.head.name, sizeof r.head.name, "P%d", s);
       r.bank = 500;
-      r.seatBet = r.lastAmount = r.lastRaise = -1;
+      r.seatBet = 0;
+      r.lastAmount = r.lastRaise = -1;
       client_->HandleServerMessage(0, 'R', reinterpret_cast<const uint8_t*>(&r), sizeof r);
     }
   }
@@ -439,6 +445,62 @@ TEST_F(PokerCardFlights, ANewerProgramAtThePokerTableLeavesEveryTableOfTheRunOut
   blackjack->HandleServerMessage(0, 'P', reinterpret_cast<const uint8_t*>(&t), sizeof t);
   EXPECT_EQ(blackjack->applied, (std::vector<int32_t>{0}));
   EXPECT_TRUE(TableClientVELK::IsOutOfDate()) << "the flag stays for the run";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PokerCardFlights, ThePlayMenusCommandsAnswerMyTurnAtTheInternetTable) {
+  Open("Texas Hold'em $25");
+  Seat({1, 3});
+  // The internet table's menu bar carries no play menu: its hot keys C, O and
+  // F are the action dialog's, and the room's command handler presses the same
+  // buttons.
+  struct Case {
+    int32_t command;
+    char key;          // 0: the command through the room's handler
+    int32_t toCall;    // what seat 3 put in before my turn
+    uint8_t action;    // sent to the server: 0 check, 2 call, 4 fold
+    int32_t amount;
+  } cases[] = {
+      {kCommandCheckCall, 0, 0, 0, 0},
+      {kCommandCheckCall, 'c', 10, 2, 10},
+      {kCommandFold, 'f', 10, 4, 0},
+      {kCommandFold, 0, 0, 4, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    Deliver(Play(0, 0, {}));  // a new betting round
+    if (c.toCall > 0) {
+      net::PokerPlayMessage bet = Play(5, c.toCall, {3});
+      bet.deck[0] = 1;
+      Deliver(bet);
+    }
+    net::PokerPlayMessage ask = Play(4, 5, {1});
+    ask.value2 = 100;
+    ask.deck[0] = 1;
+    Deliver(ask);
+    KIVRoomPoker* room = TheKIVRoom();
+    ASSERT_TRUE(room->MakePlayDialog() && room->MakePlayDialog()->IsShown());
+    wire_.sent.clear();
+    if (c.key) Key(c.key);
+    else EXPECT_TRUE(room->DoGameAction(c.command));
+    ASSERT_EQ(wire_.sent.size(), 1u);
+    const auto& f = wire_.sent[0];
+    ASSERT_EQ(f.size(), net::kFrameHeaderSize + sizeof(net::PokerPlayMessage));
+    EXPECT_EQ(f[net::kTypeOffset], net::kMyPlay);
+    net::PokerPlayMessage m;
+    std::memcpy(&m, f.data() + net::kFrameHeaderSize, sizeof m);
+    EXPECT_EQ(m.subCode, 5);
+    EXPECT_EQ(m.deck[0], c.action);
+    EXPECT_EQ(m.value, c.amount);
+    EXPECT_FALSE(room->MakePlayDialog()->IsShown());
+    // My bet as the server echoes it, so that the next case starts afresh.
+    net::PokerPlayMessage echo = Play(5, c.amount, {1});
+    echo.deck[0] = c.action;
+    Deliver(echo);
+  }
 }
 
 }  // namespace

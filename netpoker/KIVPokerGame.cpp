@@ -112,7 +112,7 @@ void KIVPokerGame::Setup() {
   if (qorPlane* plane = casinoroom::TablePlane()) rulesPlate_->SetPlane(plane);
   rulesPlate_->SetView(art::kRulesPlatePicture);
   rulesPlate_->Init();
-  rulesPlate_->SetPriority(2);
+  rulesPlate_->SetPriority(art::kRulesPlatePriority);
   rulesPlate_->SetPosition(art::kRulesPlateX, art::kRulesPlateY);
   rulesPlate_->Show();
   titleText_ = TableText(art::kSeatFont, 0, 175, 640, 20, kCentre, kHintPriority, "");

@@ -21,6 +21,10 @@ constexpr int32_t kCardMarkerPriority = 101;
 constexpr int32_t kDownMarkerPriority = 121;
 constexpr int32_t kCaptionWidth = 83, kCaptionWidth2 = 80, kCaptionHeight = 20;
 constexpr int32_t kHandTextWidth = 94;
+// Beside a right-hand seat the plate ends at the plaque's left edge, and the
+// right-justified texts end clear of the plate's gold tab on that side.
+constexpr int32_t kRightPlateX = 88 - art::kPlateWidth;   // from A.x + 1
+constexpr int32_t kRightTextEnd = 89 - 10;                // from A.x: 10 left of the plaque
 constexpr int32_t kBankTextWidth = 96;
 
 std::unique_ptr<qorText> MakeText(int32_t font, int32_t x, int32_t y, int32_t w, int32_t h, int32_t justify,
@@ -120,7 +124,8 @@ void KIVPokerPlayer::MakeViews() {
     bankText_ = MakeText(art::kAmountFont, origin_.x + 4, plaqueY + 27, kBankTextWidth, kCaptionHeight, centred,
                          plaquePriority + 1);
   if (!handText_)
-    handText_ = MakeText(art::kSeatFont, right ? a.x - 8 : a.x + 21, a.y + 5, kHandTextWidth, kCaptionHeight,
+    handText_ = MakeText(art::kSeatFont, right ? a.x + kRightTextEnd - kHandTextWidth : a.x + 21, a.y + 5,
+                         kHandTextWidth, kCaptionHeight,
                          sideJustify, kViewPriority);
   if (!secondCaption_)
     secondCaption_ = MakeText(art::kSeatFont, a.x, a.y, kHandTextWidth, kCaptionHeight, centred, kViewPriority);
@@ -128,13 +133,16 @@ void KIVPokerPlayer::MakeViews() {
   if (!lowMarker_) lowMarker_ = MakeView(art::kLowHalfMarkerPicture, markerSpots_[1].x, markerSpots_[1].y, kMarkerPriority);
   if (!highMarker_) highMarker_ = MakeView(art::kHighHalfMarkerPicture, markerSpots_[2].x, markerSpots_[2].y, kMarkerPriority);
   if (!plate_)
-    plate_ = MakeView(right ? art::kPlateRightSeat : art::kPlateLeftSeat, right ? a.x + 1 : a.x + 16, a.y + 5,
+    plate_ = MakeView(right ? art::kPlateRightSeat : art::kPlateLeftSeat, right ? a.x + 1 + kRightPlateX : a.x + 16,
+                      a.y + 5,
                       kPlatePriority);
   if (!caption1_)
-    caption1_ = MakeText(art::kSeatFont, right ? a.x + 6 : a.x + 21, a.y + 5, kCaptionWidth, kCaptionHeight,
+    caption1_ = MakeText(art::kSeatFont, right ? a.x + kRightTextEnd - kCaptionWidth : a.x + 21, a.y + 5,
+                         kCaptionWidth, kCaptionHeight,
                          sideJustify, kViewPriority);
   if (!caption2_)
-    caption2_ = MakeText(art::kSeatFont, right ? a.x + 6 : a.x + 21, a.y + 24, kCaptionWidth2, kCaptionHeight,
+    caption2_ = MakeText(art::kSeatFont, right ? a.x + kRightTextEnd - kCaptionWidth2 : a.x + 21, a.y + 24,
+                         kCaptionWidth2, kCaptionHeight,
                          sideJustify, kViewPriority);
   for (auto& marker : cardMarkers_) {
     if (!marker) marker = MakeView(art::kCardMarkerPicture, 0, 0, kCardMarkerPriority);

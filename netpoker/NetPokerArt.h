@@ -51,6 +51,8 @@ inline constexpr int32_t kRulesPlateWidth = 212;
 inline constexpr int32_t kRulesPlateHeight = 22;
 inline constexpr int32_t kRulesPlateX = 320 - kRulesPlateWidth / 2;
 inline constexpr int32_t kRulesPlateY = 218;
+/// Over the pot's chips, which gather around it (and under the cards).
+inline constexpr int32_t kRulesPlatePriority = 3;
 /// The make-play dialog with the "Amount to Call:" row, and without it.
 inline constexpr int32_t kMakePlayPicture = 100014;
 inline constexpr int32_t kMakePlayNoCallPicture = 115015;

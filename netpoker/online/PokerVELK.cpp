@@ -103,6 +103,11 @@ int16_t PokerVELK::TableCode() {
   return code_;
 }
 
+int16_t PokerVELK::TitleType() const {
+  const int type = code_ / 10;
+  return static_cast<int16_t>(type == 2 ? 13 : type == 3 ? 10 : type == 4 ? 7 : 12);
+}
+
 int PokerVELK::Family() const {
   const int game = code_ / 10;
   return game == 3 ? kFamilyStud : game == 4 ? kFamilyHoldem : kFamilyDraw;
@@ -164,8 +169,7 @@ void PokerVELK::ResetTable() {
     }
     game->SetFamily(Family());
     game->ShowPotText(0);
-    const int type = code_ / 10;
-    game->ShowGameTitle(static_cast<int16_t>(type == 2 ? 13 : type == 3 ? 10 : type == 4 ? 7 : 12));
+    game->ShowGameTitle(TitleType());
   }
 }
 

@@ -105,6 +105,8 @@ class PokerVELK final : public ClientVELK, public netpoker::KIVPokerClient {
   void SendPlay(const net::PokerPlayMessage& m);
   void SaveMyBank();
   int Family() const;
+  /// The game type whose title the table shows for the table's game.
+  int16_t TitleType() const;
 
   net::PokerTableState t_{};
   netpoker::KIVTableMirror mirror_;

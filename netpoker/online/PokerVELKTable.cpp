@@ -82,6 +82,8 @@ void PokerVELK::Render() {
   }
   if (t_.pot > 0) game->AddPotChips(t_.pot);
   game->ShowPotText(std::max(t_.pot, 0));
+  // The game's title line under the pot, on the pot's panel.
+  if (code_ >= 0) game->ShowGameTitle(TitleType());
   if (t_.dealer >= 0 && t_.dealer < net::kPokerSeats) {
     game->SetDealer(t_.dealer);
     game->ShowDealerButton();

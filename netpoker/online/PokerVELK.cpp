@@ -244,13 +244,19 @@ void PokerVELK::HandleServerMessage(int32_t, char type, const uint8_t* payload, 
     for (int s = 0; s < net::kPokerSeats; ++s) {
       if (!st.seats[s].head.updateMarker) continue;
       if (s != OwnSeat()) {
-        ApplySeat(st.seats[s]);
-        return Render();
+        if (ApplySeat(st.seats[s])) Render();
+        return;
       }
       break;
     }
     for (const PokerSeatRecord& r : st.seats) {
-      if (r.head.version > kNewestVersion) return ApplySeat(r);
+      if (r.head.version > kNewestVersion) {
+        ApplySeat(r);
+        return;
+      }
+      // Out of date since an earlier table: the first person is shown, no
+      // more, and nothing of the table is kept.
+      if (r.head.present && TableClientVELK::IsOutOfDate()) return ShowSeatOnly(r);
     }
     t_ = st;
     Render();
@@ -260,8 +266,8 @@ void PokerVELK::HandleServerMessage(int32_t, char type, const uint8_t* payload, 
   if (type == 'R' && length == int32_t(sizeof(PokerSeatRecord))) {
     PokerSeatRecord r;
     std::memcpy(&r, payload, sizeof r);
-    ApplySeat(r);
-    return Render();
+    if (ApplySeat(r)) Render();
+    return;
   }
   if (type != 'Q') return;
   if (length == int32_t(sizeof(net::PokerTableState))) {
@@ -278,8 +284,28 @@ void PokerVELK::HandleServerMessage(int32_t, char type, const uint8_t* payload, 
   OnPlay(m);
 }
 
-void PokerVELK::ApplySeat(const PokerSeatRecord& r) {
-  if (r.head.seat < 0 || r.head.seat >= net::kPokerSeats) return;
+void PokerVELK::ShowSeatOnly(const PokerSeatRecord& r) {
+  KIVPokerGame* game = TheKIVGame();
+  KIVPokerPlayer* p = game ? game->GetPlayer(r.head.seat) : nullptr;
+  if (!p) return;
+  if (BoardCharacter* figure = p->Figure()) {
+    figure->SetType(kCharacterHuman, 1);
+    char name[net::kNameSize] = {};
+    std::memcpy(name, r.head.name, sizeof name - 1);
+    if (figure->GetPlaqueObject()) figure->GetPlaqueObject()->SetName(name);
+  }
+  p->SetPlayerKind(kHumanPlayer);
+  p->SetBank(r.bank);
+  p->ShowSeat();
+  p->UpdateBankText(0);
+}
+
+bool PokerVELK::ApplySeat(const PokerSeatRecord& r) {
+  if (r.head.seat < 0 || r.head.seat >= net::kPokerSeats) return false;
+  if (r.head.present && r.head.version <= kNewestVersion && TableClientVELK::IsOutOfDate()) {
+    ShowSeatOnly(r);
+    return false;
+  }
   if (r.head.version > kNewestVersion) {
     // A newer program sits at this table: this one cannot follow it, nor,
     // while it runs, any other table's.
@@ -290,12 +316,13 @@ void PokerVELK::ApplySeat(const PokerSeatRecord& r) {
         "Network Game", host::MB_OK | host::MB_ICONEXCLAMATION);
     if (VELK* s = GetSession()) s->CloseGame();
     if (Game* g = GetCasinoGame()) g->RequestRoom(kRoomNetworkWaiting);
-    return;
+    return false;
   }
   PokerSeatRecord& mine = t_.seats[r.head.seat];
   mine = r;
   mine.head.name[net::kNameSize - 1] = 0;
   mine.handText[sizeof mine.handText - 1] = 0;
+  return true;
 }
 
 void PokerVELK::OnPlay(const PokerPlayMessage& m) {

@@ -88,7 +88,10 @@ class PokerVELK final : public ClientVELK, public netpoker::KIVPokerClient {
 
  private:
   void OnPlay(const net::PokerPlayMessage& m);
-  void ApplySeat(const net::PokerSeatRecord& r);
+  /// Stores a seat record in the copy of the table; false when it is not kept.
+  bool ApplySeat(const net::PokerSeatRecord& r);
+  /// A person's record drawn on the seat's character and plaque alone (not kept).
+  void ShowSeatOnly(const net::PokerSeatRecord& r);
   void Render();
   void ShowTurn();
   /// The deck's card shown for each card byte of each seat: its own card, or

@@ -504,3 +504,29 @@ TEST_F(PokerCardFlights, ThePlayMenusCommandsAnswerMyTurnAtTheInternetTable) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PokerCardFlights, OutOfDateSinceAnotherTableThePokerTableShowsItsFirstPersonAndKeepsNothing) {
+  Open("Texas Hold'em $25");
+  TableClientVELK::MarkOutOfDate();  // as a blackjack table found earlier in the run
+  net::PokerTableState t{};
+  t.dealer = t.seatToAct = -1;
+  for (int s = 0; s < 8; ++s) t.seats[s].head.seat = static_cast<int8_t>(s), t.seats[s].bank = -1;
+  for (int s : {1, 3}) {
+    t.seats[s].head.present = 1;
+    t.seats[s].head.version = 20;
+    std::snprintf(t.seats[s].head.name, sizeof t.seats[s].head.name, "P%d", s);
+    t.seats[s].bank = 700 + s;
+  }
+  client_->HandleServerMessage(0, 'P', reinterpret_cast<const uint8_t*>(&t), sizeof t);
+  EXPECT_EQ(TextOf(Seat(1)->BankText()), "$701") << "the first person reaches the board";
+  EXPECT_EQ(Seat(3)->GetPlayerKind(), kEmptySeat) << "the rest of the table is not applied";
+  for (int s : {1, 3}) EXPECT_EQ(client_->Table().seats[s].head.present, 0) << "seat " << s << " is not kept";
+  net::PokerSeatRecord later = t.seats[3];
+  client_->HandleServerMessage(0, 'R', reinterpret_cast<const uint8_t*>(&later), sizeof later);
+  EXPECT_EQ(TextOf(Seat(3)->BankText()), "$703");
+  EXPECT_EQ(client_->Table().seats[3].head.present, 0);
+}
+
+}  // namespace

@@ -20,7 +20,6 @@ namespace netpoker {
 
 namespace {
 
-constexpr int32_t kCardSpacing = 13;
 constexpr int32_t kSecondRowRise = 18;
 
 int32_t Now() {

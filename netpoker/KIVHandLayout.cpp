@@ -11,11 +11,9 @@ namespace netpoker {
 
 namespace {
 
-constexpr int32_t kCardSpacing = 13;
 constexpr int32_t kFacePriorityTop = 104;
 constexpr int32_t kBackPriorityTop = 13;
 constexpr int32_t kWildKeyBonus = 100;
-constexpr int32_t kBoardX = 205, kBoardY = 201;
 constexpr int32_t kDownMarkerDx = 5, kDownMarkerDy = 35;
 constexpr int32_t kWildThreesNines = 1, kWildSpadeQueen = 2;
 

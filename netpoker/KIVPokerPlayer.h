@@ -159,6 +159,10 @@ void KIVAmountText(int32_t amount, char* out, size_t size);
 
 /// A seat number the table has (0..7).
 inline constexpr bool IsTableSeat(int32_t seat) { return seat >= 0 && seat < 8; }
+/// The cards of a hand lie this far apart; the hold'em board's first card at
+/// (kBoardX, kBoardY), each next one a spacing to the right.
+inline constexpr int32_t kCardSpacing = 13;
+inline constexpr int32_t kBoardX = 205, kBoardY = 201;
 
 /// A computer player's bank by the table's second-round bet per limit level.
 int32_t ComputerBankFor(int32_t secondRoundBet, int32_t limitLevel);

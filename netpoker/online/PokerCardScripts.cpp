@@ -20,8 +20,6 @@ using namespace pokerwire;
 
 namespace {
 
-constexpr int32_t kCardSpacing = 13;
-constexpr int32_t kBoardX = 205, kBoardY = 201;
 enum : int32_t { kStart = 0, kDealOne = 2, kLanded = 3, kDone = 4 };
 
 bool SoundEffectsOn() {

@@ -105,6 +105,12 @@ void GameTable::Later(double steps, std::function<void()> step) {
   });
 }
 
+void GameTable::AllowShowing(int ms) {
+  if (server_.Options().paceMs <= 0 || ms <= 0) return;
+  const auto now = std::chrono::steady_clock::now();
+  showingUntil_ = std::max(now, showingUntil_) + std::chrono::milliseconds(ms);
+}
+
 void GameTable::AskDecisions(uint32_t seatFlags) {
   asked_ = seatFlags;
   answered_ = 0;
@@ -113,7 +119,10 @@ void GameTable::AskDecisions(uint32_t seatFlags) {
     Head(s).doIt = (seatFlags >> s) & 1u;
     Head(s).didIt = 0;
   }
-  decisionTimer_.expires_after(std::chrono::milliseconds(server_.Options().decisionMs));
+  // A decision asked while the players' programs still show cards being dealt
+  // counts from when they have shown them.
+  const auto from = std::max(std::chrono::steady_clock::now(), showingUntil_);
+  decisionTimer_.expires_at(from + std::chrono::milliseconds(server_.Options().decisionMs));
   decisionTimer_.async_wait([self = std::static_pointer_cast<GameTable>(shared_from_this()),
                              generation](const asio::error_code& e) {
     if (!e) self->DecisionTimeout(generation);

@@ -14,6 +14,7 @@
 // the default of a missed decision, its own play messages and its rounds.
 // A refused play message moves nothing and is counted out of turn.
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -77,6 +78,10 @@ class GameTable : public Table {
   /// unanswered seat gets the game's default (DefaultDecision) and a miss; the
   /// third miss in a row stands the player up.
   void AskDecisions(uint32_t seatFlags);
+  /// The players' programs take about `ms` more to show what was just sent
+  /// (cards flying to the hands): a decision asked before they are done gets
+  /// that time on top of its own. Nothing at pace 0 (computer players).
+  void AllowShowing(int ms);
   /// Takes a seat's answer: false (nothing changes) when the seat was not asked
   /// or has answered. Resets its misses.
   bool TakeAnswer(int seat);
@@ -133,6 +138,7 @@ class GameTable : public Table {
   uint32_t answered_ = 0;
   uint64_t decisionGeneration_ = 0;
   uint64_t paceGeneration_ = 0;
+  std::chrono::steady_clock::time_point showingUntil_{};
   asio::steady_timer paceTimer_;
 };
 

@@ -74,6 +74,9 @@ using net::PokerSeatRecord;
 
 // Presentation steps the table waits (times --pace).
 constexpr double kStepShort = 1, kStepDeal = 3, kStepCard = 1, kStepShowdown = 4;
+// What a player's program takes to show the cards: the shuffle's pause, then
+// each card's sound and its flight from the dealer, one after another.
+constexpr int kShowShuffleMs = 1'500, kShowCardMs = 450;
 constexpr int8_t kNoOwner = -1, kBoard = -2;
 // The seat's caption states.
 constexpr uint8_t kCaptionIn = 1, kCaptionSitOut = 2, kCaptionThinking = 3, kCaptionDrew = 4, kCaptionCheck = 5;
@@ -346,6 +349,7 @@ void PokerTable::Deal() {
   for (int s = 0; s < Seats(); ++s) m.seats[s] = R(s).head.present;
   std::memcpy(m.deck, t.deck, sizeof m.deck);
   SendPlayEach(m, -1, -1);
+  AllowShowing(kShowShuffleMs + kShowCardMs * pp::DealCards(family_) * std::popcount(anted));
   Later(kStepDeal, [this] { StartBetting(); });
 }
 
@@ -528,6 +532,7 @@ bool PokerTable::OnDiscards(int seat, const uint8_t discards[6]) {
   std::memcpy(m.discards, discards, size_t(n));
   std::memcpy(m.deck, t.deck, sizeof m.deck);
   SendPlayEach(m, -1, seat);
+  AllowShowing(kShowCardMs * n);
   ++nextDrawPosition_;
   Later(kStepCard, [this] { NextDrawer(); });
   return true;
@@ -552,9 +557,14 @@ void PokerTable::AddCards() {
   for (int s = 0; s < Seats(); ++s)
     if (R(s).head.present == pp::kStateInHand) WriteHandText(s);
   PokerPlayMessage m = Play(pp::kRequestAddCards, t.dealer, from);
-  for (int s = 0; s < Seats(); ++s) m.seats[s] = R(s).head.present;
+  int inHand = 0;
+  for (int s = 0; s < Seats(); ++s) {
+    m.seats[s] = R(s).head.present;
+    inHand += R(s).head.present == pp::kStateInHand;
+  }
   std::memcpy(m.deck, t.deck, sizeof m.deck);
   SendPlayEach(m, -1, -1);
+  AllowShowing(kShowCardMs * inHand);
 }
 
 void PokerTable::Showdown() {

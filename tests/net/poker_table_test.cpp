@@ -5,6 +5,7 @@
 // it may not see (every frame the server sent, read back from its log); the
 // table's checks of bets and discards.
 
+#include <chrono>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -558,6 +559,38 @@ TEST(PokerTable, AMissedDecisionChecksWhenItCanAndThreeInARowStandThePlayerUpWit
   const auto audit = nettest::AuditStore(*auditor);
   ASSERT_TRUE(audit.ok);
   EXPECT_EQ(audit.total, tabled::kHouseFloatCents) << "the antes of the players stood up stay with the store";
+}
+
+TEST(PokerTable, ADecisionAskedWhileTheCardsAreStillFlyingCountsFromWhenTheyLanded) {
+  // A person's program deals the cards one by one (the shuffle's pause, then a
+  // sound and a flight per card) and sees the first bet request only then: the
+  // table's clock for that decision starts when the cards have been shown.
+  nettest::TempFolder folder;
+  nettest::ServerProcess server;
+  std::string why;
+  ASSERT_TRUE(server.Start(folder.Path() + "/bank.db", {"--pace", "1", "--decision-ms", "300"}, &why)) << why;
+  net::ConnectRequest r;
+  r.port = server.Port();
+  r.game = net::GameKind::kHoldem;
+  r.user = "Cat";
+  net::PokerBot a(r, 3);
+  r.user = "Dan";
+  net::PokerBot b(r, 4);
+  a.Hold(true);
+  b.Hold(true);
+  ASSERT_TRUE(a.Start(20'000));
+  ASSERT_TRUE(b.Start(20'000));
+  PumpBoth(a, b, [&] { return a.Mirror().phase == pp::kPhaseAntes && b.Mirror().phase == pp::kPhaseAntes; });
+  net::PokerPlayMessage ante{};
+  ante.subCode = pp::kAnte;
+  ante.value = 1;
+  const auto anted = std::chrono::steady_clock::now();
+  a.SendPlay(ante);
+  b.SendPlay(ante);
+  PumpBoth(a, b, [&] { return a.ChecksSeen() > 0; });
+  // The shuffle (1.5 s) and two hole cards to each of two seats (0.45 s each)
+  // before the 300 ms decision runs out: a lower bound, whatever the load.
+  EXPECT_GE(std::chrono::steady_clock::now() - anted, std::chrono::milliseconds(1'500 + 4 * 450 + 300));
 }
 
 TEST(PokerTable, APlayerGoneDuringTheAntesLeavesNoHandWaitingAndTheAnteGoesBack) {

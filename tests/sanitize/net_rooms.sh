@@ -82,8 +82,10 @@ for game in $games; do
     echo "server bots 3 $game"
     rounds_of "$game"
     # The next round's request: the last one is settled and on the store.
+    # (At craps the last roll's bets are on the store only after the next.)
     case $game in
       roulette) echo "wait-probe roulette-betting 1 3600" ;;
+      craps) printf 'wait-session my-bet 3600\nwait-session running 3600\nwait-session my-bet 3600\n' ;;
       *) echo "wait-session my-bet 3600" ;;
     esac
     echo "expect-online-bank"

@@ -33,14 +33,20 @@ constexpr int32_t kPreferencesMenu = 1002;
 constexpr int32_t kChatMenu = 1004;
 
 /// Internet mode: the help and exit menus of the tables (any other room takes
-/// the last one).
+/// the last one, the poker table's). The server's test table borrows the
+/// poker table's menus but names itself in the leave item.
 struct NetMenus {
   int32_t room;
   int32_t help;
   int32_t exit;
+  const char* leaveText = nullptr;
 };
-constexpr NetMenus kNetMenus[] = {
-    {kRoomBlackjack, 1015, 1025}, {kRoomCraps, 1017, 1027}, {kRoomPaiGow, 1019, 1029}, {kRoomRoulette, 1021, 1031}};
+constexpr int32_t kCommandLeavePokerGame = 1034;
+constexpr NetMenus kNetMenus[] = {{kRoomBlackjack, 1015, 1025},
+                                  {kRoomCraps, 1017, 1027},
+                                  {kRoomPaiGow, 1019, 1029},
+                                  {kRoomRoulette, 1021, 1031},
+                                  {kRoomNetTestTable, 1023, 1033, "Leave Test Table"}};
 constexpr NetMenus kNetMenusElsewhere = {-1, 1023, 1033};
 
 /// Internet buttons: all at y 452, one beside the other.
@@ -239,6 +245,7 @@ void CasinoMenu::Build() {
       const NetButton& b = buttons[slot];
       AddButton(slot, b.kind, b.view, b.x, kNetButtonY, b.menu);
     }
+    if (net.leaveText) SetCommandText(SlotOfKind(kMenuKindExit), kCommandLeavePokerGame, net.leaveText);
   } else {
     constexpr int32_t kViews[kSlots] = {kBarExitButtonPicture, kBarGamesButtonPicture, kBarOptionsButtonPicture,
                                         kBarActionsButtonPicture, kBarHelpButtonPicture};

@@ -42,28 +42,6 @@ std::vector<std::unique_ptr<net::BlackjackBot>> StartBots(uint16_t port, int cou
   return bots;
 }
 
-struct Players {
-  std::atomic<bool> stop{false};
-  std::vector<std::thread> threads;
-  ~Players() { Join(); }
-  void Join() {
-    stop = true;
-    for (auto& t : threads) t.join();
-    threads.clear();
-  }
-};
-
-net::NetClient* Auditor(uint16_t port) {
-  auto* c = new net::NetClient();
-  net::ConnectRequest r;
-  r.port = port;
-  r.user = "Auditor";
-  r.game = net::GameKind::kLedger;
-  r.stake = 3;
-  EXPECT_TRUE(c->Connect(r));
-  return c;
-}
-
 int ShownFrom(const net::BlackjackTableState& t, int from) {
   int n = 0;
   for (int i = from; i < net::kShoeCards; ++i) n += nettest::IsShownCard(t.shoe[i]) ? 1 : 0;
@@ -201,7 +179,7 @@ TEST(BlackjackTable, FourBotsPlayAThousandRoundsMoneyConservedAndNoCardShownEarl
       << why;
   auto bots = StartBots(server.Port(), 4, "Bjk");
   constexpr int kRounds = 1000;
-  Players players;
+  nettest::PlayerThreads players;
   for (auto& b : bots)
     players.threads.emplace_back([&, bot = b.get()] {
       const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(10);
@@ -214,7 +192,7 @@ TEST(BlackjackTable, FourBotsPlayAThousandRoundsMoneyConservedAndNoCardShownEarl
       while (!players.stop && bot->BetRequests() == asked && std::chrono::steady_clock::now() < deadline)
         bot->PumpWait(50);
     });
-  std::unique_ptr<net::NetClient> auditor(Auditor(server.Port()));
+  auto auditor = nettest::ConnectAuditor(server.Port());
   int audits = 0;
   for (bool done = false; !done;) {
     const int next = bots[0]->RoundsSettled() + 10;
@@ -396,7 +374,7 @@ TEST(BlackjackTable, ASeatThatStopsAnsweringIsAnsweredForThenStoodUpAndAClientGo
     pumpAll();
     return bots[0]->RoundsSettled() >= rounds + 30 && bots[2]->RoundsSettled() >= rounds + 30;
   }, 120'000));
-  std::unique_ptr<net::NetClient> auditor(Auditor(server.Port()));
+  auto auditor = nettest::ConnectAuditor(server.Port());
   const auto a = nettest::AuditStore(*auditor);
   EXPECT_TRUE(a.ok);
   EXPECT_EQ(a.total, tabled::kHouseFloatCents);

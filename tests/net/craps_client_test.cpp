@@ -17,46 +17,21 @@
 #include "net/proto/Records.h"
 #include "platform/host/WinMessages.h"
 #include "tests/casino/characters/CharacterWorld.h"
+#include "tests/net/fake_network.h"
 
 namespace {
 
-struct Wire {
-  std::vector<std::vector<uint8_t>> sent;
-  std::string option = "Craps $25";
-};
-Wire* g_wire = nullptr;
 constexpr int kMe = 2;
 
-int Send(const void* frame, int32_t length) {
-  const auto* b = static_cast<const uint8_t*>(frame);
-  g_wire->sent.emplace_back(b, b + length);
-  return 1;
-}
-int Nothing() { return 1; }
-int Peek(void*, int32_t, int32_t) { return -1; }
-int Status() { return 2; }
-int Me() { return kMe; }
-int Name(char* slot, int16_t) {
-  slot[0] = 0;
-  return 0;
-}
-void Option(const char*, char* buffer) { std::snprintf(buffer, VELK::kOptionBuffer, "%s", g_wire->option.c_str()); }
 int32_t AnswerOk(const char*, const char*, uint32_t) { return host::IDOK; }
 
 class CrapsClientTest : public characters_test::CharacterWorld {
  protected:
   CrapsClientTest() {
     CasinoRoom::SetMessageBoxHook(AnswerOk);
-    g_wire = &wire_;
-    NetworkEntries e;
-    e.SendTCPMessage = Send;
-    e.CheckForAnyTCPMessage = Nothing;
-    e.PeekForTCPMessage = Peek;
-    e.CheckGameConnectStatus = Status;
-    e.GetMyPlayerNumber = Me;
-    e.GetPlayerXName = Name;
-    e.GetGameOption = Option;
-    session_ = new VELK(e);
+    wire_.me = kMe;
+    wire_.option = "Craps $25";
+    session_ = new VELK(wire_.Entries());
     client_ = static_cast<CrapsVELK*>(CrapsVELK::Make(session_));
     session_->SetGame(client_);
     session_->RefreshPlayers();
@@ -64,7 +39,6 @@ class CrapsClientTest : public characters_test::CharacterWorld {
   ~CrapsClientTest() override {
     delete session_;
     CasinoRoom::SetMessageBoxHook(nullptr);
-    g_wire = nullptr;
   }
   /// The table with me (seat 2) and seat 0 sitting, betting open.
   void SitAndOpen(int32_t myBank) {
@@ -113,7 +87,7 @@ class CrapsClientTest : public characters_test::CharacterWorld {
   }
   const net::CrapsSeatRecord& Seat(int s) const { return client_->Table().seats[s]; }
 
-  Wire wire_;
+  net_test::FakeNetwork wire_;
   VELK* session_ = nullptr;
   CrapsVELK* client_ = nullptr;
 };

@@ -5,9 +5,11 @@
 
 #include <sys/types.h>
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace nettest {
@@ -17,6 +19,23 @@ std::string BuildDir();
 
 /// Waits until `done` holds, checking it every `everyMs`, at most `timeoutMs`.
 bool WaitFor(const std::function<bool()>& done, int timeoutMs, int everyMs = 2);
+
+/// Threads each playing a bot until `stop` is set; stopped and joined when it goes.
+struct PlayerThreads {
+  std::atomic<bool> stop{false};
+  std::vector<std::thread> threads;
+  ~PlayerThreads() { Join(); }
+  /// Sets `stop` and joins them.
+  void Join() {
+    stop = true;
+    Wait();
+  }
+  /// Joins them as they end on their own.
+  void Wait() {
+    for (auto& t : threads) t.join();
+    threads.clear();
+  }
+};
 
 class TempFolder {
  public:

@@ -13,31 +13,9 @@
 #include "games/paigow/net/PaigowVELK.h"
 #include "games/paigow/rules/PaigowCards.h"
 #include "net/VELK.h"
+#include "tests/net/fake_network.h"
 
 namespace {
-
-std::string g_option;
-
-int Nothing() { return 1; }
-int Peek(void*, int32_t, int32_t) { return -1; }
-int Status() { return 2; }
-int Me() { return 0; }
-int Name(char* slot, int16_t) {
-  slot[0] = 0;
-  return 0;
-}
-void Option(const char*, char* buffer) { std::snprintf(buffer, VELK::kOptionBuffer, "%s", g_option.c_str()); }
-
-NetworkEntries Entries() {
-  NetworkEntries e;
-  e.CheckForAnyTCPMessage = Nothing;
-  e.PeekForTCPMessage = Peek;
-  e.CheckGameConnectStatus = Status;
-  e.GetMyPlayerNumber = Me;
-  e.GetPlayerXName = Name;
-  e.GetGameOption = Option;
-  return e;
-}
 
 TEST(PaigowClientTest, TheTableCodeComesFromThePaiGowTablesNameAndItsLastStake) {
   struct Case {
@@ -49,8 +27,10 @@ TEST(PaigowClientTest, TheTableCodeComesFromThePaiGowTablesNameAndItsLastStake) 
       {"Pai Gow $2,500", 'S'},    {"Pai Gow", 255},       {"Blackjack $25", 255},
   };
   for (const Case& c : cases) {
-    g_option = c.option;
-    VELK session(Entries());
+    net_test::FakeNetwork net;
+    net.me = 0;
+    net.option = c.option;
+    VELK session(net.Entries());
     PaigowVELK client(&session);
     EXPECT_EQ(client.TableCode(), c.code) << c.option;
     client.Detach();

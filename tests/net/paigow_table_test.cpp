@@ -6,7 +6,6 @@
 // the house account gained is what those results say, commission included.
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -25,6 +24,7 @@
 #include "server/store/BankStore.h"
 #include "server/tables/PaigowRound.h"
 #include "tests/net/frame_audit.h"
+#include "tests/net/store_audit.h"
 
 namespace {
 
@@ -146,19 +146,6 @@ void CheckShowdown(const net::PaigowTableState& st, paigow::PaigowAI& ai, Tally*
   }
 }
 
-int64_t QueryInt(const std::string& db, const std::string& sql) {
-  sqlite3* h = nullptr;
-  int64_t value = -1;
-  if (sqlite3_open_v2(db.c_str(), &h, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-    sqlite3_stmt* s = nullptr;
-    if (sqlite3_prepare_v2(h, sql.c_str(), -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
-      value = sqlite3_column_int64(s, 0);
-    sqlite3_finalize(s);
-  }
-  sqlite3_close(h);
-  return value;
-}
-
 /// Runs a program and returns its exit status and what it printed.
 int RunProgram(const std::string& command, std::string* out) {
   std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), &pclose);
@@ -213,10 +200,10 @@ TEST(PaigowTable, FourBotsPlayAThousandHandsWithNoForeignCardAndTheCommissionInT
   EXPECT_GT(money.commission, 0);
   // The house filled each new account with $5,000, took every lost stake and
   // paid every win less its commission.
-  const int64_t house = QueryInt(db, std::string("SELECT cents FROM accounts WHERE name = '") + tabled::kHouseName + "'");
+  const int64_t house = nettest::QueryStoreInt(db, std::string("SELECT cents FROM accounts WHERE name = '") + tabled::kHouseName + "'");
   const int64_t fills = int64_t{kBots} * 5'000 * 100;
   EXPECT_EQ(house - tabled::kHouseFloatCents + fills, money.lostStakes - money.wonStakes + money.commission);
-  const int64_t banks = QueryInt(db, std::string("SELECT SUM(cents) FROM accounts WHERE name <> '") +
+  const int64_t banks = nettest::QueryStoreInt(db, std::string("SELECT SUM(cents) FROM accounts WHERE name <> '") +
                                          tabled::kHouseName + "'");
   EXPECT_EQ(banks + house, tabled::kHouseFloatCents);
 }

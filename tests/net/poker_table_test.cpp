@@ -302,28 +302,6 @@ void PlainShares(const net::PokerShowdownRecord& r, bool lowball, int32_t lowest
   }
 }
 
-struct Players {
-  std::atomic<bool> stop{false};
-  std::vector<std::thread> threads;
-  ~Players() { Join(); }
-  void Join() {
-    stop = true;
-    for (auto& t : threads) t.join();
-    threads.clear();
-  }
-};
-
-std::unique_ptr<net::NetClient> Auditor(uint16_t port) {
-  auto c = std::make_unique<net::NetClient>();
-  net::ConnectRequest r;
-  r.port = port;
-  r.user = "Auditor";
-  r.game = net::GameKind::kLedger;
-  r.stake = 3;
-  EXPECT_TRUE(c->Connect(r));
-  return c;
-}
-
 std::vector<std::unique_ptr<net::PokerBot>> StartBots(uint16_t port, net::GameKind game, int count,
                                                        const std::string& prefix) {
   std::vector<std::unique_ptr<net::PokerBot>> bots;
@@ -351,7 +329,7 @@ TEST_P(PokerTableGame, EightBotsPlayAThousandHandsMoneyConservedPotsPaidAndNoCar
   ASSERT_TRUE(server.Start(db, {"--pace", "0", "--decision-ms", "2000", "--frame-log", frames}, &why)) << why;
   auto bots = StartBots(server.Port(), game, 8, "Pkr");
   constexpr int kHands = 1000;
-  Players players;
+  nettest::PlayerThreads players;
   for (auto& b : bots)
     players.threads.emplace_back([&, bot = b.get()] {
       const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(10);
@@ -364,7 +342,7 @@ TEST_P(PokerTableGame, EightBotsPlayAThousandHandsMoneyConservedPotsPaidAndNoCar
       while (!players.stop && bot->Requests() == asked && std::chrono::steady_clock::now() < deadline)
         bot->PumpWait(50);
     });
-  auto auditor = Auditor(server.Port());
+  auto auditor = nettest::ConnectAuditor(server.Port());
   int audits = 0;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(10);
   for (bool done = false; !done && std::chrono::steady_clock::now() < deadline;) {
@@ -453,42 +431,76 @@ net::PokerPlayMessage DiscardPlay(std::initializer_list<uint8_t> cards) {
   return m;
 }
 
-void PumpBoth(net::PokerBot& a, net::PokerBot& b, const std::function<bool()>& until, int timeoutMs = 20'000) {
-  EXPECT_TRUE(WaitFor(
-      [&] {
-        a.PumpWait(5);
-        b.PumpWait(5);
-        return until();
-      },
-      timeoutMs));
-}
+/// Two players at one table of a server of the test's own, each answering
+/// only what the test sends.
+class TwoAtATable : public testing::Test {
+ protected:
+  /// Starts the server with `decisionMs` for a decision.
+  void StartServer(int decisionMs = 600'000, int paceMs = 0) {
+    db_ = folder_.Path() + "/bank.db";
+    std::string why;
+    ASSERT_TRUE(server_.Start(db_, {"--pace", std::to_string(paceMs), "--decision-ms", std::to_string(decisionMs)}, &why))
+        << why;
+  }
+  /// Seats two new players (the second's program of `secondVersion` when given).
+  void Seat(net::GameKind game, const std::string& first, const std::string& second, uint32_t seed,
+            int secondVersion = 0) {
+    net::ConnectRequest r;
+    r.port = server_.Port();
+    r.game = game;
+    r.user = first;
+    a_ = std::make_unique<net::PokerBot>(r, seed);
+    r.user = second;
+    b_ = std::make_unique<net::PokerBot>(r, seed + 1);
+    a_->Hold(true);
+    b_->Hold(true);
+    if (secondVersion) b_->SetSeatVersion(secondVersion);
+    ASSERT_TRUE(a_->Start(20'000)) << "the server seats players";
+    ASSERT_TRUE(b_->Start(20'000));
+  }
+  /// Pumps both until `until` holds (a failure after `timeoutMs`).
+  void PumpBoth(const std::function<bool()>& until, int timeoutMs = 20'000) {
+    EXPECT_TRUE(WaitFor(
+        [&] {
+          a_->PumpWait(5);
+          b_->PumpWait(5);
+          return until();
+        },
+        timeoutMs));
+  }
+  void WaitForAntes() {
+    PumpBoth([&] { return A().Mirror().phase == pp::kPhaseAntes && B().Mirror().phase == pp::kPhaseAntes; });
+  }
+  static void Ante(net::PokerBot& p) {
+    net::PokerPlayMessage ante{};
+    ante.subCode = pp::kAnte;
+    ante.value = 1;
+    p.SendPlay(ante);
+  }
+  net::PokerBot& A() { return *a_; }
+  net::PokerBot& B() { return *b_; }
+  nettest::StoreAudit Audit() {
+    auto auditor = nettest::ConnectAuditor(server_.Port());
+    return nettest::AuditStore(*auditor);
+  }
 
-TEST(PokerTable, PlaysOutOfTurnBeyondTheLimitsOrNotInTheHandMoveNothingAndTheVersionIsTheServers) {
-  nettest::TempFolder folder;
-  nettest::ServerProcess server;
-  std::string why;
-  ASSERT_TRUE(server.Start(folder.Path() + "/bank.db", {"--pace", "0", "--decision-ms", "600000"}, &why)) << why;
-  net::ConnectRequest r;
-  r.port = server.Port();
-  r.game = net::GameKind::kDraw;
-  r.user = "Ann";
-  net::PokerBot a(r, 1);
-  r.user = "Bob";
-  net::PokerBot b(r, 2);
-  a.Hold(true);
-  b.Hold(true);
-  b.SetSeatVersion(100);  // a newer program than Ann's
-  ASSERT_TRUE(a.Start(20'000));
-  ASSERT_TRUE(b.Start(20'000));
+  nettest::TempFolder folder_;
+  nettest::ServerProcess server_;
+  std::string db_;
+  std::unique_ptr<net::PokerBot> a_, b_;
+};
+
+TEST_F(TwoAtATable, PlaysOutOfTurnBeyondTheLimitsOrNotInTheHandMoveNothingAndTheVersionIsTheServers) {
+  StartServer();
+  Seat(net::GameKind::kDraw, "Ann", "Bob", 1, /*secondVersion=*/100);  // a newer program than Ann's
+  net::PokerBot& a = A();
+  net::PokerBot& b = B();
   const int sa = a.Client().MyNumber(), sb = b.Client().MyNumber();
-  PumpBoth(a, b, [&] { return a.Mirror().phase == pp::kPhaseAntes && a.Mirror().seats[sb].head.present == 1; });
+  PumpBoth([&] { return a.Mirror().phase == pp::kPhaseAntes && a.Mirror().seats[sb].head.present == 1; });
   EXPECT_LE(a.Mirror().seats[sb].head.version, 29) << "Ann's program is not told of a version it cannot read";
-  net::PokerPlayMessage ante{};
-  ante.subCode = pp::kAnte;
-  ante.value = 1;
-  a.SendPlay(ante);
-  b.SendPlay(ante);
-  PumpBoth(a, b, [&] { return a.Mirror().phase == pp::kPhaseBetting && b.Mirror().phase == pp::kPhaseBetting; });
+  Ante(a);
+  Ante(b);
+  PumpBoth([&] { return a.Mirror().phase == pp::kPhaseBetting && b.Mirror().phase == pp::kPhaseBetting; });
   const int actor = a.Mirror().seatToAct;
   ASSERT_TRUE(actor == sa || actor == sb);
   net::PokerBot& act = actor == sa ? a : b;
@@ -500,9 +512,9 @@ TEST(PokerTable, PlaysOutOfTurnBeyondTheLimitsOrNotInTheHandMoveNothingAndTheVer
   act.SendPlay(BetPlay(pp::kCheck, 5));         // a check that puts money in
   act.SendPlay(BetPlay(pp::kOpen, 9'000));      // more than the bank
   act.SendPlay(BetPlay(pp::kOpen, 25));
-  PumpBoth(a, b, [&] { return other.Mirror().seatToAct == other.Client().MyNumber(); });
+  PumpBoth([&] { return other.Mirror().seatToAct == other.Client().MyNumber(); });
   other.SendPlay(BetPlay(pp::kCall, 25));
-  PumpBoth(a, b, [&] { return a.Mirror().phase == pp::kPhaseDiscarding && b.Mirror().phase == pp::kPhaseDiscarding; });
+  PumpBoth([&] { return a.Mirror().phase == pp::kPhaseDiscarding && b.Mirror().phase == pp::kPhaseDiscarding; });
   for (net::PokerBot* p : {&a, &b}) {
     EXPECT_EQ(p->Mirror().pot, 2 * 5 + 2 * 25) << "only the open and the call were taken";
     EXPECT_EQ(p->Mirror().seats[sa].seatBet, 30);
@@ -519,7 +531,7 @@ TEST(PokerTable, PlaysOutOfTurnBeyondTheLimitsOrNotInTheHandMoveNothingAndTheVer
   d.SendPlay(DiscardPlay({kHidden}));            // a card back
   w.SendPlay(DiscardPlay({theirs[2]}));          // not its draw
   d.SendPlay(DiscardPlay({mine[0]}));
-  PumpBoth(a, b, [&] { return w.Mirror().seatToAct == w.Client().MyNumber(); });
+  PumpBoth([&] { return w.Mirror().seatToAct == w.Client().MyNumber(); });
   const uint8_t* now = d.Mirror().seats[drawer].cards;
   EXPECT_EQ(std::count(now, now + 5, mine[0]), 0) << "the one card drawn is gone";
   for (int i = 1; i < 5; ++i) EXPECT_EQ(std::count(now, now + 5, mine[i]), 1) << "the others are kept";
@@ -527,97 +539,48 @@ TEST(PokerTable, PlaysOutOfTurnBeyondTheLimitsOrNotInTheHandMoveNothingAndTheVer
       << "the other seat's hand did not move";
 }
 
-TEST(PokerTable, AMissedDecisionChecksWhenItCanAndThreeInARowStandThePlayerUpWithTheMoneyKept) {
-  nettest::TempFolder folder;
-  const std::string db = folder.Path() + "/bank.db";
-  nettest::ServerProcess server;
-  std::string why;
-  ASSERT_TRUE(server.Start(db, {"--pace", "0", "--decision-ms", "300"}, &why)) << why;
-  net::ConnectRequest r;
-  r.port = server.Port();
-  r.game = net::GameKind::kHoldem;
-  r.user = "Cat";
-  net::PokerBot a(r, 3);
-  r.user = "Dan";
-  net::PokerBot b(r, 4);
-  a.Hold(true);
-  b.Hold(true);
-  ASSERT_TRUE(a.Start(20'000));
-  ASSERT_TRUE(b.Start(20'000));
-  PumpBoth(a, b, [&] { return a.Mirror().phase == pp::kPhaseAntes && b.Mirror().phase == pp::kPhaseAntes; });
-  net::PokerPlayMessage ante{};
-  ante.subCode = pp::kAnte;
-  ante.value = 1;
-  a.SendPlay(ante);
-  b.SendPlay(ante);
+TEST_F(TwoAtATable, AMissedDecisionChecksWhenItCanAndThreeInARowStandThePlayerUpWithTheMoneyKept) {
+  StartServer(300);
+  Seat(net::GameKind::kHoldem, "Cat", "Dan", 3);
+  WaitForAntes();
+  Ante(A());
+  Ante(B());
   // Neither answers again: the table checks for each, round after round, until
   // the third miss in a row stands each up.
-  PumpBoth(a, b, [&] { return a.Ejected() && b.Ejected(); });
-  EXPECT_GE(a.ChecksSeen(), 3);
-  EXPECT_EQ(a.FoldsSeen(), 0) << "nothing was ever to call";
-  auto auditor = Auditor(server.Port());
-  const auto audit = nettest::AuditStore(*auditor);
+  PumpBoth([&] { return A().Ejected() && B().Ejected(); });
+  EXPECT_GE(A().ChecksSeen(), 3);
+  EXPECT_EQ(A().FoldsSeen(), 0) << "nothing was ever to call";
+  const auto audit = Audit();
   ASSERT_TRUE(audit.ok);
   EXPECT_EQ(audit.total, tabled::kHouseFloatCents) << "the antes of the players stood up stay with the store";
 }
 
-TEST(PokerTable, ADecisionAskedWhileTheCardsAreStillFlyingCountsFromWhenTheyLanded) {
+TEST_F(TwoAtATable, ADecisionAskedWhileTheCardsAreStillFlyingCountsFromWhenTheyLanded) {
   // A person's program deals the cards one by one (the shuffle's pause, then a
   // sound and a flight per card) and sees the first bet request only then: the
   // table's clock for that decision starts when the cards have been shown.
-  nettest::TempFolder folder;
-  nettest::ServerProcess server;
-  std::string why;
-  ASSERT_TRUE(server.Start(folder.Path() + "/bank.db", {"--pace", "1", "--decision-ms", "300"}, &why)) << why;
-  net::ConnectRequest r;
-  r.port = server.Port();
-  r.game = net::GameKind::kHoldem;
-  r.user = "Cat";
-  net::PokerBot a(r, 3);
-  r.user = "Dan";
-  net::PokerBot b(r, 4);
-  a.Hold(true);
-  b.Hold(true);
-  ASSERT_TRUE(a.Start(20'000));
-  ASSERT_TRUE(b.Start(20'000));
-  PumpBoth(a, b, [&] { return a.Mirror().phase == pp::kPhaseAntes && b.Mirror().phase == pp::kPhaseAntes; });
-  net::PokerPlayMessage ante{};
-  ante.subCode = pp::kAnte;
-  ante.value = 1;
+  StartServer(300, /*paceMs=*/1);
+  Seat(net::GameKind::kHoldem, "Cat", "Dan", 3);
+  WaitForAntes();
   const auto anted = std::chrono::steady_clock::now();
-  a.SendPlay(ante);
-  b.SendPlay(ante);
-  PumpBoth(a, b, [&] { return a.ChecksSeen() > 0; });
+  Ante(A());
+  Ante(B());
+  PumpBoth([&] { return A().ChecksSeen() > 0; });
   // The shuffle (1.5 s) and two hole cards to each of two seats (0.45 s each)
   // before the 300 ms decision runs out: a lower bound, whatever the load.
   EXPECT_GE(std::chrono::steady_clock::now() - anted, std::chrono::milliseconds(1'500 + 4 * 450 + 300));
 }
 
-TEST(PokerTable, APlayerGoneDuringTheAntesLeavesNoHandWaitingAndTheAnteGoesBack) {
-  nettest::TempFolder folder;
-  nettest::ServerProcess server;
-  std::string why;
-  ASSERT_TRUE(server.Start(folder.Path() + "/bank.db", {"--pace", "0", "--decision-ms", "600000"}, &why)) << why;
-  net::ConnectRequest r;
-  r.port = server.Port();
-  r.game = net::GameKind::kStud;
-  r.user = "Eve";
-  net::PokerBot a(r, 5);
-  r.user = "Fay";
-  net::PokerBot b(r, 6);
-  a.Hold(true);
-  b.Hold(true);
-  ASSERT_TRUE(a.Start(20'000));
-  ASSERT_TRUE(b.Start(20'000));
+TEST_F(TwoAtATable, APlayerGoneDuringTheAntesLeavesNoHandWaitingAndTheAnteGoesBack) {
+  StartServer();
+  Seat(net::GameKind::kStud, "Eve", "Fay", 5);
+  net::PokerBot& a = A();
   const int sa = a.Client().MyNumber();
-  PumpBoth(a, b, [&] { return a.Mirror().phase == pp::kPhaseAntes && b.Mirror().phase == pp::kPhaseAntes; });
+  WaitForAntes();
   const int32_t bank = a.Mirror().seats[sa].bank;
-  net::PokerPlayMessage ante{};
-  ante.subCode = pp::kAnte;
-  ante.value = 1;
-  a.SendPlay(ante);
-  PumpBoth(a, b, [&] { return b.Mirror().pot == 5; });
-  b.Client().Close();
+  Ante(a);
+  PumpBoth([&] { return B().Mirror().pot == 5; });
+  B().Client().Close();
   // With one player left no hand is dealt: the ante is handed back at once
   // rather than the table waiting for an answer that cannot come.
   EXPECT_TRUE(WaitFor(
@@ -628,36 +591,19 @@ TEST(PokerTable, APlayerGoneDuringTheAntesLeavesNoHandWaitingAndTheAnteGoesBack)
       20'000));
 }
 
-TEST(PokerTable, EveryPlayerGoneMidHandLeavesTheServerServingOthers) {
-  nettest::TempFolder folder;
-  nettest::ServerProcess server;
-  std::string why;
-  ASSERT_TRUE(server.Start(folder.Path() + "/bank.db", {"--pace", "0", "--decision-ms", "600000"}, &why)) << why;
-  net::ConnectRequest r;
-  r.port = server.Port();
-  r.game = net::GameKind::kHoldem;
+TEST_F(TwoAtATable, EveryPlayerGoneMidHandLeavesTheServerServingOthers) {
+  StartServer();
   for (int round = 0; round < 20; ++round) {
-    r.user = "Gil" + std::to_string(round);
-    net::PokerBot a(r, 7);
-    r.user = "Hal" + std::to_string(round);
-    net::PokerBot b(r, 8);
-    a.Hold(true);
-    b.Hold(true);
-    ASSERT_TRUE(a.Start(20'000)) << "the server still seats players";
-    ASSERT_TRUE(b.Start(20'000));
-    PumpBoth(a, b, [&] { return a.Mirror().phase == pp::kPhaseAntes && b.Mirror().phase == pp::kPhaseAntes; });
-    net::PokerPlayMessage ante{};
-    ante.subCode = pp::kAnte;
-    ante.value = 1;
-    a.SendPlay(ante);
-    b.SendPlay(ante);
-    PumpBoth(a, b, [&] { return a.Mirror().phase == pp::kPhaseBetting; });
+    Seat(net::GameKind::kHoldem, "Gil" + std::to_string(round), "Hal" + std::to_string(round), 7);
+    WaitForAntes();
+    Ante(A());
+    Ante(B());
+    PumpBoth([&] { return A().Mirror().phase == pp::kPhaseBetting; });
     // Both leave with their antes in the pot: the hand ends with nobody to pay.
-    a.Client().Close();
-    b.Client().Close();
+    A().Client().Close();
+    B().Client().Close();
   }
-  auto auditor = Auditor(server.Port());
-  const auto audit = nettest::AuditStore(*auditor);
+  const auto audit = Audit();
   ASSERT_TRUE(audit.ok);
   EXPECT_EQ(audit.total, tabled::kHouseFloatCents);
 }

@@ -16,49 +16,19 @@
 #include "net/proto/Records.h"
 #include "platform/host/WinMessages.h"
 #include "tests/casino/characters/CharacterWorld.h"
+#include "tests/net/fake_network.h"
 
 namespace {
 
-struct Wire {
-  std::vector<std::vector<uint8_t>> sent;
-  int me = 2;
-};
-Wire* g_wire = nullptr;
-
-int Send(const void* frame, int32_t length) {
-  const auto* b = static_cast<const uint8_t*>(frame);
-  g_wire->sent.emplace_back(b, b + length);
-  return 1;
-}
-int Nothing() { return 1; }
-int Peek(void*, int32_t, int32_t) { return -1; }
-int Status() { return 2; }
-int Me() { return g_wire->me; }
-int Name(char* slot, int16_t) {
-  slot[0] = 0;
-  return 0;
-}
-void Option(const char*, char* buffer) { std::snprintf(buffer, VELK::kOptionBuffer, "Roulette $25"); }
 int32_t NoBox(const char*, const char*, uint32_t) { return host::IDOK; }
-
-NetworkEntries Entries() {
-  NetworkEntries e;
-  e.SendTCPMessage = Send;
-  e.CheckForAnyTCPMessage = Nothing;
-  e.PeekForTCPMessage = Peek;
-  e.CheckGameConnectStatus = Status;
-  e.GetMyPlayerNumber = Me;
-  e.GetPlayerXName = Name;
-  e.GetGameOption = Option;
-  return e;
-}
 
 class RouletteClientTest : public characters_test::CharacterWorld {
  protected:
   RouletteClientTest() {
     CasinoRoom::SetMessageBoxHook(NoBox);
-    g_wire = &wire_;
-    session_ = new VELK(Entries());
+    wire_.me = 2;
+    wire_.option = "Roulette $25";
+    session_ = new VELK(wire_.Entries());
     client_ = new RouletteVELK(session_);
     session_->SetGame(client_);
     session_->RefreshPlayers();
@@ -81,7 +51,6 @@ class RouletteClientTest : public characters_test::CharacterWorld {
   ~RouletteClientTest() override {
     delete session_;
     CasinoRoom::SetMessageBoxHook(nullptr);
-    g_wire = nullptr;
   }
   void Deliver(char type, const void* payload, size_t length) {
     session_->GetGame()->HandleServerMessage(0, type, static_cast<const uint8_t*>(payload), int32_t(length));
@@ -109,7 +78,7 @@ class RouletteClientTest : public characters_test::CharacterWorld {
     return out;
   }
   const net::RouletteSeatRecord& Seat(int s) const { return client_->Table().seats[s]; }
-  Wire wire_;
+  net_test::FakeNetwork wire_;
   VELK* session_ = nullptr;
   RouletteVELK* client_ = nullptr;
 };

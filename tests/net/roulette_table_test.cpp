@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sqlite3.h>
 
 #include <atomic>
 #include <chrono>
@@ -26,31 +25,11 @@
 #include "server/store/BankStore.h"
 #include "server/tables/RouletteRound.h"
 #include "tests/net/frame_audit.h"
+#include "tests/net/store_audit.h"
 
 namespace {
 
 using nettest::WaitFor;
-
-int64_t QueryInt(const std::string& db, const std::string& sql) {
-  sqlite3* h = nullptr;
-  int64_t value = -1;
-  if (sqlite3_open_v2(db.c_str(), &h, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-    sqlite3_stmt* s = nullptr;
-    if (sqlite3_prepare_v2(h, sql.c_str(), -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
-      value = sqlite3_column_int64(s, 0);
-    sqlite3_finalize(s);
-  }
-  sqlite3_close(h);
-  return value;
-}
-
-int64_t AuditTotal(net::NetClient& c, bool* agrees) {
-  c.SendControl(net::kAudit, net::ParamBuilder().Payload());
-  const auto p = c.WaitControl(net::kAudit, 20'000);
-  if (p.empty() || net::GetParameter(p.data(), p.size(), "OK", nullptr) != 1) return -1;
-  *agrees = net::GetParameter(p.data(), p.size(), "AGREES", nullptr) == 1;
-  return std::stoll("0" + net::GetStringParameter(p.data(), p.size(), "TOTAL"));
-}
 
 int64_t ServerCount(net::NetClient& c, const char* key) {
   c.SendControl(net::kServerStats, net::ParamBuilder().Payload());
@@ -140,53 +119,39 @@ TEST(RouletteTable, FourBotsPlayAThousandSpinsAndTheServersJournalReplaysToTheSt
     ASSERT_TRUE(bots.back()->Start(20'000)) << bots.back()->Client().StatusText();
   }
   constexpr int kSpins = 1000;
-  std::atomic<bool> stop{false};
-  std::vector<std::thread> threads;
+  nettest::PlayerThreads players;
   for (auto& b : bots)
-    threads.emplace_back([&, bot = b.get()] {
+    players.threads.emplace_back([&, bot = b.get()] {
       const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(8);
-      while (!stop && bot->SpinsSeen() < kSpins && std::chrono::steady_clock::now() < deadline) bot->PumpWait(50);
+      while (!players.stop && bot->SpinsSeen() < kSpins && std::chrono::steady_clock::now() < deadline) bot->PumpWait(50);
       // Then no more bets: once the next request goes unanswered no spin of
       // this seat settles, so its bank is final.
       bot->Hold(true);
       const int asked = bot->BetRequests();
-      while (!stop && bot->BetRequests() == asked && std::chrono::steady_clock::now() < deadline) bot->PumpWait(50);
+      while (!players.stop && bot->BetRequests() == asked && std::chrono::steady_clock::now() < deadline) bot->PumpWait(50);
     });
-  struct Joiner {
-    std::atomic<bool>& stop;
-    std::vector<std::thread>& threads;
-    ~Joiner() {
-      stop = true;
-      for (auto& t : threads)
-        if (t.joinable()) t.join();
-    }
-  } joiner{stop, threads};
 
-  net::NetClient auditor;
-  net::ConnectRequest a;
-  a.port = server.Port();
-  a.user = "RouAuditor";
-  a.game = net::GameKind::kLedger;
-  a.stake = 3;
-  ASSERT_TRUE(auditor.Connect(a));
+  auto connected = nettest::ConnectAuditor(server.Port());
+  net::NetClient& auditor = *connected;
   int audits = 0;
   for (;;) {
     const int next = bots[0]->SpinsSeen() + 25;
     WaitFor([&] { return bots[0]->SpinsSeen() >= next || bots[0]->SpinsSeen() >= kSpins || bots[0]->Lost(); },
             60'000);
-    bool agrees = false;
-    ASSERT_EQ(AuditTotal(auditor, &agrees), tabled::kHouseFloatCents) << "after " << audits << " audits";
-    ASSERT_TRUE(agrees);
+    const auto audit = nettest::AuditStore(auditor);
+    ASSERT_TRUE(audit.ok);
+    ASSERT_EQ(audit.total, tabled::kHouseFloatCents) << "after " << audits << " audits";
+    ASSERT_TRUE(audit.agrees);
     ++audits;
     if (bots[0]->SpinsSeen() >= kSpins || bots[0]->Lost()) break;
   }
-  for (auto& t : threads) t.join();
-  threads.clear();
+  players.Wait();
   EXPECT_GT(audits, 20);
-  bool agrees = false;
-  EXPECT_EQ(AuditTotal(auditor, &agrees), tabled::kHouseFloatCents);
-  EXPECT_TRUE(agrees);
-  EXPECT_EQ(QueryInt(db, "SELECT COUNT(*) FROM (SELECT round_id FROM entries GROUP BY round_id HAVING SUM(delta) <> 0"
+  const auto audit = nettest::AuditStore(auditor);
+  EXPECT_TRUE(audit.ok);
+  EXPECT_EQ(audit.total, tabled::kHouseFloatCents);
+  EXPECT_TRUE(audit.agrees);
+  EXPECT_EQ(nettest::QueryStoreInt(db, "SELECT COUNT(*) FROM (SELECT round_id FROM entries GROUP BY round_id HAVING SUM(delta) <> 0"
                          " AND round_id > 1)"),
             0)
       << "every committed spin's entries and the house's sum to nothing";
@@ -230,7 +195,7 @@ TEST(RouletteTable, FourBotsPlayAThousandSpinsAndTheServersJournalReplaysToTheSt
     EXPECT_EQ(replay.disagreements, 0) << replay.firstDisagreement;
     for (int s = 0; s < 4; ++s) {
       const int64_t stored =
-          QueryInt(db, "SELECT cents FROM accounts WHERE name = 'Rou" + std::to_string(s) + "'");
+          nettest::QueryStoreInt(db, "SELECT cents FROM accounts WHERE name = 'Rou" + std::to_string(s) + "'");
       const int seat = bots[s]->Client().MyNumber();
       ASSERT_TRUE(replay.banks.count(seat));
       EXPECT_EQ(MoneyToCents(replay.banks[seat].GetMoney()), stored) << "seat " << seat;

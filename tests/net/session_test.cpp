@@ -18,88 +18,9 @@
 #include "net/proto/Protocol.h"
 #include "platform/host/WinMessages.h"
 #include "tests/casino/characters/CharacterWorld.h"
+#include "tests/net/fake_network.h"
 
 namespace {
-
-// ---- a network library of the test's own ----------------------------------------
-
-struct FakeLibrary {
-  std::deque<std::vector<uint8_t>> queues[8];
-  std::vector<std::vector<uint8_t>> sent;
-  /// Frames a peek claims but no receive delivers (a library gone wrong).
-  bool phantom = false;
-  int status = 1;
-  int me = 1;
-  const char* names[8] = {};
-  std::vector<int> bankAnswers;  // GetUserGameData results in turn (the last repeats)
-  std::string bankText;
-  std::vector<std::string> saved;
-  int bankAsks = 0;
-};
-FakeLibrary* g_lib = nullptr;
-
-int Send(const void* frame, int32_t length) {
-  const auto* b = static_cast<const uint8_t*>(frame);
-  g_lib->sent.emplace_back(b, b + length);
-  return 1;
-}
-int CheckAny() {
-  if (g_lib->phantom) return 0;
-  for (auto& q : g_lib->queues)
-    if (!q.empty()) return 0;
-  return 1;
-}
-int Peek(void* buffer, int32_t size, int32_t player) {
-  if (g_lib->phantom) return -1;
-  auto& q = g_lib->queues[player];
-  if (q.empty()) return -1;
-  std::memcpy(buffer, q.front().data(), std::min<size_t>(size_t(size), q.front().size()));
-  return static_cast<int>(q.front().size());
-}
-int Recv(void* buffer, int32_t size, int32_t player) {
-  auto& q = g_lib->queues[player];
-  if (q.empty()) return 0;
-  const auto f = q.front();
-  q.pop_front();
-  const size_t n = std::min<size_t>(size_t(size), f.size());
-  std::memcpy(buffer, f.data(), n);
-  return static_cast<int>(n);
-}
-int Status() { return g_lib->status; }
-int Me() { return g_lib->me; }
-int Name(char* slot, int16_t p) {
-  slot[0] = 0;
-  if (!g_lib->names[p]) return 0;
-  std::snprintf(slot, 64, "%s", g_lib->names[p]);
-  return 1;
-}
-int Players(void*) { return 0; }
-int PlayerStatus(int32_t) { return 0; }
-int GetData(void* buffer, int32_t size, const char*, int32_t) {
-  const size_t i = std::min<size_t>(size_t(g_lib->bankAsks++), g_lib->bankAnswers.size() - 1);
-  const int r = g_lib->bankAnswers[i];
-  if (r > 0) std::memcpy(buffer, g_lib->bankText.data(), std::min<size_t>(size_t(size), g_lib->bankText.size()));
-  return r > 0 ? static_cast<int>(std::min<size_t>(size_t(size), g_lib->bankText.size())) : r;
-}
-void SaveData(const void* data, int32_t length, const char*, int32_t) {
-  g_lib->saved.emplace_back(static_cast<const char*>(data), size_t(length));
-}
-
-NetworkEntries Entries() {
-  NetworkEntries e;
-  e.SendTCPMessage = Send;
-  e.CheckForAnyTCPMessage = CheckAny;
-  e.PeekForTCPMessage = Peek;
-  e.RecvTCPMessage = Recv;
-  e.CheckGameConnectStatus = Status;
-  e.GetMyPlayerNumber = Me;
-  e.GetPlayerXName = Name;
-  e.GetNumberOfPlayers = Players;
-  e.CheckPlayerConnectStatus = PlayerStatus;
-  e.GetUserGameData = GetData;
-  e.SaveUserGameData = SaveData;
-  return e;
-}
 
 /// A client that records what reaches it.
 class RecordingClient : public ClientVELK {
@@ -151,12 +72,12 @@ class SessionTest : public characters_test::CharacterWorld {
     CasinoRoom::SetMessageBoxHook(RecordBox);
     g_boxes.clear();
     g_boxAnswer = host::IDOK;
-    g_lib = &lib_;
+    lib_.status = 1;
     lib_.names[0] = "Alice";
     lib_.names[1] = "Bob";
     lib_.names[3] = "Dave";
     People(2);
-    session_ = new VELK(Entries());
+    session_ = new VELK(lib_.EntriesWithStore());
     client_ = new RecordingClient(session_);
     session_->SetGame(client_);
     session_->RefreshPlayers();
@@ -164,7 +85,6 @@ class SessionTest : public characters_test::CharacterWorld {
   ~SessionTest() override {
     delete session_;
     CasinoRoom::SetMessageBoxHook(nullptr);
-    g_lib = nullptr;
   }
   /// Seven ticks of frames: the frame step polls the session once.
   void Poll() {
@@ -177,7 +97,7 @@ class SessionTest : public characters_test::CharacterWorld {
     return out;
   }
 
-  FakeLibrary lib_;
+  net_test::FakeNetwork lib_;
   VELK* session_ = nullptr;
   RecordingClient* client_ = nullptr;
 };
@@ -422,7 +342,7 @@ TEST_F(SessionTest, EndingTheSessionRestoresTheOfflineRecordsByteForByte) {
   session_ = nullptr;
   std::vector<uint8_t> before(sizeof(PlayerRecord) * 8);
   std::memcpy(before.data(), game_->GetPlayerRecords(), before.size());
-  session_ = new VELK(Entries());
+  session_ = new VELK(lib_.EntriesWithStore());
   EXPECT_TRUE(game_->IsInternetMode());
   for (int32_t seat = 0; seat < 8; ++seat) {
     game_->GetPlayerRecord(seat)->kind = kRecordEmpty;

@@ -4,6 +4,7 @@
 // SQLite store's file.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "net/client/NetClient.h"
@@ -15,6 +16,8 @@ struct StoreAudit {
   int64_t total = 0;
   bool agrees = false;
 };
+/// A ledger client connected to the server at `port`, for the audits.
+std::unique_ptr<net::NetClient> ConnectAuditor(uint16_t port);
 /// Asks the server through `client` (waits at most 20 s).
 StoreAudit AuditStore(net::NetClient& client);
 /// One query's single integer from the store's file; -1 when it cannot be read.

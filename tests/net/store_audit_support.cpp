@@ -1,11 +1,23 @@
 #include "tests/net/store_audit.h"
 
+#include <gtest/gtest.h>
 #include <sqlite3.h>
 
 #include "net/proto/Frame.h"
 #include "net/proto/Params.h"
 
 namespace nettest {
+
+std::unique_ptr<net::NetClient> ConnectAuditor(uint16_t port) {
+  auto c = std::make_unique<net::NetClient>();
+  net::ConnectRequest r;
+  r.port = port;
+  r.user = "Auditor";
+  r.game = net::GameKind::kLedger;
+  r.stake = 3;
+  if (!c->Connect(r)) ADD_FAILURE() << "the auditor could not connect: " << c->StatusText();
+  return c;
+}
 
 StoreAudit AuditStore(net::NetClient& c) {
   c.SendControl(net::kAudit, net::ParamBuilder().Payload());

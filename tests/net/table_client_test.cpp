@@ -18,42 +18,9 @@
 #include "net/proto/Records.h"
 #include "platform/host/WinMessages.h"
 #include "tests/casino/characters/CharacterWorld.h"
+#include "tests/net/fake_network.h"
 
 namespace {
-
-struct Wire {
-  std::vector<std::vector<uint8_t>> sent;
-  std::string option = "Craps $100";
-  int me = 1;
-};
-Wire* g_wire = nullptr;
-
-int Send(const void* frame, int32_t length) {
-  const auto* b = static_cast<const uint8_t*>(frame);
-  g_wire->sent.emplace_back(b, b + length);
-  return 1;
-}
-int Nothing() { return 1; }
-int Peek(void*, int32_t, int32_t) { return -1; }
-int Status() { return 2; }
-int Me() { return g_wire->me; }
-int Name(char* slot, int16_t) {
-  slot[0] = 0;
-  return 0;
-}
-void Option(const char*, char* buffer) { std::snprintf(buffer, VELK::kOptionBuffer, "%s", g_wire->option.c_str()); }
-
-NetworkEntries Entries() {
-  NetworkEntries e;
-  e.SendTCPMessage = Send;
-  e.CheckForAnyTCPMessage = Nothing;
-  e.PeekForTCPMessage = Peek;
-  e.CheckGameConnectStatus = Status;
-  e.GetMyPlayerNumber = Me;
-  e.GetPlayerXName = Name;
-  e.GetGameOption = Option;
-  return e;
-}
 
 /// A client of the craps table's records that counts what the base calls.
 class CountingClient : public TableClientVELK {
@@ -85,9 +52,10 @@ class TableClientTest : public characters_test::CharacterWorld {
     Game::SetRoomTable(kRooms, std::size(kRooms));
     CasinoRoom::SetMessageBoxHook(RecordBox);
     g_boxes.clear();
-    g_wire = &wire_;
+    wire_.me = 1;
+    wire_.option = "Craps $100";
     TableClientVELK::ClearOutOfDateForTests();
-    session_ = new VELK(Entries());
+    session_ = new VELK(wire_.Entries());
     client_ = new CountingClient(session_);
     session_->SetGame(client_);
     session_->RefreshPlayers();
@@ -97,7 +65,6 @@ class TableClientTest : public characters_test::CharacterWorld {
     delete session_;
     CasinoRoom::SetMessageBoxHook(nullptr);
     TableClientVELK::ClearOutOfDateForTests();
-    g_wire = nullptr;
   }
   static net::CrapsTableState Table() {
     net::CrapsTableState t{};
@@ -117,7 +84,7 @@ class TableClientTest : public characters_test::CharacterWorld {
   void Deliver(char type, const void* payload, size_t length) {
     session_->GetGame()->HandleServerMessage(0, type, static_cast<const uint8_t*>(payload), int32_t(length));
   }
-  Wire wire_;
+  net_test::FakeNetwork wire_;
   VELK* session_ = nullptr;
   CountingClient* client_ = nullptr;
 };

@@ -358,6 +358,31 @@ TEST_F(CasinoMenuBar, MachineRoomsShowTheNameAndBankWithCents) {
   EXPECT_TRUE(Bar().GetButton(0)->IsHidden());
 }
 
+// Each online table's exit menu names the table the player leaves; the
+// server's test table is no poker game.
+TEST_F(CasinoMenuBar, EachOnlineTableNamesItselfInItsLeaveItem) {
+  struct Case {
+    int32_t room;
+    const char* leave;
+  };
+  const Case cases[] = {{kRoomBlackjack, "Leave Blackjack Game"}, {kRoomCraps, "Leave Craps Game"},
+                        {kRoomPaiGow, "Leave Pai Gow Game"},      {kRoomPoker, "Leave Poker Game"},
+                        {kRoomRoulette, "Leave Roulette Game"},   {kRoomNetTestTable, "Leave Test Table"}};
+  G().SetInternetMode(1);
+  for (const Case& c : cases) {
+    Enter(c.room);
+    CasinoPopUpMenu* exit = Bar().GetMenu(4);
+    ASSERT_NE(exit, nullptr) << c.room;
+    ASSERT_EQ(exit->ItemCount(), 2) << c.room;
+    EXPECT_STREQ(exit->ItemAt(0)->GetText(), "Exit Tavlo Casino") << c.room;
+    EXPECT_STREQ(exit->ItemAt(1)->GetText(), c.leave) << c.room;
+  }
+  // The shared record keeps the poker table's text.
+  Enter(kRoomPoker);
+  EXPECT_STREQ(Bar().GetMenu(4)->ItemAt(1)->GetText(), "Leave Poker Game");
+  G().SetInternetMode(0);
+}
+
 TEST_F(CasinoMenuBar, TheNetworkRoomAndInternetMode) {
   G().SetInternetMode(1);
   Enter(kRoomNetworkWaiting);

@@ -40,6 +40,7 @@ const RoomTableEntry kMenuRooms[] = {
     {6, "Slots", BuildMenuRoom},         {7, "Video Poker", BuildMenuRoom},   {8, "Horse Racing", BuildMenuRoom},
     {9, "Diziz Adizid", BuildMenuRoom},  {10, "Doro Vezad", BuildMenuRoom},   {11, "Dovur ode Rova", BuildMenuRoom},
     {9000, "Casino floor", BuildMenuRoom}, {9006, "Credits", BuildMenuRoom}, {9008, "Network", BuildMenuRoom},
+    {9010, "Test table", BuildMenuRoom},
 };
 
 MenuTest* g_fixture = nullptr;

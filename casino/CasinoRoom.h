@@ -21,9 +21,9 @@
 #include "casino/menus/CasinoMenuHost.h"
 #include "casino/menus/MenuArt.h"
 #include "casino/menus/MenuCommands.h"
-#include "casino/room/CasinoMenuBar.h"
 #include "casino/money/Money.h"
 #include "casino/records/PlayerRecord.h"
+#include "casino/room/CasinoMenuBar.h"
 #include "casino/tournament/Tournament.h"
 #include "casino/tournament/TournamentHost.h"
 
@@ -42,7 +42,6 @@ class TournStatusDialog;
 class TournWinnerDialog;
 class qorSound;
 class qorText;
-
 
 class CasinoRoom : public BoardRoom,
                    public CasinoRoomLink,

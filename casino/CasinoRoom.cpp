@@ -8,7 +8,6 @@
 #include "casino/Gambler.h"
 #include "casino/GamblersBank.h"
 #include "casino/Game.h"
-#include "casino/menus/CasinoMenuCommands.h"
 #include "casino/GameLink.h"
 #include "casino/RoomNumbers.h"
 #include "casino/SeatedCharacter.h"
@@ -19,9 +18,11 @@
 #include "casino/dialogs/CasinoGameDialog.h"
 #include "casino/dialogs/CreditCardDialog.h"
 #include "casino/dialogs/DialogArt.h"
+#include "casino/dialogs/HouseDialogs.h"
 #include "casino/dialogs/RepayLoanDialog.h"
 #include "casino/dialogs/TutorialDialog.h"
 #include "casino/media/CasinoSounds.h"
+#include "casino/menus/CasinoMenuCommands.h"
 #include "casino/records/CasinoTables.h"
 #include "casino/records/PlayerRecord.h"
 #include "casino/room/CasinoMenuBarButton.h"
@@ -30,8 +31,8 @@
 #include "casino/room/RoomDialogs.h"
 #include "casino/room/RoomRules.h"
 #include "casino/room/RoomSeats.h"
-#include "casino/room/TableQuestions.h"
 #include "casino/room/SeatMenus.h"
+#include "casino/room/TableQuestions.h"
 #include "casino/tournament/TournamentDialogs.h"
 #include "framework/controls/MBDialog.h"
 #include "framework/qorEvent.h"
@@ -95,6 +96,8 @@ CasinoRoom* GetCasinoRoom() {
 
 CasinoMenuHost* CurrentMenuHost() { return GetCasinoRoom(); }
 
+DialogHost* CurrentDialogHost() { return GetCasinoRoom(); }
+
 bool IsMachineRoom(int32_t room) { return roomrules::IsMachineStyleRoom(room); }
 
 void CasinoRoom::SetMessageBoxHook(MessageBoxHook hook) { roommessages::SetHook(hook); }
@@ -138,7 +141,7 @@ void CasinoRoom::Init() {
   const int32_t room = GetRoomNumber();
   builtRoom_ = room;
   if (!menuBar_) {
-    menuBar_ = g_menuBarFactory ? g_menuBarFactory(this) : MakeCasinoMenuBar(this);
+    menuBar_ = g_menuBarFactory ? g_menuBarFactory(this) : MakeCasinoMenuBar(GetRoomNumber(), this);
     if (menuBar_) {
       menuBar_->SetBarView(GetMenuBarView());
       menuBar_->Init();
@@ -495,6 +498,10 @@ void CasinoRoom::RefreshKenoTickets() { GetRoomDialogs().RefreshKenoTickets(); }
 void CasinoRoom::ShowHallOfFame() { GetRoomDialogs().ShowHallOfFame(this); }
 
 void CasinoRoom::AddHallOfFameName(const char* name) { gamelink::AddHallOfFameName(name); }
+
+void CasinoRoom::OpenSignInForSeat(PlayerRecord* record) { GetRoomDialogs().OpenSignInForSeat(this, record); }
+
+void CasinoRoom::BackgroundAudioSwitched(bool on) { NotifyBackgroundAudio(this, on); }
 
 bool CasinoRoom::UpdateTutorialMode() {
   const Game* game = GetCasinoGame();

@@ -17,11 +17,13 @@
 #include "casino/GamblersBank.h"
 #include "casino/RoomMessages.h"
 #include "casino/characters/BoardRoom.h"
+#include "casino/dialogs/DialogHost.h"
 #include "casino/menus/CasinoMenuHost.h"
 #include "casino/menus/MenuArt.h"
 #include "casino/menus/MenuCommands.h"
 #include "casino/money/Money.h"
 #include "casino/records/PlayerRecord.h"
+#include "casino/room/CasinoMenuBar.h"
 #include "casino/tournament/Tournament.h"
 #include "casino/tournament/TournamentHost.h"
 
@@ -41,50 +43,12 @@ class TournWinnerDialog;
 class qorSound;
 class qorText;
 
-/// What the room needs of its menu bar (the casino menus build it and install
-/// the factory below). Commands and buttons the bar does not have are ignored.
-class CasinoMenuBar {
- public:
-  virtual ~CasinoMenuBar() = default;
-  /// Picture of the bar (1272, or 1273 in the machine rooms), then Init.
-  virtual void SetBarView(int32_t view) = 0;
-  virtual void Init() = 0;
-  virtual void MoveTo(int32_t x, int32_t y) = 0;
-  virtual void Show() = 0;
-  virtual void Hide() = 0;
-  virtual bool IsShown() const = 0;
-  /// Its buttons and the current gambler's name again.
-  virtual void Refresh() = 0;
-  virtual void CloseMenus() = 0;
-  /// All five bar buttons off, or on again.
-  virtual void DisableButtons() = 0;
-  virtual void EnableButtons() = 0;
-  /// One bar button (0 = the Exit/Leave menu) on or off.
-  virtual void SetButtonEnabled(int32_t button, bool enabled) = 0;
-  virtual void SetCommandEnabled(int32_t command, bool enabled) = 0;
-  virtual void SetCommandChecked(int32_t command, bool checked) = 0;
-  /// The caption of the command's item (bars without captions ignore it).
-  virtual void SetCommandText(int32_t /*command*/, const char* /*text*/) {}
-  /// The caption of the command's item, "" when the bar has none.
-  virtual const char* GetCommandText(int32_t /*command*/) const { return ""; }
-  /// Whether the command's item is enabled.
-  virtual bool IsCommandEnabled(int32_t /*command*/) const { return false; }
-  /// The machine rooms show the active gambler's name and bank in the bar.
-  virtual void ShowPlayerName(Gambler* gambler) = 0;
-  /// The indicator over the first button.
-  virtual void ShowClock(bool on) = 0;
-};
-/// Makes the bar for the room (null: the room has no bar). Rooms use the
-/// casino menus' bar (casino/room/MenuBarAdapter.h) until another is installed.
-using CasinoMenuBarFactory = std::unique_ptr<CasinoMenuBar> (*)(CasinoRoom* room);
-void SetCasinoMenuBarFactory(CasinoMenuBarFactory factory);
-
-
 class CasinoRoom : public BoardRoom,
                    public CasinoRoomLink,
                    public CasinoMenuHost,
                    public BankObserver,
-                   public TournamentHost {
+                   public TournamentHost,
+                   public DialogHost {
  public:
   /// Sounds of the room's effects (chips, keys) and of its second channel.
   static constexpr int32_t kRoomSounds = 2;
@@ -123,17 +87,17 @@ class CasinoRoom : public BoardRoom,
   /// ResetTable comes from the board room; ApplyGameOptions too, also asked
   /// for through the menus' view of the room.
   void ApplyGameOptions() override { BoardRoom::ApplyGameOptions(); }
-  virtual void ApplyPlayers(PlayerRecord records[kSeatCount]);
+  void ApplyPlayers(PlayerRecord records[kSeatCount]) override;
   /// The gambler of the current seat or turn.
   Gambler* GetCurrentGambler() override { return nullptr; }
   /// The seat's gambler, null for an empty or missing seat; the lookups below
   /// search the seats through it.
   Gambler* GetGamblerAt(int32_t) override { return nullptr; }
   /// The gambler seated as that figure.
-  virtual Gambler* GetGamblerOf(SeatedCharacter* character);
+  Gambler* GetGamblerOf(SeatedCharacter* character) override;
   /// The person of that name at one of the seats.
   Gambler* GetGamblerByName(const char* name) override;
-  virtual void ResumeTurn() {}
+  void ResumeTurn() override {}
   /// Machine rooms zero their meters after that gambler's statistics were reset.
   virtual void ResetMachineMeters(Gambler*) {}
   /// 1 when that player is not seated or has nothing on the table.
@@ -151,8 +115,8 @@ class CasinoRoom : public BoardRoom,
   void GetAmountOnTable(int32_t, Money*) override {}
   /// 1 when amount tags are shown over bets.
   virtual int32_t AreBetTagsShown() { return 1; }
-  virtual void BuyCredits(int32_t) {}
-  virtual void OnLoanGranted() {}
+  void BuyCredits(int32_t) override {}
+  void OnLoanGranted() override {}
   /// The occupant of the gambler's seat changed.
   virtual void SeatVacated(Gambler*) {}
   virtual void RestartRound() {}
@@ -164,7 +128,7 @@ class CasinoRoom : public BoardRoom,
   /// Where the tutorial panel goes.
   virtual void GetTutorialPosition(int32_t* x, int32_t* y) { *x = 0, *y = 0; }
   /// The strategy hint for the current human.
-  virtual void ShowHint(int32_t) {}
+  void ShowHint(int32_t) override {}
   virtual void RefreshAllChips() {}
   /// 1 when the seat's chips are kept from view: during a tournament, between
   /// rounds, for a computer player or when several persons share the table.
@@ -177,7 +141,7 @@ class CasinoRoom : public BoardRoom,
   /// where a seat has none.
   static void PrepareTournamentSeats(BoardCharacter* const* figures, int32_t count);
   /// No winner yet; the games then begin their first round.
-  virtual void ResetTournament() { tournament_.SetWinner(-1); }
+  void ResetTournament() override { tournament_.SetWinner(-1); }
   virtual int32_t GetLeaderBank() { return 0; }
   virtual int32_t GetLeadMargin() { return 0; }
   virtual int32_t GetRoundsPlayed() { return 0; }
@@ -225,7 +189,7 @@ class CasinoRoom : public BoardRoom,
   CasinoMenuBar* GetMenuBar() const { return menuBar_.get(); }
   CasinoMenuBarButton* GetMenuTab() const { return menuTab_; }
   /// Greys or enables a command of the bar (nothing without a bar).
-  void EnableCommand(int32_t command, bool enabled);
+  void EnableCommand(int32_t command, bool enabled) override;
 
   // --- pop-ups ------------------------------------------------------------------
   void ShowGamblerStats(BoardCharacter* character);
@@ -237,7 +201,7 @@ class CasinoRoom : public BoardRoom,
   // --- limits -------------------------------------------------------------------
   int32_t GetMaximumBet();
   Money GetTableMinimum();
-  Money GetTableMaximum();
+  Money GetTableMaximum() override;
 
   // --- seating, player changes and shared banks ---------------------------------
   bool PlayersChanged(const PlayerRecord records[kSeatCount]) const;
@@ -254,7 +218,7 @@ class CasinoRoom : public BoardRoom,
   PlayersPopUpMenu* GetSeatMenu() const { return seatMenu_; }
   /// The seat menu's choice (after it checked that no round runs).
   void HandleSeatChoice(int32_t command);
-  void BeginSeatEdit(PlayerRecord* record);
+  void BeginSeatEdit(PlayerRecord* record) override;
   void CommitSeatEdit();
   void HandleSeatMenuCommand(int32_t command);
   void ClearSeat();
@@ -262,7 +226,7 @@ class CasinoRoom : public BoardRoom,
   void FillOpenSeats();
   void RemoveComputers();
   void ReplaceComputerPlayer(BoardCharacter* character);
-  PlayerRecord* GetSeatEditRecord() const { return seatEditRecord_; }
+  PlayerRecord* GetSeatEditRecord() const override { return seatEditRecord_; }
   PlayerRecord* GetSeatEditBuffer() { return &seatEditBuffer_; }
   /// The gambler sitting for that record (by its figure), or null.
   Gambler* GamblerOfRecord(const PlayerRecord& record);
@@ -284,7 +248,7 @@ class CasinoRoom : public BoardRoom,
   void ShowTournWinner(const char* name, const Money* amount);
   int32_t GetTournamentRounds() const { return tournament_.GetRounds(); }
   void GetTournamentBankroll(Money* out) const { *out = tournament_.GetBankroll(); }
-  int32_t GetTournamentDecks() const { return tournament_.GetDecks(); }
+  int32_t GetTournamentDecks() const override { return tournament_.GetDecks(); }
   void SetTournamentWinner(int32_t seat) { tournament_.SetWinner(seat); }
   int32_t GetTournamentWinner() const { return tournament_.GetWinner(); }
   int32_t ArePlayersConfirmed() const { return tournament_.ArePlayersConfirmed(); }
@@ -305,8 +269,8 @@ class CasinoRoom : public BoardRoom,
   bool OpenGameDialog(int32_t tab, int32_t allowDuringTournament) override {
     return OpenGameDialog(0, tab, allowDuringTournament != 0);
   }
-  bool CanOfferLoan(const char* name);
-  bool CanRepayLoan(const char* name);
+  bool CanOfferLoan(const char* name) override;
+  bool CanRepayLoan(const char* name) override;
   /// Makes and runs the loan dialog (it blocks until "Agreed.").
   void ShowRepayLoanDialog(const char* name) override;
   /// Makes and runs the credit-card dialog unless one (or the options) is open.
@@ -315,9 +279,9 @@ class CasinoRoom : public BoardRoom,
   void ShowOutOfMoneyDialog(Gambler* gambler);
   bool ShowCashierDialog() override;
   bool ShowKenoTickets() override;
-  void ShowHallOfFame();
+  void ShowHallOfFame() override;
   /// Writes the name into the first free place of the Hall of Fame.
-  void AddHallOfFameName(const char* name);
+  void AddHallOfFameName(const char* name) override;
   bool UpdateTutorialMode() override;
   void ShowSaveFaceDialog(int32_t mode);
   void CloseSaveFaceDialog();
@@ -325,11 +289,17 @@ class CasinoRoom : public BoardRoom,
   bool ShowFaceMakerDialog() override;
   void CloseFaceMakerDialog();
 
-  BetAmountControls* GetBetAmountControls() const { return betControls_.get(); }
+  BetAmountControls* GetBetAmountControls() const override { return betControls_.get(); }
   /// The room's effect sounds (0 chips and keys, 1 the second channel).
-  qorSound* GetSound(int32_t which) const;
-  CreditCardDialog* GetCreditCardDialog() const { return creditCardDialog_; }
-  void ForgetCreditCardDialog() { creditCardDialog_ = nullptr; }
+  qorSound* GetSound(int32_t which) const override;
+  CreditCardDialog* GetCreditCardDialog() const override { return creditCardDialog_; }
+  void ForgetCreditCardDialog() override { creditCardDialog_ = nullptr; }
+  /// The sign-in dialog on the Players tab's working record.
+  void OpenSignInForSeat(PlayerRecord* record) override;
+  /// The room's pictures take the Controls tab's brightness.
+  void ApplyGamma(double gamma) override { BoardRoom::ApplyGamma(gamma); }
+  /// The background audio hook hears of the Controls tab's switch.
+  void BackgroundAudioSwitched(bool on) override;
   /// The loan letter while it runs.
   RepayLoanDialog* GetRepayLoanDialog() const { return repayLoanDialog_.get(); }
   /// The keno tickets dialog is open (bank changes are booked to keno).
@@ -340,7 +310,7 @@ class CasinoRoom : public BoardRoom,
   void SetGameDialogOpen(bool open) { gameDialogOpen_ = open; }
 
   /// The room number of the game (the current room's number by default).
-  int32_t GetRoomNumber() const;
+  int32_t GetRoomNumber() const override;
   /// The gambler seated as the figure the records know, among the table's seats.
   Gambler* FindGamblerOfCharacter(const Character* character);
 

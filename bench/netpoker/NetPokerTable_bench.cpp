@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bench/support/RoomBenchWorld.h"
+#include "casino/RoomNumbers.h"
 #include "casino/characters/BoardCharacter.h"
 #include "framework/qorPlane.h"
 #include "framework/qorRoom.h"
@@ -18,6 +19,16 @@
 #include "netpoker/KIVRoomPoker.h"
 #include "netpoker/cards/KIVCards.h"
 #include "platform/graphics/VWindow.h"
+
+namespace benchworld {
+
+// The rooms this program builds.
+const RoomTableEntry kBenchRooms[] = {
+    {kRoomPoker, "poker", &netpoker::BuildNetPokerRoom},
+};
+const size_t kBenchRoomCount = sizeof kBenchRooms / sizeof kBenchRooms[0];
+
+}  // namespace benchworld
 
 namespace {
 

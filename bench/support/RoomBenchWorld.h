@@ -1,6 +1,7 @@
 #pragma once
 // A headless casino for the rooms' benchmarks: the application with its
-// window, the room table and a game of eight fresh players at $5 stakes, its
+// window, the rooms the benchmark program builds (its own table, kBenchRooms)
+// and a game of eight fresh players at $5 stakes, its
 // frames run one tick each. The built data are read from $TAVLO_DATA, else
 // from build/data beside the benchmark program's folder.
 
@@ -10,7 +11,6 @@
 #include <memory>
 #include <string>
 
-#include "app/RoomTable.h"
 #include "casino/Game.h"
 #include "casino/characters/SpeechVolume.h"
 #include "casino/records/PlayerRecord.h"
@@ -25,6 +25,10 @@
 #include "platform/system/StartupValues.h"
 
 namespace benchworld {
+
+/// The rooms a benchmark program builds: each program defines its table once.
+extern const RoomTableEntry kBenchRooms[];
+extern const size_t kBenchRoomCount;
 
 class BenchApplication : public Application {
  public:
@@ -62,7 +66,7 @@ struct World {
     host::Host::Install(std::make_unique<host::HeadlessHost>());
     GetFrameClock() = FrameClock{};
     app = std::make_unique<BenchApplication>();
-    Game::SetRoomTable(kRoomTable, kRoomTableSize);
+    Game::SetRoomTable(kBenchRooms, kBenchRoomCount);
     ApplicationRandom().Seed(2024);
     game = std::make_unique<Game>();
     for (int32_t i = 0; i < kSeatCount; ++i) game->InitPlayer(i, nullptr);

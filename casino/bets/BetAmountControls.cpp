@@ -1,13 +1,13 @@
 #include "casino/bets/BetAmountControls.h"
 
-#include "casino/CasinoRoom.h"
-#include "casino/GameLink.h"
 #include "casino/Gambler.h"
 #include "casino/GamblersBank.h"
+#include "casino/GameLink.h"
 #include "casino/RoomNumbers.h"
 #include "casino/Tethered.h"
 #include "casino/bets/BetArt.h"
 #include "casino/bets/BetTag.h"
+#include "casino/dialogs/DialogHost.h"
 #include "casino/room/TableQuestions.h"
 #include "framework/qorEvent.h"
 
@@ -34,12 +34,12 @@ constexpr int32_t kTableLowestLimit = 50;
 constexpr int32_t kLastCentsDenomination = 2;
 
 int32_t CurrentRoomNumber() {
-  const CasinoRoom* room = GetCasinoRoom();
+  const DialogHost* room = CurrentDialogHost();
   return room ? room->GetRoomNumber() : -1;
 }
 
 BetAmountControls* RoomControls() {
-  CasinoRoom* room = GetCasinoRoom();
+  DialogHost* room = CurrentDialogHost();
   return room ? room->GetBetAmountControls() : nullptr;
 }
 
@@ -96,7 +96,7 @@ void CasinoChipButton::SetValueIndex(int32_t direction) {
 }
 
 void CasinoChipButton::AdjustBet(const Money* delta) {
-  CasinoRoom* room = GetCasinoRoom();
+  DialogHost* room = CurrentDialogHost();
   Gambler* gambler = room ? room->GetCurrentGambler() : nullptr;
   if (!gambler || !gambler->GetBank()) return;
   const int32_t roomNumber = room->GetRoomNumber();
@@ -221,7 +221,7 @@ void BetAmountControls::Enable() {
   for (CasinoChipButton* button : chipButtons_)
     if (button) button->Enable();
   if (clearButton_) clearButton_->Enable();
-  CasinoRoom* room = GetCasinoRoom();
+  DialogHost* room = CurrentDialogHost();
   Gambler* gambler = room ? room->GetCurrentGambler() : nullptr;
   if (gambler && gambler->IsHuman()) UpdateForGambler(gambler);
 }
@@ -259,7 +259,7 @@ void BetAmountControls::UpdateForGambler(Gambler* gambler) {
 void BetAmountControls::UpdateCycleButtons() {
   if (inactive_) return;
   const int32_t roomNumber = CurrentRoomNumber();
-  CasinoRoom* room = GetCasinoRoom();
+  DialogHost* room = CurrentDialogHost();
   const bool machine = roomNumber == kRoomSlots || roomNumber == kRoomVideoPoker;
   if (!machine && !(room && room->GetCurrentGambler())) return;
   CasinoChipButton* first = chipButtons_[0];
@@ -309,7 +309,7 @@ void BetAmountControls::ShowInactiveRow(int32_t left, int32_t top, int32_t spaci
 }
 
 void BetAmountControls::ClearCurrentBet() {
-  CasinoRoom* room = GetCasinoRoom();
+  DialogHost* room = CurrentDialogHost();
   Gambler* gambler = room ? room->GetCurrentGambler() : nullptr;
   if (!gambler || !gambler->IsHuman()) return;
   gambler->ClearBet();

@@ -1,11 +1,11 @@
 #include "casino/dialogs/CasinoControlsTab.h"
 
-#include "casino/CasinoRoom.h"
 #include "casino/Game.h"
-#include "casino/dialogs/CasinoGameDialog.h"
+#include "casino/dialogs/DialogHost.h"
 #include "casino/dialogs/DialogLook.h"
-#include "casino/dialogs/HouseDialogs.h"
+#include "casino/dialogs/GameDialogView.h"
 #include "casino/dialogs/HouseDialogArt.h"
+#include "casino/dialogs/OpenDialogs.h"
 #include "casino/dialogs/OptionSliders.h"
 #include "casino/media/CasinoSongs.h"
 #include "framework/controls/qorCheckBox.h"
@@ -13,8 +13,8 @@
 #include "framework/qorView.h"
 #include "platform/graphics/Palette.h"
 #include "platform/graphics/VWindow.h"
-#include "platform/runtime/Window.h"
 #include "platform/runtime/Application.h"
+#include "platform/runtime/Window.h"
 #include "platform/sound/Sounder.h"
 #include "platform/system/Debug.h"
 #include "platform/system/IniFile.h"
@@ -108,14 +108,14 @@ void CasinoControlsTab::Init() {
 
 void CasinoControlsTab::Show() {
   ApplyTabLook(this, kTabX, kTabY);
-  if (CasinoGameDialog* dialog = GetCasinoGameDialog()) {
+  if (GameDialogView* dialog = GetGameDialogView()) {
     if (dialog->GetHelpText()) dialog->GetHelpText()->SetPosition(kHelpX, kHelpY);
   }
   qorTab::Show();
 }
 
 void CasinoControlsTab::ReadRecord() {
-  CasinoGameDialog* dialog = GetCasinoGameDialog();
+  GameDialogView* dialog = GetGameDialogView();
   Game* game = GetCasinoGame();
   const PlayerRecord* r = dialog ? dialog->GetPlayerRecord(0) : nullptr;
   if (!r || !brightness_) return;
@@ -128,7 +128,7 @@ void CasinoControlsTab::ReadRecord() {
   SetChecked(boxes_[kBackgroundAudio], r->backgroundAudio != 0);
   SetChecked(boxes_[kPlayAlone], r->charactersOn == 0);
   SetChecked(boxes_[kShowPlayScreen], game && game->GetShowFirstChoice() != 0);
-  CasinoRoom* room = GetCasinoRoom();
+  DialogHost* room = CurrentDialogHost();
   if (room && room->IsTournamentRunning()) boxes_[kPlayAlone]->Disable();
   if (OnHardDisk()) {
     attitude_->Disable();
@@ -141,7 +141,7 @@ void CasinoControlsTab::ReadRecord() {
 }
 
 void CasinoControlsTab::WriteRecord() {
-  CasinoGameDialog* dialog = GetCasinoGameDialog();
+  GameDialogView* dialog = GetGameDialogView();
   Game* game = GetCasinoGame();
   PlayerRecord* r = dialog ? dialog->GetPlayerRecord(0) : nullptr;
   if (!r || !brightness_) return;
@@ -152,13 +152,13 @@ void CasinoControlsTab::WriteRecord() {
   VApplication* app = GetApplication();
   if (app && app->GetSettings()) app->GetSettings()->PutInt("showRoom0Minus1", showPlay ? 1 : 0);
 
-  CasinoRoom* room = GetCasinoRoom();
+  DialogHost* room = CurrentDialogHost();
   const int32_t number = room ? room->GetRoomNumber() : -1;
   if (room && (number == kRoomCasinoFloor || number == kRoomKeno) && app && app->GetSounder()) {
     if (!audioNow && audioAfter) app->GetSounder()->PlaySong(kSongCasinoFloor);
     if (audioNow && !audioAfter) app->GetSounder()->PlaySong(0);
   }
-  if (room && audioNow != audioAfter) NotifyBackgroundAudio(room, audioAfter);
+  if (room && audioNow != audioAfter) room->BackgroundAudioSwitched(audioAfter);
 
   if (!OnHardDisk()) {
     r->animations = boxes_[kAnimations]->IsChecked() ? 1 : 0;

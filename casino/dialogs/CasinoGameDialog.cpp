@@ -2,19 +2,19 @@
 
 #include <cstring>
 
-#include "casino/CasinoRoom.h"
 #include "casino/Gambler.h"
-#include "casino/SeatedCharacter.h"
-#include "casino/characters/Character.h"
 #include "casino/GamblersBank.h"
 #include "casino/Game.h"
+#include "casino/SeatedCharacter.h"
+#include "casino/characters/Character.h"
 #include "casino/dialogs/CasinoControlsTab.h"
 #include "casino/dialogs/CasinoPlayersTab.h"
 #include "casino/dialogs/CasinoSetupTab.h"
 #include "casino/dialogs/CasinoStatsTab.h"
+#include "casino/dialogs/DialogHost.h"
 #include "casino/dialogs/DialogLook.h"
 #include "casino/dialogs/GameDialogHelp.h"
-#include "casino/dialogs/HouseDialogs.h"
+#include "casino/dialogs/OpenDialogs.h"
 #include "framework/controls/qorTab.h"
 #include "framework/qorEvent.h"
 #include "platform/runtime/Application.h"
@@ -42,6 +42,8 @@ bool SetupTabUsable(int32_t room) {
 }  // namespace
 
 CasinoGameDialog* GetCasinoGameDialog() { return g_dialog; }
+
+GameDialogView* GetGameDialogView() { return g_dialog; }
 
 // ---- buttons ------------------------------------------------------------------------------
 
@@ -75,9 +77,9 @@ CasinoGameDialog::CasinoGameDialog(int32_t unused, int32_t modal) : qorDialogBox
 }
 
 CasinoGameDialog::~CasinoGameDialog() {
-  if (CasinoRoom* room = GetCasinoRoom()) room->BeginSeatEdit(nullptr);
+  if (DialogHost* room = CurrentDialogHost()) room->BeginSeatEdit(nullptr);
   if (g_dialog == this) g_dialog = nullptr;
-  GetHouseDialogs().Forget(this);
+  GetOpenHouseDialogs().Forget(this);
 }
 
 void CasinoGameDialog::Build() {
@@ -128,7 +130,7 @@ void CasinoGameDialog::Build() {
     help_->SetPriority(kHelpPriority);
     help_->Hide();
   }
-  const CasinoRoom* room = GetCasinoRoom();
+  const DialogHost* room = CurrentDialogHost();
   if (!room || !SetupTabUsable(room->GetRoomNumber())) setup_->Disable();
 }
 
@@ -150,7 +152,7 @@ void CasinoGameDialog::Apply() {
   if (setup_) setup_->WriteRecord();
   VApplication* app = GetApplication();
   if (app && app->GetSettings()) app->GetSettings()->PutString("LastLogin", records_[0].name);
-  CasinoRoom* room = GetCasinoRoom();
+  DialogHost* room = CurrentDialogHost();
   if (room) room->ApplyPlayers(records_);
   if (Game* game = GetCasinoGame()) {
     for (int32_t seat = 0; seat < kSeatCount; ++seat) records_[seat] = *game->GetPlayerRecord(seat);
@@ -158,13 +160,13 @@ void CasinoGameDialog::Apply() {
 }
 
 void CasinoGameDialog::Close() {
-  CasinoRoom* room = GetCasinoRoom();
+  DialogHost* room = CurrentDialogHost();
   Game* game = GetCasinoGame();
   const bool tournament = room && room->IsTournamentRunning();
   if (tournament) room->ResetTournament();
   // A tournament's banks start again from their records; outside one the banks
   // at the table are the live ones (a computer's winnings live only there).
-  if (tournament && game && !GetHouseDialogs().AreTournamentSeatsLocked(room)) {
+  if (tournament && game && !GetOpenHouseDialogs().AreTournamentSeatsLocked(room)) {
     for (int32_t seat = 0; seat < kSeatCount; ++seat) {
       const PlayerRecord* r = game->GetPlayerRecord(seat);
       auto* character = dynamic_cast<SeatedCharacter*>(r->character);
@@ -175,7 +177,7 @@ void CasinoGameDialog::Close() {
   Hide();
   Dispose();
   if (g_dialog == this) g_dialog = nullptr;
-  GetHouseDialogs().Forget(this);
+  GetOpenHouseDialogs().Forget(this);
 }
 
 PlayerRecord* CasinoGameDialog::GetPlayerRecord(int32_t seat) {

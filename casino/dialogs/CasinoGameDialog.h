@@ -6,20 +6,21 @@
 
 #include <cstdint>
 
+#include "casino/dialogs/GameDialogView.h"
 #include "casino/records/PlayerRecord.h"
 #include "framework/controls/qorButton.h"
 #include "framework/controls/qorDialogBox.h"
 #include "framework/qorText.h"
 
-class CasinoControlsTab;
-class CasinoPlayersTab;
-class CasinoSetupTab;
-class CasinoStatsTab;
 class qorTabGroup;
 
 class GameDlgButton : public qorButton {
  public:
-  enum Code : int32_t { kOk = 0, kCancel = 1, kApply = 2 };
+  enum Code : int32_t {
+    kOk = GameDialogView::kOkButton,
+    kCancel = GameDialogView::kCancelButton,
+    kApply = GameDialogView::kApplyButton
+  };
   explicit GameDlgButton(int32_t code) : code_(code) {}
   /// Enter is OK's, once, whichever button sees it.
   int32_t HandleEvent(qorEvent* event) override;
@@ -36,11 +37,8 @@ class GameDialogHelpText : public qorText {
   int32_t HandleEvent(qorEvent* event) override;
 };
 
-class CasinoGameDialog : public qorDialogBox {
+class CasinoGameDialog : public qorDialogBox, public GameDialogView {
  public:
-  enum Tab : int32_t { kControlsTab = 0, kSetupTab = 1, kPlayersTab = 2, kStatsTab = 3 };
-  static constexpr int32_t kTabCount = 4;
-
   CasinoGameDialog(int32_t unused, int32_t modal);
   ~CasinoGameDialog() override;
 
@@ -48,20 +46,20 @@ class CasinoGameDialog : public qorDialogBox {
   /// Shows the dialog on the tab of that value (0..3).
   void Show(int32_t tab);
   void Apply();
-  PlayerRecord* GetPlayerRecord(int32_t seat);
+  PlayerRecord* GetPlayerRecord(int32_t seat) override;
   int32_t IsNameSeated(const char* name) const;
   /// After another dialog changed working records: every tab reads them again.
   void Reload();
   /// The selected tab's value, -1 for none.
   int32_t GetSelectedTab() const;
 
-  GameDlgButton* GetButton(int32_t code) const { return code >= 0 && code < 3 ? buttons_[code] : nullptr; }
-  GameDialogHelpText* GetHelpText() const { return help_; }
+  GameDlgButton* GetButton(int32_t code) const override { return code >= 0 && code < 3 ? buttons_[code] : nullptr; }
+  GameDialogHelpText* GetHelpText() const override { return help_; }
   qorTabGroup* GetTabGroup() const { return tabs_; }
-  CasinoControlsTab* GetControlsTab() const { return controls_; }
-  CasinoSetupTab* GetSetupTab() const { return setup_; }
-  CasinoPlayersTab* GetPlayersTab() const { return players_; }
-  CasinoStatsTab* GetStatsTab() const { return stats_; }
+  CasinoControlsTab* GetControlsTab() const override { return controls_; }
+  CasinoSetupTab* GetSetupTab() const override { return setup_; }
+  CasinoPlayersTab* GetPlayersTab() const override { return players_; }
+  CasinoStatsTab* GetStatsTab() const override { return stats_; }
   /// OK and Cancel: the tournament and bank steps, then the dialog goes.
   void Close();
 

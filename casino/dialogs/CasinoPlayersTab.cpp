@@ -3,15 +3,18 @@
 #include <cstdio>
 #include <cstring>
 
-#include "casino/CasinoRoom.h"
 #include "casino/Game.h"
+#include "casino/RoomMessages.h"
 #include "casino/characters/BoardCharacter.h"
 #include "casino/characters/CharacterResources.h"
-#include "casino/dialogs/CasinoGameDialog.h"
+#include "casino/dialogs/DialogHost.h"
 #include "casino/dialogs/DialogLook.h"
+#include "casino/dialogs/GameDialogView.h"
 #include "casino/dialogs/HouseDialogArt.h"
-#include "casino/dialogs/HouseDialogs.h"
+#include "casino/dialogs/OpenDialogs.h"
 #include "casino/dialogs/OptionLists.h"
+#include "casino/menus/CasinoMenuHost.h"
+#include "casino/room/RoomDialogs.h"
 #include "casino/room/TableQuestions.h"
 #include "framework/qorText.h"
 #include "framework/qorView.h"
@@ -40,12 +43,12 @@ constexpr int32_t kPokerSeats = 8;
 constexpr const char* kAlreadySeated = "%s is already sitting at the table.";
 
 int32_t CurrentRoom() {
-  const CasinoRoom* room = GetCasinoRoom();
+  const DialogHost* room = CurrentDialogHost();
   return room ? room->GetRoomNumber() : -1;
 }
 
 bool TournamentRunning() {
-  const CasinoRoom* room = GetCasinoRoom();
+  const DialogHost* room = CurrentDialogHost();
   return room && room->IsTournamentRunning();
 }
 
@@ -53,7 +56,7 @@ bool TournamentRunning() {
 bool SingleSeatRoom(int32_t room) { return room >= kRoomSlots && room <= kRoomDovurOdeRova; }
 
 CasinoPlayersTab* OpenPlayersTab() {
-  CasinoGameDialog* dialog = GetCasinoGameDialog();
+  GameDialogView* dialog = GetGameDialogView();
   return dialog ? dialog->GetPlayersTab() : nullptr;
 }
 
@@ -100,7 +103,7 @@ CasinoPlayerBox::CasinoPlayerBox(qorTab* tab, int32_t index, int32_t x, int32_t 
 CasinoPlayerBox::~CasinoPlayerBox() {
   DeleteTethered(list_);
   if (TournamentRunning()) {
-    if (CasinoRoom* room = GetCasinoRoom()) GetHouseDialogs().LockTournamentSeats(room);
+    if (DialogHost* room = CurrentDialogHost()) GetOpenHouseDialogs().LockTournamentSeats(room);
   }
 }
 
@@ -174,15 +177,16 @@ void CasinoPlayerBox::SetRecord(PlayerRecord* record) {
 
   drop_->Enable();
   clear_->Enable();
-  CasinoRoom* casinoRoom = GetCasinoRoom();
-  const bool inGame = casinoRoom && !casinoRoom->CanLeaveNow();
+  DialogHost* casinoRoom = CurrentDialogHost();
+  CasinoMenuHost* menuHost = CurrentMenuHost();
+  const bool inGame = menuHost && !menuHost->CanLeaveNow();
   auto* banker = dynamic_cast<HumanBankerTable*>(casinoRoom);
   if (room == kRoomPaiGow && !inGame && banker && banker->IsHumanBanker()) {
     drop_->SetLabel("Disabled");
     drop_->Disable();
     clear_->Disable();
   } else if (IsGameRoom(room) && (inGame || TournamentRunning())) {
-    if (TournamentRunning() && !GetHouseDialogs().AreTournamentSeatsLocked(casinoRoom)) {
+    if (TournamentRunning() && !GetOpenHouseDialogs().AreTournamentSeatsLocked(casinoRoom)) {
       clear_->Disable();
     } else {
       drop_->SetLabel("Disabled");
@@ -200,13 +204,13 @@ void CasinoPlayerBox::ChooseCharacter(int32_t type, const char* name) {
     Show();
     return;
   }
-  CasinoGameDialog* dialog = GetCasinoGameDialog();
+  GameDialogView* dialog = GetGameDialogView();
   for (int32_t seat = 0; dialog && seat < kSeatCount; ++seat) {
     const PlayerRecord* other = dialog->GetPlayerRecord(seat);
     if (other->kind != kRecordComputer || other->figureType != type) continue;
     char text[96];
     std::snprintf(text, sizeof text, kAlreadySeated, name ? name : "");
-    CasinoRoom::ShowMessage(text, "Players");
+    roommessages::Show(text, "Players");
     GetDropList()->ClearSelection();
     SetRecord(record_);
     Show();
@@ -237,7 +241,11 @@ void CasinoPlayerBox::ClearSeat() {
 void CasinoPlayerBox::ChooseRealPerson() {
   if (!record_) return;
   CloseList();
-  GetRoomDialogs().OpenSignInForSeat(GetCasinoRoom(), record_);
+  if (DialogHost* room = CurrentDialogHost()) {
+    room->OpenSignInForSeat(record_);
+  } else {
+    GetRoomDialogs().OpenSignInForSeat(nullptr, record_);
+  }
 }
 
 void CasinoPlayerBox::Show() {
@@ -300,7 +308,7 @@ void CasinoPlayersTab::Init() {
   background_->SetPlane(plane);
   background_->InitWithView(kPlayersPagePicture, kPageX, kPageY, kPagePriority);
   background_->Hide();
-  CasinoGameDialog* dialog = GetCasinoGameDialog();
+  GameDialogView* dialog = GetGameDialogView();
   for (int32_t i = 0; i < kBoxes; ++i) {
     boxes_[i] = std::make_unique<CasinoPlayerBox>(this, i, kBoxX[i], kBoxY[i]);
     boxes_[i]->SetRecord(dialog ? dialog->GetPlayerRecord(i) : nullptr);
@@ -318,7 +326,7 @@ void CasinoPlayersTab::Init() {
     InitFittedText(others_, kBodyFont, "Other players...", kOthersX, kOthersY, kPartPriority);
     others_->Hide();
   }
-  CasinoRoom* room = GetCasinoRoom();
+  DialogHost* room = CurrentDialogHost();
   const PlayerRecord* editing = room ? room->GetSeatEditRecord() : nullptr;
   if (editing && dialog) {
     int32_t seat = editing->seat;
@@ -360,7 +368,7 @@ void CasinoPlayersTab::RefreshBoxes() {
 }
 
 void CasinoPlayersTab::ShowSeats(int32_t firstFour) {
-  CasinoGameDialog* dialog = GetCasinoGameDialog();
+  GameDialogView* dialog = GetGameDialogView();
   if (!dialog) return;
   firstSeat_ = firstFour ? 0 : kBoxes;
   for (int32_t i = 0; i < kBoxes; ++i) {

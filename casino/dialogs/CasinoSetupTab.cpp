@@ -1,9 +1,9 @@
 #include "casino/dialogs/CasinoSetupTab.h"
 
-#include "casino/CasinoRoom.h"
 #include "casino/Game.h"
-#include "casino/dialogs/CasinoGameDialog.h"
+#include "casino/dialogs/DialogHost.h"
 #include "casino/dialogs/DialogLook.h"
+#include "casino/dialogs/GameDialogView.h"
 #include "casino/dialogs/HouseDialogArt.h"
 #include "casino/dialogs/OptionLists.h"
 #include "casino/dialogs/OptionSliders.h"
@@ -83,12 +83,12 @@ constexpr Placed kPokerList = {"Variation", 21, 77};
 constexpr int32_t kPokerVariations = 7;
 
 int32_t CurrentRoom() {
-  const CasinoRoom* room = GetCasinoRoom();
+  const DialogHost* room = CurrentDialogHost();
   return room ? room->GetRoomNumber() : -1;
 }
 
 CasinoSetupTab* OpenSetupTab() {
-  CasinoGameDialog* dialog = GetCasinoGameDialog();
+  GameDialogView* dialog = GetGameDialogView();
   return dialog ? dialog->GetSetupTab() : nullptr;
 }
 
@@ -222,7 +222,7 @@ void CasinoSetupTab::AddList(int32_t index, const char* caption, int32_t x, int3
 }
 
 GameBlock* CasinoSetupTab::Block(int32_t game) {
-  CasinoGameDialog* dialog = GetCasinoGameDialog();
+  GameDialogView* dialog = GetGameDialogView();
   PlayerRecord* r = dialog ? dialog->GetPlayerRecord(0) : nullptr;
   return r ? &r->games[game] : nullptr;
 }
@@ -327,7 +327,7 @@ void CasinoSetupTab::ReadBlackjack(int32_t fromRecord) {
     Select(kSplitList, p.splitting);
     for (int32_t i = 0; i < kRuleBoxes; ++i) SetBox(i, p.boxes[i]);
   } else if (fromRecord) {
-    const CasinoRoom* room = GetCasinoRoom();
+    const DialogHost* room = CurrentDialogHost();
     Select(kRulesList, kRulesCustom);
     Select(kDecksList, room && room->GetTournamentDecks() == 2 ? kDecksFirst + 1 : kDecksFirst);
     Select(kDoubleList, kDoubleAnything);

@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <strings.h>
 
-#include "casino/CasinoRoom.h"
 #include "casino/Game.h"
-#include "casino/dialogs/CasinoGameDialog.h"
+#include "casino/dialogs/DialogHost.h"
 #include "casino/dialogs/DialogLook.h"
+#include "casino/dialogs/GameDialogView.h"
 #include "casino/dialogs/HouseDialogArt.h"
 #include "casino/dialogs/OptionLists.h"
 #include "casino/records/CasinoTables.h"
@@ -46,7 +46,7 @@ constexpr GameNets kGameNets[10] = {
     {block::kMachineNet, -1},                            {block::kMachineNet, -1}};
 
 CasinoStatsTab* OpenStatsTab() {
-  CasinoGameDialog* dialog = GetCasinoGameDialog();
+  GameDialogView* dialog = GetGameDialogView();
   return dialog ? dialog->GetStatsTab() : nullptr;
 }
 
@@ -61,7 +61,7 @@ int CompareRowNames(const qorObject* a, const qorObject* b) {
 
 /// The games list's entry for the current room.
 int32_t StartingEntry() {
-  const CasinoRoom* room = GetCasinoRoom();
+  const DialogHost* room = CurrentDialogHost();
   const int32_t number = room ? room->GetRoomNumber() : -1;
   if (number >= 0 && number <= 7) return 431 + number;
   if (number == kRoomHorseRacing) return 440;
@@ -80,7 +80,7 @@ void GamesDropList::ItemChosen(int32_t) {
 }
 
 void HOFButton::Activate() {
-  if (CasinoRoom* room = GetCasinoRoom()) room->ShowHallOfFame();
+  if (DialogHost* room = CurrentDialogHost()) room->ShowHallOfFame();
 }
 
 // The page's controls are page items the tab owns; the games list is a plane of
@@ -148,7 +148,7 @@ void CasinoStatsTab::Init() {
     lines_[i]->InitWithText(kBodyFont, "", kLineWidth, kLineHeight, kLineX, y, kControlPriority, qorText::kJustifyLeft | qorText::kJustifyTop);
     lines_[i]->Hide();
   }
-  CasinoGameDialog* dialog = GetCasinoGameDialog();
+  GameDialogView* dialog = GetGameDialogView();
   list_->SelectText(dialog ? dialog->GetPlayerRecord(0)->name : "", 1);
 }
 
@@ -190,16 +190,16 @@ void CasinoStatsTab::CloseLists() {
 }
 
 void CasinoStatsTab::Check() {
-  CasinoGameDialog* dialog = GetCasinoGameDialog();
+  GameDialogView* dialog = GetGameDialogView();
   if (list_ && dialog) list_->SelectText(dialog->GetPlayerRecord(0)->name, 1);
   qorTab::Check();
-  if (dialog && dialog->GetButton(GameDlgButton::kApply)) dialog->GetButton(GameDlgButton::kApply)->Disable();
+  if (dialog && dialog->GetButton(GameDialogView::kApplyButton)) dialog->GetButton(GameDialogView::kApplyButton)->Disable();
 }
 
 void CasinoStatsTab::Uncheck() {
   qorTab::Uncheck();
-  CasinoGameDialog* dialog = GetCasinoGameDialog();
-  if (dialog && dialog->GetButton(GameDlgButton::kApply)) dialog->GetButton(GameDlgButton::kApply)->Enable();
+  GameDialogView* dialog = GetGameDialogView();
+  if (dialog && dialog->GetButton(GameDialogView::kApplyButton)) dialog->GetButton(GameDialogView::kApplyButton)->Enable();
 }
 
 int32_t CasinoStatsTab::GetChosenGame() const {

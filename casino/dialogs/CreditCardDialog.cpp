@@ -2,11 +2,11 @@
 
 #include <cstring>
 
-#include "casino/CasinoRoom.h"
 #include "casino/GameLink.h"
 #include "casino/RoomNumbers.h"
 #include "casino/bets/BetArt.h"
 #include "casino/dialogs/DialogArt.h"
+#include "casino/dialogs/DialogHost.h"
 #include "casino/dialogs/ModalLoop.h"
 #include "framework/controls/MBDialog.h"
 #include "framework/qorProp.h"
@@ -29,14 +29,14 @@ constexpr int32_t kButtonY = 164;
 constexpr uint32_t kWinnerBoxFlags = 0x2000;
 
 CreditCardDialog* OpenDialog() {
-  CasinoRoom* room = GetCasinoRoom();
+  DialogHost* room = CurrentDialogHost();
   return room ? room->GetCreditCardDialog() : nullptr;
 }
 
 }  // namespace
 
 void CreditCardButton::Activate() {
-  CasinoRoom* room = GetCasinoRoom();
+  DialogHost* room = CurrentDialogHost();
   CreditCardDialog* dialog = OpenDialog();
   if (!dialog) return;
   dialog->SetDone();
@@ -111,7 +111,7 @@ void CreditCardDialog::Run() {
   Show();
   card_->Show();
   cardText_->Show();
-  CasinoRoom* room = GetCasinoRoom();
+  DialogHost* room = CurrentDialogHost();
   if (!room || room->GetRoomNumber() != kRoomKeno) {
     card_->SetScript(new TypeNameScript());
     return;
@@ -157,7 +157,7 @@ void TypeNameScript::EnterState(int32_t state) {
     case 1: {
       const int32_t left = dialog->TypeNextLetter();
       SetNextState(left > 0 ? 1 : 2);
-      CasinoRoom* room = GetCasinoRoom();
+      DialogHost* room = CurrentDialogHost();
       qorSound* sound = room ? room->GetSound(0) : nullptr;
       if (sound)
         sound->Play(kKeySound, -1, this, -1);

@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "casino/CasinoRoom.h"
 #include "casino/RoomNumbers.h"
 #include "casino/dialogs/CasinoControlsTab.h"
-#include "casino/dialogs/CasinoGameDialog.h"
 #include "casino/dialogs/CasinoSetupTab.h"
+#include "casino/dialogs/DialogHost.h"
+#include "casino/dialogs/GameDialogView.h"
 #include "framework/controls/qorCheckBox.h"
 #include "platform/system/StartupValues.h"
 
@@ -125,15 +125,15 @@ bool Holds(qorFeature* control, int32_t x, int32_t y) {
 
 }  // namespace
 
-bool FindHelp(CasinoGameDialog* dialog, int32_t x, int32_t y, const char** text) {
+bool FindHelp(GameDialogView* dialog, int32_t x, int32_t y, const char** text) {
   if (!dialog) return false;
   const bool hardDisk = Startup().dataOnHardDisk != 0;
-  const CasinoRoom* room = GetCasinoRoom();
+  const DialogHost* room = CurrentDialogHost();
   const SetupTexts* setupTexts = SetupTextsOf(room ? room->GetRoomNumber() : -1);
   std::vector<Entry> table;
-  table.push_back({dialog->GetButton(GameDlgButton::kOk), kOk});
-  table.push_back({dialog->GetButton(GameDlgButton::kCancel), kCancel});
-  table.push_back({dialog->GetButton(GameDlgButton::kApply), kApply});
+  table.push_back({dialog->GetButton(GameDialogView::kOkButton), kOk});
+  table.push_back({dialog->GetButton(GameDialogView::kCancelButton), kCancel});
+  table.push_back({dialog->GetButton(GameDialogView::kApplyButton), kApply});
   CasinoControlsTab* controls = dialog->GetControlsTab();
   if (controls) {
     table.push_back({controls->GetCheckBox(CasinoControlsTab::kAnimations), hardDisk ? kAnimationsHardDisk : kAnimations});

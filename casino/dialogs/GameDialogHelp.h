@@ -4,13 +4,13 @@
 
 #include <cstdint>
 
-class CasinoGameDialog;
+class GameDialogView;
 
 namespace gamedialoghelp {
 
 /// The first control of the help table that exists, is shown and holds the
 /// point (in the dialog's coordinates). False when none does; when one does,
 /// `text` is its help, or null where the control has no text in this room.
-bool FindHelp(CasinoGameDialog* dialog, int32_t x, int32_t y, const char** text);
+bool FindHelp(GameDialogView* dialog, int32_t x, int32_t y, const char** text);
 
 }  // namespace gamedialoghelp

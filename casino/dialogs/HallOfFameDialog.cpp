@@ -3,13 +3,13 @@
 #include <set>
 #include <string>
 
-#include "casino/CasinoRoom.h"
 #include "casino/Game.h"
 #include "casino/HallOfFame.h"
-#include "casino/dialogs/CasinoGameDialog.h"
+#include "casino/dialogs/DialogHost.h"
+#include "casino/dialogs/GameDialogView.h"
 #include "casino/dialogs/HouseDialogArt.h"
-#include "casino/dialogs/HouseDialogs.h"
 #include "casino/dialogs/ModalLoop.h"
+#include "casino/dialogs/OpenDialogs.h"
 #include "framework/controls/MBDialog.h"
 #include "framework/qorEvent.h"
 #include "framework/qorSound.h"
@@ -28,14 +28,14 @@ constexpr uint8_t kEscape = 27;
 constexpr int32_t kLoopForever = -1;
 
 qorSound* HallSound() {
-  CasinoRoom* room = GetCasinoRoom();
+  DialogHost* room = CurrentDialogHost();
   return room ? room->GetSound(0) : nullptr;
 }
 
 }  // namespace
 
 HOFDialog::~HOFDialog() {
-  GetHouseDialogs().Forget(this);
+  GetOpenHouseDialogs().Forget(this);
 }
 
 void HOFDialog::Build() {
@@ -67,7 +67,7 @@ void HOFDialog::Show() {
     if (name) name->Show();
   if (qorSound* sound = HallSound()) {
     sound->SetLoop(kLoopForever);
-    sound->Play(GetCasinoGameDialog() ? kHallSoundOverOptions : kHallSound, -1, nullptr, -1);
+    sound->Play(GetGameDialogView() ? kHallSoundOverOptions : kHallSound, -1, nullptr, -1);
   }
   if (!RunModalLoop(closed_) && !closed_) {
     qorEvent esc;
@@ -88,7 +88,7 @@ int32_t HOFDialog::HandleEvent(qorEvent* event) {
       event->claimed = 1;
       Hide();
       Dispose();
-      GetHouseDialogs().Forget(this);
+      GetOpenHouseDialogs().Forget(this);
     }
   }
   return qorDialogBox::HandleEvent(event);

@@ -1,6 +1,5 @@
 #include "casino/dialogs/HouseDialogs.h"
 
-#include "casino/CasinoRoom.h"
 #include "casino/dialogs/CasinoGameDialog.h"
 #include "casino/dialogs/DialogArt.h"
 #include "casino/dialogs/GamblerStatsDialog.h"
@@ -10,6 +9,7 @@
 #include "casino/dialogs/TutorialDialog.h"
 #include "casino/dialogs/WizardDialog.h"
 #include "casino/menus/CasinoMenuCommands.h"
+#include "casino/menus/CasinoMenuHost.h"
 #include "platform/system/Debug.h"
 
 namespace {
@@ -20,6 +20,8 @@ HouseDialogs& GetHouseDialogs() {
   static HouseDialogs dialogs;
   return dialogs;
 }
+
+OpenHouseDialogs& GetOpenHouseDialogs() { return GetHouseDialogs(); }
 
 void InstallHouseDialogs() {
   SetRoomDialogs(&GetHouseDialogs());
@@ -149,12 +151,12 @@ void NotifyBackgroundAudio(CasinoRoom* room, bool on) {
 }
 
 bool ShowGameOptionsDialog(int32_t tab) {
-  CasinoRoom* room = GetCasinoRoom();
+  CasinoMenuHost* room = CurrentMenuHost();
   if (!room) return false;
   return room->OpenGameDialog(tab, 0);
 }
 
 bool ShowCashier() {
-  CasinoRoom* room = GetCasinoRoom();
+  CasinoMenuHost* room = CurrentMenuHost();
   return room && room->ShowCashierDialog();
 }

@@ -5,15 +5,10 @@
 
 #include <cstdint>
 
+#include "casino/dialogs/OpenDialogs.h"
 #include "casino/room/RoomDialogs.h"
 
-class CashierDialog;
-class CasinoGameDialog;
-class CreditDialog;
-class HOFDialog;
-class OutOfMoneyDialog;
-
-class HouseDialogs : public RoomDialogs {
+class HouseDialogs : public RoomDialogs, public OpenHouseDialogs {
  public:
   bool OpenGameDialog(CasinoRoom* room, int32_t tab) override;
   bool IsGameDialogOpen() override { return gameDialog_ != nullptr; }
@@ -34,7 +29,6 @@ class HouseDialogs : public RoomDialogs {
   void CloseFaceMaker() override;
   /// The dialogs of the players' code that sign persons in (null: none).
   void SetSignInDialogs(RoomDialogs* dialogs) { signIn_ = dialogs; }
-  HOFDialog* GetHallOfFameDialog() const { return hallOfFame_; }
   /// The keno tickets dialog and its clock texts (installed by the keno
   /// room's code; null: refused).
   void SetKenoDialogs(RoomDialogs* dialogs) { keno_ = dialogs; }
@@ -48,43 +42,9 @@ class HouseDialogs : public RoomDialogs {
   /// A panel held open by a hint lets go.
   void ReleaseTutorialHold() override;
 
-  OutOfMoneyDialog* GetOutOfMoneyDialog() const { return outOfMoney_; }
-  CashierDialog* GetCashierDialog() const { return cashier_; }
-  CreditDialog* GetCreditDialog() const { return credit_; }
-  CasinoGameDialog* GetGameDialog() const { return gameDialog_; }
-  /// The dialogs' buttons clear their pointer as they dispose the dialog.
-  /// (Also run by the dialogs' destructors, so a room that goes with a
-  /// dialog up leaves no pointer behind.)
-  void Forget(const OutOfMoneyDialog* dialog) {
-    if (outOfMoney_ == dialog) outOfMoney_ = nullptr;
-  }
-  void Forget(const CashierDialog* dialog) {
-    if (cashier_ == dialog) cashier_ = nullptr;
-  }
-  void Forget(const CreditDialog* dialog) {
-    if (credit_ == dialog) credit_ = nullptr;
-  }
-  void Forget(const HOFDialog* dialog) {
-    if (hallOfFame_ == dialog) hallOfFame_ = nullptr;
-  }
-  void Forget(const CasinoGameDialog* dialog) {
-    if (gameDialog_ == dialog) gameDialog_ = nullptr;
-  }
-  /// The tournament-seats flag: set when the Players tab's seats were edited
-  /// during a tournament of that room; a room built later has it clear.
-  void LockTournamentSeats(CasinoRoom* room) { seatsLockedRoom_ = room; }
-  bool AreTournamentSeatsLocked(const CasinoRoom* room) const { return room && seatsLockedRoom_ == room; }
-
  private:
-
-  OutOfMoneyDialog* outOfMoney_ = nullptr;
-  CashierDialog* cashier_ = nullptr;
-  CreditDialog* credit_ = nullptr;
-  CasinoGameDialog* gameDialog_ = nullptr;
-  HOFDialog* hallOfFame_ = nullptr;
   RoomDialogs* signIn_ = nullptr;
   RoomDialogs* keno_ = nullptr;
-  CasinoRoom* seatsLockedRoom_ = nullptr;
 };
 
 /// The program's one set of house dialogs; installed as the room's hooks by

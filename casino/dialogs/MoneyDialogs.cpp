@@ -4,15 +4,15 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "casino/CasinoRoom.h"
 #include "casino/Gambler.h"
 #include "casino/Game.h"
 #include "casino/SeatedCharacter.h"
 #include "casino/characters/Character.h"
 #include "casino/dialogs/DialogArt.h"
+#include "casino/dialogs/DialogHost.h"
 #include "casino/dialogs/DialogLook.h"
 #include "casino/dialogs/HouseDialogArt.h"
-#include "casino/dialogs/HouseDialogs.h"
+#include "casino/dialogs/OpenDialogs.h"
 #include "framework/controls/qorCheckBox.h"
 #include "framework/qorEvent.h"
 #include "framework/qorText.h"
@@ -68,7 +68,7 @@ constexpr int32_t kStartCredits = 100;
 
 int32_t g_lastCredits = kStartCredits;
 
-CasinoRoom* Room() { return GetCasinoRoom(); }
+DialogHost* Room() { return CurrentDialogHost(); }
 
 }  // namespace
 
@@ -100,12 +100,12 @@ void OutOfMoneyButton::Activate() {
   }
   dialog->Hide();
   dialog->Dispose();
-  GetHouseDialogs().Forget(dialog);
+  GetOpenHouseDialogs().Forget(dialog);
   if (Room()) Room()->ResumeTurn();
 }
 
 OutOfMoneyDialog::~OutOfMoneyDialog() {
-  GetHouseDialogs().Forget(this);
+  GetOpenHouseDialogs().Forget(this);
 }
 
 void OutOfMoneyDialog::Build(Gambler* gambler) {
@@ -117,7 +117,7 @@ void OutOfMoneyDialog::Build(Gambler* gambler) {
   group_ = owned_.Make<qorButtonGroup>();
   group_->SetPlane(this);
   group_->SetPriority(1);
-  CasinoRoom* room = Room();
+  DialogHost* room = Room();
   const bool loan = room && gambler && room->CanOfferLoan(gambler->GetName());
   for (int32_t i = 0; i < kChoices; ++i) {
     if (i == kLoan && !loan) continue;
@@ -149,19 +149,19 @@ void CashierButton::Activate() {
   }
   dialog->Hide();
   dialog->Dispose();
-  GetHouseDialogs().Forget(dialog);
-  CasinoRoom* room = Room();
+  GetOpenHouseDialogs().Forget(dialog);
+  DialogHost* room = Room();
   if (room && IsGameRoom(room->GetRoomNumber())) room->ResumeTurn();
 }
 
 CashierDialog::~CashierDialog() {
-  GetHouseDialogs().Forget(this);
+  GetOpenHouseDialogs().Forget(this);
 }
 
 void CashierDialog::Build() {
   SetTitle("Loans", kTitleFont);
   Game* game = GetCasinoGame();
-  CasinoRoom* room = Room();
+  DialogHost* room = Room();
   const char* name = "";
   const int32_t number = room ? room->GetRoomNumber() : -1;
   if (game) {
@@ -249,7 +249,7 @@ void CreditDialogButton::Activate() {
   }
   dialog->Hide();
   dialog->Dispose();
-  GetHouseDialogs().Forget(dialog);
+  GetOpenHouseDialogs().Forget(dialog);
   if (Room()) Room()->BuyCredits(credits);
 }
 
@@ -257,7 +257,7 @@ int32_t CreditDialog::GetLastCreditCount() { return g_lastCredits; }
 void CreditDialog::SetLastCreditCount(int32_t credits) { g_lastCredits = credits; }
 
 CreditDialog::~CreditDialog() {
-  GetHouseDialogs().Forget(this);
+  GetOpenHouseDialogs().Forget(this);
 }
 
 void CreditDialog::Build() {

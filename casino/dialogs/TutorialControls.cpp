@@ -1,12 +1,14 @@
 #include "casino/dialogs/TutorialControls.h"
 
-#include "casino/CasinoRoom.h"
 #include "casino/Game.h"
 #include "casino/GameLink.h"
+#include "casino/dialogs/DialogHost.h"
 #include "casino/dialogs/TutorialArt.h"
-#include "casino/dialogs/TutorialDialog.h"
+#include "casino/dialogs/TutorialPanel.h"
+#include "casino/menus/CasinoMenuHost.h"
 #include "casino/records/PlayerRecord.h"
 #include "framework/qorEvent.h"
+#include "framework/qorPlane.h"
 #include "framework/qorView.h"
 
 namespace {
@@ -52,11 +54,11 @@ void TutorialTitle::Show() {
   marker_->Show();
 }
 
-TutorialDialog* TutorialTitle::Panel() const { return dynamic_cast<TutorialDialog*>(GetPlane()); }
+TutorialPanel* TutorialTitle::Panel() const { return dynamic_cast<TutorialPanel*>(GetPlane()); }
 
 bool TutorialTitle::HasPageText() const {
-  const TutorialDialog* panel = Panel();
-  return panel && page_ >= 0 && page_ < TutorialDialog::kTitles &&
+  const TutorialPanel* panel = Panel();
+  return panel && page_ >= 0 && page_ < TutorialPanel::kTitles &&
          panel->GetCurrentRecord().pages[page_].text[0] != '\0';
 }
 
@@ -78,7 +80,7 @@ void TutorialTitle::SetHighlight(bool on) {
 // ---- buttons --------------------------------------------------------------------------
 
 void TutorialHintButton::Activate() {
-  if (CasinoRoom* room = GetCasinoRoom()) room->ShowHint(0);
+  if (DialogHost* room = CurrentDialogHost()) room->ShowHint(0);
 }
 
 void TutorialPracticeModeCheckBox::Activate() {
@@ -98,5 +100,5 @@ void TutorialCloseBox::Activate() {
     if (Game* game = GetCasinoGame()) game->SaveSeat(0);
   }
   SetState(kNormal);
-  if (CasinoRoom* casinoRoom = GetCasinoRoom()) casinoRoom->UpdateTutorialMode();
+  if (CasinoMenuHost* casinoRoom = CurrentMenuHost()) casinoRoom->UpdateTutorialMode();
 }

@@ -10,7 +10,7 @@
 #include "framework/controls/qorCheckBox.h"
 #include "framework/qorText.h"
 
-class TutorialDialog;
+class TutorialPanel;
 class qorView;
 
 /// One topic of the list: the page's title, highlighted while its page is
@@ -50,7 +50,7 @@ class TutorialTitle : public qorText {
   bool IsMainTopic() const { return page_ < 2; }
 
  private:
-  TutorialDialog* Panel() const;
+  TutorialPanel* Panel() const;
   bool HasPageText() const;
 
   int16_t page_;

@@ -4,13 +4,14 @@
 #include <cstring>
 #include <memory>
 
-#include "casino/CasinoRoom.h"
 #include "casino/Game.h"
 #include "casino/RoomNumbers.h"
+#include "casino/dialogs/DialogHost.h"
 #include "casino/dialogs/DialogLook.h"
 #include "casino/dialogs/TutorialArt.h"
 #include "casino/dialogs/TutorialControls.h"
 #include "casino/dialogs/TutorialInfoBox.h"
+#include "casino/menus/MenuCommands.h"
 #include "casino/records/PlayerRecord.h"
 #include "framework/qorEvent.h"
 #include "framework/qorText.h"
@@ -318,7 +319,7 @@ void TutorialDialog::SelectTutorial(int32_t key) {
     if (infoBox_) infoBox_->Close();
     Refresh();
   }
-  CasinoRoom* room = GetCasinoRoom();
+  DialogHost* room = CurrentDialogHost();
   if (room && IsGameRoom(room->GetRoomNumber())) {
     room->EnableCommand(roomcommand::kHint, record_.hint != 0 && !room->IsTournamentRunning());
   }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "casino/dialogs/TutorialPanel.h"
 #include "casino/dialogs/TutorialRecords.h"
 #include "framework/controls/qorDialogBox.h"
 
@@ -20,9 +21,8 @@ class TutorialTitle;
 class qorFeature;
 class qorText;
 
-class TutorialDialog : public qorDialogBox {
+class TutorialDialog : public qorDialogBox, public TutorialPanel {
  public:
-  static constexpr int32_t kTitles = 9;  // pages 0..8 are listed
   static constexpr int32_t kPriority = 501;
 
   TutorialDialog(int32_t unused, int32_t modal);
@@ -33,7 +33,7 @@ class TutorialDialog : public qorDialogBox {
   /// The picture, title and controls, once.
   void Build();
   /// Lays the panel out for its state (collapsed, expanded or held).
-  void Refresh();
+  void Refresh() override;
   /// Raised and shown.
   void Show();
   /// Hidden with its controls; the info window closes.
@@ -60,7 +60,7 @@ class TutorialDialog : public qorDialogBox {
   /// Unfolded: expanded or held.
   bool IsOpen() const { return expanded_ || held_; }
   /// A press on the info window lets go of the hold.
-  void ClearHeld() { held_ = false; }
+  void ClearHeld() override { held_ = false; }
   /// The picture cel the current state takes: 0 folded, else 1 + the number
   /// of titled tips from page 2 on (at most 7).
   int32_t GetPanelCel() const;
@@ -69,16 +69,16 @@ class TutorialDialog : public qorDialogBox {
   /// Opens page `page` in the info window beside `item` (a title, the Hint
   /// button or the practice box).
   void OpenPageBeside(int32_t page, qorFeature* item);
-  const tutorial::TutorialRecord& GetCurrentRecord() const { return record_; }
+  const tutorial::TutorialRecord& GetCurrentRecord() const override { return record_; }
   TutorialInfoBox* GetInfoBox() const { return infoBox_.get(); }
   TutorialHintButton* GetHintButton() const { return hintButton_; }
   TutorialPracticeModeCheckBox* GetPracticeBox() const { return practiceBox_; }
   TutorialCloseBox* GetCloseBox() const { return closeBox_; }
-  TutorialTitle* GetTopicTitle(int32_t i) const { return i >= 0 && i < kTitles ? titles_[i] : nullptr; }
+  TutorialTitle* GetTopicTitle(int32_t i) const override { return i >= 0 && i < kTitles ? titles_[i] : nullptr; }
   qorText* GetHeader() const { return header_; }
   /// The info window is going without the panel (its room deletes it as one
   /// of its planes): let go of it.
-  void ForgetInfoBox(const TutorialInfoBox* box) {
+  void ForgetInfoBox(const TutorialInfoBox* box) override {
     if (infoBox_.get() == box) (void)infoBox_.release();
   }
 

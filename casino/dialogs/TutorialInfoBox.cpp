@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "casino/dialogs/TutorialControls.h"
-#include "casino/dialogs/TutorialDialog.h"
+#include "casino/dialogs/TutorialPanel.h"
 #include "framework/qorDrawnRect.h"
 #include "framework/qorEvent.h"
 #include "framework/qorText.h"
@@ -17,7 +17,7 @@ constexpr int32_t kLeftTop = qorText::kJustifyLeft | qorText::kJustifyTop;
 constexpr int32_t kPictureGap = 30;
 }  // namespace
 
-TutorialInfoBox::TutorialInfoBox(TutorialDialog* panel) : qorPlane(0), panel_(panel) { SetDragHeight(-1); }
+TutorialInfoBox::TutorialInfoBox(TutorialPanel* panel) : qorPlane(0), panel_(panel) { SetDragHeight(-1); }
 
 TutorialInfoBox::~TutorialInfoBox() {
   if (panel_) panel_->ForgetInfoBox(this);
@@ -67,7 +67,7 @@ void TutorialInfoBox::ShowPage(int32_t page) {
   if (!panel_ || !text_ || page < 0 || page >= tutorial::kPages) return;
   const tutorial::TutorialPage& p = panel_->GetCurrentRecord().pages[page];
   if (!IsShown()) qorPlane::Show();
-  for (int32_t i = 0; i < TutorialDialog::kTitles; ++i) {
+  for (int32_t i = 0; i < TutorialPanel::kTitles; ++i) {
     if (TutorialTitle* title = panel_->GetTopicTitle(i)) title->SetHighlight(i == page);
   }
   pageShown_ = static_cast<int16_t>(page);
@@ -118,7 +118,7 @@ void TutorialInfoBox::ShowPage(int32_t page) {
 void TutorialInfoBox::Close() {
   qorPlane::Hide();
   if (panel_) {
-    for (int32_t i = 0; i < TutorialDialog::kTitles; ++i) {
+    for (int32_t i = 0; i < TutorialPanel::kTitles; ++i) {
       if (TutorialTitle* title = panel_->GetTopicTitle(i)) title->SetHighlight(false);
     }
   }

@@ -8,7 +8,7 @@
 #include "framework/qorOwnedFeatures.h"
 #include "framework/qorPlane.h"
 
-class TutorialDialog;
+class TutorialPanel;
 class qorRect;
 class qorText;
 class qorView;
@@ -30,7 +30,7 @@ class TutorialInfoBox : public qorPlane {
   static constexpr uint32_t kFrameColours[kFrames] = {0x505050, 0xffffff, 0x505050, 0xffffff, 0x505050, 0xdddddd};
 
   /// A hidden window of the panel (non-modal); the panel owns it.
-  explicit TutorialInfoBox(TutorialDialog* panel);
+  explicit TutorialInfoBox(TutorialPanel* panel);
   /// Tells the panel it is gone.
   ~TutorialInfoBox() override;
 
@@ -53,7 +53,7 @@ class TutorialInfoBox : public qorPlane {
   void ForgetPanel() { panel_ = nullptr; }
 
  private:
-  TutorialDialog* panel_;
+  TutorialPanel* panel_;
   int16_t pageShown_ = -1;
   qorRect* frames_[kFrames] = {};
   qorText* text_ = nullptr;

@@ -80,8 +80,8 @@ class MenuBar : public CasinoMenuBar {
 
 }  // namespace
 
-std::unique_ptr<CasinoMenuBar> MakeCasinoMenuBar(CasinoRoom* room) {
+std::unique_ptr<CasinoMenuBar> MakeCasinoMenuBar(int32_t room, CasinoMenuHost* host) {
   const Game* game = GetCasinoGame();
-  if (!game || !room) return nullptr;
-  return std::make_unique<MenuBar>(room->GetRoomNumber(), game->IsInternetMode() != 0, room);
+  if (!game || !host) return nullptr;
+  return std::make_unique<MenuBar>(room, game->IsInternetMode() != 0, host);
 }

@@ -5,8 +5,10 @@
 
 #include <memory>
 
-#include "casino/CasinoRoom.h"
+#include "casino/room/CasinoMenuBar.h"
 
-/// A bar of the casino menus for the room, in its bottom plane; null without a
-/// casino game object.
-std::unique_ptr<CasinoMenuBar> MakeCasinoMenuBar(CasinoRoom* room);
+class CasinoMenuHost;
+
+/// A bar of the casino menus for the room of that number, in its bottom plane,
+/// asking `host` (the room); null without a casino game object.
+std::unique_ptr<CasinoMenuBar> MakeCasinoMenuBar(int32_t room, CasinoMenuHost* host);

@@ -106,8 +106,11 @@ CASES = [
     ("tests/games/craps/room/clicks_test.cpp", "games/roulette/RouletteRoom.h", True),
     ("tests/games/craps/room/clicks_test.cpp", "tests/games/roulette/room/RouletteWorld.h", True),
     # A test line names its own folder, not those below it.
-    ("tests/games/blackjack/room_test.cpp", "app/RoomTable.h", False),
+    ("tests/games/blackjack/room_test.cpp", "games/blackjack/net/BlackjackVELK.h", False),
+    ("tests/games/blackjack/rules/BjShoe_test.cpp", "games/blackjack/net/BlackjackVELK.h", True),
     ("tests/games/blackjack/rules/BjShoe_test.cpp", "app/RoomTable.h", True),
+    # The blackjack room's tests build their own rooms, not the program's.
+    ("tests/games/blackjack/room_test.cpp", "app/RoomTable.h", True),
     ("tests/games/blackjack/rules/BjShoe_test.cpp", "framework/qorGame.h", True),
     # The harnesses: the world stands on the framework, not on the shell.
     ("tests/support/World.cpp", "framework/qorGame.h", False),

@@ -10,15 +10,16 @@
 #include <memory>
 #include <string>
 
-#include "app/RoomTable.h"
 #include "bench/support/RoomBenchWorld.h"
 #include "casino/Game.h"
+#include "casino/RoomNumbers.h"
 #include "casino/characters/SpeechVolume.h"
 #include "casino/records/PlayerRecord.h"
 #include "framework/qorPlane.h"
 #include "framework/qorRoom.h"
 #include "games/blackjack/Bj.h"
 #include "games/blackjack/BjRoom.h"
+#include "games/craps/CrapsRoom.h"
 #include "platform/graphics/VWindow.h"
 #include "platform/host/headless/HeadlessHost.h"
 #include "platform/runtime/Application.h"
@@ -26,6 +27,17 @@
 #include "platform/runtime/Window.h"
 #include "platform/system/Random.h"
 #include "platform/system/StartupValues.h"
+
+namespace benchworld {
+
+// The rooms this program builds.
+const RoomTableEntry kBenchRooms[] = {
+    {kRoomBlackjack, "blackjack", &BuildBlackjackRoom},
+    {kRoomCraps, "craps", &BuildCrapsRoom},
+};
+const size_t kBenchRoomCount = sizeof kBenchRooms / sizeof kBenchRooms[0];
+
+}  // namespace benchworld
 
 namespace {
 

@@ -9,7 +9,18 @@
 #include "bench/support/MachineBench.h"
 #include "casino/RoomNumbers.h"
 #include "games/diziz/DizizCabinet.h"
+#include "games/diziz/DizizRoom.h"
 #include "games/diziz/rules/DizizMachine.h"
+
+namespace benchworld {
+
+// The rooms this program builds.
+const RoomTableEntry kBenchRooms[] = {
+    {kRoomDizizAdizid, "Diziz Adizid", &BuildDizizRoom},
+};
+const size_t kBenchRoomCount = sizeof kBenchRooms / sizeof kBenchRooms[0];
+
+}  // namespace benchworld
 
 namespace {
 

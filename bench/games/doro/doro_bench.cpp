@@ -8,7 +8,18 @@
 #include "bench/support/MachineBench.h"
 #include "casino/RoomNumbers.h"
 #include "games/doro/DoroCabinet.h"
+#include "games/doro/DoroRoom.h"
 #include "games/doro/rules/DoroMachine.h"
+
+namespace benchworld {
+
+// The rooms this program builds.
+const RoomTableEntry kBenchRooms[] = {
+    {kRoomDoroVezad, "Doro Vezad", &BuildDoroRoom},
+};
+const size_t kBenchRoomCount = sizeof kBenchRooms / sizeof kBenchRooms[0];
+
+}  // namespace benchworld
 
 namespace {
 

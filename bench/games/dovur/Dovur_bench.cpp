@@ -7,12 +7,23 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/support/MachineBench.h"
+#include "casino/RoomNumbers.h"
 #include "framework/qorRoom.h"
 #include "games/dovur/DovurCabinet.h"
 #include "games/dovur/DovurResources.h"
 #include "games/dovur/DovurRoom.h"
 #include "games/dovur/rules/DovurMachine.h"
 #include "games/dovur/rules/DovurReturn.h"
+
+namespace benchworld {
+
+// The rooms this program builds.
+const RoomTableEntry kBenchRooms[] = {
+    {kRoomDovurOdeRova, "Dovur ode Rova", &BuildDovurRoom},
+};
+const size_t kBenchRoomCount = sizeof kBenchRooms / sizeof kBenchRooms[0];
+
+}  // namespace benchworld
 
 namespace {
 

@@ -10,7 +10,6 @@
 #include <memory>
 #include <string>
 
-#include "app/RoomTable.h"
 #include "bench/support/RoomBenchWorld.h"
 #include "casino/Game.h"
 #include "casino/RoomNumbers.h"
@@ -20,6 +19,7 @@
 #include "framework/qorPlane.h"
 #include "framework/qorRoom.h"
 #include "games/horse/HorseGame.h"
+#include "games/horse/HorseRoom.h"
 #include "games/horse/rules/HorseRace.h"
 #include "platform/graphics/VWindow.h"
 #include "platform/host/headless/HeadlessHost.h"
@@ -28,6 +28,16 @@
 #include "platform/runtime/Window.h"
 #include "platform/system/Random.h"
 #include "platform/system/StartupValues.h"
+
+namespace benchworld {
+
+// The rooms this program builds.
+const RoomTableEntry kBenchRooms[] = {
+    {kRoomHorseRacing, "horse racing", &BuildHorseRoom},
+};
+const size_t kBenchRoomCount = sizeof kBenchRooms / sizeof kBenchRooms[0];
+
+}  // namespace benchworld
 
 namespace {
 

@@ -17,6 +17,16 @@
 #include "platform/graphics/VWindow.h"
 #include "platform/runtime/Timer.h"
 
+namespace benchworld {
+
+// The rooms this program builds.
+const RoomTableEntry kBenchRooms[] = {
+    {kRoomKeno, "keno", &BuildKenoRoom},
+};
+const size_t kBenchRoomCount = sizeof kBenchRooms / sizeof kBenchRooms[0];
+
+}  // namespace benchworld
+
 namespace {
 
 using benchworld::World;

@@ -7,11 +7,23 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/support/RoomBenchWorld.h"
+#include "casino/RoomNumbers.h"
 #include "framework/qorPlane.h"
 #include "framework/qorProp.h"
 #include "framework/qorRoom.h"
 #include "games/paigow/Paigow.h"
+#include "games/paigow/PaigowRoom.h"
 #include "platform/graphics/VWindow.h"
+
+namespace benchworld {
+
+// The rooms this program builds.
+const RoomTableEntry kBenchRooms[] = {
+    {kRoomPaiGow, "pai gow poker", &BuildPaigowRoom},
+};
+const size_t kBenchRoomCount = sizeof kBenchRooms / sizeof kBenchRooms[0];
+
+}  // namespace benchworld
 
 namespace {
 

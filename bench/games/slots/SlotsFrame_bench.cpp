@@ -8,11 +8,22 @@
 #include <cstdio>
 
 #include "bench/support/RoomBenchWorld.h"
+#include "casino/RoomNumbers.h"
 #include "framework/qorPlane.h"
 #include "framework/qorRoom.h"
 #include "games/slots/SlotMachine.h"
 #include "games/slots/SlotsRoom.h"
 #include "platform/graphics/VWindow.h"
+
+namespace benchworld {
+
+// The rooms this program builds.
+const RoomTableEntry kBenchRooms[] = {
+    {kRoomSlots, "slot machines", &BuildSlotsRoom},
+};
+const size_t kBenchRoomCount = sizeof kBenchRooms / sizeof kBenchRooms[0];
+
+}  // namespace benchworld
 
 namespace {
 

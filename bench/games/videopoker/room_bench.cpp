@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "bench/support/RoomBenchWorld.h"
+#include "casino/RoomNumbers.h"
 #include "framework/qorPlane.h"
 #include "framework/qorProp.h"
 #include "framework/qorRoom.h"
@@ -17,6 +18,16 @@
 #include "games/videopoker/VideoPokerInternal.h"
 #include "platform/graphics/VWindow.h"
 #include "platform/runtime/Timer.h"
+
+namespace benchworld {
+
+// The rooms this program builds.
+const RoomTableEntry kBenchRooms[] = {
+    {kRoomVideoPoker, "video poker", &BuildVideoPokerRoom},
+};
+const size_t kBenchRoomCount = sizeof kBenchRooms / sizeof kBenchRooms[0];
+
+}  // namespace benchworld
 
 namespace {
 

@@ -7,10 +7,21 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/support/RoomBenchWorld.h"
+#include "casino/RoomNumbers.h"
 #include "framework/qorPlane.h"
 #include "framework/qorRoom.h"
 #include "platform/graphics/VWindow.h"
 #include "poker/room/PokerRoom.h"
+
+namespace benchworld {
+
+// The rooms this program builds.
+const RoomTableEntry kBenchRooms[] = {
+    {kRoomPoker, "poker", &BuildPokerRoom},
+};
+const size_t kBenchRoomCount = sizeof kBenchRooms / sizeof kBenchRooms[0];
+
+}  // namespace benchworld
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "app/RoomTable.h"
 #include "casino/Game.h"
 #include "casino/GamblersBank.h"
 #include "casino/characters/BoardCharacter.h"
@@ -37,6 +37,12 @@
 #include "tests/support/Harness.h"
 
 namespace bjworld {
+
+/// The rooms of the world: the blackjack table; any other room is the empty
+/// room that stands in for a room the table does not know.
+inline const RoomTableEntry kBjRooms[] = {
+    {kRoomBlackjack, "blackjack", &BuildBlackjackRoom},
+};
 
 /// The data folder of this build: TAVLO_DATA, else ../data beside the tests' folder.
 inline std::string DataFolder() {
@@ -85,7 +91,7 @@ class BjWorld : public ::testing::Test {
     harness::InstallHeadlessHost();
     host_ = static_cast<host::HeadlessHost*>(host::Host::Get());
     app_ = std::make_unique<harness::HarnessApplication>(false);
-    Game::SetRoomTable(kRoomTable, kRoomTableSize);
+    Game::SetRoomTable(kBjRooms, std::size(kBjRooms));
     game_ = std::make_unique<Game>();
     // A table opened again on the files of one left in the middle of a round
     // hears of the bets it gave back; the world keeps what it was told.

@@ -13,8 +13,9 @@ bool gKeepPicture = true;
 
 void SlotsFace::SetKeepPicture(bool on) { gKeepPicture = on; }
 
-bool SlotsFace::OnlyBackdropUnder(const qorRECT& part) const {
+qorRECT SlotsFace::DrawnUnder(const qorRECT& part) const {
   const qorListOf<qorFeature>& cast = plane_->GetCast();
+  qorRECT under;
   bool below = false;
   for (int32_t i = 0; i < cast.Size(); ++i) {
     const qorFeature* feature = cast.At(i);
@@ -22,9 +23,22 @@ bool SlotsFace::OnlyBackdropUnder(const qorRECT& part) const {
       below = true;
       continue;
     }
-    if (below && feature && feature->IsVisible() && feature->GetRect().Intersects(part)) return false;
+    if (!below || !feature || !feature->IsVisible()) continue;
+    const qorRECT piece = feature->GetRect().Intersection(part);
+    if (!piece.IsEmpty()) under = under.IsEmpty() ? piece : under.Union(piece);
   }
-  return below;
+  return under;
+}
+
+void SlotsFace::CopyKept(PixelBuffer* frame, const qorRECT& part) {
+  if (part.IsEmpty()) return;
+  qorRECT d = part.Offset(plane_->GetLeft(), plane_->GetTop()), s = part.Offset(-celRect_.left, -celRect_.top);
+  ClipBlitRects(d, qorRECT(0, 0, frame->GetWidth(), frame->GetHeight()), s,
+                qorRECT(0, 0, kept_->GetWidth(), kept_->GetHeight()));
+  for (int32_t y = 0; y < s.Height(); ++y)
+    std::memcpy(frame->GetRow(d.top + y) + 4 * static_cast<intptr_t>(d.left),
+                kept_->GetRow(s.top + y) + 4 * static_cast<intptr_t>(s.left), static_cast<size_t>(s.Width()) * 4);
+  if (!s.IsEmpty()) drewKept_ = true;
 }
 
 bool SlotsFace::Build(const Layers& layers) {
@@ -69,8 +83,8 @@ void SlotsFace::Draw(const qorRECT& dirty) {
   PixelBuffer* frame = qorPlane::GetFrameBuffer();
   if (!frame) return;
   const qorView* backdrop = plane_->GetBackground();
-  if (gKeepPicture && opacity_ == 255 && backdrop && backdrop->HasCel() && backdrop->IsVisible() && backdrop->GetOpacity() == 255 &&
-      OnlyBackdropUnder(part)) {
+  if (gKeepPicture && opacity_ == 255 && backdrop && backdrop->HasCel() && backdrop->IsVisible() &&
+      backdrop->GetOpacity() == 255) {
     Layers layers;
     layers.backdrop = backdrop->GetPicture();
     layers.backdropStamp = layers.backdrop->GetColourStamp();
@@ -83,13 +97,18 @@ void SlotsFace::Draw(const qorRECT& dirty) {
     layers.faceCel = cel_;
     layers.faceRect = celRect_;
     if ((layers == keptLayers_ && keptGood_) || (!(layers == keptLayers_) && Build(layers))) {
-      qorRECT d = part.Offset(plane_->GetLeft(), plane_->GetTop()), s = part.Offset(-celRect_.left, -celRect_.top);
-      ClipBlitRects(d, qorRECT(0, 0, frame->GetWidth(), frame->GetHeight()), s,
-                    qorRECT(0, 0, kept_->GetWidth(), kept_->GetHeight()));
-      for (int32_t y = 0; y < s.Height(); ++y)
-        std::memcpy(frame->GetRow(d.top + y) + 4 * static_cast<intptr_t>(d.left),
-                    kept_->GetRow(s.top + y) + 4 * static_cast<intptr_t>(s.left), static_cast<size_t>(s.Width()) * 4);
-      drewKept_ = !s.IsEmpty();
+      // What is drawn under the face shows through it there: that part is
+      // drawn the ordinary way, the bands round it copied.
+      const qorRECT under = DrawnUnder(part);
+      if (under.IsEmpty()) {
+        CopyKept(frame, part);
+        return;
+      }
+      qorView::Draw(under);
+      CopyKept(frame, qorRECT(part.left, part.top, part.right, under.top));
+      CopyKept(frame, qorRECT(part.left, under.bottom, part.right, part.bottom));
+      CopyKept(frame, qorRECT(part.left, under.top, under.left, under.bottom));
+      CopyKept(frame, qorRECT(under.right, under.top, part.right, under.bottom));
       return;
     }
   }

@@ -1,11 +1,12 @@
 #pragma once
 // The cabinet's face: the biggest picture of the machine, over the hall's
-// backdrop, drawn again whole with every frame the reels turn. Where nothing
-// lies between the backdrop and the face, the face keeps the two drawn
-// together as one picture and copies it, the very pixels the backdrop and the
-// face give drawn one over the other; anything shown under the face, a
-// backdrop that is not solid there, a fade or a change of either picture's cel,
-// place or colours draws it the ordinary way.
+// backdrop, drawn again whole with every frame the reels turn. The face keeps
+// the two drawn together as one picture and copies it wherever nothing lies
+// between them: the very pixels the backdrop and the face give drawn one over
+// the other. Where something is shown under the face (the marquee's panel), and
+// everywhere for a backdrop that is not solid under it or a fade, the face is
+// drawn the ordinary way. A change of either picture's cel, place or colours
+// makes the picture again.
 
 #include <cstdint>
 #include <memory>
@@ -35,8 +36,11 @@ class SlotsFace : public qorView {
     qorRECT faceRect;
     bool operator==(const Layers&) const = default;
   };
-  /// Nothing of the plane but its backdrop is drawn under the part.
-  bool OnlyBackdropUnder(const qorRECT& part) const;
+  /// The part of `part` that features shown under the face draw on (their
+  /// rectangles' union), empty when only the backdrop lies under it.
+  qorRECT DrawnUnder(const qorRECT& part) const;
+  /// Copies the part (plane coordinates) of the kept picture to the frame.
+  void CopyKept(PixelBuffer* frame, const qorRECT& part);
   /// Draws the backdrop and the face into the kept picture; false when the
   /// backdrop lets something through under the face.
   bool Build(const Layers& layers);

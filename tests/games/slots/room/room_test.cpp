@@ -578,21 +578,23 @@ std::vector<uint32_t> Redrawn() {
 TEST_F(SlotsRoomTest, TheFaceKeptWithItsBackdropDrawsAsTheFaceOverTheBackdrop) {
   struct Case {
     int32_t type;
-    bool kept;  // nothing lies between the backdrop and the face
+    bool marquee;  // its marquee's panel lies under the face
   };
-  // A classic machine, the Progressive one whose marquee panel lies under the
-  // face, and a video machine.
-  for (const Case c : {Case{4, true}, Case{11, false}, Case{20, true}}) {
+  // A classic machine, the Progressive one, and a video machine.
+  for (const Case c : {Case{4, false}, Case{11, true}, Case{20, false}}) {
     Enter(c.type, 3, 5000);
     Buy(100);
     for (int32_t i = 0; i < 3; ++i) M()->BetOne();
     M()->Spin();
     Frames(3);
     ASSERT_TRUE(M()->Spinning()) << c.type;
+    // Under the Progressive machine's face its marquee turns: drawn there the
+    // ordinary way, the rest of the face copied.
+    if (c.marquee) ASSERT_TRUE(M()->Marquee() && !M()->Marquee()->IsHidden());
     for (int32_t round = 0; round < 3; ++round) {
       SlotsFace::SetKeepPicture(true);
       const std::vector<uint32_t> kept = Redrawn();
-      EXPECT_EQ(M()->Face()->DrewKept(), c.kept) << c.type;
+      EXPECT_TRUE(M()->Face()->DrewKept()) << c.type;
       SlotsFace::SetKeepPicture(false);
       EXPECT_TRUE(Redrawn() == kept) << "type " << c.type << " round " << round;
       EXPECT_FALSE(M()->Face()->DrewKept());

@@ -23,7 +23,12 @@ ResourceManager* DefaultResources() {
 }
 
 uint8_t At(const char* text, int32_t i) { return static_cast<uint8_t>(text[i]); }
+
+bool gKeepGlyphs = true;
 }  // namespace
+
+void qorText::SetKeepGlyphs(bool on) { gKeepGlyphs = on; }
+bool qorText::KeepsGlyphs() { return gKeepGlyphs; }
 
 qorText::qorText() {
   SetWidth(kDefaultWidth);
@@ -239,13 +244,17 @@ int32_t qorText::BlockY(int32_t height) const {
   return y + yOffset_;
 }
 
+qorRECT qorText::GlyphSource(uint8_t c) const {
+  const qorGlyphBox& box = metrics_.glyphs[c];
+  return qorRECT(box.left, box.top, box.right + 1 + metrics_.header.extraWidth,
+                 box.bottom + 1 + metrics_.header.extraHeight);
+}
+
 void qorText::DrawGlyph(uint8_t c, int32_t x, int32_t y, const qorRECT& clip) {
   if (!metrics_.HasGlyph(c) || !glyphPicture_ || !plane_) return;
   PixelBuffer* frame = qorPlane::GetFrameBuffer();
   if (!frame) return;
-  const qorGlyphBox& box = metrics_.glyphs[c];
-  qorRECT source(box.left, box.top, box.right + 1 + metrics_.header.extraWidth,
-                 box.bottom + 1 + metrics_.header.extraHeight);
+  qorRECT source = GlyphSource(c);
   const int32_t left = rect_.left + x, top = rect_.top + y;
   qorRECT dest(left, top, left + source.Width(), top + source.Height());
   const qorRECT pictureBounds(0, 0, glyphPicture_->GetCelWidth(0, 0), glyphPicture_->GetCelHeight(0, 0));
@@ -256,26 +265,43 @@ void qorText::DrawGlyph(uint8_t c, int32_t x, int32_t y, const qorRECT& clip) {
   DrawOpacity = 255;
 }
 
-void qorText::Draw(const qorRECT& dirty) {
-  if (!hasText_ || !inited_ || !glyphPicture_ || glyphPicture_->GetCel(0, 0) == nullptr) return;
-  qorRect::Draw(dirty);
-  const qorRECT clip = rect_.Intersection(dirty);
-  if (clip.IsEmpty()) return;
+qorText::GlyphPlacing qorText::CurrentPlacing() const {
+  GlyphPlacing p;
+  p.text = text_;
+  p.picture = glyphPicture_;
+  p.colourStamp = glyphPicture_ ? glyphPicture_->GetColourStamp() : 0;
+  p.font = font_;
+  p.width = rect_.Width();
+  p.height = rect_.Height();
+  p.boxWidth = boxWidth_;
+  p.boxHeight = boxHeight_;
+  p.justify = justify_;
+  p.xOffset = xOffset_;
+  p.yOffset = yOffset_;
+  p.caretIndex = caretIndex_;
+  p.lineHeight = metrics_.header.lineHeight;
+  p.extraWidth = metrics_.header.extraWidth;
+  p.extraHeight = metrics_.header.extraHeight;
+  p.spacing = metrics_.header.spacing;
+  return p;
+}
+
+template <class Glyph>
+void qorText::LayOutGlyphs(Glyph&& glyph) {
   const char* text = text_.c_str();
   int32_t y = BlockY(GetTextHeight());
   const int32_t lineHeight = metrics_.header.lineHeight;
   const qorGlyphBox& caretBox = metrics_.glyphs[kCaretGlyph];
   const int32_t caretRoom = caretBox.right - caretBox.left - metrics_.header.extraWidth + metrics_.header.spacing;
   caretX_ = caretY_ = 0;
-  int32_t lastWidth = 0;
   for (int32_t start = 0;;) {
     int32_t lineStart, lineEnd, lineWidth;
     NextLine(start, lineStart, lineEnd, lineWidth);
     if (At(text, lineStart) == 0) break;
-    lastWidth = lineWidth;
+    lastLineWidth_ = lineWidth;
     int32_t x = LineX(lineWidth);
     for (int32_t i = lineStart; i < lineEnd; ++i) {
-      DrawGlyph(At(text, i), x, y, clip);
+      glyph(At(text, i), x, y);
       x += metrics_.Advance(At(text, i));
       if (caretIndex_ == i + 1) {
         caretX_ = x;
@@ -286,6 +312,54 @@ void qorText::Draw(const qorRECT& dirty) {
     y += lineHeight;
     start = lineEnd;
   }
+}
+
+bool qorText::DrawKeptGlyphs(const qorRECT& clip) {
+  // An edit box's caret moves with every key: it is drawn glyph by glyph.
+  if (!gKeepGlyphs || caretEnabled_ || caretUp_ || caretDown_ || !plane_) return false;
+  GlyphPlacing placing = CurrentPlacing();
+  if (!(placing == keptPlacing_)) {
+    keptPlacing_ = std::move(placing);
+    keptBuilt_ = false;
+    keptGlyphs_.Reset(0, 0);
+    return false;  // a text drawn once may change before it is drawn again
+  }
+  if (!keptBuilt_) {
+    const DecodedCel* sheet = glyphPicture_->GetDecodedCel(0, 0);
+    if (!sheet) return false;  // unpacked by the glyphs' next draw
+    keptGlyphs_.Reset(rect_.Width(), rect_.Height());
+    const qorRECT box(0, 0, rect_.Width(), rect_.Height());
+    const qorRECT sheetBounds(0, 0, sheet->width, sheet->height);
+    LayOutGlyphs([&](uint8_t c, int32_t x, int32_t y) {
+      if (!metrics_.HasGlyph(c)) return;
+      qorRECT source = GlyphSource(c);
+      qorRECT dest(x, y, x + source.Width(), y + source.Height());
+      ClipBlitRects(dest, box, source, sheetBounds);
+      if (!dest.IsEmpty()) keptGlyphs_.Add(*sheet, dest, source);
+    });
+    keptCaretX_ = caretX_;
+    keptCaretY_ = caretY_;
+    keptBuilt_ = true;
+  }
+  caretX_ = keptCaretX_;
+  caretY_ = keptCaretY_;
+  if (PixelBuffer* frame = qorPlane::GetFrameBuffer()) {
+    DrawOpacity = textOpacity_;
+    keptGlyphs_.Draw(frame, clip.Offset(plane_->GetLeft(), plane_->GetTop()), clip.Offset(-rect_.left, -rect_.top));
+    DrawOpacity = 255;
+  }
+  return true;
+}
+
+void qorText::Draw(const qorRECT& dirty) {
+  if (!hasText_ || !inited_ || !glyphPicture_ || glyphPicture_->GetCel(0, 0) == nullptr) return;
+  qorRect::Draw(dirty);
+  const qorRECT clip = rect_.Intersection(dirty);
+  if (clip.IsEmpty()) return;
+  if (DrawKeptGlyphs(clip)) return;
+  lastLineWidth_ = 0;
+  LayOutGlyphs([&](uint8_t c, int32_t x, int32_t y) { DrawGlyph(c, x, y, clip); });
+  const int32_t lineHeight = metrics_.header.lineHeight;
   if (caretUp_) {
     caretUp_ = 0;
     SetCaretFromPoint(caretX_, caretY_ - lineHeight / 2);
@@ -293,7 +367,7 @@ void qorText::Draw(const qorRECT& dirty) {
     caretDown_ = 0;
     SetCaretFromPoint(caretX_, caretY_ + lineHeight * 3 / 2);
   } else {
-    DrawCaret(caretX_, caretY_, clip, lastWidth);
+    DrawCaret(caretX_, caretY_, clip, lastLineWidth_);
   }
 }
 

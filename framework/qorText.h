@@ -11,6 +11,7 @@
 #include "framework/qorDrawnRect.h"
 #include "framework/qorFont.h"
 #include "framework/qorScript.h"
+#include "framework/qorSpanPicture.h"
 
 class ResourceManager;
 class TSprite;
@@ -109,6 +110,11 @@ class qorText : public qorRect {
   int32_t GetCaretX() const { return caretX_; }
   int32_t GetCaretY() const { return caretY_; }
 
+  /// Whether texts keep a picture of their glyphs between changes (on unless
+  /// turned off; off draws every glyph every time, the same pixels).
+  static void SetKeepGlyphs(bool on);
+  static bool KeepsGlyphs();
+
   /// Word wrap of any string with these metrics and this wrap width.
   static void WrapLine(const char* text, const qorFontMetrics& metrics, int32_t wrapWidth, int32_t start,
                        int32_t& lineStart, int32_t& lineEnd, int32_t& lineWidth);
@@ -120,7 +126,38 @@ class qorText : public qorRect {
   int32_t BlockY(int32_t height) const;
   /// Draws the glyph of `c` at (x, y) of the box, clipped to `clip`.
   void DrawGlyph(uint8_t c, int32_t x, int32_t y, const qorRECT& clip);
+  /// The glyph's rectangle in the glyph picture, its extra width and height in.
+  qorRECT GlyphSource(uint8_t c) const;
   void ReleaseGlyphs();
+
+ private:
+  /// What places the glyphs: while none of it changes, the glyphs drawn last
+  /// are drawn again from the picture kept of them.
+  struct GlyphPlacing {
+    std::string text;
+    const TSprite* picture = nullptr;
+    uint64_t colourStamp = 0;
+    int32_t font = -1, width = 0, height = 0, boxWidth = 0, boxHeight = 0, justify = 0, xOffset = 0, yOffset = 0;
+    int32_t caretIndex = 0, lineHeight = 0, extraWidth = 0, extraHeight = 0, spacing = 0;
+    bool operator==(const GlyphPlacing&) const = default;
+  };
+  GlyphPlacing CurrentPlacing() const;
+  /// Calls `glyph(c, x, y)` for every character of the wrapped lines, where it
+  /// stands in the box, and records the caret's place.
+  template <class Glyph>
+  void LayOutGlyphs(Glyph&& glyph);
+  /// Draws the clipped part from the kept picture of the glyphs (made on the
+  /// second draw with the same placing); false to draw glyph by glyph.
+  bool DrawKeptGlyphs(const qorRECT& clip);
+
+  GlyphPlacing keptPlacing_;
+  qorSpanPicture keptGlyphs_;
+  bool keptBuilt_ = false;
+  int32_t keptCaretX_ = 0;
+  int32_t keptCaretY_ = 0;
+  int32_t lastLineWidth_ = 0;
+
+ protected:
 
   uint8_t backRed_ = 0;
   uint8_t backGreen_ = 0;

@@ -18,6 +18,7 @@
 #include "framework/qorProp.h"
 #include "framework/qorScript.h"
 #include "framework/qorView.h"
+#include "games/slots/SlotsFace.h"
 #include "games/slots/SlotsResources.h"
 #include "games/slots/rules/SlotsMachine.h"
 
@@ -138,6 +139,7 @@ class SlotMachine : public qorObject {
   const SlotsReel* Reel(int32_t k) const { return reels_[k < 0 || k > 2 ? 0 : k].get(); }
   /// The face's bands round the reel window, in front of the reels.
   const qorView* FrontOverlay() const { return frontOverlay_.get(); }
+  const SlotsFace* Face() const { return face_.get(); }
 
   // --- betting (SlotMachineBetting.cpp) -----------------------------------------
   void BetOne();
@@ -226,7 +228,7 @@ class SlotMachine : public qorObject {
   std::unique_ptr<GamblerWallet> wallet_;
   std::unique_ptr<slots::SlotsMachine> rules_;
   slots::OutcomeMemory memory_;
-  std::unique_ptr<qorView> face_;
+  std::unique_ptr<SlotsFace> face_;
   std::unique_ptr<qorView> frontOverlay_;  // the bezel round the reel window, in front of the reels
   std::unique_ptr<SlotsReel> reels_[3];
   std::unique_ptr<qorProp> spinners_[3];

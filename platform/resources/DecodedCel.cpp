@@ -128,39 +128,8 @@ void DrawDecodedCel(const DecodedCel& cel, PixelBuffer* buffer, const qorRECT& d
         if (span->x >= s.right) break;
         continue;
       }
-      uint32_t* dst = line + from;
-      const int32_t n = to - from;
       const uint32_t* c = cel.colours.data() + span->first + (span->kind == DecodedSpan::kFill ? 0 : from - span->x);
-      switch (span->kind) {
-        case DecodedSpan::kCopy:
-          if (opacity == 255)
-            std::memcpy(dst, c, static_cast<size_t>(n) * sizeof *dst);
-          else
-            for (int32_t i = 0; i < n; ++i) dst[i] = BlendAlpha(dst[i], c[i], opacity);
-          break;
-        case DecodedSpan::kFill:
-          if (opacity == 255)
-            std::fill(dst, dst + n, *c);
-          else
-            for (int32_t i = 0; i < n; ++i) dst[i] = BlendAlpha(dst[i], *c, opacity);
-          break;
-        case DecodedSpan::kBlend:
-          if (opacity == 255)
-            for (int32_t i = 0; i < n; ++i) dst[i] = BlendAlpha(dst[i], c[i], static_cast<int>(c[i] >> 24));
-          else
-            for (int32_t i = 0; i < n; ++i)
-              dst[i] = BlendAlpha(dst[i], c[i], static_cast<int>(c[i] >> 24) * opacity / 255);
-          break;
-        case DecodedSpan::kAdd:
-          for (int32_t i = 0; i < n; ++i) dst[i] = BlendAdd(dst[i], c[i], opacity);
-          break;
-        case DecodedSpan::kMultiply:
-          for (int32_t i = 0; i < n; ++i) dst[i] = BlendMultiply(dst[i], c[i], opacity);
-          break;
-        case DecodedSpan::kMultiplyAdd:
-          for (int32_t i = 0; i < n; ++i) dst[i] = BlendMultiplyAdd(dst[i], c[i], opacity);
-          break;
-      }
+      ApplyDecodedSpan(span->kind, line + from, c, to - from, opacity);
     }
   }
 }

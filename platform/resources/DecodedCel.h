@@ -5,11 +5,14 @@
 // and again this way (TSprite), within one budget for the whole program, the
 // least recently drawn given back first.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "platform/graphics/qorRect.h"
+#include "platform/resources/PixelOps.h"
 #include "platform/resources/TexFormat.h"
 
 class PixelBuffer;
@@ -45,6 +48,42 @@ DecodedCel DecodeCel(const TexCel& cel, const uint32_t* colours);
 /// rectangle of the buffer, clipped together, with `DrawOpacity`: the same pixels
 /// as DrawTexCel of the cel it was made from.
 void DrawDecodedCel(const DecodedCel& cel, PixelBuffer* buffer, const qorRECT& dest, const qorRECT& source);
+
+/// Draws `n` pixels of a span of this kind from `dst` on with opacity 0-255:
+/// `c` holds the span's colours from its first drawn pixel on (a fill's one
+/// colour). Every picture made of spans draws through this, so that they all
+/// blend alike.
+inline void ApplyDecodedSpan(DecodedSpan::Kind kind, uint32_t* dst, const uint32_t* c, int32_t n, int opacity) {
+  switch (kind) {
+    case DecodedSpan::kCopy:
+      if (opacity == 255)
+        std::memcpy(dst, c, static_cast<size_t>(n) * sizeof *dst);
+      else
+        for (int32_t i = 0; i < n; ++i) dst[i] = BlendAlpha(dst[i], c[i], opacity);
+      break;
+    case DecodedSpan::kFill:
+      if (opacity == 255)
+        std::fill(dst, dst + n, *c);
+      else
+        for (int32_t i = 0; i < n; ++i) dst[i] = BlendAlpha(dst[i], *c, opacity);
+      break;
+    case DecodedSpan::kBlend:
+      if (opacity == 255)
+        for (int32_t i = 0; i < n; ++i) dst[i] = BlendAlpha(dst[i], c[i], static_cast<int>(c[i] >> 24));
+      else
+        for (int32_t i = 0; i < n; ++i) dst[i] = BlendAlpha(dst[i], c[i], static_cast<int>(c[i] >> 24) * opacity / 255);
+      break;
+    case DecodedSpan::kAdd:
+      for (int32_t i = 0; i < n; ++i) dst[i] = BlendAdd(dst[i], c[i], opacity);
+      break;
+    case DecodedSpan::kMultiply:
+      for (int32_t i = 0; i < n; ++i) dst[i] = BlendMultiply(dst[i], c[i], opacity);
+      break;
+    case DecodedSpan::kMultiplyAdd:
+      for (int32_t i = 0; i < n; ++i) dst[i] = BlendMultiplyAdd(dst[i], c[i], opacity);
+      break;
+  }
+}
 
 /// The program-wide budget of unpacked cels in bytes (16 MB unless set).
 void SetDecodedCelBudget(size_t bytes);

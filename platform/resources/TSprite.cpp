@@ -20,6 +20,8 @@ TSprite::KeptList gKept;
 size_t gKeptBytes = 0;
 size_t gKeptBudget = size_t{16} << 20;
 
+uint64_t gLastColourStamp = 0;
+
 }  // namespace
 
 void SetDecodedCelBudget(size_t bytes) {
@@ -58,6 +60,7 @@ TSprite::TSprite(int32_t type, int32_t id, ResourceManager* manager) : Resource(
     DebugPrint("Texture %d is damaged and draws nothing.\n", id);
   TexPaletteColours(data, GetSize(), rawColours_);
   GammaCorrectColours(rawColours_, CurrentGamma(), colours_);
+  colourStamp_ = ++gLastColourStamp;
   size_t cels = 0;
   for (const TexLoop& loop : loops_) {
     firstSlot_.push_back(cels);
@@ -179,5 +182,6 @@ void TSprite::GetPixel(int32_t loop, int32_t cel, int32_t x, int32_t y, uint32_t
 
 void TSprite::ApplyGamma(double gamma) {
   GammaCorrectColours(rawColours_, gamma, colours_);
+  colourStamp_ = ++gLastColourStamp;
   DropDecodedCels();  // unpacked with the old colours
 }

@@ -49,6 +49,9 @@ class TSprite : public Resource {
   const uint32_t* GetColours() const { return colours_; }
   /// Recomputes the colours from the stored ones with this gamma.
   void ApplyGamma(double gamma);
+  /// Differs from every earlier stamp of any sprite once its colours change:
+  /// a picture made from this sprite's colours is still right while it holds.
+  uint64_t GetColourStamp() const { return colourStamp_; }
 
   /// The unpacked cel kept for (loop, cel), or null.
   const DecodedCel* GetDecodedCel(int32_t loop, int32_t cel) const;
@@ -79,6 +82,7 @@ class TSprite : public Resource {
   mutable std::vector<CelSlot> slots_;
   uint32_t colours_[256] = {};
   uint32_t rawColours_[256] = {};
+  uint64_t colourStamp_ = 0;
 };
 
 /// Gives back every unpacked cel of every sprite (memory is short).

@@ -21,6 +21,7 @@
 #include "poker/game/PokerFamilyScript.h"
 #include "poker/game/PokerGame.h"
 #include "poker/room/PokerDialogs.h"
+#include "poker/room/PotPile.h"
 #include "poker/table/view/CardView.h"
 
 class BoardCharacter;
@@ -96,6 +97,8 @@ class PokerTable : public poker::PokerHandView, public poker::PokerTableHost {
   /// Each frame: the captions and markers as the players hold them.
   void StepCaptions();
   int32_t PotShown() const { return potShown_; }
+  /// The pot's chips (null before the first went in).
+  const PotPile* Pot() const { return potPile_.get(); }
   int32_t TournamentHand() const { return tournamentHand_; }
   void SetTournamentHand(int32_t hand) { tournamentHand_ = hand; }
   qorText* PotText() const { return potText_.get(); }
@@ -168,8 +171,7 @@ class PokerTable : public poker::PokerHandView, public poker::PokerTableHost {
   std::array<SeatViews, poker::kSeatCount> seatViews_;
   std::unique_ptr<qorText> potText_, gameName_, rule1_, rule2_;
   std::unique_ptr<qorView> dealerButton_;
-  std::array<std::unique_ptr<qorView>, poker::kMaxPotChips> potChips_;
-  int32_t potChipsShown_ = 0;
+  std::unique_ptr<PotPile> potPile_;
   int32_t potShown_ = 0;
   std::unique_ptr<PokerDealDialog> dealDialog_;
   std::unique_ptr<PokerPlayDialog> playDialog_;

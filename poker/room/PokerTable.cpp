@@ -460,24 +460,22 @@ void PokerTable::ShowBetStack(int32_t seat) {
 
 void PokerTable::AddPotChips(int32_t dollars) {
   const Area area = game_->GetFamily() == poker::kFamilyHoldem ? kHoldemPotArea : kOtherPotArea;
-  for (int32_t value : poker::PotChipValues(dollars, potChipsShown_)) {
-    qorView* chip = casinoroom::MakeTableView(potChips_[potChipsShown_], kPotChipPicture, kPotChipPriority);
-    chip->SetCel(PotChipFirstCel(value) + static_cast<int32_t>(RandomRange(kPotChipLooks)));
+  PotPile* pile = casinoroom::MakeTableView(potPile_, kPotChipPicture, kPotChipPriority);
+  for (int32_t value : poker::PotChipValues(dollars, pile->ChipCount())) {
+    const int32_t cel = PotChipFirstCel(value) + static_cast<int32_t>(RandomRange(kPotChipLooks));
     const int32_t right = area.right - kPotChipWidth, bottom = area.bottom - kPotChipHeight;
     // The average of two draws gathers the chips towards the middle.
     const int32_t x = area.left + static_cast<int32_t>(RandomRange(static_cast<uint32_t>(right - area.left + 1)) +
                                                        RandomRange(static_cast<uint32_t>(right - area.left + 1))) / 2;
     const int32_t y = area.top + static_cast<int32_t>(RandomRange(static_cast<uint32_t>(bottom - area.top + 1)) +
                                                       RandomRange(static_cast<uint32_t>(bottom - area.top + 1))) / 2;
-    chip->SetPosition(x, y + 20);
-    chip->Show();
-    ++potChipsShown_;
+    pile->AddChip(cel, x, y + 20);
   }
+  if (pile->ChipCount() > 0) pile->Show();
 }
 
 void PokerTable::ClearPot() {
-  for (int32_t i = 0; i < potChipsShown_; ++i) potChips_[i]->Hide();
-  potChipsShown_ = 0;
+  if (potPile_) potPile_->Clear();
   potShown_ = 0;
   potText_->Hide();
 }

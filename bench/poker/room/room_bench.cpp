@@ -29,7 +29,8 @@ namespace {
 /// (the person's face up), chips in the pot and an action caption at every
 /// computer seat.
 struct PokerBenchTable : benchworld::World {
-  PokerBenchTable() {
+  /// `extraBets` more small bets into the pot after the first round's.
+  explicit PokerBenchTable(int32_t extraBets = 0) {
     game->GetPlayerRecord(0)->charactersOn = 1;
     game->RequestRoom(kRoomPoker);
     for (int32_t i = 0; i < 600; ++i) {
@@ -51,12 +52,13 @@ struct PokerBenchTable : benchworld::World {
       if (s != poker::kHumanSeat) g.GetPlayer(s)->ShowActionCaption(3, 10);
       table->OnChipsToPot(s, 137);
     }
+    for (int32_t i = 0; i < extraBets; ++i) table->OnChipsToPot(i % poker::kSeatCount, 1 + i % 7);
     for (int32_t i = 0; i < 5; ++i) Frame();
   }
 };
 
 void BM_PokerFullTableFrame(benchmark::State& state) {
-  PokerBenchTable table;
+  PokerBenchTable table(static_cast<int32_t>(state.range(0)));
   VWindow* window = table.app->GetWindow();
   window->FlushDirty();
   qorRoom* room = table.game->GetRoom();
@@ -65,9 +67,12 @@ void BM_PokerFullTableFrame(benchmark::State& state) {
     window->FlushDirty();
   }
   RoomPoker* poker = ThePokerRoom();
-  state.counters["potChips"] = poker && poker->Table() ? poker->Table()->PotShown() : 0;
+  const PotPile* pot = poker && poker->Table() ? poker->Table()->Pot() : nullptr;
+  state.counters["potDollars"] = poker && poker->Table() ? poker->Table()->PotShown() : 0;
+  state.counters["potChips"] = pot ? pot->ChipCount() : 0;
 }
-BENCHMARK(BM_PokerFullTableFrame)->Unit(benchmark::kMicrosecond);
+// The first round's pot (40 chips), and a pot of the most chips it shows.
+BENCHMARK(BM_PokerFullTableFrame)->Arg(0)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 void BM_PokerRoomStep(benchmark::State& state) {
   PokerBenchTable table;

@@ -29,6 +29,8 @@
 #include "platform/system/Random.h"
 #include "platform/system/StartupValues.h"
 #include "platform/system/Utilities.h"
+#include "platform/graphics/PixelBuffer.h"
+#include "platform/runtime/Window.h"
 #include "tests/casino/room/RoomWorld.h"
 
 namespace {
@@ -557,6 +559,51 @@ TEST_F(SlotsRoomTest, EveryTypeFindsAllItsPicturesAndSounds) {
   const std::string missing = resource_audit::Report();
   resource_audit::Enable(false);
   EXPECT_EQ(missing, "");
+}
+
+/// The whole screen drawn anew, as its rows of frame pixels.
+std::vector<uint32_t> Redrawn() {
+  Window* window = qorPlane::GetWindow();
+  window->InvalidateAll();
+  window->FlushDirty();
+  const PixelBuffer* frame = window->GetFrameBuffer();
+  std::vector<uint32_t> pixels;
+  for (int32_t y = 0; y < frame->GetHeight(); ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(frame->GetRow(y));
+    pixels.insert(pixels.end(), row, row + frame->GetWidth());
+  }
+  return pixels;
+}
+
+TEST_F(SlotsRoomTest, TheFaceKeptWithItsBackdropDrawsAsTheFaceOverTheBackdrop) {
+  struct Case {
+    int32_t type;
+    bool marquee;  // its marquee's panel lies under the face
+  };
+  // A classic machine, the Progressive one, and a video machine.
+  for (const Case c : {Case{4, false}, Case{11, true}, Case{20, false}}) {
+    Enter(c.type, 3, 5000);
+    Buy(100);
+    for (int32_t i = 0; i < 3; ++i) M()->BetOne();
+    M()->Spin();
+    Frames(3);
+    ASSERT_TRUE(M()->Spinning()) << c.type;
+    // Under the Progressive machine's face its marquee turns: drawn there the
+    // ordinary way, the rest of the face copied.
+    if (c.marquee) ASSERT_TRUE(M()->Marquee() && !M()->Marquee()->IsHidden());
+    for (int32_t round = 0; round < 3; ++round) {
+      SlotsFace::SetKeepPicture(true);
+      const std::vector<uint32_t> kept = Redrawn();
+      EXPECT_TRUE(M()->Face()->DrewKept()) << c.type;
+      SlotsFace::SetKeepPicture(false);
+      EXPECT_TRUE(Redrawn() == kept) << "type " << c.type << " round " << round;
+      EXPECT_FALSE(M()->Face()->DrewKept());
+      Frame();
+    }
+    SlotsFace::SetKeepPicture(true);
+    ASSERT_TRUE(RunToReady());
+    Leave();
+  }
 }
 
 }  // namespace

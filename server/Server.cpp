@@ -179,6 +179,17 @@ void Server::SendStats(std::shared_ptr<Connection> connection) {
   p.Add("SETTLED", Int64Text(stats_.roundsSettled).c_str());
   p.Add("VOID", Int64Text(stats_.roundsVoid).c_str());
   p.Add("EJECTED", Int64Text(stats_.ejected).c_str());
+  p.Add("FRAMESIN", Int64Text(stats_.framesIn).c_str());
+  p.Add("FRAMESOUT", Int64Text(stats_.framesOut).c_str());
+  p.Add("CONNECTIONS", Int64Text(stats_.connections).c_str());
+  p.Add("ECHOES", Int64Text(stats_.EchoCount()).c_str());
+  p.Add("ECHOP50US", Int64Text(stats_.EchoMicrosAt(0.50)).c_str());
+  p.Add("ECHOP99US", Int64Text(stats_.EchoMicrosAt(0.99)).c_str());
+  {
+    std::lock_guard lock(lobby_);
+    p.Add("TABLES", Int64Text(int64_t(tables_.size())).c_str());
+    p.Add("SEATED", Int64Text(int64_t(signedIn_.size())).c_str());
+  }
   connection->Send(ParamFrame(net::kServerStats, p));
 }
 

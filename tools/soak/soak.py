@@ -163,8 +163,10 @@ def behind(told, balances, name):
 class PgCluster:
     """A PostgreSQL cluster in a folder of its own, reached through its socket there."""
 
-    def __init__(self, folder):
-        self.folder = os.path.join(folder, "pg")
+    def __init__(self):
+        # A folder of its own in /tmp: the cluster's user must reach it, and
+        # its socket's path must stay short.
+        self.folder = tempfile.mkdtemp(prefix="tavlo-soak-pg-")
         self.user = "nobody" if os.geteuid() == 0 else None
         self.running = False
 
@@ -174,7 +176,6 @@ class PgCluster:
         return subprocess.run(args, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode == 0
 
     def start(self):
-        os.makedirs(self.folder)
         if self.user:
             pw = pwd.getpwnam(self.user)
             os.chown(self.folder, pw.pw_uid, pw.pw_gid)
@@ -191,6 +192,7 @@ class PgCluster:
     def stop(self):
         if self.running:
             self._run(["pg_ctl", "-D", self.folder + "/data", "-m", "immediate", "-w", "stop"])
+        shutil.rmtree(self.folder, ignore_errors=True)
 
 
 def spread(bots):
@@ -252,7 +254,7 @@ def main():
     cluster = None
     try:
         if args.postgres:
-            cluster = PgCluster(folder)
+            cluster = PgCluster()
             if not cluster.start():
                 log("PostgreSQL did not start")
                 return 1

@@ -131,8 +131,11 @@ void Server::SeatAtTable(std::shared_ptr<Connection> connection, Account account
       tables_.push_back(table);
     }
   }
-  connection->Seat(table, player, game);
+  // The table takes the seat first: a connection already closed (its client
+  // gave up while the store opened the account) then leaves it after the join,
+  // and no seat is left holding the name.
   table->Join(connection, player, account, std::move(patch), version);
+  connection->Seat(table, player, game);
 }
 
 void Server::SeatFreed(Table* table, int player, int64_t account) {

@@ -129,6 +129,43 @@ std::unique_ptr<net::NetClient> Auditor(uint16_t port, const char* name) {
   return c;
 }
 
+// Players whose program gives up while the server is still opening their
+// account (the soak's bots do, when a restarted server is slow to answer a
+// thousand of them): no seat is left behind holding the name, so the player
+// can sit down again at once.
+TEST(SigningIn, AClientGoneBeforeItsSeatLeavesNoSeatHoldingItsName) {
+  nettest::TempFolder folder;
+  nettest::ServerProcess server;
+  std::string why;
+  ASSERT_TRUE(server.Start(folder.Path() + "/bank.db", {}, &why)) << why;
+  net::ConnectRequest r;
+  r.port = server.Port();
+  r.game = net::GameKind::kBlackjack;
+  for (int i = 0; i < 8; ++i) {
+    r.user = "Quitter" + std::to_string(i);
+    for (int attempt = 0; attempt < 5; ++attempt) {
+      net::NetClient gone;
+      ASSERT_TRUE(gone.Connect(r)) << gone.StatusText();
+      gone.Close();
+    }
+  }
+  for (int i = 0; i < 8; ++i) {
+    r.user = "Quitter" + std::to_string(i);
+    // A quitter's last connection may still be on its way out: the name is
+    // free once it has gone, a moment later at most.
+    std::string refused;
+    const bool seated = WaitFor(
+        [&] {
+          net::NetClient back;
+          if (!back.Connect(r) || !WaitFor([&] { return back.Status() != 0; }, 5'000)) return false;
+          refused = back.StatusText();
+          return back.Status() > 0;
+        },
+        20'000, 100);
+    EXPECT_TRUE(seated) << r.user << ": " << refused;
+  }
+}
+
 // Two table servers on one PostgreSQL store: tables play at both at once,
 // and a player who leaves one and sits down at the other brings the bank the
 // first committed, there and back; the store's total never moves.

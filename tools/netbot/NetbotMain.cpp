@@ -210,9 +210,14 @@ int main(int argc, char** argv) {
   const auto start = std::chrono::steady_clock::now();
   const auto deadline = start + std::chrono::seconds(timeout);
   std::atomic<int> failed{0};
+  std::atomic<int> playing{bots};
   std::vector<std::thread> threads;
   for (auto& p : players) {
     threads.emplace_back([&, bot = p.get()] {
+      struct Done {
+        std::atomic<int>& playing;
+        ~Done() { --playing; }
+      } done{playing};
       while (bot->Rounds() < rounds) {
         if (std::chrono::steady_clock::now() > deadline) {
           // A timed run ends at its deadline; a counted one has fallen short.
@@ -231,8 +236,10 @@ int main(int argc, char** argv) {
   }
   if (statsEvery > 0) {
     auto next = start + std::chrono::seconds(statsEvery);
-    while (next < deadline) {
-      std::this_thread::sleep_until(next);
+    while (next < deadline && playing > 0) {
+      while (std::chrono::steady_clock::now() < next && playing > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      if (playing == 0) break;
       PrintLoad(std::chrono::duration<double>(next - start).count(), auditor);
       next += std::chrono::seconds(statsEvery);
     }

@@ -19,8 +19,10 @@ using Clock = std::chrono::steady_clock;
 
 inline constexpr int kFirstBackOffMs = 100;
 inline constexpr int kLongestBackOffMs = 2000;
-/// How long one try to be seated again may take.
-inline constexpr int kRejoinTryMs = 3000;
+/// How long one try to be seated again may take: long enough for a restarted
+/// server to open a thousand returning accounts in turn, so that a try given
+/// up does not add to its queue another to be opened again.
+inline constexpr int kRejoinTryMs = 10'000;
 
 class RejoiningBot {
  public:

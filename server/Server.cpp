@@ -131,8 +131,11 @@ void Server::SeatAtTable(std::shared_ptr<Connection> connection, Account account
       tables_.push_back(table);
     }
   }
-  connection->Seat(table, player, game);
+  // The table takes the seat first: a connection already closed (its client
+  // gave up while the store opened the account) then leaves it after the join,
+  // and no seat is left holding the name.
   table->Join(connection, player, account, std::move(patch), version);
+  connection->Seat(table, player, game);
 }
 
 void Server::SeatFreed(Table* table, int player, int64_t account) {
@@ -179,6 +182,17 @@ void Server::SendStats(std::shared_ptr<Connection> connection) {
   p.Add("SETTLED", Int64Text(stats_.roundsSettled).c_str());
   p.Add("VOID", Int64Text(stats_.roundsVoid).c_str());
   p.Add("EJECTED", Int64Text(stats_.ejected).c_str());
+  p.Add("FRAMESIN", Int64Text(stats_.framesIn).c_str());
+  p.Add("FRAMESOUT", Int64Text(stats_.framesOut).c_str());
+  p.Add("CONNECTIONS", Int64Text(stats_.connections).c_str());
+  p.Add("ECHOES", Int64Text(stats_.EchoCount()).c_str());
+  p.Add("ECHOP50US", Int64Text(stats_.EchoMicrosAt(0.50)).c_str());
+  p.Add("ECHOP99US", Int64Text(stats_.EchoMicrosAt(0.99)).c_str());
+  {
+    std::lock_guard lock(lobby_);
+    p.Add("TABLES", Int64Text(int64_t(tables_.size())).c_str());
+    p.Add("SEATED", Int64Text(int64_t(signedIn_.size())).c_str());
+  }
   connection->Send(ParamFrame(net::kServerStats, p));
 }
 

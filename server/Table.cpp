@@ -55,9 +55,8 @@ void Table::Join(std::shared_ptr<Connection> connection, int player, Account acc
 }
 
 void Table::Frame(int player, uint8_t type, std::vector<uint8_t> payload) {
-  asio::post(strand_, [self = shared_from_this(), player, type, payload = std::move(payload)] {
-    self->DoFrame(player, type, payload);
-  });
+  asio::post(strand_, [self = shared_from_this(), player, type, payload = std::move(payload),
+                        arrived = std::chrono::steady_clock::now()] { self->DoFrame(player, type, payload, arrived); });
 }
 
 void Table::Leave(int player) {
@@ -113,12 +112,18 @@ void Table::DoJoin(std::shared_ptr<Connection> connection, int player, Account a
   OnJoined(player);
 }
 
-void Table::DoFrame(int player, uint8_t type, const std::vector<uint8_t>& payload) {
+void Table::DoFrame(int player, uint8_t type, const std::vector<uint8_t>& payload,
+                    std::chrono::steady_clock::time_point arrived) {
   if (player < 0 || player >= net::kMaxPlayers || !seats_[player].present) return;
   Seat& seat = seats_[player];
   switch (type) {
     case net::kMySeat: return OnSeatRecord(player, payload);
-    case net::kMyPlay: return OnPlay(player, payload);
+    case net::kMyPlay:
+      echoPlayer_ = player;
+      echoSince_ = arrived;
+      OnPlay(player, payload);
+      echoPlayer_ = -1;
+      return;
     case net::kAcknowledge:
     case net::kPlayerLeftRecord:
       // The table already knows who left; the notice changes nothing here.
@@ -283,6 +288,10 @@ void Table::SendTo(int player, uint8_t type, const void* payload, size_t length,
   auto frame = net::EncodeFrame(type, payload, length, static_cast<uint8_t>(from < 0 ? 0 : from));
   if (frame.empty()) return;
   if (FrameLog* log = server_.Frames()) log->Write(id_, player, frame);
+  if (player == echoPlayer_ && type == net::kPlay) {
+    server_.Statistics().RecordEcho(std::chrono::steady_clock::now() - echoSince_);
+    echoPlayer_ = -1;
+  }
   seats_[player].connection->Send(std::move(frame));
 }
 
@@ -317,7 +326,10 @@ int32_t Table::BankDollars(int player) const {
   return static_cast<int32_t>(std::min<int64_t>(s.account.cents / 100, INT32_MAX));
 }
 
-void Table::RefuseTurn() { ++server_.Statistics().outOfTurn; }
+void Table::RefuseTurn() {
+  ++server_.Statistics().outOfTurn;
+  echoPlayer_ = -1;
+}
 
 void Table::OnJoined(int) {}
 

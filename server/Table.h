@@ -102,7 +102,8 @@ class Table : public std::enable_shared_from_this<Table> {
  private:
   void DoJoin(std::shared_ptr<Connection> connection, int player, Account account, std::string patch,
               int32_t version);
-  void DoFrame(int player, uint8_t type, const std::vector<uint8_t>& payload);
+  void DoFrame(int player, uint8_t type, const std::vector<uint8_t>& payload,
+               std::chrono::steady_clock::time_point arrived);
   void DoLeave(int player, bool tellServer);
   void Relay(int player, uint8_t type, const std::vector<uint8_t>& payload);
   bool ChatAllowed(Seat& seat);
@@ -111,6 +112,11 @@ class Table : public std::enable_shared_from_this<Table> {
   void TellTooFast(int player);
   /// The generic seat reply while no game of this kind runs here.
   void EchoSeat(int player, const std::vector<uint8_t>& record);
+
+  // The play being handled, until the table's first play message to its
+  // player answers it (the decision-to-echo figure) or the table refuses it.
+  int echoPlayer_ = -1;
+  std::chrono::steady_clock::time_point echoSince_;
 
   uint32_t reserved_ = 0;  // lobby lock
   bool closing_ = false;   // lobby lock

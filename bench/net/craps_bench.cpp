@@ -1,63 +1,37 @@
 // 250 craps tables on one table server, four players at each (1,000
 // connections on loopback), the server on one thread pacing its tables as for
 // people (600 ms a step): each time a table calls for bets every player lays
-// three bets and says it is done. Measured: from sending a bet to the table's
-// echo of it (p50, p99), the rolls thrown, and the server thread's CPU.
+// three bets and says it is done. Measured, by the tables' shared harness:
+// from sending a bet to the table's echo of it (p50, p99), the rounds
+// settled, and the server thread's CPU.
 //   bench_net --benchmark_filter=Craps   (about 40 s)
 
-#include <benchmark/benchmark.h>
-#include <pthread.h>
-#include <time.h>
-
-#include <algorithm>
-#include "server/Asio.h"
-#include <atomic>
 #include <chrono>
 #include <cstring>
-#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "bench/net/TableLoadBench.h"
 #include "net/proto/Frame.h"
 #include "net/proto/LibraryApi.h"
 #include "net/proto/Params.h"
 #include "net/proto/Protocol.h"
 #include "net/proto/Records.h"
-#include "server/Server.h"
-#include "server/store/BankStore.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using tablebench::Clock;
 
-constexpr int32_t kRequestBet = 1, kBet = 2, kRoll = 3;
+constexpr int32_t kRequestBet = 1, kBet = 2;
 constexpr int32_t kFieldArea = 83, kAnySevenArea = 25, kHard6Area = 11, kDoneArea = 255;
-
-std::string TempDir() {
-  char pattern[] = "/tmp/tavlo-bench-XXXXXX";
-  return mkdtemp(pattern) ? pattern : "/tmp";
-}
-
-double ThreadCpuSeconds(pthread_t thread) {
-  clockid_t id;
-  timespec ts{};
-  if (pthread_getcpuclockid(thread, &id) != 0 || clock_gettime(id, &ts) != 0) return 0;
-  return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
-}
-
-struct Samples {
-  std::mutex lock;
-  std::vector<double> ms;
-  std::atomic<int64_t> rolls{0};
-};
 
 /// A craps player: hello, its bank, its seat; three bets and "done" at each call.
 class Player : public std::enable_shared_from_this<Player> {
  public:
-  Player(asio::io_context& io, int index, Samples& samples) : socket_(io), index_(index), samples_(samples) {}
+  Player(asio::io_context& io, int index, std::vector<double>& samples, std::mutex& lock)
+      : socket_(io), index_(index), samples_(samples), lock_(lock) {}
 
   void Start(const asio::ip::tcp::endpoint& server) {
     socket_.connect(server);
@@ -121,12 +95,6 @@ class Player : public std::enable_shared_from_this<Player> {
       return;
     }
     if (type != net::kPlay || me_ < 0 || me_ >= net::kTableSeats) return;
-    if (length == sizeof(net::CrapsTableState)) {
-      int32_t sub;
-      std::memcpy(&sub, payload_, sizeof sub);
-      if (sub == kRoll && me_ == 0) ++samples_.rolls;
-      return;
-    }
     if (length != sizeof(net::PlayMessage)) return;
     net::PlayMessage play;
     std::memcpy(&play, payload_, sizeof play);
@@ -140,8 +108,8 @@ class Player : public std::enable_shared_from_this<Player> {
         if (it->area != play.value) continue;
         const double ms = std::chrono::duration<double, std::milli>(Clock::now() - it->at).count();
         sent_.erase(it);
-        std::lock_guard l(samples_.lock);
-        samples_.ms.push_back(ms);
+        std::lock_guard l(lock_);
+        samples_.push_back(ms);
         break;
       }
     }
@@ -158,76 +126,14 @@ class Player : public std::enable_shared_from_this<Player> {
   std::vector<Pending> sent_;
   uint8_t header_[net::kFrameHeaderSize] = {};
   uint8_t payload_[net::kMaxPayload] = {};
-  Samples& samples_;
+  std::vector<double>& samples_;
+  std::mutex& lock_;
 };
 
 void BM_CrapsDecisionToEcho250Tables(benchmark::State& state) {
-  const std::string dir = TempDir();
-  std::string why;
-  auto store = tabled::OpenBankStore(dir + "/bank.db", &why);
-  asio::io_context serverIo;
-  tabled::ServerOptions options;
-  options.port = 0;
-  options.paceMs = 600;
-  tabled::Server server(serverIo, options, std::move(store));
-  if (!server.Listen(&why)) {
-    state.SkipWithError(why.c_str());
-    return;
-  }
-  auto work = asio::make_work_guard(serverIo);
-  std::thread serverThread([&] { serverIo.run(); });
-
-  asio::io_context clientIo;
-  Samples samples;
-  std::vector<std::shared_ptr<Player>> players;
-  const asio::ip::tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), server.Port());
-  constexpr int kPlayers = 1000;
-  for (int i = 0; i < kPlayers; ++i) {
-    players.push_back(std::make_shared<Player>(clientIo, i, samples));
-    players.back()->Start(endpoint);
-  }
-  std::vector<std::thread> clientThreads;
-  for (int t = 0; t < 4; ++t) clientThreads.emplace_back([&] { clientIo.run(); });
-  const auto seatDeadline = Clock::now() + std::chrono::seconds(60);
-  while (Clock::now() < seatDeadline &&
-         !std::all_of(players.begin(), players.end(), [](auto& p) { return p->Seated(); }))
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  // The tables settle into their pace before the measured stretch.
-  std::this_thread::sleep_for(std::chrono::seconds(5));
-  for (auto _ : state) {
-    {
-      std::lock_guard l(samples.lock);
-      samples.ms.clear();
-    }
-    const int64_t rolls0 = samples.rolls;
-    const double cpu0 = ThreadCpuSeconds(serverThread.native_handle());
-    const auto t0 = Clock::now();
-    std::this_thread::sleep_for(std::chrono::seconds(30));
-    const double wall = std::chrono::duration<double>(Clock::now() - t0).count();
-    const double cpu = ThreadCpuSeconds(serverThread.native_handle()) - cpu0;
-    state.SetIterationTime(wall);
-    std::vector<double> s;
-    {
-      std::lock_guard l(samples.lock);
-      s = samples.ms;
-    }
-    std::sort(s.begin(), s.end());
-    auto pct = [&](double p) { return s.empty() ? 0.0 : s[std::min(s.size() - 1, size_t(p * double(s.size())))]; };
-    state.counters["echo_p50_ms"] = pct(0.50);
-    state.counters["echo_p99_ms"] = pct(0.99);
-    state.counters["bets_echoed"] = double(s.size());
-    state.counters["rolls"] = double(samples.rolls - rolls0);
-    state.counters["server_cores"] = cpu / wall;
-  }
-  for (auto& p : players) asio::post(clientIo, [p] { p->Stop(); });
-  clientIo.stop();
-  for (auto& t : clientThreads) t.join();
-  server.Stop();
-  work.reset();
-  serverIo.stop();
-  serverThread.join();
-  std::filesystem::remove_all(dir);
+  // Paced as for people; the tables settle into their pace before the measured stretch.
+  tablebench::RunTables<Player>(state, tablebench::Load{600, 5, 30});
 }
-BENCHMARK(BM_CrapsDecisionToEcho250Tables)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_CrapsDecisionToEcho250Tables)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 }  // namespace

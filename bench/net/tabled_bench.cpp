@@ -6,22 +6,15 @@
 // table.
 //   bench_net --benchmark_filter=Relay   (about 15 s)
 
-#include <benchmark/benchmark.h>
-#include <pthread.h>
-#include <time.h>
-
 #include <algorithm>
-#include "server/Asio.h"
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "bench/net/TableLoadBench.h"
 #include "net/proto/Frame.h"
 #include "net/proto/Params.h"
 #include "net/proto/Protocol.h"
@@ -30,19 +23,8 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-std::string TempDir() {
-  char pattern[] = "/tmp/tavlo-bench-XXXXXX";
-  return mkdtemp(pattern) ? pattern : "/tmp";
-}
-
-double ThreadCpuSeconds(pthread_t thread) {
-  clockid_t id;
-  timespec ts{};
-  if (pthread_getcpuclockid(thread, &id) != 0 || clock_gettime(id, &ts) != 0) return 0;
-  return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
-}
+using tablebench::Clock;
+using tablebench::TempDir;
 
 /// One bench client: hello, then a ping to its neighbour every 200 ms, and an
 /// answer to every ping it gets.
@@ -127,72 +109,10 @@ class Client : public std::enable_shared_from_this<Client> {
 };
 
 void BM_Relay1000ClientsAt250Tables(benchmark::State& state) {
-  const std::string dir = TempDir();
-  std::string why;
-  auto store = tabled::OpenBankStore(dir + "/bank.db", &why);
-  asio::io_context serverIo;
-  tabled::ServerOptions options;
-  options.port = 0;
-  tabled::Server server(serverIo, options, std::move(store));
-  if (!server.Listen(&why)) {
-    state.SkipWithError(why.c_str());
-    return;
-  }
-  auto work = asio::make_work_guard(serverIo);
-  std::thread serverThread([&] { serverIo.run(); });
-
-  asio::io_context clientIo;
-  std::vector<double> samples;
-  std::mutex lock;
-  std::vector<std::shared_ptr<Client>> clients;
-  const asio::ip::tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), server.Port());
-  constexpr int kClients = 1000;
-  for (int i = 0; i < kClients; ++i) {
-    clients.push_back(std::make_shared<Client>(clientIo, i, samples, lock));
-    clients.back()->Start(endpoint);
-  }
-  std::vector<std::thread> clientThreads;
-  for (int t = 0; t < 4; ++t) clientThreads.emplace_back([&] { clientIo.run(); });
-  // Everyone seated first; then the measured stretch.
-  const auto seatDeadline = Clock::now() + std::chrono::seconds(60);
-  while (Clock::now() < seatDeadline &&
-         !std::all_of(clients.begin(), clients.end(), [](auto& c) { return c->Seated(); }))
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  const int64_t framesBefore = server.Statistics().framesIn;
-  for (auto _ : state) {
-    {
-      std::lock_guard l(lock);
-      samples.clear();
-    }
-    const double cpu0 = ThreadCpuSeconds(serverThread.native_handle());
-    const auto t0 = Clock::now();
-    std::this_thread::sleep_for(std::chrono::seconds(10));
-    const double wall = std::chrono::duration<double>(Clock::now() - t0).count();
-    const double cpu = ThreadCpuSeconds(serverThread.native_handle()) - cpu0;
-    state.SetIterationTime(wall);
-    std::vector<double> s;
-    {
-      std::lock_guard l(lock);
-      s = samples;
-    }
-    std::sort(s.begin(), s.end());
-    auto pct = [&](double p) { return s.empty() ? 0.0 : s[std::min(s.size() - 1, size_t(p * double(s.size())))]; };
-    state.counters["rtt_p50_ms"] = pct(0.50);
-    state.counters["rtt_p99_ms"] = pct(0.99);
-    state.counters["round_trips"] = double(s.size());
-    state.counters["server_cores"] = cpu / wall;
-    state.counters["frames_in_per_s"] = double(server.Statistics().framesIn - framesBefore) / wall;
-  }
-  for (auto& c : clients) asio::post(clientIo, [c] { c->Stop(); });
-  clientIo.stop();
-  for (auto& t : clientThreads) t.join();
-  server.Stop();
-  work.reset();
-  serverIo.stop();
-  serverThread.join();
-  std::filesystem::remove_all(dir);
+  // The server's tables at the pace for people; its echo is a ping's round trip.
+  tablebench::RunTables<Client>(state, tablebench::Load{600, 0, 10});
 }
-BENCHMARK(BM_Relay1000ClientsAt250Tables)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_Relay1000ClientsAt250Tables)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 /// One settled round of four seats committed durably (WAL, synchronous).
 void BM_SettleRoundCommitSqlite(benchmark::State& state) {
@@ -221,8 +141,8 @@ void BM_SettleRoundCommitSqlite(benchmark::State& state) {
     ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
   }
   std::sort(ms.begin(), ms.end());
-  state.counters["commit_p50_ms"] = ms[ms.size() / 2];
-  state.counters["commit_p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
+  state.counters["commit_p50_ms"] = tablebench::Percentile(ms, 0.50);
+  state.counters["commit_p99_ms"] = tablebench::Percentile(ms, 0.99);
   store.reset();
   std::filesystem::remove_all(dir);
 }

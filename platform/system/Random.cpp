@@ -28,15 +28,23 @@ void Random::Seed(uint32_t seed) {
   }
 }
 
-uint32_t Random::Range(uint32_t n) {
-  if (n == 0) return 0;
-  uint32_t mask = 1;
-  while (mask < n) mask = (mask << 1) | 1;
-  uint32_t value;
-  do {
-    value = Next() & mask;
-  } while (value >= n);
-  return value;
+void Random::RangeMany(uint32_t n, uint32_t* out, int32_t count) {
+  if (n == 0) {
+    for (int32_t i = 0; i < count; ++i) out[i] = 0;
+    return;
+  }
+  const uint32_t mask = RangeMask(n);
+  // Every word is written to the next place and kept only when below n, so a
+  // rejection costs no mispredicted branch.
+  int32_t j = index_;  // kept in a register: the stores to `out` do not reload it
+  for (int32_t kept = 0; kept < count;) {
+    const int32_t k = j < kWords - kTap ? j + kTap : j - (kWords - kTap);
+    const uint32_t value = (words_[j] ^= words_[k]) & mask;
+    j = j < kWords - 1 ? j + 1 : 0;
+    out[kept] = value;
+    kept += value < n ? 1 : 0;
+  }
+  index_ = j;
 }
 
 namespace {

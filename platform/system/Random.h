@@ -3,6 +3,7 @@
 // state is filled by a Park-Miller minimal-standard generator, and the
 // program-wide operations on the application's generator.
 
+#include <bit>
 #include <cstdint>
 
 #include "platform/system/Object.h"
@@ -10,6 +11,8 @@
 class Random : public Object {
  public:
   static constexpr int32_t kWords = 250;
+  /// The second tap: word j is mixed with word j + kTap (modulo kWords).
+  static constexpr int32_t kTap = 103;
 
   /// Seeded with 0; every user seeds it again before use.
   Random();
@@ -19,14 +22,33 @@ class Random : public Object {
   /// The next 32-bit word (inline: the shuffles draw hundreds a deal).
   uint32_t Next() {
     const int32_t j = index_;
-    const int32_t k = j < 147 ? j + 103 : j - 147;
+    const int32_t k = j < kWords - kTap ? j + kTap : j - (kWords - kTap);
     words_[j] ^= words_[k];
     index_ = j < kWords - 1 ? j + 1 : 0;
     return words_[j];
   }
-  /// A value in [0, n), drawn by masking and rejection. Range(0) answers 0
-  /// without drawing (there is no value to draw from).
-  uint32_t Range(uint32_t n);
+  /// A value in [0, n), drawn by masking and rejection: the mask is the
+  /// smallest run of low one bits (at least one) that reaches n. Range(0)
+  /// answers 0 without drawing (there is no value to draw from).
+  uint32_t Range(uint32_t n) {
+    if (n == 0) return 0;
+    return RangeMasked(n, RangeMask(n));
+  }
+  /// The mask Range(n) draws with (n at least 1): a caller drawing many values
+  /// below the same n keeps it.
+  static uint32_t RangeMask(uint32_t n) { return 0xFFFFFFFFu >> std::countl_zero(n); }
+  /// Range(n) with its mask already known.
+  uint32_t RangeMasked(uint32_t n, uint32_t mask) {
+    uint32_t value;
+    do {
+      value = Next() & mask;
+    } while (value >= n);
+    return value;
+  }
+
+  /// `count` values drawn as by Range(n) one after another (the same values in
+  /// the same order), kept in the generator's own loop: a shuffle's partners.
+  void RangeMany(uint32_t n, uint32_t* out, int32_t count);
 
   uint32_t GetSeed() const { return seed_; }
 

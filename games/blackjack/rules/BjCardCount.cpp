@@ -28,13 +28,14 @@ void CardCount::CountCard(Card& card) {
     ++cardsSeen_;
     Tally(card);
   }
-  trueCount_ = ComputeTrueCount();
+  trueCountDue_ = true;
 }
 
 void CardCount::ResetCount() {
   cardsSeen_ = 0;
   runningCount_ = 0;
   trueCount_ = 0;
+  trueCountDue_ = false;
   acesSeen_ = 0;
 }
 
@@ -43,7 +44,7 @@ void CardCount::RecountTable(const Card* const* cards, int32_t count) {
   for (int32_t i = 0; i < count; ++i) {
     if (cards[i]->counted) Tally(*cards[i]);
   }
-  trueCount_ = ComputeTrueCount();
+  trueCountDue_ = true;
 }
 
 int32_t CardCount::ComputeTrueCount() const {

@@ -1,6 +1,9 @@
 #include "games/blackjack/rules/BjHand.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <iterator>
 
 #include "games/blackjack/rules/BjRules.h"
 
@@ -20,12 +23,10 @@ void Hand::Reset() {
   current_ = 0;
   surrendered_ = false;
   splitAces_ = false;
-  for (int32_t s = 0; s < kMaxSubHands; ++s) {
-    counts_[s] = 0;
-    done_[s] = false;
-    markers_[s] = kMarkerNone;
-    for (int32_t k = 0; k < kMaxSubHandCards; ++k) lists_[s][k] = -1;
-  }
+  std::fill(std::begin(counts_), std::end(counts_), 0);
+  std::fill(std::begin(done_), std::end(done_), false);
+  std::fill(std::begin(markers_), std::end(markers_), int16_t{kMarkerNone});
+  std::memset(lists_, -1, sizeof lists_);  // every slot holds list index -1
 }
 
 bool Hand::AddCard(int32_t id, const Card& card) {

@@ -130,9 +130,11 @@ void Shoe::ResetCard(int32_t id) {
 void Shoe::ShuffleFirst(int32_t n) {
   if (n < 2) return;
   const uint32_t partners = static_cast<uint32_t>(n - 1);
+  uint32_t drawn[kMaxCards];  // a pass's partners, drawn before its swaps
   for (int32_t pass = 0; pass < kShufflePasses; ++pass) {
+    random_.RangeMany(partners, drawn, n);
     for (int32_t i = 0; i < n; ++i) {
-      const int32_t j = static_cast<int32_t>(random_.Range(partners));
+      const int32_t j = static_cast<int32_t>(drawn[i]);
       const int32_t t = order_[i];
       order_[i] = order_[j];
       order_[j] = t;

@@ -14,7 +14,7 @@ uint32_t Random::NextLcg(uint32_t state) {
 void Random::Seed(uint32_t seed) {
   seed_ = seed;
   lcg_ = seed;
-  index_ = 0;
+  index_ = kWords;
   for (uint32_t& word : words_) {
     const uint32_t a = lcg_ = NextLcg(lcg_);
     const uint32_t b = lcg_ = NextLcg(lcg_);
@@ -28,6 +28,14 @@ void Random::Seed(uint32_t seed) {
   }
 }
 
+void Random::Refill() {
+  // Word j + kTap is still the old one for j below kWords - kTap, and already
+  // the new one above: two loops without a dependence shorter than kTap.
+  for (int32_t j = 0; j < kWords - kTap; ++j) words_[j] ^= words_[j + kTap];
+  for (int32_t j = kWords - kTap; j < kWords; ++j) words_[j] ^= words_[j - (kWords - kTap)];
+  index_ = 0;
+}
+
 void Random::RangeMany(uint32_t n, uint32_t* out, int32_t count) {
   if (n == 0) {
     for (int32_t i = 0; i < count; ++i) out[i] = 0;
@@ -36,15 +44,19 @@ void Random::RangeMany(uint32_t n, uint32_t* out, int32_t count) {
   const uint32_t mask = RangeMask(n);
   // Every word is written to the next place and kept only when below n, so a
   // rejection costs no mispredicted branch.
-  int32_t j = index_;  // kept in a register: the stores to `out` do not reload it
-  for (int32_t kept = 0; kept < count;) {
-    const int32_t k = j < kWords - kTap ? j + kTap : j - (kWords - kTap);
-    const uint32_t value = (words_[j] ^= words_[k]) & mask;
-    j = j < kWords - 1 ? j + 1 : 0;
-    out[kept] = value;
-    kept += value < n ? 1 : 0;
+  int32_t kept = 0;
+  while (kept < count) {
+    if (index_ == kWords) Refill();
+    // The words of this turn, at most as many as are still wanted.
+    const int32_t end = index_ + (count - kept < kWords - index_ ? count - kept : kWords - index_);
+    int32_t j = index_;  // kept in a register: the stores to `out` do not reload it
+    for (; j < end; ++j) {
+      const uint32_t value = words_[j] & mask;
+      out[kept] = value;
+      kept += value < n ? 1 : 0;
+    }
+    index_ = j;
   }
-  index_ = j;
 }
 
 namespace {

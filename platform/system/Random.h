@@ -19,13 +19,12 @@ class Random : public Object {
 
   /// Fills the state from the Park-Miller generator started at `seed`.
   void Seed(uint32_t seed);
-  /// The next 32-bit word (inline: the shuffles draw hundreds a deal).
+  /// The next 32-bit word (inline: the shuffles draw hundreds a deal). The
+  /// words of a turn of the register are made together (Refill) and handed out
+  /// in order: the same words as one XOR a draw.
   uint32_t Next() {
-    const int32_t j = index_;
-    const int32_t k = j < kWords - kTap ? j + kTap : j - (kWords - kTap);
-    words_[j] ^= words_[k];
-    index_ = j < kWords - 1 ? j + 1 : 0;
-    return words_[j];
+    if (index_ == kWords) Refill();
+    return words_[index_++];
   }
   /// A value in [0, n), drawn by masking and rejection: the mask is the
   /// smallest run of low one bits (at least one) that reaches n. Range(0)
@@ -57,9 +56,16 @@ class Random : public Object {
   static uint32_t NextLcg(uint32_t state);
 
  private:
+  /// One turn of the register: word j becomes itself XOR word j + kTap
+  /// (modulo kWords), for j from 0 up, so the last words mix in the new first
+  /// ones. Index 0 next.
+  void Refill();
+
   uint32_t seed_ = 0;
+  // The words handed out next, from index_ on; at index_ == kWords the turn is
+  // spent and the next draw makes the next one.
   uint32_t words_[kWords] = {};
-  int32_t index_ = 0;
+  int32_t index_ = kWords;
   uint32_t lcg_ = 0;
 };
 

@@ -25,7 +25,14 @@ class CardCount {
 
   /// Counts a card turned face up, once until the card's flag is cleared; the
   /// true count is recomputed in either case.
-  void CountCard(Card& card);
+  void CountCard(Card& card) {
+    if (!card.counted) {
+      card.counted = true;
+      ++cardsSeen_;
+      Tally(card);
+    }
+    trueCountDue_ = true;
+  }
   /// Back to zero (a table set-up or a shuffle).
   void ResetCount();
   /// After a reset in the middle of a deal: the cards on the table become the
@@ -52,7 +59,19 @@ class CardCount {
   void StartRound() { roundStartCount_ = TrueCount(); }
 
  private:
-  void Tally(const Card& card);
+  static constexpr int32_t kHighestLowCard = 6;   // 2..6 count +1
+  static constexpr int32_t kLowestHighCard = 10;  // tens and aces count -1
+  static constexpr int32_t kAceValue = 11;
+
+  void Tally(const Card& card) {
+    const int32_t value = PointValue(card);
+    if (value <= kHighestLowCard) {
+      ++runningCount_;
+    } else if (value >= kLowestHighCard) {
+      --runningCount_;
+    }
+    if (value == kAceValue) ++acesSeen_;
+  }
 
   int32_t decks_ = 1;
   int32_t cardsSeen_ = 0;

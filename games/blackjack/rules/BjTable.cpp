@@ -44,24 +44,6 @@ void Table::Reshuffle() {
   count_.ResetCount();
 }
 
-bool Table::IsInRound(int32_t seat) const {
-  if (seat == kDealerSeat) return true;
-  if (!IsSeat(seat)) return false;
-  const Seat& s = seats_[seat];
-  if (!s.IsPresent()) return false;
-  switch (phase_) {
-    case kPhaseBetting:
-      return s.CanCover(minimumBet_) && MoneyToCents(s.Bank()) > 0;
-    case kPhaseDealing:
-      return s.HasBet();
-    case kPhaseInsuranceOffers:
-    case kPhasePlayersTurns:
-      return s.GetHand().ListCount() > 0;
-    default:
-      return true;
-  }
-}
-
 void Table::ClearTable() {
   for (Seat& seat : seats_) seat.ResetForRound();
   shoe_->ResetCards();
@@ -162,13 +144,6 @@ int32_t Table::DealHitCard() {
   card.doubled = seat.GetAction() == kActionDouble;
   TurnUp(id);
   return id;
-}
-
-void Table::TurnUp(int32_t id) {
-  if (!shoe_->IsCard(id)) return;
-  Card& card = shoe_->GetCard(id);
-  card.faceUp = true;
-  count_.CountCard(card);
 }
 
 void Table::RevealCurrent(int32_t seat) {

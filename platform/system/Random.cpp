@@ -1,5 +1,6 @@
 #include "platform/system/Random.h"
 
+#include <cstring>
 #include <ctime>
 
 Random::Random() { Seed(0); }
@@ -28,11 +29,33 @@ void Random::Seed(uint32_t seed) {
   }
 }
 
+namespace {
+
+// Four words at a time: the two halves of a turn have no dependence shorter
+// than the tap, so four neighbours never read what the four write.
+using Words4 = uint32_t __attribute__((vector_size(16)));
+constexpr int32_t kLanes = 4;
+
+/// words[j] ^= words[j + offset] for j in [from, to), four at a time, then one by one.
+void MixRange(uint32_t* words, int32_t from, int32_t to, int32_t offset) {
+  int32_t j = from;
+  for (; j + kLanes <= to; j += kLanes) {
+    Words4 a, b;
+    std::memcpy(&a, words + j, sizeof a);
+    std::memcpy(&b, words + j + offset, sizeof b);
+    a ^= b;
+    std::memcpy(words + j, &a, sizeof a);
+  }
+  for (; j < to; ++j) words[j] ^= words[j + offset];
+}
+
+}  // namespace
+
 void Random::Refill() {
   // Word j + kTap is still the old one for j below kWords - kTap, and already
-  // the new one above: two loops without a dependence shorter than kTap.
-  for (int32_t j = 0; j < kWords - kTap; ++j) words_[j] ^= words_[j + kTap];
-  for (int32_t j = kWords - kTap; j < kWords; ++j) words_[j] ^= words_[j - (kWords - kTap)];
+  // the new one above.
+  MixRange(words_, 0, kWords - kTap, kTap);
+  MixRange(words_, kWords - kTap, kWords, -(kWords - kTap));
   index_ = 0;
 }
 

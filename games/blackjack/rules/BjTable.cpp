@@ -223,17 +223,15 @@ int32_t Table::RecommendedAction(int32_t seat) {
   Seat& s = GetSeat(seat);
   const Hand& hand = s.GetHand();
   const Hand& dealer = DealerHand();
-  uint8_t player[BjAI::kCardBytes];
-  uint8_t house[BjAI::kCardBytes];
+  // A sub-hand holds at most 25 cards; the advisor reads the first 21, and no
+  // hand of 21 cards still has a decision to make. No card after the last.
+  static_assert(Hand::kMaxSubHandCards >= BjAI::kCardBytes);
+  uint8_t player[Hand::kMaxSubHandCards];
+  uint8_t house[Hand::kMaxSubHandCards];
   std::memset(player, kNoCardByte, sizeof player);
   std::memset(house, kNoCardByte, sizeof house);
-  // A sub-hand holds at most 25 cards; the advisor reads the first 21, and no
-  // hand of 21 cards still has a decision to make.
-  uint8_t bytes[Hand::kMaxSubHandCards];
-  int32_t n = hand.GetCardBytes(bytes);
-  std::memcpy(player, bytes, static_cast<size_t>(n < BjAI::kCardBytes ? n : BjAI::kCardBytes));
-  n = dealer.GetCardBytes(bytes);
-  std::memcpy(house, bytes, static_cast<size_t>(n < BjAI::kCardBytes ? n : BjAI::kCardBytes));
+  hand.GetCardBytes(player);
+  dealer.GetCardBytes(house);
   advisor_.LoadHand(house, dealer.ListCount(), player, hand.ListCount(), seat == kDealerSeat, hand.SubHandCount());
   advisor_.SetRuleOptions(rules_.resplitAces, rules_.splitLimit, rules_.doubleAfterSplit, rules_.surrender);
   advisor_.SetPlayerOptions(s.CanCoverMainBet(), s.IsHuman(), hand.CanDoubleDown(rules_.doubleDownRule));

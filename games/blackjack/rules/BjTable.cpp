@@ -114,7 +114,7 @@ int32_t Table::DealCardToSeat(int32_t seat) {
   } else if (shoe_->DeckCount() == 1 && !seats_[seat].IsHuman()) {
     faceUp = false;
   }
-  if (faceUp) TurnUp(id);
+  if (faceUp) ShowCard(card);
   return id;
 }
 
@@ -142,7 +142,7 @@ int32_t Table::DealHitCard() {
   }
   card.owner = static_cast<int8_t>(currentSeat_);
   card.doubled = seat.GetAction() == kActionDouble;
-  TurnUp(id);
+  ShowCard(card);
   return id;
 }
 

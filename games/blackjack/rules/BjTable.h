@@ -120,10 +120,7 @@ class Table {
   int32_t DealHitCard();
   /// Turns a card face up and counts it.
   void TurnUp(int32_t id) {
-    if (!shoe_->IsCard(id)) return;
-    Card& card = shoe_->GetCard(id);
-    card.faceUp = true;
-    count_.CountCard(card);
+    if (shoe_->IsCard(id)) ShowCard(shoe_->GetCard(id));
   }
   /// Turns every card of a seat's current sub-hand face up.
   void RevealCurrent(int32_t seat);
@@ -170,6 +167,11 @@ class Table {
  private:
   /// Takes the next card, recycling the discards when the shoe has run out.
   int32_t TakeCard();
+  /// A card of the shoe face up, counted.
+  void ShowCard(Card& card) {
+    card.faceUp = true;
+    count_.CountCard(card);
+  }
   void Recycle();
   void ApplyRules(const Rules& rules);
   bool SubHandDoneAfterCard(const Seat& seat) const;

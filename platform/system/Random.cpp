@@ -1,5 +1,6 @@
 #include "platform/system/Random.h"
 
+#include <cstring>
 #include <ctime>
 
 Random::Random() { Seed(0); }
@@ -14,7 +15,7 @@ uint32_t Random::NextLcg(uint32_t state) {
 void Random::Seed(uint32_t seed) {
   seed_ = seed;
   lcg_ = seed;
-  index_ = 0;
+  index_ = kWords;
   for (uint32_t& word : words_) {
     const uint32_t a = lcg_ = NextLcg(lcg_);
     const uint32_t b = lcg_ = NextLcg(lcg_);
@@ -28,15 +29,57 @@ void Random::Seed(uint32_t seed) {
   }
 }
 
-uint32_t Random::Range(uint32_t n) {
-  if (n == 0) return 0;
-  uint32_t mask = 1;
-  while (mask < n) mask = (mask << 1) | 1;
-  uint32_t value;
-  do {
-    value = Next() & mask;
-  } while (value >= n);
-  return value;
+namespace {
+
+// Four words at a time: the two halves of a turn have no dependence shorter
+// than the tap, so four neighbours never read what the four write.
+using Words4 = uint32_t __attribute__((vector_size(16)));
+constexpr int32_t kLanes = 4;
+
+/// words[j] ^= words[j + offset] for j in [from, to), four at a time, then one by one.
+void MixRange(uint32_t* words, int32_t from, int32_t to, int32_t offset) {
+  int32_t j = from;
+  for (; j + kLanes <= to; j += kLanes) {
+    Words4 a, b;
+    std::memcpy(&a, words + j, sizeof a);
+    std::memcpy(&b, words + j + offset, sizeof b);
+    a ^= b;
+    std::memcpy(words + j, &a, sizeof a);
+  }
+  for (; j < to; ++j) words[j] ^= words[j + offset];
+}
+
+}  // namespace
+
+void Random::Refill() {
+  // Word j + kTap is still the old one for j below kWords - kTap, and already
+  // the new one above.
+  MixRange(words_, 0, kWords - kTap, kTap);
+  MixRange(words_, kWords - kTap, kWords, -(kWords - kTap));
+  index_ = 0;
+}
+
+void Random::RangeMany(uint32_t n, uint32_t* out, int32_t count) {
+  if (n == 0) {
+    for (int32_t i = 0; i < count; ++i) out[i] = 0;
+    return;
+  }
+  const uint32_t mask = RangeMask(n);
+  // Every word is written to the next place and kept only when below n, so a
+  // rejection costs no mispredicted branch.
+  int32_t kept = 0;
+  while (kept < count) {
+    if (index_ == kWords) Refill();
+    // The words of this turn, at most as many as are still wanted.
+    const int32_t end = index_ + (count - kept < kWords - index_ ? count - kept : kWords - index_);
+    int32_t j = index_;  // kept in a register: the stores to `out` do not reload it
+    for (; j < end; ++j) {
+      const uint32_t value = words_[j] & mask;
+      out[kept] = value;
+      kept += value < n ? 1 : 0;
+    }
+    index_ = j;
+  }
 }
 
 namespace {

@@ -67,6 +67,9 @@ class ExtendedHand {
     if (keyed_ && high_.Takes(key_)) return high_.Evaluate(key_);
     return EvaluateCards(cards_, count_, kHighRules);
   }
+  /// The hand key of base and added cards while they are natural, distinct and
+  /// at most seven; null otherwise.
+  const HandKey* NaturalKey() const { return keyed_ ? &key_ : nullptr; }
   const CardCode* Cards() const { return cards_; }
   int Count() const { return count_; }
   /// The hand as a `CardSet`, for the operations that need one.

@@ -173,7 +173,14 @@ void ChooseLowballDiscards(const CardSet& hand, int16_t drawClass, int32_t flags
 
 HandValue BestLowCards(const CardSet& holding) { return BestLowCards(holding.Cards(), holding.GetCount()); }
 
+const NaturalEvaluator& LowEvaluator() {
+  static const NaturalEvaluator low(kAceToFiveLowRules);
+  return low;
+}
+
 HandValue BestLowCards(const CardCode* cards, int count) {
+  // Natural cards, none twice, at most seven: the low rules' tables.
+  if (HandKey key; count <= 7 && analysis::NaturalAndDistinct(cards, count, &key)) return LowEvaluator().Evaluate(key);
   bool present[14] = {};
   for (int i = 0; i < count; ++i)
     if (const int index = analysis::RankIndexOf(cards[i]); index >= 0)

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "poker/eval/CardSet.h"
+#include "poker/eval/HandKey.h"
 
 namespace poker {
 
@@ -25,5 +26,8 @@ void ChooseLowballDiscards(const CardSet& hand, int16_t drawClass, int32_t flags
 HandValue BestLowCards(const CardSet& holding);
 /// The same for `count` cards in an array.
 HandValue BestLowCards(const CardCode* cards, int count);
+/// The ace-to-five low tables: BestLowCards of natural cards, none held twice, at
+/// most seven, by their hand key.
+const NaturalEvaluator& LowEvaluator();
 
 }  // namespace poker

@@ -8,6 +8,7 @@
 namespace poker {
 
 using analysis::ExtendedHand;
+using analysis::kMostAnalysedCards;
 using analysis::UnseenCards;
 
 namespace {
@@ -31,8 +32,94 @@ int DepthToFill(int held, int full, int most) { return std::clamp(full - held, 0
 /// Cards to come for n: 0 below 1, n for 1 .. 3, two above three.
 int DepthFor(int16_t n) { return n < 1 ? 0 : n <= 3 ? n : 2; }
 
+/// CountLowOutcomes' count of a best low: its top card five .. king at 0 .. 8, no
+/// five distinct low cards at 9; -1 for a top card outside (none is counted).
+int LowOutcomeIndex(const HandValue& low) {
+  if (low.GetCategory() != kHighCard) return 9;
+  const int top = low.GetTopRank().value;
+  return top >= 5 && top <= 13 ? top - 5 : -1;
+}
+
+/// The hand keys of a held set plus every combination of `depth` unseen cards, a
+/// card added a level at a time, for the usual case: the held cards natural with
+/// none twice, every unseen card natural and none of them held, at most seven cards
+/// in all. Usable() is false otherwise (the caller takes the general road). The
+/// high and low values of a key come from one slot: the slots are the same for
+/// every rule set, only a high flush looks elsewhere.
+class KeyWalk {
+ public:
+  KeyWalk(const CardSet& held, CardMask unseen, int depth) : high_(kHighRules), depth_(depth) {
+    const int heldCount = held.GetCount();
+    if (!high_.Usable() || heldCount + depth > 7) return;
+    CardCode cards[7];
+    for (int i = 0; i < heldCount; ++i) cards[i] = held.GetCard(i);
+    if (!analysis::NaturalAndDistinct(cards, heldCount, &base_)) return;
+    uint64_t seen = base_.mask;
+    CardCode card;
+    while (unseen.TakeNext(card)) {
+      if (!card.IsNatural() || count_ == analysis::kMostUnseenCards) return;
+      const HandKey::Card& added = HandKey::kCards[card.code];
+      if ((seen & added.mask) != 0) return;
+      seen |= added.mask;
+      added_[count_++] = added;
+    }
+    usable_ = true;
+  }
+
+  bool Usable() const { return usable_; }
+
+  /// Calls visit(key) for every combination (once with the held cards alone at depth 0).
+  template <typename Visit>
+  void ForEach(Visit visit) const {
+    const int n = count_;
+    if (depth_ == 0) visit(base_);
+    for (int i = 0; i < n && depth_ >= 1; ++i) {
+      const HandKey one = base_.Plus(added_[i]);
+      if (depth_ == 1) {
+        visit(one);
+        continue;
+      }
+      for (int j = i + 1; j < n; ++j) {
+        const HandKey two = one.Plus(added_[j]);
+        if (depth_ == 2) {
+          visit(two);
+          continue;
+        }
+        for (int k = j + 1; k < n; ++k) visit(two.Plus(added_[k]));
+      }
+    }
+  }
+
+  /// The high value number of a key at its slot.
+  uint32_t HighNumber(const HandKey& k, uint32_t slot) const {
+    const KeyTables& h = high_.Tables();
+    return (k.key & h.flushBits) != 0 ? h.flushNumbers[k.SuitRanks(k.FlushSuit())] : h.rankNumbers[slot];
+  }
+  const KeyTables& HighTables() const { return high_.Tables(); }
+
+  /// The packed high value of a key at its slot.
+  uint32_t High(const HandKey& k, uint32_t slot) const {
+    const KeyTables& h = high_.Tables();
+    return ((k.key & h.flushBits) != 0 ? h.flushValues[k.SuitRanks(k.FlushSuit())] : h.rankValues[slot]).Packed();
+  }
+
+ private:
+  NaturalEvaluator high_;
+  HandKey base_;
+  HandKey::Card added_[analysis::kMostUnseenCards];
+  int count_ = 0;
+  int depth_ = 0;
+  bool usable_ = false;
+};
+
 void CountCategories(const CardSet& hand, CardMask unseen, int depth, int16_t counts[10]) {
   std::fill(counts, counts + 10, 0);
+  if (const KeyWalk walk(hand, unseen, depth); walk.Usable()) {
+    walk.ForEach([&](const HandKey& k) {
+      ++counts[CategoryCount(HandValue::FromPacked(walk.High(k, KeySlot(k.key))).GetCategory())];
+    });
+    return;
+  }
   ExtendedHand extended(hand);
   analysis::ForEachCombination(UnseenCards(unseen), depth, [&](const CardCode* added, int k) {
     extended.SetAdded(added, k);
@@ -80,6 +167,55 @@ void CountGrid(const CardSet& hand, CardMask unseen, const CardSet& s, int16_t n
   });
 }
 
+/// Where a value falls among a rule set's value numbers (which order as the
+/// values do): the numbers below `below` have smaller values, number `below` is
+/// the value itself when `equal`.
+struct NumberCut {
+  uint32_t below = 0;
+  uint32_t equal = 0;
+
+  NumberCut(const KeyTables& t, HandValue v) {
+    const HandValue* end = t.values + t.valueCount;
+    const HandValue* at = std::lower_bound(t.values, end, v);
+    below = static_cast<uint32_t>(at - t.values);
+    equal = at != end && *at == v ? 1 : 0;
+  }
+  /// 0 for a number whose value is greater, 1 equal, 2 smaller.
+  /// Two compares added, no branch: the outcomes of a walk do not follow a pattern.
+  int Side(uint32_t number) const {
+    return static_cast<int>(number < below + equal) + static_cast<int>(number < below);
+  }
+};
+
+/// CountFutureOutcomes' grid by hand keys; false, counts untouched, where the
+/// walk is not usable.
+bool CountHighLowGridByKeys(CardMask unseen, const CardSet& s, int depth, HandValue highReference,
+                            HandValue lowReference, int32_t counts[9]) {
+  const KeyWalk walk(s, unseen, depth);
+  if (!walk.Usable()) return false;
+  // By value numbers: half the bytes of the values, so more of both tables stays
+  // in the caches through the walk.
+  const KeyTables& lowTables = LowEvaluator().Tables();
+  const uint16_t* lowNumbers = lowTables.rankNumbers;
+  const NumberCut high(walk.HighTables(), highReference), low(lowTables, lowReference);
+  // Four grids in turn: outcomes in a row mostly land in the same cell, and one
+  // grid would chain every count on the one before.
+  constexpr int kGrids = 4;
+  int32_t grids[kGrids][9] = {};
+  uint32_t turn = 0;
+  walk.ForEach([&](const HandKey& k) {
+    const uint32_t slot = KeySlot(k.key);
+    const int column = high.Side(walk.HighNumber(k, slot));
+    const int row = 2 - low.Side(lowNumbers[slot]);  // a smaller low is the better
+    ++grids[turn++ % kGrids][3 * row + column];
+  });
+  for (int cell = 0; cell < 9; ++cell) {
+    counts[cell] = 0;
+    for (const auto& grid : grids) counts[cell] += grid[cell];
+  }
+  return true;
+}
+
 }  // namespace
 
 void CountSevenStudOutcomes(const CardSet& hand, CardMask unseen, int16_t counts[10]) {
@@ -116,15 +252,19 @@ void CountLowOutcomes(const CardSet& hand, CardMask unseen, int16_t counts[10]) 
   std::fill(counts, counts + 10, 0);
   ExtendedHand extended(hand);
   const int depth = DepthToFill(hand.GetCount(), 7, 2);
+  const NaturalEvaluator lowTables = LowEvaluator();
+  if (const KeyWalk walk(hand, unseen, depth); walk.Usable()) {
+    walk.ForEach([&](const HandKey& k) {
+      if (const int index = LowOutcomeIndex(lowTables.Evaluate(k)); index >= 0) ++counts[index];
+    });
+    return;
+  }
   analysis::ForEachCombination(UnseenCards(unseen), depth, [&](const CardCode* added, int k) {
     extended.SetAdded(added, k);
-    const HandValue low = BestLowCards(extended.Cards(), extended.Count());
-    if (low.GetCategory() != kHighCard) {
-      ++counts[9];
-      return;
-    }
-    const int top = low.GetTopRank().value;
-    if (top >= 5 && top <= 13) ++counts[top - 5];
+    const HandKey* key = extended.NaturalKey();
+    const HandValue low =
+        key != nullptr ? lowTables.Evaluate(*key) : BestLowCards(extended.Cards(), extended.Count());
+    if (const int index = LowOutcomeIndex(low); index >= 0) ++counts[index];
   });
 }
 
@@ -137,8 +277,14 @@ void CountLowOutcomesUnseen(const CardSet& hand, int16_t counts[10]) {
 
 void CountFutureOutcomes(const CardSet& hand, CardMask unseen, CardSet s, int16_t n,
                          int32_t counts[9]) {
-  CountGrid(hand, unseen, s, n, BestLowCards(hand), false, counts,
-            [](const ExtendedHand& e, const CardCode*, int) { return BestLowCards(e.Cards(), e.Count()); });
+  const HandValue lowReference = BestLowCards(hand);
+  if (CountHighLowGridByKeys(unseen, s, DepthFor(n), hand.EvaluateHand(kHighRules), lowReference, counts)) return;
+  const NaturalEvaluator low = LowEvaluator();
+  CountGrid(hand, unseen, s, n, lowReference, false, counts,
+            [&low](const ExtendedHand& e, const CardCode*, int) {
+              const HandKey* key = e.NaturalKey();
+              return key != nullptr ? low.Evaluate(*key) : BestLowCards(e.Cards(), e.Count());
+            });
 }
 
 void CountFutureOutcomesHighSpade(const CardSet& hand, CardMask unseen, CardSet s, int16_t n,

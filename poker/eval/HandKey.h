@@ -172,6 +172,7 @@ struct KeyTables {
   uint64_t flushBits = 0;                  // HandKey::kFlushBits when flushes count, else 0
   int flushCards = 0;                      // most cards whose flush flushValues holds
   const HandValue* values = nullptr;       // by value number, ascending
+  uint32_t valueCount = 0;                 // the numbers: 0 .. valueCount - 1
 
   /// False for a hand these tables cannot value: six or seven cards with a flush
   /// suit under low rules that count flushes (its five-card subsets must be searched).

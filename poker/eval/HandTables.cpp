@@ -233,6 +233,7 @@ void BuildKeyTables(RuleTables& t) {
   t.keys.flushCards = t.flushCards;
   for (uint32_t v : values) t.keyHandValues.push_back(HandValue::FromPacked(v));
   t.keys.values = t.keyHandValues.data();
+  t.keys.valueCount = static_cast<uint32_t>(t.keyHandValues.size());
 }
 
 }  // namespace

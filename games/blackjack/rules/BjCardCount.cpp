@@ -3,38 +3,17 @@
 namespace bj {
 
 namespace {
-constexpr int32_t kHighestLowCard = 6;   // 2..6 count +1
-constexpr int32_t kLowestHighCard = 10;  // tens and aces count -1
-constexpr int32_t kAceValue = 11;
 constexpr double kCardsPerHalfDeck = 26.0;
 constexpr double kSmallestDivisor = 0.25;
 constexpr double kAcePoorSpacing = 19.5;  // one and a half times a full shoe's 13
 constexpr double kAceRichSpacing = 8.67;  // two thirds of it
 }  // namespace
 
-void CardCount::Tally(const Card& card) {
-  const int32_t value = PointValue(card);
-  if (value <= kHighestLowCard) {
-    ++runningCount_;
-  } else if (value >= kLowestHighCard) {
-    --runningCount_;
-  }
-  if (value == kAceValue) ++acesSeen_;
-}
-
-void CardCount::CountCard(Card& card) {
-  if (!card.counted) {
-    card.counted = true;
-    ++cardsSeen_;
-    Tally(card);
-  }
-  trueCount_ = ComputeTrueCount();
-}
-
 void CardCount::ResetCount() {
   cardsSeen_ = 0;
   runningCount_ = 0;
   trueCount_ = 0;
+  trueCountDue_ = false;
   acesSeen_ = 0;
 }
 
@@ -43,7 +22,7 @@ void CardCount::RecountTable(const Card* const* cards, int32_t count) {
   for (int32_t i = 0; i < count; ++i) {
     if (cards[i]->counted) Tally(*cards[i]);
   }
-  trueCount_ = ComputeTrueCount();
+  trueCountDue_ = true;
 }
 
 int32_t CardCount::ComputeTrueCount() const {

@@ -17,12 +17,22 @@ class CardCount {
   enum AceVerdictCode : int32_t { kAcePoor = -1, kAceNeutral = 0, kAceRich = 1 };
 
   /// The number of decks in the shoe, which the true count divides by.
-  void SetDecks(int32_t decks) { decks_ = decks > 0 ? decks : 1; }
+  void SetDecks(int32_t decks) {
+    TrueCount();  // a count already due keeps the decks it was taken with
+    decks_ = decks > 0 ? decks : 1;
+  }
   int32_t GetDecks() const { return decks_; }
 
   /// Counts a card turned face up, once until the card's flag is cleared; the
   /// true count is recomputed in either case.
-  void CountCard(Card& card);
+  void CountCard(Card& card) {
+    if (!card.counted) {
+      card.counted = true;
+      ++cardsSeen_;
+      Tally(card);
+    }
+    trueCountDue_ = true;
+  }
   /// Back to zero (a table set-up or a shuffle).
   void ResetCount();
   /// After a reset in the middle of a deal: the cards on the table become the
@@ -35,19 +45,40 @@ class CardCount {
   int32_t CardsSeen() const { return cardsSeen_; }
   int32_t RunningCount() const { return runningCount_; }
   int32_t AcesSeen() const { return acesSeen_; }
-  int32_t TrueCount() const { return trueCount_; }
+  /// The true count as of the last card counted or recount (0 after a reset).
+  /// It divides, so it is worked out when asked for, not card by card.
+  int32_t TrueCount() const {
+    if (trueCountDue_) {
+      trueCount_ = ComputeTrueCount();
+      trueCountDue_ = false;
+    }
+    return trueCount_;
+  }
   int32_t RoundStartCount() const { return roundStartCount_; }
   /// Copies the true count as the round's starting count.
-  void StartRound() { roundStartCount_ = trueCount_; }
+  void StartRound() { roundStartCount_ = TrueCount(); }
 
  private:
-  void Tally(const Card& card);
+  static constexpr int32_t kHighestLowCard = 6;   // 2..6 count +1
+  static constexpr int32_t kLowestHighCard = 10;  // tens and aces count -1
+  static constexpr int32_t kAceValue = 11;
+
+  void Tally(const Card& card) {
+    const int32_t value = PointValue(card);
+    if (value <= kHighestLowCard) {
+      ++runningCount_;
+    } else if (value >= kLowestHighCard) {
+      --runningCount_;
+    }
+    if (value == kAceValue) ++acesSeen_;
+  }
 
   int32_t decks_ = 1;
   int32_t cardsSeen_ = 0;
   int32_t runningCount_ = 0;
   int32_t acesSeen_ = 0;
-  int32_t trueCount_ = 0;
+  mutable int32_t trueCount_ = 0;
+  mutable bool trueCountDue_ = false;  // cards or decks changed since trueCount_
   int32_t roundStartCount_ = 0;
 };
 

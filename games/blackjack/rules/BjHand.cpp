@@ -1,15 +1,21 @@
 #include "games/blackjack/rules/BjHand.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <iterator>
 
 #include "games/blackjack/rules/BjRules.h"
 
 namespace bj {
 
 namespace {
-constexpr int32_t kBlackjack = 21;
-constexpr int32_t kAceBonus = 10;  // an ace counted 11 instead of 1
+constexpr int32_t kBlackjack = Hand::kBlackjackTotal;
+constexpr int32_t kAceValue = Hand::kAceValue;
 constexpr int32_t kDealerStands = 17;
+
+/// A card's point value with an ace counted 1.
+constexpr int32_t HardValue(int32_t value) { return value == kAceValue ? 1 : value; }
 }  // namespace
 
 Hand::Hand(int32_t seat) : owner_(seat) { Reset(); }
@@ -20,33 +26,12 @@ void Hand::Reset() {
   current_ = 0;
   surrendered_ = false;
   splitAces_ = false;
-  for (int32_t s = 0; s < kMaxSubHands; ++s) {
-    counts_[s] = 0;
-    done_[s] = false;
-    markers_[s] = kMarkerNone;
-    for (int32_t k = 0; k < kMaxSubHandCards; ++k) lists_[s][k] = -1;
-  }
-}
-
-bool Hand::AddCard(int32_t id, const Card& card) {
-  int32_t& count = counts_[current_];
-  if (count >= kMaxSubHandCards || listCount_ >= kMaxCards) return false;
-  ids_[listCount_] = static_cast<int16_t>(id);
-  values_[listCount_] = static_cast<int8_t>(PointValue(card));
-  bytes_[listCount_] = HandByte(card);
-  lists_[current_][count++] = static_cast<int8_t>(listCount_);
-  ++listCount_;
-  return true;
-}
-
-int32_t Hand::SubHandPosition(int32_t sub, int32_t k) const {
-  if (!IsSubHand(sub) || k < 0 || k >= counts_[sub]) return -1;
-  return lists_[sub][k];
-}
-
-int32_t Hand::SubHandCard(int32_t sub, int32_t k) const {
-  const int32_t position = SubHandPosition(sub, k);
-  return position < 0 ? kNoCard : ids_[position];
+  std::fill(std::begin(counts_), std::end(counts_), 0);
+  std::fill(std::begin(done_), std::end(done_), false);
+  std::fill(std::begin(markers_), std::end(markers_), int16_t{kMarkerNone});
+  std::fill(std::begin(hard_), std::end(hard_), int16_t{0});
+  std::fill(std::begin(hasAce_), std::end(hasAce_), false);
+  std::memset(lists_, -1, sizeof lists_);  // every slot holds list index -1
 }
 
 int32_t Hand::GetCardBytes(uint8_t* out) const {
@@ -55,35 +40,16 @@ int32_t Hand::GetCardBytes(uint8_t* out) const {
   return n;
 }
 
-int32_t Hand::HardTotal() const {
-  int32_t total = 0;
-  const int32_t n = counts_[current_];
-  for (int32_t k = 0; k < n; ++k) {
-    const int32_t v = ValueAt(current_, k);
-    total += v == 11 ? 1 : v;
-  }
-  return total;
-}
-
-int32_t Hand::SoftTotal() const {
-  int32_t total = 0;
+void Hand::Retotal(int32_t sub) {
+  int32_t hard = 0;
   bool ace = false;
-  const int32_t n = counts_[current_];
-  for (int32_t k = 0; k < n; ++k) {
-    const int32_t v = ValueAt(current_, k);
-    if (v == 11) {
-      total += 1;
-      ace = true;
-    } else {
-      total += v;
-    }
+  for (int32_t k = 0; k < counts_[sub]; ++k) {
+    const int32_t v = ValueAt(sub, k);
+    hard += HardValue(v);
+    ace = ace || v == kAceValue;
   }
-  return ace ? total + kAceBonus : total;
-}
-
-int32_t Hand::BestTotal() const {
-  const int32_t soft = SoftTotal();
-  return soft <= kBlackjack ? soft : HardTotal();
+  hard_[sub] = static_cast<int16_t>(hard);
+  hasAce_[sub] = ace;
 }
 
 bool Hand::IsHard() const {
@@ -95,23 +61,14 @@ bool Hand::IsPair() const {
   return counts_[current_] == 2 && ValueAt(current_, 0) == ValueAt(current_, 1);
 }
 
-bool Hand::IsBlackjack() const {
-  return listCount_ == 2 && counts_[current_] >= 2 && ValueAt(current_, 0) + ValueAt(current_, 1) == kBlackjack;
-}
-
-bool Hand::UpCardIsAce() const { return listCount_ >= 2 && values_[1] == 11; }
+bool Hand::UpCardIsAce() const { return listCount_ >= 2 && values_[1] == kAceValue; }
 
 int32_t Hand::UpCardValue() const { return listCount_ >= 2 ? values_[1] : 0; }
 
 bool Hand::IsSettled() const {
   if (listCount_ == 0 || surrendered_ || IsBlackjack()) return true;
   for (int32_t s = 0; s < subCount_; ++s) {
-    int32_t hard = 0;
-    for (int32_t k = 0; k < counts_[s]; ++k) {
-      const int32_t v = ValueAt(s, k);
-      hard += v == 11 ? 1 : v;
-    }
-    if (hard <= kBlackjack) return false;
+    if (hard_[s] <= kBlackjack) return false;
   }
   return true;
 }
@@ -161,8 +118,10 @@ bool Hand::Split() {
   lists_[fresh][0] = second;
   counts_[fresh] = 1;
   for (int32_t s = 0; s < kMaxSubHands; ++s) markers_[s] = kMarkerNone;
+  Retotal(c);
+  Retotal(fresh);
   current_ = fresh;
-  if (values_[second] == 11) splitAces_ = true;
+  if (values_[second] == kAceValue) splitAces_ = true;
   return true;
 }
 

@@ -30,6 +30,11 @@ enum BetResult : int32_t {
 
 class Hand {
  public:
+  static constexpr int32_t kBlackjackTotal = 21;
+  /// An ace counted 11 instead of 1.
+  static constexpr int32_t kAceBonus = 10;
+  /// An ace's point value (counted 11).
+  static constexpr int32_t kAceValue = 11;
   static constexpr int32_t kMaxSubHands = 4;
   static constexpr int32_t kMaxSubHandCards = 25;
   static constexpr int32_t kMaxCards = kMaxSubHands * kMaxSubHandCards;
@@ -46,28 +51,53 @@ class Hand {
   int32_t CardAt(int32_t i) const { return i >= 0 && i < listCount_ ? ids_[i] : kNoCard; }
   /// Adds a card to the current sub-hand; false (nothing changes) when the
   /// sub-hand or the hand is full.
-  bool AddCard(int32_t id, const Card& card);
+  bool AddCard(int32_t id, const Card& card) {
+    int32_t& count = counts_[current_];
+    if (count >= kMaxSubHandCards || listCount_ >= kMaxCards) return false;
+    ids_[listCount_] = static_cast<int16_t>(id);
+    const int32_t value = PointValue(card);
+    values_[listCount_] = static_cast<int8_t>(value);
+    bytes_[listCount_] = HandByte(card);
+    hard_[current_] = static_cast<int16_t>(hard_[current_] + (value == kAceValue ? 1 : value));
+    hasAce_[current_] = hasAce_[current_] || value == kAceValue;
+    lists_[current_][count++] = static_cast<int8_t>(listCount_);
+    ++listCount_;
+    return true;
+  }
   /// Cards in the current sub-hand.
   int32_t CardCount() const { return counts_[current_]; }
   /// Cards in sub-hand `sub` (0 outside 0..3).
   int32_t SubHandCardCount(int32_t sub) const { return IsSubHand(sub) ? counts_[sub] : 0; }
   /// The id of card k of sub-hand `sub` (kNoCard outside).
-  int32_t SubHandCard(int32_t sub, int32_t k) const;
+  int32_t SubHandCard(int32_t sub, int32_t k) const {
+    const int32_t position = SubHandPosition(sub, k);
+    return position < 0 ? kNoCard : ids_[position];
+  }
   /// The list position of card k of sub-hand `sub` (-1 outside).
-  int32_t SubHandPosition(int32_t sub, int32_t k) const;
+  int32_t SubHandPosition(int32_t sub, int32_t k) const {
+    if (!IsSubHand(sub) || k < 0 || k >= counts_[sub]) return -1;
+    return lists_[sub][k];
+  }
   /// One byte per card of the current sub-hand (HandByte); returns the count.
   int32_t GetCardBytes(uint8_t* out) const;
 
-  // Totals and tests of the current sub-hand.
-  int32_t HardTotal() const;
-  int32_t SoftTotal() const;
-  int32_t BestTotal() const;
-  bool IsBusted() const { return HardTotal() > 21; }
+  // Totals and tests of the current sub-hand (each sub-hand keeps its hard
+  // total and whether it holds an ace as its cards come).
+  /// Every ace counted 1.
+  int32_t HardTotal() const { return hard_[current_]; }
+  /// One ace counted 11 when the sub-hand holds one.
+  int32_t SoftTotal() const { return hard_[current_] + (hasAce_[current_] ? kAceBonus : 0); }
+  /// The soft total while it is at most 21, else the hard total.
+  int32_t BestTotal() const {
+    const int32_t soft = SoftTotal();
+    return soft <= kBlackjackTotal ? soft : HardTotal();
+  }
+  bool IsBusted() const { return HardTotal() > kBlackjackTotal; }
   bool IsHard() const;
   bool IsSoft17() const { return BestTotal() == 17 && !IsHard(); }
   bool IsPair() const;
   /// Two cards in the whole hand making 21: a 21 of a split hand is no natural.
-  bool IsBlackjack() const;
+  bool IsBlackjack() const { return listCount_ == 2 && counts_[current_] == 2 && SoftTotal() == kBlackjackTotal; }
   /// The second card of the hand is an ace (the dealer's up-card).
   bool UpCardIsAce() const;
   /// The point value of the hand's second card, 0 without one.
@@ -115,6 +145,8 @@ class Hand {
  private:
   bool IsSubHand(int32_t sub) const { return sub >= 0 && sub < kMaxSubHands; }
   int32_t ValueAt(int32_t sub, int32_t k) const { return values_[lists_[sub][k]]; }
+  /// Sub-hand `sub`'s hard total and ace from its cards.
+  void Retotal(int32_t sub);
 
   int32_t owner_;
   int32_t listCount_ = 0;
@@ -127,6 +159,8 @@ class Hand {
   bool done_[kMaxSubHands];
   int8_t lists_[kMaxSubHands][kMaxSubHandCards];
   int16_t markers_[kMaxSubHands];
+  int16_t hard_[kMaxSubHands];    // each sub-hand's hard total
+  bool hasAce_[kMaxSubHands];     // each sub-hand holds an ace
   bool surrendered_ = false;
   bool splitAces_ = false;
 };

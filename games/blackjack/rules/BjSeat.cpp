@@ -29,10 +29,9 @@ Money PayoutAmount(Money stake, Money win) {
 
 Seat::Seat(int32_t seat) : seat_(seat), hand_(seat) {}
 
-Money Seat::MoneyOnTable() const {
-  int64_t total = Cents(insurance_);
-  for (const Money& stake : stakes_) total += Cents(stake);
-  return MoneyFromCents(total);
+void Seat::SetStake(Money& place, Money amount) {
+  tableCents_ += Cents(amount) - Cents(place);
+  place = amount;
 }
 
 bool Seat::CanCover(Money amount) const { return Cents(Bank()) >= Cents(amount); }
@@ -47,7 +46,7 @@ void Seat::Pay(Money amount) {
 
 bool Seat::PlaceMainBet(Money amount) {
   if (Cents(amount) <= 0 || !CanCover(amount) || wallet_ == nullptr) return false;
-  stakes_[0] = MoneyAdd(stakes_[0], amount);
+  SetStake(stakes_[0], MoneyAdd(stakes_[0], amount));
   Pay(Negated(amount));
   return true;
 }
@@ -55,25 +54,25 @@ bool Seat::PlaceMainBet(Money amount) {
 bool Seat::MatchMainBet(int32_t spot) {
   if (!IsSpot(spot) || !HasBet() || !CanCoverMainBet()) return false;
   const Money amount = stakes_[0];
-  stakes_[spot] = MoneyAdd(stakes_[spot], amount);
+  SetStake(stakes_[spot], MoneyAdd(stakes_[spot], amount));
   Pay(Negated(amount));
   return true;
 }
 
 void Seat::ReturnStakes() {
-  if (Cents(MoneyOnTable()) == 0) return;
+  if (tableCents_ == 0) return;
   for (Money& stake : stakes_) {
     const Money back = stake;
-    stake = Money{};
+    SetStake(stake, Money{});
     if (Cents(back) != 0) Pay(back);
   }
   const Money back = insurance_;
-  insurance_ = Money{};
+  SetStake(insurance_, Money{});
   Pay(back);
 }
 
 void Seat::ForfeitStakes() {
-  if (wallet_ != nullptr && Cents(MoneyOnTable()) != 0) MoveTableMoney(*wallet_, Money{}, Money{});
+  if (wallet_ != nullptr && tableCents_ != 0) MoveTableMoney(*wallet_, Money{}, Money{});
   wallet_ = nullptr;
 }
 
@@ -99,14 +98,14 @@ bool Seat::CanSurrender(const Rules& rules) const {
 bool Seat::TakeInsurance() {
   const Money amount = InsuranceAmount();
   if (HasInsurance() || Cents(amount) <= 0 || !CanCover(amount)) return false;
-  insurance_ = amount;
+  SetStake(insurance_, amount);
   Pay(Negated(amount));
   return true;
 }
 
 Money Seat::SettleInsurance(bool dealerHasBlackjack) {
   const Money stake = insurance_;
-  insurance_ = Money{};
+  SetStake(insurance_, Money{});
   if (Cents(stake) <= 0) return Money{};
   if (!dealerHasBlackjack) {
     roundNet_ -= Cents(stake);
@@ -124,7 +123,7 @@ Money Seat::Surrender() {
   const int32_t spot = hand_.CurrentSubHand();
   const Money stake = stakes_[spot];
   const Money refund = HalfStake(stake);
-  stakes_[spot] = Money{};
+  SetStake(stakes_[spot], Money{});
   paid_[spot] = refund;
   roundNet_ -= Cents(stake) - Cents(refund);
   Pay(refund);
@@ -134,7 +133,7 @@ Money Seat::Surrender() {
 Money Seat::Settle(int32_t spot, int32_t result, int32_t num, int32_t den) {
   if (!IsSpot(spot) || result < kResultLose || result > kResultWin) return Money{};
   const Money stake = stakes_[spot];
-  stakes_[spot] = Money{};
+  SetStake(stakes_[spot], Money{});
   Money payout{};
   if (result == kResultWin) {
     const Money win = WinAmount(stake, num, den);

@@ -55,7 +55,7 @@ class Seat {
   Money InsuranceStake() const { return insurance_; }
   bool HasInsurance() const { return MoneyToCents(insurance_) > 0; }
   /// Everything the seat has on the table now.
-  Money MoneyOnTable() const;
+  Money MoneyOnTable() const { return MoneyFromCents(tableCents_); }
 
   /// Places the main bet from the wallet; false (nothing moves) for an amount
   /// not above zero or beyond the bank.
@@ -115,6 +115,9 @@ class Seat {
   /// Moves `amount` into the wallet (below zero: onto the table), the
   /// stakes already changed; every change of the stakes goes through here.
   void Pay(Money amount);
+  /// Puts `amount` on a stake's place (a spot or the insurance), keeping the
+  /// total on the table; every stake is written through here.
+  void SetStake(Money& place, Money amount);
 
   int32_t seat_;
   Hand hand_;
@@ -124,6 +127,7 @@ class Seat {
   Money stakes_[kSpots] = {};
   Money paid_[kSpots] = {};
   Money insurance_{};
+  int64_t tableCents_ = 0;  // the stakes and the insurance together
   int64_t roundNet_ = 0;
   int32_t action_ = kActionNone;
   bool decided_ = false;

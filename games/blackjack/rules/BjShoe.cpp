@@ -2,10 +2,6 @@
 
 namespace bj {
 
-namespace {
-constexpr double kPercent = 100.0;
-}
-
 Shoe::Shoe(int32_t decks, uint32_t seed) {
   if (decks < 1) decks = 1;
   if (decks > kMaxDecks) decks = kMaxDecks;
@@ -26,14 +22,8 @@ Shoe::Shoe(int32_t decks, uint32_t seed) {
     }
   }
   limit_ = count_;
+  SetShufflePoint(shufflePercent_);
   random_.Seed(seed);
-}
-
-int32_t Shoe::DealCard() {
-  if (next_ >= limit_) return kNoCard;
-  const int32_t id = order_[next_++];
-  cards_[id].owner = kTaken;
-  return id;
 }
 
 int32_t Shoe::FindCard(uint8_t cardByte) {
@@ -68,10 +58,6 @@ bool Shoe::StackNext(const uint8_t* cardBytes, int32_t count) {
   }
   return true;
 }
-
-int32_t Shoe::ShufflePoint() const { return static_cast<int32_t>(count_ * shufflePercent_ / kPercent); }
-
-bool Shoe::NeedsShuffle() const { return reshuffle_ || next_ >= ShufflePoint(); }
 
 bool Shoe::ReshuffleIfExhausted() {
   if (next_ < limit_) return false;
@@ -118,21 +104,14 @@ void Shoe::ResetCards() {
   for (int32_t id = 0; id < count_; ++id) ResetCard(id);
 }
 
-void Shoe::ResetCard(int32_t id) {
-  if (!IsCard(id)) return;
-  Card& card = cards_[id];
-  card.owner = kInShoe;
-  card.faceUp = false;
-  card.counted = false;
-  card.doubled = false;
-}
-
 void Shoe::ShuffleFirst(int32_t n) {
   if (n < 2) return;
   const uint32_t partners = static_cast<uint32_t>(n - 1);
+  uint32_t drawn[kMaxCards];  // a pass's partners, drawn before its swaps
   for (int32_t pass = 0; pass < kShufflePasses; ++pass) {
+    random_.RangeMany(partners, drawn, n);
     for (int32_t i = 0; i < n; ++i) {
-      const int32_t j = static_cast<int32_t>(random_.Range(partners));
+      const int32_t j = static_cast<int32_t>(drawn[i]);
       const int32_t t = order_[i];
       order_[i] = order_[j];
       order_[j] = t;

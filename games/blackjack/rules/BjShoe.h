@@ -18,6 +18,8 @@ class Shoe {
   static constexpr int32_t kMaxCards = kMaxDecks * kCardsPerDeck;
   /// Passes over the list that one shuffle makes.
   static constexpr int32_t kShufflePasses = 5;
+  /// The shuffle point is a percentage.
+  static constexpr double kPercent = 100.0;
 
   /// A shoe of `decks` decks (clamped to 1..kMaxDecks), not yet in dealing order:
   /// its reshuffle flag is set, so its first deal starts from a shuffle. The
@@ -37,7 +39,12 @@ class Shoe {
   /// The card at the next index, marked as taken; the index advances. Dealing
   /// never hands out a card still on the table: past the last card it answers
   /// kNoCard (the caller recycles with ReshuffleIfExhausted).
-  int32_t DealCard();
+  int32_t DealCard() {
+    if (next_ >= limit_) return kNoCard;
+    const int32_t id = order_[next_++];
+    cards_[id].owner = kTaken;
+    return id;
+  }
   /// The first card in list order with the card byte's rank and suit that is in
   /// the shoe (owner kInShoe), marked as taken; kNoCard when none is left or the
   /// byte names no card.
@@ -50,13 +57,16 @@ class Shoe {
   bool StackNext(const uint8_t* cardBytes, int32_t count);
 
   /// The shuffle point as a percentage of the shoe.
-  void SetShufflePoint(double percent) { shufflePercent_ = percent; }
+  void SetShufflePoint(double percent) {
+    shufflePercent_ = percent;
+    shuffleIndex_ = static_cast<int32_t>(count_ * shufflePercent_ / kPercent);
+  }
   double GetShufflePoint() const { return shufflePercent_; }
   /// The list index at which the shoe is due a reshuffle: cards x percent / 100,
   /// truncated.
-  int32_t ShufflePoint() const;
+  int32_t ShufflePoint() const { return shuffleIndex_; }
   /// The reshuffle flag is set, or the next index has reached the shuffle point.
-  bool NeedsShuffle() const;
+  bool NeedsShuffle() const { return reshuffle_ || next_ >= shuffleIndex_; }
   bool GetReshuffleFlag() const { return reshuffle_; }
   int32_t GetNextIndex() const { return next_; }
   /// Cards left to deal before the shoe runs out.
@@ -76,7 +86,14 @@ class Shoe {
   /// Every card back in the shoe, face down, its flags cleared; the order stays.
   void ResetCards();
   /// Puts one card back in the shoe (owner kInShoe, face down, flags cleared).
-  void ResetCard(int32_t id);
+  void ResetCard(int32_t id) {
+    if (!IsCard(id)) return;
+    Card& card = cards_[id];
+    card.owner = kInShoe;
+    card.faceUp = false;
+    card.counted = false;
+    card.doubled = false;
+  }
 
   Random& GetRandom() { return random_; }
 
@@ -92,6 +109,7 @@ class Shoe {
   int32_t limit_ = 0;  // positions at or past it hold cards kept out of play
   bool reshuffle_ = true;
   double shufflePercent_ = 80.0;
+  int32_t shuffleIndex_ = 0;  // ShufflePoint() of the percentage
   Random random_;
 };
 

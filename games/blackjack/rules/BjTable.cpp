@@ -44,24 +44,6 @@ void Table::Reshuffle() {
   count_.ResetCount();
 }
 
-bool Table::IsInRound(int32_t seat) const {
-  if (seat == kDealerSeat) return true;
-  if (!IsSeat(seat)) return false;
-  const Seat& s = seats_[seat];
-  if (!s.IsPresent()) return false;
-  switch (phase_) {
-    case kPhaseBetting:
-      return s.CanCover(minimumBet_) && MoneyToCents(s.Bank()) > 0;
-    case kPhaseDealing:
-      return s.HasBet();
-    case kPhaseInsuranceOffers:
-    case kPhasePlayersTurns:
-      return s.GetHand().ListCount() > 0;
-    default:
-      return true;
-  }
-}
-
 void Table::ClearTable() {
   for (Seat& seat : seats_) seat.ResetForRound();
   shoe_->ResetCards();
@@ -132,7 +114,7 @@ int32_t Table::DealCardToSeat(int32_t seat) {
   } else if (shoe_->DeckCount() == 1 && !seats_[seat].IsHuman()) {
     faceUp = false;
   }
-  if (faceUp) TurnUp(id);
+  if (faceUp) ShowCard(card);
   return id;
 }
 
@@ -160,15 +142,8 @@ int32_t Table::DealHitCard() {
   }
   card.owner = static_cast<int8_t>(currentSeat_);
   card.doubled = seat.GetAction() == kActionDouble;
-  TurnUp(id);
+  ShowCard(card);
   return id;
-}
-
-void Table::TurnUp(int32_t id) {
-  if (!shoe_->IsCard(id)) return;
-  Card& card = shoe_->GetCard(id);
-  card.faceUp = true;
-  count_.CountCard(card);
 }
 
 void Table::RevealCurrent(int32_t seat) {
@@ -248,17 +223,15 @@ int32_t Table::RecommendedAction(int32_t seat) {
   Seat& s = GetSeat(seat);
   const Hand& hand = s.GetHand();
   const Hand& dealer = DealerHand();
-  uint8_t player[BjAI::kCardBytes];
-  uint8_t house[BjAI::kCardBytes];
+  // A sub-hand holds at most 25 cards; the advisor reads the first 21, and no
+  // hand of 21 cards still has a decision to make. No card after the last.
+  static_assert(Hand::kMaxSubHandCards >= BjAI::kCardBytes);
+  uint8_t player[Hand::kMaxSubHandCards];
+  uint8_t house[Hand::kMaxSubHandCards];
   std::memset(player, kNoCardByte, sizeof player);
   std::memset(house, kNoCardByte, sizeof house);
-  // A sub-hand holds at most 25 cards; the advisor reads the first 21, and no
-  // hand of 21 cards still has a decision to make.
-  uint8_t bytes[Hand::kMaxSubHandCards];
-  int32_t n = hand.GetCardBytes(bytes);
-  std::memcpy(player, bytes, static_cast<size_t>(n < BjAI::kCardBytes ? n : BjAI::kCardBytes));
-  n = dealer.GetCardBytes(bytes);
-  std::memcpy(house, bytes, static_cast<size_t>(n < BjAI::kCardBytes ? n : BjAI::kCardBytes));
+  hand.GetCardBytes(player);
+  dealer.GetCardBytes(house);
   advisor_.LoadHand(house, dealer.ListCount(), player, hand.ListCount(), seat == kDealerSeat, hand.SubHandCount());
   advisor_.SetRuleOptions(rules_.resplitAces, rules_.splitLimit, rules_.doubleAfterSplit, rules_.surrender);
   advisor_.SetPlayerOptions(s.CanCoverMainBet(), s.IsHuman(), hand.CanDoubleDown(rules_.doubleDownRule));

@@ -78,7 +78,23 @@ class Table {
   int32_t CurrentSeat() const { return currentSeat_; }
   void SetCurrentSeat(int32_t seat) { currentSeat_ = IsSeat(seat) ? seat : -1; }
   /// Whether the seat takes part in the current phase.
-  bool IsInRound(int32_t seat) const;
+  bool IsInRound(int32_t seat) const {
+    if (seat == kDealerSeat) return true;
+    if (!IsSeat(seat)) return false;
+    const Seat& s = seats_[seat];
+    if (!s.IsPresent()) return false;
+    switch (phase_) {
+      case kPhaseBetting:
+        return s.CanCover(minimumBet_) && MoneyToCents(s.Bank()) > 0;
+      case kPhaseDealing:
+        return s.HasBet();
+      case kPhaseInsuranceOffers:
+      case kPhasePlayersTurns:
+        return s.GetHand().ListCount() > 0;
+      default:
+        return true;
+    }
+  }
 
   // --- between rounds -------------------------------------------------------
   /// Starts a round: every hand emptied (its cards to the discards), stakes
@@ -103,7 +119,9 @@ class Table {
   /// the discards when the shoe runs out. A double down's card is marked.
   int32_t DealHitCard();
   /// Turns a card face up and counts it.
-  void TurnUp(int32_t id);
+  void TurnUp(int32_t id) {
+    if (shoe_->IsCard(id)) ShowCard(shoe_->GetCard(id));
+  }
   /// Turns every card of a seat's current sub-hand face up.
   void RevealCurrent(int32_t seat);
   /// Turns every card of a seat face up; the current sub-hand is kept.
@@ -149,6 +167,11 @@ class Table {
  private:
   /// Takes the next card, recycling the discards when the shoe has run out.
   int32_t TakeCard();
+  /// A card of the shoe face up, counted.
+  void ShowCard(Card& card) {
+    card.faceUp = true;
+    count_.CountCard(card);
+  }
   void Recycle();
   void ApplyRules(const Rules& rules);
   bool SubHandDoneAfterCard(const Seat& seat) const;

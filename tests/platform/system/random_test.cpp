@@ -92,6 +92,41 @@ TEST(RandomTest, RangeMasksAndRejects) {
   }
 }
 
+TEST(RandomTest, RangeMaskIsTheSmallestRunOfOnesReachingN) {
+  // Draws stay the same only while the mask does: 2 masks with 3, a power of two
+  // with the next run up, the top half of the range with every bit.
+  const struct {
+    uint32_t n, mask;
+  } cases[] = {{1, 1},           {2, 3},           {3, 3},           {4, 7},
+               {7, 7},           {8, 15},          {51, 63},         {64, 127},
+               {0x7FFFFFFFu, 0x7FFFFFFFu},         {0x80000000u, 0xFFFFFFFFu},
+               {0xFFFFFFFFu, 0xFFFFFFFFu}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(Random::RangeMask(c.n), c.mask) << c.n;
+    Random r, twin;
+    r.Seed(c.n);
+    twin.Seed(c.n);
+    for (int i = 0; i < 50; ++i) {
+      uint32_t expected;
+      do expected = twin.Next() & c.mask; while (expected >= c.n);
+      ASSERT_EQ(r.Range(c.n), expected) << c.n;
+    }
+  }
+}
+
+TEST(RandomTest, RangeManyDrawsWhatRangeDrawsOneByOne) {
+  // Across the end of the state (600 draws pass word 249 twice) and for n = 0.
+  for (const uint32_t n : {0u, 1u, 2u, 207u, 0x80000001u}) {
+    Random r, twin;
+    r.Seed(n + 3);
+    twin.Seed(n + 3);
+    std::vector<uint32_t> many(600, 99);
+    r.RangeMany(n, many.data(), static_cast<int32_t>(many.size()));
+    for (size_t i = 0; i < many.size(); ++i) ASSERT_EQ(many[i], twin.Range(n)) << n << " draw " << i;
+    EXPECT_EQ(r.Next(), twin.Next()) << n;
+  }
+}
+
 TEST(RandomTest, DegenerateCallsAnswerWithoutHanging) {
   Random app, twin;
   app.Seed(5);

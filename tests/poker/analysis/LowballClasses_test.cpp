@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <random>
 
 #include "poker/analysis/LowballClasses.h"
+#include "poker/eval/HandEvaluator.h"
 #include "tests/poker/analysis/AnalysisTest_support.h"
 
 namespace poker {
@@ -146,6 +148,44 @@ TEST(LowballClassesTest, BestLowCards) {
   EXPECT_EQ(BestLowCards(Cards("Ac 2h 3s 4d W")), test::Value(kHighCard, 13, 4, 3, 2, 1));
   EXPECT_EQ(BestLowCards(Cards("Ac 2h 3s W W")), test::Value(kHighCard, 5, 4, 3, 2, 1));
   EXPECT_EQ(BestLowCards(Cards("9c 8h 7s 6d 5c 2d 2s")), test::Value(kHighCard, 8, 7, 6, 5, 2));
+}
+
+}  // namespace
+}  // namespace poker
+
+namespace poker {
+namespace {
+
+/// The ace-to-five low of natural cards worked out by the evaluation steps: the
+/// whole hand up to five cards, else the lowest of its five-card subsets.
+HandValue LowByStepsOfEverySubset(const CardCode* cards, int count) {
+  if (count <= 5) return detail::EvaluateBySteps(cards, count, kAceToFiveLowRules);
+  HandValue lowest = kWorstLowValue;
+  for (int mask = 0; mask < (1 << count); ++mask) {
+    if (__builtin_popcount(mask) != 5) continue;
+    CardCode five[5];
+    int k = 0;
+    for (int i = 0; i < count; ++i)
+      if (mask >> i & 1) five[k++] = cards[i];
+    lowest = std::min(lowest, detail::EvaluateBySteps(five, 5, kAceToFiveLowRules));
+  }
+  return lowest;
+}
+
+TEST(LowballClassesTest, BestLowCardsOfNaturalHandsMatchesEverySubset) {
+  // Random natural hands of 1..7 cards (the tables' road), with pairs, trips and
+  // quads among them, against the steps over every subset.
+  std::mt19937 random(41);
+  std::array<int, 52> deck;
+  for (int i = 0; i < 52; ++i) deck[i] = i;
+  for (int trial = 0; trial < 20000; ++trial) {
+    std::shuffle(deck.begin(), deck.end(), random);
+    const int count = 1 + trial % 7;
+    CardCode cards[7];
+    CardSet hand;
+    for (int i = 0; i < count; ++i) hand.Add(cards[i] = test::Deck(deck[i]));
+    ASSERT_EQ(BestLowCards(cards, count), LowByStepsOfEverySubset(cards, count)) << test::Text(hand);
+  }
 }
 
 }  // namespace

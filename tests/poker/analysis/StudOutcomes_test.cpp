@@ -184,5 +184,44 @@ TEST(StudOutcomesTest, FutureOutcomeGrids) {
   EXPECT_EQ(grid[0] + grid[1] + grid[2], 1);
 }
 
+TEST(StudOutcomesTest, FutureOutcomeGridsMatchEveryCombination) {
+  // The grid of S's outcomes against the hand, for each number of cards to come,
+  // against an enumeration here of every combination of the unseen cards: high by
+  // the evaluator, low by BestLowCards. S with a flush draw (flush outcomes), S with
+  // a wild card, and S with a card the unseen cards also hold (the general road).
+  struct Case {
+    const char* hand;
+    const char* s;
+    const char* alsoUnseen;  // cards of S put back among the unseen
+    int16_t n;
+  };
+  const Case cases[] = {
+      {"As Ad 3d 9c Kh", "2s 4s 6s", "", 3},   {"As Ad 3d 9c Kh", "2s 4s 6s 8s", "", 2},
+      {"7c 6c 5h 4d Kh", "Ah 2h Qd", "", 2},   {"7c 6c 5h 4d Kh 2s", "Ah 2h Qd Qs 3c", "", 1},
+      {"Kc Kd 8h", "Js Jh 4d 4c 4s 9h", "", 1}, {"As 2d 3d 9c", "5c 6d 8s 8c 8d Kh Qh", "", 0},
+      {"As Ad 3d 9c Kh", "2s 4s W", "", 2},     {"As Ad 3d 9c Kh", "2s 4s 6s", "4s", 2},
+  };
+  for (const Case& c : cases) {
+    const CardSet hand = Cards(c.hand), s = Cards(c.s), back = Cards(c.alsoUnseen);
+    CardMask unseen = test::MaskWithout({&hand, &s});
+    unseen.AddSet(back);
+    std::vector<CardCode> pool = test::DeckWithout({&hand, &s});
+    for (int i = 0; i < back.GetCount(); ++i) pool.push_back(back.GetCard(i));
+    int32_t grid[9];
+    CountFutureOutcomes(hand, unseen, s, c.n, grid);
+    const HandValue high = hand.EvaluateHand(kHighRules), low = BestLowCards(hand);
+    std::array<int32_t, 9> expected{};
+    test::ForEachSubset(pool, c.n, [&](const std::vector<CardCode>& added) {
+      std::vector<CardCode> all(s.Cards(), s.Cards() + s.GetCount());
+      all.insert(all.end(), added.begin(), added.end());
+      const HandValue h = EvaluateCards(all.data(), static_cast<int>(all.size()), kHighRules);
+      const HandValue l = BestLowCards(all.data(), static_cast<int>(all.size()));
+      ++expected[3 * (l < low ? 0 : l == low ? 1 : 2) + (h > high ? 0 : h == high ? 1 : 2)];
+    });
+    EXPECT_EQ(std::vector<int32_t>(grid, grid + 9), std::vector<int32_t>(expected.begin(), expected.end()))
+        << c.hand << " / " << c.s << " + " << c.alsoUnseen << ", " << c.n << " to come";
+  }
+}
+
 }  // namespace
 }  // namespace poker

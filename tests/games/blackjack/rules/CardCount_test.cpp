@@ -8,6 +8,14 @@
 
 namespace {
 
+/// Counts `cards` cards face up: `twos` twos (+1 each), then eights (0).
+void CountTwosThenEights(bj::CardCount& count, int twos, int cards) {
+  for (int i = 0; i < cards; ++i) {
+    bj::Card card = bjtest::MakeCard(i < twos ? 2 : 8);
+    count.CountCard(card);
+  }
+}
+
 TEST(CardCountTest, HiLoValuesAndOneCountPerCard) {
   struct Case {
     int rank;
@@ -32,11 +40,7 @@ TEST(CardCountTest, HiLoValuesAndOneCountPerCard) {
 TEST(CardCountTest, TrueCountOnHalfDecks) {
   bj::CardCount count;
   count.SetDecks(1);
-  // 26 cards: +3 running count.
-  for (int i = 0; i < 26; ++i) {
-    bj::Card card = bjtest::MakeCard(i < 3 ? 2 : 8);
-    count.CountCard(card);
-  }
+  CountTwosThenEights(count, 3, 26);  // 26 cards: +3 running count
   EXPECT_EQ(count.RunningCount(), 3);
   EXPECT_EQ(count.TrueCount(), 3) << "half decks left 1.0";
   for (int i = 0; i < 26; ++i) {
@@ -69,6 +73,22 @@ TEST(CardCountTest, DivisorFloorAndRoundingHalfAwayFromZero) {
     }
     EXPECT_EQ(c.TrueCount(), 3 * sign);
   }
+}
+
+TEST(CardCountTest, TrueCountIsThatOfTheLastCardCountedWhateverTheDecksSince) {
+  // 26 cards of one deck at +3 read 3; six decks set afterwards change nothing
+  // until a card is counted again (the round start copies the same 3).
+  bj::CardCount count;
+  count.SetDecks(1);
+  CountTwosThenEights(count, 3, 26);
+  count.SetDecks(6);
+  count.StartRound();
+  EXPECT_EQ(count.RoundStartCount(), 3);
+  EXPECT_EQ(count.TrueCount(), 3);
+  bj::Card seven = bjtest::MakeCard(7);
+  count.CountCard(seven);  // 27 of 312 seen: 3 / (12 - 27 / 26) rounds to 0
+  EXPECT_EQ(count.TrueCount(), 0);
+  EXPECT_EQ(count.TrueCount(), count.ComputeTrueCount());
 }
 
 TEST(CardCountTest, AceVerdict) {

@@ -140,6 +140,44 @@ TEST(HandTest, SplitsPlayNewestFirstAndFinishBackToTheFirst) {
   EXPECT_TRUE(hand.IsTurnOver());
 }
 
+TEST(HandTest, EachSubHandKeepsItsOwnTotalsThroughSplits) {
+  // The pair's halves take their totals with them: an ace split leaves a soft
+  // 11 on both sides, and cards dealt to one side never reach the other.
+  bj::Hand aces = MakeHand({kA, kA});
+  ASSERT_TRUE(aces.Split());
+  EXPECT_EQ(aces.SoftTotal(), 11);
+  EXPECT_EQ(aces.HardTotal(), 1);
+  AddRanks(aces, {9});
+  EXPECT_EQ(aces.BestTotal(), 20);
+  aces.SetCurrentSubHand(0);
+  EXPECT_EQ(aces.SoftTotal(), 11);
+  EXPECT_EQ(aces.HardTotal(), 1);
+  AddRanks(aces, {13});
+  EXPECT_EQ(aces.BestTotal(), 21);
+  EXPECT_FALSE(aces.IsBlackjack()) << "a 21 of a split hand is no natural";
+
+  bj::Hand tens = MakeHand({kT, 12});
+  ASSERT_TRUE(tens.Split());
+  AddRanks(tens, {kT});
+  ASSERT_TRUE(tens.Split());  // sub-hand 1 splits again: 1 keeps a ten, 2 the other
+  EXPECT_EQ(tens.HardTotal(), 10);
+  AddRanks(tens, {5, 9});
+  EXPECT_TRUE(tens.IsBusted());
+  tens.SetCurrentSubHand(1);
+  EXPECT_EQ(tens.HardTotal(), 10);
+  EXPECT_FALSE(tens.IsBusted());
+  AddRanks(tens, {kA});
+  EXPECT_EQ(tens.SoftTotal(), 21);
+  EXPECT_EQ(tens.HardTotal(), 11);
+  tens.SetCurrentSubHand(0);
+  EXPECT_EQ(tens.BestTotal(), 10);
+  EXPECT_FALSE(tens.IsSettled());
+  AddRanks(tens, {6, 7});
+  tens.SetCurrentSubHand(1);
+  AddRanks(tens, {kT, 5});
+  EXPECT_TRUE(tens.IsSettled()) << "every sub-hand busted";
+}
+
 TEST(HandTest, SplitAcesFlagAndSettledHands) {
   bj::Hand aces = MakeHand({kA, kA});
   ASSERT_TRUE(aces.Split());

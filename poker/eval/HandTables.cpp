@@ -128,70 +128,11 @@ const MultisetIndex& IndexFor(int cards) {
 
 uint64_t RankKeyOfCounts(uint64_t rankCounts, int cards) {
   uint64_t key = static_cast<uint64_t>(cards) * HandKey::kCountUnit;
-  for (int rank = 0; rank < kRanks; ++rank) key += RankCount(rankCounts, rank) * uint64_t{kRankKeyConstants[rank]};
+  for (int rank = 0; rank < kRanks; ++rank) key += RankCount(rankCounts, rank) * uint64_t{RankPart(rank)};
   return key;
 }
 
-uint32_t KeySlotCount() {
-  static const uint32_t slots = [] {
-    // The rank parts of every key, grouped by row (counting sort) as their column
-    // within the row, ascending.
-    constexpr uint32_t kColumnMask = (1u << kKeyRowShift) - 1;
-    std::vector<uint32_t> parts;
-    for (int n = 0; n <= kMaxTableCards; ++n)
-      for (uint64_t counts : IndexFor(n).Keys()) parts.push_back(static_cast<uint32_t>(RankKeyOfCounts(counts, n)));
-    std::sort(parts.begin(), parts.end());
-    std::vector<uint32_t> start(kKeyRows + 1, 0);
-    for (uint32_t part : parts) ++start[(part >> kKeyRowShift) + 1];
-    for (int r = 0; r < kKeyRows; ++r) start[r + 1] += start[r];
-    // Rows with more keys are placed first, each at the lowest start whose slots
-    // are all free (first fit).
-    std::vector<int> rows(kKeyRows);
-    for (int r = 0; r < kKeyRows; ++r) rows[r] = r;
-    std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) {
-      return start[a + 1] - start[a] > start[b + 1] - start[b];
-    });
-    // The taken slots as bits, so that 64 starts are tried at once: bit i of
-    // freeStarts is set when base + i leaves every key of the row on a free slot.
-    // A start past the last taken slot always fits, so no slot tried lies more than
-    // a row and a word beyond it: the bits reach that far and are read unchecked.
-    constexpr uint32_t kReach = kColumnMask + 64;
-    auto wordsFor = [](uint32_t slot) { return (slot + kReach) / 64 + 2; };
-    std::vector<uint64_t> taken(wordsFor(0), 0);
-    auto bitsFrom = [&taken](uint32_t slot) {  // taken[slot .. slot + 63]
-      const uint32_t word = slot / 64, shift = slot % 64;
-      return taken[word] >> shift | (taken[word + 1] << 1) << (63 - shift);
-    };
-    uint32_t firstFree = 0, end = 0;
-    for (int r : rows) {
-      const uint32_t* cols = parts.data() + start[r];
-      const uint32_t n = start[r + 1] - start[r];
-      uint32_t base = 0;  // the slot of column 0
-      if (n > 0) {
-        while (taken[firstFree / 64] >> (firstFree % 64) & 1) ++firstFree;
-        const uint32_t first = cols[0] & kColumnMask;
-        for (base = firstFree > first ? firstFree - first : 0;; base += 64) {
-          uint64_t freeStarts = ~uint64_t{0};
-          for (uint32_t i = 0; i < n && freeStarts != 0; ++i) freeStarts &= ~bitsFrom(base + (cols[i] & kColumnMask));
-          if (freeStarts != 0) {
-            base += static_cast<uint32_t>(std::countr_zero(freeStarts));
-            break;
-          }
-        }
-        const uint32_t last = base + (cols[n - 1] & kColumnMask);
-        if (wordsFor(last) > taken.size()) taken.resize(wordsFor(last), 0);
-        for (uint32_t i = 0; i < n; ++i) {
-          const uint32_t slot = base + (cols[i] & kColumnMask);
-          taken[slot / 64] |= uint64_t{1} << (slot % 64);
-        }
-        end = std::max(end, last + 1);
-      }
-      g_keyRowOffsets[r] = base - (static_cast<uint32_t>(r) << kKeyRowShift);
-    }
-    return end;
-  }();
-  return slots;
-}
+uint32_t KeySlotCount() { return kKeySlots; }
 
 namespace {
 

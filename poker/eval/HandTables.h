@@ -150,7 +150,7 @@ const MultisetIndex& IndexFor(int cards);
 /// The hand key's rank part (rank sum and card count) of a multiset's rank counts.
 uint64_t RankKeyOfCounts(uint64_t rankCounts, int cards);
 
-/// Fills g_keyRowOffsets (once) and gives the number of slots its hash uses.
+/// The number of slots the key hash uses (kKeySlots).
 uint32_t KeySlotCount();
 
 

@@ -30,13 +30,13 @@ TEST(HandKeyTest, RankSumsKeepEveryMultisetOfASizeApart) {
     std::vector<uint64_t> sorted = ofN;
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end()) << n << " cards";
-    EXPECT_LT(sorted.back(), HandKey::kCountUnit) << n << " cards";
+    EXPECT_LT(sorted.back(), kRankSumUnit) << n << " cards";
   }
 }
 
 // The one offset table sends the rank part of every key of 0..7 cards to its own
-// slot, within the slots the rule sets' tables hold (some 244,000 of them: a rule
-// set's 32-bit values by slot stay under a megabyte, the second-level cache).
+// slot, within the slots the rule sets' tables hold (under 100,000 of them: a rule
+// set's 16-bit numbers by slot stay under 200 KB, inside the second-level cache).
 TEST(HandKeyTest, RowOffsetsGiveEveryRankMultisetItsOwnSlot) {
   const uint32_t slots = tables::KeySlotCount();
   std::vector<bool> taken(slots, false);
@@ -50,7 +50,7 @@ TEST(HandKeyTest, RowOffsetsGiveEveryRankMultisetItsOwnSlot) {
       ++keys;
     }
   EXPECT_EQ(keys, 76155u);  // 1 + 13 + 91 + 455 + 1820 + 6175 + 18395 + 49205
-  EXPECT_LT(slots, 250000u);
+  EXPECT_LT(slots, 100000u);
 }
 
 TEST(HandKeyTest, KeysCountCardsAndFindTheFlushSuit) {

@@ -194,25 +194,16 @@ inline uint32_t KeySlot(uint64_t key) {
 
 /// The lookups of one rule set for hand keys (built with the rule set's tables).
 struct KeyTables {
-  const HandValue* rankValues = nullptr;   // by slot: the value of a rank multiset
-  const uint16_t* rankNumbers = nullptr;   // by slot: the number of that value
-  const HandValue* flushValues = nullptr;  // by suit ranks; null when flushes do not count
-  const uint16_t* flushNumbers = nullptr;  // by suit ranks, likewise
+  const uint16_t* rankNumbers = nullptr;   // by slot: the number of a rank multiset's value
+  const uint16_t* flushNumbers = nullptr;  // by suit ranks; null when flushes do not count
   uint64_t flushBits = 0;                  // HandKey::kFlushBits when flushes count, else 0
-  int flushCards = 0;                      // most cards whose flush flushValues holds
+  int flushCards = 0;                      // most cards whose flush flushNumbers holds
   const HandValue* values = nullptr;       // by value number, ascending
 
   /// False for a hand these tables cannot value: six or seven cards with a flush
   /// suit under low rules that count flushes (its five-card subsets must be searched).
   bool Takes(const HandKey& k) const {
     return (k.key & flushBits) == 0 || k.Count() <= flushCards;
-  }
-  /// Where the value of a hand is: the choice is made on addresses, so that the
-  /// value is loaded once, as one word.
-  const HandValue* ValueAt(const HandKey& k) const {
-    if (k.key & flushBits) [[unlikely]]
-      return &flushValues[k.SuitRanks(k.FlushSuit())];
-    return &rankValues[KeySlot(k.key)];
   }
   /// The number of the hand's ranks alone.
   uint16_t RankNumber(uint64_t key) const { return rankNumbers[KeySlot(key)]; }
@@ -222,16 +213,14 @@ struct KeyTables {
       return flushNumbers[k.SuitRanks(k.FlushSuit())];
     return RankNumber(k.key);
   }
-  HandValue ValueOf(const HandKey& k) const { return ValueOfNumber(Number(k)); }
-  HandValue ValueOfNumber(uint16_t number) const { return std::bit_cast<HandValue>(WordAt(values + number)); }
-  /// A table's value as the 32-bit word it is: a value chosen from two loads of
-  /// words stays one register, where one chosen between two HandValues is taken
-  /// apart into its fields.
-  static uint32_t WordAt(const HandValue* at) {
-    uint32_t word;
-    std::memcpy(&word, at, sizeof word);
-    return word;
+  /// The value of a number: the 16-bit numbers by slot and the values by number
+  /// take less of the caches than a value by slot would.
+  HandValue ValueOfNumber(uint16_t number) const {
+    uint32_t word;  // loaded as the one word it is
+    std::memcpy(&word, values + number, sizeof word);
+    return std::bit_cast<HandValue>(word);
   }
+  HandValue ValueOf(const HandKey& k) const { return ValueOfNumber(Number(k)); }
 
   /// Number() of `count` (at most seven) natural, distinct cards: the key word
   /// summed a pair of cards at a time, the mask made only for a flush.
@@ -263,7 +252,7 @@ class NaturalEvaluator {
   bool Takes(const HandKey& k) const { return t_.Takes(k); }
   uint16_t Number(const HandKey& k) const { return t_.Number(k); }
   uint16_t Number(const CardCode* cards, int count) const { return t_.NumberOfCards(cards, count); }
-  HandValue ValueOfNumber(uint16_t number) const { return t_.values[number]; }
+  HandValue ValueOfNumber(uint16_t number) const { return t_.ValueOfNumber(number); }
   HandValue Evaluate(const HandKey& k) const { return t_.ValueOf(k); }
   HandValue Evaluate(const CardCode* cards, int count) const { return t_.ValueOfCards(cards, count); }
 

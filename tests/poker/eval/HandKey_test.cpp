@@ -157,5 +157,38 @@ TEST(HandKeyTest, CheckedRoadRefusesWhatTheKeyCannotTell) {
   }
 }
 
+// With the tables built, the checked road reads the hand key only when the cards'
+// count and mask bits vouch for natural, distinct cards: codes that are no card
+// (a rank past the ace in a natural suit, "no card", the wild cards) and cards
+// held twice, in any place of hands of every size, go to the steps.
+TEST(HandKeyTest, CheckedRoadTellsCodesThatAreNoNaturalCards) {
+  const HandRules rules[] = {kHighRules, kAceToFiveLowRules, kLowStraightsFlushesCountRules};
+  for (const HandRules& r : rules) PrepareTables(r);
+  const CardCode odd[] = {CardCode::FromByte(0x1D), CardCode::FromByte(0x4F), CardCode(), kWildAceCard,
+                          kWildCard, test::Card("9d")};  // the last one: the hand's own 9d again
+  const CardSet base = test::Cards("9d 3d Kd 4d 7c Qc");  // a 9d twice would make five diamonds
+  for (int n = 1; n <= 7; ++n)
+    for (int at = 0; at < n; ++at)
+      for (const CardCode c : odd) {
+        if (c == odd[5] && n == 1) continue;  // nothing to hold twice
+        CardCode cards[7];
+        for (int i = 0, j = 0; i < n; ++i) cards[i] = i == at ? c : base.Cards()[j++];
+        for (const HandRules& r : rules)
+          ASSERT_EQ(EvaluateCards(cards, n, r), detail::EvaluateBySteps(cards, n, r))
+              << n << " cards, odd one at " << at << ", code " << int{c.code} << ", rules " << r.Bits();
+      }
+}
+
+// The multiset maps of every size take the multiplier their search would find
+// first at once, and it is the search's own.
+TEST(HandKeyTest, MultisetMapsStartFromTheirSearchsFirstFind) {
+  for (int n = 0; n <= tables::kMaxTableCards; ++n) {
+    const tables::MultisetIndex& index = tables::IndexFor(n);
+    EXPECT_EQ(index.Multiplier(), tables::MultisetIndex::kFoundMultipliers[n]) << n;
+    const tables::MultisetIndex searched(index.Keys(), tables::MultisetIndex::SearchSeed(n));
+    EXPECT_EQ(searched.Multiplier(), tables::MultisetIndex::kFoundMultipliers[n]) << n;
+  }
+}
+
 }  // namespace
 }  // namespace poker

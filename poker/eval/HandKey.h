@@ -11,9 +11,8 @@
 // counter's top bit; the mask holds one bit per card (16 bits a suit, clubs first),
 // so that a flush suit's ranks are one shift away. The rank parts of two different
 // rank multisets of up to seven cards never agree; one offset table, made when the
-// program is built (tools/evalgen), maps each to a slot that holds the value. Cards
-// are summed two at a time (kPairKeys). Layout choices and their measurements:
-// poker/eval/README.md.
+// program is built (tools/evalgen), maps each to a slot that holds the value's
+// number. Layout choices and their measurements: poker/eval/README.md.
 
 #include <array>
 #include <bit>
@@ -76,39 +75,12 @@ struct HandKey {
     return cards;
   }
   static const std::array<Card, 256> kCards;
-  /// The key words alone: what kPairKeys and kLastCardKeys are made from.
+  /// The key words alone: what the sums of KeyOfCards add.
   static constexpr std::array<uint64_t, 256> MakeCardKeys() {
     std::array<uint64_t, 256> keys{};
     const std::array<Card, 256> cards = MakeCards();
     for (int code = 0; code < 256; ++code) keys[code] = cards[code].key;
     return keys;
-  }
-
-  /// Two cards side by side as one 16-bit word (the first card in the low byte);
-  /// kPairKeys holds the key words of every two natural cards by that word, less
-  /// the word of two deuces of clubs. One load then adds two cards: a table of 15,421
-  /// words, of which the natural pairs touch some 33 KiB.
-  static constexpr uint32_t kFirstPairWord = 0x1010;
-  static constexpr uint32_t kPairWords = 0x4C4C - kFirstPairWord + 1;
-  static constexpr uint32_t PairWord(const CardCode* cards) {
-    return cards[0].code | uint32_t{cards[1].code} << 8;
-  }
-  static constexpr std::array<uint64_t, kPairWords> MakePairKeys() {
-    std::array<uint64_t, kPairWords> pairs{};
-    const std::array<uint64_t, 256> keys = MakeCardKeys();
-    for (uint32_t w = 0; w < kPairWords; ++w) {
-      const uint32_t word = w + kFirstPairWord;
-      const CardCode first = CardCode::FromByte(static_cast<uint8_t>(word & 0xFF));
-      const CardCode second = CardCode::FromByte(static_cast<uint8_t>(word >> 8));
-      if (first.IsNatural() && second.IsNatural()) pairs[w] = keys[first.code] + keys[second.code];
-    }
-    return pairs;
-  }
-  static const std::array<uint64_t, kPairWords> kPairKeys;
-  /// The key word of the two natural cards at `cards`.
-  static uint64_t PairKey(const CardCode* cards) {
-    // Subtracted as a size_t, so that the compiler folds it into the address.
-    return kPairKeys[std::size_t{PairWord(cards)} - kFirstPairWord];
   }
 
   /// The card key words with kEmpty added: the last card of an odd number of
@@ -121,8 +93,9 @@ struct HandKey {
   static const std::array<uint64_t, 256> kLastCardKeys;
   static const std::array<uint64_t, 256> kCardKeys;
 
-  /// The key word of `count` (at most seven) natural, distinct cards, summed a
-  /// pair at a time.
+  /// The key word of `count` (at most seven) natural, distinct cards, summed card
+  /// by card from a table of 2 KB (a table of two cards a load saved loads but
+  /// kept too much of the nearest cache from the value lookups).
   static constexpr uint64_t KeyOfCards(const CardCode* c, int count) {
     const auto k = [c](int i) { return kCardKeys[c[i].code]; };
     switch (count) {  // spelt out: the sum is most of the work of a lookup
@@ -172,8 +145,6 @@ struct HandKey {
 inline constexpr std::array<HandKey::Card, 256> HandKey::kCards = HandKey::MakeCards();
 inline constexpr std::array<uint64_t, 256> HandKey::kLastCardKeys = HandKey::MakeLastCardKeys();
 alignas(64) inline constexpr std::array<uint64_t, 256> HandKey::kCardKeys = HandKey::MakeCardKeys();
-alignas(64) inline constexpr std::array<uint64_t, HandKey::kPairWords> HandKey::kPairKeys =
-    HandKey::MakePairKeys();
 
 /// The perfect hash of the rank part of every key: the part's top bits pick a row;
 /// the row's offset added to the part gives the key's slot, every key of the row
@@ -223,7 +194,7 @@ struct KeyTables {
   HandValue ValueOf(const HandKey& k) const { return ValueOfNumber(Number(k)); }
 
   /// Number() of `count` (at most seven) natural, distinct cards: the key word
-  /// summed a pair of cards at a time, the mask made only for a flush.
+  /// summed card by card, the mask made only for a flush.
   uint16_t NumberOfCards(const CardCode* cards, int count) const {
     const uint64_t key = HandKey::KeyOfCards(cards, count);
     if (key & flushBits) [[unlikely]]

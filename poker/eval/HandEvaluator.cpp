@@ -81,21 +81,6 @@ HandValue LowestFive(const CardCode* cards, int count, const HandRules& rules) {
   return best;
 }
 
-/// The cards' mask bits added up: their union when no card is held twice.
-inline uint64_t MaskSum(const CardCode* cards, int count) {
-  const auto m = [cards](int i) { return HandKey::kCards[cards[i].code].mask; };
-  switch (count) {  // spelt out, as the key's sum is
-    case 7: return ((m(0) + m(1)) + (m(2) + m(3))) + ((m(4) + m(5)) + m(6));
-    case 6: return ((m(0) + m(1)) + (m(2) + m(3))) + (m(4) + m(5));
-    case 5: return ((m(0) + m(1)) + (m(2) + m(3))) + m(4);
-    case 4: return (m(0) + m(1)) + (m(2) + m(3));
-    case 3: return (m(0) + m(1)) + m(2);
-    case 2: return m(0) + m(1);
-    case 1: return m(0);
-    default: return 0;
-  }
-}
-
 /// Everything that the short road of EvaluateCards does not take: building the
 /// tables, flushes, wild cards, cards held twice, larger hands.
 [[gnu::noinline]] HandValue EvaluateCardsFully(const CardCode* cards, int count,
@@ -116,18 +101,18 @@ inline uint64_t MaskSum(const CardCode* cards, int count) {
 }  // namespace
 
 HandValue EvaluateCards(const CardCode* cards, int count, const HandRules& rules) {
-  // The short road: natural, distinct cards, at most seven, under rules whose
-  // tables are built, by the hand key. A code that is no natural card adds nothing
-  // to the key (its count falls short), a card held twice adds its mask bit twice
-  // (the sum of the bits then differs from their union). Callers that vouch for
-  // their cards take NaturalEvaluator and skip both checks.
+  // The short road: a natural hand of up to seven cards without a flush, under
+  // rules whose tables are built, by the rank counts of its size (which also tell
+  // cards that are no natural cards and five of a rank). Callers that vouch for
+  // natural, distinct cards take the key road of NaturalEvaluator instead.
   if (static_cast<unsigned>(count - 1) < tables::kMaxTableCards && tables::HasTables(rules)) {
     const tables::RuleTables* t =
         tables::g_builtTables[rules.Bits()].load(std::memory_order_acquire);
     if (t != nullptr) {
-      const HandKey k = HandKey::Of(cards, count);
-      if (k.Count() == count && MaskSum(cards, count) == k.mask && t->keys.Takes(k))
-        return t->keys.ValueOf(k);
+      const uint64_t counts = tables::SumCounts(cards, count);
+      if (tables::CountsUsable(counts) &&
+          (t->flushValues == nullptr || tables::FlushSuit(counts) < 0))
+        return HandValue::FromPacked(t->bySize[count].Value(counts & tables::kRankCountsMask));
     }
   }
   return EvaluateCardsFully(cards, count, rules);

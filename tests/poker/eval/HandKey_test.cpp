@@ -157,10 +157,10 @@ TEST(HandKeyTest, CheckedRoadRefusesWhatTheKeyCannotTell) {
   }
 }
 
-// With the tables built, the checked road reads the hand key only when the cards'
-// count and mask bits vouch for natural, distinct cards: codes that are no card
-// (a rank past the ace in a natural suit, "no card", the wild cards) and cards
-// held twice, in any place of hands of every size, go to the steps.
+// With the tables built, the checked road values what its lookups cannot vouch
+// for as the steps do: codes that are no card (a rank past the ace in a natural
+// suit, "no card", the wild cards) and cards held twice (one that would make five
+// of a suit), in any place of hands of every size.
 TEST(HandKeyTest, CheckedRoadTellsCodesThatAreNoNaturalCards) {
   const HandRules rules[] = {kHighRules, kAceToFiveLowRules, kLowStraightsFlushesCountRules};
   for (const HandRules& r : rules) PrepareTables(r);

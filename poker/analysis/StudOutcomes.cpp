@@ -99,8 +99,7 @@ class KeyWalk {
 
   /// The packed high value of a key at its slot.
   uint32_t High(const HandKey& k, uint32_t slot) const {
-    const KeyTables& h = high_.Tables();
-    return ((k.key & h.flushBits) != 0 ? h.flushValues[k.SuitRanks(k.FlushSuit())] : h.rankValues[slot]).Packed();
+    return high_.Tables().ValueOfNumber(static_cast<uint16_t>(HighNumber(k, slot))).Packed();
   }
 
  private:

@@ -45,8 +45,9 @@ class CardSet {
   /// Appends one card (duplicates allowed). When storage cannot be had, or the set
   /// already holds kMaxCount cards, the set is unchanged.
   void Add(CardCode card) {
-    // Storage grows only when a step of kGrowth is full (or was never allocated).
-    if (cards_ != nullptr && count_ % kGrowth != 0) {
+    // Storage grows only when a step of kGrowth is full (or was never allocated);
+    // an emptied set keeps its storage.
+    if (cards_ != nullptr && (count_ == 0 || count_ % kGrowth != 0)) {
       cards_[count_++] = card;
       return;
     }

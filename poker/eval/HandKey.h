@@ -4,14 +4,15 @@
 // loads. An enumeration or a fixed board adds only the new cards to a key kept from
 // the level above.
 //
-// The key word holds the sum of per-rank constants (bits 0..22), the card count
-// (bits 23..26) and one counter per suit starting at 3 (bits 32..47, clubs first),
-// so that five cards of a suit set the counter's top bit; the mask holds one bit
-// per card (16 bits a suit, clubs first), so that a flush suit's ranks are one
-// shift away. The rank sums of two different rank multisets of the same size never
-// agree; one offset table (a perfect hash of the key's low word) maps it to a slot
-// that holds the value. Cards are summed two at a time (kPairKeys). Layout choices
-// and their measurements: poker/eval/README.md.
+// The key word holds the hand's rank part (bits 0..22: the sum of per-rank
+// constants times an odd multiplier, modulo 2^23; bits 23..25 take the sum's
+// carries), the card count (bits 26..28) and one counter per suit
+// starting at 3 (bits 32..47, clubs first), so that five cards of a suit set the
+// counter's top bit; the mask holds one bit per card (16 bits a suit, clubs first),
+// so that a flush suit's ranks are one shift away. The rank parts of two different
+// rank multisets of up to seven cards never agree; one offset table, made when the
+// program is built (tools/evalgen), maps each to a slot that holds the value's
+// number. Layout choices and their measurements: poker/eval/README.md.
 
 #include <array>
 #include <bit>
@@ -32,8 +33,22 @@ namespace poker {
 inline constexpr uint32_t kRankKeyConstants[13] = {
     1, 2, 6, 23, 99, 454, 2032, 8699, 22855, 83662, 262350, 636346, 1479182};
 
+/// The rank constants' own count unit: the rank sums of up to seven cards stay below it.
+inline constexpr uint32_t kRankSumUnit = uint32_t{1} << 23;
+/// The odd multiplier that spreads the rank sums evenly over their 23 bits, so that
+/// the offset table packs them densely: the sums of two multisets of one size differ
+/// modulo 2^23, and so do their products, whose low 23 bits are what the cards' own
+/// products add up to (keys stay additive).
+inline constexpr uint32_t kRankPartMultiplier = 0x2545F491;
+/// What one card of a rank adds to the rank part.
+constexpr uint32_t RankPart(int rank) {
+  return (kRankKeyConstants[rank] * kRankPartMultiplier) & (kRankSumUnit - 1);
+}
+/// The rank part with the count above it: what the slot hash reads.
+inline constexpr uint32_t kRankPartMask = (uint32_t{1} << 29) - 1;
+
 struct HandKey {
-  static constexpr uint64_t kCountUnit = uint64_t{1} << 23;
+  static constexpr uint64_t kCountUnit = uint64_t{1} << 26;
   static constexpr int kSuitShift = 32;
   /// Every suit counter starts at 3: a fifth card of the suit sets its bit 3.
   static constexpr uint64_t kEmpty = uint64_t{0x3333} << kSuitShift;
@@ -54,45 +69,18 @@ struct HandKey {
       if (!card.IsNatural()) continue;
       const int suit = (code >> 4) - 1;  // clubs 0 .. spades 3
       const int rank = code & 0x0F;
-      cards[code].key = kRankKeyConstants[rank] + kCountUnit + (uint64_t{1} << (kSuitShift + 4 * suit));
+      cards[code].key = RankPart(rank) + kCountUnit + (uint64_t{1} << (kSuitShift + 4 * suit));
       cards[code].mask = uint64_t{1} << (16 * suit + rank);
     }
     return cards;
   }
   static const std::array<Card, 256> kCards;
-  /// The key words alone: what kPairKeys and kLastCardKeys are made from.
+  /// The key words alone: what the sums of KeyOfCards add.
   static constexpr std::array<uint64_t, 256> MakeCardKeys() {
     std::array<uint64_t, 256> keys{};
     const std::array<Card, 256> cards = MakeCards();
     for (int code = 0; code < 256; ++code) keys[code] = cards[code].key;
     return keys;
-  }
-
-  /// Two cards side by side as one 16-bit word (the first card in the low byte);
-  /// kPairKeys holds the key words of every two natural cards by that word, less
-  /// the word of two deuces of clubs. One load then adds two cards: a table of 15,421
-  /// words, of which the natural pairs touch some 33 KiB.
-  static constexpr uint32_t kFirstPairWord = 0x1010;
-  static constexpr uint32_t kPairWords = 0x4C4C - kFirstPairWord + 1;
-  static constexpr uint32_t PairWord(const CardCode* cards) {
-    return cards[0].code | uint32_t{cards[1].code} << 8;
-  }
-  static constexpr std::array<uint64_t, kPairWords> MakePairKeys() {
-    std::array<uint64_t, kPairWords> pairs{};
-    const std::array<uint64_t, 256> keys = MakeCardKeys();
-    for (uint32_t w = 0; w < kPairWords; ++w) {
-      const uint32_t word = w + kFirstPairWord;
-      const CardCode first = CardCode::FromByte(static_cast<uint8_t>(word & 0xFF));
-      const CardCode second = CardCode::FromByte(static_cast<uint8_t>(word >> 8));
-      if (first.IsNatural() && second.IsNatural()) pairs[w] = keys[first.code] + keys[second.code];
-    }
-    return pairs;
-  }
-  static const std::array<uint64_t, kPairWords> kPairKeys;
-  /// The key word of the two natural cards at `cards`.
-  static uint64_t PairKey(const CardCode* cards) {
-    // Subtracted as a size_t, so that the compiler folds it into the address.
-    return kPairKeys[std::size_t{PairWord(cards)} - kFirstPairWord];
   }
 
   /// The card key words with kEmpty added: the last card of an odd number of
@@ -103,17 +91,20 @@ struct HandKey {
     return keys;
   }
   static const std::array<uint64_t, 256> kLastCardKeys;
+  static const std::array<uint64_t, 256> kCardKeys;
 
-  /// The key word of `count` (at most seven) natural, distinct cards, summed a
-  /// pair at a time.
-  static uint64_t KeyOfCards(const CardCode* c, int count) {
+  /// The key word of `count` (at most seven) natural, distinct cards, summed card
+  /// by card from a table of 2 KB (a table of two cards a load saved loads but
+  /// kept too much of the nearest cache from the value lookups).
+  static constexpr uint64_t KeyOfCards(const CardCode* c, int count) {
+    const auto k = [c](int i) { return kCardKeys[c[i].code]; };
     switch (count) {  // spelt out: the sum is most of the work of a lookup
-      case 7: return (PairKey(c) + PairKey(c + 2)) + (PairKey(c + 4) + kLastCardKeys[c[6].code]);
-      case 6: return (PairKey(c) + PairKey(c + 2)) + (PairKey(c + 4) + kEmpty);
-      case 5: return (PairKey(c) + PairKey(c + 2)) + kLastCardKeys[c[4].code];
-      case 4: return (PairKey(c) + PairKey(c + 2)) + kEmpty;
-      case 3: return PairKey(c) + kLastCardKeys[c[2].code];
-      case 2: return PairKey(c) + kEmpty;
+      case 7: return ((k(0) + k(1)) + (k(2) + k(3))) + ((k(4) + k(5)) + kLastCardKeys[c[6].code]);
+      case 6: return ((k(0) + k(1)) + (k(2) + k(3))) + ((k(4) + k(5)) + kEmpty);
+      case 5: return ((k(0) + k(1)) + (k(2) + k(3))) + kLastCardKeys[c[4].code];
+      case 4: return ((k(0) + k(1)) + (k(2) + k(3))) + kEmpty;
+      case 3: return (k(0) + k(1)) + kLastCardKeys[c[2].code];
+      case 2: return (k(0) + k(1)) + kEmpty;
       case 1: return kLastCardKeys[c[0].code];
       default: return kEmpty;
     }
@@ -125,12 +116,22 @@ struct HandKey {
   constexpr HandKey& Add(CardCode card) { return *this = Plus(card); }
   /// The key of `count` (at most seven) natural, distinct cards.
   static constexpr HandKey Of(const CardCode* cards, int count) {
-    HandKey k;
-    for (int i = 0; i < count; ++i) k.Add(cards[i]);
-    return k;
+    const auto m = [cards](int i) { return kCards[cards[i].code].mask; };
+    uint64_t mask = 0;
+    switch (count) {  // spelt out, as the key's sum is
+      case 7: mask = ((m(0) | m(1)) | (m(2) | m(3))) | ((m(4) | m(5)) | m(6)); break;
+      case 6: mask = ((m(0) | m(1)) | (m(2) | m(3))) | (m(4) | m(5)); break;
+      case 5: mask = ((m(0) | m(1)) | (m(2) | m(3))) | m(4); break;
+      case 4: mask = (m(0) | m(1)) | (m(2) | m(3)); break;
+      case 3: mask = (m(0) | m(1)) | m(2); break;
+      case 2: mask = m(0) | m(1); break;
+      case 1: mask = m(0); break;
+      default: break;
+    }
+    return HandKey{KeyOfCards(cards, count), mask};
   }
 
-  constexpr int Count() const { return static_cast<int>(key >> 23 & 0xF); }
+  constexpr int Count() const { return static_cast<int>(key >> 26 & 0x7); }
   /// Clubs 0 .. spades 3 holding five or more cards, or -1.
   constexpr int FlushSuit() const {
     const uint64_t f = key & kFlushBits;
@@ -143,34 +144,31 @@ struct HandKey {
 
 inline constexpr std::array<HandKey::Card, 256> HandKey::kCards = HandKey::MakeCards();
 inline constexpr std::array<uint64_t, 256> HandKey::kLastCardKeys = HandKey::MakeLastCardKeys();
-alignas(64) inline constexpr std::array<uint64_t, HandKey::kPairWords> HandKey::kPairKeys =
-    HandKey::MakePairKeys();
+alignas(64) inline constexpr std::array<uint64_t, 256> HandKey::kCardKeys = HandKey::MakeCardKeys();
 
-/// The perfect hash of the rank part of every key: its low word (rank sum and card
-/// count, which keeps hands of different sizes apart) is below 2^26. The word's top
-/// bits pick a row; the row's offset added to the word gives the key's slot, every
-/// key of the row moved by the same offset onto free slots. Rule-independent, built
-/// once with the first rule set's tables; each rule set keeps a value and a number
-/// per slot. A row is a range of sums, so the keys of hands that differ in a low
-/// card lie close together, which an enumeration's neighbouring hands use.
-inline constexpr int kKeyRowShift = 12;
-inline constexpr int kKeyRows = 1 << (26 - kKeyRowShift);
-alignas(64) inline uint32_t g_keyRowOffsets[kKeyRows];
+/// The perfect hash of the rank part of every key: the part's top bits pick a row;
+/// the row's offset added to the part gives the key's slot, every key of the row
+/// moved by the same offset onto free slots. Rule-independent and made when the
+/// program is built (tools/evalgen packs the rows, largest first, each at the first
+/// start that fits); each rule set keeps a value and a number per slot.
+inline constexpr int kKeyRowShift = 13;
+inline constexpr int kKeyRows = 1 << (29 - kKeyRowShift);
+extern const uint32_t kKeyRowOffsets[kKeyRows];
+/// Slots the offset table uses: every rank multiset of 0..7 cards has one of them.
+extern const uint32_t kKeySlots;
 
 /// The slot of a key's rank part.
 inline uint32_t KeySlot(uint64_t key) {
-  const uint32_t low = static_cast<uint32_t>(key);
-  return low + g_keyRowOffsets[low >> kKeyRowShift];
+  const uint32_t part = static_cast<uint32_t>(key) & kRankPartMask;
+  return part + kKeyRowOffsets[part >> kKeyRowShift];
 }
 
 /// The lookups of one rule set for hand keys (built with the rule set's tables).
 struct KeyTables {
-  const HandValue* rankValues = nullptr;   // by slot: the value of a rank multiset
-  const uint16_t* rankNumbers = nullptr;   // by slot: the number of that value
-  const HandValue* flushValues = nullptr;  // by suit ranks; null when flushes do not count
-  const uint16_t* flushNumbers = nullptr;  // by suit ranks, likewise
+  const uint16_t* rankNumbers = nullptr;   // by slot: the number of a rank multiset's value
+  const uint16_t* flushNumbers = nullptr;  // by suit ranks; null when flushes do not count
   uint64_t flushBits = 0;                  // HandKey::kFlushBits when flushes count, else 0
-  int flushCards = 0;                      // most cards whose flush flushValues holds
+  int flushCards = 0;                      // most cards whose flush flushNumbers holds
   const HandValue* values = nullptr;       // by value number, ascending
   uint32_t valueCount = 0;                 // the numbers: 0 .. valueCount - 1
 
@@ -178,13 +176,6 @@ struct KeyTables {
   /// suit under low rules that count flushes (its five-card subsets must be searched).
   bool Takes(const HandKey& k) const {
     return (k.key & flushBits) == 0 || k.Count() <= flushCards;
-  }
-  /// Where the value of a hand is: the choice is made on addresses, so that the
-  /// value is loaded once, as one word.
-  const HandValue* ValueAt(const HandKey& k) const {
-    if (k.key & flushBits) [[unlikely]]
-      return &flushValues[k.SuitRanks(k.FlushSuit())];
-    return &rankValues[KeySlot(k.key)];
   }
   /// The number of the hand's ranks alone.
   uint16_t RankNumber(uint64_t key) const { return rankNumbers[KeySlot(key)]; }
@@ -194,18 +185,17 @@ struct KeyTables {
       return flushNumbers[k.SuitRanks(k.FlushSuit())];
     return RankNumber(k.key);
   }
-  HandValue ValueOf(const HandKey& k) const { return *ValueAt(k); }
-  /// A table's value as the 32-bit word it is: a value chosen from two loads of
-  /// words stays one register, where one chosen between two HandValues is taken
-  /// apart into its fields.
-  static uint32_t WordAt(const HandValue* at) {
-    uint32_t word;
-    std::memcpy(&word, at, sizeof word);
-    return word;
+  /// The value of a number: the 16-bit numbers by slot and the values by number
+  /// take less of the caches than a value by slot would.
+  HandValue ValueOfNumber(uint16_t number) const {
+    uint32_t word;  // loaded as the one word it is
+    std::memcpy(&word, values + number, sizeof word);
+    return std::bit_cast<HandValue>(word);
   }
+  HandValue ValueOf(const HandKey& k) const { return ValueOfNumber(Number(k)); }
 
   /// Number() of `count` (at most seven) natural, distinct cards: the key word
-  /// summed a pair of cards at a time, the mask made only for a flush.
+  /// summed card by card, the mask made only for a flush.
   uint16_t NumberOfCards(const CardCode* cards, int count) const {
     const uint64_t key = HandKey::KeyOfCards(cards, count);
     if (key & flushBits) [[unlikely]]
@@ -214,13 +204,7 @@ struct KeyTables {
   }
   /// ValueOf() of `count` (at most seven) natural, distinct cards, likewise.
   HandValue ValueOfCards(const CardCode* cards, int count) const {
-    const uint64_t key = HandKey::KeyOfCards(cards, count);
-    uint32_t word;
-    if (key & flushBits) [[unlikely]]
-      word = WordAt(ValueAt(HandKey::Of(cards, count)));
-    else
-      word = WordAt(rankValues + KeySlot(key));
-    return std::bit_cast<HandValue>(word);
+    return ValueOfNumber(NumberOfCards(cards, count));
   }
 };
 
@@ -240,7 +224,7 @@ class NaturalEvaluator {
   bool Takes(const HandKey& k) const { return t_.Takes(k); }
   uint16_t Number(const HandKey& k) const { return t_.Number(k); }
   uint16_t Number(const CardCode* cards, int count) const { return t_.NumberOfCards(cards, count); }
-  HandValue ValueOfNumber(uint16_t number) const { return t_.values[number]; }
+  HandValue ValueOfNumber(uint16_t number) const { return t_.ValueOfNumber(number); }
   HandValue Evaluate(const HandKey& k) const { return t_.ValueOf(k); }
   HandValue Evaluate(const CardCode* cards, int count) const { return t_.ValueOfCards(cards, count); }
 

@@ -45,7 +45,10 @@ uint64_t SplitMix(uint64_t& state) {
 
 MultisetIndex::MultisetIndex(int cards) {
   CollectKeys(0, cards, 0, keys_);
-  uint64_t state = 0x7461766C6F ^ static_cast<uint64_t>(cards);
+  // The multiplier the search below finds first, tried before it: the search of
+  // the larger sizes tries several.
+  if (cards >= 0 && cards <= kMaxTableCards && TryBuild(kFoundMultipliers[cards])) return;
+  uint64_t state = SearchSeed(cards);
   while (!TryBuild(SplitMix(state) | 1)) {
   }
 }
@@ -96,7 +99,7 @@ bool MultisetIndex::TryBuild(uint64_t multiplier) {
     if (size > kMostInBucket) return false;
     if (size > 0) bySize[size].push_back(b);
   }
-  std::vector<bool> taken(slots, false);
+  std::vector<uint8_t> taken(slots, 0);
   for (uint32_t size = kMostInBucket; size > 0; --size) {
     for (uint32_t b : bySize[size]) {
       const uint32_t* p = positions.data() + start[b];
@@ -110,7 +113,7 @@ bool MultisetIndex::TryBuild(uint64_t multiplier) {
         if (fits) break;
       }
       if (d == slots) return false;
-      for (uint32_t i = 0; i < size; ++i) taken[p[i] ^ d] = true;
+      for (uint32_t i = 0; i < size; ++i) taken[p[i] ^ d] = 1;
       displacement_[b] = static_cast<uint16_t>(d);
     }
   }
@@ -128,112 +131,51 @@ const MultisetIndex& IndexFor(int cards) {
 
 uint64_t RankKeyOfCounts(uint64_t rankCounts, int cards) {
   uint64_t key = static_cast<uint64_t>(cards) * HandKey::kCountUnit;
-  for (int rank = 0; rank < kRanks; ++rank) key += RankCount(rankCounts, rank) * uint64_t{kRankKeyConstants[rank]};
+  for (int rank = 0; rank < kRanks; ++rank) key += RankCount(rankCounts, rank) * uint64_t{RankPart(rank)};
   return key;
 }
 
-uint32_t KeySlotCount() {
-  static const uint32_t slots = [] {
-    // The rank parts of every key, grouped by row (counting sort) as their column
-    // within the row, ascending.
-    constexpr uint32_t kColumnMask = (1u << kKeyRowShift) - 1;
-    std::vector<uint32_t> parts;
-    for (int n = 0; n <= kMaxTableCards; ++n)
-      for (uint64_t counts : IndexFor(n).Keys()) parts.push_back(static_cast<uint32_t>(RankKeyOfCounts(counts, n)));
-    std::sort(parts.begin(), parts.end());
-    std::vector<uint32_t> start(kKeyRows + 1, 0);
-    for (uint32_t part : parts) ++start[(part >> kKeyRowShift) + 1];
-    for (int r = 0; r < kKeyRows; ++r) start[r + 1] += start[r];
-    // Rows with more keys are placed first, each at the lowest start whose slots
-    // are all free (first fit).
-    std::vector<int> rows(kKeyRows);
-    for (int r = 0; r < kKeyRows; ++r) rows[r] = r;
-    std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) {
-      return start[a + 1] - start[a] > start[b + 1] - start[b];
-    });
-    // The taken slots as bits, so that 64 starts are tried at once: bit i of
-    // freeStarts is set when base + i leaves every key of the row on a free slot.
-    // A start past the last taken slot always fits, so no slot tried lies more than
-    // a row and a word beyond it: the bits reach that far and are read unchecked.
-    constexpr uint32_t kReach = kColumnMask + 64;
-    auto wordsFor = [](uint32_t slot) { return (slot + kReach) / 64 + 2; };
-    std::vector<uint64_t> taken(wordsFor(0), 0);
-    auto bitsFrom = [&taken](uint32_t slot) {  // taken[slot .. slot + 63]
-      const uint32_t word = slot / 64, shift = slot % 64;
-      return taken[word] >> shift | (taken[word + 1] << 1) << (63 - shift);
-    };
-    uint32_t firstFree = 0, end = 0;
-    for (int r : rows) {
-      const uint32_t* cols = parts.data() + start[r];
-      const uint32_t n = start[r + 1] - start[r];
-      uint32_t base = 0;  // the slot of column 0
-      if (n > 0) {
-        while (taken[firstFree / 64] >> (firstFree % 64) & 1) ++firstFree;
-        const uint32_t first = cols[0] & kColumnMask;
-        for (base = firstFree > first ? firstFree - first : 0;; base += 64) {
-          uint64_t freeStarts = ~uint64_t{0};
-          for (uint32_t i = 0; i < n && freeStarts != 0; ++i) freeStarts &= ~bitsFrom(base + (cols[i] & kColumnMask));
-          if (freeStarts != 0) {
-            base += static_cast<uint32_t>(std::countr_zero(freeStarts));
-            break;
-          }
-        }
-        const uint32_t last = base + (cols[n - 1] & kColumnMask);
-        if (wordsFor(last) > taken.size()) taken.resize(wordsFor(last), 0);
-        for (uint32_t i = 0; i < n; ++i) {
-          const uint32_t slot = base + (cols[i] & kColumnMask);
-          taken[slot / 64] |= uint64_t{1} << (slot % 64);
-        }
-        end = std::max(end, last + 1);
-      }
-      g_keyRowOffsets[r] = base - (static_cast<uint32_t>(r) << kKeyRowShift);
-    }
-    return end;
-  }();
-  return slots;
-}
+uint32_t KeySlotCount() { return kKeySlots; }
 
 namespace {
 
-/// Fills the hand-key road of tables whose per-size values and flushes are built.
-void BuildKeyTables(RuleTables& t) {
-  std::vector<uint32_t> values;  // packed, for the search of a value's number
-  for (int n = 0; n <= kMaxTableCards; ++n) values.insert(values.end(), t.classValues[n].begin(), t.classValues[n].end());
-  for (uint32_t v : t.byFlushRanks)
-    if (v != 0) values.push_back(v);
-  std::sort(values.begin(), values.end());
-  values.erase(std::unique(values.begin(), values.end()), values.end());
-  auto number = [&values](uint32_t v) {
-    return static_cast<uint16_t>(std::lower_bound(values.begin(), values.end(), v) - values.begin());
-  };
-  const uint32_t slots = KeySlotCount();
-  t.keyRankNumbers.assign(slots, 0);
-  t.keyRankValues.assign(slots, HandValue());
-  for (int n = 0; n <= kMaxTableCards; ++n)
-    for (uint64_t counts : IndexFor(n).Keys()) {
-      const uint32_t slot = KeySlot(RankKeyOfCounts(counts, n));
-      const uint32_t value = t.bySize[n].Value(counts);
-      t.keyRankNumbers[slot] = number(value);
-      t.keyRankValues[slot] = HandValue::FromPacked(value);
+/// Numbers packed values (below 2^24) by their order: mark every value, then
+/// each value's number is the count of marked values below it.
+class ValueNumbers {
+ public:
+  ValueNumbers() : marks_(kWords, 0) {}
+  void Mark(uint32_t packed) { marks_[packed >> 6] |= uint64_t{1} << (packed & 63); }
+  /// After the last Mark: the marked values, ascending.
+  const std::vector<uint32_t>& Finish() {
+    below_.resize(kWords);
+    for (uint32_t w = 0; w < kWords; ++w) {
+      below_[w] = static_cast<uint16_t>(values_.size());
+      for (uint64_t bits = marks_[w]; bits != 0; bits &= bits - 1)
+        values_.push_back(w << 6 | static_cast<uint32_t>(std::countr_zero(bits)));
     }
-  t.keys.rankNumbers = t.keyRankNumbers.data();
-  t.keys.rankValues = t.keyRankValues.data();
-  if (!t.byFlushRanks.empty()) {
-    t.keyFlushNumbers.assign(t.byFlushRanks.size(), 0);
-    t.keyFlushValues.assign(t.byFlushRanks.size(), HandValue());
-    for (size_t ranks = 0; ranks < t.byFlushRanks.size(); ++ranks)
-      if (t.byFlushRanks[ranks] != 0) {
-        t.keyFlushNumbers[ranks] = number(t.byFlushRanks[ranks]);
-        t.keyFlushValues[ranks] = HandValue::FromPacked(t.byFlushRanks[ranks]);
-      }
+    return values_;
   }
-  t.keys.flushNumbers = t.keyFlushNumbers.empty() ? nullptr : t.keyFlushNumbers.data();
-  t.keys.flushValues = t.keyFlushValues.empty() ? nullptr : t.keyFlushValues.data();
-  t.keys.flushBits = t.keyFlushNumbers.empty() ? 0 : HandKey::kFlushBits;
-  t.keys.flushCards = t.flushCards;
-  for (uint32_t v : values) t.keyHandValues.push_back(HandValue::FromPacked(v));
-  t.keys.values = t.keyHandValues.data();
-  t.keys.valueCount = static_cast<uint32_t>(t.keyHandValues.size());
+  uint16_t Number(uint32_t packed) const {
+    const uint64_t lower = marks_[packed >> 6] & ((uint64_t{1} << (packed & 63)) - 1);
+    return static_cast<uint16_t>(below_[packed >> 6] + std::popcount(lower));
+  }
+
+ private:
+  static constexpr uint32_t kWords = (1u << 24) / 64;
+  std::vector<uint64_t> marks_;
+  std::vector<uint16_t> below_;
+  std::vector<uint32_t> values_;
+};
+
+/// The key slots of each size's rank multisets, in IndexFor's order (shared by all rule sets).
+const std::vector<uint32_t>& KeySlotsOf(int cards) {
+  static const std::vector<std::vector<uint32_t>> parts = [] {
+    std::vector<std::vector<uint32_t>> all(kMaxTableCards + 1);
+    for (int n = 0; n <= kMaxTableCards; ++n)
+      for (uint64_t counts : IndexFor(n).Keys()) all[n].push_back(KeySlot(RankKeyOfCounts(counts, n)));
+    return all;
+  }();
+  return parts[cards];
 }
 
 }  // namespace
@@ -242,6 +184,8 @@ std::unique_ptr<RuleTables> BuildTables(const HandRules& rules, TableBuild build
   auto t = std::make_unique<RuleTables>();
   t->rules = rules;
   std::vector<uint32_t> bySlot[kMaxTableCards + 1];  // the values of each size, by slot
+  std::vector<uint32_t> keyValues[kMaxTableCards + 1];  // and by key, in IndexFor's order
+  ValueNumbers numbers;
   const bool high = rules.High();
   for (int n = 0; n <= kMaxTableCards; ++n) {
     const MultisetIndex& index = IndexFor(n);
@@ -249,7 +193,7 @@ std::unique_ptr<RuleTables> BuildTables(const HandRules& rules, TableBuild build
     const std::vector<uint64_t>& keys = index.Keys();
     std::vector<uint32_t>& values = bySlot[n];
     values.assign(index.SlotCount(), 0);
-    std::vector<uint32_t> keyValues(keys.size());
+    keyValues[n].resize(keys.size());
     for (size_t i = 0; i < keys.size(); ++i) {
       const uint64_t key = keys[i];
       uint32_t value;
@@ -267,18 +211,9 @@ std::unique_ptr<RuleTables> BuildTables(const HandRules& rules, TableBuild build
           value = high ? std::max(value, fewer) : std::min(value, fewer);
         }
       }
-      values[index.Slot(key)] = keyValues[i] = value;
+      values[index.Slot(key)] = keyValues[n][i] = value;
+      numbers.Mark(value);
     }
-    // Number the distinct values; slots that hold no key keep number 0.
-    std::vector<uint32_t>& distinct = t->classValues[n];
-    distinct = keyValues;
-    std::sort(distinct.begin(), distinct.end());
-    distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
-    t->classes[n].assign(values.size(), 0);
-    for (size_t i = 0; i < keys.size(); ++i)
-      t->classes[n][index.Slot(keys[i])] = static_cast<uint16_t>(
-          std::lower_bound(distinct.begin(), distinct.end(), keyValues[i]) - distinct.begin());
-    t->bySize[n] = index.Lookup(t->classes[n].data(), distinct.data());
   }
   if (rules.StraightsFlushes()) {
     t->byFlushRanks.assign(1u << kRanks, 0);
@@ -291,11 +226,38 @@ std::unique_ptr<RuleTables> BuildTables(const HandRules& rules, TableBuild build
       for (int rank = 0; rank < kRanks; ++rank)
         if (ranks >> rank & 1) cards[k++] = CardCode(CardRank(static_cast<uint8_t>(rank)), kSuitSpades);
       t->byFlushRanks[ranks] = detail::EvaluateBySteps(cards, n, rules).Packed();
+      numbers.Mark(t->byFlushRanks[ranks]);
     }
     t->flushValues = t->byFlushRanks.data();
     t->flushCards = most;
   }
-  BuildKeyTables(*t);
+  // One numbering for every value: the per-size lookups and the hand keys share it.
+  t->classValues = numbers.Finish();
+  t->keyRankNumbers.assign(KeySlotCount(), 0);
+  for (int n = 0; n <= kMaxTableCards; ++n) {
+    const MultisetIndex& index = IndexFor(n);
+    const std::vector<uint64_t>& keys = index.Keys();
+    const std::vector<uint32_t>& slots = KeySlotsOf(n);
+    t->classes[n].assign(index.SlotCount(), 0);  // slots that hold no key keep number 0
+    for (size_t i = 0; i < keys.size(); ++i) {
+      const uint16_t number = numbers.Number(keyValues[n][i]);
+      t->classes[n][index.Slot(keys[i])] = number;
+      t->keyRankNumbers[slots[i]] = number;
+    }
+    t->bySize[n] = index.Lookup(t->classes[n].data(), t->classValues.data());
+  }
+  if (!t->byFlushRanks.empty()) {
+    t->keyFlushNumbers.assign(t->byFlushRanks.size(), 0);
+    for (size_t ranks = 0; ranks < t->byFlushRanks.size(); ++ranks)
+      if (t->byFlushRanks[ranks] != 0) t->keyFlushNumbers[ranks] = numbers.Number(t->byFlushRanks[ranks]);
+  }
+  t->keys.rankNumbers = t->keyRankNumbers.data();
+  t->keys.flushNumbers = t->keyFlushNumbers.empty() ? nullptr : t->keyFlushNumbers.data();
+  t->keys.flushBits = t->keyFlushNumbers.empty() ? 0 : HandKey::kFlushBits;
+  t->keys.flushCards = t->flushCards;
+  for (uint32_t v : t->classValues) t->keyHandValues.push_back(HandValue::FromPacked(v));
+  t->keys.values = t->keyHandValues.data();
+  t->keys.valueCount = static_cast<uint32_t>(t->keyHandValues.size());
   return t;
 }
 

@@ -106,8 +106,14 @@ struct SizeTable {
 /// slots (hash and displace: a bucket's displacement moves all its keys at once).
 class MultisetIndex {
  public:
-  /// Builds the map for every multiset of `cards` ranks (at most four of a rank).
+  /// Builds the map for every multiset of `cards` ranks (at most four of a rank),
+  /// searching multipliers from SearchSeed(cards).
   explicit MultisetIndex(int cards);
+  static constexpr uint64_t SearchSeed(int cards) { return 0x7461766C6F ^ static_cast<uint64_t>(cards); }
+  /// The multipliers that search finds first, by hand size.
+  static constexpr uint64_t kFoundMultipliers[kMaxTableCards + 1] = {
+      0x561e80aeb55fcce5, 0x532ea3b6930125ad, 0xbf75d7bda1ffbd77, 0xab2ea5534b29f8ed,
+      0x7aaebc9cd107aac7, 0xcf82c1e74e63c2af, 0x12a78cf744532ddf, 0x05e62b10cde93b6b};
   /// Builds the map for the given keys (all different), searching multipliers from
   /// `seed`.
   MultisetIndex(std::vector<uint64_t> keys, uint64_t seed);
@@ -150,7 +156,7 @@ const MultisetIndex& IndexFor(int cards);
 /// The hand key's rank part (rank sum and card count) of a multiset's rank counts.
 uint64_t RankKeyOfCounts(uint64_t rankCounts, int cards);
 
-/// Fills g_keyRowOffsets (once) and gives the number of slots its hash uses.
+/// The number of slots the key hash uses (kKeySlots).
 uint32_t KeySlotCount();
 
 
@@ -161,8 +167,9 @@ struct RuleTables {
   /// [cards][slot]: number of the value of the hand without a flush; numbering the
   /// values keeps the seven-card table at 128 KiB, in the processor's nearer cache.
   std::vector<uint16_t> classes[kMaxTableCards + 1];
-  /// [cards][number]: the values, as `HandValue::Packed`, ascending.
-  std::vector<uint32_t> classValues[kMaxTableCards + 1];
+  /// [number]: every value of the rule set (all sizes and the flushes), as
+  /// `HandValue::Packed`, ascending; the numbers of `classes` and of the hand keys.
+  std::vector<uint32_t> classValues;
   /// [suit ranks]: value of a hand with five or more cards of one suit (high rules;
   /// with low rules five cards only). Empty when straights and flushes do not count.
   std::vector<uint32_t> byFlushRanks;
@@ -172,13 +179,11 @@ struct RuleTables {
   int flushCards = 0;
 
   /// The hand-key road: every value of the rule set in ascending order (its index
-  /// is the value's number), the value and number of each rank multiset by hash
-  /// slot, and of each flush by suit ranks.
+  /// is the value's number), the number of each rank multiset by hash slot, and of
+  /// each flush by suit ranks.
   std::vector<HandValue> keyHandValues;
   std::vector<uint16_t> keyRankNumbers;
-  std::vector<HandValue> keyRankValues;
   std::vector<uint16_t> keyFlushNumbers;
-  std::vector<HandValue> keyFlushValues;
   KeyTables keys;
 };
 

@@ -30,13 +30,13 @@ TEST(HandKeyTest, RankSumsKeepEveryMultisetOfASizeApart) {
     std::vector<uint64_t> sorted = ofN;
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end()) << n << " cards";
-    EXPECT_LT(sorted.back(), HandKey::kCountUnit) << n << " cards";
+    EXPECT_LT(sorted.back(), kRankSumUnit) << n << " cards";
   }
 }
 
 // The one offset table sends the rank part of every key of 0..7 cards to its own
-// slot, within the slots the rule sets' tables hold (some 244,000 of them: a rule
-// set's 32-bit values by slot stay under a megabyte, the second-level cache).
+// slot, within the slots the rule sets' tables hold (under 100,000 of them: a rule
+// set's 16-bit numbers by slot stay under 200 KB, inside the second-level cache).
 TEST(HandKeyTest, RowOffsetsGiveEveryRankMultisetItsOwnSlot) {
   const uint32_t slots = tables::KeySlotCount();
   std::vector<bool> taken(slots, false);
@@ -50,7 +50,7 @@ TEST(HandKeyTest, RowOffsetsGiveEveryRankMultisetItsOwnSlot) {
       ++keys;
     }
   EXPECT_EQ(keys, 76155u);  // 1 + 13 + 91 + 455 + 1820 + 6175 + 18395 + 49205
-  EXPECT_LT(slots, 250000u);
+  EXPECT_LT(slots, 100000u);
 }
 
 TEST(HandKeyTest, KeysCountCardsAndFindTheFlushSuit) {
@@ -154,6 +154,39 @@ TEST(HandKeyTest, CheckedRoadRefusesWhatTheKeyCannotTell) {
     const CardSet cards = test::Cards(text);
     EXPECT_EQ(cards.EvaluateHand(kHighRules), detail::EvaluateBySteps(cards.Cards(), cards.GetCount(), kHighRules))
         << text;
+  }
+}
+
+// With the tables built, the checked road values what its lookups cannot vouch
+// for as the steps do: codes that are no card (a rank past the ace in a natural
+// suit, "no card", the wild cards) and cards held twice (one that would make five
+// of a suit), in any place of hands of every size.
+TEST(HandKeyTest, CheckedRoadTellsCodesThatAreNoNaturalCards) {
+  const HandRules rules[] = {kHighRules, kAceToFiveLowRules, kLowStraightsFlushesCountRules};
+  for (const HandRules& r : rules) PrepareTables(r);
+  const CardCode odd[] = {CardCode::FromByte(0x1D), CardCode::FromByte(0x4F), CardCode(), kWildAceCard,
+                          kWildCard, test::Card("9d")};  // the last one: the hand's own 9d again
+  const CardSet base = test::Cards("9d 3d Kd 4d 7c Qc");  // a 9d twice would make five diamonds
+  for (int n = 1; n <= 7; ++n)
+    for (int at = 0; at < n; ++at)
+      for (const CardCode c : odd) {
+        if (c == odd[5] && n == 1) continue;  // nothing to hold twice
+        CardCode cards[7];
+        for (int i = 0, j = 0; i < n; ++i) cards[i] = i == at ? c : base.Cards()[j++];
+        for (const HandRules& r : rules)
+          ASSERT_EQ(EvaluateCards(cards, n, r), detail::EvaluateBySteps(cards, n, r))
+              << n << " cards, odd one at " << at << ", code " << int{c.code} << ", rules " << r.Bits();
+      }
+}
+
+// The multiset maps of every size take the multiplier their search would find
+// first at once, and it is the search's own.
+TEST(HandKeyTest, MultisetMapsStartFromTheirSearchsFirstFind) {
+  for (int n = 0; n <= tables::kMaxTableCards; ++n) {
+    const tables::MultisetIndex& index = tables::IndexFor(n);
+    EXPECT_EQ(index.Multiplier(), tables::MultisetIndex::kFoundMultipliers[n]) << n;
+    const tables::MultisetIndex searched(index.Keys(), tables::MultisetIndex::SearchSeed(n));
+    EXPECT_EQ(searched.Multiplier(), tables::MultisetIndex::kFoundMultipliers[n]) << n;
   }
 }
 

@@ -18,6 +18,7 @@
 #include "platform/host/MessageQueue.h"
 #include "platform/host/PictureScaler.h"
 #include "platform/host/ScreenPicture.h"
+#include "platform/host/SurfacePresenter.h"
 
 namespace host {
 
@@ -103,9 +104,9 @@ class SdlHost : public Host {
   /// The window lost what it showed (exposed, resized, new): present it all.
   bool repaint_ = false;
   Presenter presenter_ = Presenter::kNone;
-  PictureScaler scaler_;
+  SurfacePresenter surfacePresenter_;
   int surfaceWidth_ = 0, surfaceHeight_ = 0;
-  std::vector<uint32_t> convert_;  // for window surfaces of another pixel format
+  std::vector<uint32_t> convert_;  // the window's picture, for window surfaces of another pixel format
   MessageQueue queue_;
   SDL_Joystick* joysticks_[kJoysticks] = {};
   uint16_t joyX_[kJoysticks] = {32768, 32768}, joyY_[kJoysticks] = {32768, 32768};

@@ -131,6 +131,7 @@ bool NoGraphicsCard() {
 SdlHost::SdlHost() : start_(std::chrono::steady_clock::now()) {}
 
 SdlHost::~SdlHost() {
+  DropPreloadedMovieLibraries();
   CloseWindow();
   for (SDL_Joystick*& j : joysticks_) {
     if (j) SDL_JoystickClose(j);
@@ -378,6 +379,11 @@ std::unique_ptr<MoviePlayer> SdlHost::OpenMovie(const std::string& path) {
   auto movie = std::make_unique<SdlMovie>(this, std::move(libraries));
   if (!movie->Open(path)) return nullptr;
   return movie;
+}
+
+void SdlHost::PrepareMovie() {
+  // FFmpeg's libraries take a while to load: they load while the window opens.
+  PreloadMovieLibraries();
 }
 
 void SdlHost::SetActiveMovie(SdlMovie* playing, SdlMovie* leaving) {

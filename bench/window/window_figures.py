@@ -245,7 +245,7 @@ FLOOR = ()
 SLOTS_AREA = (("click", 405, 150, 2.5),)
 MAP_ENTRY = (610, 424)
 MAP_KENO, MAP_RACE, MAP_POKER, MAP_TABLES = (524, 359), (570, 359), (610, 359), (529, 424)
-KENO_CLOSE = (519, 336)
+BAR_HANDLE = (5, 465)  # keno and the horse track keep the bar folded away
 
 
 def stops():
@@ -279,7 +279,7 @@ def stops():
         ("horse betting screen", (("click", *MAP_RACE, 2), ("click", 95, 110, 2)), (), None, 0),
         ("horse race running", (("click", *MAP_RACE, 2), ("click", 95, 110, 2)),
          (("click", 64, 238, 0.3), ("type", "10", 0.5), ("click", 144, 238, 0.3), ("click", 524, 445, 4)), None, 0),
-        ("keno, idle", (("click", *MAP_KENO, 3),), (), None, 0),  # last: its ticket window keeps the bar's menu
+        ("keno, idle", (("click", *MAP_KENO, 3),), (), None, 0),
     ]
 
 
@@ -297,9 +297,12 @@ def act(game, steps):
 
 def back_to_entrance(game, name, way):
     """From a game room the bar's Exit menu's casino floor (a round still being
-    played asks first: Yes), then the map's Entry button."""
+    played asks first: Yes; keno's ticket window is closed and the folded bar
+    opened first), then the map's Entry button."""
     if name.startswith("keno"):
-        game.click(*KENO_CLOSE, settle=1)  # its ticket window
+        game.key("Return", settle=1)  # its ticket window
+    if name.startswith(("keno", "horse")):
+        game.click(*BAR_HANDLE, settle=1)
     if name.startswith("roulette, spinning"):
         time.sleep(12)  # the spin is seen to its end
     if way not in (FLOOR, SLOTS_AREA):

@@ -5,6 +5,7 @@
 #include "casino/Game.h"
 #include "casino/dialogs/HouseDialogs.h"
 #include "floor/Navigator.h"
+#include "floor/RoomIntro.h"
 #include "games/blackjack/net/BlackjackVELK.h"
 #include "games/craps/net/CrapsVELK.h"
 #include "games/keno/KenoRoom.h"
@@ -69,6 +70,11 @@ int32_t GameApplication::Run() {
   InstallShellHooks();
   StartServices(true);
   auto* game = new Game();
+  // The intro movie's player gets ready while the window opens.
+  if (host::Host* h = host::Host::Get();
+      h && h->HasMovieDevice() && game->GetRequestedRoom() == kRoomIntroMovie && !RoomIntro::FindMovie().empty()) {
+    h->PrepareMovie();
+  }
   window_->Create();
   game->TakeWindowGamma();
   // The game came first: it learns now whether the window opened full screen.

@@ -2,18 +2,22 @@
 """The game's cost in a real window, as a player runs it.
 
 Starts a virtual X server (Xvfb) with a window manager (openbox), starts the
-real program with a fresh player folder, watches the screen from before the
-start to find when the first picture that is not black appears inside the
-game's window (the window manager's frame does not count), reads the
-program's own log for its first present, then drives it with the mouse and
-keys (xdotool) from the first choice screen through signing in to the casino
-floor, to the blackjack table (idle and during a round) and by the Games menu
-to the craps and the roulette tables (idle, then spinning), and samples /proc for the program's CPU time
-and resident memory at each stop. It prints one line per figure with the
-machine's load, which the figures depend on: run it on a quiet machine and
-report the load with them. It is a measuring tool, never a test.
+real program with a fresh player folder (so full screen, a new player's
+default), watches the screen from before the start to find when the first
+picture that is not black appears inside the game's window and stays there (a
+flash of the window manager's frame or of the window before it went full
+screen does not count), reads the program's own log for its first present,
+then drives it with the mouse and keys (xdotool) from the first choice screen
+through signing in to the casino floor and from there into every room: the
+blackjack, craps, roulette, pai gow and poker tables (idle and while they
+play), keno, the horse betting screen and its race, the slot machines and video
+poker (idle and spinning), and samples /proc for the program's CPU time and
+resident memory at each stop. It prints one line per figure with the machine's
+load, which the figures depend on: run it on a quiet machine and report the
+load with them. It is a measuring tool, never a test.
 
-  bench/window/window_figures.py build/tavlo-casino build/data [--sample SECONDS]
+  bench/window/window_figures.py build/tavlo-casino build/data [--screen 1024x768] [--sample SECONDS]
+      [--only ROOM,ROOM...] [--shots FOLDER]
 
 Needs the Debian packages xvfb, openbox, xdotool and ffmpeg.
 """
@@ -31,7 +35,7 @@ import tempfile
 import threading
 import time
 
-SCREEN_W, SCREEN_H = 1920, 1080
+SCREEN_W, SCREEN_H = 1920, 1080  # --screen sets them
 PICTURE_W, PICTURE_H = 640, 480
 
 
@@ -94,20 +98,30 @@ class ScreenWatch(threading.Thread):
                 if now - started < self.KEEP_SECONDS:
                     self.grabs.append((now, data))
 
-    def first_lit(self, left, top, width, height, after):
+    def first_lit(self, left, top, width, height, after, stays=0.3):
         """The time of the first grab at or after `after` in which a cell wholly
-        inside the rectangle (screen pixels) is not black, or None."""
+        inside the rectangle (screen pixels) is not black and that every grab of
+        the next `stays` seconds shows lit too, or None: the game's own picture
+        stays, where a window manager's frame drawn before the window took its
+        place shows for a moment and goes."""
         c0, r0 = -(-left // self.CELL), -(-top // self.CELL)
         c1, r1 = (left + width) // self.CELL, (top + height) // self.CELL
         with self.lock:
             grabs = list(self.grabs)
-        for at, data in grabs:
-            if at < after:
-                continue
+        def lit(data):
             for r in range(r0, min(r1, self.rows)):
                 row = data[r * self.cols + c0:r * self.cols + min(c1, self.cols)]
                 if row and max(row) > 24:
-                    return at
+                    return True
+            return False
+
+        grabs = [(at, lit(data)) for at, data in grabs if at >= after]
+        for i, (at, on) in enumerate(grabs):
+            if not on:
+                continue
+            following = [o for t, o in grabs[i:] if t <= at + stays]
+            if all(following) and grabs[-1][0] >= at + stays:
+                return at
         return None
 
     def stop(self):
@@ -197,12 +211,19 @@ class Game:
             m = re.search(what + r" presented (\d+) ms", f.read())
         return int(m.group(1)) if m else None
 
-    def sample(self, seconds, parts=3):
-        """Median CPU share of a core over `parts` spans, and the resident memory."""
+    def sample(self, seconds, parts=3, again=None, every=0):
+        """Median CPU share of a core over `parts` spans, and the resident memory.
+        `again`, when given, is done every `every` seconds all through (another
+        spin, another deal), so that the room plays the whole time."""
         shares = []
+        last = time.monotonic()
         for _ in range(parts):
             a, t = cpu_seconds(self.process.pid), time.monotonic()
-            time.sleep(seconds / parts)
+            while time.monotonic() < t + seconds / parts:
+                time.sleep(0.05)
+                if again and time.monotonic() >= last + every:
+                    again()
+                    last = time.monotonic()
             shares.append(100 * (cpu_seconds(self.process.pid) - a) / (time.monotonic() - t))
         return statistics.median(shares), rss_mb(self.process.pid)
 
@@ -214,12 +235,95 @@ class Game:
             self.process.kill()
 
 
+# Every stop from the casino floor's Grand Entrance: its name, the way in
+# (clicks and keys in picture coordinates, each with the seconds it takes to
+# settle), and, for a room that plays, what starts it and how often it is
+# started again while the CPU is sampled. The ways follow the end-to-end
+# scripts' (tests/e2e). A stop whose way ends in a game room leaves it by the
+# bar's Exit menu; then the casino map's Entry button goes back.
+FLOOR = ()
+SLOTS_AREA = (("click", 405, 150, 2.5),)
+MAP_ENTRY = (610, 424)
+MAP_KENO, MAP_RACE, MAP_POKER, MAP_TABLES = (524, 359), (570, 359), (610, 359), (529, 424)
+BAR_HANDLE = (5, 465)  # keno and the horse track keep the bar folded away
+
+
+def stops():
+    def machine(name, at, buy, spin, every):
+        way = SLOTS_AREA + (("click", *at, 3),)
+        play = (("click", *buy, 1), ("key", "Return", 1.5))
+        return [(f"{name}, idle", way, (), None, 0),
+                (f"{name}, spinning", way, play, (("click", *spin, 0.2),), every)]
+
+    return [
+        ("casino floor, idle", FLOOR, (), None, 0),
+        ("blackjack table, idle", (("click", 319, 142, 2), ("click", 54, 309, 6)), (), None, 0),
+        ("craps table, idle", (("click", 56, 466, 1.5), ("click", 59, 280, 1.5), ("click", 187, 309, 8)), (), None, 0),
+        ("roulette table, idle", (("click", 56, 466, 1.5), ("click", 59, 380, 1.5), ("click", 187, 409, 8)),
+         (), None, 0),
+        ("roulette, spinning", (("click", 56, 466, 1.5), ("click", 59, 380, 1.5), ("click", 187, 409, 8)),
+         (("click", 98, 403, 0.5),), None, 0),
+        ("pai gow table, idle", (("click", *MAP_TABLES, 1.5), ("click", 70, 415, 6)), (), None, 0),
+        ("pai gow table, during a hand", (("click", *MAP_TABLES, 1.5), ("click", 70, 415, 6)),
+         (("click", 500, 452, 0.3), ("click", 359, 212, 0.5)), None, 0),
+        ("poker table, idle (deal prompt)", (("click", *MAP_POKER, 1.5), ("click", 200, 410, 6)), (), None, 0),
+        ("poker table, during hands", (("click", *MAP_POKER, 1.5), ("click", 200, 410, 6)),
+         (("click", 320, 265, 1),), (("click", 328, 195, 0.2), ("click", 320, 265, 0.2)), 3),
+        ("slot machines' hall, idle", SLOTS_AREA, (), None, 0),
+        *machine("slot machine", (238, 232), (516, 338), (446, 420), 2.5),
+        *machine("video poker", (133, 232), (196, 417), (196, 417), 1.5),
+        *machine("dovur machine", (600, 292), (550, 385), (337, 386), 2.5),
+        *machine("diziz machine", (375, 405), (590, 345), (366, 414), 10),
+        *machine("doro machine", (66, 235), (580, 340), (190, 406), 7),
+        # $10 to win on the first horse of the ticket, then Place Bets: the race.
+        ("horse betting screen", (("click", *MAP_RACE, 2), ("click", 95, 110, 2)), (), None, 0),
+        ("horse race running", (("click", *MAP_RACE, 2), ("click", 95, 110, 2)),
+         (("click", 64, 238, 0.3), ("type", "10", 0.5), ("click", 144, 238, 0.3), ("click", 524, 445, 4)), None, 0),
+        ("keno, idle", (("click", *MAP_KENO, 3),), (), None, 0),
+    ]
+
+
+def act(game, steps):
+    for step in steps:
+        kind, *args, settle = step
+        if kind == "click":
+            game.click(*args, settle=settle)
+        elif kind == "key":
+            game.key(*args, settle=settle)
+        else:
+            game.type(*args)
+            time.sleep(settle)
+
+
+def back_to_entrance(game, name, way):
+    """From a game room the bar's Exit menu's casino floor (a round still being
+    played asks first: Yes; keno's ticket window is closed and the folded bar
+    opened first), then the map's Entry button."""
+    if name.startswith("keno"):
+        game.key("Return", settle=1)  # its ticket window
+    if name.startswith(("keno", "horse")):
+        game.click(*BAR_HANDLE, settle=1)
+    if name.startswith("roulette, spinning"):
+        time.sleep(12)  # the spin is seen to its end
+    if way not in (FLOOR, SLOTS_AREA):
+        game.click(18, 465, settle=0.5)
+        game.click(45, 440, settle=2)
+        if "during" in name or "running" in name:
+            game.click(283, 281, settle=2)
+    game.click(*MAP_ENTRY, settle=2.5)
+
+
 def main():
+    global SCREEN_W, SCREEN_H
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("program")
     parser.add_argument("data")
-    parser.add_argument("--sample", type=float, default=12, help="seconds of CPU sampling at each stop")
+    parser.add_argument("--screen", default=f"{SCREEN_W}x{SCREEN_H}", help="the virtual screen's size, WxH")
+    parser.add_argument("--sample", type=float, default=9, help="seconds of CPU sampling at each stop")
+    parser.add_argument("--only", default="", help="comma-separated words: only the stops whose names hold one")
+    parser.add_argument("--shots", default="", help="a folder for a screenshot of each stop")
     args = parser.parse_args()
+    SCREEN_W, SCREEN_H = (int(v) for v in args.screen.lower().split("x"))
     for program in ("Xvfb", "openbox", "xdotool", "ffmpeg"):
         need(program)
     exe, data = os.path.abspath(args.program), os.path.abspath(args.data)
@@ -232,12 +336,14 @@ def main():
     while watch.frames == 0:
         time.sleep(0.01)
     home = tempfile.mkdtemp(prefix="tavlo-window-")
+    shots = args.shots or home
+    os.makedirs(shots, exist_ok=True)
     rows = []
     game = Game(exe, data, display, home)
     try:
         game.find_window()
-        # The movie fades in from black: this one waits for the game's picture,
-        # inside its window, to light up.
+        # The movie fades in: this one waits for the game's picture, inside its
+        # window, to light up and stay lit.
         first_lit = None
         deadline = time.monotonic() + 10
         while first_lit is None and time.monotonic() < deadline:
@@ -247,7 +353,7 @@ def main():
         rows.append(("start to the first frame presented (its log)", f"{game.logged_ms('First frame')} ms"))
         rows.append(("start to the movie's first picture (its log)", f"{game.logged_ms('Movie.s first picture')} ms"))
         rows.append(("start to the first non-black picture in the window", f"{first_lit:.0f} ms" if first_lit else "none"))
-        cpu, rss = game.sample(args.sample)
+        cpu, rss = game.sample(min(args.sample, 4.5))
         rows.append(("intro movie playing", f"{cpu:.1f}% of a core, {rss:.0f} MB"))
         # A click ends the movie; then the first choice screen: the casino.
         game.click(320, 240, settle=2)
@@ -257,40 +363,28 @@ def main():
         for _ in range(6):  # signing in and the new player's wizard
             game.key("Return")
         time.sleep(2)
-        cpu, rss = game.sample(args.sample)
-        rows.append(("casino floor, idle", f"{cpu:.1f}% of a core, {rss:.0f} MB"))
-        game.click(319, 142, settle=2)  # the way to the blackjack tables
-        game.click(54, 309, settle=6)   # a table
-        cpu, rss = game.sample(args.sample)
-        rows.append(("blackjack table, idle with the computer players", f"{cpu:.1f}% of a core, {rss:.0f} MB"))
-        game.click(500, 452, settle=0.3)  # a $5 chip
-        game.click(363, 305, settle=0.5)  # on the bet circle: the deal begins
-        cpu, rss = game.sample(args.sample)
-        rows.append(("blackjack table, during a round", f"{cpu:.1f}% of a core, {rss:.0f} MB"))
-        shots = [grab(display, home, "blackjack")]
-        # The Games menu of the bar below: a game, then its first table stakes.
-        for game_name, item_y in (("craps", 280), ("roulette", 380)):
-            game.click(56, 466, settle=1.5)
-            game.click(59, item_y, settle=1.5)
-            game.click(187, item_y + 29, settle=1.5)
-            if game_name == "craps":
-                game.click(283, 281, settle=0)  # Yes: leave the round in progress
-            time.sleep(8)
-            cpu, rss = game.sample(args.sample)
-            rows.append((f"{game_name} table, idle", f"{cpu:.1f}% of a core, {rss:.0f} MB"))
-            shots.append(grab(display, home, game_name))
-        game.click(98, 403, settle=0.5)  # Spin: the wheel's close-up turns
-        cpu, rss = game.sample(args.sample / 2, parts=2)
-        rows.append(("roulette, spinning", f"{cpu:.1f}% of a core, {rss:.0f} MB"))
-        rows.append(("the tables as measured", " ".join(shots)))
+        wanted = [w.strip() for w in args.only.split(",") if w.strip()]
+        for name, way, start, again, every in stops():
+            if wanted and not any(w in name for w in wanted):
+                continue
+            act(game, way)
+            act(game, start)
+            cpu, rss = game.sample(args.sample, again=(lambda a=again: act(game, a)) if again else None, every=every)
+            rows.append((name, f"{cpu:.1f}% of a core, {rss:.0f} MB"))
+            grab(display, shots, name.split(",")[0].replace(" ", "_").replace("'", "") +
+                 ("_playing" if start or again else ""))
+            if way:
+                back_to_entrance(game, name, way)
+        rows.append(("the stops as seen", shots))
     finally:
         game.stop()
         watch.stop()
         wm.terminate()
+        wm.wait()
         server.terminate()
         server.wait()
     width = max(len(name) for name, _ in rows)
-    print(f"machine load (1, 5, 15 min): {load()} on {os.cpu_count()} cores")
+    print(f"screen {SCREEN_W}x{SCREEN_H}, full screen; machine load (1, 5, 15 min): {load()} on {os.cpu_count()} cores")
     for name, value in rows:
         print(f"{name:<{width}}  {value}")
 

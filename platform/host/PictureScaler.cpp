@@ -106,6 +106,10 @@ void PictureScaler::SetSizes(int sourceWidth, int sourceHeight, int width, int h
   height_ = std::max(0, height);
   columns_ = Taps(sourceWidth_, width_);
   rows_ = Taps(sourceHeight_, height_);
+  columnLanes_.resize(columns_.size());
+  for (size_t i = 0; i < columns_.size(); ++i) {
+    columnLanes_[i] = static_cast<uint64_t>(columns_[i].weight) * 0x0001000100010001ull;
+  }
 }
 
 HostRect PictureScaler::Reach(const HostRect& source) const {
@@ -154,21 +158,17 @@ void PictureScaler::Scale(const uint32_t* source, int sourcePitch, const HostRec
     const Tap* taps = columns_.data();
     int x = left;
 #if defined(__SSE2__)
+    const __m128i full = _mm_set1_epi16(256);
     for (; x + 4 <= right; x += 4) {
       const Tap* t = taps + x;
       const __m128i a = _mm_set_epi32(static_cast<int>(in[t[3].first]), static_cast<int>(in[t[2].first]),
                                       static_cast<int>(in[t[1].first]), static_cast<int>(in[t[0].first]));
       const __m128i b = _mm_set_epi32(static_cast<int>(in[t[3].second]), static_cast<int>(in[t[2].second]),
                                       static_cast<int>(in[t[1].second]), static_cast<int>(in[t[0].second]));
-      // Each pixel's weight in the four lanes of its channels: pixels 0 and 1
-      // are the low half after widening, 2 and 3 the high.
-      const auto lanes = [](int w0, int w1) {
-        return _mm_set_epi16(static_cast<short>(w1), static_cast<short>(w1), static_cast<short>(w1),
-                             static_cast<short>(w1), static_cast<short>(w0), static_cast<short>(w0),
-                             static_cast<short>(w0), static_cast<short>(w0));
-      };
-      const __m128i takeLow = lanes(t[0].weight, t[1].weight), takeHigh = lanes(t[2].weight, t[3].weight);
-      const __m128i full = _mm_set1_epi16(256);
+      // Pixels 0 and 1 are the low half after widening, 2 and 3 the high: the
+      // column map holds each column's weight in the four lanes of its channels.
+      const __m128i takeLow = _mm_loadu_si128(reinterpret_cast<const __m128i*>(columnLanes_.data() + x));
+      const __m128i takeHigh = _mm_loadu_si128(reinterpret_cast<const __m128i*>(columnLanes_.data() + x + 2));
       const __m128i mixed = MixFour(a, b, _mm_sub_epi16(full, takeLow), takeLow, _mm_sub_epi16(full, takeHigh), takeHigh);
       // The spare byte is mixed too, where Mix() drops it: the rows' mix sets it.
       _mm_storeu_si128(reinterpret_cast<__m128i*>(out + (x - left)), mixed);

@@ -45,6 +45,8 @@ class PictureScaler {
   int sourceWidth_ = 0, sourceHeight_ = 0;
   int width_ = 0, height_ = 0;
   std::vector<Tap> columns_, rows_;
+  /// Each column's weight in four 16-bit lanes, as the filter's wide mix takes it.
+  std::vector<uint64_t> columnLanes_;
 };
 
 }  // namespace host

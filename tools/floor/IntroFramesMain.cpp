@@ -1,5 +1,5 @@
 // tavlo-intro-frames: draws the intro movie's pictures, a short animated title
-// in the house style (a chip rolls in, the lights come up, the gilded name
+// in the house style (a chip rolls in, the dim lights come up, the gilded name
 // grows into place under chasing marquee bulbs, a line of cards fans out, then
 // everything fades to black), and writes them as raw 640x480 RGBA frames to
 // one file for the movie encoder.
@@ -19,6 +19,9 @@
 namespace {
 
 constexpr int32_t kW = 640, kH = 480;
+// The hall's lights at the first picture: already dimly lit, so the title
+// shows something the moment it starts, then comes up to full in 1.2 s.
+constexpr double kFirstLight = 0.35;
 
 double Smooth(double t) {
   t = t < 0 ? 0 : t > 1 ? 1 : t;
@@ -33,7 +36,7 @@ void Glow(Canvas& c, double x, double y, double r, uint32_t colour, double alpha
 
 void DrawFrame(Canvas& c, double t, double length) {
   cairo_t* cr = c.cr();
-  const double light = Smooth(t / 1.2);
+  const double light = kFirstLight + (1 - kFirstLight) * Smooth(t / 1.2);
   c.Rect(0, 0, kW, kH);
   c.SetRadial(kW / 2.0, kH / 2.0, 460, {{0, MixColour(0x000000, 0x5b2d8e, light)}, {1, MixColour(0x000000, 0x12061a, light)}});
   cairo_fill(cr);

@@ -103,4 +103,15 @@ void PreloadMovieLibraries() {
   });
 }
 
+void DropPreloadedMovieLibraries() {
+  std::unique_lock<std::mutex> lock(gLock);
+  if (gPreloader.joinable()) {
+    std::thread preloader = std::move(gPreloader);
+    lock.unlock();
+    preloader.join();
+    lock.lock();
+  }
+  gPreloaded.reset();
+}
+
 }  // namespace host

@@ -32,4 +32,7 @@ std::shared_ptr<const MovieLibraries> AcquireMovieLibraries();
 /// to be opened finds them ready; the next AcquireMovieLibraries takes them.
 void PreloadMovieLibraries();
 
+/// Waits for a preload still running and lets go what no movie took.
+void DropPreloadedMovieLibraries();
+
 }  // namespace host

@@ -131,6 +131,7 @@ bool NoGraphicsCard() {
 SdlHost::SdlHost() : start_(std::chrono::steady_clock::now()) {}
 
 SdlHost::~SdlHost() {
+  DropPreloadedMovieLibraries();
   CloseWindow();
   for (SDL_Joystick*& j : joysticks_) {
     if (j) SDL_JoystickClose(j);
@@ -337,44 +338,38 @@ void SdlHost::PresentTexture(bool everything) {
 void SdlHost::PresentSurface(bool everything) {
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (!surface) return;
-  if (surface->w != surfaceWidth_ || surface->h != surfaceHeight_) {
-    surfaceWidth_ = surface->w;
-    surfaceHeight_ = surface->h;
-    everything = true;
-  }
-  const HostRect box = LetterboxIn(surface->w, surface->h, kPictureWidth, kPictureHeight);
-  scaler_.SetSizes(kPictureWidth, kPictureHeight, box.Width(), box.Height());
-  std::vector<HostRect> areas = screen_.TakeChanged();
-  if (everything) areas.assign(1, HostRect{0, 0, kPictureWidth, kPictureHeight});
+  surfaceWidth_ = surface->w;
+  surfaceHeight_ = surface->h;
   const bool direct = surface->format->BytesPerPixel == 4 && surface->format->Rmask == 0xFF0000u &&
                       surface->format->Gmask == 0xFF00u && surface->format->Bmask == 0xFFu;
   if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
-  if (everything) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
-  std::vector<SDL_Rect> updated;
-  updated.reserve(areas.size());
-  auto* origin = static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(box.top) * surface->pitch +
-                 static_cast<ptrdiff_t>(box.left) * surface->format->BytesPerPixel;
-  for (const HostRect& area : areas) {
-    const HostRect reach = scaler_.Reach(area);
-    if (reach.Width() <= 0 || reach.Height() <= 0) continue;
-    if (direct) {
-      scaler_.Scale(screen_.Pixels(), screen_.Pitch(), reach, reinterpret_cast<uint32_t*>(origin), surface->pitch);
-    } else {
-      // Scaled into a buffer of the reached rectangle, then converted into the surface.
-      convert_.assign(static_cast<size_t>(reach.Width()) * reach.Height(), 0);
-      uint32_t* shifted = convert_.data() - static_cast<ptrdiff_t>(reach.top) * reach.Width() - reach.left;
-      scaler_.Scale(screen_.Pixels(), screen_.Pitch(), reach, shifted, reach.Width() * 4);
-      SDL_ConvertPixels(reach.Width(), reach.Height(), SDL_PIXELFORMAT_ARGB8888, convert_.data(), reach.Width() * 4,
+  std::vector<HostRect> written;
+  if (direct) {
+    written = surfacePresenter_.Present(screen_, static_cast<uint32_t*>(surface->pixels), surface->w, surface->h,
+                                        surface->pitch, everything);
+  } else {
+    // Another pixel format: the window's picture is kept in ours and what changed converted into the surface.
+    convert_.resize(static_cast<size_t>(surface->w) * surface->h);
+    written = surfacePresenter_.Present(screen_, convert_.data(), surface->w, surface->h, surface->w * 4, everything);
+    for (const HostRect& r : written) {
+      SDL_ConvertPixels(r.Width(), r.Height(), SDL_PIXELFORMAT_ARGB8888,
+                        convert_.data() + static_cast<ptrdiff_t>(r.top) * surface->w + r.left, surface->w * 4,
                         surface->format->format,
-                        origin + static_cast<ptrdiff_t>(reach.top) * surface->pitch +
-                            static_cast<ptrdiff_t>(reach.left) * surface->format->BytesPerPixel,
+                        static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(r.top) * surface->pitch +
+                            static_cast<ptrdiff_t>(r.left) * surface->format->BytesPerPixel,
                         surface->pitch);
     }
-    updated.push_back(SDL_Rect{box.left + reach.left, box.top + reach.top, reach.Width(), reach.Height()});
   }
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-  if (everything) SDL_UpdateWindowSurface(window_);
-  else if (!updated.empty()) SDL_UpdateWindowSurfaceRects(window_, updated.data(), static_cast<int>(updated.size()));
+  if (written.empty()) return;
+  if (written.size() == 1 && written[0] == HostRect{0, 0, surface->w, surface->h}) {
+    SDL_UpdateWindowSurface(window_);
+    return;
+  }
+  std::vector<SDL_Rect> updated;
+  updated.reserve(written.size());
+  for (const HostRect& r : written) updated.push_back(SDL_Rect{r.left, r.top, r.Width(), r.Height()});
+  SDL_UpdateWindowSurfaceRects(window_, updated.data(), static_cast<int>(updated.size()));
 }
 
 std::unique_ptr<MoviePlayer> SdlHost::OpenMovie(const std::string& path) {
@@ -384,6 +379,11 @@ std::unique_ptr<MoviePlayer> SdlHost::OpenMovie(const std::string& path) {
   auto movie = std::make_unique<SdlMovie>(this, std::move(libraries));
   if (!movie->Open(path)) return nullptr;
   return movie;
+}
+
+void SdlHost::PrepareMovie() {
+  // FFmpeg's libraries take a while to load: they load while the window opens.
+  PreloadMovieLibraries();
 }
 
 void SdlHost::SetActiveMovie(SdlMovie* playing, SdlMovie* leaving) {

@@ -18,6 +18,7 @@
 #include "platform/host/MessageQueue.h"
 #include "platform/host/PictureScaler.h"
 #include "platform/host/ScreenPicture.h"
+#include "platform/host/SurfacePresenter.h"
 
 namespace host {
 
@@ -64,6 +65,7 @@ class SdlHost : public Host {
 
   bool HasMovieDevice() const override { return true; }
   std::unique_ptr<MoviePlayer> OpenMovie(const std::string& path) override;
+  void PrepareMovie() override;
   /// The movie being played (the host lets it show its pictures once a frame);
   /// `leaving` is a movie that goes away, forgotten when it is the one playing.
   void SetActiveMovie(SdlMovie* playing, SdlMovie* leaving);
@@ -103,9 +105,9 @@ class SdlHost : public Host {
   /// The window lost what it showed (exposed, resized, new): present it all.
   bool repaint_ = false;
   Presenter presenter_ = Presenter::kNone;
-  PictureScaler scaler_;
+  SurfacePresenter surfacePresenter_;
   int surfaceWidth_ = 0, surfaceHeight_ = 0;
-  std::vector<uint32_t> convert_;  // for window surfaces of another pixel format
+  std::vector<uint32_t> convert_;  // the window's picture, for window surfaces of another pixel format
   MessageQueue queue_;
   SDL_Joystick* joysticks_[kJoysticks] = {};
   uint16_t joyX_[kJoysticks] = {32768, 32768}, joyY_[kJoysticks] = {32768, 32768};

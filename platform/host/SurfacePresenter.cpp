@@ -1,0 +1,40 @@
+#include "platform/host/SurfacePresenter.h"
+
+#include <algorithm>
+
+namespace host {
+
+std::vector<HostRect> SurfacePresenter::Present(ScreenPicture& screen, uint32_t* surface, int width, int height,
+                                                int pitch, bool everything) {
+  std::vector<HostRect> written;
+  if (!surface || width <= 0 || height <= 0) return written;
+  if (width != width_ || height != height_) {
+    width_ = width;
+    height_ = height;
+    everything = true;
+  }
+  box_ = LetterboxIn(width, height, ScreenPicture::kWidth, ScreenPicture::kHeight);
+  scaler_.SetSizes(ScreenPicture::kWidth, ScreenPicture::kHeight, box_.Width(), box_.Height());
+  std::vector<HostRect> areas = screen.TakeChanged();
+  const auto row = [&](int y) {
+    return reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(surface) + static_cast<ptrdiff_t>(y) * pitch);
+  };
+  if (everything) {
+    areas.assign(1, HostRect{0, 0, ScreenPicture::kWidth, ScreenPicture::kHeight});
+    for (int y = 0; y < height; ++y) std::fill(row(y), row(y) + width, 0xFF000000u);
+    written.push_back(HostRect{0, 0, width, height});
+  }
+  uint32_t* origin = row(box_.top) + box_.left;
+  for (const HostRect& area : areas) {
+    const HostRect reach = scaler_.Reach(area);
+    if (reach.Width() <= 0 || reach.Height() <= 0) continue;
+    scaler_.Scale(screen.Pixels(), screen.Pitch(), reach, origin, pitch);
+    if (!everything) {
+      written.push_back(HostRect{box_.left + reach.left, box_.top + reach.top, box_.left + reach.right,
+                                 box_.top + reach.bottom});
+    }
+  }
+  return written;
+}
+
+}  // namespace host

@@ -1,0 +1,104 @@
+// The window surface brought up to date by what each frame changed comes out,
+// pixel for pixel, as the whole picture scaled afresh: random changes (single
+// pixels, thin lines, wide areas, copies that change nothing) over many
+// presents, at full-screen sizes with and without borders and an odd one.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "platform/host/PictureScaler.h"
+#include "platform/host/ScreenPicture.h"
+#include "platform/host/SurfacePresenter.h"
+
+namespace host {
+namespace {
+
+FrameView ViewOf(const std::vector<uint32_t>& px) {
+  return FrameView{reinterpret_cast<const uint8_t*>(px.data()), 640, 480, 640 * 4, false};
+}
+
+/// The whole picture scaled into a fresh surface of w x h, borders black.
+std::vector<uint32_t> Fresh(const std::vector<uint32_t>& picture, int w, int h) {
+  std::vector<uint32_t> out(static_cast<size_t>(w) * h, 0xFF000000u);
+  const HostRect box = LetterboxIn(w, h, 640, 480);
+  PictureScaler scaler;
+  scaler.SetSizes(640, 480, box.Width(), box.Height());
+  scaler.Scale(picture.data(), 640 * 4, HostRect{0, 0, box.Width(), box.Height()},
+               out.data() + static_cast<size_t>(box.top) * w + box.left, w * 4);
+  return out;
+}
+
+TEST(SurfacePresenter, PresentingOnlyTheChangesMatchesScalingTheWholeFrame) {
+  struct Size {
+    int w, h;
+  } sizes[] = {{1024, 768}, {1920, 1080}, {1280, 1024}, {1001, 751}};
+  for (const Size& size : sizes) {
+    std::mt19937 random(static_cast<uint32_t>(size.w * 31 + size.h));
+    std::vector<uint32_t> picture(640 * 480);
+    for (uint32_t& p : picture) p = random();
+    ScreenPicture screen;
+    SurfacePresenter presenter;
+    // A stride wider than the rows, holding what was there before.
+    const int pitchPixels = size.w + 5;
+    std::vector<uint32_t> surface(static_cast<size_t>(pitchPixels) * size.h, 0x12345678u);
+    screen.Copy(ViewOf(picture), HostRect{0, 0, 640, 480});
+    presenter.Present(screen, surface.data(), size.w, size.h, pitchPixels * 4, true);
+    for (int frame = 0; frame < 40; ++frame) {
+      const int changes = static_cast<int>(random() % 6);
+      for (int c = 0; c < changes; ++c) {
+        const int kind = static_cast<int>(random() % 4);
+        const int x = static_cast<int>(random() % 640), y = static_cast<int>(random() % 480);
+        const int w = kind == 0 ? 1 : kind == 1 ? 1 + static_cast<int>(random() % 200) : 1 + static_cast<int>(random() % 90);
+        const int h = kind == 0 ? 1 : kind == 1 ? 1 : 1 + static_cast<int>(random() % 70);
+        const uint32_t colour = random();
+        for (int yy = y; yy < std::min(480, y + h); ++yy)
+          for (int xx = x; xx < std::min(640, x + w); ++xx)
+            picture[static_cast<size_t>(yy) * 640 + xx] = kind == 3 ? random() : colour;
+      }
+      // The frame copies the whole picture in, most of it unchanged.
+      screen.Copy(ViewOf(picture), HostRect{0, 0, 640, 480});
+      const std::vector<HostRect> written =
+          presenter.Present(screen, surface.data(), size.w, size.h, pitchPixels * 4, false);
+      for (const HostRect& r : written) {
+        ASSERT_GE(r.left, 0);
+        ASSERT_GE(r.top, 0);
+        ASSERT_LE(r.right, size.w);
+        ASSERT_LE(r.bottom, size.h);
+      }
+      const std::vector<uint32_t> expected = Fresh(picture, size.w, size.h);
+      int wrong = 0;
+      for (int yy = 0; yy < size.h; ++yy)
+        for (int xx = 0; xx < size.w; ++xx)
+          if (surface[static_cast<size_t>(yy) * pitchPixels + xx] != expected[static_cast<size_t>(yy) * size.w + xx]) ++wrong;
+      ASSERT_EQ(wrong, 0) << size.w << "x" << size.h << " after frame " << frame;
+      EXPECT_FALSE(screen.Changed());
+    }
+  }
+}
+
+TEST(SurfacePresenter, ANewSizeRepaintsAllAndNothingChangedWritesNothing) {
+  std::vector<uint32_t> picture(640 * 480, 0x00336699u);
+  ScreenPicture screen;
+  SurfacePresenter presenter;
+  std::vector<uint32_t> surface(1920 * 1080, 0xDEADBEEFu);
+  screen.Copy(ViewOf(picture), HostRect{0, 0, 640, 480});
+  const std::vector<HostRect> whole{HostRect{0, 0, 1920, 1080}};
+  EXPECT_EQ(presenter.Present(screen, surface.data(), 1920, 1080, 1920 * 4, false), whole)
+      << "the first present at a size is of everything";
+  EXPECT_EQ(surface, Fresh(picture, 1920, 1080));
+  EXPECT_TRUE((presenter.Box() == HostRect{240, 0, 1680, 1080}));
+  EXPECT_TRUE(presenter.Present(screen, surface.data(), 1920, 1080, 1920 * 4, false).empty());
+  // The same surface, now 1024 x 768: all of it again, no border left over.
+  std::fill(surface.begin(), surface.end(), 0xDEADBEEFu);
+  const std::vector<HostRect> again = presenter.Present(screen, surface.data(), 1024, 768, 1024 * 4, false);
+  const std::vector<HostRect> smaller{HostRect{0, 0, 1024, 768}};
+  EXPECT_EQ(again, smaller);
+  surface.resize(1024 * 768);
+  EXPECT_EQ(surface, Fresh(picture, 1024, 768));
+}
+
+}  // namespace
+}  // namespace host

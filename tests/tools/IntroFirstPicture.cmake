@@ -1,0 +1,33 @@
+# The intro movie's first picture is not black: the hall is dimly lit from the
+# first frame (its middle pixel purple), and fully lit by the end of the fade in.
+#   cmake -DFRAMES=tavlo-intro-frames -DWORK=FOLDER -P IntroFirstPicture.cmake
+file(MAKE_DIRECTORY ${WORK})
+# Two pictures a second for two seconds: t = 0, 0.5, 1.0, 1.5.
+execute_process(COMMAND ${FRAMES} ${WORK}/frames.rgba 2 2 RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "tavlo-intro-frames failed: ${result}")
+endif()
+# RGBA bytes of pixel (320, 240) of picture `index`.
+function(middle_pixel index out)
+  math(EXPR offset "${index} * 640 * 480 * 4 + (240 * 640 + 320) * 4")
+  file(READ ${WORK}/frames.rgba hex OFFSET ${offset} LIMIT 4 HEX)
+  string(SUBSTRING ${hex} 0 2 r)
+  string(SUBSTRING ${hex} 2 2 g)
+  string(SUBSTRING ${hex} 4 2 b)
+  math(EXPR r "0x${r}")
+  math(EXPR g "0x${g}")
+  math(EXPR b "0x${b}")
+  set(${out} ${r} ${g} ${b} PARENT_SCOPE)
+endfunction()
+middle_pixel(0 first)
+middle_pixel(3 lit)
+list(GET first 0 r0)
+list(GET first 2 b0)
+list(GET lit 2 b3)
+message(STATUS "middle of the first picture ${first}, at 1.5 s ${lit}")
+if(r0 LESS 25 OR b0 LESS 45 OR b0 LESS_EQUAL r0)
+  message(FATAL_ERROR "the first picture's middle is not the dim purple hall: ${first}")
+endif()
+if(b3 LESS_EQUAL b0)
+  message(FATAL_ERROR "the lights do not come up: ${first} then ${lit}")
+endif()

@@ -38,6 +38,8 @@ class RouletteBot {
   int MirrorFaults() const { return faults_; }
   /// My bank in the last table state or spin record, -1 before any.
   int32_t RecordBank() const { return recordBank_; }
+  /// The table's least bet (known once seated): a bank below it is asked no more.
+  int32_t LeastBet() const { return minimum_; }
   NetClient& Client() { return client_; }
   /// Sends a bet message as the program would.
   void SendBet(int32_t area, int32_t amount);

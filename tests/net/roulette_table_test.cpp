@@ -125,10 +125,13 @@ TEST(RouletteTable, FourBotsPlayAThousandSpinsAndTheServersJournalReplaysToTheSt
       const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(8);
       while (!players.stop && bot->SpinsSeen() < kSpins && std::chrono::steady_clock::now() < deadline) bot->PumpWait(50);
       // Then no more bets: once the next request goes unanswered no spin of
-      // this seat settles, so its bank is final.
+      // this seat settles, so its bank is final. A bank the wheel has broken
+      // is asked no more: it is final already.
       bot->Hold(true);
       const int asked = bot->BetRequests();
-      while (!players.stop && bot->BetRequests() == asked && std::chrono::steady_clock::now() < deadline) bot->PumpWait(50);
+      while (!players.stop && bot->BetRequests() == asked && bot->RecordBank() >= bot->LeastBet() &&
+             std::chrono::steady_clock::now() < deadline)
+        bot->PumpWait(50);
     });
 
   auto connected = nettest::ConnectAuditor(server.Port());

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <atomic>
 #include <climits>
+#include <csignal>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -123,6 +124,9 @@ bool WriteReport(const std::string& path, std::vector<std::unique_ptr<netbot::Re
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Whoever started the bots may stop reading their lines once they are
+  // seated: a line written after that is lost, and the bots play on.
+  std::signal(SIGPIPE, SIG_IGN);
   std::string server;
   int bots = 8, rounds = 100, timeout = 600, seconds = 0, statsEvery = 0, stakeDollars = 0;
   bool reconnect = false;

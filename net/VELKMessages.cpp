@@ -272,8 +272,10 @@ void VELK::HandleSessionMessage(Message* m) {
       GetMessageIntParameter(m, net::kParamCount, -1, kPlayers);
       // The table server alone ejects: it sends the message in the captain's name.
       if (p != me_ || from != CaptainPlayer()) break;
+      // Stood up while I am the captain myself: the table server sent it in
+      // my name, and it is the one to name.
       char who[kNameSlot];
-      std::snprintf(who, sizeof who, "%s", PlayerName(from));
+      std::snprintf(who, sizeof who, "%s", from == me_ ? "the table server" : PlayerName(from));
       CloseGame();
       std::snprintf(text, sizeof text, "You have been removed from the game by %s.", who);
       CasinoRoom::ShowMessage(text, kNetworkGameTitle, host::MB_OK | host::MB_TASKMODAL);

@@ -229,6 +229,23 @@ TEST_F(SessionTest, SessionMessagesAreAnsweredOnlyAsTheirRulesAllow) {
   }
 }
 
+TEST_F(SessionTest, StoodUpWhileIAmTheCaptainTheBoxNamesTheTableServerNotMe) {
+  lib_.names[0] = nullptr;  // Alice gone: I (Bob, 1) am the lowest present player
+  session_->RefreshPlayers();
+  ASSERT_EQ(session_->CaptainPlayer(), 1);
+  net::ParamBuilder b;
+  b.Add(net::kParamPlayer, "1");
+  b.Add(net::kParamCount, "0");
+  Message m;
+  m.from = 1;
+  m.type = net::kEject;
+  m.payload = b.Payload();
+  session_->HandleSessionMessage(&m);
+  EXPECT_EQ(session_->GetGame(), nullptr);
+  ASSERT_EQ(g_boxes.size(), 1u);
+  EXPECT_EQ(g_boxes[0], "Network Game: You have been removed from the game by the table server.");
+}
+
 TEST_F(SessionTest, APingIsAnsweredOnceAndTimedOnce) {
   session_->EjectPlayerByName("Dave", true);
   ASSERT_EQ(lib_.sent.size(), 1u);

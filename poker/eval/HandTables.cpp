@@ -17,6 +17,16 @@ constexpr int kRanks = 13;
 uint64_t RankIncrement(int rank) { return uint64_t{1} << (3 * rank); }
 int RankCount(uint64_t key, int rank) { return static_cast<int>((key >> (3 * rank)) & 7); }
 
+/// Calls f(rank, count) for each rank the rank counts hold, lowest first.
+template <typename F>
+void ForEachHeldRank(uint64_t rankCounts, F f) {
+  while (rankCounts != 0) {
+    const int rank = std::countr_zero(rankCounts) / 3;
+    f(rank, RankCount(rankCounts, rank));
+    rankCounts &= ~(uint64_t{7} << (3 * rank));
+  }
+}
+
 /// A hand with these rank counts and no three cards of a suit.
 int RepresentativeCards(uint64_t key, CardCode cards[kMaxTableCards]) {
   int n = 0;
@@ -40,7 +50,7 @@ const MultisetIndex& IndexFor(int cards) {
 
 uint64_t RankKeyOfCounts(uint64_t rankCounts, int cards) {
   uint64_t key = static_cast<uint64_t>(cards) * HandKey::kCountUnit;
-  for (int rank = 0; rank < kRanks; ++rank) key += RankCount(rankCounts, rank) * uint64_t{RankPart(rank)};
+  ForEachHeldRank(rankCounts, [&key](int rank, int count) { key += count * uint64_t{RankPart(rank)}; });
   return key;
 }
 
@@ -131,11 +141,10 @@ std::unique_ptr<RuleTables> BuildTables(const HandRules& rules, TableBuild build
         // Six or seven natural cards without a flush come to their best (or, low,
         // lowest) five: the best of the hands with one card fewer.
         value = (high ? kWorstHighValue : kWorstLowValue).Packed();
-        for (int rank = 0; rank < kRanks; ++rank) {
-          if (RankCount(key, rank) == 0) continue;
+        ForEachHeldRank(key, [&](int rank, int) {
           const uint32_t fewer = bySlot[n - 1][smaller->Slot(key - RankIncrement(rank))];
           value = high ? std::max(value, fewer) : std::min(value, fewer);
-        }
+        });
       }
       values[index.Slot(key)] = keyValues[n][i] = value;
       numbers.Mark(value);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <memory>
 #include <mutex>
+#include <new>
 
 namespace poker::tables {
 
@@ -16,13 +17,14 @@ constexpr int kRanks = 13;
 uint64_t RankIncrement(int rank) { return uint64_t{1} << (3 * rank); }
 int RankCount(uint64_t key, int rank) { return static_cast<int>((key >> (3 * rank)) & 7); }
 
-void CollectKeys(int rank, int remaining, uint64_t key, std::vector<uint64_t>& keys) {
-  if (rank == kRanks) {
-    if (remaining == 0) keys.push_back(key);
-    return;
+/// Calls f(rank, count) for each rank the rank counts hold, lowest first.
+template <typename F>
+void ForEachHeldRank(uint64_t rankCounts, F f) {
+  while (rankCounts != 0) {
+    const int rank = std::countr_zero(rankCounts) / 3;
+    f(rank, RankCount(rankCounts, rank));
+    rankCounts &= ~(uint64_t{7} << (3 * rank));
   }
-  for (int c = 0; c <= std::min(4, remaining); ++c)
-    CollectKeys(rank + 1, remaining - c, key + c * RankIncrement(rank), keys);
 }
 
 /// A hand with these rank counts and no three cards of a suit.
@@ -34,96 +36,13 @@ int RepresentativeCards(uint64_t key, CardCode cards[kMaxTableCards]) {
   return n;
 }
 
-uint64_t SplitMix(uint64_t& state) {
-  uint64_t z = (state += 0x9E3779B97F4A7C15ull);
-  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-  return z ^ (z >> 31);
-}
-
 }  // namespace
-
-MultisetIndex::MultisetIndex(int cards) {
-  CollectKeys(0, cards, 0, keys_);
-  // The multiplier the search below finds first, tried before it: the search of
-  // the larger sizes tries several.
-  if (cards >= 0 && cards <= kMaxTableCards && TryBuild(kFoundMultipliers[cards])) return;
-  uint64_t state = SearchSeed(cards);
-  while (!TryBuild(SplitMix(state) | 1)) {
-  }
-}
-
-MultisetIndex::MultisetIndex(std::vector<uint64_t> keys, uint64_t seed) : keys_(std::move(keys)) {
-  // Equal keys could never be told apart and the search below would not end.
-  std::vector<uint64_t> sorted = keys_;
-  std::sort(sorted.begin(), sorted.end());
-  if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end()) std::abort();
-  uint64_t state = seed;
-  while (!TryBuild(SplitMix(state) | 1)) {
-  }
-}
-
-bool MultisetIndex::TryBuild(uint64_t multiplier) {
-  // Slots: the smallest power of two that keeps the load at most 0.8; about three
-  // keys a bucket.
-  int slotBits = 1;
-  while (keys_.size() * 5 > (size_t{1} << slotBits) * 4) ++slotBits;
-  const int bucketBits = std::max(1, slotBits - 2);
-  const uint32_t slots = 1u << slotBits;
-  const uint32_t buckets = 1u << bucketBits;
-  multiplier_ = multiplier;
-  bucketShift_ = 64 - bucketBits;
-  positionShift_ = 64 - bucketBits - slotBits;
-  slotMask_ = slots - 1;
-  displacement_.assign(buckets, 0);
-
-  // The keys' positions grouped by bucket (counting sort), then the buckets
-  // ordered by size, largest first, each taking the first displacement that fits.
-  std::vector<uint32_t> bucketOf(keys_.size()), positionOf(keys_.size());
-  std::vector<uint32_t> start(buckets + 1, 0);
-  for (size_t i = 0; i < keys_.size(); ++i) {
-    const uint64_t h = keys_[i] * multiplier_;
-    bucketOf[i] = static_cast<uint32_t>(h >> bucketShift_);
-    positionOf[i] = static_cast<uint32_t>(h >> positionShift_) & slotMask_;
-    ++start[bucketOf[i] + 1];
-  }
-  for (uint32_t b = 0; b < buckets; ++b) start[b + 1] += start[b];
-  std::vector<uint32_t> positions(keys_.size());
-  std::vector<uint32_t> fill(start.begin(), start.end() - 1);
-  for (size_t i = 0; i < keys_.size(); ++i) positions[fill[bucketOf[i]]++] = positionOf[i];
-
-  constexpr uint32_t kMostInBucket = 64;
-  std::vector<std::vector<uint32_t>> bySize(kMostInBucket + 1);
-  for (uint32_t b = 0; b < buckets; ++b) {
-    const uint32_t size = start[b + 1] - start[b];
-    if (size > kMostInBucket) return false;
-    if (size > 0) bySize[size].push_back(b);
-  }
-  std::vector<uint8_t> taken(slots, 0);
-  for (uint32_t size = kMostInBucket; size > 0; --size) {
-    for (uint32_t b : bySize[size]) {
-      const uint32_t* p = positions.data() + start[b];
-      for (uint32_t i = 0; i < size; ++i)  // two keys on one position: no displacement helps
-        for (uint32_t j = i + 1; j < size; ++j)
-          if (p[i] == p[j]) return false;
-      uint32_t d = 0;
-      for (; d < slots; ++d) {
-        bool fits = true;
-        for (uint32_t i = 0; i < size && fits; ++i) fits = !taken[p[i] ^ d];
-        if (fits) break;
-      }
-      if (d == slots) return false;
-      for (uint32_t i = 0; i < size; ++i) taken[p[i] ^ d] = 1;
-      displacement_[b] = static_cast<uint16_t>(d);
-    }
-  }
-  return true;
-}
 
 const MultisetIndex& IndexFor(int cards) {
   static const std::vector<MultisetIndex> indexes = [] {
     std::vector<MultisetIndex> all;
-    for (int n = 0; n <= kMaxTableCards; ++n) all.emplace_back(n);
+    all.reserve(kMaxTableCards + 1);
+    for (int n = 0; n <= kMaxTableCards; ++n) all.emplace_back(n, kBuiltMapMultipliers[n], kBuiltMapDisplacements[n]);
     return all;
   }();
   return indexes[cards];
@@ -131,7 +50,7 @@ const MultisetIndex& IndexFor(int cards) {
 
 uint64_t RankKeyOfCounts(uint64_t rankCounts, int cards) {
   uint64_t key = static_cast<uint64_t>(cards) * HandKey::kCountUnit;
-  for (int rank = 0; rank < kRanks; ++rank) key += RankCount(rankCounts, rank) * uint64_t{RankPart(rank)};
+  ForEachHeldRank(rankCounts, [&key](int rank, int count) { key += count * uint64_t{RankPart(rank)}; });
   return key;
 }
 
@@ -140,21 +59,29 @@ uint32_t KeySlotCount() { return kKeySlots; }
 namespace {
 
 /// Numbers packed values (below 2^24) by their order: mark every value, then
-/// each value's number is the count of marked values below it.
+/// each value's number is the count of marked values below it. The few thousand
+/// values of a rule set touch a small part of the marks: they are kept in zeroed
+/// pages the system gives only when touched, and a bit per word of marks tells
+/// the words that hold any.
 class ValueNumbers {
  public:
-  ValueNumbers() : marks_(kWords, 0) {}
-  void Mark(uint32_t packed) { marks_[packed >> 6] |= uint64_t{1} << (packed & 63); }
+  void Mark(uint32_t packed) {
+    const uint32_t word = packed >> 6;
+    marks_[word] |= uint64_t{1} << (packed & 63);
+    usedWords_[word >> 6] |= uint64_t{1} << (word & 63);
+  }
   /// After the last Mark: the marked values, ascending.
   const std::vector<uint32_t>& Finish() {
-    below_.resize(kWords);
-    for (uint32_t w = 0; w < kWords; ++w) {
-      below_[w] = static_cast<uint16_t>(values_.size());
-      for (uint64_t bits = marks_[w]; bits != 0; bits &= bits - 1)
-        values_.push_back(w << 6 | static_cast<uint32_t>(std::countr_zero(bits)));
-    }
+    for (uint32_t u = 0; u < kWords / 64; ++u)
+      for (uint64_t used = usedWords_[u]; used != 0; used &= used - 1) {
+        const uint32_t w = u << 6 | static_cast<uint32_t>(std::countr_zero(used));
+        below_[w] = static_cast<uint16_t>(values_.size());
+        for (uint64_t bits = marks_[w]; bits != 0; bits &= bits - 1)
+          values_.push_back(w << 6 | static_cast<uint32_t>(std::countr_zero(bits)));
+      }
     return values_;
   }
+  /// The number of a marked value.
   uint16_t Number(uint32_t packed) const {
     const uint64_t lower = marks_[packed >> 6] & ((uint64_t{1} << (packed & 63)) - 1);
     return static_cast<uint16_t>(below_[packed >> 6] + std::popcount(lower));
@@ -162,8 +89,17 @@ class ValueNumbers {
 
  private:
   static constexpr uint32_t kWords = (1u << 24) / 64;
-  std::vector<uint64_t> marks_;
-  std::vector<uint16_t> below_;
+  template <typename T>
+  using Zeroed = std::unique_ptr<T[], decltype(&std::free)>;
+  template <typename T>
+  static Zeroed<T> Allocate() {
+    T* p = static_cast<T*>(std::calloc(kWords, sizeof(T)));
+    if (p == nullptr) throw std::bad_alloc();
+    return Zeroed<T>(p, &std::free);
+  }
+  Zeroed<uint64_t> marks_ = Allocate<uint64_t>();
+  Zeroed<uint16_t> below_ = Allocate<uint16_t>();  // valid for marked words only
+  uint64_t usedWords_[kWords / 64] = {};
   std::vector<uint32_t> values_;
 };
 
@@ -205,11 +141,10 @@ std::unique_ptr<RuleTables> BuildTables(const HandRules& rules, TableBuild build
         // Six or seven natural cards without a flush come to their best (or, low,
         // lowest) five: the best of the hands with one card fewer.
         value = (high ? kWorstHighValue : kWorstLowValue).Packed();
-        for (int rank = 0; rank < kRanks; ++rank) {
-          if (RankCount(key, rank) == 0) continue;
+        ForEachHeldRank(key, [&](int rank, int) {
           const uint32_t fewer = bySlot[n - 1][smaller->Slot(key - RankIncrement(rank))];
           value = high ? std::max(value, fewer) : std::min(value, fewer);
-        }
+        });
       }
       values[index.Slot(key)] = keyValues[n][i] = value;
       numbers.Mark(value);

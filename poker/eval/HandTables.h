@@ -117,6 +117,9 @@ class MultisetIndex {
   /// Builds the map for the given keys (all different), searching multipliers from
   /// `seed`.
   MultisetIndex(std::vector<uint64_t> keys, uint64_t seed);
+  /// The map for every multiset of `cards` ranks as found before: its multiplier
+  /// and its displacements (BucketCount of them).
+  MultisetIndex(int cards, uint64_t multiplier, const uint16_t* displacement);
 
   uint32_t Slot(uint64_t rankCounts) const {
     const uint64_t h = rankCounts * multiplier_;
@@ -138,8 +141,11 @@ class MultisetIndex {
   int PositionShift() const { return positionShift_; }
   uint32_t SlotMask() const { return slotMask_; }
   const uint16_t* Displacement() const { return displacement_.data(); }
+  uint32_t BucketCount() const { return static_cast<uint32_t>(displacement_.size()); }
 
  private:
+  /// Sets the multiplier, shifts and masks for the keys, displacements all 0.
+  void Size(uint64_t multiplier);
   bool TryBuild(uint64_t multiplier);
 
   std::vector<uint64_t> keys_;
@@ -150,8 +156,12 @@ class MultisetIndex {
   uint32_t slotMask_ = 0;
 };
 
-/// The shared maps, one per hand size 0 .. kMaxTableCards.
+/// The shared maps, one per hand size 0 .. kMaxTableCards, made from the maps
+/// found when the program was built (tools/evalgen/MultisetMapsGen.cpp).
 const MultisetIndex& IndexFor(int cards);
+/// Those maps' multipliers and displacements, by hand size.
+extern const uint64_t kBuiltMapMultipliers[kMaxTableCards + 1];
+extern const uint16_t* const kBuiltMapDisplacements[kMaxTableCards + 1];
 
 /// The hand key's rank part (rank sum and card count) of a multiset's rank counts.
 uint64_t RankKeyOfCounts(uint64_t rankCounts, int cards);

@@ -190,5 +190,28 @@ TEST(HandKeyTest, MultisetMapsStartFromTheirSearchsFirstFind) {
   }
 }
 
+// The maps the program starts with, made when it was built, are the ones the
+// search makes now, and each gives every multiset of its size a slot of its own.
+TEST(HandKeyTest, BuiltMultisetMapsAreTheSearchsAndCollisionFree) {
+  for (int n = 0; n <= tables::kMaxTableCards; ++n) {
+    const tables::MultisetIndex& built = tables::IndexFor(n);
+    const tables::MultisetIndex searched(n);
+    ASSERT_EQ(built.Multiplier(), searched.Multiplier()) << n;
+    ASSERT_EQ(built.BucketCount(), searched.BucketCount()) << n;
+    ASSERT_EQ(built.SlotCount(), searched.SlotCount()) << n;
+    EXPECT_TRUE(std::equal(built.Displacement(), built.Displacement() + built.BucketCount(),
+                           searched.Displacement()))
+        << n;
+    ASSERT_EQ(built.Keys(), searched.Keys()) << n;
+    std::vector<bool> taken(built.SlotCount(), false);
+    for (uint64_t counts : built.Keys()) {
+      const uint32_t slot = built.Slot(counts);
+      ASSERT_LT(slot, built.SlotCount()) << n;
+      ASSERT_FALSE(taken[slot]) << n << " cards, counts " << std::hex << counts;
+      taken[slot] = true;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace poker

@@ -16,8 +16,11 @@ class ScreenPicture {
  public:
   static constexpr int kWidth = 640;
   static constexpr int kHeight = 480;
+  // Tiles are wide and shallow: a row of pixels is compared in long runs, and a
+  // change a few rows deep across the screen (a marquee's bulbs, a line of
+  // text) is scaled again a few rows deep, not in a tall band.
   static constexpr int kTileWidth = 32;
-  static constexpr int kTileHeight = 16;
+  static constexpr int kTileHeight = 4;
   static constexpr int kTilesAcross = kWidth / kTileWidth;
   static constexpr int kTilesDown = kHeight / kTileHeight;
 

@@ -48,7 +48,7 @@ TEST(ScreenPicture, OnlyPixelsThatDifferAreChanged) {
   frame.Fill({40, 20, 50, 30}, 0xff0000);
   frame.Fill({600, 400, 610, 460}, 0x00ff00);
   screen.Copy(frame.View(), kAll);
-  EXPECT_EQ(screen.TakeChanged(), (std::vector<HostRect>{{32, 16, 64, 32}, {576, 400, 640, 464}}));
+  EXPECT_EQ(screen.TakeChanged(), (std::vector<HostRect>{{32, 20, 64, 32}, {576, 400, 640, 460}}));
   // The copy took the pixels over.
   EXPECT_EQ(screen.Pixels()[25 * 640 + 45], 0xff0000u);
   EXPECT_EQ(screen.Pixels()[410 * 640 + 605], 0x00ff00u);
@@ -63,7 +63,7 @@ TEST(ScreenPicture, CopiesAreClippedAndRowsMayRunBottomUp) {
   screen.Copy(bottomUp, {-50, -50, 900, 900});
   EXPECT_EQ(screen.Pixels()[479 * 640 + 3], 0xabcdefu);
   EXPECT_EQ(screen.Pixels()[0], 0u);
-  EXPECT_EQ(screen.TakeChanged(), (std::vector<HostRect>{{0, 464, 640, 480}}));
+  EXPECT_EQ(screen.TakeChanged(), (std::vector<HostRect>{{0, 476, 640, 480}}));
   screen.Copy(frame.View(), {700, 10, 800, 20});  // wholly outside: nothing
   EXPECT_FALSE(screen.Changed());
 }
@@ -77,7 +77,7 @@ TEST(ScreenPicture, ClearingAndMarkingAll) {
   screen.Copy(frame.View(), kAll);
   screen.TakeChanged();
   screen.Clear();
-  EXPECT_EQ(screen.TakeChanged(), (std::vector<HostRect>{{96, 96, 128, 112}}));
+  EXPECT_EQ(screen.TakeChanged(), (std::vector<HostRect>{{96, 100, 128, 104}}));
   EXPECT_EQ(screen.Pixels()[100 * 640 + 100], 0u);
   screen.MarkAll();
   EXPECT_EQ(screen.TakeChanged(), (std::vector<HostRect>{kAll}));
@@ -87,11 +87,29 @@ TEST(ScreenPicture, TileRowsOfTheSameSpanJoinIntoOneRectangle) {
   ScreenPicture screen;
   Frame frame(0);
   frame.Fill({64, 16, 128, 64}, 1);   // three tile rows, same columns: one rectangle
-  frame.Fill({0, 200, 64, 216}, 2);   // then an L: two wider tile rows below a narrower one
+  frame.Fill({0, 200, 64, 216}, 2);   // then an L: wider tile rows below narrower ones
   frame.Fill({0, 216, 128, 232}, 2);
   screen.Copy(frame.View(), kAll);
   EXPECT_EQ(screen.TakeChanged(),
-            (std::vector<HostRect>{{64, 16, 128, 64}, {0, 192, 64, 208}, {0, 208, 128, 240}}));
+            (std::vector<HostRect>{{64, 16, 128, 64}, {0, 200, 64, 216}, {0, 216, 128, 232}}));
+}
+
+TEST(ScreenPicture, AShallowChangeAcrossTheScreenStaysShallow) {
+  // A chasing marquee: its bulbs' glow changes two rows right across the
+  // picture and a few bulbs down its sides. Only those rows are rescaled; a
+  // tall band of unchanged rows around them would cost a wide screen dearly.
+  ScreenPicture screen;
+  Frame frame(0);
+  screen.Copy(frame.View(), kAll);
+  screen.TakeChanged();
+  frame.Fill({4, 16, 636, 18}, 0xffe04a);
+  frame.Fill({4, 33, 20, 38}, 0xffe04a);
+  screen.Copy(frame.View(), kAll);
+  const std::vector<HostRect> changed = screen.TakeChanged();
+  EXPECT_EQ(changed, (std::vector<HostRect>{{0, 16, 640, 20}, {0, 32, 32, 40}}));
+  int area = 0;
+  for (const HostRect& r : changed) area += r.Width() * r.Height();
+  EXPECT_LE(area, 640 * 4 + 32 * 8);
 }
 
 TEST(Letterbox, KeepsTheShapeAndCentres) {

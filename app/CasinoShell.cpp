@@ -8,7 +8,6 @@
 #include "casino/help/HelpTopics.h"
 #include "framework/controls/MBDialog.h"
 #include "platform/host/WinMessages.h"
-#include "platform/runtime/Window.h"
 #include "platform/system/Services.h"
 
 namespace {
@@ -17,7 +16,7 @@ constexpr const char* kHelpCaption = "Help";
 }  // namespace
 
 void InstallCasinoShell() {
-  InstallGameWindowProc();
+  InstallCasinoWindowProc();
   GameHooks& hooks = Hooks();
   hooks.gameTime = [] { return GetGame() ? GetGame()->GetTime() : qorGame::ReadClock(); };
   hooks.fullScreenChanged = [](int32_t fullScreen) {
@@ -43,5 +42,5 @@ void InstallCasinoShell() {
 void RemoveCasinoShell() {
   SetRoomDialogs(nullptr);
   Hooks() = GameHooks{};
-  Window::SetProcedure(nullptr);
+  RemoveCasinoWindowProc();
 }

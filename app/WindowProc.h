@@ -1,14 +1,10 @@
 #pragma once
-// The game's window procedure: turns the main window's messages into input
-// events for the game, keeps the viewport centred, switches between windowed
-// and full screen on Alt+Enter and turns a close request into the game's quit
-// question.
+// The casino's part of the game's window procedure (framework/GameWindowProc.h):
+// closing the window puts the casino's quit question (which settles the table
+// first), Alt+Enter leaves the credits' screen mode alone, and Alt and a digit
+// says a canned phrase at a networked table.
 
-#include <cstdint>
-
-class Window;
-
-intptr_t GameWindowProc(Window& window, uint32_t message, uintptr_t wParam, intptr_t lParam);
-
-/// Makes the main window hand its messages to the game.
-void InstallGameWindowProc();
+/// Makes the main window hand its messages to the game, with the casino's hooks.
+void InstallCasinoWindowProc();
+/// Gives the messages back to the window's default handling, without the hooks.
+void RemoveCasinoWindowProc();

@@ -1,190 +1,202 @@
-// The window procedure's translation of messages into events.
+// The casino's part of the window procedure, in the program's shell: closing
+// the window puts the casino's quit question, which settles the table; Alt+Enter
+// checks "Fill Screen" and leaves the credits alone; Alt and a digit says a
+// canned phrase online; F1 tells the player when no browser shows the help.
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "framework/qorEvent.h"
-#include "framework/qorGame.h"
-#include "framework/qorPlane.h"
+#include "casino/CasinoRoomLink.h"
+#include "casino/Game.h"
+#include "casino/RoomNumbers.h"
+#include "casino/menus/CasinoMenuCommands.h"
 #include "framework/qorRoom.h"
-#include "app/GameApplication.h"
-#include "platform/runtime/Window.h"
 #include "platform/host/headless/HeadlessHost.h"
+#include "platform/runtime/Application.h"
+#include "platform/runtime/Window.h"
 #include "platform/system/Services.h"
 #include "platform/system/StartupValues.h"
 #include "platform/system/Utilities.h"
+#include "tests/support/Harness.h"
 
 namespace {
 
 using namespace host;
 
-/// A plane that records every event it is offered.
-class RecordingPlane : public qorPlane {
+/// A casino room that records what the game asks of it.
+class LinkRoom : public qorRoom, public CasinoRoomLink {
  public:
-  using qorPlane::qorPlane;
-  int32_t HandleEvent(qorEvent* e) override {
-    seen.push_back(*e);
-    if (claimKeyChar && e->type == KEY_CHAR) e->claimed = 1;
-    return e->claimed;
+  LinkRoom() { current = this; }
+  ~LinkRoom() override {
+    if (current == this) current = nullptr;
   }
-  std::vector<qorEvent> seen;
-  bool claimKeyChar = false;
+  void SettleBeforeLeaving() override { ++settled; }
+  void SetFillScreenCheck(int32_t on) override { fillScreen = on; }
+  int32_t settled = 0;
+  int32_t fillScreen = -1;
+  static LinkRoom* current;
+};
+LinkRoom* LinkRoom::current = nullptr;
+
+qorRoom* BuildLinkRoom() { return new LinkRoom(); }
+
+const RoomTableEntry kLinkRooms[] = {
+    {kRoomRoulette, "Roulette", BuildLinkRoom},  {kRoomCasinoFloor, "Casino floor", BuildLinkRoom},
+    {kRoomIntroMovie, "Intro", BuildLinkRoom},  {kRoomEndScreen, "End", BuildLinkRoom},
+    {kRoomCredits, "Credits", BuildLinkRoom},
 };
 
-/// A game with one room holding a plane at (100, 50).
-class TestGame : public qorGame {
- public:
-  void BuildRoom(int32_t n) override {
-    qorGame::BuildRoom(n);
-    room_ = new qorRoom();
-    plane = new RecordingPlane(100, 50, 300, 200);
-    plane->Show();
-  }
-  RecordingPlane* plane = nullptr;
-};
-
-class WindowProcTest : public ::testing::Test {
+/// The casino's game object in the program's shell, its rooms recording ones.
+class CasinoWindowProcTest : public ::testing::Test {
  protected:
-  void SetUp() override {
+  CasinoWindowProcTest() {
     auto h = std::make_unique<HeadlessHost>();
-    headless = h.get();
+    headless_ = h.get();
     Host::Install(std::move(h));
-    InstallShellHooks();
-    game = std::make_unique<TestGame>();
-    game->SwitchRoom(1);
-    window.SetViewportSize(640, 480);
+    folder_ = std::make_unique<harness::TempProgramFolder>("casino_window_proc");
+    app_ = std::make_unique<harness::HarnessApplication>(false);
+    Game::SetRoomTable(kLinkRooms, std::size(kLinkRooms));
+    NewGame();
   }
-  void TearDown() override {
-    game.reset();
-    RemoveShellHooks();
+  ~CasinoWindowProcTest() override {
+    game_.reset();
+    app_.reset();
+    folder_.reset();
     Host::Uninstall();
   }
-  /// Sends a message the way the application's idle does: taken, translated, dispatched.
-  void Send(uint32_t msg, uintptr_t w, intptr_t l) {
-    headless->PostMessage(msg, w, l);
-    Pump();
+  void NewGame() {
+    game_.reset();
+    game_ = std::make_unique<Game>();
+    game_->SetFileFolder(folder_->Path() + "/");
   }
+  /// Requests the room and runs frames until it is built.
+  void Enter(int32_t room) {
+    game_->RequestRoom(room);
+    for (int i = 0; i < 10 && game_->GetCurrentRoom() != room; ++i) {
+      headless_->Sleep(17);
+      game_->Step();
+    }
+    ASSERT_EQ(game_->GetCurrentRoom(), room);
+    ASSERT_NE(LinkRoom::current, nullptr);
+  }
+  ::Window& Window() { return *GetApplication()->GetWindow(); }
+  /// Hands every queued message to the window, as the application's idle does.
   void Pump() {
     Message m;
-    while (headless->PeekMessage(m)) {
-      headless->TranslateMessage(m);
-      window.WindowProc(m.message, m.wParam, m.lParam);
+    while (headless_->PeekMessage(m)) {
+      headless_->TranslateMessage(m);
+      Window().WindowProc(m.message, m.wParam, m.lParam);
     }
   }
-  std::vector<qorEvent>& Seen() { return game->plane->seen; }
+  void Keys(const char* combination) {
+    ASSERT_TRUE(PostKeyCombination(combination, headless_->Queue())) << combination;
+    Pump();
+  }
+  void Send(uint32_t message, uintptr_t wParam, intptr_t lParam) {
+    headless_->PostMessage(message, wParam, lParam);
+    Pump();
+  }
 
-  HeadlessHost* headless = nullptr;
-  std::unique_ptr<TestGame> game;
-  Window window;
+  HeadlessHost* headless_ = nullptr;
+  std::unique_ptr<harness::TempProgramFolder> folder_;
+  std::unique_ptr<harness::HarnessApplication> app_;
+  std::unique_ptr<Game> game_;
 };
 
-TEST_F(WindowProcTest, MouseRelativeToViewportAndPlane) {
-  window.SetViewport(qorRECT{80, 60, 720, 540});  // a centred viewport in a bigger client area
-  Send(WM_LBUTTONDOWN, 1, MakeLParam(300, 150));
-  ASSERT_EQ(Seen().size(), 1u);
-  EXPECT_EQ(Seen()[0].type, MOUSE_DOWN);
-  EXPECT_EQ(Seen()[0].x, 300 - 80 - 100);
-  EXPECT_EQ(Seen()[0].y, 150 - 60 - 50);
-  EXPECT_EQ(Seen()[0].modifiers, MOD_LEFT_BUTTON);
-  EXPECT_TRUE(headless->HasCapture());
-  Send(WM_LBUTTONUP, 0, MakeLParam(-5, -5));  // released outside: still delivered
-  EXPECT_FALSE(headless->HasCapture());
-  ASSERT_EQ(Seen().size(), 2u);
-  EXPECT_EQ(Seen()[1].type, MOUSE_UP);
-  EXPECT_EQ(Seen()[1].x, -5 - 80 - 100);
-  Send(WM_RBUTTONDOWN, 2, MakeLParam(200, 100));
-  EXPECT_EQ(Seen().back().modifiers, MOD_RIGHT_BUTTON);
-  EXPECT_FALSE(headless->HasCapture());
+struct CloseCase {
+  const char* name;
+  int32_t room;
+  const char* answer;
+  int32_t settled;
+  int32_t requested;
+  int32_t quitting;
+};
+
+class CasinoCloseTest : public CasinoWindowProcTest, public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(CasinoCloseTest, AsksTheCasinosQuestionWhichSettlesTheTableOnYes) {
+  const CloseCase& c = GetParam();
+  Enter(c.room);
+  std::string error;
+  ASSERT_TRUE(headless_->Script().Load(std::string("answer ") + c.answer + "\nwait 100000\n", "close", error)) << error;
+  Send(WM_CLOSE, 0, 0);
+  EXPECT_EQ(LinkRoom::current->settled, c.settled);
+  EXPECT_EQ(game_->GetRequestedRoom(), c.requested);
+  EXPECT_EQ(game_->IsQuitting(), c.quitting);
 }
 
-TEST_F(WindowProcTest, MouseModifiersFromKeyState) {
-  PostKeyCombination("shift", headless->Queue());  // shift down then up
-  Message m;
-  ASSERT_TRUE(headless->PeekMessage(m));  // take the shift-down only
-  window.WindowProc(m.message, m.wParam, m.lParam);
-  Seen().clear();
-  headless->Queue().Clear();
-  Send(WM_MOUSEMOVE, 0, MakeLParam(150, 80));
-  ASSERT_EQ(Seen().size(), 1u);
-  EXPECT_EQ(Seen()[0].type, MOUSE_MOVE);
-  EXPECT_EQ(Seen()[0].modifiers, MOD_SHIFT);
-}
+const CloseCase kCloseCases[] = {
+    {"YesAtATable", kRoomRoulette, "yes", 1, kRoomEndScreen, 0},
+    {"NoAtATable", kRoomRoulette, "no", 0, -1, 0},
+    {"YesOnTheFloorWithNoTableToSettle", kRoomCasinoFloor, "yes", 0, kRoomEndScreen, 0},
+    {"TheEndScreenQuitsWithoutAQuestion", kRoomEndScreen, "no", 0, -1, 1},
+};
+INSTANTIATE_TEST_SUITE_P(Rooms, CasinoCloseTest, ::testing::ValuesIn(kCloseCases),
+                         [](const ::testing::TestParamInfo<CloseCase>& info) { return std::string(info.param.name); });
 
-TEST_F(WindowProcTest, BackspaceGivesKeyDownThenCharacter) {
-  PostKeyCombination("backspace", headless->Queue());
-  Pump();
-  ASSERT_EQ(Seen().size(), 3u);
-  EXPECT_EQ(Seen()[0].type, KEY_DOWN);
-  EXPECT_EQ(Seen()[0].key, 8);
-  EXPECT_EQ(Seen()[0].modifiers, MOD_CTRL);  // key codes up to 26 carry the Ctrl bit
-  EXPECT_EQ(Seen()[1].type, KEY_CHAR);
-  EXPECT_EQ(Seen()[1].key, 8);
-  EXPECT_EQ(Seen()[2].type, KEY_UP);
-}
-
-TEST_F(WindowProcTest, NavigationKeyGivesCharacterThenKeyDownInOneRecord) {
-  PostKeyCombination("left", headless->Queue());
-  Pump();
-  ASSERT_EQ(Seen().size(), 3u);
-  EXPECT_EQ(Seen()[0].type, KEY_CHAR);
-  EXPECT_EQ(Seen()[0].key, 37);
-  EXPECT_NE(Seen()[0].modifiers & MOD_NAVIGATION_KEY, 0);
-  EXPECT_EQ(Seen()[1].type, KEY_DOWN);
-  EXPECT_EQ(Seen()[1].key, 37);
-  EXPECT_EQ(Seen()[2].type, KEY_UP);
-  // Claimed as a character, the key-down arrives claimed and the room passes it by.
-  Seen().clear();
-  game->plane->claimKeyChar = true;
-  PostKeyCombination("left", headless->Queue());
-  Pump();
-  ASSERT_EQ(Seen().size(), 2u);
-  EXPECT_EQ(Seen()[0].type, KEY_CHAR);
-  EXPECT_EQ(Seen()[1].type, KEY_UP);
-  game->plane->claimKeyChar = false;
-  // A typed '%' has the same code but no navigation bit.
-  Seen().clear();
-  PostTypedText("%", headless->Queue());
-  Pump();
-  std::vector<int32_t> types;
-  for (const qorEvent& e : Seen()) {
-    if (e.key == 37) {
-      types.push_back(e.type);
-      EXPECT_EQ(e.modifiers & MOD_NAVIGATION_KEY, 0);
+TEST_F(CasinoWindowProcTest, AltEnterChecksFillScreenExceptInTheCreditsAndTheIntro) {
+  Window().GoWindowed(0);
+  const struct {
+    int32_t room;
+    int32_t fullScreen;
+  } steps[] = {
+      {kRoomRoulette, 1}, {kRoomRoulette, 0}, {kRoomCredits, 0}, {kRoomIntroMovie, 0}, {kRoomCasinoFloor, 1},
+  };
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.room);
+    if (game_->GetCurrentRoom() != s.room) Enter(s.room);
+    const int32_t checkBefore = game_->GetFillScreenCheck();
+    const int32_t roomCheckBefore = LinkRoom::current->fillScreen;
+    Keys("alt+enter");
+    EXPECT_EQ(Window().IsFullScreen(), s.fullScreen);
+    if (s.room == kRoomCredits || s.room == kRoomIntroMovie) {
+      EXPECT_EQ(game_->GetFillScreenCheck(), checkBefore);
+      EXPECT_EQ(LinkRoom::current->fillScreen, roomCheckBefore) << "the room was told nothing";
+    } else {
+      EXPECT_EQ(game_->GetFillScreenCheck(), s.fullScreen);
+      EXPECT_EQ(LinkRoom::current->fillScreen, s.fullScreen);
     }
   }
-  EXPECT_EQ(types, (std::vector<int32_t>{KEY_CHAR}));
 }
 
-TEST_F(WindowProcTest, ShiftedLetterCarriesShift) {
-  PostKeyCombination("A", headless->Queue());
-  Pump();
-  bool sawChar = false;
-  for (const qorEvent& e : Seen()) {
-    if (e.type == KEY_CHAR && e.key == 'A') {
-      sawChar = true;
-      EXPECT_EQ(e.modifiers, MOD_SHIFT);
-    }
+std::vector<int32_t>& Phrases() {
+  static std::vector<int32_t> digits;
+  return digits;
+}
+
+TEST_F(CasinoWindowProcTest, AltAndADigitSayACannedPhraseOnlyOnline) {
+  const auto before = MenuServices().cannedPhrase;
+  const auto record = [](int32_t digit) {
+    Phrases().push_back(digit);
+    return true;
+  };
+  const struct {
+    const char* name;
+    int32_t internet;
+    bool (*phrase)(int32_t);
+    std::vector<int32_t> said;
+  } cases[] = {
+      {"online", 1, record, {3, 0}},
+      {"offline", 0, record, {}},
+      {"online without the session's phrases", 1, nullptr, {}},
+  };
+  Enter(kRoomCasinoFloor);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Phrases().clear();
+    MenuServices().cannedPhrase = c.phrase;
+    game_->SetInternetMode(c.internet);
+    Keys("alt+3");
+    Keys("alt+x");
+    Keys("alt+0");
+    EXPECT_EQ(Phrases(), c.said);
   }
-  EXPECT_TRUE(sawChar);
-}
-
-TEST_F(WindowProcTest, AltEnterTogglesFullScreenExceptInTheIntro) {
-  window.CreateWindowed(0);
-  ASSERT_EQ(window.IsFullScreen(), 0);
-  PostKeyCombination("alt+enter", headless->Queue());
-  Pump();
-  EXPECT_EQ(window.IsFullScreen(), 1);
-  EXPECT_TRUE(Seen().empty());  // system keys are not events
-  PostKeyCombination("alt+enter", headless->Queue());
-  Pump();
-  EXPECT_EQ(window.IsFullScreen(), 0);
-  game->SetCurrentRoom(9002);
-  PostKeyCombination("alt+enter", headless->Queue());
-  Pump();
-  EXPECT_EQ(window.IsFullScreen(), 0);
+  game_->SetInternetMode(0);
+  MenuServices().cannedPhrase = before;
 }
 
 std::vector<std::string>& HelpNotShown() {
@@ -192,9 +204,10 @@ std::vector<std::string>& HelpNotShown() {
   return urls;
 }
 
-TEST_F(WindowProcTest, F1LeavesFullScreenOnlyWhenTheBrowserStartsAndOtherwiseTellsThePlayer) {
+TEST_F(CasinoWindowProcTest, F1LeavesFullScreenOnlyWhenTheBrowserStartsAndOtherwiseTellsThePlayer) {
   ASSERT_NE(Hooks().helpNotShown, nullptr) << "the shell tells the player";
   Hooks().helpNotShown = [](const char* url) { HelpNotShown().push_back(url); };
+  Enter(kRoomCasinoFloor);
   struct Case {
     const char* opener;
     int32_t fullScreenAfter;
@@ -203,12 +216,14 @@ TEST_F(WindowProcTest, F1LeavesFullScreenOnlyWhenTheBrowserStartsAndOtherwiseTel
   for (const Case& c : cases) {
     HelpNotShown().clear();
     SetShellOpenProgram(c.opener);
-    window.CreateFullScreen();
-    ASSERT_EQ(window.IsFullScreen(), 1);
+    Window().CreateFullScreen();
+    ASSERT_EQ(Window().IsFullScreen(), 1);
     Send(WM_HELP, 0, 0);
-    EXPECT_EQ(window.IsFullScreen(), c.fullScreenAfter) << c.opener;
+    EXPECT_EQ(Window().IsFullScreen(), c.fullScreenAfter) << c.opener;
     ASSERT_EQ(HelpNotShown().size(), c.told) << c.opener;
-    if (c.told) EXPECT_EQ(HelpNotShown()[0].rfind("file://", 0), 0u) << HelpNotShown()[0];
+    if (c.told) {
+      EXPECT_EQ(HelpNotShown()[0].rfind("file://", 0), 0u) << HelpNotShown()[0];
+    }
   }
   SetShellOpenProgram(nullptr);
 }
@@ -221,61 +236,6 @@ TEST(HelpTopicUrl, TheFolderIsPercentEncodedAndTheAnchorKept) {
   Hooks().helpPage = nullptr;
   EXPECT_EQ(HelpTopicUrl(1), "file:///games/Tavlo%20%231%3F/100%25%20fun/help/index.html");
   Startup().dataFolder = before;
-}
-
-TEST_F(WindowProcTest, JoystickQuartersAndMoves) {
-  const struct {
-    int x, y;
-    std::vector<int32_t> types;
-  } steps[] = {
-      {60000, 32768, {GAMEPAD_EAST_DOWN, JOYSTICK_MOVE}},
-      {20000, 32768, {GAMEPAD_EAST_UP, JOYSTICK_MOVE}},
-      {20000, 32768, {}},
-      {10000, 10000, {GAMEPAD_NORTH_DOWN, GAMEPAD_WEST_DOWN, JOYSTICK_MOVE}},
-      {16384, 16384, {JOYSTICK_MOVE}},  // exactly on the line: on neither side
-  };
-  for (const auto& s : steps) {
-    Seen().clear();
-    Send(MM_JOY1MOVE, 0, MakeLParam(s.x, s.y));
-    std::vector<int32_t> types;
-    for (const qorEvent& e : Seen()) types.push_back(e.type);
-    EXPECT_EQ(types, s.types) << s.x << "," << s.y;
-    for (const qorEvent& e : Seen()) {
-      EXPECT_EQ(e.modifiers, MOD_JOYSTICK_1);
-      if (e.type == JOYSTICK_MOVE) {
-        // The position rides in the high 16 bits, read back without sign trouble.
-        EXPECT_EQ(static_cast<uint32_t>(e.x) >> 16, static_cast<uint32_t>(s.x));
-        EXPECT_EQ(static_cast<uint32_t>(e.y) >> 16, static_cast<uint32_t>(s.y));
-      }
-    }
-  }
-}
-
-TEST_F(WindowProcTest, JoystickButtonsHigherWins) {
-  Send(MM_JOY2BUTTONDOWN, JOY_BUTTON1CHG | JOY_BUTTON3CHG, 0);
-  ASSERT_EQ(Seen().size(), 1u);
-  EXPECT_EQ(Seen()[0].type, JOYSTICK_BUTTON_3_DOWN);
-  EXPECT_EQ(Seen()[0].modifiers, MOD_JOYSTICK_2);
-  Send(MM_JOY1BUTTONUP, JOY_BUTTON2CHG, 0);
-  EXPECT_EQ(Seen().back().type, JOYSTICK_BUTTON_2_UP);
-}
-
-TEST_F(WindowProcTest, CloseAsksUnlessInTheEndScreen) {
-  std::string error;
-  ASSERT_TRUE(headless->Script().Load("answer no\nwait 100000\n", "t", error));
-  Send(WM_CLOSE, 0, 0);
-  EXPECT_EQ(game->IsQuitting(), 0);
-  EXPECT_EQ(game->GetRequestedRoom(), -1);
-  game->SetCurrentRoom(qorGame::kRoomEndScreen);
-  Send(WM_CLOSE, 0, 0);  // no question in the end screen
-  EXPECT_EQ(game->IsQuitting(), 1);
-}
-
-TEST_F(WindowProcTest, CloseWithModalPlaneDoesNothing) {
-  game->GetRoom()->SetModalPlane(game->plane);
-  game->SetCurrentRoom(qorGame::kRoomEndScreen);
-  Send(WM_CLOSE, 0, 0);
-  EXPECT_EQ(game->IsQuitting(), 0);
 }
 
 }  // namespace

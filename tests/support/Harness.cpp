@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "framework/GameWindowProc.h"
 #include "framework/qorEvent.h"
 #include "framework/qorGame.h"
 #include "framework/qorPlane.h"
@@ -48,7 +49,9 @@ void OfferShell(const Shell& shell, ShellPart part) {
 }
 
 HarnessApplication::HarnessApplication(bool sound) {
-  // Input reaches the game through the shell's window procedure, as in the program.
+  // Input reaches the game through the game's window procedure, as in the
+  // program; the shell's parts add their hooks to it.
+  InstallGameWindowProc();
   for (const Shell& part : ShellParts()) part.install();
   StartServices(sound);
   window_->Create();
@@ -60,6 +63,7 @@ HarnessApplication::~HarnessApplication() {
   for (auto part = parts.rbegin(); part != parts.rend(); ++part) {
     if (part->remove) part->remove();
   }
+  RemoveGameWindowProc();
 }
 
 void HarnessApplication::StartSound() {

@@ -15,8 +15,8 @@ class qorView;
 
 namespace harness {
 
-/// What the program's shell installs around a run (the window procedure, the
-/// game hooks, the room table...) and removes again. A test program gets the
+/// What the program's shell installs around a run (the window procedure's
+/// hooks, the game hooks, the room table...) and removes again. A test program gets the
 /// parts of the shell its libraries reach: the harness of each part, linked in
 /// (tests/support/casino_shell and the others beside it), offers it as the
 /// program starts. The casino's part comes first, the parts of the libraries
@@ -28,9 +28,10 @@ struct Shell {
 enum class ShellPart { kCasino, kAbove, kWholeProgram };
 void OfferShell(const Shell& shell, ShellPart part);
 
-/// An application without its run: the window (opened), timer, default resource
-/// manager and, when asked, the sound output exist from construction to
-/// destruction, inside the shell where one is set. Harnesses step a game of
+/// An application without its run: the window (opened) handing its messages to
+/// the game's window procedure, timer, default resource manager and, when
+/// asked, the sound output exist from construction to destruction, inside the
+/// shell where one is set. Harnesses step a game of
 /// their own.
 class HarnessApplication : public Application {
  public:

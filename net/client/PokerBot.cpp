@@ -7,17 +7,13 @@
 #include "net/proto/Frame.h"
 #include "net/proto/LibraryApi.h"
 #include "net/proto/Params.h"
+#include "net/proto/PokerPlay.h"
 #include "net/proto/Protocol.h"
 
 namespace net {
 namespace {
 
-/// What a card the server keeps from a player travels as.
-constexpr uint8_t kHidden = 0xFE;
-constexpr int kDeck = 52;
-enum : int32_t { kReset = 0, kRequestAnte, kAnte, kRequestDeal, kRequestBet, kBet, kRequestDiscards, kDiscard,
-                 kAddCards, kShowdown };
-enum : int8_t { kCheck = 0, kOpen, kCall, kRaise, kFold };
+using namespace pokerplay;
 
 int DealCards(GameKind g) { return g == GameKind::kStud ? 3 : g == GameKind::kHoldem ? 2 : 5; }
 
@@ -114,7 +110,7 @@ void PokerBot::OnFrame(const uint8_t* frame, size_t length) {
 void PokerBot::OnPlay(const PokerPlayMessage& m) {
   PokerTableState& t = table_;
   switch (m.subCode) {
-    case kReset:
+    case kResetRound:
       t.seatToAct = -1;
       t.roundTotal = 0;
       return;
@@ -151,16 +147,16 @@ void PokerBot::OnPlay(const PokerPlayMessage& m) {
     case kRequestDeal: {
       t.phase = 2;
       t.dealer = static_cast<int8_t>(m.value);
-      std::memcpy(t.deck, m.deck, kDeck);
+      std::memcpy(t.deck, m.deck, kDeckCards);
       int index = 0;
       for (int s = 0; s < kPokerSeats; ++s) {
         t.seats[s].head.present = m.seats[s];
         std::memset(t.seats[s].cards, 0, 7);
         if (m.seats[s] != 1) continue;
-        for (int k = 0; k < DealCards(request_.game) && index < kDeck; ++k) t.seats[s].cards[k] = t.deck[index++];
+        for (int k = 0; k < DealCards(request_.game) && index < kDeckCards; ++k) t.seats[s].cards[k] = t.deck[index++];
       }
       t.deckIndex = static_cast<int8_t>(index);
-      for (int k = 0; k < 7; ++k) hiddenOwn_ += t.seats[me_].cards[k] == kHidden ? 1 : 0;
+      for (int k = 0; k < 7; ++k) hiddenOwn_ += t.seats[me_].cards[k] == kHiddenCard ? 1 : 0;
       return;
     }
     case kRequestBet:
@@ -203,7 +199,7 @@ void PokerBot::OnPlay(const PokerPlayMessage& m) {
       if (s < 0) return;
       int n = 0;
       while (n < 5 && m.discards[n]) ++n;
-      std::memcpy(t.deck, m.deck, kDeck);
+      std::memcpy(t.deck, m.deck, kDeckCards);
       int index = m.value2;
       PokerSeatRecord& r = t.seats[s];
       uint8_t kept[7] = {};
@@ -212,7 +208,7 @@ void PokerBot::OnPlay(const PokerPlayMessage& m) {
       for (int i = 0; i < 5; ++i) {
         const uint8_t c = r.cards[i];
         bool out = false;
-        for (int d = 0; d < n && !out; ++d) out = m.discards[d] == c && (c != kHidden || removed < n);
+        for (int d = 0; d < n && !out; ++d) out = m.discards[d] == c && (c != kHiddenCard || removed < n);
         if (out) {
           ++removed;
           continue;
@@ -223,23 +219,23 @@ void PokerBot::OnPlay(const PokerPlayMessage& m) {
       k = std::min(k, 5 - n);
       std::memset(r.cards, 0, 7);
       std::memcpy(r.cards, kept, size_t(k));
-      for (int i = 0; i < n && index >= 0 && index < kDeck; ++i) r.cards[k + i] = t.deck[index++];
+      for (int i = 0; i < n && index >= 0 && index < kDeckCards; ++i) r.cards[k + i] = t.deck[index++];
       t.deckIndex = static_cast<int8_t>(index);
       if (s == me_)
-        for (int i = 0; i < 5; ++i) hiddenOwn_ += r.cards[i] == kHidden ? 1 : 0;
+        for (int i = 0; i < 5; ++i) hiddenOwn_ += r.cards[i] == kHiddenCard ? 1 : 0;
       return;
     }
-    case kAddCards: {
-      std::memcpy(t.deck, m.deck, kDeck);
+    case kRequestAddCards: {
+      std::memcpy(t.deck, m.deck, kDeckCards);
       int index = m.value2;
       for (int s = 0; s < kPokerSeats; ++s) {
         t.seats[s].head.present = m.seats[s];
-        if (m.seats[s] != 1 || index < 0 || index >= kDeck) continue;
+        if (m.seats[s] != 1 || index < 0 || index >= kDeckCards) continue;
         uint8_t* cards = t.seats[s].cards;
         int slot = 0;
         while (slot < 7 && cards[slot]) ++slot;
         if (slot < 7) cards[slot] = t.deck[index];
-        if (s == me_ && cards[slot < 7 ? slot : 6] == kHidden) ++hiddenOwn_;
+        if (s == me_ && cards[slot < 7 ? slot : 6] == kHiddenCard) ++hiddenOwn_;
         if (request_.game == GameKind::kStud) ++index;
       }
       if (request_.game != GameKind::kStud) ++index;

@@ -286,6 +286,20 @@ inline constexpr int32_t kLedgerRequestBet = 1;  // server: seats asked; value: 
 inline constexpr int32_t kLedgerBet = 2;         // client: value the amount (0 sits the round out)
 inline constexpr int32_t kLedgerSettle = 3;      // server: the whole table state, results and banks
 
+// Every table state starts as the shared header does: the clients read its
+// table code and phase at the same bytes of each game's state.
+static_assert(offsetof(TableHeader, subCode) == 0 && offsetof(TableHeader, tableCode) == 4 &&
+              offsetof(TableHeader, phase) == 5);
+template <class State>
+inline constexpr bool kStartsWithTableHeader = offsetof(State, subCode) == offsetof(TableHeader, subCode) &&
+                                               offsetof(State, phase) == offsetof(TableHeader, phase);
+static_assert(kStartsWithTableHeader<BlackjackTableState> && kStartsWithTableHeader<CrapsTableState> &&
+              kStartsWithTableHeader<RouletteTableState> && kStartsWithTableHeader<PaigowTableState> &&
+              kStartsWithTableHeader<PokerTableState> && kStartsWithTableHeader<LedgerTableState>);
+static_assert(offsetof(BlackjackTableState, tableCode) == 4 && offsetof(CrapsTableState, tableCode) == 4 &&
+              offsetof(RouletteTableState, tableCode) == 4 && offsetof(PaigowTableState, tableCode) == 4 &&
+              offsetof(PokerTableState, gameCode) == 4 && offsetof(LedgerTableState, tableCode) == 4);
+
 /// A name field as text (never read past its 16 bytes).
 inline size_t NameLength(const char (&name)[kNameSize]) {
   size_t n = 0;

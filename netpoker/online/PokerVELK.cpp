@@ -334,7 +334,7 @@ void PokerVELK::OnPlay(const PokerPlayMessage& m) {
   bool offer = false;
   qorScript* cards = nullptr;  // the card script the message starts
   switch (m.subCode) {
-    case kReset:
+    case kResetRound:
       t.seatToAct = -1;
       t.roundTotal = 0;
       for (PokerSeatRecord& r : t.seats) {
@@ -381,7 +381,7 @@ void PokerVELK::OnPlay(const PokerPlayMessage& m) {
     case kRequestDeal: {
       t.phase = 2;
       t.dealer = static_cast<int8_t>(m.value);
-      std::memcpy(t.deck, m.deck, kDeck);
+      std::memcpy(t.deck, m.deck, kDeckCards);
       int index = 0;
       for (PokerSeatRecord& r : t.seats) {
         const int s = &r - t.seats;
@@ -390,7 +390,7 @@ void PokerVELK::OnPlay(const PokerPlayMessage& m) {
         r.head.gameByte = 0;
         std::memset(r.cards, 0, sizeof r.cards);
         if (m.seats[s] != kStateInHand) continue;
-        for (int k = 0; k < dealt && index < kDeck; ++k) r.cards[k] = t.deck[index++];
+        for (int k = 0; k < dealt && index < kDeckCards; ++k) r.cards[k] = t.deck[index++];
       }
       t.deckIndex = static_cast<int8_t>(index);
       // The deal flies card by card from the dealer's place; a dealer that is
@@ -457,7 +457,7 @@ void PokerVELK::OnPlay(const PokerPlayMessage& m) {
       r.head.gameByte = 4;
       r.discardCount = static_cast<uint8_t>(n);
       r.reshuffle = static_cast<uint8_t>(m.value != 0);
-      std::memcpy(t.deck, m.deck, kDeck);
+      std::memcpy(t.deck, m.deck, kDeckCards);
       if (r.head.present != kStateInHand) break;
       // The discards leave the hand (another seat's travel hidden: as many backs).
       uint8_t kept[7] = {};
@@ -472,29 +472,29 @@ void PokerVELK::OnPlay(const PokerPlayMessage& m) {
       k = std::min(k, 5 - n);
       std::memset(r.cards, 0, sizeof r.cards);
       std::memcpy(r.cards, kept, size_t(k));
-      int index = std::clamp<int>(m.value2, 0, kDeck);
-      for (int i = 0; i < n && index < kDeck; ++i) r.cards[k + i] = t.deck[index++];
+      int index = std::clamp<int>(m.value2, 0, kDeckCards);
+      for (int i = 0; i < n && index < kDeckCards; ++i) r.cards[k + i] = t.deck[index++];
       t.deckIndex = static_cast<int8_t>(index);
       // The kept cards stay; the replacements fly in one after the other.
       onTable_[s] = static_cast<int8_t>(k);
       cards = new DiscardDrawScriptVELK(s, ShuffleTicks(r.reshuffle != 0));
       break;
     }
-    case kAddCards: {
+    case kRequestAddCards: {
       t.dealer = static_cast<int8_t>(m.value);
-      std::memcpy(t.deck, m.deck, kDeck);
-      int index = std::clamp<int>(m.value2, 0, kDeck);
+      std::memcpy(t.deck, m.deck, kDeckCards);
+      int index = std::clamp<int>(m.value2, 0, kDeckCards);
       const bool fly = IsTableSeat(t.dealer);
       for (PokerSeatRecord& r : t.seats) {
         const int s = &r - t.seats;
         r.head.present = m.seats[s];
-        if (m.seats[s] != kStateInHand || index >= kDeck) continue;
+        if (m.seats[s] != kStateInHand || index >= kDeckCards) continue;
         uint8_t* slot = std::find(r.cards, r.cards + 7, 0);
         if (fly) onTable_[s] = static_cast<int8_t>(slot - r.cards);
         if (slot != r.cards + 7) *slot = t.deck[index];
         if (family == kFamilyStud) ++index;
       }
-      if (family != kFamilyStud && index < kDeck) ++index;
+      if (family != kFamilyStud && index < kDeckCards) ++index;
       t.deckIndex = static_cast<int8_t>(index);
       if (fly) cards = new AddCardsScriptVELK();
       break;

@@ -112,7 +112,7 @@ std::array<std::array<KIVPokerCard*, 7>, 8> PokerVELK::TableCards() const {
   bool used[256] = {};
   for (const PokerSeatRecord& r : t_.seats)
     for (uint8_t c : r.cards)
-      if (c != kHidden) used[c] = true;
+      if (c != net::kHiddenCard) used[c] = true;
   int spare = 0;
   for (int s = 0; s < net::kPokerSeats; ++s) {
     const PokerSeatRecord& r = t_.seats[s];
@@ -120,7 +120,7 @@ std::array<std::array<KIVPokerCard*, 7>, 8> PokerVELK::TableCards() const {
     for (int i = 0; i < kSeatCards; ++i) {
       const uint8_t c = r.cards[i];
       if (!IsCard(c)) continue;
-      if (c != kHidden) {
+      if (c != net::kHiddenCard) {
         cards[s][i] = deck->FindCard(c);
         continue;
       }

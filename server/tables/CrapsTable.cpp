@@ -100,9 +100,11 @@ void CrapsTable::OnSeatLeaving(int player) {
 }
 
 bool CrapsTable::CanChangeMoney(int seat) const {
-  // Money may change only while none of it is at stake or waiting for the store.
+  // Money may change only while none of it is at stake or waiting for the
+  // store: while a roll is being committed the bank the table holds from the
+  // store is the one before the roll, and taking it would undo the roll.
   if (!game_.Present(seat)) return true;
-  return game_.OnTable(seat) == 0 && game_.Bank(seat) == told_[seat];
+  return !committing_ && game_.OnTable(seat) == 0 && game_.Bank(seat) == told_[seat];
 }
 
 void CrapsTable::OnBankChanged(int player) {
@@ -192,7 +194,11 @@ void CrapsTable::Commit(std::vector<int> seats, std::function<void(bool)> done) 
     if (bank != told_[s]) results.emplace_back(s, (bank - told_[s]) * 100);
     told_[s] = bank;
   }
-  Settle(++round_, results, std::move(done));
+  committing_ = true;
+  Settle(++round_, results, [this, done = std::move(done)](bool ok) {
+    committing_ = false;
+    done(ok);
+  });
 }
 
 void CrapsTable::Rolled(const CrapsRollOutcome& outcome, bool committed) {

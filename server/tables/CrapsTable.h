@@ -60,6 +60,8 @@ class CrapsTable final : public GameTable {
   std::array<int64_t, net::kTableSeats> told_{};
   int32_t round_ = 0;
   bool running_ = false;
+  /// A roll's bank changes are on their way to the store.
+  bool committing_ = false;
 };
 
 }  // namespace tabled

@@ -27,6 +27,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "net/proto/PokerPlay.h"
 #include "net/proto/Records.h"
 #include "netpoker/pot/KIVPotManager.h"
 #include "server/GameTable.h"
@@ -34,14 +35,8 @@
 namespace tabled {
 
 namespace pokerplay {
-inline constexpr int32_t kResetRound = 0, kRequestAnte = 1, kAnte = 2, kRequestDeal = 3, kRequestBet = 4, kBet = 5,
-                         kRequestDiscards = 6, kDiscard = 7, kRequestAddCards = 8, kRequestShowdown = 9;
-inline constexpr int8_t kPhaseNone = 0, kPhaseAntes = 1, kPhaseDealt = 2, kPhaseBetting = 3, kPhaseDiscarding = 4,
-                        kPhaseShowdown = 5;
-inline constexpr uint8_t kStateEmpty = 0, kStateInHand = 1, kStateSitOut = 2, kStateFolded = 3;
-inline constexpr int8_t kCheck = 0, kOpen = 1, kCall = 2, kRaise = 3, kFold = 4;
-inline constexpr int kDeckCards = 52;
-inline constexpr int kMaxDiscards = 5;
+// The messages' codes are the wire's; the rest is the house's.
+using namespace net::pokerplay;
 inline constexpr int kMaxRaises = 3;
 inline constexpr int kStudSeats = 7;
 

@@ -5,21 +5,15 @@
 // bet taken down, an area past the layout, a bet out of turn), then says it
 // is done. It counts the rolls it saw and keeps the bank the table sends.
 
+#include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <cstring>
-#include <deque>
-#include <thread>
-#include <random>
 #include <string>
 
 #include "games/craps/rules/CrapsLayout.h"
 #include "net/proto/Frame.h"
-#include "net/proto/LibraryApi.h"
-#include "net/proto/Params.h"
-#include "net/proto/Protocol.h"
 #include "net/proto/Records.h"
-#include "tools/netbot/Bots.h"
+#include "tools/netbot/FrameBot.h"
 
 namespace netbot {
 namespace {
@@ -27,59 +21,23 @@ namespace {
 constexpr int32_t kResetRound = 0, kRequestBet = 1, kBet = 2, kRoll = 3;
 constexpr int32_t kDoneArea = 255;
 
-class CrapsBot final : public Bot {
+class CrapsBot final : public FrameBot {
  public:
-  CrapsBot(const net::ConnectRequest& request, uint32_t seed) : request_(request), random_(seed) {
-    request_.game = net::GameKind::kCraps;
-  }
-
-  bool Start(int timeoutMs) override {
-    if (!client_.Connect(request_, timeoutMs)) return false;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (client_.Status() == 0) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      client_.WaitForFrame(10);
-    }
-    if (client_.Status() < 0) return false;
-    while (client_.NewPlayer() >= 0) client_.Activate(client_.NewPlayer());
-    char bank[32];
-    if (client_.GetBankText(bank, sizeof bank) <= 0) client_.SaveData(net::kOnlineBankKey, "5000", 4);
-    net::CrapsSeatRecord seat{};
-    seat.head.version = 1;
-    seat.head.present = 1;
-    seat.head.character = static_cast<uint8_t>(random_() % 46);
-    seat.head.seat = static_cast<int8_t>(client_.MyNumber());
-    seat.bank = net::kNoBank;
-    std::memset(seat.area, net::kEmptySlot, sizeof seat.area);
-    return Send(net::kMySeat, &seat, sizeof seat);
-  }
-
-  int PumpWait(int timeoutMs) override {
-    client_.WaitForFrame(timeoutMs);
-    return client_.TakeFrames([this](const uint8_t* frame, size_t length) { OnFrame(frame, length); });
-  }
+  CrapsBot(const net::ConnectRequest& request, uint32_t seed) : FrameBot(request, net::GameKind::kCraps, seed) {}
 
   int RoundsSettled() const override { return rolls_; }
-  bool Ejected() const override { return ejected_; }
-  net::NetClient& Client() override { return client_; }
   std::string Summary() const override {
     return "table bank $" + std::to_string(tableBank_.load()) + ", " + std::to_string(taken_.load()) +
            " bets taken, " + std::to_string(illegal_.load()) + " sent to be refused";
   }
 
  private:
-  bool Send(uint8_t type, const void* payload, size_t length) {
-    // Below the table server's flood guard, however fast the table rolls.
-    const auto now = std::chrono::steady_clock::now();
-    while (!sent_.empty() && now - sent_.front() > std::chrono::seconds(1)) sent_.pop_front();
-    if (sent_.size() >= kFramesPerSecond) {
-      std::this_thread::sleep_until(sent_.front() + std::chrono::seconds(1));
-      sent_.pop_front();
-    }
-    sent_.push_back(std::chrono::steady_clock::now());
-    const auto frame =
-        net::EncodeFrame(type, payload, length, net::InfoOf(net::GameKind::kCraps).tableCodes[request_.stake]);
-    return client_.SendFrame(frame.data(), frame.size());
+  bool SendSeat() override {
+    net::CrapsSeatRecord seat{};
+    seat.head = SeatHead();
+    seat.bank = net::kNoBank;
+    std::memset(seat.area, net::kEmptySlot, sizeof seat.area);
+    return Send(net::kMySeat, &seat, sizeof seat);
   }
 
   void SendBet(int32_t area, int32_t amount) {
@@ -91,12 +49,13 @@ class CrapsBot final : public Bot {
   }
 
   int32_t Stake(int32_t area) {
-    const net::CrapsSeatRecord& r = state_.seats[Me()];
+    const net::CrapsSeatRecord& r = state_.seats[SeatIndex()];
     for (int i = 0; i < net::kBetSlots; ++i)
       if (r.area[i] == area) return r.amount[i];
     return 0;
   }
-  int Me() { return std::clamp(client_.MyNumber(), 0, net::kTableSeats - 1); }
+  /// My seat, kept inside the table's four.
+  int SeatIndex() { return std::clamp(Me(), 0, net::kTableSeats - 1); }
 
   /// An area of the kind (the first of its areas).
   static int32_t AreaOf(int32_t kind) {
@@ -106,58 +65,50 @@ class CrapsBot final : public Bot {
   }
 
   void PlaceBets() {
-    const int32_t minimum = net::kStakes[request_.stake];
+    const int32_t minimum = net::kStakes[Request().stake];
     const bool pointOn = state_.point > 0;
-    auto amount = [&] { return minimum * static_cast<int32_t>(1 + random_() % 3); };
+    auto amount = [&] { return minimum * static_cast<int32_t>(1 + Draw() % 3); };
     if (!pointOn) {
-      if (Stake(craps::kAreaPassLine) == 0 && random_() % 3 != 0) Lay(craps::kAreaPassLine, amount());
-      if (random_() % 4 == 0) Lay(Me() < 2 ? craps::kAreaDontPassLow : craps::kAreaDontPassHigh, amount());
+      if (Stake(craps::kAreaPassLine) == 0 && Draw() % 3 != 0) Lay(craps::kAreaPassLine, amount());
+      if (Draw() % 4 == 0) Lay(SeatIndex() < 2 ? craps::kAreaDontPassLow : craps::kAreaDontPassHigh, amount());
     } else {
-      if (Stake(craps::kAreaPassLine) > 0 && random_() % 2 == 0) Lay(craps::kAreaPassLineOdds, 2 * minimum);
-      if (random_() % 3 == 0) Lay(craps::kAreaCome, amount());
-      const int32_t family = static_cast<int32_t>(random_() % 6);
+      if (Stake(craps::kAreaPassLine) > 0 && Draw() % 2 == 0) Lay(craps::kAreaPassLineOdds, 2 * minimum);
+      if (Draw() % 3 == 0) Lay(craps::kAreaCome, amount());
+      const int32_t family = static_cast<int32_t>(Draw() % 6);
       const int32_t numberKinds[4] = {craps::kPlace4, craps::kDontPlace4, craps::kBuy4, craps::kLay4};
-      if (random_() % 2 == 0) Lay(AreaOf(numberKinds[random_() % 4] + family), amount());
-      if (random_() % 3 == 0) Lay(craps::ComePointArea(craps::kFamilyNumbers[family]) + 1, minimum);
+      if (Draw() % 2 == 0) Lay(AreaOf(numberKinds[Draw() % 4] + family), amount());
+      if (Draw() % 3 == 0) Lay(craps::ComePointArea(craps::kFamilyNumbers[family]) + 1, minimum);
     }
     const int32_t oneRoll[] = {craps::kField, craps::kAnySeven, craps::kAnyCraps, craps::kHard6, craps::kEleven,
                                craps::kBig8, craps::kHorn};
-    if (random_() % 2 == 0) Lay(AreaOf(oneRoll[random_() % 7]), amount());
+    if (Draw() % 2 == 0) Lay(AreaOf(oneRoll[Draw() % 7]), amount());
     // Something taken back now and then: a bet the table lets come down, or not.
-    const net::CrapsSeatRecord& r = state_.seats[Me()];
-    const int slot = static_cast<int>(random_() % net::kBetSlots);
-    if (r.area[slot] != net::kEmptySlot && random_() % 4 == 0) Lay(r.area[slot], -r.amount[slot]);
+    const net::CrapsSeatRecord& r = state_.seats[SeatIndex()];
+    const int slot = static_cast<int>(Draw() % net::kBetSlots);
+    if (r.area[slot] != net::kEmptySlot && Draw() % 4 == 0) Lay(r.area[slot], -r.amount[slot]);
     // And one the table must refuse.
-    if (random_() % 8 == 0) {
+    if (Draw() % 8 == 0) {
       ++illegal_;
       const int32_t refused[][2] = {{200, minimum}, {craps::kAreaField, 0}, {craps::kAreaField, minimum - 1},
                                     {craps::ComePointArea(6), minimum}, {craps::kAreaField, 1 << 30}};
-      const auto& pick = refused[random_() % 5];
+      const auto& pick = refused[Draw() % 5];
       SendBet(pick[0], pick[1]);
     }
   }
 
   void Lay(int32_t area, int32_t amount) {
     if (area < 0 || amount == 0) return;
-    const int64_t bank = state_.seats[Me()].bank;
+    const int64_t bank = state_.seats[SeatIndex()].bank;
     if (amount > 0 && amount > bank) return;
     SendBet(area, amount);
   }
 
-  void OnFrame(const uint8_t* frame, size_t length) {
-    const uint8_t type = frame[net::kTypeOffset];
-    const uint8_t* payload = frame + net::kFrameHeaderSize;
-    const size_t n = length - net::kFrameHeaderSize;
-    if (type == net::kEject) {
-      if (net::GetIntParameter(payload, n, net::kParamPlayer, 0, net::kMaxPlayers) == client_.MyNumber())
-        ejected_ = true;
-      return;
-    }
+  void OnTableFrame(uint8_t type, const uint8_t* payload, size_t n) override {
     if ((type == net::kTableState || type == net::kPlay) && n == sizeof state_) {
       std::memcpy(&state_, payload, sizeof state_);
       if (type == net::kPlay && state_.subCode == kRoll) {
         // The bank the roll left, which the store holds by now.
-        tableBank_ = state_.seats[Me()].bank;
+        tableBank_ = state_.seats[SeatIndex()].bank;
         ++rolls_;
       }
       return;
@@ -171,7 +122,7 @@ class CrapsBot final : public Bot {
     if (type != net::kPlay || n != sizeof(net::PlayMessage)) return;
     net::PlayMessage play;
     std::memcpy(&play, payload, sizeof play);
-    const int me = client_.MyNumber();
+    const int me = Me();
     if (me < 0 || me >= net::kTableSeats) return;
     net::CrapsSeatRecord& mine = state_.seats[me];
     if (play.subCode == kBet && play.seats[me] == 1 && play.value != kDoneArea && play.value2 != 0) {
@@ -200,28 +151,22 @@ class CrapsBot final : public Bot {
     }
     if (play.subCode == kResetRound) {
       // A bet out of turn now and then: the table is not taking bets.
-      if (random_() % 16 == 0) {
+      if (Draw() % 16 == 0) {
         ++illegal_;
-        SendBet(craps::kAreaField, net::kStakes[request_.stake]);
+        SendBet(craps::kAreaField, net::kStakes[Request().stake]);
       }
       return;
     }
     if (play.subCode != kRequestBet || play.seats[me] != 1) return;
     PlaceBets();
-    SendBet(kDoneArea, static_cast<int32_t>(random_() % 38));
+    SendBet(kDoneArea, static_cast<int32_t>(Draw() % 38));
   }
 
-  net::ConnectRequest request_;
-  net::NetClient client_;
-  std::mt19937 random_;
   net::CrapsTableState state_{};
-  std::atomic<bool> ejected_{false};
   std::atomic<int> rolls_{0};
   std::atomic<int> taken_{0};
   std::atomic<int> illegal_{0};
   std::atomic<int64_t> tableBank_{0};
-  static constexpr size_t kFramesPerSecond = 150;
-  std::deque<std::chrono::steady_clock::time_point> sent_;
 };
 
 std::unique_ptr<Bot> Make(const net::ConnectRequest& request, uint32_t seed) {

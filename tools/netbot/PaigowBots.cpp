@@ -7,20 +7,14 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
-#include <deque>
 #include <cstring>
-#include <random>
 #include <string>
-#include <thread>
 
-#include "net/proto/Frame.h"
-#include "net/proto/Params.h"
-#include "net/proto/Protocol.h"
 #include "games/paigow/rules/PaigowAI.h"
 #include "games/paigow/rules/PaigowSettlement.h"
+#include "net/proto/Frame.h"
 #include "net/proto/Records.h"
-#include "tools/netbot/Bots.h"
+#include "tools/netbot/FrameBot.h"
 
 namespace netbot {
 namespace {
@@ -35,64 +29,27 @@ constexpr uint32_t kSitOutOneIn = 10;
 constexpr uint32_t kForeignOneIn = 20;
 constexpr uint32_t kRandomSplitOneIn = 20;
 constexpr int32_t kMostStakes = 2;
-/// The bot keeps below the server's frame rate (200 a second).
-constexpr size_t kFramesPerSecond = 150;
 
 bool IsCard(uint8_t b) { return b == 0x50 || (b >> 4 < 4 && (b & 0x0F) < 13); }
 
-class PaigowPlayer final : public Bot {
+class PaigowPlayer final : public FrameBot {
  public:
-  PaigowPlayer(const net::ConnectRequest& request, uint32_t seed) : request_(request), random_(seed) {
-    request_.game = net::GameKind::kPaigow;
+  PaigowPlayer(const net::ConnectRequest& request, uint32_t seed) : FrameBot(request, net::GameKind::kPaigow, seed) {
     std::memset(mine_, kNoCard, sizeof mine_);
   }
 
-  bool Start(int timeoutMs) override {
-    if (!client_.Connect(request_, timeoutMs)) return false;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (client_.Status() == 0) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      client_.WaitForFrame(10);
-    }
-    if (client_.Status() < 0) return false;
-    while (client_.NewPlayer() >= 0) client_.Activate(client_.NewPlayer());
-    char bank[32];
-    if (client_.GetBankText(bank, sizeof bank) <= 0) client_.SaveData(net::kOnlineBankKey, "5000", 4);
-    net::PaigowSeatRecord seat{};
-    seat.head.version = 1;
-    seat.head.present = 1;
-    seat.head.character = static_cast<uint8_t>(random_() % 46);
-    seat.head.seat = static_cast<int8_t>(client_.MyNumber());
-    seat.bank = net::kNoBank;
-    Send(net::kMySeat, &seat, sizeof seat);
-    return true;
-  }
-
-  int PumpWait(int timeoutMs) override {
-    client_.WaitForFrame(timeoutMs);
-    return client_.TakeFrames([this](const uint8_t* frame, size_t length) { OnFrame(frame, length); });
-  }
-
   int RoundsSettled() const override { return showdowns_; }
-  bool Ejected() const override { return ejected_; }
-  net::NetClient& Client() override { return client_; }
   std::string Summary() const override {
     return "hands " + std::to_string(hands_) + ", foreign cards seen " + std::to_string(foreign_) +
            ", cards refused " + std::to_string(refusedTries_);
   }
 
  private:
-  void Send(uint8_t type, const void* payload, size_t size) {
-    const auto now = std::chrono::steady_clock::now();
-    while (!sent_.empty() && now - sent_.front() >= std::chrono::seconds(1)) sent_.pop_front();
-    if (sent_.size() >= kFramesPerSecond) {
-      std::this_thread::sleep_until(sent_.front() + std::chrono::seconds(1));
-      sent_.pop_front();
-    }
-    sent_.push_back(std::chrono::steady_clock::now());
-    const auto frame =
-        net::EncodeFrame(type, payload, size, net::InfoOf(net::GameKind::kPaigow).tableCodes[request_.stake]);
-    client_.SendFrame(frame.data(), frame.size());
+  bool SendSeat() override {
+    net::PaigowSeatRecord seat{};
+    seat.head = SeatHead();
+    seat.bank = net::kNoBank;
+    return Send(net::kMySeat, &seat, sizeof seat);
   }
   void SendPlay(int32_t subCode, int32_t value, int32_t value2) {
     net::PaigowPlayMessage play{};
@@ -102,15 +59,8 @@ class PaigowPlayer final : public Bot {
     Send(net::kMyPlay, &play, sizeof play);
   }
 
-  void OnFrame(const uint8_t* frame, size_t length) {
-    const uint8_t type = frame[net::kTypeOffset];
-    const uint8_t* payload = frame + net::kFrameHeaderSize;
-    const size_t n = length - net::kFrameHeaderSize;
-    const int me = client_.MyNumber();
-    if (type == net::kEject) {
-      if (net::GetIntParameter(payload, n, net::kParamPlayer, 0, net::kMaxPlayers) == me) ejected_ = true;
-      return;
-    }
+  void OnTableFrame(uint8_t type, const uint8_t* payload, size_t n) override {
+    const int me = Me();
     if (type == net::kPlay && n == sizeof(net::PaigowTableState)) {
       ++showdowns_;
       turned_ = true;
@@ -156,7 +106,7 @@ class PaigowPlayer final : public Bot {
   void CheckState(const uint8_t* payload) {
     net::PaigowTableState st;
     std::memcpy(&st, payload, sizeof st);
-    const int me = client_.MyNumber();
+    const int me = Me();
     if (houseTurned_) return;
     for (int s = 0; s < net::kTableSeats; ++s) {
       if (s == me) continue;
@@ -166,28 +116,28 @@ class PaigowPlayer final : public Bot {
   }
 
   void Bet() {
-    const int32_t least = net::kStakes[request_.stake];
-    const int64_t bankDollars = client_.BankCents() / 100;
+    const int32_t least = net::kStakes[Request().stake];
+    const int64_t bankDollars = Client().BankCents() / 100;
     int32_t amount = 0;
-    if (bankDollars >= least && random_() % kSitOutOneIn != 0) {
+    if (bankDollars >= least && Draw() % kSitOutOneIn != 0) {
       const int64_t most = std::min<int64_t>(bankDollars, int64_t{least} * kMostStakes);
-      amount = least + static_cast<int32_t>(random_() % uint32_t(most - least + 1));
+      amount = least + static_cast<int32_t>(Draw() % uint32_t(most - least + 1));
     }
     SendPlay(kBet, amount, 0);
   }
 
   void SetHand() {
     ++hands_;
-    if (random_() % kForeignOneIn == 0) {
+    if (Draw() % kForeignOneIn == 0) {
       // A card the seat does not hold: the table refuses it and waits for a hand.
       uint8_t other = 0;
       while (std::find(std::begin(mine_), std::end(mine_), other) != std::end(mine_)) ++other;
       SendPlay(kSetHand, mine_[0], other);
       ++refusedTries_;
     }
-    if (random_() % kRandomSplitOneIn == 0) {
-      const uint32_t a = random_() % kCards;
-      uint32_t b = random_() % (kCards - 1);
+    if (Draw() % kRandomSplitOneIn == 0) {
+      const uint32_t a = Draw() % kCards;
+      uint32_t b = Draw() % (kCards - 1);
       if (b >= a) ++b;
       return SendPlay(kSetHand, mine_[a], mine_[b]);
     }
@@ -198,14 +148,9 @@ class PaigowPlayer final : public Bot {
     SendPlay(kSetHand, low1, low2);
   }
 
-  net::ConnectRequest request_;
-  net::NetClient client_;
-  std::mt19937 random_;
   paigow::PaigowAI ai_;
   uint8_t mine_[kCards];
   bool turned_ = false, houseTurned_ = false;
-  std::deque<std::chrono::steady_clock::time_point> sent_;
-  std::atomic<bool> ejected_{false};
   std::atomic<int> showdowns_{0};
   std::atomic<int> hands_{0};
   std::atomic<int> foreign_{0};

@@ -1,34 +1,19 @@
-// The roulette table's bots (--game roulette).
+// The roulette table's bots (--game roulette): a round is a spin seen.
 
 #include <string>
 
 #include "net/client/RouletteBot.h"
-#include "tools/netbot/Bots.h"
+#include "tools/netbot/ClientBot.h"
 
 namespace netbot {
 namespace {
 
-class RoulettePlayer final : public Bot {
- public:
-  RoulettePlayer(const net::ConnectRequest& request, uint32_t seed) : bot_(request, seed) {}
-  bool Start(int timeoutMs) override { return bot_.Start(timeoutMs); }
-  int PumpWait(int timeoutMs) override { return bot_.PumpWait(timeoutMs); }
-  int RoundsSettled() const override { return bot_.SpinsSeen(); }
-  bool Ejected() const override { return bot_.Ejected(); }
-  std::string Summary() const override {
-    return std::to_string(bot_.BetsPlaced()) + " bets, " + std::to_string(bot_.MirrorFaults()) + " mirror faults";
-  }
-  net::NetClient& Client() override { return bot_.Client(); }
-
- private:
-  net::RouletteBot bot_;
-};
-
-std::unique_ptr<Bot> Make(const net::ConnectRequest& request, uint32_t seed) {
-  return std::make_unique<RoulettePlayer>(request, seed);
+std::string Figures(const net::RouletteBot& bot) {
+  return std::to_string(bot.BetsPlaced()) + " bets, " + std::to_string(bot.MirrorFaults()) + " mirror faults";
 }
 
-const NetbotKind kRoulette{"roulette", &Make, net::GameKind::kRoulette, "Roulette $25"};
+const NetbotKind kRoulette{"roulette", &MakeClientBot<net::RouletteBot, &Figures, &net::RouletteBot::SpinsSeen>,
+                           net::GameKind::kRoulette, "Roulette $25"};
 
 }  // namespace
 }  // namespace netbot

@@ -16,6 +16,7 @@
 #include "net/TableClientVELK.h"
 #include "net/VELK.h"
 #include "net/proto/Frame.h"
+#include "net/proto/PokerPlay.h"
 #include "net/proto/Records.h"
 #include "netpoker/KIVPokerDeck.h"
 #include "netpoker/online/PokerCardScripts.h"
@@ -25,6 +26,7 @@
 namespace {
 
 using namespace netpoker;
+namespace pp = net::pokerplay;
 
 // ---- the network library of the test ---------------------------------------------
 
@@ -142,7 +144,7 @@ class PokerCardFlights : public netpoker_test::NetPokerWorld {
     return v;
   }
   net::PokerPlayMessage DealMessage(int dealer, std::initializer_list<int> seats) {
-    net::PokerPlayMessage m = Play(3, dealer, seats);
+    net::PokerPlayMessage m = Play(pp::kRequestDeal, dealer, seats);
     const auto deck = Deck();
     std::memcpy(m.deck, deck.data(), 52);
     return m;
@@ -232,7 +234,7 @@ TEST_F(PokerCardFlights, ADrawOfThreeDealsBytesTwoToFourAndEndsAtFive) {
   const auto deck = Deck();
   // Seat 1 holds deck bytes 0-4 and throws 1, 3 and 4 away; the
   // replacements come from the deck index 10 on.
-  net::PokerPlayMessage d = Play(7, 0, {1});
+  net::PokerPlayMessage d = Play(pp::kDiscard, 0, {1});
   d.value2 = 10;
   d.discards[0] = deck[1], d.discards[1] = deck[3], d.discards[2] = deck[4];
   std::memcpy(d.deck, deck.data(), 52);
@@ -256,7 +258,7 @@ TEST_F(PokerCardFlights, ADrawWhoseReplacementNamesNoCardStillEnds) {
   Deliver(DealMessage(4, {1, 4}));
   RunFlights();
   const auto deck = Deck();
-  net::PokerPlayMessage d = Play(7, 0, {1});
+  net::PokerPlayMessage d = Play(pp::kDiscard, 0, {1});
   d.value2 = 10;
   d.discards[0] = deck[0], d.discards[1] = deck[2];
   std::memcpy(d.deck, deck.data(), 52);
@@ -277,7 +279,7 @@ TEST_F(PokerCardFlights, TheBoardCardsLandAtTheBoardOneAfterTheOther) {
   const auto deck = Deck();
   const int32_t places[3][2] = {{205, 201}, {218, 201}, {231, 201}};
   for (int k = 0; k < 3; ++k) {
-    net::PokerPlayMessage a = Play(8, 3, {1, 3, 5});
+    net::PokerPlayMessage a = Play(pp::kRequestAddCards, 3, {1, 3, 5});
     a.value2 = 6 + k;
     std::memcpy(a.deck, deck.data(), 52);
     Deliver(a);
@@ -305,7 +307,7 @@ TEST_F(PokerCardFlights, ADealerThatIsNoSeatLaysTheCardsOutAtOnce) {
     EXPECT_EQ(Seat(2)->Hand().size(), 3u) << "dealer " << dealer;
     EXPECT_EQ(Seat(3)->Hand().size(), 3u) << "dealer " << dealer;
   }
-  net::PokerPlayMessage a = Play(8, 99, {2, 3});
+  net::PokerPlayMessage a = Play(pp::kRequestAddCards, 99, {2, 3});
   a.value2 = 6;
   const auto deck = Deck();
   std::memcpy(a.deck, deck.data(), 52);
@@ -331,12 +333,12 @@ TEST_F(PokerCardFlights, MessagesThatArriveDuringTheFlightsWaitAndFollowInTheirO
   auto frame = [](const net::PokerPlayMessage& m) { return net::EncodeFrame(net::kPlay, &m, sizeof m); };
   // The deal, then seat 3 is asked to bet and bets 10, then seat 1 is asked.
   wire_.frames.push_back(frame(DealMessage(3, {1, 3})));
-  net::PokerPlayMessage ask3 = Play(4, 5, {3});
+  net::PokerPlayMessage ask3 = Play(pp::kRequestBet, 5, {3});
   wire_.frames.push_back(frame(ask3));
-  net::PokerPlayMessage bet3 = Play(5, 10, {3});
+  net::PokerPlayMessage bet3 = Play(pp::kBet, 10, {3});
   bet3.deck[0] = 1;
   wire_.frames.push_back(frame(bet3));
-  wire_.frames.push_back(frame(Play(4, 5, {1})));
+  wire_.frames.push_back(frame(Play(pp::kRequestBet, 5, {1})));
   // A chat line passes while the cards fly.
   const char chat[] = "good luck";
   wire_.frames.push_back(net::EncodeFrame(net::kChatText, chat, sizeof chat));
@@ -389,11 +391,11 @@ TEST_F(PokerCardFlights, TheTurnHighlightIsOnTheSeatToActAlone) {
     net::PokerPlayMessage m;
     int lit;  // -1: none
   } steps[] = {
-      {Play(4, 5, {3}), 3},   // seat 3 asked to bet
-      {Play(5, 5, {3}), 3},   // its bet: still its turn until the next request
-      {Play(4, 5, {5}), 5},   // seat 5 asked
-      {Play(6, 0, {1}), 1},   // seat 1 asked to draw
-      {Play(0, 0, {}), -1},   // the betting round ends: nobody acts
+      {Play(pp::kRequestBet, 5, {3}), 3},   // seat 3 asked to bet
+      {Play(pp::kBet, 5, {3}), 3},   // its bet: still its turn until the next request
+      {Play(pp::kRequestBet, 5, {5}), 5},   // seat 5 asked
+      {Play(pp::kRequestDiscards, 0, {1}), 1},   // seat 1 asked to draw
+      {Play(pp::kResetRound, 0, {}), -1},   // the betting round ends: nobody acts
   };
   steps[1].m.deck[0] = 2;
   for (const Step& st : steps) {
@@ -471,13 +473,13 @@ TEST_F(PokerCardFlights, ThePlayMenusCommandsAnswerMyTurnAtTheInternetTable) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.command);
-    Deliver(Play(0, 0, {}));  // a new betting round
+    Deliver(Play(pp::kResetRound, 0, {}));  // a new betting round
     if (c.toCall > 0) {
-      net::PokerPlayMessage bet = Play(5, c.toCall, {3});
+      net::PokerPlayMessage bet = Play(pp::kBet, c.toCall, {3});
       bet.deck[0] = 1;
       Deliver(bet);
     }
-    net::PokerPlayMessage ask = Play(4, 5, {1});
+    net::PokerPlayMessage ask = Play(pp::kRequestBet, 5, {1});
     ask.value2 = 100;
     ask.deck[0] = 1;
     Deliver(ask);
@@ -492,12 +494,12 @@ TEST_F(PokerCardFlights, ThePlayMenusCommandsAnswerMyTurnAtTheInternetTable) {
     EXPECT_EQ(f[net::kTypeOffset], net::kMyPlay);
     net::PokerPlayMessage m;
     std::memcpy(&m, f.data() + net::kFrameHeaderSize, sizeof m);
-    EXPECT_EQ(m.subCode, 5);
+    EXPECT_EQ(m.subCode, pp::kBet);
     EXPECT_EQ(m.deck[0], c.action);
     EXPECT_EQ(m.value, c.amount);
     EXPECT_FALSE(room->MakePlayDialog()->IsShown());
     // My bet as the server echoes it, so that the next case starts afresh.
-    net::PokerPlayMessage echo = Play(5, c.amount, {1});
+    net::PokerPlayMessage echo = Play(pp::kBet, c.amount, {1});
     echo.deck[0] = c.action;
     Deliver(echo);
   }

@@ -1,43 +1,43 @@
 #include "casino/BankStore.h"
 
+#include "casino/BankOwner.h"
 #include "casino/CasinoRoomLink.h"
 #include "casino/GameLink.h"
-#include "casino/Gambler.h"
 
 namespace {
 
 BankStoreRoute g_route = nullptr;
 
-Money LoadOwnBank(const Gambler* owner) {
-  if (owner && owner->IsHuman()) return gamelink::GetPlayerBank(owner->GetName());
+Money LoadOwnBank(const BankOwner* owner) {
+  if (owner && owner->OwnerIsHuman()) return gamelink::GetPlayerBank(owner->OwnerName());
   return gamelink::GetComputerBankroll();
 }
 
 class PlayerFileStore : public BankStore {
  public:
-  Money Load(const Gambler* owner, Money*) override { return LoadOwnBank(owner); }
-  bool Keep(const Gambler& owner, const Money& amount, bool noStatistics) override {
-    if (!owner.IsHuman()) {
+  Money Load(const BankOwner* owner, Money*) override { return LoadOwnBank(owner); }
+  bool Keep(const BankOwner& owner, const Money& amount, bool noStatistics) override {
+    if (!owner.OwnerIsHuman()) {
       KeepComputerBank(owner, amount);
       return false;
     }
     const CasinoRoomLink* room = CurrentRoomLink();
     const bool toKeno = room && room->IsKenoTicketsDialogOpen();
-    gamelink::SetPlayerBank(owner.GetName(), amount, toKeno, noStatistics);
+    gamelink::SetPlayerBank(owner.OwnerName(), amount, toKeno, noStatistics);
     return true;
   }
 };
 
 class OnlineStore : public BankStore {
  public:
-  Money Load(const Gambler* owner, Money*) override { return LoadOwnBank(owner); }
-  bool Keep(const Gambler&, const Money&, bool) override { return false; }
+  Money Load(const BankOwner* owner, Money*) override { return LoadOwnBank(owner); }
+  bool Keep(const BankOwner&, const Money&, bool) override { return false; }
 };
 
 }  // namespace
 
-void KeepComputerBank(const Gambler& owner, const Money& amount) {
-  if (!gamelink::IsInternetMode() && owner.GetCharacter()) gamelink::SetCharacterBank(owner.GetCharacter(), amount);
+void KeepComputerBank(const BankOwner& owner, const Money& amount) {
+  if (!gamelink::IsInternetMode() && owner.OwnerCharacter()) gamelink::SetCharacterBank(owner.OwnerCharacter(), amount);
 }
 
 BankStore& PlayerFileBankStore() {
@@ -52,7 +52,7 @@ BankStore& OnlineBankStore() {
 
 void SetBankStoreRoute(BankStoreRoute route) { g_route = route; }
 
-BankStore& BankStoreOf(const Gambler* owner) {
+BankStore& BankStoreOf(const BankOwner* owner) {
   if (g_route) {
     if (BankStore* routed = g_route(owner)) return *routed;
   }

@@ -15,6 +15,7 @@
 #include "casino/bets/BetAmountControls.h"
 #include "casino/characters/BoardCharacter.h"
 #include "casino/characters/Plaque.h"
+#include "casino/characters/SeatMenuHooks.h"
 #include "casino/dialogs/CasinoGameDialog.h"
 #include "casino/dialogs/CreditCardDialog.h"
 #include "casino/dialogs/DialogArt.h"

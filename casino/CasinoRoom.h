@@ -13,8 +13,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "casino/BankObserver.h"
 #include "casino/CasinoRoomLink.h"
-#include "casino/GamblersBank.h"
 #include "casino/RoomMessages.h"
 #include "casino/characters/BoardRoom.h"
 #include "casino/dialogs/DialogHost.h"

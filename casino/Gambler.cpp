@@ -1,5 +1,6 @@
 #include "casino/Gambler.h"
 
+#include "casino/BankObserver.h"
 #include "casino/CasinoRoomLink.h"
 #include "casino/GameLink.h"
 #include "casino/GamblersBank.h"
@@ -99,6 +100,10 @@ void Gambler::MakeOwnBank() {
   bank_ = new GamblersBank(this);
   bank_->SetSavedBank(saved);
   bank_->SetMoney(&money, false, false);
+}
+
+void Gambler::ReportBankChange(bool forceDisplay) {
+  if (BankObserver* observer = CurrentBankObserver()) observer->BankChanged(this, forceDisplay);
 }
 
 void Gambler::SetBet(const Money* amount) {

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "casino/BankOwner.h"
 #include "casino/money/Money.h"
 #include "framework/qorObject.h"
 
@@ -36,7 +37,7 @@ inline constexpr int32_t kMaxStackChips = 30;
 /// from the largest down; at most kMaxStackChips in all. Returns the chip count.
 int32_t CutChips(int32_t dollars, int32_t counts[kChipDenominationCount]);
 
-class Gambler : public qorObject {
+class Gambler : public qorObject, public BankOwner {
  public:
   /// Where the pile stands from the seat, how far each chip rises, priorities.
   static constexpr int32_t kPileOffsetX = 75;
@@ -130,6 +131,14 @@ class Gambler : public qorObject {
   CasinoNetPlaque* GetNetPlaque() const { return netPlaque_; }
 
  private:
+  // The seat as its bank sees it.
+  int32_t OwnerSeat() const override { return GetSeat(); }
+  const char* OwnerName() const override { return GetName(); }
+  bool OwnerIsHuman() const override { return IsHuman(); }
+  SeatedCharacter* OwnerCharacter() const override { return GetCharacter(); }
+  /// Tells the bank observer, with this gambler.
+  void ReportBankChange(bool forceDisplay) override;
+
   static bool IsNegative(const Money& m) { return m.dollars < 0 || (m.dollars == 0 && m.cents < 0); }
   /// The personality row of the character's type, or null.
   const PersonalityRow* Personality() const;

@@ -1,28 +1,13 @@
 #include "casino/GamblersBank.h"
 
+#include "casino/BankObserver.h"
+#include "casino/BankOwner.h"
 #include "casino/BankStore.h"
 #include "casino/GameLink.h"
-#include "casino/Gambler.h"
-#include "framework/qorGame.h"
-#include "framework/qorRoom.h"
-
-namespace {
-
-BankObserver* g_observer = nullptr;
-
-}  // namespace
 
 int32_t BankCap() { return gamelink::IsInternetMode() ? kOnlineBankCap : kOfflineBankCap; }
 
-void InstallBankObserver(BankObserver* observer) { g_observer = observer; }
-
-BankObserver* CurrentBankObserver() {
-  if (g_observer) return g_observer;
-  qorGame* game = GetGame();
-  return game ? dynamic_cast<BankObserver*>(game->GetRoom()) : nullptr;
-}
-
-GamblersBank::GamblersBank(Gambler* owner) : owner_(owner) {
+GamblersBank::GamblersBank(BankOwner* owner) : owner_(owner) {
   const Money zero{};
   SetMoney(&zero, false, false);
 }
@@ -31,10 +16,10 @@ void GamblersBank::SetMoney(const Money* amount, bool forceDisplay, bool noStati
   money_ = *amount;
   const int32_t cap = BankCap();
   if (money_.dollars >= cap) money_ = MakeMoney(cap, 0);
-  if (BankObserver* observer = CurrentBankObserver()) observer->BankChanged(owner_, forceDisplay);
   if (!owner_) return;
+  owner_->ReportBankChange(forceDisplay);
   const bool ownMoney = BankStoreOf(owner_).Keep(*owner_, money_, noStatistics);
-  if (ownMoney && !forceDisplay && owner_->GetCharacter()) CheckLoanAndCredit();
+  if (ownMoney && !forceDisplay && owner_->OwnerCharacter()) CheckLoanAndCredit();
 }
 
 void GamblersBank::AddMoney(const Money* delta) {
@@ -50,12 +35,12 @@ void GamblersBank::CheckLoanAndCredit() {
   // loan notice always comes before the credit card.
   if (checking_) return;
   checking_ = true;
-  const int32_t seat = owner_->GetSeat();
+  const int32_t seat = owner_->OwnerSeat();
   if (gamelink::NeedsLoanRepayment(seat)) {
-    if (BankObserver* observer = CurrentBankObserver()) observer->OfferLoanRepayment(owner_->GetName());
+    if (BankObserver* observer = CurrentBankObserver()) observer->OfferLoanRepayment(owner_->OwnerName());
   }
   if (gamelink::PromoteCreditLevel(seat)) {
-    if (BankObserver* observer = CurrentBankObserver()) observer->OfferCreditCard(owner_->GetName());
+    if (BankObserver* observer = CurrentBankObserver()) observer->OfferCreditCard(owner_->OwnerName());
   }
   checking_ = false;
 }
@@ -64,5 +49,5 @@ void GamblersBank::Load() {
   BankStore& store = BankStoreOf(owner_);
   const Money amount = store.Load(owner_, &savedBank_);
   SetMoney(&amount, true, false);
-  if (owner_ && owner_->IsHuman() && store.OffersOnLoad()) CheckLoanAndCredit();
+  if (owner_ && owner_->OwnerIsHuman() && store.OffersOnLoad()) CheckLoanAndCredit();
 }

@@ -1,5 +1,4 @@
 #include "casino/Game.h"
-#include "casino/GamblersBank.h"
 
 #include <strings.h>
 #include <sys/stat.h>

@@ -8,16 +8,15 @@
 
 #include <cstdint>
 
+#include "casino/bets/BetGrid.h"
 #include "casino/money/Money.h"
 #include "framework/qorView.h"
 
 class CasinoBet;
 class Gambler;
 
-class BetArea : public qorView {
+class BetArea : public qorView, public BetGrid {
  public:
-  static constexpr int32_t kGridSize = 4;
-
   BetArea();
   /// Deletes every bet of the grid.
   ~BetArea() override;
@@ -56,12 +55,13 @@ class BetArea : public qorView {
   void SetStackStep(int32_t dx, int32_t dy, int32_t row, int32_t column);
   void SetTagPosition(int32_t x, int32_t y, int32_t row, int32_t column);
   void RedrawChips();
-  CasinoBet* GetBet(int32_t row, int32_t column) const;
+  CasinoBet* GetBet(int32_t row, int32_t column) const override;
   int32_t GetRows() const { return rows_; }
   int32_t GetColumns() const { return columns_; }
   int32_t IsPressed() const { return pressed_; }
-  /// A bet of the grid is going away.
-  void ForgetBet(CasinoBet* bet);
+  void ForgetBet(CasinoBet* bet) override;
+  int32_t GetPictureOffsetX() const override { return GetCelOffsetX(); }
+  int32_t GetPictureOffsetY() const override { return GetCelOffsetY(); }
 
  protected:
   CasinoBet* bets_[kGridSize * kGridSize] = {};

@@ -6,7 +6,7 @@
 #include "casino/GamblersBank.h"
 #include "casino/RoomNumbers.h"
 #include "casino/Tethered.h"
-#include "casino/bets/BetArea.h"
+#include "casino/bets/BetGrid.h"
 #include "casino/bets/BetArt.h"
 #include "casino/bets/BetTag.h"
 #include "framework/qorEvent.h"
@@ -36,10 +36,10 @@ std::string DollarText(int32_t dollars) {
 
 }  // namespace
 
-CasinoBet::CasinoBet(BetArea* area) : area_(area) {
+CasinoBet::CasinoBet(BetGrid* area) : area_(area) {
   if (area_) {
-    tagX_ = area_->GetCelOffsetX();
-    tagY_ = area_->GetCelOffsetY() - kTagAbove;
+    tagX_ = area_->GetPictureOffsetX();
+    tagY_ = area_->GetPictureOffsetY() - kTagAbove;
   }
   SetAmountValue(0, 0);
 }
@@ -173,7 +173,7 @@ void CasinoBet::ShowTag(const Money* amount) {
   if (roomNumber == kRoomRoulette && area_) {
     // One line per seat whose chips stand on this spot.
     int32_t lines = 0, widest = 0;
-    for (int32_t row = 0; row < BetArea::kGridSize; ++row) {
+    for (int32_t row = 0; row < BetGrid::kGridSize; ++row) {
       CasinoBet* bet = area_->GetBet(row, 0);
       if (!bet || !bet->chips_[0]) continue;
       Gambler* gambler = room->GetGamblerAt(bet->GetBettorSeat());

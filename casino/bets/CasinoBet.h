@@ -10,7 +10,7 @@
 #include "casino/money/Money.h"
 #include "framework/qorFeature.h"
 
-class BetArea;
+class BetGrid;
 class BetTag;
 class qorActor;
 
@@ -36,7 +36,7 @@ class CasinoBet : public qorFeature {
   static constexpr int32_t kTagPriority = 200;
   static constexpr int32_t kTagAbove = 15;
 
-  explicit CasinoBet(BetArea* area);
+  explicit CasinoBet(BetGrid* area);
   /// Removes the chips, deletes the tag and leaves the area's grid.
   ~CasinoBet() override;
 
@@ -84,12 +84,12 @@ class CasinoBet : public qorFeature {
   double GetPayoutRatio() const { return static_cast<double>(payoutNumerator_) / payoutDenominator_; }
   void HideTag();
   BetTag* GetTag() const { return tag_; }
-  BetArea* GetArea() const { return area_; }
+  BetGrid* GetArea() const { return area_; }
   /// The area is going away first.
   void ForgetArea() { area_ = nullptr; }
 
  protected:
-  BetArea* area_;
+  BetGrid* area_;
   qorActor* chips_[kMaxStackChips] = {};
   BetTag* tag_ = nullptr;
   int32_t chipX_ = 0;

@@ -5,9 +5,9 @@
 
 #include "casino/Game.h"
 #include "casino/Tethered.h"
-#include "casino/characters/BoardRoom.h"
 #include "casino/characters/CharacterScript.h"
 #include "casino/characters/Plaque.h"
+#include "casino/characters/SeatMenuHooks.h"
 #include "casino/characters/SpeechTables.h"
 #include "casino/characters/SpeechVolume.h"
 #include "casino/records/PlayerRecord.h"
@@ -28,8 +28,6 @@ using namespace characters;
 
 namespace {
 
-SeatMenuHooks g_noHooks;
-SeatMenuHooks* g_hooks = &g_noHooks;
 bool g_hiddenMode = false;
 
 /// Pans of the speech sound by where the seat is.
@@ -85,8 +83,6 @@ int32_t TypeOfCharacter(const Character* character) { return character ? charact
 
 }  // namespace
 
-void SetSeatMenuHooks(SeatMenuHooks* hooks) { g_hooks = hooks ? hooks : &g_noHooks; }
-SeatMenuHooks& GetSeatMenuHooks() { return *g_hooks; }
 void SetHiddenMode() { g_hiddenMode = true; }
 bool IsHiddenMode() { return g_hiddenMode; }
 
@@ -120,11 +116,6 @@ int32_t BoardCharacterChanger::HandleEvent(qorEvent* event) {
 
 void BoardCharacterChanger::Activate() {
   if (Online()) GetSeatMenuHooks().OpenPreferences();
-}
-
-void BoardCharacterChanger::ActivateAlt() {
-  qorGame* game = GetGame();
-  if (auto* room = game ? dynamic_cast<BoardRoom*>(game->GetRoom()) : nullptr) room->CharacterClicked(owner_);
 }
 
 // --- seating ---------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include "casino/SeatedCharacter.h"
 #include "casino/characters/CharacterResources.h"
 #include "casino/characters/Character.h"
+#include "casino/characters/ScriptedFigure.h"
 #include "casino/characters/SpeechLineCache.h"
 #include "framework/controls/qorButton.h"
 
@@ -35,29 +36,11 @@ class BoardCharacterChanger : public qorButton {
   int32_t HandleEvent(qorEvent* event) override;
   /// Online: the preferences dialog (through the room's hook).
   void Activate() override;
-  /// The room's CharacterClicked.
-  void ActivateAlt() override;
 
  private:
   BoardCharacter* owner_;
   int32_t statsOpen_ = 0;
 };
-
-/// What the casino room does for a seat's click area and plaque; installed by
-/// the casino room (the characters sit below it).
-class SeatMenuHooks {
- public:
-  virtual ~SeatMenuHooks() = default;
-  virtual void ShowGamblerStats(BoardCharacter* /*character*/) {}
-  virtual void CloseGamblerStats() {}
-  virtual void HighlightPlayerBets(BoardCharacter* /*character*/) {}
-  virtual void ShowSeatMenu(BoardCharacter* /*character*/, int32_t /*x*/, int32_t /*y*/) {}
-  virtual void OpenPreferences() {}
-  /// Whether the owner's player plays with a partial bank online (font 3).
-  virtual bool HasPartialBank(BoardCharacter* /*character*/) { return false; }
-};
-void SetSeatMenuHooks(SeatMenuHooks* hooks);
-SeatMenuHooks& GetSeatMenuHooks();
 
 /// A saved face drawn at a seat in place of the standard portrait. The face
 /// maker's code draws it (it sits above the characters) and installs the maker.
@@ -80,7 +63,7 @@ std::unique_ptr<SeatFace> MakeSeatFace(const char* faceName, qorPlane* plane, Ch
 void SetHiddenMode();
 bool IsHiddenMode();
 
-class BoardCharacter : public Character, public SeatedCharacter {
+class BoardCharacter : public Character, public SeatedCharacter, public ScriptedFigure {
  public:
   /// Bit 4 of the seat flags: the seat is on the right half of the screen.
   static constexpr uint32_t kRightHalf = 0x10;
@@ -144,29 +127,29 @@ class BoardCharacter : public Character, public SeatedCharacter {
   int32_t GetType() override { return type_; }
   const char* GetName() override { return GetNameText(); }
   const Character* AsCharacter() override { return this; }
+  const Character& GetFigure() const override { return *this; }
   int32_t IsHuman() const { return type_ == kHuman; }
-  int32_t IsLeftHalf() const { return (seatFlags_ & kRightHalf) == 0; }
+  int32_t IsLeftHalf() const override { return (seatFlags_ & kRightHalf) == 0; }
   uint32_t GetSeatFlags() const { return seatFlags_; }
   int32_t GetPlaqueX() const;
   int32_t GetPlaqueY() const;
   int32_t GetHeadDx() const { return headDx_; }
   int32_t GetHeadDy() const { return headDy_; }
-  int32_t GetIdleCount() const { return idleCount_; }
-  int32_t GetIdleView(int32_t i) const { return IsLeftHalf() ? idleLeft_[i] : idleRight_[i]; }
-  int32_t GetIdleSync(int32_t i) const { return idleSyncs_[i]; }
-  int32_t GetGestureView() const { return gestureView_; }
-  int32_t GetGestureSync() const { return gestureSync_; }
+  int32_t GetIdleCount() const override { return idleCount_; }
+  int32_t GetIdleView(int32_t i) const override { return IsLeftHalf() ? idleLeft_[i] : idleRight_[i]; }
+  int32_t GetIdleSync(int32_t i) const override { return idleSyncs_[i]; }
+  int32_t GetGestureView() const override { return gestureView_; }
+  int32_t GetGestureSync() const override { return gestureSync_; }
   int32_t GetGestureValue(int32_t i) const { return gestures_[i]; }
   int32_t GetBase(int32_t which) const { return bases_[which]; }
   CharacterScript* GetCharacterScript() const;
   BoardCharacterChanger* GetChanger() const { return changer_; }
   /// The volume this character's speech sound plays from (kept alive by it).
-  ResourceManager* GetSpeechResources() const { return volume_.get(); }
+  ResourceManager* GetSpeechResources() const override { return volume_.get(); }
   /// The record bound to this character, or null.
   PlayerRecord* FindRecord() const;
 
  private:
-  friend class CharacterScript;
   void ChooseGesture(int32_t situation);
   void ClearIdleTables();
   void BindToRecord(bool online, bool human);

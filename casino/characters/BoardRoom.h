@@ -1,9 +1,8 @@
 #pragma once
 // The room base of every place where characters sit (the casino room of every
 // table and machine, the character speech test room): the turn highlight over
-// the seated characters, a seat marker beside a seat, the answer to a right
-// click on a character, three game operations with neutral defaults, and the
-// rule that the music stops when a table is left.
+// the seated characters, a seat marker beside a seat, three game operations
+// with neutral defaults, and the rule that the music stops when a table is left.
 
 #include <cstdint>
 #include <memory>
@@ -26,8 +25,6 @@ class BoardRoom : public qorRoom {
   void Init() override;
   void Step() override;
 
-  /// A click on a seated character; nothing happens in the base.
-  virtual void CharacterClicked(Character* /*character*/) {}
   virtual int32_t CanLeaveNow() { return 1; }
   virtual void ResetTable() {}
   virtual void ApplyGameOptions() {}

@@ -1,7 +1,8 @@
 #include "casino/characters/CharacterScript.h"
 
 #include "casino/Game.h"
-#include "casino/characters/BoardCharacter.h"
+#include "casino/characters/Character.h"
+#include "casino/characters/ScriptedFigure.h"
 #include "framework/qorGame.h"
 #include "framework/qorProp.h"
 #include "framework/qorRailCycle.h"
@@ -49,13 +50,15 @@ int32_t CharacterScript::PauseTicks() const {
 }
 
 void CharacterScript::ShowBodyAtRest() {
-  qorProp* body = character_->GetBodyProp();
-  if (body) ShowRest(body, character_->GetBodyView(), character_->GetHeadView());
+  const Character& figure = figure_->GetFigure();
+  qorProp* body = figure.GetBodyProp();
+  if (body) ShowRest(body, figure.GetBodyView(), figure.GetHeadView());
 }
 
 void CharacterScript::EnterState(int32_t state) {
   qorScript::EnterState(state);
-  BoardCharacter* c = character_;
+  ScriptedFigure* moves = figure_;
+  const Character* c = &moves->GetFigure();
   qorProp* head = c->GetHeadProp();
   qorProp* body = c->GetBodyProp();
   if (!head || !body) return;
@@ -68,7 +71,7 @@ void CharacterScript::EnterState(int32_t state) {
       }
       head->Show();
       ShowBodyAtRest();
-      head->SetView(c->GetBlinkHeadView(c->IsLeftHalf() ? 0 : 1));
+      head->SetView(c->GetBlinkHeadView(moves->IsLeftHalf() ? 0 : 1));
       head->SetCel(0);
       auto* cycle = new qorRailCycle(this);
       head->SetCycle(cycle);
@@ -88,18 +91,18 @@ void CharacterScript::EnterState(int32_t state) {
       return;
     case kIdle: {
       SetNextState(kAfterIdle);
-      if (c->GetIdleCount() == 0) {
+      if (moves->GetIdleCount() == 0) {
         WakeAfter(0);
         return;
       }
-      const int32_t i = static_cast<int32_t>(RandomRange(c->GetIdleCount()));
+      const int32_t i = static_cast<int32_t>(RandomRange(moves->GetIdleCount()));
       auto* cycle = new qorRailCycle(this);
       body->SetCycle(cycle);
       head->Hide();
-      body->SetView(c->GetIdleView(i));
+      body->SetView(moves->GetIdleView(i));
       body->SetCel(0);
       cycle->SetSound(c->GetSpeechSound());
-      cycle->QueueRandomSync(c->GetIdleSync(i));
+      cycle->QueueRandomSync(moves->GetIdleSync(i));
       return;
     }
     case kSpeechRequested:
@@ -116,17 +119,17 @@ void CharacterScript::EnterState(int32_t state) {
       head->SetView(c->GetHeadView());
       head->SetCel(0);
       speak_ = 1;
-      if (c->GetGestureView() == 0) {
+      if (moves->GetGestureView() == 0) {
         ShowBodyAtRest();
       } else {
         DebugPrint("Doing hand animation.\n");
         speak_ = static_cast<int32_t>(RandomRange(256)) < talk / 16.0 * 256.0 ? 1 : 0;
         auto* gesture = new qorRailCycle(speak_ ? nullptr : this);
-        body->SetView(c->GetGestureView());
+        body->SetView(moves->GetGestureView());
         body->SetCel(0);
         body->SetCycle(gesture);
         gesture->SetRestCel(body->LastCel());
-        gesture->QueueRandomSync(c->GetGestureSync());
+        gesture->QueueRandomSync(moves->GetGestureSync());
       }
       if (speak_) {
         auto* mouth = new qorRailCycle(this);
@@ -134,7 +137,7 @@ void CharacterScript::EnterState(int32_t state) {
         mouth->SetSound(c->GetSpeechSound());
         // The line is read from the speech volume, through the head's manager.
         ResourceManager* own = head->GetResourceManager();
-        head->SetResourceManager(c->GetSpeechResources());
+        head->SetResourceManager(moves->GetSpeechResources());
         mouth->QueueSync(group_, line_);
         head->SetResourceManager(own);
       }

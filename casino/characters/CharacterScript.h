@@ -9,7 +9,7 @@
 
 #include "framework/qorScript.h"
 
-class BoardCharacter;
+class ScriptedFigure;
 
 class CharacterScript : public qorScript {
  public:
@@ -29,7 +29,7 @@ class CharacterScript : public qorScript {
   /// One habit per this many blinks minus the talk setting.
   static constexpr int32_t kHabitOdds = 30;
 
-  explicit CharacterScript(BoardCharacter* character) : character_(character) {}
+  explicit CharacterScript(ScriptedFigure* figure) : figure_(figure) {}
   void EnterState(int32_t state) override;
 
   /// The line to speak next (set by the character's speech).
@@ -45,7 +45,7 @@ class CharacterScript : public qorScript {
  private:
   void ShowBodyAtRest();
   int32_t PauseTicks() const;
-  BoardCharacter* character_;
+  ScriptedFigure* figure_;
   int32_t group_ = 0;
   int32_t line_ = 0;
   qorCallerLink caller_;

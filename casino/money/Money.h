@@ -14,6 +14,10 @@ struct Money {
 /// The most one bet wins, in dollars: every table cuts a payout here.
 inline constexpr int32_t kMaxWinDollars = 1000000000;
 
+/// The most a seat's bank holds offline, and in internet mode, in dollars.
+inline constexpr int32_t kOfflineBankCap = 1000000000;
+inline constexpr int32_t kOnlineBankCap = 2000000000;
+
 /// Stores what it is given, without normalising.
 constexpr Money MakeMoney(int32_t dollars, int32_t cents) { return Money{dollars, cents}; }
 

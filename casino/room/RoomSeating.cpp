@@ -8,6 +8,7 @@
 
 #include "casino/CasinoRoom.h"
 #include "casino/Gambler.h"
+#include "casino/GamblersBank.h"
 #include "casino/Game.h"
 #include "casino/SeatedCharacter.h"
 #include "casino/Tethered.h"

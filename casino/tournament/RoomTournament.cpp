@@ -6,6 +6,7 @@
 
 #include "casino/CasinoRoom.h"
 #include "casino/Gambler.h"
+#include "casino/GamblersBank.h"
 #include "casino/Game.h"
 #include "casino/GameLink.h"
 #include "casino/RoomNumbers.h"

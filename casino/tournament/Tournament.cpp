@@ -1,8 +1,8 @@
 #include "casino/tournament/Tournament.h"
 
+#include "casino/BankOwner.h"
 #include "casino/Game.h"
 #include "casino/GameLink.h"
-#include "casino/Gambler.h"
 #include "casino/RoomNumbers.h"
 #include "casino/room/RoomRules.h"
 #include "platform/system/Debug.h"
@@ -39,15 +39,15 @@ bool Tournament::MarkFinished() {
   return true;
 }
 
-Money Tournament::Load(const Gambler* owner, Money* savedBank) {
-  if (owner && owner->IsHuman() && savedBank) *savedBank = gamelink::GetPlayerBank(owner->GetName());
+Money Tournament::Load(const BankOwner* owner, Money* savedBank) {
+  if (owner && owner->OwnerIsHuman() && savedBank) *savedBank = gamelink::GetPlayerBank(owner->OwnerName());
   return bankroll_;
 }
 
-bool Tournament::Keep(const Gambler& owner, const Money& amount, bool) {
+bool Tournament::Keep(const BankOwner& owner, const Money& amount, bool) {
   // The real bank stays aside while the bankroll is played; the tournament
   // pays its winner once, at its end. So no result of a round is booked to
   // the real bank, and no loan or credit prompt comes up.
-  if (!owner.IsHuman()) KeepComputerBank(owner, amount);
+  if (!owner.OwnerIsHuman()) KeepComputerBank(owner, amount);
   return false;
 }

@@ -40,8 +40,8 @@ class Tournament : public BankStore {
   void Leave() { runningFlag_ = 0; }
 
   // The bank store of the seats while it runs.
-  Money Load(const Gambler* owner, Money* savedBank) override;
-  bool Keep(const Gambler& owner, const Money& amount, bool noStatistics) override;
+  Money Load(const BankOwner* owner, Money* savedBank) override;
+  bool Keep(const BankOwner& owner, const Money& amount, bool noStatistics) override;
   bool OffersOnLoad() const override { return false; }
 
  private:

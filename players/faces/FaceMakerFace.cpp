@@ -4,6 +4,7 @@
 
 #include "casino/characters/BoardCharacter.h"
 #include "casino/characters/Character.h"
+#include "casino/characters/SeatMenuHooks.h"
 #include "framework/qorCycle.h"
 #include "framework/qorEvent.h"
 #include "framework/qorPlane.h"

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "casino/BankObserver.h"
 #include "casino/BankStore.h"
 #include "casino/dialogs/CreditCardDialog.h"
 #include "tests/casino/CasinoWorld.h"
@@ -32,9 +33,9 @@ class NotingObserver : public BankObserver {
 /// and loads what it is told.
 class NotingStore : public BankStore {
  public:
-  Money Load(const Gambler*, Money*) override { return loads; }
-  bool Keep(const Gambler& owner, const Money& amount, bool noStatistics) override {
-    kept.push_back(std::string(owner.GetName()) + " " + std::to_string(amount.dollars) + (noStatistics ? " quiet" : ""));
+  Money Load(const BankOwner*, Money*) override { return loads; }
+  bool Keep(const BankOwner& owner, const Money& amount, bool noStatistics) override {
+    kept.push_back(std::string(owner.OwnerName()) + " " + std::to_string(amount.dollars) + (noStatistics ? " quiet" : ""));
     return ownMoney;
   }
   bool OffersOnLoad() const override { return ownMoney; }
@@ -48,7 +49,7 @@ NotingStore& RoutedStore() {
   return store;
 }
 
-BankStore* RoutePersons(const Gambler* owner) { return owner && owner->IsHuman() ? &RoutedStore() : nullptr; }
+BankStore* RoutePersons(const BankOwner* owner) { return owner && owner->OwnerIsHuman() ? &RoutedStore() : nullptr; }
 
 /// Installs an observer (or a route) for one test.
 struct ObserverScope {
@@ -310,6 +311,36 @@ TEST_F(BankTest, ARouteKeepsTheBanksElsewhereAndTheRoomStillShowsThem) {
   const Money more = MakeMoney(1, 0);
   ann.GetBank()->AddMoney(&more);
   EXPECT_EQ(Fake().log, (std::vector<std::string>{"loan check 0", "credit check 0"}));
+}
+
+TEST_F(BankTest, ABankOfAnOwnerThatIsNoGamblerReportsThroughItAndKeepsWhereTheRouteSays) {
+  // A seat kept by something other than a table's gambler (a networked
+  // client's seat, say): the bank asks it only who sits there.
+  struct NotingOwner : BankOwner {
+    int32_t OwnerSeat() const override { return 5; }
+    const char* OwnerName() const override { return "Kim"; }
+    bool OwnerIsHuman() const override { return true; }
+    SeatedCharacter* OwnerCharacter() const override { return nullptr; }
+    void ReportBankChange(bool forceDisplay) override { reports.push_back(forceDisplay ? "forced" : "change"); }
+    std::vector<std::string> reports;
+  } kim;
+  RouteScope route;
+  NotingObserver observer;
+  ObserverScope scope(&observer);
+  RoutedStore().ownMoney = true;
+  RoutedStore().loads = MakeMoney(40, 0);
+  Fake().log.clear();
+  GamblersBank bank(&kim);
+  const Money win = MakeMoney(10, 0);
+  bank.AddMoney(&win);
+  bank.Load();
+  EXPECT_EQ(kim.reports, (std::vector<std::string>{"change", "change", "forced"}));
+  EXPECT_EQ(RoutedStore().kept, (std::vector<std::string>{"Kim 0", "Kim 10", "Kim 40"}));
+  EXPECT_EQ(bank.GetMoney(), MakeMoney(40, 0));
+  EXPECT_TRUE(observer.log.empty()) << "the owner decides whom it tells";
+  // Without a figure only the load asks for the loan and the card, as a
+  // person's bank loaded from its own money does.
+  EXPECT_EQ(Fake().log, (std::vector<std::string>{"loan check 5", "credit check 5"}));
 }
 
 }  // namespace

@@ -10,8 +10,6 @@ HERE = os.path.dirname(__file__)
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tools", "layers"))
 import check_circles  # noqa: E402
 
-KNOWN = [{"casino/bets/BetArea", "casino/bets/CasinoBet"}]
-
 CASES = [
     # (name, {file: [headers it includes]}, must fail)
     ("a line of uses", {
@@ -37,10 +35,11 @@ CASES = [
     ("outside the folder", {
         "casino/A.cpp": ["framework/F.h"], "framework/F.cpp": ["casino/A.h"], "casino/A.h": [],
         "framework/F.h": []}, False),
-    ("a known circle", {
+    # No circle is let through, however small: a bet and its area are refused too.
+    ("two in a subfolder", {
         "casino/bets/BetArea.cpp": ["casino/bets/CasinoBet.h"], "casino/bets/BetArea.h": [],
-        "casino/bets/CasinoBet.cpp": ["casino/bets/BetArea.h"], "casino/bets/CasinoBet.h": []}, False),
-    ("a known circle that grows", {
+        "casino/bets/CasinoBet.cpp": ["casino/bets/BetArea.h"], "casino/bets/CasinoBet.h": []}, True),
+    ("three in a subfolder", {
         "casino/bets/BetArea.cpp": ["casino/bets/CasinoBet.h"], "casino/bets/BetArea.h": [],
         "casino/bets/CasinoBet.cpp": ["casino/bets/BetTag.h"], "casino/bets/CasinoBet.h": [],
         "casino/bets/BetTag.cpp": ["casino/bets/BetArea.h"], "casino/bets/BetTag.h": []}, True),
@@ -61,7 +60,7 @@ def main():
         root = tempfile.mkdtemp(prefix="circles_")
         try:
             write(root, files)
-            problems = check_circles.check(root, "casino", KNOWN)
+            problems = check_circles.check(root, "casino")
         finally:
             shutil.rmtree(root)
         if bool(problems) != must_fail:
@@ -70,7 +69,7 @@ def main():
     root = tempfile.mkdtemp(prefix="circles_")
     try:
         write(root, CASES[2][1])
-        text = "\n".join(check_circles.check(root, "casino", KNOWN))
+        text = "\n".join(check_circles.check(root, "casino"))
     finally:
         shutil.rmtree(root)
     for expected in ("3 components", "casino/dialogs/Tab includes casino/room/Room",

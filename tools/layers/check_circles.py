@@ -5,14 +5,12 @@ A component is a header with its source file (Room.h and Room.cpp are one);
 one component uses another when either of its files includes the other's
 header. Components that use each other round a circle cannot be understood,
 built or tested one without the others, so the check lists every strongly
-connected set of more than one component under the folder.
-
-A few small sets are known and kept (a bet and the area it lies in, a
-character and its room, a gambler and the bank it plays from): they are named
-below, and the check refuses any other set, and any known set that grows.
+connected set of more than one component under the folder and refuses every
+one. Where two parts must talk both ways, one of them declares what it asks
+of the other in an interface header the other implements.
 
 Usage: check_circles.py [ROOT [FOLDER]]   (FOLDER: casino by default)
-exit 0 when no other circle exists, 1 listing each.
+exit 0 when no circle exists, 1 listing each.
 """
 import os
 import re
@@ -20,13 +18,6 @@ import sys
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 FOLDER = "casino"
-# The circles that are known: each set of components may stay as it is or get smaller.
-KNOWN = [
-    {"casino/bets/BetArea", "casino/bets/CasinoBet"},
-    {"casino/characters/BoardCharacter", "casino/characters/BoardRoom", "casino/characters/CharacterScript",
-     "casino/characters/Plaque"},
-    {"casino/BankStore", "casino/Gambler", "casino/GamblersBank", "casino/Game", "casino/GameLink"},
-]
 
 
 def components(root, folder):
@@ -100,12 +91,10 @@ def circles(uses):
     return sorted(found)
 
 
-def check(root, folder=FOLDER, known=KNOWN):
+def check(root, folder=FOLDER):
     uses = components(root, folder)
     problems = []
     for members in circles(uses):
-        if any(set(members) <= k for k in known):
-            continue
         lines = [f"{m} includes {', '.join(sorted(t for t in uses[m] if t in members))}" for m in members]
         problems.append(f"{len(members)} components include each other in a circle:\n  " + "\n  ".join(lines))
     return problems

@@ -2,6 +2,7 @@
 // from a plaque, the click area's statistics and bet marks, the seat marker
 // and the names that must fit.
 
+#include "casino/characters/SeatMenuHooks.h"
 #include "tests/casino/characters/CharacterWorld.h"
 
 namespace characters_test {

@@ -73,8 +73,6 @@ bool Game::KeepsSongAcross(int32_t from, int32_t to) const {
   return (from == kRoomCasinoFloor && to == kRoomKeno) || (from == kRoomKeno && to == kRoomCasinoFloor);
 }
 
-void OnWindowCommand(uintptr_t) {}
-
 void Game::SetRoomTable(const RoomTableEntry* entries, size_t count) {
   g_rooms = entries;
   g_roomCount = entries ? count : 0;

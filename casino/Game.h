@@ -362,5 +362,3 @@ class Game : public qorGame {
 /// The casino's game object while it exists, else null.
 Game* GetCasinoGame();
 
-/// A command from the menu of the window: nothing is done with it.
-void OnWindowCommand(uintptr_t command);

@@ -209,7 +209,9 @@ TEST(BlackjackTable, FourBotsPlayAThousandRoundsMoneyConservedAndNoCardShownEarl
   EXPECT_GT(audits, 10);
   auditor->SendControl(net::kServerStats, net::ParamBuilder().Payload());
   const auto stats = auditor->WaitControl(net::kServerStats, 10'000);
-  EXPECT_EQ(net::GetStringParameter(stats.data(), stats.size(), "REFUSED"), "0") << "no bot ever played out of turn";
+  auto stat = [&](const char* name) { return net::GetStringParameter(stats.data(), stats.size(), name); };
+  EXPECT_EQ(stat("REFUSED"), "0") << "no bot ever played out of turn (out of turn " << stat("OUTOFTURN")
+                                  << ", over the rate " << stat("FLOODED") << ")";
   ASSERT_EQ(nettest::AuditStore(*auditor).total, tabled::kHouseFloatCents);
   int doubles = 0, splits = 0, surrenders = 0;
   for (auto& b : bots) {

@@ -69,7 +69,7 @@ inline void ApplyDecodedSpan(DecodedSpan::Kind kind, uint32_t* dst, const uint32
       break;
     case DecodedSpan::kBlend:
       if (opacity == 255)
-        for (int32_t i = 0; i < n; ++i) dst[i] = BlendAlpha(dst[i], c[i], static_cast<int>(c[i] >> 24));
+        BlendAlphaBySource(dst, c, n);
       else
         for (int32_t i = 0; i < n; ++i) dst[i] = BlendAlpha(dst[i], c[i], static_cast<int>(c[i] >> 24) * opacity / 255);
       break;

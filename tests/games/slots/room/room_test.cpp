@@ -561,9 +561,12 @@ TEST_F(SlotsRoomTest, EveryTypeFindsAllItsPicturesAndSounds) {
   EXPECT_EQ(missing, "");
 }
 
-/// The whole screen drawn anew, as its rows of frame pixels.
-std::vector<uint32_t> Redrawn() {
+/// The whole screen drawn anew, as its rows of frame pixels; over a frame
+/// painted `stale` first when given, so that whatever the drawing leaves out
+/// shows.
+std::vector<uint32_t> Redrawn(uint32_t stale = 0) {
   Window* window = qorPlane::GetWindow();
+  if (stale != 0) window->GetFrameBuffer()->FillRect(0, 0, 639, 479, stale, kBlendAlpha);
   window->InvalidateAll();
   window->FlushDirty();
   const PixelBuffer* frame = window->GetFrameBuffer();
@@ -593,10 +596,12 @@ TEST_F(SlotsRoomTest, TheFaceKeptWithItsBackdropDrawsAsTheFaceOverTheBackdrop) {
     if (c.marquee) ASSERT_TRUE(M()->Marquee() && !M()->Marquee()->IsHidden());
     for (int32_t round = 0; round < 3; ++round) {
       SlotsFace::SetKeepPicture(true);
-      const std::vector<uint32_t> kept = Redrawn();
+      // Where the face is copied whole the backdrop is not drawn first: the
+      // copy alone must give every pixel there.
+      const std::vector<uint32_t> kept = Redrawn(MakeColour(255, 0, 255));
       EXPECT_TRUE(M()->Face()->DrewKept()) << c.type;
       SlotsFace::SetKeepPicture(false);
-      EXPECT_TRUE(Redrawn() == kept) << "type " << c.type << " round " << round;
+      EXPECT_TRUE(Redrawn(MakeColour(0, 255, 0)) == kept) << "type " << c.type << " round " << round;
       EXPECT_FALSE(M()->Face()->DrewKept());
       Frame();
     }

@@ -63,7 +63,7 @@ inline void ApplyDecodedSpan(DecodedSpan::Kind kind, uint32_t* dst, const uint32
       break;
     case DecodedSpan::kFill:
       if (opacity == 255)
-        std::fill(dst, dst + n, *c);
+        FillPixels(dst, n, *c);
       else
         for (int32_t i = 0; i < n; ++i) dst[i] = BlendAlpha(dst[i], *c, opacity);
       break;

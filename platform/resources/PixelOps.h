@@ -31,6 +31,17 @@ inline uint32_t BlendAlpha(uint32_t dst, uint32_t src, int a) {
   return (dst & 0xff000000u) | rb | g;
 }
 
+/// Sets `n` pixels from `dst` on to `colour`, four at a time where the
+/// processor has 128-bit stores.
+inline void FillPixels(uint32_t* dst, int32_t n, uint32_t colour) {
+  int32_t i = 0;
+#if defined(__SSE2__)
+  const __m128i four = _mm_set1_epi32(static_cast<int>(colour));
+  for (; i + 4 <= n; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), four);
+#endif
+  for (; i < n; ++i) dst[i] = colour;
+}
+
 /// BlendAlpha of every pixel of `dst` with the same pixel of `src`, each by the
 /// alpha in its source's spare byte. Four pixels at a time where the processor
 /// has 16-bit lanes: (dst x (256 - a) + src x a + 255) >> 8 is at most 65535,

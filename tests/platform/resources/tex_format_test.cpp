@@ -152,6 +152,17 @@ TEST(PixelOpsTest, BlendingARowBySourceAlphaIsBlendAlphaPixelByPixel) {
     }
 }
 
+TEST(PixelOpsTest, FillingARowSetsItsPixelsAndNoOthers) {
+  for (int32_t start = 0; start < 4; ++start)
+    for (int32_t n = 0; n < 14; ++n) {
+      std::array<uint32_t, 20> row{}, want{};
+      for (size_t i = 0; i < row.size(); ++i) row[i] = want[i] = static_cast<uint32_t>(i) * 0x01010101u;
+      for (int32_t i = start; i < start + n; ++i) want[static_cast<size_t>(i)] = 0xfe123456u;
+      FillPixels(row.data() + start, n, 0xfe123456u);
+      EXPECT_EQ(row, want) << "start " << start << " length " << n;
+    }
+}
+
 TEST(PixelOpsTest, NearestColourKeepsToItsReach) {
   uint8_t palette[256][3] = {};
   palette[1][0] = 200;

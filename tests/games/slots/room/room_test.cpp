@@ -32,6 +32,7 @@
 #include "platform/graphics/PixelBuffer.h"
 #include "platform/runtime/Window.h"
 #include "tests/casino/room/RoomWorld.h"
+#include "tests/support/Redrawn.h"
 
 namespace {
 
@@ -561,22 +562,7 @@ TEST_F(SlotsRoomTest, EveryTypeFindsAllItsPicturesAndSounds) {
   EXPECT_EQ(missing, "");
 }
 
-/// The whole screen drawn anew, as its rows of frame pixels; over a frame
-/// painted `stale` first when given, so that whatever the drawing leaves out
-/// shows.
-std::vector<uint32_t> Redrawn(uint32_t stale = 0) {
-  Window* window = qorPlane::GetWindow();
-  if (stale != 0) window->GetFrameBuffer()->FillRect(0, 0, 639, 479, stale, kBlendAlpha);
-  window->InvalidateAll();
-  window->FlushDirty();
-  const PixelBuffer* frame = window->GetFrameBuffer();
-  std::vector<uint32_t> pixels;
-  for (int32_t y = 0; y < frame->GetHeight(); ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(frame->GetRow(y));
-    pixels.insert(pixels.end(), row, row + frame->GetWidth());
-  }
-  return pixels;
-}
+using test_redraw::Redrawn;
 
 TEST_F(SlotsRoomTest, TheFaceKeptWithItsBackdropDrawsAsTheFaceOverTheBackdrop) {
   struct Case {

@@ -53,7 +53,7 @@ void DrawDecodedCel(const DecodedCel& cel, PixelBuffer* buffer, const qorRECT& d
 /// `c` holds the span's colours from its first drawn pixel on (a fill's one
 /// colour). Every picture made of spans draws through this, so that they all
 /// blend alike.
-inline void ApplyDecodedSpan(DecodedSpan::Kind kind, uint32_t* dst, const uint32_t* c, int32_t n, int opacity) {
+[[gnu::always_inline]] inline void ApplyDecodedSpan(DecodedSpan::Kind kind, uint32_t* dst, const uint32_t* c, int32_t n, int opacity) {
   switch (kind) {
     case DecodedSpan::kCopy:
       if (opacity == 255)

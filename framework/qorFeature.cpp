@@ -104,6 +104,8 @@ void qorFeature::MoveOnscreen() {
 
 void qorFeature::Draw(const qorRECT&) {}
 
+qorRECT qorFeature::OpaqueCover(const qorRECT&) { return qorRECT(); }
+
 void qorFeature::SetPosition(int32_t x, int32_t y) {
   const int32_t width = GetWidth(), height = GetHeight();
   rect_.left = x;

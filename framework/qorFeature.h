@@ -46,6 +46,10 @@ class qorFeature : public qorObject {
   virtual void MoveOnscreen();
   /// Draws the part inside `dirty` (plane coordinates).
   virtual void Draw(const qorRECT& dirty);
+  /// A part of `dirty` whose every pixel Draw(dirty) sets whatever lies under
+  /// it; empty (as here) when the feature promises none. The plane leaves its
+  /// background out there, as it would be painted over.
+  virtual qorRECT OpaqueCover(const qorRECT& dirty);
   /// Moves the rectangle's top-left corner, keeping its size.
   virtual void SetPosition(int32_t x, int32_t y);
   /// Centres the feature in its plane.

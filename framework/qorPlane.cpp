@@ -189,11 +189,35 @@ void qorPlane::Draw(const qorRECT& dirty) {
     const qorRECT area = dirty.Intersection(qorRECT(0, 0, GetWidth(), GetHeight()));
     if (!area.IsEmpty()) Fill(area.left, area.top, area.right - 1, area.bottom - 1);
   }
-  if (background_) background_->Draw(dirty);
+  if (background_) DrawBackground(dirty);
   for (int32_t i = cast_.Size() - 1; i >= 0; --i) {
     qorFeature* feature = cast_.At(i);
     if (feature && feature->IsVisible()) feature->Draw(dirty);
   }
+}
+
+void qorPlane::DrawBackground(const qorRECT& dirty) {
+  // A member that paints a part over whole, whatever lies under it, hides the
+  // background there: the background is drawn round the largest such part.
+  qorRECT cover;
+  int64_t coverArea = 0;
+  for (int32_t i = 0; i < cast_.Size(); ++i) {
+    qorFeature* feature = cast_.At(i);
+    if (!feature || !feature->IsVisible()) continue;
+    const qorRECT part = feature->OpaqueCover(dirty).Intersection(dirty);
+    const int64_t area = static_cast<int64_t>(part.Width()) * part.Height();
+    if (!part.IsEmpty() && area > coverArea) {
+      cover = part;
+      coverArea = area;
+    }
+  }
+  if (coverArea == 0) {
+    background_->Draw(dirty);
+    return;
+  }
+  qorRECT bands[4];
+  const int count = dirty.Subtract(cover, bands);
+  for (int i = 0; i < count; ++i) background_->Draw(bands[i]);
 }
 
 void qorPlane::Show() {

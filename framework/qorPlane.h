@@ -127,6 +127,8 @@ class qorPlane : public qorObject {
   /// Raises the plane to the top of its room.
   void Raise();
   void RebuildBackground();
+  /// Draws the background's part of `dirty` that no member covers (OpaqueCover).
+  void DrawBackground(const qorRECT& dirty);
 
   int32_t top_ = 0;
   int32_t left_ = 0;

@@ -78,9 +78,16 @@ void qorSpanPicture::Draw(PixelBuffer* buffer, const qorRECT& dest, const qorREC
   ClipBlitRects(d, qorRECT(0, 0, buffer->GetWidth(), buffer->GetHeight()), s, qorRECT(0, 0, width_, height_));
   if (s.IsEmpty() || d.IsEmpty()) return;
   const int opacity = DrawOpacity;
+  // Rows drawn across the picture's whole width need no span cut to the source.
+  const bool wholeRows = s.left == 0 && s.right == width_;
   uint8_t* pixels = buffer->GetRow(d.top) + 4 * static_cast<intptr_t>(d.left);
   for (int32_t y = s.top; y < s.bottom; ++y, pixels += buffer->GetPitch()) {
     uint32_t* const line = reinterpret_cast<uint32_t*>(pixels) - s.left;  // indexed by picture column
+    if (wholeRows) {
+      for (const DecodedSpan& span : rows_[static_cast<size_t>(y)])
+        ApplyDecodedSpan(span.kind, line + span.x, colours_.data() + span.first, span.count, opacity);
+      continue;
+    }
     for (const DecodedSpan& span : rows_[static_cast<size_t>(y)]) {
       const int32_t from = std::max(span.x, s.left);
       const int32_t to = std::min(span.x + span.count, s.right);

@@ -24,6 +24,7 @@
 #include "netpoker/KIVPokerPlayer.h"
 #include "netpoker/KIVStandingsDialog.h"
 #include "netpoker/pot/KIVPotManager.h"
+#include "poker/room/PotPile.h"
 
 namespace netpoker {
 
@@ -188,7 +189,8 @@ class KIVPokerGame : public qorObject {
   void ShowDealerButton();
   void ShowHands(int16_t seat, uint32_t sort, uint32_t lowOrder);
   int16_t PotChipCount() const { return potChipCount_; }
-  qorView* PotChip(int32_t i) const { return i >= 0 && i < kMaxPotChips ? potChips_[i].get() : nullptr; }
+  /// The pot's chips, drawn as one pile (null before the first chip).
+  const PotPile* Pot() const { return potPile_.get(); }
   qorText* PotText() const { return potText_.get(); }
   qorText* TitleText() const { return titleText_.get(); }
   qorView* PotPanel() const { return potPanel_.get(); }
@@ -230,7 +232,7 @@ class KIVPokerGame : public qorObject {
   int32_t dealer_ = 0;
   KIVPoint deckPos_{60, -40};
   int32_t muckIndex_ = 0, muckEnd_ = 0;
-  std::array<std::unique_ptr<qorView>, kMaxPotChips> potChips_;
+  std::unique_ptr<PotPile> potPile_;
   int16_t potChipCount_ = 0;
   int32_t pauseUntil_ = 0;
   std::deque<PendingDeal> pending_;

@@ -92,35 +92,31 @@ void KIVPokerGame::AddPotChips(int32_t amount) {
       }
     }
     amount -= chip->value;
-    std::unique_ptr<qorView>& slot = potChips_[static_cast<size_t>(potChipCount_)];
-    if (!slot) {
-      slot = std::make_unique<qorView>();
-      if (qorPlane* plane = casinoroom::TablePlane()) slot->SetPlane(plane);
-      slot->SetView(art::kPotChipPicture);
-      slot->Hide();
-      slot->SetPriority(kChipPriority);
-      slot->Init();
+    // The chips are one pile, drawn in the order they went in.
+    if (!potPile_) {
+      potPile_ = std::make_unique<PotPile>();
+      if (qorPlane* plane = casinoroom::TablePlane()) potPile_->SetPlane(plane);
+      potPile_->SetView(art::kPotChipPicture);
+      potPile_->Hide();
+      potPile_->SetPriority(kChipPriority);
+      potPile_->Init();
     }
-    slot->SetView(art::kPotChipPicture);
-    slot->SetCel(chip->firstCel + static_cast<int32_t>(RandomRange(art::kPotChipLooks)));
+    const int32_t cel = chip->firstCel + static_cast<int32_t>(RandomRange(art::kPotChipLooks));
+    const qorRECT size = potPile_->ChipRectAt(cel, 0, 0);
     const Area a = family_ == kFamilyHoldem ? kHoldemArea : kOtherArea;
-    const int32_t right = a.right - slot->GetWidth(), bottom = a.bottom - slot->GetHeight();
+    const int32_t right = a.right - size.Width(), bottom = a.bottom - size.Height();
     const uint32_t spanX = static_cast<uint32_t>(std::max(right - a.left + 1, 1));
     const uint32_t spanY = static_cast<uint32_t>(std::max(bottom - a.top + 1, 1));
     // Two draws averaged: the chips gather towards the middle of the area.
     const int32_t x = a.left + static_cast<int32_t>((RandomRange(spanX) + RandomRange(spanX)) / 2);
     const int32_t y = a.top + static_cast<int32_t>((RandomRange(spanY) + RandomRange(spanY)) / 2);
-    slot->SetPosition(x, y);
-    slot->SetPriority(kChipPriority);
-    slot->Show();
+    potPile_->AddChip(cel, x, y);
     ++potChipCount_;
   }
 }
 
 void KIVPokerGame::ClearPotChips() {
-  for (auto& chip : potChips_) {
-    if (chip) chip->Hide();
-  }
+  if (potPile_) potPile_->Clear();
   potChipCount_ = 0;
 }
 

@@ -2,8 +2,9 @@
 // The harness of the table benchmarks: a table server in this process on
 // loopback (at pace 0 unless the load says otherwise; its threads as the
 // benchmark's argument), 1,000 players of the game's own kind at 250 tables,
-// ten seconds measured after the first rounds are under way. A player times each of its decisions from leaving it
-// to the table's echo of it and adds the milliseconds to the samples.
+// ten seconds measured after the first rounds are under way. A player (each
+// game's TablePlayer) times each of its decisions from leaving it to the
+// table's echo of it and adds the milliseconds to the samples.
 // Reported: the echo's p50 and p99, the decisions, the rounds settled and the
 // frames taken in a second, the server's cores and CPU per round, and the
 // frames it refused.
@@ -13,7 +14,7 @@
 #include <time.h>
 
 #include <algorithm>
-#include "server/Asio.h"
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -22,6 +23,11 @@
 #include <thread>
 #include <vector>
 
+#include "net/proto/Frame.h"
+#include "net/proto/LibraryApi.h"
+#include "net/proto/Params.h"
+#include "net/proto/Protocol.h"
+#include "server/Asio.h"
 #include "server/Server.h"
 #include "server/store/BankStore.h"
 
@@ -47,6 +53,108 @@ inline double Percentile(const std::vector<double>& sorted, double fraction) {
   return sorted[std::min(sorted.size() - 1, size_t(fraction * double(sorted.size())))];
 }
 
+/// A player's connection to the table server: its hello (a name of its own,
+/// the game, the least stake), the frames it reads one after the other and
+/// those it sends, each with the table's code. The game's player answers the
+/// welcome (its seat is known then) and the frames after it, and adds the time
+/// to each echo it waits for to the samples.
+class TablePlayer : public std::enable_shared_from_this<TablePlayer> {
+ public:
+  struct Hello {
+    /// The player's name: this and its index.
+    const char* namePrefix;
+    const char* game;
+    /// The table code its frames carry.
+    uint8_t tableCode = 0;
+  };
+  TablePlayer(asio::io_context& io, int index, std::vector<double>& samples, std::mutex& lock, Hello hello)
+      : index_(index), socket_(io), hello_(hello), samples_(samples), lock_(lock) {}
+  virtual ~TablePlayer() = default;
+
+  void Start(const asio::ip::tcp::endpoint& server) {
+    socket_.connect(server);
+    socket_.set_option(asio::ip::tcp::no_delay(true));
+    net::ParamBuilder hello;
+    hello.Add(net::kParamUser, (hello_.namePrefix + std::to_string(index_)).c_str());
+    hello.AddInt(net::kParamVersion, net::kProtocolVersion);
+    hello.Add(net::kParamGame, hello_.game);
+    hello.AddInt(net::kParamStake, 25);
+    Send(net::kHello, hello.Payload());
+    Read();
+  }
+  virtual void Stop() {
+    stopped_ = true;
+    asio::error_code ignored;
+    socket_.close(ignored);
+  }
+  /// The welcome has come and been answered.
+  bool Seated() const { return seated_; }
+
+ protected:
+  /// The welcome has named my seat (me_).
+  virtual void OnWelcome() = 0;
+  /// A frame after the welcome; its payload is in payload_.
+  virtual void OnFrame(uint8_t type, size_t length) = 0;
+
+  void Send(uint8_t type, const void* payload, size_t length) {
+    auto frame = std::make_shared<std::vector<uint8_t>>(net::EncodeFrame(type, payload, length, hello_.tableCode));
+    asio::async_write(socket_, asio::buffer(*frame), [frame](const asio::error_code&, size_t) {});
+  }
+  void Send(uint8_t type, const std::vector<uint8_t>& payload) { Send(type, payload.data(), payload.size()); }
+  /// Fills my online bank with $5,000 and sits down with my seat record.
+  template <class SeatRecord>
+  void FillBankAndSit(const SeatRecord& seat) {
+    net::ParamBuilder fill;
+    fill.Add(net::kParamKey, net::kOnlineBankKey);
+    fill.Add(net::kParamString, "5000");
+    Send(net::kSaveData, fill.Payload());
+    Send(net::kMySeat, &seat, sizeof seat);
+  }
+  /// Adds the milliseconds since `sent` to the samples.
+  void AddSample(Clock::time_point sent) {
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - sent).count();
+    std::lock_guard l(lock_);
+    samples_.push_back(ms);
+  }
+  bool Stopped() const { return stopped_; }
+  template <class Derived>
+  std::shared_ptr<Derived> Self() {
+    return std::static_pointer_cast<Derived>(shared_from_this());
+  }
+
+  const int index_;
+  int me_ = -1;
+  uint8_t payload_[net::kMaxPayload] = {};
+
+ private:
+  void Read() {
+    asio::async_read(socket_, asio::buffer(header_), [self = shared_from_this()](const asio::error_code& e, size_t) {
+      if (e || self->stopped_) return;
+      const auto h = net::DecodeFrameHeader(self->header_);
+      asio::async_read(self->socket_, asio::buffer(self->payload_, h.payloadLength),
+                       [self, h](const asio::error_code& e2, size_t) {
+                         if (e2 || self->stopped_) return;
+                         self->Deliver(h.type, h.payloadLength);
+                         self->Read();
+                       });
+    });
+  }
+  void Deliver(uint8_t type, size_t length) {
+    if (type != net::kWelcome) return OnFrame(type, length);
+    me_ = net::GetIntParameter(payload_, length, net::kParamPlayer, -1, 7);
+    OnWelcome();
+    seated_ = true;
+  }
+
+  asio::ip::tcp::socket socket_;
+  const Hello hello_;
+  bool stopped_ = false;
+  std::atomic<bool> seated_{false};
+  uint8_t header_[net::kFrameHeaderSize] = {};
+  std::vector<double>& samples_;
+  std::mutex& lock_;
+};
+
 /// How a load runs: the tables' presentation time (0: as fast as they can
 /// go), the seconds they run before the measured stretch, and its length.
 struct Load {
@@ -55,7 +163,7 @@ struct Load {
   int measuredSeconds = 10;
 };
 
-/// `Player(io, index, samples, lock)` with Start(endpoint), Stop() and Seated().
+/// `Player(io, index, samples, lock)`: a TablePlayer of the game.
 template <class Player>
 void RunTables(benchmark::State& state, Load load) {
   const std::string dir = TempDir();

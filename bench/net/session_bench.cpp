@@ -4,7 +4,6 @@
 
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstring>
@@ -12,7 +11,6 @@
 #include <string>
 #include <thread>
 
-#include "app/ScriptServer.h"
 #include "net/GameVELK.h"
 #include "net/VELK.h"
 #include "net/proto/Games.h"
@@ -20,7 +18,7 @@
 #include "net/proto/Protocol.h"
 #include "platform/host/Host.h"
 #include "platform/host/headless/HeadlessHost.h"
-#include "platform/system/StartupValues.h"
+#include "tests/net/client/net_support.h"
 
 namespace {
 
@@ -39,16 +37,10 @@ class IdleClient : public ClientVELK {
   void Detach() override {}
 };
 
-std::string BuildFolder() {
-  char exe[4096] = {};
-  const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
-  std::string path(exe, n > 0 ? size_t(n) : 0);
-  path = path.substr(0, path.rfind('/'));      // build/bench
-  return path.substr(0, path.rfind('/') + 1);  // build/
-}
-
 /// The network library loaded and a server of its own to talk to.
 struct Loopback {
+  nettest::TempFolder folder;
+  nettest::ServerProcess server;
   void* library = nullptr;
   NetworkEntries entries;
   uint8_t block[net::kValidationBlockSize] = {};
@@ -57,25 +49,22 @@ struct Loopback {
 
   Loopback() {
     if (!host::Host::Get()) host::Host::Install(std::make_unique<host::HeadlessHost>());
-    Startup().programPath = BuildFolder() + "tavlo-casino";
-    std::string why;
-    if (!ScriptServer("start", why)) return;
-    library = dlopen((BuildFolder() + net::kNetworkLibraryFile).c_str(), RTLD_NOW | RTLD_LOCAL);
+    // As an end-to-end script's server runs: players have 2,000 ms for a decision.
+    if (!server.Start(folder.Path() + "/tavlo-bank.db", {"--decision-ms", "2000"})) return;
+    library = dlopen((nettest::BuildDir() + net::kNetworkLibraryFile).c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!library) return;
     void** slots = reinterpret_cast<void**>(&entries);
     for (int i = 0; i < net::kNetworkEntryPointCount; ++i) slots[i] = dlsym(library, net::kNetworkEntryPoints[i]);
-    const std::string address = Startup().netServer;
     net::ConnectTicket t;
     std::snprintf(t.user, sizeof t.user, "Bench");
     t.address[0] = 127, t.address[3] = 1;
-    t.port = static_cast<uint16_t>(std::stoi(address.substr(address.rfind(':') + 1)));
+    t.port = server.Port();
     t.game = static_cast<uint8_t>(net::GameKind::kLedger);
     net::PackTicket(t, block, &first, &second);
     ok = true;
   }
   ~Loopback() {
     if (library && entries.CloseDLL) entries.CloseDLL();
-    StopScriptServer();
   }
   /// Connects and waits until the server has seated the player and named the table.
   bool Seat() {

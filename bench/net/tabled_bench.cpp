@@ -28,84 +28,41 @@ using tablebench::TempDir;
 
 /// One bench client: hello, then a ping to its neighbour every 200 ms, and an
 /// answer to every ping it gets.
-class Client : public std::enable_shared_from_this<Client> {
+class Client : public tablebench::TablePlayer {
  public:
   Client(asio::io_context& io, int index, std::vector<double>& samples, std::mutex& lock)
-      : socket_(io), timer_(io), index_(index), samples_(samples), lock_(lock) {}
-
-  void Start(const asio::ip::tcp::endpoint& server) {
-    socket_.connect(server);
-    socket_.set_option(asio::ip::tcp::no_delay(true));
-    net::ParamBuilder hello;
-    hello.Add(net::kParamUser, ("b" + std::to_string(index_)).c_str());
-    hello.AddInt(net::kParamVersion, net::kProtocolVersion);
-    hello.Add(net::kParamGame, "Craps");
-    hello.AddInt(net::kParamStake, 25);
-    Send(net::kHello, hello.Payload());
-    Read();
-  }
-  void Stop() {
-    stopped_ = true;
-    asio::error_code ignored;
+      : TablePlayer(io, index, samples, lock, {"b", "Craps"}), timer_(io) {}
+  void Stop() override {
+    TablePlayer::Stop();
     timer_.cancel();
-    socket_.close(ignored);
   }
-  bool Seated() const { return me_ >= 0; }
 
  private:
-  void Send(uint8_t type, const std::vector<uint8_t>& payload) {
-    auto frame = std::make_shared<std::vector<uint8_t>>(net::EncodeFrame(type, payload.data(), payload.size()));
-    asio::async_write(socket_, asio::buffer(*frame), [frame](const asio::error_code&, size_t) {});
-  }
-  void Read() {
-    asio::async_read(socket_, asio::buffer(header_), [self = shared_from_this()](const asio::error_code& e, size_t) {
-      if (e || self->stopped_) return;
-      const auto h = net::DecodeFrameHeader(self->header_);
-      asio::async_read(self->socket_, asio::buffer(self->payload_, h.payloadLength),
-                       [self, h](const asio::error_code& e2, size_t) {
-                         if (e2 || self->stopped_) return;
-                         self->OnFrame(h.type, h.payloadLength);
-                         self->Read();
-                       });
-    });
-  }
-  void OnFrame(uint8_t type, size_t length) {
-    if (type == net::kWelcome) {
-      me_ = net::GetIntParameter(payload_, length, net::kParamPlayer, -1, 7);
-      Tick();
-    } else if (type == net::kPing) {
+  void OnWelcome() override { Tick(); }
+  void OnFrame(uint8_t type, size_t) override {
+    if (type == net::kPing) {
       Send(net::kPingAnswer, {0});
     } else if (type == net::kPingAnswer && pending_) {
       pending_ = false;
-      const double ms = std::chrono::duration<double, std::milli>(Clock::now() - sent_).count();
-      std::lock_guard l(lock_);
-      samples_.push_back(ms);
+      AddSample(sent_);
     }
   }
   void Tick() {
-    if (stopped_) return;
+    if (Stopped()) return;
     net::ParamBuilder ping;
     ping.AddInt(net::kParamPlayer, me_ ^ 1);
     Send(net::kPing, ping.Payload());
     sent_ = Clock::now();
     pending_ = true;
     timer_.expires_after(std::chrono::milliseconds(200));
-    timer_.async_wait([self = shared_from_this()](const asio::error_code& e) {
+    timer_.async_wait([self = Self<Client>()](const asio::error_code& e) {
       if (!e) self->Tick();
     });
   }
 
-  asio::ip::tcp::socket socket_;
   asio::steady_timer timer_;
-  int index_;
-  int me_ = -1;
-  bool stopped_ = false;
   bool pending_ = false;
   Clock::time_point sent_;
-  uint8_t header_[net::kFrameHeaderSize] = {};
-  uint8_t payload_[net::kMaxPayload] = {};
-  std::vector<double>& samples_;
-  std::mutex& lock_;
 };
 
 void BM_Relay1000ClientsAt250Tables(benchmark::State& state) {

@@ -75,6 +75,42 @@ bool SlotsFace::Build(const Layers& layers) {
   return true;
 }
 
+bool SlotsFace::KeptReady() {
+  if (!gKeepPicture || !HasCel() || !plane_ || !IsVisible() || opacity_ != 255) return false;
+  const qorView* backdrop = plane_->GetBackground();
+  if (!backdrop || !backdrop->HasCel() || !backdrop->IsVisible() || backdrop->GetOpacity() != 255) return false;
+  Layers layers;
+  layers.backdrop = backdrop->GetPicture();
+  layers.backdropStamp = layers.backdrop->GetColourStamp();
+  layers.backdropLoop = backdrop->GetLoop();
+  layers.backdropCel = backdrop->GetCel();
+  layers.backdropRect = backdrop->GetCelRect();
+  layers.face = picture_;
+  layers.faceStamp = picture_->GetColourStamp();
+  layers.faceLoop = loop_;
+  layers.faceCel = cel_;
+  layers.faceRect = celRect_;
+  if (layers == keptLayers_) return keptGood_;
+  return Build(layers);
+}
+
+qorRECT SlotsFace::OpaqueCover(const qorRECT& dirty) {
+  const qorRECT part = celRect_.Intersection(dirty);
+  if (part.IsEmpty() || !qorPlane::GetFrameBuffer() || !KeptReady()) return qorRECT();
+  const qorRECT under = DrawnUnder(part);
+  if (under.IsEmpty()) return part;
+  // Only the bands round what lies under the face are copied whole.
+  qorRECT bands[4];
+  const int count = part.Subtract(under, bands);
+  qorRECT widest;
+  for (int i = 0; i < count; ++i) {
+    if (static_cast<int64_t>(bands[i].Width()) * bands[i].Height() >
+        static_cast<int64_t>(widest.Width()) * widest.Height())
+      widest = bands[i];
+  }
+  return widest;
+}
+
 void SlotsFace::Draw(const qorRECT& dirty) {
   drewKept_ = false;
   if (!HasCel() || !plane_ || !IsVisible() || opacity_ == 0) return;
@@ -82,35 +118,19 @@ void SlotsFace::Draw(const qorRECT& dirty) {
   if (part.IsEmpty()) return;
   PixelBuffer* frame = qorPlane::GetFrameBuffer();
   if (!frame) return;
-  const qorView* backdrop = plane_->GetBackground();
-  if (gKeepPicture && opacity_ == 255 && backdrop && backdrop->HasCel() && backdrop->IsVisible() &&
-      backdrop->GetOpacity() == 255) {
-    Layers layers;
-    layers.backdrop = backdrop->GetPicture();
-    layers.backdropStamp = layers.backdrop->GetColourStamp();
-    layers.backdropLoop = backdrop->GetLoop();
-    layers.backdropCel = backdrop->GetCel();
-    layers.backdropRect = backdrop->GetCelRect();
-    layers.face = picture_;
-    layers.faceStamp = picture_->GetColourStamp();
-    layers.faceLoop = loop_;
-    layers.faceCel = cel_;
-    layers.faceRect = celRect_;
-    if ((layers == keptLayers_ && keptGood_) || (!(layers == keptLayers_) && Build(layers))) {
-      // What is drawn under the face shows through it there: that part is
-      // drawn the ordinary way, the bands round it copied.
-      const qorRECT under = DrawnUnder(part);
-      if (under.IsEmpty()) {
-        CopyKept(frame, part);
-        return;
-      }
-      qorView::Draw(under);
-      CopyKept(frame, qorRECT(part.left, part.top, part.right, under.top));
-      CopyKept(frame, qorRECT(part.left, under.bottom, part.right, part.bottom));
-      CopyKept(frame, qorRECT(part.left, under.top, under.left, under.bottom));
-      CopyKept(frame, qorRECT(under.right, under.top, part.right, under.bottom));
-      return;
-    }
+  if (!KeptReady()) {
+    qorView::Draw(dirty);
+    return;
   }
-  qorView::Draw(dirty);
+  // What is drawn under the face shows through it there: that part is drawn
+  // the ordinary way, the bands round it copied.
+  const qorRECT under = DrawnUnder(part);
+  if (under.IsEmpty()) {
+    CopyKept(frame, part);
+    return;
+  }
+  qorView::Draw(under);
+  qorRECT bands[4];
+  const int count = part.Subtract(under, bands);
+  for (int i = 0; i < count; ++i) CopyKept(frame, bands[i]);
 }

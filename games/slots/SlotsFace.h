@@ -17,6 +17,8 @@
 class SlotsFace : public qorView {
  public:
   void Draw(const qorRECT& dirty) override;
+  /// Where the kept picture is copied whole: the backdrop need not be drawn.
+  qorRECT OpaqueCover(const qorRECT& dirty) override;
   /// The face and its backdrop are drawn from the picture kept of them.
   bool DrewKept() const { return drewKept_; }
   /// Whether faces keep their picture (on unless turned off; off draws the
@@ -39,6 +41,9 @@ class SlotsFace : public qorView {
   /// The part of `part` that features shown under the face draw on (their
   /// rectangles' union), empty when only the backdrop lies under it.
   qorRECT DrawnUnder(const qorRECT& part) const;
+  /// Whether the kept picture stands for the face and its backdrop as they are
+  /// now, made again first when either changed.
+  bool KeptReady();
   /// Copies the part (plane coordinates) of the kept picture to the frame.
   void CopyKept(PixelBuffer* frame, const qorRECT& part);
   /// Draws the backdrop and the face into the kept picture; false when the

@@ -30,7 +30,7 @@ void PixelBuffer::Span(uint8_t* p, int32_t count, uint32_t colour, int32_t mode)
     case kBlendAlpha:
       if (alpha == 0) return;
       if (alpha == 255) {
-        std::fill_n(px, count, src);
+        FillPixels(px, count, src);
       } else {
         for (int32_t i = 0; i < count; ++i) px[i] = BlendAlpha(px[i], src, alpha);
       }

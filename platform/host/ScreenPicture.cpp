@@ -22,6 +22,9 @@ void ScreenPicture::Copy(const FrameView& frame, const HostRect& rect) {
     const int srcRow = frame.bottomUp ? frame.height - 1 - y : y;
     const auto* src = reinterpret_cast<const uint32_t*>(frame.bits + static_cast<ptrdiff_t>(srcRow) * frame.pitch);
     uint32_t* dst = &pixels_[static_cast<size_t>(y) * kWidth];
+    // A row that is the same throughout changes nothing: one comparison of it
+    // all, rather than one of each tile.
+    if (std::memcmp(dst + left, src + left, static_cast<size_t>(right - left) * 4) == 0) continue;
     const int tileY = y / kTileHeight;
     // Tile by tile: a tile already marked is copied without comparing.
     for (int x = left; x < right;) {

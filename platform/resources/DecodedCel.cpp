@@ -116,11 +116,18 @@ void DrawDecodedCel(const DecodedCel& cel, PixelBuffer* buffer, const qorRECT& d
   ClipBlitRects(d, qorRECT(0, 0, buffer->GetWidth(), buffer->GetHeight()), s, qorRECT(0, 0, cel.width, cel.height));
   if (s.IsEmpty() || d.IsEmpty()) return;
   const int opacity = DrawOpacity;
+  // Rows drawn across the cel's whole width need no span cut to the source.
+  const bool wholeRows = s.left == 0 && s.right == cel.width;
   uint8_t* row = buffer->GetRow(d.top) + 4 * static_cast<intptr_t>(d.left);
   for (int32_t y = s.top; y < s.bottom; ++y, row += buffer->GetPitch()) {
     uint32_t* const line = reinterpret_cast<uint32_t*>(row) - s.left;  // indexed by cel column
     const DecodedSpan* span = cel.spans.data() + cel.rowStart[static_cast<size_t>(y)];
     const DecodedSpan* const last = cel.spans.data() + cel.rowStart[static_cast<size_t>(y) + 1];
+    if (wholeRows) {
+      for (; span != last; ++span)
+        ApplyDecodedSpan(span->kind, line + span->x, cel.colours.data() + span->first, span->count, opacity);
+      continue;
+    }
     for (; span != last; ++span) {
       const int32_t from = std::max(span->x, s.left);
       const int32_t to = std::min(span->x + span->count, s.right);

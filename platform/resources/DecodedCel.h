@@ -53,7 +53,7 @@ void DrawDecodedCel(const DecodedCel& cel, PixelBuffer* buffer, const qorRECT& d
 /// `c` holds the span's colours from its first drawn pixel on (a fill's one
 /// colour). Every picture made of spans draws through this, so that they all
 /// blend alike.
-inline void ApplyDecodedSpan(DecodedSpan::Kind kind, uint32_t* dst, const uint32_t* c, int32_t n, int opacity) {
+[[gnu::always_inline]] inline void ApplyDecodedSpan(DecodedSpan::Kind kind, uint32_t* dst, const uint32_t* c, int32_t n, int opacity) {
   switch (kind) {
     case DecodedSpan::kCopy:
       if (opacity == 255)
@@ -63,13 +63,13 @@ inline void ApplyDecodedSpan(DecodedSpan::Kind kind, uint32_t* dst, const uint32
       break;
     case DecodedSpan::kFill:
       if (opacity == 255)
-        std::fill(dst, dst + n, *c);
+        FillPixels(dst, n, *c);
       else
         for (int32_t i = 0; i < n; ++i) dst[i] = BlendAlpha(dst[i], *c, opacity);
       break;
     case DecodedSpan::kBlend:
       if (opacity == 255)
-        for (int32_t i = 0; i < n; ++i) dst[i] = BlendAlpha(dst[i], c[i], static_cast<int>(c[i] >> 24));
+        BlendAlphaBySource(dst, c, n);
       else
         for (int32_t i = 0; i < n; ++i) dst[i] = BlendAlpha(dst[i], c[i], static_cast<int>(c[i] >> 24) * opacity / 255);
       break;

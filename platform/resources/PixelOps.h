@@ -7,6 +7,10 @@
 #include <algorithm>
 #include <cstdint>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace pixel_detail {
 inline int Ch(uint32_t c, int shift) { return static_cast<int>((c >> shift) & 0xff); }
 inline uint32_t Join(uint32_t keep, int b, int g, int r) {
@@ -25,6 +29,47 @@ inline uint32_t BlendAlpha(uint32_t dst, uint32_t src, int a) {
   const uint32_t rb = (((dst & 0xff00ffu) * na + (src & 0xff00ffu) * ua + 0xff00ffu) >> 8) & 0xff00ffu;
   const uint32_t g = (((dst & 0xff00u) * na + (src & 0xff00u) * ua + 0xff00u) >> 8) & 0xff00u;
   return (dst & 0xff000000u) | rb | g;
+}
+
+/// Sets `n` pixels from `dst` on to `colour`, four at a time where the
+/// processor has 128-bit stores.
+inline void FillPixels(uint32_t* dst, int32_t n, uint32_t colour) {
+  int32_t i = 0;
+#if defined(__SSE2__)
+  const __m128i four = _mm_set1_epi32(static_cast<int>(colour));
+  for (; i + 4 <= n; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), four);
+#endif
+  for (; i < n; ++i) dst[i] = colour;
+}
+
+/// BlendAlpha of every pixel of `dst` with the same pixel of `src`, each by the
+/// alpha in its source's spare byte. Four pixels at a time where the processor
+/// has 16-bit lanes: (dst x (256 - a) + src x a + 255) >> 8 is at most 65535,
+/// so every channel is blended in a lane of its own with exactly the values of
+/// one pixel at a time.
+inline void BlendAlphaBySource(uint32_t* dst, const uint32_t* src, int32_t n) {
+  int32_t i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i whole = _mm_set1_epi16(256);
+  const __m128i roundUp = _mm_set1_epi16(255);
+  const __m128i spare = _mm_set1_epi32(static_cast<int>(0xff000000u));
+  const auto blend = [&](__m128i d, __m128i s, __m128i a) {
+    const __m128i sum = _mm_add_epi16(_mm_mullo_epi16(d, _mm_sub_epi16(whole, a)), _mm_mullo_epi16(s, a));
+    return _mm_srli_epi16(_mm_add_epi16(sum, roundUp), 8);
+  };
+  for (; i + 4 <= n; i += 4) {
+    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+    __m128i a = _mm_srli_epi32(s, 24);
+    a = _mm_or_si128(a, _mm_slli_epi32(a, 16));  // each pixel's alpha in both its words
+    const __m128i low = blend(_mm_unpacklo_epi8(d, zero), _mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi32(a, a));
+    const __m128i high = blend(_mm_unpackhi_epi8(d, zero), _mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi32(a, a));
+    const __m128i out = _mm_or_si128(_mm_andnot_si128(spare, _mm_packus_epi16(low, high)), _mm_and_si128(spare, d));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), out);
+  }
+#endif
+  for (; i < n; ++i) dst[i] = BlendAlpha(dst[i], src[i], static_cast<int>(src[i] >> 24));
 }
 
 /// min(255, dst + (src x a >> 8)) per channel.

@@ -6,11 +6,17 @@
 #include "framework/qorPlane.h"
 #include "platform/resources/TSprite.h"
 
+qorRECT PotPile::ChipRectAt(int32_t cel, int32_t x, int32_t y) const {
+  if (!HasCel()) return qorRECT();
+  cel = std::max(0, std::min(cel, lastCel_));
+  const int32_t left = x + picture_->GetCelOffsetX(0, cel), top = y + picture_->GetCelOffsetY(0, cel);
+  return qorRECT(left, top, left + picture_->GetCelWidth(0, cel), top + picture_->GetCelHeight(0, cel));
+}
+
 void PotPile::AddChip(int32_t cel, int32_t x, int32_t y) {
   if (!HasCel()) return;
   cel = std::max(0, std::min(cel, lastCel_));
-  const int32_t left = x + picture_->GetCelOffsetX(0, cel), top = y + picture_->GetCelOffsetY(0, cel);
-  const qorRECT rect(left, top, left + picture_->GetCelWidth(0, cel), top + picture_->GetCelHeight(0, cel));
+  const qorRECT rect = ChipRectAt(cel, x, y);
   chips_.push_back({cel, rect});
   rect_ = celRect_ = chips_.size() == 1 ? rect : celRect_.Union(rect);
   built_ = false;

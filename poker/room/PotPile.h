@@ -17,6 +17,9 @@ class PotPile : public qorView {
   /// A chip of cel `cel` (clamped to the picture's cels) with its origin at
   /// (x, y), as a view of that cel placed there; shows the pile.
   void AddChip(int32_t cel, int32_t x, int32_t y);
+  /// The rectangle (plane coordinates) a chip of cel `cel` (clamped as
+  /// AddChip does) with its origin at (x, y) takes; empty without a picture.
+  qorRECT ChipRectAt(int32_t cel, int32_t x, int32_t y) const;
   /// No chips; the pile hides.
   void Clear();
   int32_t ChipCount() const { return static_cast<int32_t>(chips_.size()); }

@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "tests/support/World.h"
+#include "framework/qorFeature.h"
 #include "framework/qorProp.h"
 #include "framework/qorView.h"
+#include "platform/graphics/PixelBuffer.h"
 #include "platform/graphics/VWindow.h"
 #include "platform/host/headless/HeadlessHost.h"
 
@@ -163,6 +165,51 @@ TEST_F(DrawTest, PlanesDrawBottomFirstAndADisposedDialogLeavesNoTrace) {
   dialog->Dispose();
   Frame();
   EXPECT_EQ(FramePixel(105, 105), kRed);
+}
+
+/// A member that says it paints `cover` over whole but draws nothing: where the
+/// plane believes it, the frame keeps what it held before.
+class CoverClaim : public qorFeature {
+ public:
+  qorRECT cover;
+  qorRECT OpaqueCover(const qorRECT&) override { return cover; }
+};
+
+TEST_F(DrawTest, TheBackgroundIsLeftOutOnlyWhereAShownMemberPaintsOverWhole) {
+  constexpr uint32_t kStale = 0xff00ff;
+  struct Case {
+    const char* name;
+    qorRECT cover;
+    bool shown;
+    qorRECT dirty;
+    qorRECT leftOut;  // the rest of the dirty rectangle shows the background
+  };
+  const Case cases[] = {
+      {"a cover inside the dirty rectangle", {100, 100, 200, 150}, true, {0, 0, 640, 480}, {100, 100, 200, 150}},
+      {"a cover reaching past it counts inside it", {100, 100, 200, 150}, true, {150, 120, 400, 300}, {150, 120, 200, 150}},
+      {"a cover at the screen's corner", {0, 0, 30, 20}, true, {0, 0, 640, 480}, {0, 0, 30, 20}},
+      {"a hidden member covers nothing", {100, 100, 200, 150}, false, {0, 0, 640, 480}, {}},
+      {"a cover away from the dirty rectangle", {100, 100, 200, 150}, true, {300, 300, 350, 350}, {}},
+  };
+  auto* claim = new CoverClaim();
+  claim->InitAt(0, 0, 1);
+  for (const Case& c : cases) {
+    claim->cover = c.cover;
+    if (c.shown) claim->Show();
+    else claim->Hide();
+    Frame();
+    Window()->GetFrameBuffer()->FillRect(0, 0, 639, 479, MakeColour(255, 0, 255), kBlendAlpha);
+    Window()->AddDirtyRect(c.dirty);
+    Window()->FlushDirty();
+    int32_t wrong = 0;
+    for (int32_t y = 0; y < 480; ++y)
+      for (int32_t x = 0; x < 640; ++x) {
+        const bool stale = !c.dirty.ContainsPoint(x, y) || c.leftOut.ContainsPoint(x, y);
+        if (FramePixel(x, y) != (stale ? kStale : kBlue) && wrong++ == 0)
+          ADD_FAILURE() << c.name << ": first wrong pixel at " << x << ", " << y;
+      }
+    EXPECT_EQ(wrong, 0) << c.name;
+  }
 }
 
 TEST_F(DrawTest, TheWaitCursorOfARoomSwitchGoesWithTheFirstFlushOfTheNewRoom) {

@@ -37,7 +37,7 @@
 #include "platform/host/WinMessages.h"
 #include "platform/system/StartupValues.h"
 #include "tests/casino/characters/CharacterWorld.h"
-#include "tests/net/net_support.h"
+#include "tests/net/client/net_support.h"
 
 namespace {
 

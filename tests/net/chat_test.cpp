@@ -17,6 +17,7 @@
 #include "framework/qorGame.h"
 #include "framework/qorText.h"
 #include "net/GameVELK.h"
+#include "net/NetHooks.h"
 #include "net/VELK.h"
 #include "net/chat/ChatArt.h"
 #include "net/chat/ChatBalloon.h"
@@ -91,8 +92,9 @@ TEST(ChatText, TheBuyInKeepsTheTotalAndRefusesWhatTheBankCannotHold) {
     EXPECT_EQ(b.bank, c.newBank) << c.entry;
     EXPECT_EQ(b.reserve, c.reserve) << c.entry;
     EXPECT_EQ(int64_t(b.bank) + b.reserve, c.bank) << c.entry << ": the total moved";
-    if (c.outcome == chat::BuyIn::kRefused)
+    if (c.outcome == chat::BuyIn::kRefused) {
       EXPECT_EQ(b.message, "The buy-in must be from $1 to your bank of $5,000.") << c.entry;
+    }
   }
 }
 
@@ -150,6 +152,8 @@ int32_t RecordBox(const char* text, const char* caption, uint32_t) {
 class ChatTable : public characters_test::CharacterWorld {
  protected:
   ChatTable() {
+    // The frame step polls the session, as the program's shell has it.
+    netplay::InstallSessionHooks();
     g_lib = &lib_;
     g_boxes.clear();
     CasinoRoom::SetMessageBoxHook(RecordBox);
@@ -158,6 +162,7 @@ class ChatTable : public characters_test::CharacterWorld {
   }
   ~ChatTable() override {
     delete session_;
+    netplay::RemoveSessionHooks();
     CasinoRoom::SetMessageBoxHook(nullptr);
     g_lib = nullptr;
   }

@@ -12,6 +12,7 @@
 #include "casino/CasinoRoom.h"
 #include "casino/RoomNumbers.h"
 #include "net/GameVELK.h"
+#include "net/NetHooks.h"
 #include "net/VELK.h"
 #include "net/proto/Frame.h"
 #include "net/proto/Params.h"
@@ -68,6 +69,8 @@ const RoomTableEntry kSessionRooms[] = {
 class SessionTest : public characters_test::CharacterWorld {
  protected:
   SessionTest() {
+    // The frame step polls the session, as the program's shell has it.
+    netplay::InstallSessionHooks();
     Game::SetRoomTable(kSessionRooms, std::size(kSessionRooms));
     CasinoRoom::SetMessageBoxHook(RecordBox);
     g_boxes.clear();
@@ -84,6 +87,7 @@ class SessionTest : public characters_test::CharacterWorld {
   }
   ~SessionTest() override {
     delete session_;
+    netplay::RemoveSessionHooks();
     CasinoRoom::SetMessageBoxHook(nullptr);
   }
   /// Seven ticks of frames: the frame step polls the session once.

@@ -11,6 +11,7 @@
 
 #include "casino/CasinoRoom.h"
 #include "casino/RoomNumbers.h"
+#include "net/NetHooks.h"
 #include "net/RoomVELK.h"
 #include "net/TableClientVELK.h"
 #include "net/VELK.h"
@@ -49,6 +50,8 @@ const RoomTableEntry kRooms[] = {{kRoomNetworkWaiting, "network waiting room", n
 class TableClientTest : public characters_test::CharacterWorld {
  protected:
   TableClientTest() {
+    // The frame step polls the session, as the program's shell has it.
+    netplay::InstallSessionHooks();
     Game::SetRoomTable(kRooms, std::size(kRooms));
     CasinoRoom::SetMessageBoxHook(RecordBox);
     g_boxes.clear();
@@ -63,6 +66,7 @@ class TableClientTest : public characters_test::CharacterWorld {
   }
   ~TableClientTest() override {
     delete session_;
+    netplay::RemoveSessionHooks();
     CasinoRoom::SetMessageBoxHook(nullptr);
     TableClientVELK::ClearOutOfDateForTests();
   }

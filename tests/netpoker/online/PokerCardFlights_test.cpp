@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "casino/characters/BoardCharacter.h"
+#include "net/NetHooks.h"
 #include "net/TableClientVELK.h"
 #include "net/VELK.h"
 #include "net/proto/Frame.h"
@@ -89,6 +90,8 @@ struct Dealt {
 class PokerCardFlights : public netpoker_test::NetPokerWorld {
  protected:
   void Open(const std::string& option) {
+    // The frame step polls the session, as the program's shell has it.
+    netplay::InstallSessionHooks();
     TableClientVELK::ClearOutOfDateForTests();
     wire_.option = option;
     g_wire = &wire_;
@@ -117,6 +120,7 @@ class PokerCardFlights : public netpoker_test::NetPokerWorld {
   void TearDown() override {
     TableClientVELK::ClearOutOfDateForTests();
     delete session_;
+    netplay::RemoveSessionHooks();
     g_wire = nullptr;
     NetPokerWorld::TearDown();
   }

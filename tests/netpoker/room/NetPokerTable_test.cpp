@@ -12,11 +12,14 @@
 #include "netpoker/NetPokerArt.h"
 #include "platform/resources/ResourceAudit.h"
 #include "tests/netpoker/room/NetPokerWorld.h"
+#include "tests/support/Redrawn.h"
 
 namespace {
 
 using namespace netpoker;
 using netpoker_test::NetPokerWorld;
+using test_redraw::ChipsOneByOne;
+using test_redraw::Redrawn;
 
 class NetPokerTable : public NetPokerWorld {};
 
@@ -254,25 +257,53 @@ TEST_F(NetPokerTable, PotChipsAndTheTitle) {
   KIVPokerGame* g = Table();
   g->AddPotChips(1234);
   ASSERT_EQ(g->PotChipCount(), 9);
+  const PotPile* pot = g->Pot();
+  ASSERT_NE(pot, nullptr);
+  ASSERT_EQ(pot->ChipCount(), 9);
+  EXPECT_TRUE(pot->IsVisible());
   const int32_t cels[9] = {21, 15, 15, 9, 3, 0, 0, 0, 0};
   for (int32_t i = 0; i < 9; ++i) {
-    qorView* chip = g->PotChip(i);
-    EXPECT_GE(chip->GetCel(), cels[i]) << i;
-    EXPECT_LT(chip->GetCel(), cels[i] + 3) << i;
-    EXPECT_GE(chip->GetX(), 200);
-    EXPECT_LE(chip->GetX() + chip->GetWidth(), 440);
-    EXPECT_GE(chip->GetY(), 170);
-    EXPECT_LE(chip->GetY() + chip->GetHeight(), 295);
+    EXPECT_GE(pot->ChipCel(i), cels[i]) << i;
+    EXPECT_LT(pot->ChipCel(i), cels[i] + 3) << i;
+    const qorRECT chip = pot->ChipRect(i);
+    EXPECT_GE(chip.left, 200);
+    EXPECT_LE(chip.right, 440);
+    EXPECT_GE(chip.top, 170);
+    EXPECT_LE(chip.bottom, 295);
   }
   for (int32_t i = 0; i < 300; ++i) g->AddPotChips(5);
   EXPECT_EQ(g->PotChipCount(), kMaxPotChips);
+  EXPECT_EQ(pot->ChipCount(), kMaxPotChips);
   g->ClearPotChips();
   EXPECT_EQ(g->PotChipCount(), 0);
+  EXPECT_EQ(pot->ChipCount(), 0);
+  EXPECT_FALSE(pot->IsVisible());
   g->ShowPotText(12345);
   EXPECT_EQ(TextOf(g->PotText()), "$12,345");  // online the amount given
   g->ShowGameTitle(5);
   EXPECT_EQ(TextOf(g->TitleText()), "5-Card Draw");
   EXPECT_TRUE(g->PotPanel()->IsVisible());
+}
+
+TEST_F(NetPokerTable, ThePotsPileDrawsAsItsChipsDrawnOneByOne) {
+  Enter();
+  KIVPokerGame* g = Table();
+  g->ShowGameTitle(5);
+  g->ShowPotText(4321);
+  // A small pot, a large one, and one of the most chips, piled high.
+  for (const int32_t amount : {1234, 987654, 5000000}) {
+    g->ClearPotChips();
+    for (int32_t i = 0; i < 40; ++i) g->AddPotChips(amount / 40 + i);
+    Frames(2);
+    auto& pile = const_cast<PotPile&>(*g->Pot());
+    ASSERT_GT(pile.ChipCount(), 0);
+    const std::vector<uint32_t> piled = Redrawn();
+    const auto chips = ChipsOneByOne(pile, art::kPotChipPicture);
+    EXPECT_TRUE(Redrawn() == piled) << amount << ": " << pile.ChipCount() << " chips";
+    for (const auto& chip : chips) chip->Hide();
+    pile.Show();
+    EXPECT_TRUE(Redrawn() == piled) << amount << " again";
+  }
 }
 
 TEST_F(NetPokerTable, DealtCardsFlyToTheHandsAndTheMuckReshufflesWithoutStoppingFrames) {

@@ -118,6 +118,51 @@ TEST(PixelOpsTest, BlendAlphaIsTheChannelFormulaForEveryValue) {
       }
 }
 
+TEST(PixelOpsTest, BlendingARowBySourceAlphaIsBlendAlphaPixelByPixel) {
+  // Every destination, source and alpha value in every channel, each pixel of
+  // a row with an alpha of its own, so that pixels blended together in one
+  // step cannot borrow each other's alpha or channels.
+  std::array<uint32_t, 256> dst{}, src{}, expected{};
+  for (int a = 0; a < 256; ++a)
+    for (int d = 0; d < 256; ++d) {
+      for (int s = 0; s < 256; ++s) {
+        const auto at = static_cast<size_t>(s);
+        dst[at] = static_cast<uint32_t>((s * 13) & 0xff) << 24 |
+                  RgbToPixel(static_cast<uint8_t>(d), static_cast<uint8_t>(s), static_cast<uint8_t>(255 - d));
+        src[at] = static_cast<uint32_t>((a + s) & 0xff) << 24 |
+                  RgbToPixel(static_cast<uint8_t>(s), static_cast<uint8_t>(d), static_cast<uint8_t>(s ^ 0x5a));
+        expected[at] = BlendAlpha(dst[at], src[at], (a + s) & 0xff);
+      }
+      BlendAlphaBySource(dst.data(), src.data(), 256);
+      if (dst != expected) FAIL() << "destination " << d << " alpha from " << a;
+    }
+  // Rows of every short length from every start: what lies past the row stays.
+  for (int32_t start = 0; start < 4; ++start)
+    for (int32_t n = 0; n < 10; ++n) {
+      std::array<uint32_t, 16> row{}, from{}, want{};
+      for (size_t i = 0; i < row.size(); ++i) {
+        row[i] = want[i] = 0x11000000u | RgbToPixel(static_cast<uint8_t>(9 * i), 40, 200);
+        from[i] = static_cast<uint32_t>(30 * i) << 24 | RgbToPixel(250, static_cast<uint8_t>(i), 3);
+      }
+      for (int32_t i = start; i < start + n; ++i)
+        want[static_cast<size_t>(i)] = BlendAlpha(row[static_cast<size_t>(i)], from[static_cast<size_t>(i)],
+                                                  static_cast<int>(from[static_cast<size_t>(i)] >> 24));
+      BlendAlphaBySource(row.data() + start, from.data() + start, n);
+      EXPECT_EQ(row, want) << "start " << start << " length " << n;
+    }
+}
+
+TEST(PixelOpsTest, FillingARowSetsItsPixelsAndNoOthers) {
+  for (int32_t start = 0; start < 4; ++start)
+    for (int32_t n = 0; n < 14; ++n) {
+      std::array<uint32_t, 20> row{}, want{};
+      for (size_t i = 0; i < row.size(); ++i) row[i] = want[i] = static_cast<uint32_t>(i) * 0x01010101u;
+      for (int32_t i = start; i < start + n; ++i) want[static_cast<size_t>(i)] = 0xfe123456u;
+      FillPixels(row.data() + start, n, 0xfe123456u);
+      EXPECT_EQ(row, want) << "start " << start << " length " << n;
+    }
+}
+
 TEST(PixelOpsTest, NearestColourKeepsToItsReach) {
   uint8_t palette[256][3] = {};
   palette[1][0] = 200;

@@ -15,42 +15,17 @@
 #include "platform/runtime/Window.h"
 #include "poker/room/PokerRoomArt.h"
 #include "tests/poker/room/PokerWorld.h"
+#include "tests/support/Redrawn.h"
 
 namespace {
 
 using poker_room_test::PokerWorld;
+using test_redraw::ChipsOneByOne;
+using test_redraw::Redrawn;
 
 class PotPileTest : public PokerWorld {
  protected:
   ~PotPileTest() override { qorText::SetKeepGlyphs(true); }
-
-  /// The whole screen drawn anew, as its rows of frame pixels.
-  std::vector<uint32_t> Redrawn() {
-    Window* window = qorPlane::GetWindow();
-    window->InvalidateAll();
-    window->FlushDirty();
-    const PixelBuffer* frame = window->GetFrameBuffer();
-    std::vector<uint32_t> pixels(static_cast<size_t>(frame->GetWidth()) * frame->GetHeight());
-    for (int32_t y = 0; y < frame->GetHeight(); ++y)
-      std::memcpy(&pixels[static_cast<size_t>(y) * frame->GetWidth()], frame->GetRow(y),
-                  static_cast<size_t>(frame->GetWidth()) * 4);
-    return pixels;
-  }
-
-  /// The pile's chips as views of their own on the table, in the order they
-  /// went in, the pile hidden.
-  std::vector<std::unique_ptr<qorView>> ChipsOneByOne(PotPile& pile) {
-    std::vector<std::unique_ptr<qorView>> chips(static_cast<size_t>(pile.ChipCount()));
-    for (int32_t i = 0; i < pile.ChipCount(); ++i) {
-      qorView* chip = casinoroom::MakeTableView(chips[static_cast<size_t>(i)], pokerroom::kPotChipPicture, 2);
-      chip->SetCel(pile.ChipCel(i));
-      chip->SetPosition(pile.ChipRect(i).left - chip->GetCelOffsetX(), pile.ChipRect(i).top - chip->GetCelOffsetY());
-      EXPECT_EQ(chip->GetCelRect(), pile.ChipRect(i)) << i;
-      chip->Show();
-    }
-    pile.Hide();
-    return chips;
-  }
 };
 
 TEST_F(PotPileTest, APotDrawsAsItsChipsDrawnOneByOneWhateverItsSize) {
@@ -70,7 +45,7 @@ TEST_F(PotPileTest, APotDrawsAsItsChipsDrawnOneByOneWhateverItsSize) {
     auto& pile = const_cast<PotPile&>(*shown);
     const std::vector<uint32_t> kept = Redrawn();
     {
-      const auto chips = ChipsOneByOne(pile);
+      const auto chips = ChipsOneByOne(pile, pokerroom::kPotChipPicture);
       EXPECT_TRUE(Redrawn() == kept) << "pot " << p << " of " << pile.ChipCount() << " chips";
       for (const auto& chip : chips) chip->Hide();
     }

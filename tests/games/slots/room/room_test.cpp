@@ -32,6 +32,7 @@
 #include "platform/graphics/PixelBuffer.h"
 #include "platform/runtime/Window.h"
 #include "tests/casino/room/RoomWorld.h"
+#include "tests/support/Redrawn.h"
 
 namespace {
 
@@ -561,19 +562,7 @@ TEST_F(SlotsRoomTest, EveryTypeFindsAllItsPicturesAndSounds) {
   EXPECT_EQ(missing, "");
 }
 
-/// The whole screen drawn anew, as its rows of frame pixels.
-std::vector<uint32_t> Redrawn() {
-  Window* window = qorPlane::GetWindow();
-  window->InvalidateAll();
-  window->FlushDirty();
-  const PixelBuffer* frame = window->GetFrameBuffer();
-  std::vector<uint32_t> pixels;
-  for (int32_t y = 0; y < frame->GetHeight(); ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(frame->GetRow(y));
-    pixels.insert(pixels.end(), row, row + frame->GetWidth());
-  }
-  return pixels;
-}
+using test_redraw::Redrawn;
 
 TEST_F(SlotsRoomTest, TheFaceKeptWithItsBackdropDrawsAsTheFaceOverTheBackdrop) {
   struct Case {
@@ -593,10 +582,12 @@ TEST_F(SlotsRoomTest, TheFaceKeptWithItsBackdropDrawsAsTheFaceOverTheBackdrop) {
     if (c.marquee) ASSERT_TRUE(M()->Marquee() && !M()->Marquee()->IsHidden());
     for (int32_t round = 0; round < 3; ++round) {
       SlotsFace::SetKeepPicture(true);
-      const std::vector<uint32_t> kept = Redrawn();
+      // Where the face is copied whole the backdrop is not drawn first: the
+      // copy alone must give every pixel there.
+      const std::vector<uint32_t> kept = Redrawn(MakeColour(255, 0, 255));
       EXPECT_TRUE(M()->Face()->DrewKept()) << c.type;
       SlotsFace::SetKeepPicture(false);
-      EXPECT_TRUE(Redrawn() == kept) << "type " << c.type << " round " << round;
+      EXPECT_TRUE(Redrawn(MakeColour(0, 255, 0)) == kept) << "type " << c.type << " round " << round;
       EXPECT_FALSE(M()->Face()->DrewKept());
       Frame();
     }

@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "net_support.h"
 #include "server/store/BankStore.h"
+#include "tests/net/client/net_support.h"
 
 namespace {
 

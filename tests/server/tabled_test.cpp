@@ -22,7 +22,7 @@
 #include "net/proto/Frame.h"
 #include "net/proto/Params.h"
 #include "net/proto/Records.h"
-#include "net_support.h"
+#include "tests/net/client/net_support.h"
 
 namespace {
 

@@ -20,11 +20,11 @@
 #include "games/paigow/rules/PaigowSettlement.h"
 #include "net/proto/Frame.h"
 #include "net/proto/Records.h"
-#include "net_support.h"
 #include "server/store/BankStore.h"
 #include "server/tables/PaigowRound.h"
-#include "tests/net/frame_audit.h"
-#include "tests/net/store_audit.h"
+#include "tests/net/client/net_support.h"
+#include "tests/server/frame_audit.h"
+#include "tests/server/store_audit.h"
 
 namespace {
 

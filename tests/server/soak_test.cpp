@@ -17,8 +17,8 @@
 #include "net/client/NetClient.h"
 #include "server/Stats.h"
 #include "server/store/BankStore.h"
-#include "tests/net/net_support.h"
-#include "tests/net/store_audit.h"
+#include "tests/net/client/net_support.h"
+#include "tests/server/store_audit.h"
 
 namespace {
 

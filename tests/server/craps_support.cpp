@@ -1,4 +1,4 @@
-#include "tests/net/craps_support.h"
+#include "tests/server/craps_support.h"
 
 namespace nettest {
 

@@ -20,8 +20,8 @@
 #include "net/proto/Params.h"
 #include "net/proto/Protocol.h"
 #include "net/proto/Records.h"
-#include "net_support.h"
 #include "server/tables/PaigowRound.h"
+#include "tests/net/client/net_support.h"
 
 namespace {
 

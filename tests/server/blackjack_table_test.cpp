@@ -19,11 +19,11 @@
 #include "net/proto/BlackjackPlay.h"
 #include "net/proto/Frame.h"
 #include "net/proto/Params.h"
-#include "net_support.h"
 #include "server/GameTable.h"
 #include "server/store/BankStore.h"
-#include "tests/net/frame_audit.h"
-#include "tests/net/store_audit.h"
+#include "tests/net/client/net_support.h"
+#include "tests/server/frame_audit.h"
+#include "tests/server/store_audit.h"
 
 namespace {
 
@@ -209,7 +209,9 @@ TEST(BlackjackTable, FourBotsPlayAThousandRoundsMoneyConservedAndNoCardShownEarl
   EXPECT_GT(audits, 10);
   auditor->SendControl(net::kServerStats, net::ParamBuilder().Payload());
   const auto stats = auditor->WaitControl(net::kServerStats, 10'000);
-  EXPECT_EQ(net::GetStringParameter(stats.data(), stats.size(), "REFUSED"), "0") << "no bot ever played out of turn";
+  auto stat = [&](const char* name) { return net::GetStringParameter(stats.data(), stats.size(), name); };
+  EXPECT_EQ(stat("REFUSED"), "0") << "no bot ever played out of turn (out of turn " << stat("OUTOFTURN")
+                                  << ", over the rate " << stat("FLOODED") << ")";
   ASSERT_EQ(nettest::AuditStore(*auditor).total, tabled::kHouseFloatCents);
   int doubles = 0, splits = 0, surrenders = 0;
   for (auto& b : bots) {

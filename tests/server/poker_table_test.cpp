@@ -20,13 +20,13 @@
 
 #include "net/client/PokerBot.h"
 #include "net/proto/Frame.h"
-#include "net_support.h"
 #include "netpoker/cards/KIVCards.h"
 #include "server/GameTable.h"
 #include "server/store/BankStore.h"
 #include "server/tables/PokerTable.h"
-#include "tests/net/frame_audit.h"
-#include "tests/net/store_audit.h"
+#include "tests/net/client/net_support.h"
+#include "tests/server/frame_audit.h"
+#include "tests/server/store_audit.h"
 
 namespace {
 

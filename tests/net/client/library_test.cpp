@@ -23,7 +23,7 @@
 #include "net/proto/LibraryApi.h"
 #include "net/proto/Params.h"
 #include "net/proto/Records.h"
-#include "net_support.h"
+#include "tests/net/client/net_support.h"
 
 namespace {
 

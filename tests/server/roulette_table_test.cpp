@@ -21,11 +21,11 @@
 #include "net/client/RouletteBot.h"
 #include "net/proto/Frame.h"
 #include "net/proto/Params.h"
-#include "net_support.h"
 #include "server/store/BankStore.h"
 #include "server/tables/RouletteRound.h"
-#include "tests/net/frame_audit.h"
-#include "tests/net/store_audit.h"
+#include "tests/net/client/net_support.h"
+#include "tests/server/frame_audit.h"
+#include "tests/server/store_audit.h"
 
 namespace {
 

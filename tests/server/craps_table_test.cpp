@@ -18,9 +18,9 @@
 #include "net/proto/Frame.h"
 #include "net/proto/Records.h"
 #include "server/tables/CrapsGame.h"
-#include "tests/net/craps_support.h"
-#include "tests/net/frame_audit.h"
-#include "tests/net/net_support.h"
+#include "tests/net/client/net_support.h"
+#include "tests/server/craps_support.h"
+#include "tests/server/frame_audit.h"
 
 namespace {
 

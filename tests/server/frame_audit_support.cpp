@@ -1,4 +1,4 @@
-#include "tests/net/frame_audit.h"
+#include "tests/server/frame_audit.h"
 
 #include <cstdio>
 #include <cstring>

@@ -11,6 +11,7 @@
 
 #include "casino/CasinoRoom.h"
 #include "games/roulette/net/RouletteVELK.h"
+#include "net/NetHooks.h"
 #include "net/VELK.h"
 #include "net/proto/Frame.h"
 #include "net/proto/Records.h"
@@ -25,6 +26,8 @@ int32_t NoBox(const char*, const char*, uint32_t) { return host::IDOK; }
 class RouletteClientTest : public characters_test::CharacterWorld {
  protected:
   RouletteClientTest() {
+    // The frame step polls the session, as the program's shell has it.
+    netplay::InstallSessionHooks();
     CasinoRoom::SetMessageBoxHook(NoBox);
     wire_.me = 2;
     wire_.option = "Roulette $25";
@@ -50,6 +53,7 @@ class RouletteClientTest : public characters_test::CharacterWorld {
   }
   ~RouletteClientTest() override {
     delete session_;
+    netplay::RemoveSessionHooks();
     CasinoRoom::SetMessageBoxHook(nullptr);
   }
   void Deliver(char type, const void* payload, size_t length) {

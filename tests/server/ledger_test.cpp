@@ -16,8 +16,8 @@
 #include "net/client/LedgerBot.h"
 #include "net/proto/Frame.h"
 #include "net/proto/Params.h"
-#include "net_support.h"
 #include "server/store/BankStore.h"
+#include "tests/net/client/net_support.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include "games/craps/rules/CrapsLayout.h"
 #include "server/tables/CrapsGame.h"
-#include "tests/net/craps_support.h"
+#include "tests/server/craps_support.h"
 
 namespace {
 

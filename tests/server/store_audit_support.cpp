@@ -1,4 +1,4 @@
-#include "tests/net/store_audit.h"
+#include "tests/server/store_audit.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>

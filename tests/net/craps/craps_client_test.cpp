@@ -12,6 +12,7 @@
 #include "casino/CasinoRoom.h"
 #include "games/craps/net/CrapsVELK.h"
 #include "games/craps/rules/CrapsLayout.h"
+#include "net/NetHooks.h"
 #include "net/VELK.h"
 #include "net/proto/Frame.h"
 #include "net/proto/Records.h"
@@ -28,6 +29,8 @@ int32_t AnswerOk(const char*, const char*, uint32_t) { return host::IDOK; }
 class CrapsClientTest : public characters_test::CharacterWorld {
  protected:
   CrapsClientTest() {
+    // The frame step polls the session, as the program's shell has it.
+    netplay::InstallSessionHooks();
     CasinoRoom::SetMessageBoxHook(AnswerOk);
     wire_.me = kMe;
     wire_.option = "Craps $25";
@@ -38,6 +41,7 @@ class CrapsClientTest : public characters_test::CharacterWorld {
   }
   ~CrapsClientTest() override {
     delete session_;
+    netplay::RemoveSessionHooks();
     CasinoRoom::SetMessageBoxHook(nullptr);
   }
   /// The table with me (seat 2) and seat 0 sitting, betting open.

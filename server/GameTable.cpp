@@ -133,6 +133,7 @@ bool GameTable::TakeAnswer(int seat) {
   if (seat < 0 || seat >= seatCount_ || !Asked(seat) || Answered(seat)) return false;
   answered_ |= 1u << seat;
   seats_[seat].missed = 0;
+  seats_[seat].answeredFor = false;
   Head(seat).didIt = 1;
   if (AllAnswered()) decisionTimer_.cancel();
   return true;
@@ -154,6 +155,7 @@ void GameTable::DecisionTimeout(uint64_t generation) {
     const int missed = seats_[s].missed + 1;
     DefaultDecision(s);  // answers through the ordinary path, which clears the misses
     seats_[s].missed = missed;
+    seats_[s].answeredFor = true;
     if (missed >= net::kMissedDecisionsToEject) standUp.push_back(s);
   }
   for (int s : standUp)

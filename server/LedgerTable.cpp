@@ -124,6 +124,7 @@ void LedgerTable::OnPlay(int player, const std::vector<uint8_t>& bytes) {
   stake.answered = true;
   stake.bet = amount;
   seats_[player].missed = 0;
+  seats_[player].answeredFor = false;
   net::PlayMessage told{};
   told.subCode = net::kLedgerBet;
   told.value = amount;
@@ -144,6 +145,7 @@ void LedgerTable::Timeout() {
   for (int p = 0; p < net::kTableSeats; ++p) {
     if (!stakes_[p].asked || stakes_[p].answered) continue;
     stakes_[p].asked = false;
+    seats_[p].answeredFor = true;
     if (++seats_[p].missed >= net::kMissedDecisionsToEject) standUp.push_back(p);
   }
   for (int p : standUp) Eject(p);

@@ -177,6 +177,7 @@ void Server::SendStats(std::shared_ptr<Connection> connection) {
   p.Add("WRONGSIZE", Int64Text(stats_.wrongSize).c_str());
   p.Add("UNKNOWN", Int64Text(stats_.unknownType).c_str());
   p.Add("OUTOFTURN", Int64Text(stats_.outOfTurn).c_str());
+  p.Add("LATE", Int64Text(stats_.late).c_str());
   p.Add("FLOODED", Int64Text(stats_.flooded).c_str());
   p.Add("NOTRELAYED", Int64Text(stats_.notRelayed).c_str());
   p.Add("SETTLED", Int64Text(stats_.roundsSettled).c_str());

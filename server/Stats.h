@@ -18,6 +18,7 @@ struct Stats {
   std::atomic<int64_t> wrongSize{0};   // a payload not of its type's exact size
   std::atomic<int64_t> unknownType{0};
   std::atomic<int64_t> outOfTurn{0};   // a play against the table's phase, turn, limits or bank
+  std::atomic<int64_t> late{0};        // refused from a seat the table had answered for: its program was slow
   std::atomic<int64_t> flooded{0};     // over the frame or chat rate
   std::atomic<int64_t> notRelayed{0};  // a player's message its rules do not let through
   std::atomic<int64_t> roundsSettled{0};
@@ -26,7 +27,7 @@ struct Stats {
   std::atomic<int64_t> connections{0};
 
   int64_t Refused() const {
-    return oversized + wrongSize + unknownType + outOfTurn + flooded + notRelayed;
+    return oversized + wrongSize + unknownType + outOfTurn + late + flooded + notRelayed;
   }
 
   // Decision to echo: from a player's play read off its connection to the

@@ -327,7 +327,8 @@ int32_t Table::BankDollars(int player) const {
 }
 
 void Table::RefuseTurn() {
-  ++server_.Statistics().outOfTurn;
+  if (echoPlayer_ >= 0 && seats_[echoPlayer_].answeredFor) ++server_.Statistics().late;
+  else ++server_.Statistics().outOfTurn;
   echoPlayer_ = -1;
 }
 

@@ -61,6 +61,9 @@ class Table : public std::enable_shared_from_this<Table> {
     int8_t seatVersion = 1;  // the seat record version, at most the game's highest
     bool seatKnown = false;  // the client sent its seat record
     int missed = 0;
+    // Its last decision was the table's, made when its own did not come in
+    // time: a play refused now is a slow program's, not one out of turn.
+    bool answeredFor = false;
     std::deque<std::chrono::steady_clock::time_point> chat;  // recent chat lines and sounds
     bool toldTooFast = false;  // told of the chat rate since its last line passed
     int pingFrom = -1;  // who pinged this player and waits for the answer

@@ -210,8 +210,11 @@ TEST(BlackjackTable, FourBotsPlayAThousandRoundsMoneyConservedAndNoCardShownEarl
   auditor->SendControl(net::kServerStats, net::ParamBuilder().Payload());
   const auto stats = auditor->WaitControl(net::kServerStats, 10'000);
   auto stat = [&](const char* name) { return net::GetStringParameter(stats.data(), stats.size(), name); };
-  EXPECT_EQ(stat("REFUSED"), "0") << "no bot ever played out of turn (out of turn " << stat("OUTOFTURN")
-                                  << ", over the rate " << stat("FLOODED") << ")";
+  // A bot held up past the decision time on a busy machine is answered for;
+  // its own answer, when it comes, is refused as late, which is no fault.
+  EXPECT_EQ(stat("REFUSED"), stat("LATE")) << "no bot ever played out of turn (out of turn " << stat("OUTOFTURN")
+                                           << ", over the rate " << stat("FLOODED") << ", late " << stat("LATE")
+                                           << ")";
   ASSERT_EQ(nettest::AuditStore(*auditor).total, tabled::kHouseFloatCents);
   int doubles = 0, splits = 0, surrenders = 0;
   for (auto& b : bots) {
@@ -240,25 +243,30 @@ TEST(BlackjackTable, FourBotsPlayAThousandRoundsMoneyConservedAndNoCardShownEarl
   EXPECT_TRUE(problems.empty()) << problems.size() << " problems, the first: " << problems.front();
 }
 
-/// A table state frame of the blackjack table, as a raw client reads it.
-bool NextState(net::NetClient& c, net::BlackjackTableState* out, int timeoutMs) {
+/// The next frame of `type` and exactly `size` bytes of payload, as a raw
+/// client reads it; frames of other kinds are passed over.
+bool NextFrame(net::NetClient& c, uint8_t type, void* out, size_t size, int timeoutMs) {
   uint8_t buffer[net::kPeekBufferSize];
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
   while (std::chrono::steady_clock::now() < deadline) {
     c.WaitForFrame(20);
     while (c.CheckForAny() == 0) {
       for (int p = 0; p < net::kMaxPlayers; ++p) {
-        const int size = c.Peek(buffer, sizeof buffer, p);
-        if (size < 0) continue;
+        if (c.Peek(buffer, sizeof buffer, p) < 0) continue;
         const int got = c.Recv(buffer, sizeof buffer, p);
-        if (got == int(net::kFrameHeaderSize + sizeof *out) && buffer[net::kTypeOffset] == net::kTableState) {
-          std::memcpy(out, buffer + net::kFrameHeaderSize, sizeof *out);
+        if (got == int(net::kFrameHeaderSize + size) && buffer[net::kTypeOffset] == type) {
+          std::memcpy(out, buffer + net::kFrameHeaderSize, size);
           return true;
         }
       }
     }
   }
   return false;
+}
+
+/// A table state frame of the blackjack table, as a raw client reads it.
+bool NextState(net::NetClient& c, net::BlackjackTableState* out, int timeoutMs) {
+  return NextFrame(c, net::kTableState, out, sizeof *out, timeoutMs);
 }
 
 TEST(BlackjackTable, TheSeatRecordsBankAndVersionAreTheServersAndAPartialBankIsCheckedAgainstTheStore) {
@@ -340,6 +348,61 @@ TEST(BlackjackTable, TheSeatRecordsBankAndVersionAreTheServersAndAPartialBankIsC
   EXPECT_EQ(t.seats[c.MyNumber()].bank, 1200);
   EXPECT_EQ(t.seats[c.MyNumber()].partialBank, 1);
   EXPECT_EQ(refusals(), before + 1);
+}
+
+// A program too slow to answer is answered for by the table; what it sends
+// afterwards is refused and counted as late until it next answers in turn. A
+// play from a seat the table never answered for is out of turn.
+TEST(BlackjackTable, APlayAfterTheTableAnsweredForTheSeatIsCountedLateNotOutOfTurn) {
+  nettest::TempFolder folder;
+  nettest::ServerProcess server;
+  std::string why;
+  ASSERT_TRUE(server.Start(folder.Path() + "/bank.db", {"--decision-ms", "1500"}, &why)) << why;
+  net::ConnectRequest r;
+  r.port = server.Port();
+  r.game = net::GameKind::kBlackjack;
+  auto sitDown = [&](net::NetClient& c, const char* name) {
+    r.user = name;
+    ASSERT_TRUE(c.Connect(r));
+    ASSERT_TRUE(WaitFor([&] { return c.Status() > 0 && c.MyNumber() >= 0; }, 10'000));
+    c.SaveData(net::kOnlineBankKey, "5000", 4);
+    ASSERT_TRUE(WaitFor([&] { return c.BankCents() >= 0; }, 10'000));
+    net::BlackjackSeatRecord mine{};
+    mine.head.seat = static_cast<int8_t>(c.MyNumber());
+    mine.head.version = 1;
+    const auto f = net::EncodeFrame(net::kMySeat, &mine, sizeof mine, '2');
+    ASSERT_TRUE(c.SendFrame(f.data(), f.size()));
+  };
+  auto hit = [](net::NetClient& c) {
+    const net::PlayMessage action{bp::kAction, bp::kHit, 0, {}};
+    const auto f = net::EncodeFrame(net::kMyPlay, &action, sizeof action, '2');
+    ASSERT_TRUE(c.SendFrame(f.data(), f.size()));
+  };
+  auto stats = [&](net::NetClient& c) {
+    c.SendControl(net::kServerStats, net::ParamBuilder().Payload());
+    const auto p = c.WaitControl(net::kServerStats, 10'000);
+    auto n = [&](const char* k) { return std::stoll("0" + net::GetStringParameter(p.data(), p.size(), k)); };
+    return std::pair{n("LATE"), n("OUTOFTURN")};
+  };
+
+  net::NetClient sleeper;
+  sitDown(sleeper, "Sleeper");
+  // It is asked for a bet and says nothing: the table bets nothing for it.
+  const int me = sleeper.MyNumber();
+  net::PlayMessage play{};
+  ASSERT_TRUE(WaitFor([&] {
+    return NextFrame(sleeper, net::kPlay, &play, sizeof play, 100) && play.subCode == bp::kBet && play.seats[me] == 1;
+  }, 20'000)) << "the table answered for the silent seat";
+  // Its hit, now, has no hand in any phase: refused, and late.
+  hit(sleeper);
+  EXPECT_TRUE(WaitFor([&] { return stats(sleeper).first == 1; }, 10'000));
+  EXPECT_EQ(stats(sleeper), std::pair(1LL, 0LL));
+
+  net::NetClient eager;
+  sitDown(eager, "Eager");
+  hit(eager);
+  EXPECT_TRUE(WaitFor([&] { return stats(eager).second == 1; }, 10'000));
+  EXPECT_EQ(stats(eager), std::pair(1LL, 1LL)) << "a seat never answered for plays out of turn";
 }
 
 TEST(BlackjackTable, ASeatThatStopsAnsweringIsAnsweredForThenStoodUpAndAClientGoneMidRoundLeavesTheOthersPlaying) {

@@ -1,0 +1,45 @@
+// valuegen OUT.cpp: builds the tables of the game's four rule sets by the
+// evaluation steps and writes their packed values by key slot and by flush suit
+// ranks as C++ tables (poker/eval/HandKey.h, kBuiltRankValues), so that the program
+// starts with them made.
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "poker/eval/HandTables.h"
+#include "tools/evalgen/GeneratedSource.h"
+
+namespace {
+
+void WriteWords(std::FILE* f, const char* name, const uint32_t* words, size_t count) {
+  std::fprintf(f, "alignas(64) const uint32_t %s[%zu] = {\n", name, count);
+  for (size_t i = 0; i < count; ++i)
+    std::fprintf(f, "%s0x%x,%s", i % 12 == 0 ? "   " : "", words[i], i % 12 == 11 || i + 1 == count ? "\n" : "");
+  std::fprintf(f, "};\n\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace poker;
+  return evalgen::WriteSource(argc, argv, "valuegen", [](std::FILE* f) {
+    std::fprintf(f, "// Made by tools/evalgen/ValueTablesGen.cpp when the program is built: do not edit.\n"
+                    "#include \"poker/eval/HandKey.h\"\n\nnamespace poker {\n\nnamespace {\n\n");
+    std::string ranks = "const uint32_t* const kBuiltRankValues[kBuiltRuleSets] = {\n";
+    std::string flushes = "const uint32_t* const kBuiltFlushValues[kBuiltRuleSets] = {\n";
+    for (int b = 0; b < kBuiltRuleSets; ++b) {
+      const auto t = tables::BuildTables(kBuiltRules[b]);
+      const std::string rankName = "kRankValues" + std::to_string(b), flushName = "kFlushValues" + std::to_string(b);
+      WriteWords(f, rankName.c_str(), t->keyRankValues.data(), t->keyRankValues.size());
+      ranks += "    " + rankName + ",\n";
+      if (t->byFlushRanks.empty()) {
+        flushes += "    nullptr,\n";
+      } else {
+        WriteWords(f, flushName.c_str(), t->byFlushRanks.data(), t->byFlushRanks.size());
+        flushes += "    " + flushName + ",\n";
+      }
+    }
+    std::fprintf(f, "}  // namespace\n\n%s};\n\n%s};\n\n}  // namespace poker\n", ranks.c_str(), flushes.c_str());
+  });
+}

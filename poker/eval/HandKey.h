@@ -223,10 +223,14 @@ struct KeyValues {
   /// ValueOf() of `count` (at most seven) natural, distinct cards: the key word
   /// summed card by card, the mask made only for a flush.
   HandValue ValueOfCards(const CardCode* cards, int count) const {
+    return HandValue::FromPacked(PackedValueOfCards(cards, count));
+  }
+  /// ValueOfCards(...).Packed(): both roads meet as the one word.
+  uint32_t PackedValueOfCards(const CardCode* cards, int count) const {
     const uint64_t key = HandKey::KeyOfCards(cards, count);
     if (key & flushBits) [[unlikely]]
-      return ValueOf(HandKey::Of(cards, count));
-    return RankValue(key);
+      return PackedValueOf(HandKey::Of(cards, count));
+    return rankValues[KeySlot(key)];
   }
 };
 
@@ -277,9 +281,19 @@ struct KeyTables {
 inline constexpr int kBuiltRuleSets = 4;
 inline constexpr HandRules kBuiltRules[kBuiltRuleSets] = {
     kHighRules, kAceToFiveLowRules, kLowAceEitherRules, kLowStraightsFlushesCountRules};
-/// Their packed values by key slot and by flush suit ranks (null without flushes).
-extern const uint32_t* const kBuiltRankValues[kBuiltRuleSets];
-extern const uint32_t* const kBuiltFlushValues[kBuiltRuleSets];
+/// Their packed values by key slot and by flush suit ranks (a rule set without
+/// flushes has one entry there, unused), made by tools/evalgen/ValueTablesGen.cpp.
+extern const uint32_t kBuiltRankValues0[], kBuiltRankValues1[], kBuiltRankValues2[], kBuiltRankValues3[];
+extern const uint32_t kBuiltFlushValues0[], kBuiltFlushValues1[], kBuiltFlushValues2[], kBuiltFlushValues3[];
+/// The same by position in kBuiltRules (flush values null without flushes): for a
+/// known rule set the table's address is a constant of the program.
+inline constexpr const uint32_t* kBuiltRankValues[kBuiltRuleSets] = {
+    kBuiltRankValues0, kBuiltRankValues1, kBuiltRankValues2, kBuiltRankValues3};
+inline constexpr const uint32_t* kBuiltFlushValues[kBuiltRuleSets] = {
+    kBuiltRules[0].StraightsFlushes() ? kBuiltFlushValues0 : nullptr,
+    kBuiltRules[1].StraightsFlushes() ? kBuiltFlushValues1 : nullptr,
+    kBuiltRules[2].StraightsFlushes() ? kBuiltFlushValues2 : nullptr,
+    kBuiltRules[3].StraightsFlushes() ? kBuiltFlushValues3 : nullptr};
 /// The lookups of built rule set `b` (rules kBuiltRules[b]): what the flushes come
 /// to follows from the rules alone.
 inline KeyValues BuiltValues(int b, const HandRules& rules) {

@@ -1,6 +1,6 @@
 // valuegen OUT.cpp: builds the tables of the game's four rule sets by the
 // evaluation steps and writes their packed values by key slot and by flush suit
-// ranks as C++ tables (poker/eval/HandKey.h, kBuiltRankValues), so that the program
+// ranks as C++ tables (poker/eval/HandKey.h, kBuiltRankValues0 ..), so that the program
 // starts with them made.
 
 #include <cstdint>
@@ -25,21 +25,15 @@ int main(int argc, char** argv) {
   using namespace poker;
   return evalgen::WriteSource(argc, argv, "valuegen", [](std::FILE* f) {
     std::fprintf(f, "// Made by tools/evalgen/ValueTablesGen.cpp when the program is built: do not edit.\n"
-                    "#include \"poker/eval/HandKey.h\"\n\nnamespace poker {\n\nnamespace {\n\n");
-    std::string ranks = "const uint32_t* const kBuiltRankValues[kBuiltRuleSets] = {\n";
-    std::string flushes = "const uint32_t* const kBuiltFlushValues[kBuiltRuleSets] = {\n";
+                    "#include \"poker/eval/HandKey.h\"\n\nnamespace poker {\n\n");
     for (int b = 0; b < kBuiltRuleSets; ++b) {
       const auto t = tables::BuildTables(kBuiltRules[b]);
-      const std::string rankName = "kRankValues" + std::to_string(b), flushName = "kFlushValues" + std::to_string(b);
-      WriteWords(f, rankName.c_str(), t->keyRankValues.data(), t->keyRankValues.size());
-      ranks += "    " + rankName + ",\n";
-      if (t->byFlushRanks.empty()) {
-        flushes += "    nullptr,\n";
-      } else {
-        WriteWords(f, flushName.c_str(), t->byFlushRanks.data(), t->byFlushRanks.size());
-        flushes += "    " + flushName + ",\n";
-      }
+      const std::string n = std::to_string(b);
+      WriteWords(f, ("kBuiltRankValues" + n).c_str(), t->keyRankValues.data(), t->keyRankValues.size());
+      const uint32_t none = 0;  // rules without flushes: one entry, never read
+      if (t->byFlushRanks.empty()) WriteWords(f, ("kBuiltFlushValues" + n).c_str(), &none, 1);
+      else WriteWords(f, ("kBuiltFlushValues" + n).c_str(), t->byFlushRanks.data(), t->byFlushRanks.size());
     }
-    std::fprintf(f, "}  // namespace\n\n%s};\n\n%s};\n\n}  // namespace poker\n", ranks.c_str(), flushes.c_str());
+    std::fprintf(f, "}  // namespace poker\n");
   });
 }

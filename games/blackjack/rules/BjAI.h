@@ -69,6 +69,8 @@ class BjAI {
   uint8_t playerCards_[kCardBytes] = {};
   uint8_t dealerCards_[kCardBytes] = {};
   int32_t playerCount_ = 0;
+  int32_t playerHard_ = 0;   // the player's cards with aces as 1, made by LoadHand
+  bool playerAce_ = false;   // the player's cards hold an ace
   int32_t handCards_ = 0;
   int32_t subHands_ = 0;
   int32_t dealerHandCards_ = 0;

@@ -63,14 +63,12 @@ class CardCount {
   static constexpr int32_t kLowestHighCard = 10;  // tens and aces count -1
   static constexpr int32_t kAceValue = 11;
 
+  /// Without branches: low, neutral and high cards come in no order a
+  /// predictor could learn.
   void Tally(const Card& card) {
     const int32_t value = PointValue(card);
-    if (value <= kHighestLowCard) {
-      ++runningCount_;
-    } else if (value >= kLowestHighCard) {
-      --runningCount_;
-    }
-    if (value == kAceValue) ++acesSeen_;
+    runningCount_ += static_cast<int32_t>(value <= kHighestLowCard) - static_cast<int32_t>(value >= kLowestHighCard);
+    acesSeen_ += static_cast<int32_t>(value == kAceValue);
   }
 
   int32_t decks_ = 1;

@@ -22,7 +22,7 @@ void Table::ApplyRules(const Rules& rules) {
   rules_ = rules;
   if (newShoe || !shoe_) {
     RebuildShoe();
-  } else {
+  } else if (shoe_->GetShufflePoint() != rules_.shufflePoint) {
     shoe_->SetShufflePoint(rules_.shufflePoint);
   }
 }
@@ -111,7 +111,7 @@ int32_t Table::DealCardToSeat(int32_t seat) {
   bool faceUp = true;
   if (seat == kDealerSeat) {
     faceUp = hand.ListCount() != 1;
-  } else if (shoe_->DeckCount() == 1 && !seats_[seat].IsHuman()) {
+  } else if (!seats_[seat].IsHuman() && shoe_->DeckCount() == 1) {
     faceUp = false;
   }
   if (faceUp) ShowCard(card);

@@ -84,8 +84,10 @@ class Table {
     const Seat& s = seats_[seat];
     if (!s.IsPresent()) return false;
     switch (phase_) {
-      case kPhaseBetting:
-        return s.CanCover(minimumBet_) && MoneyToCents(s.Bank()) > 0;
+      case kPhaseBetting: {
+        const int64_t bank = MoneyToCents(s.Bank());
+        return bank >= MoneyToCents(minimumBet_) && bank > 0;
+      }
       case kPhaseDealing:
         return s.HasBet();
       case kPhaseInsuranceOffers:

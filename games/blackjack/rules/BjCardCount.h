@@ -83,12 +83,15 @@ class CardCount {
 /// The statistics of a player's blackjack play by the sign of the true count
 /// when the bank changed: negative, zero, positive.
 struct CountNets {
-  Money negative{};
-  Money zero{};
-  Money positive{};
+  int64_t negativeCents = 0;
+  int64_t zeroCents = 0;
+  int64_t positiveCents = 0;
 
   /// Books a change of the bank under the sign of `trueCount`.
-  void Book(Money delta, int32_t trueCount);
+  void Book(Money delta, int32_t trueCount) { BookCents(MoneyToCents(delta), trueCount); }
+  void BookCents(int64_t cents, int32_t trueCount) {
+    (trueCount < 0 ? negativeCents : (trueCount == 0 ? zeroCents : positiveCents)) += cents;
+  }
 };
 
 }  // namespace bj

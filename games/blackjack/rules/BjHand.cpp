@@ -33,8 +33,13 @@ void Hand::Reset() {
   std::fill(std::begin(markers_), std::end(markers_), int16_t{kMarkerNone});
   std::fill(std::begin(hard_), std::end(hard_), int16_t{0});
   std::fill(std::begin(hasAce_), std::end(hasAce_), false);
-  // Every slot holds list index -1: only the sub-hands in use were written.
-  std::memset(lists_, -1, sizeof lists_[0] * static_cast<size_t>(subCount_));
+  // Every slot holds list index -1: only the sub-hands in use were written,
+  // and mostly that is the one.
+  if (subCount_ > 1) {
+    std::memset(lists_, -1, sizeof lists_);
+  } else {
+    std::memset(lists_[0], -1, sizeof lists_[0]);
+  }
   subCount_ = 1;
 }
 

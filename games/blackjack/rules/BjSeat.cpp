@@ -16,7 +16,8 @@ Money HalfStake(Money stake) { return MoneyFromCents(Cents(stake) / 2); }
 
 Money WinAmount(Money stake, int32_t num, int32_t den) {
   if (den <= 0 || num < 0) return Money{};
-  int64_t win = Cents(stake) * num / den;
+  // Even money, the usual win, needs no division.
+  int64_t win = den == 1 ? Cents(stake) * num : Cents(stake) * num / den;
   if (win > kMaxPayoutCents) win = kMaxPayoutCents;
   return MoneyFromCents(win);
 }

@@ -29,7 +29,11 @@ void Table::ApplyRules(const Rules& rules) {
 
 void Table::LoadRules(const Rules& rules) {
   pendingRules_ = rules;
-  if (phase_ == kPhaseBetting && CardsOnTable() == 0) ApplyRules(rules);
+  if (phase_ == kPhaseBetting && CardsOnTable() == 0) {
+    ApplyRules(rules);
+  } else {
+    rulesPending_ = true;
+  }
 }
 
 void Table::RebuildShoe() {
@@ -59,7 +63,10 @@ bool Table::ResetRound() {
   currentSeat_ = -1;
   phase_ = kPhaseBetting;
   lastCard_ = kNoCard;
-  ApplyRules(pendingRules_);
+  if (rulesPending_) {
+    ApplyRules(pendingRules_);
+    rulesPending_ = false;
+  }
   bool shuffled = false;
   if (shoe_->NeedsShuffle()) {
     Reshuffle();
@@ -88,11 +95,12 @@ void Table::Recycle() {
 }
 
 int32_t Table::TakeCard() {
-  if (shoe_->CardsLeft() <= 0) Recycle();
-  const int32_t id = shoe_->DealCard();
+  Shoe& shoe = *shoe_;
+  if (shoe.CardsLeft() <= 0) [[unlikely]] Recycle();
+  const int32_t id = shoe.DealCard();
   // Right after the last card is taken the discards come back into play, so
   // the next card is there at once; the card in hand is not among them.
-  if (id != kNoCard && shoe_->CardsLeft() <= 0) Recycle();
+  if (id != kNoCard && shoe.CardsLeft() <= 0) [[unlikely]] Recycle();
   lastCard_ = id;
   return id;
 }

@@ -181,6 +181,7 @@ class Table {
 
   Rules rules_;
   Rules pendingRules_;
+  bool rulesPending_ = false;  // LoadRules waits for the next ResetRound
   Random random_;  // seeds each new shoe
   std::unique_ptr<Shoe> shoe_;
   Seat seats_[kSeats];

@@ -1,6 +1,7 @@
 #include "games/blackjack/rules/BjTable.h"
 
 #include <cstring>
+#include <utility>
 
 namespace bj {
 
@@ -56,7 +57,8 @@ void Table::ClearTable() {
 bool Table::ResetRound() {
   // The cards of the last deal go to the discards.
   for (Seat& seat : seats_) {
-    const Hand& hand = seat.GetHand();
+    if (seat.IsFresh()) continue;  // an empty hand and nothing else to reset
+    const Hand& hand = std::as_const(seat).GetHand();
     for (int32_t i = 0; i < hand.ListCount(); ++i) shoe_->ResetCard(hand.CardAt(i));
     seat.ResetForRound();
   }
@@ -157,7 +159,14 @@ int32_t Table::DealHitCard() {
 void Table::RevealCurrent(int32_t seat) {
   const Hand& hand = GetSeat(seat).GetHand();
   const int32_t sub = hand.CurrentSubHand();
-  for (int32_t k = 0; k < hand.SubHandCardCount(sub); ++k) TurnUp(hand.SubHandCard(sub, k));
+  // Turning cards up changes neither the hand nor the shoe's size: both are
+  // read once.
+  const int32_t cards = hand.SubHandCardCount(sub);
+  Shoe& shoe = *shoe_;
+  for (int32_t k = 0; k < cards; ++k) {
+    const int32_t id = hand.SubHandCard(sub, k);
+    if (shoe.IsCard(id)) ShowCard(shoe.GetCard(id));
+  }
 }
 
 void Table::RevealAll(int32_t seat) {

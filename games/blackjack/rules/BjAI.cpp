@@ -26,14 +26,28 @@ constexpr std::array<int8_t, 16> MakeCardValues() {
 constexpr std::array<int8_t, 16> kCardValues = MakeCardValues();
 }  // namespace
 
-void BjAI::LoadHand(const uint8_t* dealerCards, int32_t dealerHandCards, const uint8_t* playerCards,
-                    int32_t playerHandCards, bool isDealer, int32_t subHands) {
+void BjAI::CopyQuestion(const uint8_t* dealerCards, int32_t dealerHandCards, const uint8_t* playerCards,
+                        int32_t playerHandCards, bool isDealer, int32_t subHands) {
   std::memcpy(dealerCards_, dealerCards, kCardBytes);
   std::memcpy(playerCards_, playerCards, kCardBytes);
   dealerHandCards_ = dealerHandCards;
   handCards_ = playerHandCards;
   isDealer_ = isDealer;
   subHands_ = subHands;
+}
+
+void BjAI::LoadCountedHand(const uint8_t* dealerCards, int32_t dealerHandCards, const uint8_t* playerCards,
+                           int32_t playerCount, int32_t playerHard, bool playerAce, int32_t playerHandCards,
+                           bool isDealer, int32_t subHands) {
+  CopyQuestion(dealerCards, dealerHandCards, playerCards, playerHandCards, isDealer, subHands);
+  playerCount_ = playerCount;
+  playerHard_ = playerHard;
+  playerAce_ = playerAce;
+}
+
+void BjAI::LoadHand(const uint8_t* dealerCards, int32_t dealerHandCards, const uint8_t* playerCards,
+                    int32_t playerHandCards, bool isDealer, int32_t subHands) {
+  CopyQuestion(dealerCards, dealerHandCards, playerCards, playerHandCards, isDealer, subHands);
   playerCount_ = 0;
   playerHard_ = 0;
   playerAce_ = false;

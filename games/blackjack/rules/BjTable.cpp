@@ -247,9 +247,16 @@ int32_t Table::RecommendedAction(int32_t seat) {
   uint8_t house[Hand::kMaxSubHandCards];
   std::memset(player, kNoCardByte, sizeof player);
   std::memset(house, kNoCardByte, sizeof house);
-  hand.GetCardBytes(player);
+  const int32_t cards = hand.GetCardBytes(player);
   dealer.GetCardBytes(house);
-  advisor_.LoadHand(house, dealer.ListCount(), player, hand.ListCount(), seat == kDealerSeat, hand.SubHandCount());
+  if (cards <= BjAI::kCardBytes) {
+    // The hand has counted and totalled its cards already.
+    advisor_.LoadCountedHand(house, dealer.ListCount(), player, cards, hand.HardTotal(),
+                             hand.SoftTotal() != hand.HardTotal(), hand.ListCount(), seat == kDealerSeat,
+                             hand.SubHandCount());
+  } else {
+    advisor_.LoadHand(house, dealer.ListCount(), player, hand.ListCount(), seat == kDealerSeat, hand.SubHandCount());
+  }
   advisor_.SetRuleOptions(rules_.resplitAces, rules_.splitLimit, rules_.doubleAfterSplit, rules_.surrender);
   advisor_.SetPlayerOptions(s.CanCoverMainBet(), s.IsHuman(), hand.CanDoubleDown(rules_.doubleDownRule));
   return advisor_.Decide(s.Latch());

@@ -7,6 +7,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 namespace host {
 
@@ -35,8 +38,75 @@ inline __m128i MixFour(__m128i a, __m128i b, __m128i keepLow, __m128i takeLow, _
 }
 #endif
 
+#if defined(__x86_64__) && defined(__GNUC__)
+/// MixRows() eight pixels at a time, on processors that have AVX2: each
+/// 128-bit half widened, mixed and packed as MixFour() does it.
+__attribute__((target("avx2"))) void MixRowsWide(const uint32_t* upper, const uint32_t* lower, int weight,
+                                                 uint32_t* out, int count) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i keep = _mm256_set1_epi16(static_cast<short>(256 - weight));
+  const __m256i take = _mm256_set1_epi16(static_cast<short>(weight));
+  const __m256i opaque = _mm256_set1_epi32(static_cast<int>(kOpaque));
+  int i = 0;
+  for (; i + 8 <= count; i += 8) {
+    const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(upper + i));
+    const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(lower + i));
+    const __m256i low = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(a, zero), keep),
+                                                           _mm256_mullo_epi16(_mm256_unpacklo_epi8(b, zero), take)), 8);
+    const __m256i high = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(a, zero), keep),
+                                                            _mm256_mullo_epi16(_mm256_unpackhi_epi8(b, zero), take)), 8);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_or_si256(_mm256_packus_epi16(low, high), opaque));
+  }
+  for (; i < count; ++i) out[i] = Mix(upper[i], lower[i], weight) | kOpaque;
+}
+
+/// Window columns c, c+1 | c+4, c+5 filtered across from their pixel pairs
+/// (PictureScaler's pair map), in a register's two halves, as 16-bit channels.
+__attribute__((target("avx2"))) inline __m256i FourAcross(const uint32_t* in, const int* starts,
+                                                          const uint16_t* weights, int c) {
+  const __m256i zero = _mm256_setzero_si256();
+  const auto* w = reinterpret_cast<const __m128i*>(weights);
+  const auto pair = [in, starts](int i) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(in + starts[i])); };
+  const __m256i pixels = _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_unpacklo_epi64(pair(c), pair(c + 1))),
+                                                 _mm_unpacklo_epi64(pair(c + 4), pair(c + 5)), 1);
+  const __m256i leftWeights = _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_loadu_si128(w + c)),
+                                                      _mm_loadu_si128(w + c + 4), 1);
+  const __m256i rightWeights = _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_loadu_si128(w + c + 1)),
+                                                       _mm_loadu_si128(w + c + 5), 1);
+  const __m256i first = _mm256_mullo_epi16(_mm256_unpacklo_epi8(pixels, zero), leftWeights);
+  const __m256i second = _mm256_mullo_epi16(_mm256_unpackhi_epi8(pixels, zero), rightWeights);
+  return _mm256_srli_epi16(_mm256_add_epi16(_mm256_unpacklo_epi64(first, second), _mm256_unpackhi_epi64(first, second)),
+                           8);
+}
+
+/// The filter across of window columns [x, right) into out[0...], eight at a
+/// time: columns c..c+1 and c+4..c+5 in one register, c+2..c+3 and c+6..c+7 in
+/// another, so that packing the halves puts them in order. Returns the first
+/// column left for a narrower pass.
+__attribute__((target("avx2"))) int FilterAcrossWide(const uint32_t* in, const int* starts, const uint16_t* weights,
+                                                     int x, int right, uint32_t* out) {
+  const int from = x;
+  for (; x + 8 <= right; x += 8) {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + (x - from)),
+                        _mm256_packus_epi16(FourAcross(in, starts, weights, x), FourAcross(in, starts, weights, x + 2)));
+  }
+  return x;
+}
+
+bool HasAvx2() {
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has;
+}
+#endif
+
 /// out[i] = Mix(upper[i], lower[i], weight) | opaque for `count` pixels.
 void MixRows(const uint32_t* upper, const uint32_t* lower, int weight, uint32_t* out, int count) {
+#if defined(__x86_64__) && defined(__GNUC__)
+  if (HasAvx2()) {
+    MixRowsWide(upper, lower, weight, out, count);
+    return;
+  }
+#endif
   int i = 0;
 #if defined(__SSE2__)
   const __m128i keep = _mm_set1_epi16(static_cast<short>(256 - weight));
@@ -106,9 +176,25 @@ void PictureScaler::SetSizes(int sourceWidth, int sourceHeight, int width, int h
   height_ = std::max(0, height);
   columns_ = Taps(sourceWidth_, width_);
   rows_ = Taps(sourceHeight_, height_);
-  columnLanes_.resize(columns_.size());
+  // Each column's two taps are either neighbours or one pixel twice with no
+  // weight on the second; the pair read is then the pixel and its neighbour,
+  // the whole weight on the pixel. A picture one pixel wide has no pairs.
+  pairStarts_.assign(columns_.size(), 0);
+  pairWeights_.assign(columns_.size() * 8, 0);
+  if (sourceWidth_ < 2) return;
   for (size_t i = 0; i < columns_.size(); ++i) {
-    columnLanes_[i] = static_cast<uint64_t>(columns_[i].weight) * 0x0001000100010001ull;
+    const Tap& t = columns_[i];
+    int start = t.first, keep = 256 - t.weight, take = t.weight;
+    if (t.second == t.first && t.first == sourceWidth_ - 1) {
+      start = t.first - 1;
+      keep = 0;
+      take = 256;
+    }
+    pairStarts_[i] = start;
+    for (int lane = 0; lane < 4; ++lane) {
+      pairWeights_[i * 8 + static_cast<size_t>(lane)] = static_cast<uint16_t>(keep);
+      pairWeights_[i * 8 + 4 + static_cast<size_t>(lane)] = static_cast<uint16_t>(take);
+    }
   }
 }
 
@@ -158,20 +244,27 @@ void PictureScaler::Scale(const uint32_t* source, int sourcePitch, const HostRec
     const Tap* taps = columns_.data();
     int x = left;
 #if defined(__SSE2__)
-    const __m128i full = _mm_set1_epi16(256);
-    for (; x + 4 <= right; x += 4) {
-      const Tap* t = taps + x;
-      const __m128i a = _mm_set_epi32(static_cast<int>(in[t[3].first]), static_cast<int>(in[t[2].first]),
-                                      static_cast<int>(in[t[1].first]), static_cast<int>(in[t[0].first]));
-      const __m128i b = _mm_set_epi32(static_cast<int>(in[t[3].second]), static_cast<int>(in[t[2].second]),
-                                      static_cast<int>(in[t[1].second]), static_cast<int>(in[t[0].second]));
-      // Pixels 0 and 1 are the low half after widening, 2 and 3 the high: the
-      // column map holds each column's weight in the four lanes of its channels.
-      const __m128i takeLow = _mm_loadu_si128(reinterpret_cast<const __m128i*>(columnLanes_.data() + x));
-      const __m128i takeHigh = _mm_loadu_si128(reinterpret_cast<const __m128i*>(columnLanes_.data() + x + 2));
-      const __m128i mixed = MixFour(a, b, _mm_sub_epi16(full, takeLow), takeLow, _mm_sub_epi16(full, takeHigh), takeHigh);
+    if (sourceWidth_ >= 2) {
+      const __m128i zero = _mm_setzero_si128();
+      const int* starts = pairStarts_.data();
+      const auto* weights = reinterpret_cast<const __m128i*>(pairWeights_.data());
+      // Two window pixels: each one's pair widened to 16 bits and weighted,
+      // then the left and right halves added.
+      const auto two = [&](int c) {
+        const __m128i p = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(in + starts[c])), zero);
+        const __m128i q =
+            _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(in + starts[c + 1])), zero);
+        const __m128i wp = _mm_mullo_epi16(p, _mm_loadu_si128(weights + c));
+        const __m128i wq = _mm_mullo_epi16(q, _mm_loadu_si128(weights + c + 1));
+        return _mm_srli_epi16(_mm_add_epi16(_mm_unpacklo_epi64(wp, wq), _mm_unpackhi_epi64(wp, wq)), 8);
+      };
       // The spare byte is mixed too, where Mix() drops it: the rows' mix sets it.
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + (x - left)), mixed);
+#if defined(__x86_64__) && defined(__GNUC__)
+      if (HasAvx2()) x = FilterAcrossWide(in, starts, pairWeights_.data(), x, right, out);
+#endif
+      for (; x + 4 <= right; x += 4) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + (x - left)), _mm_packus_epi16(two(x), two(x + 2)));
+      }
     }
 #endif
     for (; x < right; ++x) {

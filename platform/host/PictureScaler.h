@@ -45,8 +45,11 @@ class PictureScaler {
   int sourceWidth_ = 0, sourceHeight_ = 0;
   int width_ = 0, height_ = 0;
   std::vector<Tap> columns_, rows_;
-  /// Each column's weight in four 16-bit lanes, as the filter's wide mix takes it.
-  std::vector<uint64_t> columnLanes_;
+  /// Each column as two neighbouring picture pixels, read together: the left
+  /// one's index, and the weights of the pair in 16-bit lanes, four of the left
+  /// pixel's then four of the right's (a clamped column takes one of them whole).
+  std::vector<int> pairStarts_;
+  std::vector<uint16_t> pairWeights_;
 };
 
 }  // namespace host

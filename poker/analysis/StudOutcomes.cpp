@@ -1,6 +1,8 @@
 #include "poker/analysis/StudOutcomes.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 
 #include "poker/analysis/AnalysisSupport.h"
 #include "poker/analysis/LowballClasses.h"
@@ -40,83 +42,183 @@ int LowOutcomeIndex(const HandValue& low) {
   return top >= 5 && top <= 13 ? top - 5 : -1;
 }
 
-/// The hand keys of a held set plus every combination of `depth` unseen cards, a
-/// card added a level at a time, for the usual case: the held cards natural with
-/// none twice, every unseen card natural and none of them held, at most seven cards
-/// in all. Usable() is false otherwise (the caller takes the general road). The
-/// high and low values of a key come from one slot: the slots are the same for
-/// every rule set, only a high flush looks elsewhere.
-class KeyWalk {
+/// C(n, k) for the n (0 .. 4) unseen cards of a rank and k (0 .. 3) of them added.
+constexpr int32_t kChooseOfRank[5][4] = {{1, 0, 0, 0}, {1, 1, 0, 0}, {1, 2, 1, 0}, {1, 3, 3, 1}, {1, 4, 6, 4}};
+
+/// What a card of each rank adds to the rank part and count of a key.
+constexpr std::array<uint64_t, 13> MakeRankSteps() {
+  std::array<uint64_t, 13> steps{};
+  for (int r = 0; r < 13; ++r) steps[r] = RankPart(r) + HandKey::kCountUnit;
+  return steps;
+}
+constexpr std::array<uint64_t, 13> kRankSteps = MakeRankSteps();
+
+/// The ranks some unseen cards hold, with how many cards of each.
+struct RankCounts {
+  uint64_t steps[13];  // kRankSteps of the rank
+  int32_t cards[13];   // 1 .. 4
+  int count = 0;
+
+  /// From cards of each rank, deuce first; ranks without cards are left out.
+  explicit RankCounts(const uint8_t* byRank) {
+    for (int r = 0; r < 13; ++r) {
+      if (byRank[r] == 0) continue;
+      steps[count] = kRankSteps[r];
+      cards[count++] = byRank[r];
+    }
+  }
+};
+
+/// Calls visit(key, weight) for every multiset of `depth` (0 .. 3) of the ranks,
+/// at most as many of a rank as it has cards: key gets each rank's step, weight
+/// (never 0) how many sets of cards have those ranks.
+template <typename Visit>
+void ForEachRankMultiset(const RankCounts& ranks, uint64_t key, int depth, Visit visit) {
+  const int n = ranks.count;
+  const uint64_t* step = ranks.steps;
+  const int32_t* cards = ranks.cards;
+  switch (depth) {
+    case 0:
+      visit(key, 1);
+      return;
+    case 1:
+      for (int a = 0; a < n; ++a) visit(key + step[a], cards[a]);
+      return;
+    case 2:
+      for (int a = 0; a < n; ++a) {
+        const uint64_t one = key + step[a];
+        if (cards[a] >= 2) visit(one + step[a], kChooseOfRank[cards[a]][2]);
+        for (int b = a + 1; b < n; ++b) visit(one + step[b], cards[a] * cards[b]);
+      }
+      return;
+    default:
+      for (int a = 0; a < n; ++a) {
+        const uint64_t one = key + step[a], two = one + step[a];
+        const int32_t pairs = kChooseOfRank[cards[a]][2];
+        if (cards[a] >= 3) visit(two + step[a], kChooseOfRank[cards[a]][3]);
+        for (int b = a + 1; b < n; ++b) {
+          if (pairs != 0) visit(two + step[b], pairs * cards[b]);
+          const uint64_t mixed = one + step[b];
+          const int32_t ab = cards[a] * cards[b];
+          if (cards[b] >= 2) visit(mixed + step[b], cards[a] * kChooseOfRank[cards[b]][2]);
+          for (int c = b + 1; c < n; ++c) visit(mixed + step[c], ab * cards[c]);
+        }
+      }
+      return;
+  }
+}
+
+/// The outcomes of a held set plus every combination of `depth` unseen cards,
+/// for the usual case: the held cards natural with none twice, every unseen card
+/// natural and none of them held, at most seven cards in all. Usable() is false
+/// otherwise (the caller takes the general road). Without a flush a hand's high
+/// and low values are those of its ranks, so the combinations are walked by the
+/// multisets of ranks they add (at most 455 for three cards instead of thousands
+/// of card sets), each counted as often as cards make it; the combinations that
+/// make a flush are walked again by the flush suit's cards and move their count
+/// to the flush's value.
+class RankWalk {
  public:
-  KeyWalk(const CardSet& held, CardMask unseen, int depth) : high_(kHighRules), depth_(depth) {
+  RankWalk(const CardSet& held, CardMask unseen, int depth) : high_(kHighRules), depth_(depth) {
     const int heldCount = held.GetCount();
-    if (!high_.Usable() || heldCount + depth > 7) return;
+    if (!high_.Usable() || heldCount + depth > 7 || unseen.wild13 != 0 || unseen.wild14 != 0) return;
     CardCode cards[7];
     for (int i = 0; i < heldCount; ++i) cards[i] = held.GetCard(i);
     if (!analysis::NaturalAndDistinct(cards, heldCount, &base_)) return;
-    uint64_t seen = base_.mask;
-    CardCode card;
-    while (unseen.TakeNext(card)) {
-      if (!card.IsNatural() || count_ == analysis::kMostUnseenCards) return;
-      const HandKey::Card& added = HandKey::kCards[card.code];
-      if ((seen & added.mask) != 0) return;
-      seen |= added.mask;
-      added_[count_++] = added;
+    // The key's suits run clubs first, the mask's spades first.
+    const uint16_t bySuit[4] = {unseen.clubs, unseen.diamonds, unseen.hearts, unseen.spades};
+    for (int suit = 0; suit < 4; ++suit) {
+      unseenRanks_[suit] = bySuit[suit] & kFullSuitMask;
+      if ((unseenRanks_[suit] & base_.SuitRanks(suit)) != 0) return;
+      for (int r = 0; r < 13; ++r) {
+        const unsigned bit = unseenRanks_[suit] >> r & 1;
+        rankCounts_[r] = static_cast<uint8_t>(rankCounts_[r] + bit);
+        unseenCounts_[suit] += static_cast<int>(bit);
+      }
     }
     usable_ = true;
   }
 
   bool Usable() const { return usable_; }
 
-  /// Calls visit(key) for every combination (once with the held cards alone at depth 0).
+  /// Calls visit(slot, weight) for the ranks of every combination: the slot of
+  /// the key's rank part, the number of combinations of those ranks.
   template <typename Visit>
-  void ForEach(Visit visit) const {
-    const int n = count_;
-    if (depth_ == 0) visit(base_);
-    for (int i = 0; i < n && depth_ >= 1; ++i) {
-      const HandKey one = base_.Plus(added_[i]);
-      if (depth_ == 1) {
-        visit(one);
-        continue;
-      }
-      for (int j = i + 1; j < n; ++j) {
-        const HandKey two = one.Plus(added_[j]);
-        if (depth_ == 2) {
-          visit(two);
-          continue;
-        }
-        for (int k = j + 1; k < n; ++k) visit(two.Plus(added_[k]));
-      }
+  void ForEachRanks(Visit visit) const {
+    const RankCounts ranks(rankCounts_);
+    ForEachRankMultiset(ranks, base_.key, depth_, [&visit](uint64_t key, int32_t weight) {
+      visit(KeySlot(key), weight);
+    });
+  }
+
+  /// Calls visit(slot, highNumber, weight) so that the weights at each (slot,
+  /// high number) add up to the combinations with that rank multiset and high
+  /// value: once per rank multiset at its ranks' number, then per flush a move
+  /// of its combinations (a negative weight there, the same weight at the
+  /// flush's number).
+  template <typename Visit>
+  void ForEachHigh(Visit visit) const {
+    const KeyTables& h = high_.Tables();
+    ForEachRanks([&](uint32_t slot, int32_t weight) { visit(slot, h.rankNumbers[slot], weight); });
+    if (h.flushBits == 0) return;
+    for (int suit = 0; suit < 4; ++suit) {
+      const unsigned held = base_.SuitRanks(suit), open = unseenRanks_[suit];
+      // The key's suit counter starts at 3.
+      const int need = 8 - static_cast<int>(base_.key >> (HandKey::kSuitShift + 4 * suit) & 0xF);
+      const int most = std::min(depth_, unseenCounts_[suit]);
+      if (need > most) continue;
+      // The other cards of the combination come from the other suits.
+      uint8_t byRank[13];
+      for (int r = 0; r < 13; ++r) byRank[r] = static_cast<uint8_t>(rankCounts_[r] - (open >> r & 1));
+      const RankCounts others(byRank);
+      ForEachSuitSubset(open, std::max(need, 0), most, [&](unsigned added, uint64_t key, int count) {
+        const uint32_t flush = h.flushNumbers[held | added];
+        ForEachRankMultiset(others, key, depth_ - count, [&](uint64_t full, int32_t weight) {
+          const uint32_t slot = KeySlot(full);
+          visit(slot, h.rankNumbers[slot], -weight);
+          visit(slot, flush, weight);
+        });
+      });
     }
   }
 
-  /// The high value number of a key at its slot.
-  uint32_t HighNumber(const HandKey& k, uint32_t slot) const {
-    const KeyTables& h = high_.Tables();
-    return (k.key & h.flushBits) != 0 ? h.flushNumbers[k.SuitRanks(k.FlushSuit())] : h.rankNumbers[slot];
-  }
   const KeyTables& HighTables() const { return high_.Tables(); }
 
-  /// The packed high value of a key at its slot.
-  uint32_t High(const HandKey& k, uint32_t slot) const {
-    return high_.Tables().ValueOfNumber(static_cast<uint16_t>(HighNumber(k, slot))).Packed();
+ private:
+  /// Calls visit(ranks, key, count) for every subset of `fewest` .. `most` of the
+  /// rank bits `open` of one suit: the subset, the base key with its ranks added
+  /// and its size.
+  template <typename Visit>
+  void ForEachSuitSubset(unsigned open, int fewest, int most, Visit visit) const {
+    auto descend = [&](auto& self, unsigned from, unsigned picked, uint64_t key, int count) -> void {
+      if (count >= fewest) visit(picked, key, count);
+      if (count == most) return;
+      for (unsigned rest = from; rest != 0; rest &= rest - 1) {
+        const int r = std::countr_zero(rest);
+        self(self, rest & (rest - 1), picked | 1u << r, key + kRankSteps[r], count + 1);
+      }
+    };
+    descend(descend, open, 0u, base_.key, 0);
   }
 
- private:
   NaturalEvaluator high_;
   HandKey base_;
-  HandKey::Card added_[analysis::kMostUnseenCards];
-  int count_ = 0;
+  unsigned unseenRanks_[4] = {};  // by the key's suits, clubs first
+  int unseenCounts_[4] = {};      // the cards of unseenRanks_
+  uint8_t rankCounts_[13] = {};   // unseen cards of each rank, deuce first
   int depth_ = 0;
   bool usable_ = false;
 };
 
 void CountCategories(const CardSet& hand, CardMask unseen, int depth, int16_t counts[10]) {
   std::fill(counts, counts + 10, 0);
-  if (const KeyWalk walk(hand, unseen, depth); walk.Usable()) {
-    walk.ForEach([&](const HandKey& k) {
-      ++counts[CategoryCount(HandValue::FromPacked(walk.High(k, KeySlot(k.key))).GetCategory())];
+  if (const RankWalk walk(hand, unseen, depth); walk.Usable()) {
+    const KeyTables& high = walk.HighTables();
+    int32_t tally[10] = {};
+    walk.ForEachHigh([&](uint32_t, uint32_t number, int32_t weight) {
+      tally[CategoryCount(high.ValueOfNumber(static_cast<uint16_t>(number)).GetCategory())] += weight;
     });
+    for (int i = 0; i < 10; ++i) counts[i] = static_cast<int16_t>(tally[i]);
     return;
   }
   ExtendedHand extended(hand);
@@ -190,28 +292,17 @@ struct NumberCut {
 /// walk is not usable.
 bool CountHighLowGridByKeys(CardMask unseen, const CardSet& s, int depth, HandValue highReference,
                             HandValue lowReference, int32_t counts[9]) {
-  const KeyWalk walk(s, unseen, depth);
-  if (!walk.Usable()) return false;
-  // By value numbers: half the bytes of the values, so more of both tables stays
-  // in the caches through the walk.
   const KeyTables& lowTables = LowEvaluator().Tables();
+  const RankWalk walk(s, unseen, depth);
+  if (!walk.Usable() || lowTables.flushBits != 0) return false;
   const uint16_t* lowNumbers = lowTables.rankNumbers;
   const NumberCut high(walk.HighTables(), highReference), low(lowTables, lowReference);
-  // Four grids in turn: outcomes in a row mostly land in the same cell, and one
-  // grid would chain every count on the one before.
-  constexpr int kGrids = 4;
-  int32_t grids[kGrids][9] = {};
-  uint32_t turn = 0;
-  walk.ForEach([&](const HandKey& k) {
-    const uint32_t slot = KeySlot(k.key);
-    const int column = high.Side(walk.HighNumber(k, slot));
+  std::fill(counts, counts + 9, 0);
+  walk.ForEachHigh([&](uint32_t slot, uint32_t highNumber, int32_t weight) {
+    const int column = high.Side(highNumber);
     const int row = 2 - low.Side(lowNumbers[slot]);  // a smaller low is the better
-    ++grids[turn++ % kGrids][3 * row + column];
+    counts[3 * row + column] += weight;
   });
-  for (int cell = 0; cell < 9; ++cell) {
-    counts[cell] = 0;
-    for (const auto& grid : grids) counts[cell] += grid[cell];
-  }
   return true;
 }
 
@@ -252,10 +343,13 @@ void CountLowOutcomes(const CardSet& hand, CardMask unseen, int16_t counts[10]) 
   ExtendedHand extended(hand);
   const int depth = DepthToFill(hand.GetCount(), 7, 2);
   const NaturalEvaluator lowTables = LowEvaluator();
-  if (const KeyWalk walk(hand, unseen, depth); walk.Usable()) {
-    walk.ForEach([&](const HandKey& k) {
-      if (const int index = LowOutcomeIndex(lowTables.Evaluate(k)); index >= 0) ++counts[index];
+  if (const RankWalk walk(hand, unseen, depth); walk.Usable() && lowTables.Tables().flushBits == 0) {
+    const KeyTables& low = lowTables.Tables();
+    int32_t tally[10] = {};
+    walk.ForEachRanks([&](uint32_t slot, int32_t weight) {
+      if (const int index = LowOutcomeIndex(low.ValueOfNumber(low.rankNumbers[slot])); index >= 0) tally[index] += weight;
     });
+    for (int i = 0; i < 10; ++i) counts[i] = static_cast<int16_t>(tally[i]);
     return;
   }
   analysis::ForEachCombination(UnseenCards(unseen), depth, [&](const CardCode* added, int k) {

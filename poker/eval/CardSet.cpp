@@ -25,7 +25,11 @@ CardSet::CardSet(std::initializer_list<CardCode> cards) {
 CardSet::CardSet(const CardSet& other) { CopyFrom(other); }
 
 CardSet::CardSet(CardSet&& other) noexcept
-    : cards_(std::exchange(other.cards_, nullptr)), count_(std::exchange(other.count_, 0)) {}
+    : cards_(std::exchange(other.cards_, nullptr)),
+      count_(std::exchange(other.count_, 0)),
+      capacity_(std::exchange(other.capacity_, 0)),
+      key_(std::exchange(other.key_, HandKey::kEmpty)),
+      masks_(std::exchange(other.masks_, 0)) {}
 
 CardSet::~CardSet() { Free(); }
 
@@ -41,22 +45,30 @@ CardSet& CardSet::operator=(CardSet&& other) noexcept {
   Free();
   cards_ = std::exchange(other.cards_, nullptr);
   count_ = std::exchange(other.count_, 0);
+  capacity_ = std::exchange(other.capacity_, 0);
+  key_ = std::exchange(other.key_, HandKey::kEmpty);
+  masks_ = std::exchange(other.masks_, 0);
   return *this;
 }
 
 void CardSet::CopyFrom(const CardSet& other) {
   // Expects this set to hold no storage.
   if (other.count_ == 0) return;
-  cards_ = AllocateCards(RoundUpToGrowth(other.count_));
+  const int capacity = RoundUpToGrowth(other.count_);
+  cards_ = AllocateCards(capacity);
   if (cards_ == nullptr) return;
   std::copy(other.cards_, other.cards_ + other.count_, cards_);
   count_ = other.count_;
+  capacity_ = static_cast<int16_t>(capacity);
+  key_ = other.key_;
+  masks_ = other.masks_;
 }
 
 void CardSet::Free() {
   delete[] cards_;
   cards_ = nullptr;
-  count_ = 0;
+  capacity_ = 0;
+  Clear();
 }
 
 CardSet CardSet::operator+(const CardSet& other) const {
@@ -90,14 +102,16 @@ CardSet& CardSet::operator-=(const CardSet& other) {
 
 void CardSet::AddGrowing(CardCode card) {
   if (count_ >= kMaxCount) return;
-  if (count_ % kGrowth == 0 && !(count_ == 0 && cards_ != nullptr)) {
-    CardCode* grown = AllocateCards(count_ + kGrowth);
+  if (count_ == capacity_) {  // kMaxCount is a multiple of kGrowth
+    CardCode* grown = AllocateCards(capacity_ + kGrowth);
     if (grown == nullptr) return;
     std::copy(cards_, cards_ + count_, grown);
     delete[] cards_;
     cards_ = grown;
+    capacity_ = static_cast<int16_t>(capacity_ + kGrowth);
   }
   cards_[count_++] = card;
+  Tally(card, +1);
 }
 
 void CardSet::Remove(CardCode card) {
@@ -105,6 +119,7 @@ void CardSet::Remove(CardCode card) {
     if (cards_[i] != card) continue;
     cards_[i] = cards_[count_ - 1];
     --count_;
+    Tally(card, -1);
     return;
   }
 }

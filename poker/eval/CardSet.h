@@ -18,6 +18,7 @@ class CardSet {
   /// lives in one allocation.
   static constexpr int kGrowth = 7;
   static constexpr int kMaxCount = INT16_MAX;
+  static_assert(kMaxCount % kGrowth == 0, "storage grows in whole steps up to kMaxCount");
 
   CardSet() = default;
   CardSet(std::initializer_list<CardCode> cards);
@@ -45,10 +46,11 @@ class CardSet {
   /// Appends one card (duplicates allowed). When storage cannot be had, or the set
   /// already holds kMaxCount cards, the set is unchanged.
   void Add(CardCode card) {
-    // Storage grows only when a step of kGrowth is full (or was never allocated);
-    // an emptied set keeps its storage.
-    if (cards_ != nullptr && (count_ == 0 || count_ % kGrowth != 0)) {
+    // Storage grows only when it is full (or was never allocated); an emptied set
+    // keeps its storage.
+    if (count_ < capacity_) [[likely]] {
       cards_[count_++] = card;
+      Tally(card, +1);
       return;
     }
     AddGrowing(card);
@@ -56,7 +58,11 @@ class CardSet {
   /// Removes the first card equal to `card`: the last card moves into its place.
   void Remove(CardCode card);
   /// Count 0; the storage stays for reuse.
-  void Clear() { count_ = 0; }
+  void Clear() {
+    count_ = 0;
+    key_ = HandKey::kEmpty;
+    masks_ = 0;
+  }
   /// Releases the storage.
   void Free();
   int Contains(CardCode card) const;
@@ -73,7 +79,19 @@ class CardSet {
 
   // --- evaluation -----------------------------------------------------------
   HandValue EvaluateHand(const HandRules& rules) const {
-    return EvaluateCards(cards_, count_, rules);
+    // The set keeps its hand key as cards come and go: at most seven distinct
+    // natural cards (each adds one mask bit, without a carry) of a built rule set
+    // are valued from it without reading the cards.
+    uint32_t packed;
+    const int built = kBuiltRuleIndex[rules.Bits()];
+    const HandKey k{key_, masks_};
+    if (built >= 0 && static_cast<unsigned>(count_ - 1) < 7u && CountBits(masks_) == count_ &&
+        BuiltValues(built, rules).Takes(k)) [[likely]] {
+      packed = BuiltValues(built, rules).PackedValueOf(k);
+    } else {
+      packed = detail::PackedValueOfCards(cards_, count_, rules);
+    }
+    return HandValue::FromPacked(packed);
   }
   HandValue EvaluateHand(int high, int aceHigh, int aceLow, int straightsFlushes,
                          int fourFlush, int tiger, int dog) const;
@@ -102,9 +120,21 @@ class CardSet {
   void CopyFrom(const CardSet& other);
   /// Add for a set whose storage is full or missing.
   void AddGrowing(CardCode card);
+  /// Adds (+1) or takes back (-1) a card's part of the key and the mask sum.
+  void Tally(CardCode card, int sign) {
+    const uint64_t key = HandKey::kCardKeys[card.code], mask = HandKey::kCardMasks[card.code];
+    key_ += sign > 0 ? key : 0 - key;
+    masks_ += sign > 0 ? mask : 0 - mask;
+  }
 
-  CardCode* cards_ = nullptr;  // room for a multiple of kGrowth cards
+  CardCode* cards_ = nullptr;  // room for capacity_ cards, a multiple of kGrowth
   int16_t count_ = 0;
+  int16_t capacity_ = 0;
+  /// The hand key word of the held cards and the sum of their mask bits (a card
+  /// that is no natural card adds nothing to either), modulo 2^64: exact for any
+  /// cards, a key and mask of HandKey for distinct natural ones.
+  uint64_t key_ = HandKey::kEmpty;
+  uint64_t masks_ = 0;
 };
 
 }  // namespace poker

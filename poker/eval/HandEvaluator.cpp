@@ -100,11 +100,10 @@ HandValue LowestFive(const CardCode* cards, int count, const HandRules& rules) {
 
 }  // namespace
 
-HandValue EvaluateCards(const CardCode* cards, int count, const HandRules& rules) {
-  // The short road: a natural hand of up to seven cards without a flush, under
-  // rules whose tables are built, by the rank counts of its size (which also tell
-  // cards that are no natural cards and five of a rank). Callers that vouch for
-  // natural, distinct cards take the key road of NaturalEvaluator instead.
+uint32_t detail::PackedValueOfCards(const CardCode* cards, int count, const HandRules& rules) {
+  // The short road of the rule sets whose tables are built on first use: a
+  // natural hand of up to seven cards without a flush by the rank counts of its
+  // size (which also tell cards that are no natural cards and five of a rank).
   if (static_cast<unsigned>(count - 1) < tables::kMaxTableCards && tables::HasTables(rules)) {
     const tables::RuleTables* t =
         tables::g_builtTables[rules.Bits()].load(std::memory_order_acquire);
@@ -112,10 +111,10 @@ HandValue EvaluateCards(const CardCode* cards, int count, const HandRules& rules
       const uint64_t counts = tables::SumCounts(cards, count);
       if (tables::CountsUsable(counts) &&
           (t->flushValues == nullptr || tables::FlushSuit(counts) < 0))
-        return HandValue::FromPacked(t->bySize[count].Value(counts & tables::kRankCountsMask));
+        return t->bySize[count].Value(counts & tables::kRankCountsMask);
     }
   }
-  return EvaluateCardsFully(cards, count, rules);
+  return EvaluateCardsFully(cards, count, rules).Packed();
 }
 
 const KeyTables* NaturalEvaluator::TablesOf(const HandRules& rules) {

@@ -6,73 +6,51 @@
 #include <cstdint>
 
 #include "poker/eval/CardCode.h"
+#include "poker/eval/HandKey.h"
+#include "poker/eval/HandRules.h"
 #include "poker/eval/HandValue.h"
 
 namespace poker {
 
-/// The seven rule flags of every evaluation, in their order; any non-zero value
-/// turns a flag on. Held as one bit per flag.
-class HandRules {
- public:
-  enum Flag : uint8_t {
-    kHigh = 1,               // best high hand; off: best low hand (smaller is better)
-    kAceHigh = 2,            // a natural ace counts 14
-    kAceLow = 4,             // a natural ace counts 1
-    kStraightsFlushes = 8,   // straights and flushes are recognised
-    kFourFlush = 16,         // four of a suit make a Four Flush
-    kTiger = 32,             // Tiger and Tiger Flush are recognised
-    kDog = 64,               // Dog and Dog Flush are recognised
-  };
-  static constexpr int kCombinations = 128;
+namespace detail {
 
-  constexpr HandRules(int high, int aceHigh, int aceLow, int straightsFlushes, int fourFlush,
-                      int tiger, int dog)
-      : bits_(static_cast<uint8_t>((high != 0) * kHigh | (aceHigh != 0) * kAceHigh |
-                                   (aceLow != 0) * kAceLow |
-                                   (straightsFlushes != 0) * kStraightsFlushes |
-                                   (fourFlush != 0) * kFourFlush | (tiger != 0) * kTiger |
-                                   (dog != 0) * kDog)) {}
-  static constexpr HandRules FromBits(int bits) {
-    HandRules r(0, 0, 0, 0, 0, 0, 0);
-    r.bits_ = static_cast<uint8_t>(bits & (kCombinations - 1));
-    return r;
-  }
+/// EvaluateCards(...).Packed() for what its inline road does not take.
+uint32_t PackedValueOfCards(const CardCode* cards, int count, const HandRules& rules);
 
-  constexpr int Bits() const { return bits_; }
-  constexpr bool Has(Flag f) const { return (bits_ & f) != 0; }
-  constexpr bool High() const { return Has(kHigh); }
-  constexpr bool AceHigh() const { return Has(kAceHigh); }
-  constexpr bool AceLow() const { return Has(kAceLow); }
-  constexpr bool StraightsFlushes() const { return Has(kStraightsFlushes); }
-  constexpr bool FourFlush() const { return Has(kFourFlush); }
-  constexpr bool Tiger() const { return Has(kTiger); }
-  constexpr bool Dog() const { return Has(kDog); }
-  /// The same rules with one flag set or cleared.
-  constexpr HandRules With(Flag f, bool on) const {
-    return FromBits(on ? (bits_ | f) : (bits_ & ~f));
-  }
-
-  constexpr bool operator==(const HandRules&) const = default;
-
- private:
-  uint8_t bits_;
-};
-
-/// The four rule sets the poker game plays with.
-inline constexpr HandRules kHighRules{1, 1, 1, 1, 0, 0, 0};
-inline constexpr HandRules kAceToFiveLowRules{0, 0, 1, 0, 0, 0, 0};
-inline constexpr HandRules kLowAceEitherRules{0, 1, 1, 0, 0, 0, 0};
-inline constexpr HandRules kLowStraightsFlushesCountRules{0, 1, 1, 1, 0, 0, 0};
+}  // namespace detail
 
 /// The value of `count` cards under `rules`. Natural hands of up to seven cards
-/// are looked up in tables built once, on first use; everything else (wild cards,
-/// the special hands, duplicates, more cards) follows the evaluation steps.
-HandValue EvaluateCards(const CardCode* cards, int count, const HandRules& rules);
+/// are looked up in tables (made when the program is built for the four rule sets
+/// of the game, else built once, on first use); everything else (wild cards, the
+/// special hands, duplicates, more cards) follows the evaluation steps.
+inline HandValue EvaluateCards(const CardCode* cards, int count, const HandRules& rules) {
+  // Inline, so that a caller's loop keeps the tables in registers: distinct
+  // natural cards of a built rule set by their hand key, checked by its mask.
+  uint32_t packed;
+  if (static_cast<unsigned>(count - 1) < 7u) {
+    const int built = kBuiltRuleIndex[rules.Bits()];
+    HandKey k;
+    if (built >= 0 && (k = HandKey::Of(cards, count), HandKey::OfDistinctNatural(cards, count, k)) &&
+        BuiltValues(built, rules).Takes(k)) [[likely]] {
+      packed = BuiltValues(built, rules).PackedValueOf(k);
+    } else {
+      // A copy goes out of line, so that the caller's cards do not escape: an
+      // enumeration keeps them, and the sums of the cards that stay, in registers.
+      CardCode copy[7];
+      for (int i = 0; i < count; ++i) copy[i] = cards[i];
+      packed = detail::PackedValueOfCards(copy, count, rules);
+    }
+  } else {
+    packed = detail::PackedValueOfCards(cards, count, rules);
+  }
+  return HandValue::FromPacked(packed);
+}
 
 /// Builds now the tables that evaluations under these rules would otherwise build
-/// on their first use (some twenty milliseconds, and eighty more for the
-/// hash that all rule sets share the first time); nothing when they exist or the
-/// rules have none. A poker room may call it while it loads.
+/// on their first use (a millisecond or two for each of the four rule sets whose
+/// values were made when the program was built, some five for any other, and a
+/// few more for the maps all rule sets share the first time); nothing when they
+/// exist or the rules have none. A poker room may call it while it loads.
 void PrepareTables(const HandRules& rules);
 
 /// Positions (into `cards`) of the five cards that give the best value (highest for

@@ -21,7 +21,7 @@
 #include <cstring>
 
 #include "poker/eval/CardCode.h"
-#include "poker/eval/HandEvaluator.h"
+#include "poker/eval/HandRules.h"
 #include "poker/eval/HandValue.h"
 
 namespace poker {
@@ -46,6 +46,19 @@ constexpr uint32_t RankPart(int rank) {
 }
 /// The rank part with the count above it: what the slot hash reads.
 inline constexpr uint32_t kRankPartMask = (uint32_t{1} << 29) - 1;
+
+/// The number of bits set: one instruction where the target has it, else the
+/// bits summed in parallel (no call to the compiler's library).
+inline int CountBits(uint64_t x) {
+#if defined(__POPCNT__)
+  return std::popcount(x);
+#else
+  x -= (x >> 1) & 0x5555555555555555;
+  x = (x & 0x3333333333333333) + ((x >> 2) & 0x3333333333333333);
+  x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0F;
+  return static_cast<int>((x * 0x0101010101010101) >> 56);
+#endif
+}
 
 struct HandKey {
   static constexpr uint64_t kCountUnit = uint64_t{1} << 26;
@@ -92,6 +105,14 @@ struct HandKey {
   }
   static const std::array<uint64_t, 256> kLastCardKeys;
   static const std::array<uint64_t, 256> kCardKeys;
+  /// The card masks alone: Of loads them beside the key words, eight bytes a card.
+  static constexpr std::array<uint64_t, 256> MakeCardMasks() {
+    std::array<uint64_t, 256> masks{};
+    const std::array<Card, 256> cards = MakeCards();
+    for (int code = 0; code < 256; ++code) masks[code] = cards[code].mask;
+    return masks;
+  }
+  static const std::array<uint64_t, 256> kCardMasks;
 
   /// The key word of `count` (at most seven) natural, distinct cards, summed card
   /// by card from a table of 2 KB (a table of two cards a load saved loads but
@@ -116,7 +137,7 @@ struct HandKey {
   constexpr HandKey& Add(CardCode card) { return *this = Plus(card); }
   /// The key of `count` (at most seven) natural, distinct cards.
   static constexpr HandKey Of(const CardCode* cards, int count) {
-    const auto m = [cards](int i) { return kCards[cards[i].code].mask; };
+    const auto m = [cards](int i) { return kCardMasks[cards[i].code]; };
     uint64_t mask = 0;
     switch (count) {  // spelt out, as the key's sum is
       case 7: mask = ((m(0) | m(1)) | (m(2) | m(3))) | ((m(4) | m(5)) | m(6)); break;
@@ -129,6 +150,20 @@ struct HandKey {
       default: break;
     }
     return HandKey{KeyOfCards(cards, count), mask};
+  }
+
+  /// Whether the `count` cards whose key this is (made by Of) are all natural and
+  /// none is held twice: a code that is no natural card adds no mask bit, and
+  /// neither does a card added again.
+  static bool OfDistinctNatural(const CardCode* cards, int count, const HandKey& k) {
+#if defined(__POPCNT__)
+    (void)cards;
+    return std::popcount(k.mask) == count;
+#else  // without the instruction the sum of the mask bits is the cheaper test
+    uint64_t sum = 0;
+    for (int i = 0; i < count; ++i) sum += kCardMasks[cards[i].code];
+    return sum == k.mask && k.Count() == count;
+#endif
   }
 
   constexpr int Count() const { return static_cast<int>(key >> 26 & 0x7); }
@@ -145,6 +180,7 @@ struct HandKey {
 inline constexpr std::array<HandKey::Card, 256> HandKey::kCards = HandKey::MakeCards();
 inline constexpr std::array<uint64_t, 256> HandKey::kLastCardKeys = HandKey::MakeLastCardKeys();
 alignas(64) inline constexpr std::array<uint64_t, 256> HandKey::kCardKeys = HandKey::MakeCardKeys();
+alignas(64) inline constexpr std::array<uint64_t, 256> HandKey::kCardMasks = HandKey::MakeCardMasks();
 
 /// The perfect hash of the rank part of every key: the part's top bits pick a row;
 /// the row's offset added to the part gives the key's slot, every key of the row
@@ -163,6 +199,41 @@ inline uint32_t KeySlot(uint64_t key) {
   return part + kKeyRowOffsets[part >> kKeyRowShift];
 }
 
+/// The values of one rule set by hand key: a packed value per slot and per flush
+/// suit's ranks, so that a value costs the key's sum and two dependent loads.
+struct KeyValues {
+  const uint32_t* rankValues = nullptr;   // by slot: the packed value of a rank multiset
+  const uint32_t* flushValues = nullptr;  // by suit ranks; null when flushes do not count
+  uint64_t flushBits = 0;                 // HandKey::kFlushBits when flushes count, else 0
+  int flushCards = 0;                     // most cards whose flush flushValues holds
+
+  /// False for a hand these tables cannot value: six or seven cards with a flush
+  /// suit under low rules that count flushes (its five-card subsets must be searched).
+  bool Takes(const HandKey& k) const {
+    return (k.key & flushBits) == 0 || k.Count() <= flushCards;
+  }
+  HandValue RankValue(uint64_t key) const { return HandValue::FromPacked(rankValues[KeySlot(key)]); }
+  /// ValueOf(k).Packed(), as the tables hold it.
+  uint32_t PackedValueOf(const HandKey& k) const {
+    if (k.key & flushBits) [[unlikely]]
+      return flushValues[k.SuitRanks(k.FlushSuit())];
+    return rankValues[KeySlot(k.key)];
+  }
+  HandValue ValueOf(const HandKey& k) const { return HandValue::FromPacked(PackedValueOf(k)); }
+  /// ValueOf() of `count` (at most seven) natural, distinct cards: the key word
+  /// summed card by card, the mask made only for a flush.
+  HandValue ValueOfCards(const CardCode* cards, int count) const {
+    return HandValue::FromPacked(PackedValueOfCards(cards, count));
+  }
+  /// ValueOfCards(...).Packed(): both roads meet as the one word.
+  uint32_t PackedValueOfCards(const CardCode* cards, int count) const {
+    const uint64_t key = HandKey::KeyOfCards(cards, count);
+    if (key & flushBits) [[unlikely]]
+      return PackedValueOf(HandKey::Of(cards, count));
+    return rankValues[KeySlot(key)];
+  }
+};
+
 /// The lookups of one rule set for hand keys (built with the rule set's tables).
 struct KeyTables {
   const uint16_t* rankNumbers = nullptr;   // by slot: the number of a rank multiset's value
@@ -171,12 +242,10 @@ struct KeyTables {
   int flushCards = 0;                      // most cards whose flush flushNumbers holds
   const HandValue* values = nullptr;       // by value number, ascending
   uint32_t valueCount = 0;                 // the numbers: 0 .. valueCount - 1
+  const uint32_t* rankValues = nullptr;    // by slot: the packed value (KeyValues)
+  const uint32_t* flushValues = nullptr;   // by suit ranks: the packed value (KeyValues)
 
-  /// False for a hand these tables cannot value: six or seven cards with a flush
-  /// suit under low rules that count flushes (its five-card subsets must be searched).
-  bool Takes(const HandKey& k) const {
-    return (k.key & flushBits) == 0 || k.Count() <= flushCards;
-  }
+  bool Takes(const HandKey& k) const { return Values().Takes(k); }
   /// The number of the hand's ranks alone.
   uint16_t RankNumber(uint64_t key) const { return rankNumbers[KeySlot(key)]; }
   /// A number that orders as the values do (greater is a better high hand).
@@ -185,14 +254,16 @@ struct KeyTables {
       return flushNumbers[k.SuitRanks(k.FlushSuit())];
     return RankNumber(k.key);
   }
-  /// The value of a number: the 16-bit numbers by slot and the values by number
-  /// take less of the caches than a value by slot would.
+  /// The value of a number.
   HandValue ValueOfNumber(uint16_t number) const {
     uint32_t word;  // loaded as the one word it is
     std::memcpy(&word, values + number, sizeof word);
     return std::bit_cast<HandValue>(word);
   }
-  HandValue ValueOf(const HandKey& k) const { return ValueOfNumber(Number(k)); }
+  /// The values by slot: a value per slot takes one load fewer than the number
+  /// and the value by number.
+  KeyValues Values() const { return KeyValues{rankValues, flushValues, flushBits, flushCards}; }
+  HandValue ValueOf(const HandKey& k) const { return Values().ValueOf(k); }
 
   /// Number() of `count` (at most seven) natural, distinct cards: the key word
   /// summed card by card, the mask made only for a flush.
@@ -202,11 +273,41 @@ struct KeyTables {
       return Number(HandKey::Of(cards, count));
     return RankNumber(key);
   }
-  /// ValueOf() of `count` (at most seven) natural, distinct cards, likewise.
-  HandValue ValueOfCards(const CardCode* cards, int count) const {
-    return ValueOfNumber(NumberOfCards(cards, count));
-  }
+  HandValue ValueOfCards(const CardCode* cards, int count) const { return Values().ValueOfCards(cards, count); }
 };
+
+/// The rule sets whose values by slot are made when the program is built
+/// (tools/evalgen/ValueTablesGen.cpp), in the order of kBuiltValues.
+inline constexpr int kBuiltRuleSets = 4;
+inline constexpr HandRules kBuiltRules[kBuiltRuleSets] = {
+    kHighRules, kAceToFiveLowRules, kLowAceEitherRules, kLowStraightsFlushesCountRules};
+/// Their packed values by key slot and by flush suit ranks (a rule set without
+/// flushes has one entry there, unused), made by tools/evalgen/ValueTablesGen.cpp.
+extern const uint32_t kBuiltRankValues0[], kBuiltRankValues1[], kBuiltRankValues2[], kBuiltRankValues3[];
+extern const uint32_t kBuiltFlushValues0[], kBuiltFlushValues1[], kBuiltFlushValues2[], kBuiltFlushValues3[];
+/// The same by position in kBuiltRules (flush values null without flushes): for a
+/// known rule set the table's address is a constant of the program.
+inline constexpr const uint32_t* kBuiltRankValues[kBuiltRuleSets] = {
+    kBuiltRankValues0, kBuiltRankValues1, kBuiltRankValues2, kBuiltRankValues3};
+inline constexpr const uint32_t* kBuiltFlushValues[kBuiltRuleSets] = {
+    kBuiltRules[0].StraightsFlushes() ? kBuiltFlushValues0 : nullptr,
+    kBuiltRules[1].StraightsFlushes() ? kBuiltFlushValues1 : nullptr,
+    kBuiltRules[2].StraightsFlushes() ? kBuiltFlushValues2 : nullptr,
+    kBuiltRules[3].StraightsFlushes() ? kBuiltFlushValues3 : nullptr};
+/// The lookups of built rule set `b` (rules kBuiltRules[b]): what the flushes come
+/// to follows from the rules alone.
+inline KeyValues BuiltValues(int b, const HandRules& rules) {
+  return KeyValues{kBuiltRankValues[b], kBuiltFlushValues[b],
+                   rules.StraightsFlushes() ? HandKey::kFlushBits : 0,
+                   rules.StraightsFlushes() ? (rules.High() ? 7 : 5) : 0};
+}
+/// The position of rules in kBuiltRules, by rule bits; -1 for the others.
+inline constexpr std::array<int8_t, HandRules::kCombinations> kBuiltRuleIndex = [] {
+  std::array<int8_t, HandRules::kCombinations> index{};
+  for (int8_t& i : index) i = -1;
+  for (int b = 0; b < kBuiltRuleSets; ++b) index[kBuiltRules[b].Bits()] = static_cast<int8_t>(b);
+  return index;
+}();
 
 /// Evaluates natural, distinct cards (at most seven) under one rule set whose
 /// natural hands have tables (all but those with the four flush, tiger or dog

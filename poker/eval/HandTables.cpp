@@ -116,6 +116,49 @@ const std::vector<uint32_t>& KeySlotsOf(int cards) {
 
 }  // namespace
 
+namespace {
+
+/// Numbers every value of a rule set (its values by key of each size, in
+/// IndexFor's order, and its flush values, all marked in `numbers`) and fills
+/// the lookups that share the numbering.
+void NumberValues(RuleTables& t, const std::vector<uint32_t> (&keyValues)[kMaxTableCards + 1],
+                  ValueNumbers& numbers) {
+  t.classValues = numbers.Finish();
+  t.keyRankNumbers.assign(KeySlotCount(), 0);
+  for (int n = 0; n <= kMaxTableCards; ++n) {
+    const MultisetIndex& index = IndexFor(n);
+    const std::vector<uint64_t>& keys = index.Keys();
+    const std::vector<uint32_t>& slots = KeySlotsOf(n);
+    t.classes[n].assign(index.SlotCount(), 0);  // slots that hold no key keep number 0
+    for (size_t i = 0; i < keys.size(); ++i) {
+      const uint16_t number = numbers.Number(keyValues[n][i]);
+      t.classes[n][index.Slot(keys[i])] = number;
+      t.keyRankNumbers[slots[i]] = number;
+    }
+    t.bySize[n] = index.Lookup(t.classes[n].data(), t.classValues.data());
+  }
+  if (!t.byFlushRanks.empty()) {
+    t.flushValues = t.byFlushRanks.data();
+    t.keyFlushNumbers.assign(t.byFlushRanks.size(), 0);
+    for (size_t ranks = 0; ranks < t.byFlushRanks.size(); ++ranks)
+      if (t.byFlushRanks[ranks] != 0) t.keyFlushNumbers[ranks] = numbers.Number(t.byFlushRanks[ranks]);
+  }
+  t.keys.rankNumbers = t.keyRankNumbers.data();
+  t.keys.flushNumbers = t.keyFlushNumbers.empty() ? nullptr : t.keyFlushNumbers.data();
+  t.keys.flushBits = t.keyFlushNumbers.empty() ? 0 : HandKey::kFlushBits;
+  t.keys.flushCards = t.flushCards;
+  t.keys.flushValues = t.flushValues;
+  for (uint32_t v : t.classValues) t.keyHandValues.push_back(HandValue::FromPacked(v));
+  t.keys.values = t.keyHandValues.data();
+  t.keys.valueCount = static_cast<uint32_t>(t.keyHandValues.size());
+}
+
+/// Most cards whose flush the flush values hold: all of them for high rules; low
+/// rules search the five-card subsets of a larger hand.
+int FlushCards(const HandRules& rules) { return rules.High() ? kMaxTableCards : 5; }
+
+}  // namespace
+
 std::unique_ptr<RuleTables> BuildTables(const HandRules& rules, TableBuild build) {
   auto t = std::make_unique<RuleTables>();
   t->rules = rules;
@@ -152,7 +195,7 @@ std::unique_ptr<RuleTables> BuildTables(const HandRules& rules, TableBuild build
   }
   if (rules.StraightsFlushes()) {
     t->byFlushRanks.assign(1u << kRanks, 0);
-    const int most = rules.High() ? kMaxTableCards : 5;
+    const int most = FlushCards(rules);
     for (unsigned ranks = 0; ranks < (1u << kRanks); ++ranks) {
       const int n = std::popcount(ranks);
       if (n < 5 || n > most) continue;
@@ -163,51 +206,39 @@ std::unique_ptr<RuleTables> BuildTables(const HandRules& rules, TableBuild build
       t->byFlushRanks[ranks] = detail::EvaluateBySteps(cards, n, rules).Packed();
       numbers.Mark(t->byFlushRanks[ranks]);
     }
-    t->flushValues = t->byFlushRanks.data();
     t->flushCards = most;
   }
-  // One numbering for every value: the per-size lookups and the hand keys share it.
-  t->classValues = numbers.Finish();
-  t->keyRankNumbers.assign(KeySlotCount(), 0);
+  // The packed values by key slot; slots that hold no key keep 0.
+  t->keyRankValues.assign(KeySlotCount(), 0);
   for (int n = 0; n <= kMaxTableCards; ++n) {
-    const MultisetIndex& index = IndexFor(n);
-    const std::vector<uint64_t>& keys = index.Keys();
     const std::vector<uint32_t>& slots = KeySlotsOf(n);
-    t->classes[n].assign(index.SlotCount(), 0);  // slots that hold no key keep number 0
-    for (size_t i = 0; i < keys.size(); ++i) {
-      const uint16_t number = numbers.Number(keyValues[n][i]);
-      t->classes[n][index.Slot(keys[i])] = number;
-      t->keyRankNumbers[slots[i]] = number;
-    }
-    t->bySize[n] = index.Lookup(t->classes[n].data(), t->classValues.data());
+    for (size_t i = 0; i < slots.size(); ++i) t->keyRankValues[slots[i]] = keyValues[n][i];
   }
-  if (!t->byFlushRanks.empty()) {
-    t->keyFlushNumbers.assign(t->byFlushRanks.size(), 0);
-    for (size_t ranks = 0; ranks < t->byFlushRanks.size(); ++ranks)
-      if (t->byFlushRanks[ranks] != 0) t->keyFlushNumbers[ranks] = numbers.Number(t->byFlushRanks[ranks]);
-  }
-  t->keys.rankNumbers = t->keyRankNumbers.data();
-  t->keys.flushNumbers = t->keyFlushNumbers.empty() ? nullptr : t->keyFlushNumbers.data();
-  t->keys.flushBits = t->keyFlushNumbers.empty() ? 0 : HandKey::kFlushBits;
-  t->keys.flushCards = t->flushCards;
-  for (uint32_t v : t->classValues) t->keyHandValues.push_back(HandValue::FromPacked(v));
-  t->keys.values = t->keyHandValues.data();
-  t->keys.valueCount = static_cast<uint32_t>(t->keyHandValues.size());
+  t->keys.rankValues = t->keyRankValues.data();
+  // One numbering for every value: the per-size lookups and the hand keys share it.
+  NumberValues(*t, keyValues, numbers);
   return t;
 }
 
-std::atomic<const RuleTables*> g_builtTables[HandRules::kCombinations];
-
-const RuleTables& BuildTablesOnce(const HandRules& rules) {
-  static std::unique_ptr<RuleTables> owned[HandRules::kCombinations];
-  static std::mutex building;
-  const int id = rules.Bits();
-  std::lock_guard<std::mutex> lock(building);
-  if (!owned[id]) {
-    owned[id] = BuildTables(rules);
-    g_builtTables[id].store(owned[id].get(), std::memory_order_release);
+std::unique_ptr<RuleTables> TablesFromValues(const HandRules& rules, const KeyValues& made) {
+  auto t = std::make_unique<RuleTables>();
+  t->rules = rules;
+  std::vector<uint32_t> keyValues[kMaxTableCards + 1];
+  ValueNumbers numbers;
+  for (int n = 0; n <= kMaxTableCards; ++n) {
+    const std::vector<uint32_t>& slots = KeySlotsOf(n);
+    keyValues[n].resize(slots.size());
+    for (size_t i = 0; i < slots.size(); ++i) numbers.Mark(keyValues[n][i] = made.rankValues[slots[i]]);
   }
-  return *owned[id];
+  if (made.flushValues != nullptr) {
+    t->byFlushRanks.assign(made.flushValues, made.flushValues + (1u << kRanks));
+    for (uint32_t v : t->byFlushRanks)
+      if (v != 0) numbers.Mark(v);
+    t->flushCards = made.flushCards;
+  }
+  t->keys.rankValues = made.rankValues;
+  NumberValues(*t, keyValues, numbers);
+  return t;
 }
 
 }  // namespace poker::tables

@@ -194,6 +194,9 @@ struct RuleTables {
   std::vector<HandValue> keyHandValues;
   std::vector<uint16_t> keyRankNumbers;
   std::vector<uint16_t> keyFlushNumbers;
+  /// [slot]: the packed value of each rank multiset (rules whose values are made
+  /// when the program is built keep theirs there: keys.rankValues).
+  std::vector<uint32_t> keyRankValues;
   KeyTables keys;
 };
 
@@ -214,6 +217,11 @@ enum class TableBuild { kFromSmallerHands, kEveryHandBySteps };
 /// Builds the tables of a rule set with HasTables anew (what TablesFor does once).
 std::unique_ptr<RuleTables> BuildTables(const HandRules& rules,
                                         TableBuild build = TableBuild::kFromSmallerHands);
+
+/// The tables of a rule set whose values by key slot (and flush values) were made
+/// when the program was built: the rest numbered and filled from them, no
+/// evaluation steps run. The values stay where `made` keeps them.
+std::unique_ptr<RuleTables> TablesFromValues(const HandRules& rules, const KeyValues& made);
 
 /// Tables already built, by rule bits.
 extern std::atomic<const RuleTables*> g_builtTables[HandRules::kCombinations];

@@ -3,6 +3,7 @@
 // kicker ranks in a 16-bit word. A greater value is a better high hand; for low
 // games the smaller value is the better hand.
 
+#include <bit>
 #include <cstdint>
 
 #include "poker/eval/CardCode.h"
@@ -45,22 +46,30 @@ inline constexpr uint8_t kRoyalFlushByte = 0xCE;
 
 /// Result of evaluating a hand, ordered category, top rank, then k1..k4.
 struct HandValue {
+  // Laid out as the packed number is (kickers low, category and top above), so
+  // that the value and its number pass from one to the other for nothing.
+  uint16_t kickers = 0;
   uint8_t categoryAndTop = 0;
   uint8_t unused = 0;  // named, so that a copy moves the four bytes as one word
-  uint16_t kickers = 0;
 
   constexpr HandValue() = default;
   constexpr HandValue(HandCategory category, HandRank top, HandRank k1 = kHandRankNone,
                       HandRank k2 = kHandRankNone, HandRank k3 = kHandRankNone,
                       HandRank k4 = kHandRankNone)
-      : categoryAndTop(static_cast<uint8_t>(category.value + top.value)),
-        kickers(static_cast<uint16_t>(k1.value * 4096 + k2.value * 256 + k3.value * 16 +
-                                      k4.value)) {}
+      : kickers(static_cast<uint16_t>(k1.value * 4096 + k2.value * 256 + k3.value * 16 +
+                                      k4.value)),
+        categoryAndTop(static_cast<uint8_t>(category.value + top.value)) {}
 
   /// The two fields as one number: category and top in bits 16-23, kickers below.
   /// Packed values order exactly as hand values do.
-  constexpr uint32_t Packed() const { return (uint32_t{categoryAndTop} << 16) | kickers; }
+  constexpr uint32_t Packed() const {
+    if constexpr (std::endian::native == std::endian::little)
+      return std::bit_cast<uint32_t>(*this) & 0xFFFFFF;  // the fields as they lie
+    return (uint32_t{categoryAndTop} << 16) | kickers;
+  }
   static constexpr HandValue FromPacked(uint32_t packed) {
+    if constexpr (std::endian::native == std::endian::little)
+      return std::bit_cast<HandValue>(packed & 0xFFFFFF);
     HandValue v;
     v.categoryAndTop = static_cast<uint8_t>(packed >> 16);
     v.kickers = static_cast<uint16_t>(packed);

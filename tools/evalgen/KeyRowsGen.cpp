@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "poker/eval/HandKey.h"
+#include "tools/evalgen/GeneratedSource.h"
 
 namespace {
 
@@ -89,29 +90,15 @@ uint32_t Pack(std::vector<uint32_t> parts, std::vector<uint32_t>& offsets) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: keyrowsgen OUT.cpp\n");
-    return 2;
-  }
-  std::vector<uint32_t> parts;
-  for (int cards = 0; cards <= kMostCards; ++cards) CollectParts(0, cards, cards, 0, parts);
-  std::vector<uint32_t> offsets;
-  const uint32_t slots = Pack(parts, offsets);
-  // Written beside and renamed, so that a build stopped halfway leaves no half table.
-  const std::string out = argv[1], temp = out + ".part";
-  std::FILE* f = std::fopen(temp.c_str(), "w");
-  if (f == nullptr) {
-    std::perror(temp.c_str());
-    return 1;
-  }
-  std::fprintf(f, "// Made by tools/evalgen/KeyRowsGen.cpp when the program is built: do not edit.\n"
-                  "#include \"poker/eval/HandKey.h\"\n\nnamespace poker {\n\n"
-                  "const uint32_t kKeySlots = %u;\n\nalignas(64) const uint32_t kKeyRowOffsets[kKeyRows] = {\n", slots);
-  for (int r = 0; r < kKeyRows; ++r) std::fprintf(f, "%s0x%08x,%s", r % 8 == 0 ? "    " : " ", offsets[r], r % 8 == 7 ? "\n" : "");
-  std::fprintf(f, "};\n\n}  // namespace poker\n");
-  if (std::fclose(f) != 0 || std::rename(temp.c_str(), out.c_str()) != 0) {
-    std::perror(out.c_str());
-    return 1;
-  }
-  return 0;
+  return evalgen::WriteSource(argc, argv, "keyrowsgen", [](std::FILE* f) {
+    std::vector<uint32_t> parts;
+    for (int cards = 0; cards <= kMostCards; ++cards) CollectParts(0, cards, cards, 0, parts);
+    std::vector<uint32_t> offsets;
+    const uint32_t slots = Pack(parts, offsets);
+    std::fprintf(f, "// Made by tools/evalgen/KeyRowsGen.cpp when the program is built: do not edit.\n"
+                    "#include \"poker/eval/HandKey.h\"\n\nnamespace poker {\n\n"
+                    "const uint32_t kKeySlots = %u;\n\nalignas(64) const uint32_t kKeyRowOffsets[kKeyRows] = {\n", slots);
+    for (int r = 0; r < kKeyRows; ++r) std::fprintf(f, "%s0x%08x,%s", r % 8 == 0 ? "    " : " ", offsets[r], r % 8 == 7 ? "\n" : "");
+    std::fprintf(f, "};\n\n}  // namespace poker\n");
+  });
 }

@@ -5,44 +5,30 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <string>
 
 #include "poker/eval/HandTables.h"
+#include "tools/evalgen/GeneratedSource.h"
 
 int main(int argc, char** argv) {
   using poker::tables::kMaxTableCards;
   using poker::tables::MultisetIndex;
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: multisetgen OUT.cpp\n");
-    return 2;
-  }
-  // Written beside and renamed, so that a build stopped halfway leaves no half table.
-  const std::string out = argv[1], temp = out + ".part";
-  std::FILE* f = std::fopen(temp.c_str(), "w");
-  if (f == nullptr) {
-    std::perror(temp.c_str());
-    return 1;
-  }
-  std::fprintf(f, "// Made by tools/evalgen/MultisetMapsGen.cpp when the program is built: do not edit.\n"
-                  "#include \"poker/eval/HandTables.h\"\n\nnamespace poker::tables {\n\nnamespace {\n\n");
-  uint64_t multipliers[kMaxTableCards + 1];
-  for (int n = 0; n <= kMaxTableCards; ++n) {
-    const MultisetIndex index(n);
-    multipliers[n] = index.Multiplier();
-    std::fprintf(f, "const uint16_t kDisplacement%d[%u] = {\n", n, index.BucketCount());
-    for (uint32_t b = 0; b < index.BucketCount(); ++b)
-      std::fprintf(f, "%s%u,%s", b % 16 == 0 ? "    " : " ", index.Displacement()[b],
-                   b % 16 == 15 || b + 1 == index.BucketCount() ? "\n" : "");
-    std::fprintf(f, "};\n\n");
-  }
-  std::fprintf(f, "}  // namespace\n\nconst uint64_t kBuiltMapMultipliers[kMaxTableCards + 1] = {\n");
-  for (int n = 0; n <= kMaxTableCards; ++n) std::fprintf(f, "    0x%016llx,\n", static_cast<unsigned long long>(multipliers[n]));
-  std::fprintf(f, "};\n\nconst uint16_t* const kBuiltMapDisplacements[kMaxTableCards + 1] = {\n");
-  for (int n = 0; n <= kMaxTableCards; ++n) std::fprintf(f, "    kDisplacement%d,\n", n);
-  std::fprintf(f, "};\n\n}  // namespace poker::tables\n");
-  if (std::fclose(f) != 0 || std::rename(temp.c_str(), out.c_str()) != 0) {
-    std::perror(out.c_str());
-    return 1;
-  }
-  return 0;
+  return evalgen::WriteSource(argc, argv, "multisetgen", [](std::FILE* f) {
+    std::fprintf(f, "// Made by tools/evalgen/MultisetMapsGen.cpp when the program is built: do not edit.\n"
+                    "#include \"poker/eval/HandTables.h\"\n\nnamespace poker::tables {\n\nnamespace {\n\n");
+    uint64_t multipliers[kMaxTableCards + 1];
+    for (int n = 0; n <= kMaxTableCards; ++n) {
+      const MultisetIndex index(n);
+      multipliers[n] = index.Multiplier();
+      std::fprintf(f, "const uint16_t kDisplacement%d[%u] = {\n", n, index.BucketCount());
+      for (uint32_t b = 0; b < index.BucketCount(); ++b)
+        std::fprintf(f, "%s%u,%s", b % 16 == 0 ? "    " : " ", index.Displacement()[b],
+                     b % 16 == 15 || b + 1 == index.BucketCount() ? "\n" : "");
+      std::fprintf(f, "};\n\n");
+    }
+    std::fprintf(f, "}  // namespace\n\nconst uint64_t kBuiltMapMultipliers[kMaxTableCards + 1] = {\n");
+    for (int n = 0; n <= kMaxTableCards; ++n) std::fprintf(f, "    0x%016llx,\n", static_cast<unsigned long long>(multipliers[n]));
+    std::fprintf(f, "};\n\nconst uint16_t* const kBuiltMapDisplacements[kMaxTableCards + 1] = {\n");
+    for (int n = 0; n <= kMaxTableCards; ++n) std::fprintf(f, "    kDisplacement%d,\n", n);
+    std::fprintf(f, "};\n\n}  // namespace poker::tables\n");
+  });
 }

@@ -127,7 +127,7 @@ int RunBlackjack(const Arguments& args) {
     const int64_t before = bank.BalanceCents();
     bj::PlayRound(table, plan, &tally);
     const int64_t net = bank.BalanceCents() - before;
-    nets.Book(MoneyFromCents(net), table.GetCount().RoundStartCount());
+    nets.BookCents(net, table.GetCount().RoundStartCount());
     const double x = static_cast<double>(net) / betCents;
     sum += x;
     sumSquares += x * x;
@@ -165,9 +165,9 @@ int RunBlackjack(const Arguments& args) {
               static_cast<long long>(tally.doubles), static_cast<long long>(tally.splits),
               static_cast<long long>(tally.dealerNaturals), static_cast<long long>(tally.dealerBusts),
               static_cast<long long>(tally.reshuffles), static_cast<long long>(tally.midDealRecycles));
-  PrintMoney("net, count < 0", MoneyToCents(nets.negative));
-  PrintMoney("net, count = 0", MoneyToCents(nets.zero));
-  PrintMoney("net, count > 0", MoneyToCents(nets.positive));
+  PrintMoney("net, count < 0", nets.negativeCents);
+  PrintMoney("net, count = 0", nets.zeroCents);
+  PrintMoney("net, count > 0", nets.positiveCents);
   std::printf("%.2f s, %.0f ns a round\n", seconds, rounds > 0 ? seconds * 1e9 / n : 0.0);
   return 0;
 }

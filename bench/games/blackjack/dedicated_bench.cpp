@@ -360,7 +360,7 @@ class TableRun {
     if (bank_.BalanceCents() < 100000) bank_.Refill(MakeMoney(100000, 0));
     const int64_t before = bank_.BalanceCents();
     bj::PlayRound(table_, plan_, &tally_);
-    nets_.Book(MoneyFromCents(bank_.BalanceCents() - before), table_.GetCount().RoundStartCount());
+    nets_.BookCents(bank_.BalanceCents() - before, table_.GetCount().RoundStartCount());
   }
   Totals Booked() const {
     Totals t;
@@ -378,9 +378,9 @@ class TableRun {
     t.dealerNaturals = tally_.dealerNaturals;
     t.dealerBusts = tally_.dealerBusts;
     t.reshuffles = tally_.reshuffles;
-    t.nets[0] = MoneyToCents(nets_.negative);
-    t.nets[1] = MoneyToCents(nets_.zero);
-    t.nets[2] = MoneyToCents(nets_.positive);
+    t.nets[0] = nets_.negativeCents;
+    t.nets[1] = nets_.zeroCents;
+    t.nets[2] = nets_.positiveCents;
     return t;
   }
 

@@ -1,5 +1,6 @@
 #include "games/blackjack/rules/BjAI.h"
 
+#include <array>
 #include <cstring>
 
 #include "games/blackjack/rules/BjCard.h"
@@ -12,18 +13,49 @@ constexpr int32_t kBlackjackTotal = 21;
 constexpr int32_t kAceValue = 11;
 constexpr int32_t kTenValue = 10;
 constexpr int32_t kLowestColumnValue = 2;
+constexpr int32_t kAceBonus = kAceValue - 1;
+
+/// CardValue by the byte's low nibble.
+constexpr std::array<int8_t, 16> MakeCardValues() {
+  std::array<int8_t, 16> values{};
+  for (int32_t low = 0; low < 16; ++low) {
+    values[low] = static_cast<int8_t>(low == 0 ? kAceValue : (low + 1 < kTenValue ? low + 1 : kTenValue));
+  }
+  return values;
+}
+constexpr std::array<int8_t, 16> kCardValues = MakeCardValues();
 }  // namespace
 
-void BjAI::LoadHand(const uint8_t* dealerCards, int32_t dealerHandCards, const uint8_t* playerCards,
-                    int32_t playerHandCards, bool isDealer, int32_t subHands) {
+void BjAI::CopyQuestion(const uint8_t* dealerCards, int32_t dealerHandCards, const uint8_t* playerCards,
+                        int32_t playerHandCards, bool isDealer, int32_t subHands) {
   std::memcpy(dealerCards_, dealerCards, kCardBytes);
   std::memcpy(playerCards_, playerCards, kCardBytes);
   dealerHandCards_ = dealerHandCards;
   handCards_ = playerHandCards;
   isDealer_ = isDealer;
   subHands_ = subHands;
+}
+
+void BjAI::LoadCountedHand(const uint8_t* dealerCards, int32_t dealerHandCards, const uint8_t* playerCards,
+                           int32_t playerCount, int32_t playerHard, bool playerAce, int32_t playerHandCards,
+                           bool isDealer, int32_t subHands) {
+  CopyQuestion(dealerCards, dealerHandCards, playerCards, playerHandCards, isDealer, subHands);
+  playerCount_ = playerCount;
+  playerHard_ = playerHard;
+  playerAce_ = playerAce;
+}
+
+void BjAI::LoadHand(const uint8_t* dealerCards, int32_t dealerHandCards, const uint8_t* playerCards,
+                    int32_t playerHandCards, bool isDealer, int32_t subHands) {
+  CopyQuestion(dealerCards, dealerHandCards, playerCards, playerHandCards, isDealer, subHands);
   playerCount_ = 0;
-  while (playerCount_ < kCardBytes && playerCards_[playerCount_] != kNoCardByte) ++playerCount_;
+  playerHard_ = 0;
+  playerAce_ = false;
+  while (playerCount_ < kCardBytes && playerCards_[playerCount_] != kNoCardByte) {
+    const int32_t v = CardValue(playerCards_[playerCount_++]);
+    playerHard_ += v == kAceValue ? 1 : v;
+    playerAce_ = playerAce_ || v == kAceValue;
+  }
 }
 
 void BjAI::SetRuleOptions(bool resplitAces, int32_t splits, bool doubleAfterSplit, bool surrender) {
@@ -39,35 +71,12 @@ void BjAI::SetPlayerOptions(bool canCover, bool isHuman, bool ruleAllowsDouble) 
   ruleAllowsDouble_ = ruleAllowsDouble;
 }
 
-int32_t BjAI::CardValue(uint8_t cardByte) {
-  const int32_t low = cardByte & 0x0F;
-  if (low == 0) return kAceValue;
-  return low + 1 < kTenValue ? low + 1 : kTenValue;
-}
+int32_t BjAI::CardValue(uint8_t cardByte) { return kCardValues[cardByte & 0x0F]; }
 
-int32_t BjAI::HardTotal() const {
-  int32_t total = 0;
-  for (int32_t i = 0; i < playerCount_; ++i) {
-    const int32_t v = CardValue(playerCards_[i]);
-    total += v == kAceValue ? 1 : v;
-  }
-  return total;
-}
+int32_t BjAI::HardTotal() const { return playerHard_; }
 
-int32_t BjAI::SoftTotal() const {
-  int32_t total = 0;
-  bool ace = false;
-  for (int32_t i = 0; i < playerCount_; ++i) {
-    const int32_t v = CardValue(playerCards_[i]);
-    if (v == kAceValue && !ace) {
-      ace = true;
-      total += kAceValue;
-    } else {
-      total += v == kAceValue ? 1 : v;
-    }
-  }
-  return total;
-}
+// The first ace counts 11, every other card as in the hard total.
+int32_t BjAI::SoftTotal() const { return playerHard_ + (playerAce_ ? kAceBonus : 0); }
 
 bool BjAI::IsBlackjack() const {
   return handCards_ == 2 && playerCount_ >= 2 &&

@@ -46,6 +46,14 @@ class BjAI {
   /// number of sub-hands.
   void LoadHand(const uint8_t* dealerCards, int32_t dealerHandCards, const uint8_t* playerCards,
                 int32_t playerHandCards, bool isDealer, int32_t subHands);
+  /// LoadHand for a player's sub-hand the caller has already counted and
+  /// totalled (the table's hands keep both): its first `playerCount` bytes (at
+  /// most kCardBytes) are the cards, `playerHard` their total with every ace
+  /// as 1 and `playerAce` whether one is an ace. The advisor then answers as
+  /// after LoadHand with the same cards.
+  void LoadCountedHand(const uint8_t* dealerCards, int32_t dealerHandCards, const uint8_t* playerCards,
+                       int32_t playerCount, int32_t playerHard, bool playerAce, int32_t playerHandCards,
+                       bool isDealer, int32_t subHands);
   void SetRuleOptions(bool resplitAces, int32_t splits, bool doubleAfterSplit, bool surrender);
   void SetPlayerOptions(bool canCover, bool isHuman, bool ruleAllowsDouble);
 
@@ -66,9 +74,15 @@ class BjAI {
   int32_t PlayerCardCount() const { return playerCount_; }
 
  private:
+  /// What both loads copy: the cards, the hands' card counts and sub-hands.
+  void CopyQuestion(const uint8_t* dealerCards, int32_t dealerHandCards, const uint8_t* playerCards,
+                    int32_t playerHandCards, bool isDealer, int32_t subHands);
+
   uint8_t playerCards_[kCardBytes] = {};
   uint8_t dealerCards_[kCardBytes] = {};
   int32_t playerCount_ = 0;
+  int32_t playerHard_ = 0;   // the player's cards with aces as 1, made by LoadHand
+  bool playerAce_ = false;   // the player's cards hold an ace
   int32_t handCards_ = 0;
   int32_t subHands_ = 0;
   int32_t dealerHandCards_ = 0;

@@ -1,5 +1,7 @@
 #include "games/blackjack/rules/BjCardCount.h"
 
+#include <array>
+
 namespace bj {
 
 namespace {
@@ -7,6 +9,17 @@ constexpr double kCardsPerHalfDeck = 26.0;
 constexpr double kSmallestDivisor = 0.25;
 constexpr double kAcePoorSpacing = 19.5;  // one and a half times a full shoe's 13
 constexpr double kAceRichSpacing = 8.67;  // two thirds of it
+
+// The half decks that n cards make (n / 26), for the cards of up to eight
+// decks: the true count is taken every round, and this spares it one of its
+// two divisions.
+constexpr int32_t kTabledCards = 8 * kCardsPerDeck;
+constexpr std::array<double, kTabledCards> MakeHalfDecks() {
+  std::array<double, kTabledCards> halfDecks{};
+  for (int32_t n = 0; n < kTabledCards; ++n) halfDecks[n] = n / kCardsPerHalfDeck;
+  return halfDecks;
+}
+constexpr std::array<double, kTabledCards> kHalfDecksOfCards = MakeHalfDecks();
 }  // namespace
 
 void CardCount::ResetCount() {
@@ -27,7 +40,10 @@ void CardCount::RecountTable(const Card* const* cards, int32_t count) {
 
 int32_t CardCount::ComputeTrueCount() const {
   if (cardsSeen_ >= kCardsPerDeck * decks_) return 0;
-  double halfDecksLeft = 2.0 * decks_ - cardsSeen_ / kCardsPerHalfDeck;
+  if (runningCount_ == 0) return 0;
+  const double halfDecksSeen =
+      cardsSeen_ >= 0 && cardsSeen_ < kTabledCards ? kHalfDecksOfCards[cardsSeen_] : cardsSeen_ / kCardsPerHalfDeck;
+  double halfDecksLeft = 2.0 * decks_ - halfDecksSeen;
   if (halfDecksLeft < kSmallestDivisor) halfDecksLeft = kSmallestDivisor;
   const double q = runningCount_ / halfDecksLeft;
   return static_cast<int32_t>(q >= 0 ? q + 0.5 : q - 0.5);
@@ -41,11 +57,6 @@ int32_t CardCount::AceVerdict() const {
   if (cardsPerAce >= kAcePoorSpacing) return kAcePoor;
   if (cardsPerAce <= kAceRichSpacing) return kAceRich;
   return kAceNeutral;
-}
-
-void CountNets::Book(Money delta, int32_t trueCount) {
-  Money& net = trueCount < 0 ? negative : (trueCount == 0 ? zero : positive);
-  net = MoneyAdd(net, delta);
 }
 
 }  // namespace bj

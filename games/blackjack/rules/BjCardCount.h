@@ -63,14 +63,12 @@ class CardCount {
   static constexpr int32_t kLowestHighCard = 10;  // tens and aces count -1
   static constexpr int32_t kAceValue = 11;
 
+  /// Without branches: low, neutral and high cards come in no order a
+  /// predictor could learn.
   void Tally(const Card& card) {
     const int32_t value = PointValue(card);
-    if (value <= kHighestLowCard) {
-      ++runningCount_;
-    } else if (value >= kLowestHighCard) {
-      --runningCount_;
-    }
-    if (value == kAceValue) ++acesSeen_;
+    runningCount_ += static_cast<int32_t>(value <= kHighestLowCard) - static_cast<int32_t>(value >= kLowestHighCard);
+    acesSeen_ += static_cast<int32_t>(value == kAceValue);
   }
 
   int32_t decks_ = 1;
@@ -85,12 +83,15 @@ class CardCount {
 /// The statistics of a player's blackjack play by the sign of the true count
 /// when the bank changed: negative, zero, positive.
 struct CountNets {
-  Money negative{};
-  Money zero{};
-  Money positive{};
+  int64_t negativeCents = 0;
+  int64_t zeroCents = 0;
+  int64_t positiveCents = 0;
 
   /// Books a change of the bank under the sign of `trueCount`.
-  void Book(Money delta, int32_t trueCount);
+  void Book(Money delta, int32_t trueCount) { BookCents(MoneyToCents(delta), trueCount); }
+  void BookCents(int64_t cents, int32_t trueCount) {
+    (trueCount < 0 ? negativeCents : (trueCount == 0 ? zeroCents : positiveCents)) += cents;
+  }
 };
 
 }  // namespace bj

@@ -18,11 +18,13 @@ constexpr int32_t kDealerStands = 17;
 constexpr int32_t HardValue(int32_t value) { return value == kAceValue ? 1 : value; }
 }  // namespace
 
-Hand::Hand(int32_t seat) : owner_(seat) { Reset(); }
+Hand::Hand(int32_t seat) : owner_(seat) {
+  std::memset(lists_, -1, sizeof lists_);
+  Reset();
+}
 
 void Hand::Reset() {
   listCount_ = 0;
-  subCount_ = 1;
   current_ = 0;
   surrendered_ = false;
   splitAces_ = false;
@@ -31,7 +33,14 @@ void Hand::Reset() {
   std::fill(std::begin(markers_), std::end(markers_), int16_t{kMarkerNone});
   std::fill(std::begin(hard_), std::end(hard_), int16_t{0});
   std::fill(std::begin(hasAce_), std::end(hasAce_), false);
-  std::memset(lists_, -1, sizeof lists_);  // every slot holds list index -1
+  // Every slot holds list index -1: only the sub-hands in use were written,
+  // and mostly that is the one.
+  if (subCount_ > 1) {
+    std::memset(lists_, -1, sizeof lists_);
+  } else {
+    std::memset(lists_[0], -1, sizeof lists_[0]);
+  }
+  subCount_ = 1;
 }
 
 int32_t Hand::GetCardBytes(uint8_t* out) const {

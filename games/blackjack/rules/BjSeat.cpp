@@ -16,7 +16,8 @@ Money HalfStake(Money stake) { return MoneyFromCents(Cents(stake) / 2); }
 
 Money WinAmount(Money stake, int32_t num, int32_t den) {
   if (den <= 0 || num < 0) return Money{};
-  int64_t win = Cents(stake) * num / den;
+  // Even money, the usual win, needs no division.
+  int64_t win = den == 1 ? Cents(stake) * num : Cents(stake) * num / den;
   if (win > kMaxPayoutCents) win = kMaxPayoutCents;
   return MoneyFromCents(win);
 }
@@ -30,6 +31,7 @@ Money PayoutAmount(Money stake, Money win) {
 Seat::Seat(int32_t seat) : seat_(seat), hand_(seat) {}
 
 void Seat::SetStake(Money& place, Money amount) {
+  fresh_ = false;
   tableCents_ += Cents(amount) - Cents(place);
   place = amount;
 }
@@ -72,6 +74,7 @@ void Seat::ReturnStakes() {
 }
 
 void Seat::ForfeitStakes() {
+  fresh_ = false;
   if (wallet_ != nullptr && tableCents_ != 0) MoveTableMoney(*wallet_, Money{}, Money{});
   wallet_ = nullptr;
 }
@@ -150,6 +153,7 @@ Money Seat::Settle(int32_t spot, int32_t result, int32_t num, int32_t den) {
 }
 
 void Seat::ResetForRound() {
+  if (fresh_) return;
   ReturnStakes();
   hand_.Reset();
   for (Money& paid : paid_) paid = Money{};
@@ -157,6 +161,7 @@ void Seat::ResetForRound() {
   action_ = kActionNone;
   decided_ = false;
   latch_ = 0;
+  fresh_ = true;
 }
 
 }  // namespace bj

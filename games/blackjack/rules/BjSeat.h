@@ -34,7 +34,11 @@ class Seat {
   explicit Seat(int32_t seat = 0);
 
   int32_t GetSeat() const { return seat_; }
-  Hand& GetHand() { return hand_; }
+  /// The hand to change (the seat is no longer fresh, see IsFresh).
+  Hand& GetHand() {
+    fresh_ = false;
+    return hand_;
+  }
   const Hand& GetHand() const { return hand_; }
 
   /// The wallet the seat bets from (not owned); none means an empty purse.
@@ -100,15 +104,29 @@ class Seat {
   Money RoundNet() const { return MoneyFromCents(roundNet_); }
 
   int32_t GetAction() const { return action_; }
-  void SetAction(int32_t action) { action_ = action; }
+  void SetAction(int32_t action) {
+    fresh_ = false;
+    action_ = action;
+  }
   bool IsDecided() const { return decided_; }
-  void SetDecided(bool decided) { decided_ = decided; }
+  void SetDecided(bool decided) {
+    fresh_ = false;
+    decided_ = decided;
+  }
   /// The advisor's split-aces latch of a computer player, cleared every deal.
-  int32_t* Latch() { return &latch_; }
+  int32_t* Latch() {
+    fresh_ = false;
+    return &latch_;
+  }
 
   /// A new deal: empty hand, no action, latch cleared. Stakes left from an
   /// unfinished deal go back to the bank first.
   void ResetForRound();
+  /// Nothing that ResetForRound resets has been changed since it last ran (or
+  /// since the seat was made): the seat's hand is empty. Every change of the
+  /// stakes, the hand, the action or the latch ends it, so a table of four
+  /// seats with one player resets only the seats in use.
+  bool IsFresh() const { return fresh_; }
 
  private:
   bool IsSpot(int32_t spot) const { return spot >= 0 && spot < kSpots; }
@@ -132,6 +150,7 @@ class Seat {
   int32_t action_ = kActionNone;
   bool decided_ = false;
   int32_t latch_ = 0;
+  bool fresh_ = true;
 };
 
 }  // namespace bj

@@ -6,6 +6,7 @@ Shoe::Shoe(int32_t decks, uint32_t seed) {
   if (decks < 1) decks = 1;
   if (decks > kMaxDecks) decks = kMaxDecks;
   count_ = decks * kCardsPerDeck;
+  decks_ = decks;
   // Cards are made deck by deck, suit by suit, ace to king; each new card goes
   // to the front of the list, so the unshuffled list runs from the last made.
   int32_t id = 0;

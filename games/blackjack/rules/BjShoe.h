@@ -27,7 +27,7 @@ class Shoe {
   Shoe(int32_t decks, uint32_t seed);
 
   int32_t CardCount() const { return count_; }
-  int32_t DeckCount() const { return count_ / kCardsPerDeck; }
+  int32_t DeckCount() const { return decks_; }
 
   /// The card of id `id`; the first card for an id outside the shoe.
   const Card& GetCard(int32_t id) const { return cards_[IsCard(id) ? id : 0]; }
@@ -105,6 +105,7 @@ class Shoe {
   Card cards_[kMaxCards];
   int32_t order_[kMaxCards];
   int32_t count_ = 0;
+  int32_t decks_ = 1;  // count_ in whole decks, kept so dealing never divides
   int32_t next_ = 0;
   int32_t limit_ = 0;  // positions at or past it hold cards kept out of play
   bool reshuffle_ = true;

@@ -1,6 +1,7 @@
 #include "games/blackjack/rules/BjTable.h"
 
 #include <cstring>
+#include <utility>
 
 namespace bj {
 
@@ -22,14 +23,18 @@ void Table::ApplyRules(const Rules& rules) {
   rules_ = rules;
   if (newShoe || !shoe_) {
     RebuildShoe();
-  } else {
+  } else if (shoe_->GetShufflePoint() != rules_.shufflePoint) {
     shoe_->SetShufflePoint(rules_.shufflePoint);
   }
 }
 
 void Table::LoadRules(const Rules& rules) {
   pendingRules_ = rules;
-  if (phase_ == kPhaseBetting && CardsOnTable() == 0) ApplyRules(rules);
+  if (phase_ == kPhaseBetting && CardsOnTable() == 0) {
+    ApplyRules(rules);
+  } else {
+    rulesPending_ = true;
+  }
 }
 
 void Table::RebuildShoe() {
@@ -52,14 +57,18 @@ void Table::ClearTable() {
 bool Table::ResetRound() {
   // The cards of the last deal go to the discards.
   for (Seat& seat : seats_) {
-    const Hand& hand = seat.GetHand();
+    if (seat.IsFresh()) continue;  // an empty hand and nothing else to reset
+    const Hand& hand = std::as_const(seat).GetHand();
     for (int32_t i = 0; i < hand.ListCount(); ++i) shoe_->ResetCard(hand.CardAt(i));
     seat.ResetForRound();
   }
   currentSeat_ = -1;
   phase_ = kPhaseBetting;
   lastCard_ = kNoCard;
-  ApplyRules(pendingRules_);
+  if (rulesPending_) {
+    ApplyRules(pendingRules_);
+    rulesPending_ = false;
+  }
   bool shuffled = false;
   if (shoe_->NeedsShuffle()) {
     Reshuffle();
@@ -88,11 +97,12 @@ void Table::Recycle() {
 }
 
 int32_t Table::TakeCard() {
-  if (shoe_->CardsLeft() <= 0) Recycle();
-  const int32_t id = shoe_->DealCard();
+  Shoe& shoe = *shoe_;
+  if (shoe.CardsLeft() <= 0) [[unlikely]] Recycle();
+  const int32_t id = shoe.DealCard();
   // Right after the last card is taken the discards come back into play, so
   // the next card is there at once; the card in hand is not among them.
-  if (id != kNoCard && shoe_->CardsLeft() <= 0) Recycle();
+  if (id != kNoCard && shoe.CardsLeft() <= 0) [[unlikely]] Recycle();
   lastCard_ = id;
   return id;
 }
@@ -111,7 +121,7 @@ int32_t Table::DealCardToSeat(int32_t seat) {
   bool faceUp = true;
   if (seat == kDealerSeat) {
     faceUp = hand.ListCount() != 1;
-  } else if (shoe_->DeckCount() == 1 && !seats_[seat].IsHuman()) {
+  } else if (!seats_[seat].IsHuman() && shoe_->DeckCount() == 1) {
     faceUp = false;
   }
   if (faceUp) ShowCard(card);
@@ -149,7 +159,14 @@ int32_t Table::DealHitCard() {
 void Table::RevealCurrent(int32_t seat) {
   const Hand& hand = GetSeat(seat).GetHand();
   const int32_t sub = hand.CurrentSubHand();
-  for (int32_t k = 0; k < hand.SubHandCardCount(sub); ++k) TurnUp(hand.SubHandCard(sub, k));
+  // Turning cards up changes neither the hand nor the shoe's size: both are
+  // read once.
+  const int32_t cards = hand.SubHandCardCount(sub);
+  Shoe& shoe = *shoe_;
+  for (int32_t k = 0; k < cards; ++k) {
+    const int32_t id = hand.SubHandCard(sub, k);
+    if (shoe.IsCard(id)) ShowCard(shoe.GetCard(id));
+  }
 }
 
 void Table::RevealAll(int32_t seat) {
@@ -230,9 +247,16 @@ int32_t Table::RecommendedAction(int32_t seat) {
   uint8_t house[Hand::kMaxSubHandCards];
   std::memset(player, kNoCardByte, sizeof player);
   std::memset(house, kNoCardByte, sizeof house);
-  hand.GetCardBytes(player);
+  const int32_t cards = hand.GetCardBytes(player);
   dealer.GetCardBytes(house);
-  advisor_.LoadHand(house, dealer.ListCount(), player, hand.ListCount(), seat == kDealerSeat, hand.SubHandCount());
+  if (cards <= BjAI::kCardBytes) {
+    // The hand has counted and totalled its cards already.
+    advisor_.LoadCountedHand(house, dealer.ListCount(), player, cards, hand.HardTotal(),
+                             hand.SoftTotal() != hand.HardTotal(), hand.ListCount(), seat == kDealerSeat,
+                             hand.SubHandCount());
+  } else {
+    advisor_.LoadHand(house, dealer.ListCount(), player, hand.ListCount(), seat == kDealerSeat, hand.SubHandCount());
+  }
   advisor_.SetRuleOptions(rules_.resplitAces, rules_.splitLimit, rules_.doubleAfterSplit, rules_.surrender);
   advisor_.SetPlayerOptions(s.CanCoverMainBet(), s.IsHuman(), hand.CanDoubleDown(rules_.doubleDownRule));
   return advisor_.Decide(s.Latch());

@@ -84,8 +84,10 @@ class Table {
     const Seat& s = seats_[seat];
     if (!s.IsPresent()) return false;
     switch (phase_) {
-      case kPhaseBetting:
-        return s.CanCover(minimumBet_) && MoneyToCents(s.Bank()) > 0;
+      case kPhaseBetting: {
+        const int64_t bank = MoneyToCents(s.Bank());
+        return bank >= MoneyToCents(minimumBet_) && bank > 0;
+      }
       case kPhaseDealing:
         return s.HasBet();
       case kPhaseInsuranceOffers:
@@ -179,6 +181,7 @@ class Table {
 
   Rules rules_;
   Rules pendingRules_;
+  bool rulesPending_ = false;  // LoadRules waits for the next ResetRound
   Random random_;  // seeds each new shoe
   std::unique_ptr<Shoe> shoe_;
   Seat seats_[kSeats];

@@ -30,6 +30,13 @@ SDL_AudioSpec WantedSpec(int frames, SDL_AudioCallback callback, void* user) {
 /// second), which the start would otherwise pay twice.
 std::unique_ptr<SdlAudioDevice> gProbedDevice;
 
+/// Whether the probe holds SDL's audio subsystem. Giving it back waits for its
+/// device-watching thread to wake (up to a tenth of a second), so a probe that
+/// finds no device would hold up the start, and so would each later attempt of
+/// the sound output to open one; held, the subsystem goes on watching for a
+/// device plugged in later. Given back with ReleaseAudio().
+bool gProbeHoldsAudio = false;
+
 std::unique_ptr<SdlAudioDevice> SdlAudioDevice::OpenFor(AudioSource* source, int frames) {
   if (!InitAudioSubsystem()) return nullptr;
   std::unique_ptr<SdlAudioDevice> device(new SdlAudioDevice(source, 0, SDL_GetCurrentAudioDriver()));
@@ -56,6 +63,7 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(AudioSource* source, const 
 
 int SdlAudioDevice::ProbeBits() {
   gProbedDevice.reset();
+  if (!gProbeHoldsAudio) gProbeHoldsAudio = InitAudioSubsystem();
   // Opened as the sound output will want it, and kept for it (paused, with no
   // source, it is never asked for a frame).
   gProbedDevice = OpenFor(nullptr, AudioDeviceOptions{}.bufferFrames);
@@ -71,6 +79,14 @@ int SdlAudioDevice::ProbeBits() {
   }
   return 16;
 }
+
+void SdlAudioDevice::ReleaseAudio() {
+  gProbedDevice.reset();
+  if (gProbeHoldsAudio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  gProbeHoldsAudio = false;
+}
+
+bool SdlAudioDevice::AudioHeld() { return gProbeHoldsAudio; }
 
 SdlAudioDevice::SdlAudioDevice(AudioSource* source, uint32_t id, const char* driver)
     : source_(source), id_(id), driver_(driver != nullptr ? driver : "sdl") {}

@@ -18,6 +18,11 @@ class SdlAudioDevice : public AudioDevice {
   /// 16, 8 or 0: what the default device offers at 22.05 kHz. The device opened
   /// to find out is kept (paused) for the next Open with the default buffer.
   static int ProbeBits();
+  /// Gives back what the probes hold: the device no open took and SDL's audio
+  /// subsystem, which a probe keeps initialised even when it found no device.
+  static void ReleaseAudio();
+  /// Whether a probe holds SDL's audio subsystem.
+  static bool AudioHeld();
 
   ~SdlAudioDevice() override;
   const char* Name() const override { return driver_; }

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "platform/host/PngWriter.h"
+#include "platform/host/sdl/SdlAudio.h"
 #include "platform/host/sdl/MovieLibraries.h"
 #include "platform/host/sdl/SdlMovie.h"
 #include "platform/system/Debug.h"
@@ -132,6 +133,7 @@ SdlHost::SdlHost() : start_(std::chrono::steady_clock::now()) {}
 
 SdlHost::~SdlHost() {
   DropPreloadedMovieLibraries();
+  SdlAudioDevice::ReleaseAudio();
   CloseWindow();
   for (SDL_Joystick*& j : joysticks_) {
     if (j) SDL_JoystickClose(j);

@@ -89,5 +89,25 @@ TEST(SdlAudio, TheProbedDeviceServesTheFirstOpenAndAnotherBufferOpensAnew) {
   unsetenv("SDL_AUDIODRIVER");
 }
 
+TEST(SdlAudio, AProbeThatFindsNoDeviceKeepsTheAudioSubsystemUntilReleased) {
+  // SDL's file-writing driver starts, but opens no device where it cannot
+  // write its file. Whatever an earlier probe held goes first, so that SDL
+  // starts again with that driver.
+  SdlAudioDevice::ReleaseAudio();
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", "/nonexistent-folder/sound.raw", 1);
+  EXPECT_EQ(SdlAudioDevice::ProbeBits(), 0);
+  EXPECT_TRUE(SdlAudioDevice::AudioHeld());
+  EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "giving it back would wait for SDL's audio thread";
+  // The sound output's attempts to open one find it started.
+  EXPECT_EQ(SdlAudioDevice::Open(nullptr, AudioDeviceOptions{}), nullptr);
+  EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+  SdlAudioDevice::ReleaseAudio();
+  EXPECT_FALSE(SdlAudioDevice::AudioHeld());
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+  unsetenv("SDL_AUDIODRIVER");
+  unsetenv("SDL_DISKAUDIOFILE");
+}
+
 }  // namespace
 }  // namespace host

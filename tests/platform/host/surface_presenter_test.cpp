@@ -79,6 +79,46 @@ TEST(SurfacePresenter, PresentingOnlyTheChangesMatchesScalingTheWholeFrame) {
   }
 }
 
+TEST(SurfacePresenter, NeighbouringChangesAreScaledOnceWhereTheirReachesOverlap) {
+  // Changes in successive rows of tiles that differ in extent (a movie's
+  // picture, a shape drawn over the screen) come as rectangles of their own;
+  // their reaches overlap in the surface, and no surface pixel is written twice.
+  struct Case {
+    const char* name;
+    int left, right;  // of the change in even tile rows
+    int step;         // how much wider it is in odd ones, or in each next one
+    int every;        // a change in every this many tile rows
+    bool stairs;      // wider in each next one
+  } cases[] = {{"alternating widths", 96, 400, 64, 1, false},
+               {"staircase", 0, 96, 32, 1, true},
+               {"every other row", 200, 520, 96, 2, false}};
+  for (const Case& c : cases) {
+    std::vector<uint32_t> picture(640 * 480, 0x00204060u);
+    ScreenPicture screen;
+    SurfacePresenter presenter;
+    std::vector<uint32_t> surface(1920 * 1080, 0);
+    screen.Copy(ViewOf(picture), HostRect{0, 0, 640, 480});
+    presenter.Present(screen, surface.data(), 1920, 1080, 1920 * 4, true);
+    for (int tileRow = 0; tileRow < ScreenPicture::kTilesDown; tileRow += c.every) {
+      const int widenings = c.stairs ? tileRow : (tileRow / c.every) % 2;
+      const int right = std::min(640, c.right + widenings * c.step);
+      for (int y = tileRow * ScreenPicture::kTileHeight; y < (tileRow + 1) * ScreenPicture::kTileHeight; ++y)
+        for (int x = c.left; x < right; ++x) picture[static_cast<size_t>(y) * 640 + x] = 0x00FFEEDDu ^ static_cast<uint32_t>(x * y);
+    }
+    screen.Copy(ViewOf(picture), HostRect{0, 0, 640, 480});
+    const std::vector<HostRect> written = presenter.Present(screen, surface.data(), 1920, 1080, 1920 * 4, false);
+    ASSERT_FALSE(written.empty()) << c.name;
+    for (size_t i = 0; i < written.size(); ++i)
+      for (size_t j = i + 1; j < written.size(); ++j) {
+        const HostRect& a = written[i];
+        const HostRect& b = written[j];
+        EXPECT_FALSE(a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom)
+            << c.name << ": rectangles " << i << " and " << j << " overlap";
+      }
+    EXPECT_EQ(surface, Fresh(picture, 1920, 1080)) << c.name;
+  }
+}
+
 TEST(SurfacePresenter, ANewSizeRepaintsAllAndNothingChangedWritesNothing) {
   std::vector<uint32_t> picture(640 * 480, 0x00336699u);
   ScreenPicture screen;

@@ -17,15 +17,14 @@ using test::Cards;
 /// Calls visit(hand) for each of the 2,598,960 five-card hands.
 template <typename Visit>
 void ForEveryFiveCardHand(Visit visit) {
-  CardSet hand = {test::Deck(0), test::Deck(1), test::Deck(2), test::Deck(3), test::Deck(4)};
-  CardCode* c = const_cast<CardCode*>(hand.Cards());
+  CardSet hand;  // refilled through its own operations: the set keeps a key of its cards
   for (int a = 0; a < 48; ++a)
     for (int b = a + 1; b < 49; ++b)
       for (int d = b + 1; d < 50; ++d)
         for (int e = d + 1; e < 51; ++e)
           for (int f = e + 1; f < 52; ++f) {
-            c[0] = test::Deck(a), c[1] = test::Deck(b), c[2] = test::Deck(d), c[3] = test::Deck(e);
-            c[4] = test::Deck(f);
+            hand.Clear();
+            for (int i : {a, b, d, e, f}) hand.Add(test::Deck(i));
             visit(hand);
           }
 }

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <numeric>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "poker/analysis/LowballClasses.h"
 #include "poker/analysis/StudOutcomes.h"
@@ -18,6 +22,49 @@ using test::Cards;
 int CountOfStandard(int category) { return 9 - category; }
 
 int Sum(const int16_t* c, int n) { return std::accumulate(c, c + n, 0); }
+
+/// The future-outcome grid by a plain enumeration: every n-subset of the pool
+/// added to S, high by the evaluator, low by BestLowCards, against the hand's.
+std::vector<int32_t> PlainGrid(const CardSet& hand, const CardSet& s, const std::vector<CardCode>& pool, int n) {
+  const HandValue high = hand.EvaluateHand(kHighRules), low = BestLowCards(hand);
+  std::vector<int32_t> grid(9);
+  test::ForEachSubset(pool, n, [&](const std::vector<CardCode>& added) {
+    std::vector<CardCode> all(s.Cards(), s.Cards() + s.GetCount());
+    all.insert(all.end(), added.begin(), added.end());
+    const HandValue h = EvaluateCards(all.data(), static_cast<int>(all.size()), kHighRules);
+    const HandValue l = BestLowCards(all.data(), static_cast<int>(all.size()));
+    ++grid[3 * (l < low ? 0 : l == low ? 1 : 2) + (h > high ? 0 : h == high ? 1 : 2)];
+  });
+  return grid;
+}
+
+/// CountLowOutcomes by a plain enumeration: the top card of the five lowest
+/// distinct ranks of the held cards and every n-subset of the pool.
+std::vector<int16_t> PlainLowCounts(const CardSet& held, const std::vector<CardCode>& pool, int n) {
+  std::vector<int16_t> counts(10);
+  test::ForEachSubset(pool, n, [&](const std::vector<CardCode>& added) {
+    bool present[14] = {};
+    for (int i = 0; i < held.GetCount(); ++i) present[held.GetCard(i).GetRank().LowValue().value] = true;
+    for (CardCode c : added) present[c.GetRank().LowValue().value] = true;
+    int found = 0, fifth = 0;
+    for (int r = 1; r <= 13 && found < 5; ++r)
+      if (present[r]) ++found, fifth = r;
+    ++counts[found < 5 ? 9 : fifth - 5];
+  });
+  return counts;
+}
+
+/// The category counts by a plain enumeration (the held cards and each n-subset
+/// of the pool at least five cards).
+std::vector<int16_t> PlainCategoryCounts(const CardSet& held, const std::vector<CardCode>& pool, int n) {
+  std::vector<int16_t> counts(10);
+  test::ForEachSubset(pool, n, [&](const std::vector<CardCode>& added) {
+    std::vector<CardCode> all(held.Cards(), held.Cards() + held.GetCount());
+    all.insert(all.end(), added.begin(), added.end());
+    ++counts[CountOfStandard(test::StandardCategory(test::StandardBest(all)))];
+  });
+  return counts;
+}
 
 TEST(StudOutcomesTest, SevenStudCountsEveryPairOfUnseenCards) {
   const CardSet hand = Cards("As Ks 7h 7d 2c");
@@ -121,17 +168,7 @@ TEST(StudOutcomesTest, LowOutcomes) {
   CountLowOutcomesUnseen(hand, unseenCounts);
   EXPECT_EQ(std::vector<int16_t>(counts, counts + 10), std::vector<int16_t>(unseenCounts, unseenCounts + 10));
   EXPECT_EQ(Sum(counts, 10), test::Binomial(47, 2));
-  std::array<int, 10> expected{};
-  test::ForEachSubset(test::DeckWithout({&hand}), 2, [&](const std::vector<CardCode>& two) {
-    bool present[14] = {};
-    for (int i = 0; i < 5; ++i) present[hand.GetCard(i).GetRank().LowValue().value] = true;
-    for (CardCode c : two) present[c.GetRank().LowValue().value] = true;
-    int found = 0, fifth = 0;
-    for (int r = 1; r <= 13 && found < 5; ++r)
-      if (present[r]) ++found, fifth = r;
-    ++expected[found < 5 ? 9 : fifth - 5];
-  });
-  EXPECT_EQ(std::vector<int>(counts, counts + 10), std::vector<int>(expected.begin(), expected.end()));
+  EXPECT_EQ(std::vector<int16_t>(counts, counts + 10), PlainLowCounts(hand, test::DeckWithout({&hand}), 2));
   // Seven-high lows land in count 3 (index 2), pairs without five low cards in 10.
   CountLowOutcomes(Cards("As 2h 3d 4c 7d 7s 7h"), CardMask(), counts);
   EXPECT_EQ(counts[2], 1);
@@ -209,17 +246,75 @@ TEST(StudOutcomesTest, FutureOutcomeGridsMatchEveryCombination) {
     for (int i = 0; i < back.GetCount(); ++i) pool.push_back(back.GetCard(i));
     int32_t grid[9];
     CountFutureOutcomes(hand, unseen, s, c.n, grid);
-    const HandValue high = hand.EvaluateHand(kHighRules), low = BestLowCards(hand);
-    std::array<int32_t, 9> expected{};
-    test::ForEachSubset(pool, c.n, [&](const std::vector<CardCode>& added) {
-      std::vector<CardCode> all(s.Cards(), s.Cards() + s.GetCount());
-      all.insert(all.end(), added.begin(), added.end());
-      const HandValue h = EvaluateCards(all.data(), static_cast<int>(all.size()), kHighRules);
-      const HandValue l = BestLowCards(all.data(), static_cast<int>(all.size()));
-      ++expected[3 * (l < low ? 0 : l == low ? 1 : 2) + (h > high ? 0 : h == high ? 1 : 2)];
-    });
-    EXPECT_EQ(std::vector<int32_t>(grid, grid + 9), std::vector<int32_t>(expected.begin(), expected.end()))
+    EXPECT_EQ(std::vector<int32_t>(grid, grid + 9), PlainGrid(hand, s, pool, c.n))
         << c.hand << " / " << c.s << " + " << c.alsoUnseen << ", " << c.n << " to come";
+  }
+}
+
+TEST(StudOutcomesTest, CountsMatchEveryCombinationWhateverTheSuits) {
+  // The counts go by the ranks the added cards bring and move the combinations
+  // that make a flush: held cards whose suits leave no flush, a flush already
+  // held, four, three or two of a suit with cards to come, two suits at once,
+  // a suit with few or no cards left unseen, every count of cards to come.
+  struct Case {
+    const char* hole;  // the rest of the hand, whose values are the references
+    const char* s;
+    const char* gone;  // cards neither held nor unseen (other players' up cards)
+    int16_t n;
+  };
+  const Case cases[] = {
+      {"Kd Qc", "2s 4s 6s 8s", "", 3},          {"Kd Qc", "2s 4s 6s 8s", "", 2},
+      {"Kd Qc", "2s 4s 6s 8s", "3s 5s 7s 9s", 1}, {"2h 3h", "As Ks Qs", "Js Ts 9s", 3},
+      {"4c 5d", "Ah 7h", "", 3},                {"8d 8s", "Ah 7h 3c 3d", "Kh Qh Jh", 3},
+      {"Kc Ks", "2d 3d 4d 5d 6d", "", 2},       {"Ah Ad", "9c Tc Jc Qc Kc 2h", "", 1},
+      {"7d 7s", "2c 3c 4h 5h", "", 3},          {"Qs Qh", "Kd", "", 3},
+      {"Qs Qh", "", "", 3},                     {"9h Jd", "7s 7h 7d 8c", "2s 3s 4s 5s 6s 8s 9s Ts Js Qs Ks As", 3},
+      {"9h Jd", "7s 7h 7d 7c", "", 3},          {"Ac Ad", "2c 3c 4c 5c 6c 7c 8c", "", 0},
+  };
+  for (const Case& c : cases) {
+    const CardSet hole = Cards(c.hole), s = Cards(c.s), gone = Cards(c.gone);
+    const CardSet hand = hole + s;
+    const CardMask unseen = test::MaskWithout({&hand, &gone});
+    const std::vector<CardCode> pool = test::DeckWithout({&hand, &gone});
+    const std::string label = std::string(c.s) + " with " + std::to_string(c.n) + " to come, without " + c.gone;
+    int32_t grid[9];
+    CountFutureOutcomes(hand, unseen, s, c.n, grid);
+    EXPECT_EQ(std::vector<int32_t>(grid, grid + 9), PlainGrid(hand, s, pool, c.n)) << label;
+    // The held cards' own counts, with the cards to come their counts add (the
+    // plain counts know hands of five cards or more).
+    const int sevenDepth = std::clamp(7 - s.GetCount(), 0, 2);
+    int16_t counts[10];
+    if (s.GetCount() + sevenDepth >= 5) {
+      CountLowOutcomes(s, unseen, counts);
+      EXPECT_EQ(std::vector<int16_t>(counts, counts + 10), PlainLowCounts(s, pool, sevenDepth)) << label;
+      CountSevenStudOutcomes(s, unseen, counts);
+      EXPECT_EQ(std::vector<int16_t>(counts, counts + 10), PlainCategoryCounts(s, pool, sevenDepth)) << label;
+    }
+    if (const int fiveDepth = std::clamp(5 - s.GetCount(), 0, 3); s.GetCount() + fiveDepth == 5) {
+      CountFiveStudOutcomes(s, unseen, counts);
+      EXPECT_EQ(std::vector<int16_t>(counts, counts + 10), PlainCategoryCounts(s, pool, fiveDepth)) << label;
+    }
+  }
+}
+
+TEST(StudOutcomesTest, FutureOutcomeGridsMatchEveryCombinationOnRandomDeals) {
+  // Deals no one chose: S of zero to four cards, a few cards gone, zero to three to come.
+  std::mt19937 random(20261228);
+  for (int deal = 0; deal < 24; ++deal) {
+    std::vector<CardCode> deck = test::DeckWithout({});
+    std::shuffle(deck.begin(), deck.end(), random);
+    const int sCount = static_cast<int>(random() % 5), goneCount = static_cast<int>(random() % 12);
+    const auto n = static_cast<int16_t>(random() % 4);
+    CardSet hole, s, gone;
+    int next = 0;
+    for (int i = 0; i < 2; ++i) hole.Add(deck[next++]);
+    for (int i = 0; i < sCount; ++i) s.Add(deck[next++]);
+    for (int i = 0; i < goneCount; ++i) gone.Add(deck[next++]);
+    const CardSet hand = hole + s;
+    int32_t grid[9];
+    CountFutureOutcomes(hand, test::MaskWithout({&hand, &gone}), s, n, grid);
+    EXPECT_EQ(std::vector<int32_t>(grid, grid + 9), PlainGrid(hand, s, test::DeckWithout({&hand, &gone}), n))
+        << "deal " << deal;
   }
 }
 

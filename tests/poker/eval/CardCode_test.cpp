@@ -79,6 +79,14 @@ TEST(HandValueTest, FieldsAndOrder) {
   EXPECT_GT(kWorstLowValue, Value(kFiveOfAKind, 13));
   EXPECT_GT(kWorstLowValue, royal);
   EXPECT_EQ(HandValue::FromPacked(v.Packed()), v);
+  // The packed number: category and top in bits 16..23, the kickers below; the
+  // byte above it is no part of a value.
+  EXPECT_EQ(v.Packed(), 0x2EDCB2u);
+  const HandValue unpacked = HandValue::FromPacked(0xFF2EDCB2u);
+  EXPECT_EQ(unpacked.categoryAndTop, 0x2E);
+  EXPECT_EQ(unpacked.kickers, 0xDCB2);
+  EXPECT_EQ(unpacked.unused, 0);
+  EXPECT_EQ(unpacked, v);
 }
 
 }  // namespace

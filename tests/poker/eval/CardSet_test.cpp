@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <random>
+#include <utility>
+
 #include "poker/eval/CardSet.h"
 #include "tests/poker/eval/EvalTest_support.h"
 
@@ -8,6 +11,7 @@ namespace {
 
 using test::Card;
 using test::Cards;
+using test::Value;
 
 TEST(CardSetTest, GrowsInStepsOfSevenKeepingOrder) {
   CardSet set;
@@ -122,6 +126,52 @@ TEST(CardSetTest, HasFewCardsAbove) {
   EXPECT_FALSE(Cards("Ks Qd 4h 3c 2s").HasFewCardsAbove(9, 1));
   EXPECT_TRUE(Cards("As 5d 4h 3c 2s").HasFewCardsAbove(5, 0));  // the ace counts 1
   EXPECT_TRUE(Cards("W W 4h 3c 2s").HasFewCardsAbove(5, 0));    // wild cards never count
+}
+
+// A set keeps the hand key of its cards through every change, so that its value
+// stays the steps' own: random runs of adds (cards held twice, wild cards, codes
+// that are no card), removals (of cards held or not), clears, copies, moves, sums
+// and differences, past seven cards and back, under the game's four rule sets.
+TEST(CardSetTest, ValueFollowsEveryChangeOfTheCards) {
+  std::mt19937 random(11);
+  const CardCode odd[] = {kWildCard, kWildAceCard, CardCode(), CardCode::FromByte(0x1D)};
+  auto anyCard = [&] {
+    const int r = static_cast<int>(random() % 56);
+    return r < 52 ? test::Deck(r) : odd[r - 52];
+  };
+  CardSet set;
+  for (int step = 0; step < 4000; ++step) {
+    const int count = set.GetCount();
+    switch (random() % 8) {
+      case 0: case 1: case 2:
+        if (count < 10) set.Add(anyCard());
+        break;
+      case 3:
+        if (count > 0) set.Remove(set.GetCard(static_cast<int>(random() % count)));
+        break;
+      case 4:
+        set.Remove(anyCard());
+        break;
+      case 5: {  // a copy, moved back
+        CardSet copy(set);
+        set = std::move(copy);
+        EXPECT_EQ(copy.GetCount(), 0);
+        copy.Add(Card("Kd"));  // a moved-from set starts afresh
+        EXPECT_EQ(copy.EvaluateHand(kHighRules), Value(kHighCard, 13));
+        break;
+      }
+      case 6:
+        if (count < 8) set += Cards("7h 7h");
+        else set -= Cards("7h 2c");
+        break;
+      default:
+        if (count > 7 || random() % 8 == 0) set.Clear();
+        break;
+    }
+    for (const HandRules& rules : kBuiltRules)
+      ASSERT_EQ(set.EvaluateHand(rules), detail::EvaluateBySteps(set.Cards(), set.GetCount(), rules))
+          << "step " << step << ", {" << test::Text(set) << "}, rules " << rules.Bits();
+  }
 }
 
 }  // namespace

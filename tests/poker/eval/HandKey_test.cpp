@@ -179,6 +179,40 @@ TEST(HandKeyTest, CheckedRoadTellsCodesThatAreNoNaturalCards) {
       }
 }
 
+// The values the program starts with, made when it was built, are the ones the
+// evaluation steps build now, and the tables the program fills from them are the
+// ones built by the steps, field by field.
+TEST(HandKeyTest, ValuesMadeAtBuildTimeAreTheStepsOwn) {
+  for (int b = 0; b < kBuiltRuleSets; ++b) {
+    const HandRules rules = kBuiltRules[b];
+    const auto steps = tables::BuildTables(rules);
+    const KeyValues made = BuiltValues(b, rules);
+    ASSERT_EQ(steps->keyRankValues.size(), tables::KeySlotCount());
+    ASSERT_TRUE(std::equal(steps->keyRankValues.begin(), steps->keyRankValues.end(), made.rankValues))
+        << "rules " << rules.Bits();
+    ASSERT_EQ(made.flushValues != nullptr, !steps->byFlushRanks.empty()) << "rules " << rules.Bits();
+    if (made.flushValues != nullptr) {
+      EXPECT_TRUE(std::equal(steps->byFlushRanks.begin(), steps->byFlushRanks.end(), made.flushValues))
+          << "rules " << rules.Bits();
+    }
+    EXPECT_EQ(made.flushBits, steps->keys.flushBits) << "rules " << rules.Bits();
+    EXPECT_EQ(made.flushCards, steps->keys.flushCards) << "rules " << rules.Bits();
+
+    const auto filled = tables::TablesFromValues(rules, made);
+    EXPECT_EQ(filled->classValues, steps->classValues) << "rules " << rules.Bits();
+    for (int n = 0; n <= tables::kMaxTableCards; ++n)
+      EXPECT_EQ(filled->classes[n], steps->classes[n]) << n << " cards, rules " << rules.Bits();
+    EXPECT_EQ(filled->byFlushRanks, steps->byFlushRanks) << "rules " << rules.Bits();
+    EXPECT_EQ(filled->flushCards, steps->flushCards) << "rules " << rules.Bits();
+    EXPECT_EQ(filled->keyRankNumbers, steps->keyRankNumbers) << "rules " << rules.Bits();
+    EXPECT_EQ(filled->keyFlushNumbers, steps->keyFlushNumbers) << "rules " << rules.Bits();
+    EXPECT_EQ(filled->keyHandValues, steps->keyHandValues) << "rules " << rules.Bits();
+    EXPECT_EQ(filled->keys.flushBits, steps->keys.flushBits) << "rules " << rules.Bits();
+    // The tables in use are the ones filled from the made values.
+    EXPECT_EQ(tables::TablesFor(rules).keys.rankValues, made.rankValues) << "rules " << rules.Bits();
+  }
+}
+
 // The multiset maps of every size take the multiplier their search would find
 // first at once, and it is the search's own.
 TEST(HandKeyTest, MultisetMapsStartFromTheirSearchsFirstFind) {

@@ -325,4 +325,49 @@ TEST(AdvisorTest, AComputerPlayerThatSplitAcesStandsOnEachAce) {
   EXPECT_EQ(humanLatch, 0);
 }
 
+TEST(AdvisorTest, AHandLoadedWithItsOwnTotalsIsAnsweredAsOneCountedHere) {
+  // The table hands the advisor its hand's card count and totals; every hand
+  // of two or three cards, against every up-card, with and without a split
+  // before and the money to double, gets the answer of the advisor's own count.
+  int checked = 0;
+  for (int a = 2; a <= kA; ++a) {
+    for (int b = 2; b <= kA; ++b) {
+      for (int c = 1; c <= kA; ++c) {  // 1: no third card
+        const std::vector<int> ranks = c == 1 ? std::vector<int>{a, b} : std::vector<int>{a, b, c};
+        bj::Hand hand;
+        for (int rank : ranks) bjtest::AddRanks(hand, {rank});
+        uint8_t player[bj::BjAI::kCardBytes];
+        uint8_t dealer[bj::BjAI::kCardBytes];
+        std::memset(player, bj::kNoCardByte, sizeof player);
+        std::memset(dealer, bj::kNoCardByte, sizeof dealer);
+        for (size_t i = 0; i < ranks.size(); ++i) player[i] = Byte(ranks[i], static_cast<int>(i % 4));
+        const int count = static_cast<int>(ranks.size());
+        for (int up : kUpCards) {
+          dealer[0] = Byte(9);
+          dealer[1] = Byte(up);
+          for (int subHands : {1, 2}) {
+            for (bool canCover : {false, true}) {
+              bj::BjAI plain, counted;
+              plain.LoadHand(dealer, 2, player, count, false, subHands);
+              counted.LoadCountedHand(dealer, 2, player, count, hand.HardTotal(),
+                                      hand.SoftTotal() != hand.HardTotal(), count, false, subHands);
+              for (bj::BjAI* ai : {&plain, &counted}) {
+                ai->SetRuleOptions(false, bj::kSplitThreeTimes, true, true);
+                ai->SetPlayerOptions(canCover, true, true);
+              }
+              int plainLatch = 0, countedLatch = 0;
+              ASSERT_EQ(counted.HardTotal(), plain.HardTotal()) << a << " " << b << " " << c;
+              ASSERT_EQ(counted.SoftTotal(), plain.SoftTotal()) << a << " " << b << " " << c;
+              ASSERT_EQ(counted.Decide(&countedLatch), plain.Decide(&plainLatch))
+                  << a << " " << b << " " << c << " against " << up;
+              ++checked;
+            }
+          }
+        }
+      }
+    }
+  }
+  EXPECT_EQ(checked, 13 * 13 * 14 * 10 * 4);
+}
+
 }  // namespace

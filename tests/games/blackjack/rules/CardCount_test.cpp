@@ -117,9 +117,10 @@ TEST(CardCountTest, NetsBySignOfTheTrueCount) {
   nets.Book(MakeMoney(-5, -50), -1);
   nets.Book(MakeMoney(7, 25), 3);
   nets.Book(MakeMoney(2, 0), 0);
-  EXPECT_EQ(MoneyToCents(nets.zero), 1200);
-  EXPECT_EQ(MoneyToCents(nets.negative), -550);
-  EXPECT_EQ(MoneyToCents(nets.positive), 725);
+  nets.BookCents(-25, 1);
+  EXPECT_EQ(nets.zeroCents, 1200);
+  EXPECT_EQ(nets.negativeCents, -550);
+  EXPECT_EQ(nets.positiveCents, 700);
 }
 
 }  // namespace

@@ -293,4 +293,46 @@ TEST_F(TableTest, OneDeckDealsTheComputerPlayersFaceDown) {
   EXPECT_EQ(table_->GetCount().CardsSeen(), 3);
 }
 
+TEST_F(TableTest, ANewRoundResetsASeatChangedWhileNobodySatThere) {
+  // An empty seat is passed over while nothing changed it since its last reset;
+  // each way of changing it must bring the reset back.
+  struct Change {
+    const char* what;
+    void (*apply)(bj::Table& table, bj::Seat& seat, Purse& purse);
+  };
+  const Change changes[] = {
+      {"a card in its hand",
+       [](bj::Table& table, bj::Seat& seat, Purse&) {
+         const int32_t id = table.GetShoe().DealCard();
+         seat.GetHand().AddCard(id, table.GetShoe().GetCard(id));
+       }},
+      {"an action", [](bj::Table&, bj::Seat& seat, Purse&) { seat.SetAction(bj::kActionDouble); }},
+      {"a decision", [](bj::Table&, bj::Seat& seat, Purse&) { seat.SetDecided(true); }},
+      {"the latch", [](bj::Table&, bj::Seat& seat, Purse&) { *seat.Latch() = 1; }},
+      {"a bet",
+       [](bj::Table&, bj::Seat& seat, Purse& purse) {
+         seat.SetWallet(&purse);
+         seat.PlaceMainBet(MakeMoney(5, 0));
+       }},
+  };
+  for (const Change& change : changes) {
+    Open(bj::PresetRules(bj::kPresetLasVegasStrip));
+    Purse purse(MakeMoney(50, 0));
+    bj::Seat& empty = table_->GetSeat(2);
+    table_->ResetRound();
+    ASSERT_TRUE(empty.IsFresh()) << change.what;
+    change.apply(*table_, empty, purse);
+    table_->ResetRound();
+    const bj::Seat& seat = empty;
+    EXPECT_TRUE(seat.IsFresh()) << change.what;
+    EXPECT_EQ(seat.GetHand().ListCount(), 0) << change.what;
+    EXPECT_EQ(seat.GetAction(), bj::kActionNone) << change.what;
+    EXPECT_FALSE(seat.IsDecided()) << change.what;
+    EXPECT_EQ(*empty.Latch(), 0) << change.what;
+    EXPECT_EQ(MoneyToCents(seat.MoneyOnTable()), 0) << change.what;
+    EXPECT_EQ(MoneyToCents(purse.GetMoney()), 5000) << change.what;
+    EXPECT_EQ(table_->CardsOnTable(), 0) << change.what;
+  }
+}
+
 }  // namespace

@@ -27,7 +27,7 @@
 #include "server/Server.h"
 #include "server/store/BankStore.h"
 #include "server/tables/CrapsTable.h"
-#include "tests/net/net_support.h"
+#include "tests/net/client/net_support.h"
 
 namespace {
 

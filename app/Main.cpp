@@ -1,6 +1,8 @@
 // Program entry: picks the host back end, keeps a second copy from running and
 // hands over to the start-up checks.
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -23,6 +25,7 @@
 #include "platform/host/Host.h"
 #include "platform/host/headless/HeadlessHost.h"
 #include "platform/host/sdl/SdlHost.h"
+#include "platform/host/sdl/SdlMovie.h"
 #include "platform/resources/PngImage.h"
 #include "platform/resources/ResourceAudit.h"
 #include "platform/system/StartupValues.h"
@@ -107,6 +110,10 @@ bool ReadScriptPicture(const std::string& path, std::vector<uint8_t>& rgba, int&
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The program started as the movie decoder of another does nothing else.
+  if (argc == 2 && std::strcmp(argv[1], host::kMovieDecoderOption) == 0) {
+    return host::RunMovieDecoder(STDIN_FILENO, STDOUT_FILENO);
+  }
   bool headless = false;
   std::string script;
   std::string reportMissing;

@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/system/Debug.h"
@@ -69,49 +68,15 @@ std::shared_ptr<const MovieLibraries> Load() {
 std::mutex gLock;
 /// The libraries while anyone holds them.
 std::weak_ptr<const MovieLibraries> gHeld;
-/// A preload's thread, and what it loaded until the next acquire takes it.
-std::thread gPreloader;
-std::shared_ptr<const MovieLibraries> gPreloaded;
 
 }  // namespace
 
 std::shared_ptr<const MovieLibraries> AcquireMovieLibraries() {
-  std::unique_lock<std::mutex> lock(gLock);
-  if (gPreloader.joinable()) {
-    std::thread preloader = std::move(gPreloader);
-    lock.unlock();
-    preloader.join();
-    lock.lock();
-  }
-  if (gPreloaded) {
-    gHeld = gPreloaded;
-    return std::move(gPreloaded);
-  }
+  std::lock_guard<std::mutex> lock(gLock);
   if (std::shared_ptr<const MovieLibraries> held = gHeld.lock()) return held;
   std::shared_ptr<const MovieLibraries> loaded = Load();
   gHeld = loaded;
   return loaded;
-}
-
-void PreloadMovieLibraries() {
-  std::lock_guard<std::mutex> lock(gLock);
-  if (gPreloader.joinable() || gPreloaded || !gHeld.expired()) return;
-  gPreloader = std::thread([] {
-    std::shared_ptr<const MovieLibraries> loaded = Load();
-    std::lock_guard<std::mutex> done(gLock);
-    gPreloaded = std::move(loaded);
-  });
-}
-
-void DropPreloadedMovieLibraries() {
-  std::unique_lock<std::mutex> lock(gLock);
-  if (gPreloader.joinable()) {
-    std::thread preloader = std::move(gPreloader);
-    lock.unlock();
-    preloader.join();
-    lock.lock();
-  }
-  gPreloaded.reset();
 }
 
 }  // namespace host

@@ -1,9 +1,9 @@
 #pragma once
-// FFmpeg's libraries, loaded for a movie rather than when the program starts,
-// and let go when the last movie that holds them is closed: they and what they
-// pull in are a large part of what a program maps, and only the intro movie
-// needs them. A machine without them plays no movie, as one without a movie
-// device.
+// FFmpeg's libraries, loaded by the movie decoder rather than linked to the
+// program: they and what they pull in are a large part of what a program maps
+// (and the loader keeps much of it after they are closed), and only the intro
+// movie needs them. A machine without them plays no movie, as one without a
+// movie device.
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -24,15 +24,8 @@ struct MovieLibraries {
 };
 
 /// The loaded libraries, or null when one of them or one of their functions is
-/// missing (the reason is traced). Loaded when nobody holds them yet (or taken
-/// from a preload), closed when the last holder lets them go.
+/// missing (the reason is traced). Loaded when nobody holds them yet, closed
+/// when the last holder lets them go.
 std::shared_ptr<const MovieLibraries> AcquireMovieLibraries();
-
-/// Starts loading the libraries on a thread of its own, so that a movie about
-/// to be opened finds them ready; the next AcquireMovieLibraries takes them.
-void PreloadMovieLibraries();
-
-/// Waits for a preload still running and lets go what no movie took.
-void DropPreloadedMovieLibraries();
 
 }  // namespace host

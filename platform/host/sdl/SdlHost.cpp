@@ -12,7 +12,6 @@
 
 #include "platform/host/PngWriter.h"
 #include "platform/host/sdl/SdlAudio.h"
-#include "platform/host/sdl/MovieLibraries.h"
 #include "platform/host/sdl/SdlMovie.h"
 #include "platform/system/Debug.h"
 
@@ -132,7 +131,7 @@ bool NoGraphicsCard() {
 SdlHost::SdlHost() : start_(std::chrono::steady_clock::now()) {}
 
 SdlHost::~SdlHost() {
-  DropPreloadedMovieLibraries();
+  DropPreparedMovieDecoder();
   SdlAudioDevice::ReleaseAudio();
   CloseWindow();
   for (SDL_Joystick*& j : joysticks_) {
@@ -375,17 +374,15 @@ void SdlHost::PresentSurface(bool everything) {
 }
 
 std::unique_ptr<MoviePlayer> SdlHost::OpenMovie(const std::string& path) {
-  // Without FFmpeg's libraries there is no movie to play.
-  std::shared_ptr<const MovieLibraries> libraries = AcquireMovieLibraries();
-  if (!libraries) return nullptr;
-  auto movie = std::make_unique<SdlMovie>(this, std::move(libraries));
+  // Without FFmpeg's libraries the decoder ends at once: there is no movie to play.
+  auto movie = std::make_unique<SdlMovie>(this);
   if (!movie->Open(path)) return nullptr;
   return movie;
 }
 
 void SdlHost::PrepareMovie() {
-  // FFmpeg's libraries take a while to load: they load while the window opens.
-  PreloadMovieLibraries();
+  // FFmpeg's libraries take a while to load: the decoder loads them while the window opens.
+  PrepareMovieDecoder();
 }
 
 void SdlHost::SetActiveMovie(SdlMovie* playing, SdlMovie* leaving) {

@@ -1,28 +1,45 @@
 #include "platform/host/sdl/SdlMovie.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 extern "C" {
 #include <libavutil/channel_layout.h>
 }
 
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "platform/host/sdl/MovieLibraries.h"
 #include "platform/host/sdl/SdlHost.h"
 #include "platform/system/Debug.h"
 
+extern char** environ;
+
 namespace host {
 
 namespace {
-/// FFmpeg's functions while a movie device holds them.
-const MovieLibraries* ff = nullptr;
+
 constexpr int kWidth = SdlHost::kPictureWidth, kHeight = SdlHost::kPictureHeight;
 constexpr int kSoundRate = 22050;
-}  // namespace
+/// The decoder may run this far ahead of the pictures shown (a pipe's size).
+constexpr int kPipeBytes = 1 << 20;
 
-struct SdlMovie::Decoder {
+/// FFmpeg's functions in the decoder process.
+const MovieLibraries* ff = nullptr;
+
+/// The decoding: the file's pictures scaled into a box that fits the picture,
+/// its sound resampled to 16-bit mono, both written to the stream.
+struct Decoder {
   AVFormatContext* format = nullptr;
   AVCodecContext* video = nullptr;
   AVCodecContext* audio = nullptr;
@@ -32,16 +49,12 @@ struct SdlMovie::Decoder {
   AVPacket* packet = nullptr;
   AVFrame* frame = nullptr;
   AVFrame* sound = nullptr;
-  SDL_AudioDeviceID device = 0;
-  /// The decoded picture waiting for its time, scaled into the 640x480 picture.
   std::vector<uint32_t> picture;
-  bool havePicture = false;
-  uint32_t pictureMs = 0;
-  int boxX = 0, boxY = 0, boxW = 0, boxH = 0;
+  MovieStreamHeader header;
+  int out = -1;
+  bool written = true;
 
   ~Decoder() {
-    if (!ff) return;
-    if (device) SDL_CloseAudioDevice(device);
     ff->sws_freeContext(scaler);
     ff->swr_free(&resampler);
     ff->av_frame_free(&frame);
@@ -63,115 +76,265 @@ struct SdlMovie::Decoder {
     return c;
   }
 
-  void QueueSound() {
-    if (!device || !resampler) return;
-    while (ff->avcodec_receive_frame(audio, sound) == 0) {
-      const int most = ff->swr_get_out_samples(resampler, sound->nb_samples);
-      std::vector<int16_t> out(static_cast<size_t>(std::max(most, 0)));
-      uint8_t* planes[1] = {reinterpret_cast<uint8_t*>(out.data())};
-      const int n = ff->swr_convert(resampler, planes, most, const_cast<const uint8_t**>(sound->extended_data),
-                                sound->nb_samples);
-      if (n > 0) SDL_QueueAudio(device, out.data(), static_cast<Uint32>(n * sizeof(int16_t)));
+  bool Open(const std::string& path) {
+    if (ff->avformat_open_input(&format, path.c_str(), nullptr, nullptr) < 0) return false;
+    if (ff->avformat_find_stream_info(format, nullptr) < 0) return false;
+    videoStream = ff->av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    if (videoStream < 0) return false;
+    video = OpenCodec(format->streams[videoStream]);
+    if (!video || video->width <= 0 || video->height <= 0) return false;
+    // Scaled to fit the picture, keeping its shape.
+    const double scale = std::min(kWidth / static_cast<double>(video->width), kHeight / static_cast<double>(video->height));
+    const int boxW = std::clamp(static_cast<int>(video->width * scale), 1, kWidth);
+    const int boxH = std::clamp(static_cast<int>(video->height * scale), 1, kHeight);
+    scaler = ff->sws_getContext(video->width, video->height, video->pix_fmt, boxW, boxH, AV_PIX_FMT_BGRA,
+                                SWS_BILINEAR, nullptr, nullptr, nullptr);
+    if (!scaler) return false;
+    picture.assign(static_cast<size_t>(boxW) * boxH, 0);
+    packet = ff->av_packet_alloc();
+    frame = ff->av_frame_alloc();
+    sound = ff->av_frame_alloc();
+    if (!packet || !frame || !sound) return false;
+    const int64_t duration = format->duration;
+    header.lengthMs = duration > 0 ? static_cast<uint32_t>(duration / (AV_TIME_BASE / 1000)) : 0;
+    header.width = static_cast<uint32_t>(boxW);
+    header.height = static_cast<uint32_t>(boxH);
+    // Sound is a bonus: a movie without it still plays.
+    audioStream = ff->av_find_best_stream(format, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
+    if (audioStream >= 0) audio = OpenCodec(format->streams[audioStream]);
+    AVChannelLayout mono = AV_CHANNEL_LAYOUT_MONO;
+    if (audio && ff->swr_alloc_set_opts2(&resampler, &mono, AV_SAMPLE_FMT_S16, kSoundRate, &audio->ch_layout,
+                                         audio->sample_fmt, audio->sample_rate, 0, nullptr) == 0 &&
+        ff->swr_init(resampler) == 0) {
+      header.sound = true;
+    } else {
+      ff->swr_free(&resampler);
     }
+    return true;
+  }
+
+  void WriteSound() {
+    if (!resampler) return;
+    while (written && ff->avcodec_receive_frame(audio, sound) == 0) {
+      const int most = ff->swr_get_out_samples(resampler, sound->nb_samples);
+      std::vector<int16_t> samples(static_cast<size_t>(std::max(most, 0)));
+      uint8_t* planes[1] = {reinterpret_cast<uint8_t*>(samples.data())};
+      const int n = ff->swr_convert(resampler, planes, most, const_cast<const uint8_t**>(sound->extended_data),
+                                    sound->nb_samples);
+      for (int from = 0; written && from < n;) {
+        const int count = std::min<int>(n - from, static_cast<int>(kMovieStreamMostSamples));
+        written = WriteMovieSound(out, samples.data() + from, static_cast<uint32_t>(count));
+        from += count;
+      }
+    }
+  }
+
+  /// Reads on until the next picture is decoded and written (writing sound
+  /// met on the way); false at the end of the file or when a write failed.
+  bool WriteNextPicture() {
+    while (written) {
+      const int got = ff->avcodec_receive_frame(video, frame);
+      if (got == 0) {
+        const AVRational base = format->streams[videoStream]->time_base;
+        const int64_t pts = frame->best_effort_timestamp == AV_NOPTS_VALUE ? 0 : frame->best_effort_timestamp;
+        const auto ms = static_cast<uint32_t>(std::max<int64_t>(0, ff->av_rescale_q(pts, base, AVRational{1, 1000})));
+        uint8_t* planes[1] = {reinterpret_cast<uint8_t*>(picture.data())};
+        const int strides[1] = {static_cast<int>(header.width) * 4};
+        ff->sws_scale(scaler, frame->data, frame->linesize, 0, video->height, planes, strides);
+        written = WriteMoviePicture(out, ms, picture.data(), static_cast<uint32_t>(picture.size()));
+        return written;
+      }
+      if (got == AVERROR_EOF) return false;
+      if (ff->av_read_frame(format, packet) < 0) {
+        ff->avcodec_send_packet(video, nullptr);  // drain what the decoder holds
+        if (ff->avcodec_receive_frame(video, frame) != 0) return false;
+        ff->av_frame_unref(frame);
+        return false;
+      }
+      if (packet->stream_index == videoStream) {
+        ff->avcodec_send_packet(video, packet);
+      } else if (packet->stream_index == audioStream && audio) {
+        if (ff->avcodec_send_packet(audio, packet) == 0) WriteSound();
+      }
+      ff->av_packet_unref(packet);
+    }
+    return false;
   }
 };
 
-SdlMovie::SdlMovie(SdlHost* host, std::shared_ptr<const MovieLibraries> libraries)
-    : host_(host), libraries_(std::move(libraries)), d_(std::make_unique<Decoder>()) {
-  ff = libraries_.get();
+std::string gDecoderProgram = "/proc/self/exe";
+
+std::mutex gPreparedLock;
+std::unique_ptr<MovieDecoderProcess> gPrepared;
+
+std::unique_ptr<MovieDecoderProcess> TakePreparedDecoder() {
+  std::lock_guard<std::mutex> lock(gPreparedLock);
+  return std::move(gPrepared);
 }
+
+}  // namespace
+
+int RunMovieDecoder(int in, int out) {
+  // A reader that went away fails the next write instead of ending the process unheard.
+  signal(SIGPIPE, SIG_IGN);
+  const std::shared_ptr<const MovieLibraries> libraries = AcquireMovieLibraries();
+  std::string path;
+  for (char c = 0;;) {
+    const ssize_t n = ::read(in, &c, 1);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return 1;
+    if (c == '\n') break;
+    path += c;
+  }
+  if (!libraries) return 1;
+  ff = libraries.get();
+  int status = 1;
+  {
+    Decoder d;
+    d.out = out;
+    if (d.Open(path) && WriteMovieHeader(out, d.header)) {
+      while (d.WriteNextPicture()) {
+      }
+      if (d.written && WriteMovieEnd(out)) status = 0;
+    }
+  }
+  ff = nullptr;
+  return status;
+}
+
+void SetMovieDecoderProgram(const std::string& program) { gDecoderProgram = program; }
+
+MovieDecoderProcess::MovieDecoderProcess() {
+  // The path goes over a socket, whose send may fail on a decoder gone without
+  // raising SIGPIPE in the program.
+  int path[2], stream[2];
+  if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, path) != 0) return;
+  if (pipe2(stream, O_CLOEXEC) != 0) {
+    close(path[0]);
+    close(path[1]);
+    return;
+  }
+  fcntl(stream[1], F_SETPIPE_SZ, kPipeBytes);  // a smaller pipe only paces the decoder closer
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, path[0], STDIN_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, stream[1], STDOUT_FILENO);
+  std::string program = gDecoderProgram, option = kMovieDecoderOption;
+  char* argv[] = {program.data(), option.data(), nullptr};
+  pid_t pid = -1;
+  const int failed = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(path[0]);
+  close(stream[1]);
+  if (failed != 0) {
+    DebugPrint("Movie decoder: cannot start %s\n", program.c_str());
+    close(path[1]);
+    close(stream[0]);
+    return;
+  }
+  pid_ = pid;
+  path_ = path[1];
+  stream_ = stream[0];
+}
+
+MovieDecoderProcess::~MovieDecoderProcess() {
+  if (path_ >= 0) close(path_);
+  if (stream_ >= 0) close(stream_);
+  if (pid_ <= 0) return;
+  // With its pipes closed the decoder's next read or write fails and it ends;
+  // one still busy opening a file is not waited for long.
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point giveUp = Clock::now() + std::chrono::milliseconds(200);
+  while (waitpid(pid_, nullptr, WNOHANG) == 0) {
+    if (Clock::now() >= giveUp) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+}
+
+bool MovieDecoderProcess::Decode(const std::string& path) {
+  if (path_ < 0 || path.find('\n') != std::string::npos) return false;
+  const std::string line = path + '\n';
+  size_t done = 0;
+  while (done < line.size()) {
+    const ssize_t n = ::send(path_, line.data() + done, line.size() - done, MSG_NOSIGNAL);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<size_t>(n);
+  }
+  close(path_);
+  path_ = -1;
+  return true;
+}
+
+void PrepareMovieDecoder() {
+  std::lock_guard<std::mutex> lock(gPreparedLock);
+  if (!gPrepared) gPrepared = std::make_unique<MovieDecoderProcess>();
+}
+
+void DropPreparedMovieDecoder() { TakePreparedDecoder().reset(); }
+
+SdlMovie::SdlMovie(SdlHost* host) : host_(host) {}
 
 SdlMovie::~SdlMovie() {
   if (host_) host_->SetActiveMovie(nullptr, this);
-  // The decoder frees FFmpeg's objects through the functions; then they go.
-  d_.reset();
-  ff = nullptr;
+  if (device_) SDL_CloseAudioDevice(device_);
 }
 
 bool SdlMovie::Open(const std::string& path) {
-  Decoder& d = *d_;
-  if (!ff) return false;
-  if (ff->avformat_open_input(&d.format, path.c_str(), nullptr, nullptr) < 0) return false;
-  if (ff->avformat_find_stream_info(d.format, nullptr) < 0) return false;
-  d.videoStream = ff->av_find_best_stream(d.format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
-  if (d.videoStream < 0) return false;
-  d.video = Decoder::OpenCodec(d.format->streams[d.videoStream]);
-  if (!d.video || d.video->width <= 0 || d.video->height <= 0) return false;
-  // Scaled to fit the picture, keeping its shape, centred.
-  const double scale = std::min(kWidth / static_cast<double>(d.video->width), kHeight / static_cast<double>(d.video->height));
-  d.boxW = std::max(1, static_cast<int>(d.video->width * scale));
-  d.boxH = std::max(1, static_cast<int>(d.video->height * scale));
-  d.scaler = ff->sws_getContext(d.video->width, d.video->height, d.video->pix_fmt, d.boxW, d.boxH, AV_PIX_FMT_BGRA,
-                            SWS_BILINEAR, nullptr, nullptr, nullptr);
-  if (!d.scaler) return false;
-  d.picture.assign(static_cast<size_t>(d.boxW) * d.boxH, 0);
-  d.packet = ff->av_packet_alloc();
-  d.frame = ff->av_frame_alloc();
-  d.sound = ff->av_frame_alloc();
-  if (!d.packet || !d.frame || !d.sound) return false;
-  const int64_t duration = d.format->duration;
-  lengthMs_ = duration > 0 ? static_cast<uint32_t>(duration / (AV_TIME_BASE / 1000)) : 0;
-  // Sound is a bonus: a movie without it, or a machine without a sound device, still plays.
-  d.audioStream = ff->av_find_best_stream(d.format, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
-  if (d.audioStream >= 0) d.audio = Decoder::OpenCodec(d.format->streams[d.audioStream]);
-  if (d.audio && (SDL_WasInit(SDL_INIT_AUDIO) || SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)) {
+  decoder_ = TakePreparedDecoder();
+  if (!decoder_ || !decoder_->Running()) decoder_ = std::make_unique<MovieDecoderProcess>();
+  if (!decoder_->Running() || !decoder_->Decode(path)) return false;
+  reader_ = std::make_unique<MovieStreamReader>(decoder_->StreamFd());
+  if (!reader_->ReadHeader(&header_)) return false;
+  // Sound is a bonus: a machine without a sound device still plays the movie.
+  if (header_.sound && (SDL_WasInit(SDL_INIT_AUDIO) || SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)) {
     SDL_AudioSpec want{}, have{};
     want.freq = kSoundRate;
     want.format = AUDIO_S16SYS;
     want.channels = 1;
     want.samples = 1024;
-    d.device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-    AVChannelLayout mono = AV_CHANNEL_LAYOUT_MONO;
-    if (d.device &&
-        ff->swr_alloc_set_opts2(&d.resampler, &mono, AV_SAMPLE_FMT_S16, kSoundRate, &d.audio->ch_layout,
-                            d.audio->sample_fmt, d.audio->sample_rate, 0, nullptr) == 0 &&
-        ff->swr_init(d.resampler) == 0) {
-    } else {
-      ff->swr_free(&d.resampler);
-    }
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
   }
   return DecodeNextPicture();
 }
 
 bool SdlMovie::DecodeNextPicture() {
-  Decoder& d = *d_;
+  if (!reader_ || broken_) return false;
   for (;;) {
-    const int got = ff->avcodec_receive_frame(d.video, d.frame);
-    if (got == 0) {
-      const AVRational base = d.format->streams[d.videoStream]->time_base;
-      const int64_t pts = d.frame->best_effort_timestamp == AV_NOPTS_VALUE ? 0 : d.frame->best_effort_timestamp;
-      d.pictureMs = static_cast<uint32_t>(std::max<int64_t>(0, ff->av_rescale_q(pts, base, AVRational{1, 1000})));
-      uint8_t* planes[1] = {reinterpret_cast<uint8_t*>(d.picture.data())};
-      const int strides[1] = {d.boxW * 4};
-      ff->sws_scale(d.scaler, d.frame->data, d.frame->linesize, 0, d.video->height, planes, strides);
-      d.havePicture = true;
-      return true;
+    switch (reader_->Next()) {
+      case MovieStreamReader::Item::kPicture:
+        havePicture_ = true;
+        return true;
+      case MovieStreamReader::Item::kSound:
+        if (device_) {
+          const std::vector<int16_t>& sound = reader_->Sound();
+          SDL_QueueAudio(device_, sound.data(), static_cast<Uint32>(sound.size() * sizeof(int16_t)));
+        }
+        break;
+      case MovieStreamReader::Item::kEnd:
+        decoder_.reset();
+        return false;
+      case MovieStreamReader::Item::kBroken:
+        DebugPrint("Movie decoder: the stream broke off\n");
+        broken_ = true;
+        decoder_.reset();
+        return false;
     }
-    if (got == AVERROR_EOF) return false;
-    if (ff->av_read_frame(d.format, d.packet) < 0) {
-      ff->avcodec_send_packet(d.video, nullptr);  // drain what the decoder holds
-      if (ff->avcodec_receive_frame(d.video, d.frame) != 0) return false;
-      ff->av_frame_unref(d.frame);
-      return false;
-    }
-    if (d.packet->stream_index == d.videoStream) {
-      ff->avcodec_send_packet(d.video, d.packet);
-    } else if (d.packet->stream_index == d.audioStream && d.audio) {
-      if (ff->avcodec_send_packet(d.audio, d.packet) == 0) d.QueueSound();
-    }
-    ff->av_packet_unref(d.packet);
   }
 }
 
 void SdlMovie::ShowPicture() {
-  Decoder& d = *d_;
   FrameView view;
-  view.bits = reinterpret_cast<const uint8_t*>(d.picture.data());
-  view.width = d.boxW;
-  view.height = d.boxH;
-  view.pitch = d.boxW * 4;
+  view.bits = reinterpret_cast<const uint8_t*>(reader_->Picture().data());
+  view.width = static_cast<int>(header_.width);
+  view.height = static_cast<int>(header_.height);
+  view.pitch = view.width * 4;
   view.bottomUp = false;
-  const HostRect rect{d.boxX, d.boxY, d.boxX + d.boxW, d.boxY + d.boxH};
+  const HostRect rect{boxX_, boxY_, boxX_ + view.width, boxY_ + view.height};
   host_->Blit(view, rect);
   host_->Present();
   if (!shownOnce_) {
@@ -179,8 +342,9 @@ void SdlMovie::ShowPicture() {
     DebugPrint("Movie's first picture presented %lld ms after start\n",
                static_cast<long long>(host_->Milliseconds() - kClockStartMs));
   }
-  shownMs_ = d.pictureMs;
-  d.havePicture = false;
+  ++picturesShown_;
+  shownMs_ = reader_->PictureMs();
+  havePicture_ = false;
 }
 
 void SdlMovie::Play() {
@@ -190,7 +354,7 @@ void SdlMovie::Play() {
   Centre();
   host_->ClearScreen();
   host_->SetActiveMovie(this, nullptr);
-  if (d_->device) SDL_PauseAudioDevice(d_->device, 0);
+  if (device_) SDL_PauseAudioDevice(device_, 0);
   Service();
 }
 
@@ -198,11 +362,17 @@ void SdlMovie::Service() {
   if (!playing_ || ended_) return;
   const uint32_t now = Position();
   while (true) {
-    if (!d_->havePicture && !DecodeNextPicture()) {
-      if (now >= lengthMs_ || lengthMs_ == 0) ended_ = true;
+    if (!havePicture_ && !DecodeNextPicture()) {
+      // A stream that broke off ends the movie at once.
+      if (broken_ || now >= header_.lengthMs || header_.lengthMs == 0) ended_ = true;
       break;
     }
-    if (d_->pictureMs > now) break;
+    if (reader_->PictureMs() > now) {
+      // A picture after the movie's length (a damaged file's length is a guess)
+      // would never come due: the movie ends there.
+      if (header_.lengthMs > 0 && now >= header_.lengthMs) ended_ = true;
+      break;
+    }
     ShowPicture();
   }
 }
@@ -213,17 +383,19 @@ MoviePlayer::Mode SdlMovie::GetMode() {
   return playing_ ? Mode::Playing : Mode::NotReady;
 }
 
-uint32_t SdlMovie::Length() { return lengthMs_; }
+uint32_t SdlMovie::Length() { return header_.lengthMs; }
 
 uint32_t SdlMovie::Position() {
   if (!playing_) return shownMs_;
   const uint64_t elapsed = host_->Milliseconds() - startMs_;
-  return static_cast<uint32_t>(std::min<uint64_t>(elapsed, lengthMs_));
+  // A movie of unknown length runs on until its pictures end.
+  const uint64_t most = header_.lengthMs > 0 ? header_.lengthMs : UINT32_MAX;
+  return static_cast<uint32_t>(std::min<uint64_t>(elapsed, most));
 }
 
 void SdlMovie::Centre() {
-  d_->boxX = (kWidth - d_->boxW) / 2;
-  d_->boxY = (kHeight - d_->boxH) / 2;
+  boxX_ = (kWidth - static_cast<int>(header_.width)) / 2;
+  boxY_ = (kHeight - static_cast<int>(header_.height)) / 2;
 }
 
 }  // namespace host

@@ -1,26 +1,71 @@
 #pragma once
-// The SDL back end's movie device: a movie file decoded with FFmpeg's libraries,
-// its pictures scaled to fit the 640x480 picture and centred in it (the window
-// then scales the picture as always), its sound queued on an audio device of
-// its own. The host drives it once a frame while it plays.
+// The SDL back end's movie device: a movie file decoded with FFmpeg's libraries
+// in a process of its own (the program itself, started with
+// kMovieDecoderOption), so that the program never maps those libraries and what
+// they pull in. The decoder scales the pictures to fit the 640x480 picture
+// (centred in it here; the window then scales the picture as always) and
+// resamples the sound, which is queued on an audio device of its own. The host
+// drives the device once a frame while it plays.
+
+#include <sys/types.h>
 
 #include <cstdint>
 #include <memory>
 #include <string>
 
 #include "platform/host/MovieDevice.h"
+#include "platform/host/sdl/MovieStream.h"
 
 namespace host {
 
 class SdlHost;
-struct MovieLibraries;
+
+/// The argument that makes the program a movie decoder: it reads a movie's
+/// path (one line) on its standard input and writes the movie's stream to its
+/// standard output.
+inline constexpr const char* kMovieDecoderOption = "--decode-movie";
+
+/// The decoder's whole work: loads the libraries, reads the path from `in`,
+/// writes the stream to `out`. Returns the process's exit status (0 when the
+/// whole movie was written).
+int RunMovieDecoder(int in, int out);
+
+/// The program started as a decoder: /proc/self/exe unless set (tests set the
+/// real program).
+void SetMovieDecoderProgram(const std::string& program);
+
+/// A decoder process and the pipes to it.
+class MovieDecoderProcess {
+ public:
+  /// Starts the decoder; Running() tells whether it started.
+  MovieDecoderProcess();
+  /// Tells the decoder to stop (its pipes close) and reaps it.
+  ~MovieDecoderProcess();
+  MovieDecoderProcess(const MovieDecoderProcess&) = delete;
+  MovieDecoderProcess& operator=(const MovieDecoderProcess&) = delete;
+
+  bool Running() const { return pid_ > 0; }
+  /// Hands the decoder the movie to decode; false when it is gone.
+  bool Decode(const std::string& path);
+  /// The stream's end.
+  int StreamFd() const { return stream_; }
+
+ private:
+  pid_t pid_ = -1;
+  int path_ = -1, stream_ = -1;
+};
+
+/// Starts a decoder early, so that the libraries are loaded by the time a
+/// movie opens; the next movie takes it.
+void PrepareMovieDecoder();
+/// Stops a decoder no movie took.
+void DropPreparedMovieDecoder();
 
 class SdlMovie : public MoviePlayer {
  public:
-  /// Plays with `libraries` (loaded), which it holds until it is deleted.
-  SdlMovie(SdlHost* host, std::shared_ptr<const MovieLibraries> libraries);
+  explicit SdlMovie(SdlHost* host);
   ~SdlMovie() override;
-  /// Opens and checks the file; false when it has no picture stream that decodes.
+  /// Starts decoding the file; false when it has no picture stream that decodes.
   bool Open(const std::string& path);
 
   void Play() override;
@@ -32,22 +77,28 @@ class SdlMovie : public MoviePlayer {
   /// Shows every picture that is due by now; called by the host once a frame.
   void Service();
 
+  /// Pictures presented so far.
+  uint32_t PicturesShown() const { return picturesShown_; }
+
  private:
-  struct Decoder;
-  /// Reads on until the next picture is decoded (queuing sound met on the
-  /// way); false at the end of the file.
+  /// Reads on until the next picture (queuing sound met on the way); false at
+  /// the end of the movie, or when the stream broke (then broken_ is set).
   bool DecodeNextPicture();
   void ShowPicture();
 
   SdlHost* host_;
-  /// Declared before the decoder, so that it goes after it.
-  std::shared_ptr<const MovieLibraries> libraries_;
-  std::unique_ptr<Decoder> d_;
+  std::unique_ptr<MovieDecoderProcess> decoder_;
+  std::unique_ptr<MovieStreamReader> reader_;
+  MovieStreamHeader header_;
+  uint32_t device_ = 0;
+  bool havePicture_ = false;
+  bool broken_ = false;
+  int boxX_ = 0, boxY_ = 0;
   bool playing_ = false;
   bool ended_ = false;
   bool shownOnce_ = false;
+  uint32_t picturesShown_ = 0;
   uint64_t startMs_ = 0;
-  uint32_t lengthMs_ = 0;
   uint32_t shownMs_ = 0;
 };
 

@@ -1,0 +1,189 @@
+// The intro movie decoded by the program started as its decoder: played in an
+// SDL window (the dummy video driver), every picture is shown, the pictures are
+// those the same decoding gives in this process, and FFmpeg's libraries never
+// come into the player's process. A decoder that cannot start, and a movie
+// that is missing or damaged, end the movie without a crash.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <memory>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/host/WinMessages.h"
+#include "platform/host/sdl/MovieStream.h"
+#include "platform/host/sdl/SdlHost.h"
+#include "platform/host/sdl/SdlMovie.h"
+
+namespace host {
+namespace {
+
+const std::string kMovie = std::string(TAVLO_DATA_DIR) + "/quarro4.avi";
+
+/// The libraries of FFmpeg this process maps.
+std::string FfmpegMapped() {
+  std::ifstream maps("/proc/self/maps");
+  std::string line, found;
+  while (std::getline(maps, line)) {
+    for (const char* name : {"libavcodec", "libavformat", "libswscale"}) {
+      if (line.find(name) != std::string::npos) found += line + "\n";
+    }
+  }
+  return found;
+}
+
+/// A picture's pixels folded into one number.
+uint64_t Checksum(const std::vector<uint32_t>& pixels) {
+  uint64_t h = 1469598103934665603ull;
+  for (uint32_t p : pixels) h = (h ^ p) * 1099511628211ull;
+  return h;
+}
+
+/// What a stream carried: its header, and each picture's time and checksum.
+struct Decoded {
+  MovieStreamHeader header;
+  std::vector<std::pair<uint32_t, uint64_t>> pictures;
+  size_t samples = 0;
+  bool ended = false;
+};
+
+Decoded ReadStream(int fd) {
+  Decoded d;
+  MovieStreamReader reader(fd);
+  if (!reader.ReadHeader(&d.header)) return d;
+  for (;;) {
+    const MovieStreamReader::Item item = reader.Next();
+    if (item == MovieStreamReader::Item::kPicture) {
+      d.pictures.emplace_back(reader.PictureMs(), Checksum(reader.Picture()));
+    } else if (item == MovieStreamReader::Item::kSound) {
+      d.samples += reader.Sound().size();
+    } else {
+      d.ended = item == MovieStreamReader::Item::kEnd;
+      return d;
+    }
+  }
+}
+
+class MovieDecoderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    SetMovieDecoderProgram(TAVLO_PROGRAM);
+    std::string error;
+    if (!host_.Init(error)) GTEST_SKIP() << error;
+  }
+  void TearDown() override { SetMovieDecoderProgram("/proc/self/exe"); }
+
+  /// Plays the movie to its end as the host does, once a frame.
+  void PlayToTheEnd(SdlMovie& movie) {
+    movie.Play();
+    Message m;
+    while (movie.GetMode() == MoviePlayer::Mode::Playing) {
+      while (host_.PeekMessage(m)) {
+      }
+      std::this_thread::yield();
+    }
+  }
+
+  SdlHost host_;
+};
+
+TEST_F(MovieDecoderTest, TheIntroShowsEveryPictureTheInProcessDecodingGivesWithoutMappingFfmpeg) {
+  SdlMovie movie(&host_);
+  ASSERT_TRUE(movie.Open(kMovie));
+  EXPECT_GT(movie.Length(), 0u);
+  PlayToTheEnd(movie);
+  EXPECT_EQ(movie.GetMode(), MoviePlayer::Mode::Stopped);
+
+  // The same movie's stream from a decoder process, read whole.
+  MovieDecoderProcess child;
+  ASSERT_TRUE(child.Running());
+  ASSERT_TRUE(child.Decode(kMovie));
+  const Decoded fromChild = ReadStream(child.StreamFd());
+  EXPECT_TRUE(fromChild.ended);
+  EXPECT_EQ(FfmpegMapped(), "");
+
+  // Now decoded in this process (which maps FFmpeg from here on).
+  int path[2], stream[2];
+  ASSERT_EQ(pipe(path), 0);
+  ASSERT_EQ(pipe(stream), 0);
+  const std::string line = kMovie + "\n";
+  ASSERT_EQ(write(path[1], line.data(), line.size()), static_cast<ssize_t>(line.size()));
+  close(path[1]);
+  int status = -1;
+  std::thread decoder([&] {
+    status = RunMovieDecoder(path[0], stream[1]);
+    close(stream[1]);
+  });
+  const Decoded here = ReadStream(stream[0]);
+  decoder.join();
+  close(path[0]);
+  close(stream[0]);
+  EXPECT_EQ(status, 0);
+  ASSERT_TRUE(here.ended);
+
+  EXPECT_EQ(fromChild.header.lengthMs, here.header.lengthMs);
+  EXPECT_EQ(fromChild.header.width, 640u);
+  EXPECT_EQ(fromChild.header.height, 480u);
+  EXPECT_EQ(fromChild.header.sound, here.header.sound);
+  EXPECT_EQ(fromChild.samples, here.samples);
+  EXPECT_GT(here.pictures.size(), 1u);
+  EXPECT_EQ(fromChild.pictures, here.pictures);
+  EXPECT_EQ(movie.PicturesShown(), here.pictures.size());
+}
+
+TEST_F(MovieDecoderTest, AMovieThatCannotBeDecodedEndsWithoutACrash) {
+  const std::string damaged = testing::TempDir() + "movie_decoder_damaged.avi";
+  {
+    // The movie's first tenth: its pictures break off.
+    std::ifstream in(kMovie, std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(bytes.size(), 10u);
+    std::ofstream(damaged, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size() / 10));
+  }
+  const std::string garbage = testing::TempDir() + "movie_decoder_garbage.avi";
+  std::ofstream(garbage, std::ios::binary) << std::string(4096, 'x');
+  const struct Case {
+    const char* what;
+    std::string program, path;
+    bool opens;
+  } cases[] = {
+      {"missing file", TAVLO_PROGRAM, "/nonexistent-folder/quarro4.avi", false},
+      {"not a movie", TAVLO_PROGRAM, garbage, false},
+      {"cut short", TAVLO_PROGRAM, damaged, true},
+      {"no decoder program", "/nonexistent-folder/tavlo-casino", kMovie, false},
+      {"a program that writes nothing", "/bin/true", kMovie, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetMovieDecoderProgram(c.program);
+    SdlMovie movie(&host_);
+    ASSERT_EQ(movie.Open(c.path), c.opens);
+    if (!c.opens) continue;
+    PlayToTheEnd(movie);
+    EXPECT_EQ(movie.GetMode(), MoviePlayer::Mode::Stopped);
+    EXPECT_GT(movie.PicturesShown(), 0u);
+  }
+}
+
+TEST_F(MovieDecoderTest, AMovieClosedWhilePlayingStopsItsDecoder) {
+  auto movie = std::make_unique<SdlMovie>(&host_);
+  ASSERT_TRUE(movie->Open(kMovie));
+  movie->Play();
+  EXPECT_EQ(movie->GetMode(), MoviePlayer::Mode::Playing);
+  movie.reset();
+  // The decoder was reaped: this process has no child left.
+  EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
+  EXPECT_EQ(errno, ECHILD);
+}
+
+}  // namespace
+}  // namespace host

@@ -39,7 +39,9 @@ struct Seen {
 /// A held table server and one craps player at it.
 class HeldTable {
  public:
-  HeldTable() : held_(net::GameKind::kCraps, [this](const uint8_t* frame, size_t length) { Take(frame, length); }) {}
+  HeldTable() : held_(net::GameKind::kCraps, [this](uint8_t type, const uint8_t* payload, size_t n, int me) {
+    Take(type, payload, n, me);
+  }) {}
 
   HeldServer& Held() { return held_; }
   net::NetClient& Client() { return held_.Client(); }
@@ -51,32 +53,18 @@ class HeldTable {
 
   /// Seated at the $25 table with the house's fill, the Field bet of $25 taken.
   bool SitAndBetTheField(std::string* why) {
-    net::NetClient& client = held_.Client();
-    if (!held_.Seat("Rolla")) return *why = "not seated: " + client.StatusText(), false;
-    net::CrapsSeatRecord seat{};
-    seat.head.version = 1;
-    seat.head.present = 1;
-    seat.head.seat = static_cast<int8_t>(client.MyNumber());
-    seat.bank = net::kNoBank;
-    std::memset(seat.area, net::kEmptySlot, sizeof seat.area);
-    held_.Send(net::kMySeat, &seat, sizeof seat);
-    if (!PumpUntil([](const Seen& s) { return s.asked; })) return *why = "no call for bets", false;
-    if (client.BankCents() != 5000'00) return *why = "not filled", false;
+    if (!held_.SitUntilAsked<net::CrapsSeatRecord>("Rolla", 1, [this] { return seen_.asked; }, why)) return false;
     SendPlay(CrapsTable::kBet, craps::kAreaField, 25);
     if (!PumpUntil([](const Seen& s) { return s.fieldTaken; })) return *why = "the Field bet was not taken", false;
     return true;
   }
 
  private:
-  void Take(const uint8_t* frame, size_t length) {
-    const uint8_t type = frame[net::kTypeOffset];
-    const uint8_t* payload = frame + net::kFrameHeaderSize;
-    const size_t n = length - net::kFrameHeaderSize;
-    const int me = held_.Client().MyNumber();
+  void Take(uint8_t type, const uint8_t* payload, size_t n, int me) {
     if (type == net::kPlay && n == sizeof(net::PlayMessage)) {
       net::PlayMessage play;
       std::memcpy(&play, payload, sizeof play);
-      const bool mine = me >= 0 && me < net::kTableSeats && play.seats[me] == 1;
+      const bool mine = play.seats[me] == 1;
       if (play.subCode == CrapsTable::kRequestBet && mine) seen_.asked = true;
       if (play.subCode == CrapsTable::kBet && mine && play.value == craps::kAreaField) seen_.fieldTaken = true;
     } else if (type == net::kPlay && n == sizeof(net::CrapsTableState)) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <condition_variable>
+#include <cstring>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -16,6 +17,7 @@
 
 #include "net/client/NetClient.h"
 #include "net/proto/Frame.h"
+#include "net/proto/Records.h"
 #include "net/proto/Games.h"
 #include "server/Server.h"
 #include "server/store/BankStore.h"
@@ -59,9 +61,11 @@ class HeldStore final : public tabled::BankStore {
 /// decide), and the connection of one player of `game` to it.
 class HeldServer {
  public:
-  /// Each frame the player is sent, whole (header and payload).
-  using Reader = std::function<void(const uint8_t* frame, size_t length)>;
+  /// Each frame the player is sent: its type and payload, and the player's seat.
+  using Reader = std::function<void(uint8_t type, const uint8_t* payload, size_t length, int me)>;
   static constexpr int kWaitMs = 20'000;
+  /// The bank the house fills a new account with.
+  static constexpr int64_t kFillCents = 5000'00;
 
   HeldServer(net::GameKind game, Reader reader);
   ~HeldServer();
@@ -72,8 +76,23 @@ class HeldServer {
   tabled::Server& Server() { return *server_; }
   net::NetClient& Client() { return client_; }
 
-  /// Seats the player named `user` at the lowest stake (false when it was not in time).
-  bool Seat(const char* user);
+  /// Seats the player named `user` at the lowest stake, sends the seat record
+  /// of a fresh client (no bank, no bets) and reads until `asked` holds; false,
+  /// with `why`, when a step was not in time or the house's fill did not come.
+  template <class SeatRecord>
+  bool SitUntilAsked(const char* user, int8_t version, const std::function<bool()>& asked, std::string* why) {
+    if (!Seat(user)) return *why = "not seated: " + client_.StatusText(), false;
+    SeatRecord seat{};
+    seat.head.version = version;
+    seat.head.present = 1;
+    seat.head.seat = static_cast<int8_t>(client_.MyNumber());
+    seat.bank = net::kNoBank;
+    std::memset(seat.area, net::kEmptySlot, sizeof seat.area);
+    Send(net::kMySeat, &seat, sizeof seat);
+    if (!PumpUntil(asked)) return *why = "no call for bets", false;
+    if (client_.BankCents() != kFillCents) return *why = "not filled", false;
+    return true;
+  }
   void Send(uint8_t type, const void* payload, size_t length);
   void SendPlay(int32_t subCode, int32_t value, int32_t value2);
   /// Reads the frames that come until `done` holds (false when it did not in time).
@@ -90,6 +109,7 @@ class HeldServer {
   bool DoneWhile(Meanwhile meanwhile, const net::PlayMessage& done, std::string* why);
 
  private:
+  bool Seat(const char* user);
   void Take(const uint8_t* frame, size_t length);
 
   net::GameKind game_;

@@ -6,7 +6,6 @@
 #include "net/client/BotSupport.h"
 #include "net/proto/LibraryApi.h"
 #include "net/proto/Frame.h"
-#include "net/proto/Records.h"
 
 namespace nettest {
 
@@ -108,13 +107,16 @@ bool HeldServer::PumpUntil(const std::function<bool()>& done) {
 
 void HeldServer::Take(const uint8_t* frame, size_t length) {
   const int me = client_.MyNumber();
-  if (frame[net::kTypeOffset] == net::kPlay && length == net::kFrameHeaderSize + sizeof(net::PlayMessage) && me >= 0 &&
-      me < net::kTableSeats) {
+  if (me < 0 || me >= net::kTableSeats) return;
+  const uint8_t type = frame[net::kTypeOffset];
+  const uint8_t* payload = frame + net::kFrameHeaderSize;
+  const size_t n = length - net::kFrameHeaderSize;
+  if (type == net::kPlay && n == sizeof(net::PlayMessage)) {
     net::PlayMessage play;
-    std::memcpy(&play, frame + net::kFrameHeaderSize, sizeof play);
+    std::memcpy(&play, payload, sizeof play);
     if (play.subCode == net::kSubCharacter && play.seats[me] == 1) ++characterEchoes_;
   }
-  reader_(frame, length);
+  reader_(type, payload, n, me);
 }
 
 const char* HeldServer::NameOf(Meanwhile meanwhile) {

@@ -43,7 +43,9 @@ struct Seen {
 /// A held table server and one roulette player at it.
 class HeldTable {
  public:
-  HeldTable() : held_(net::GameKind::kRoulette, [this](const uint8_t* frame, size_t length) { Take(frame, length); }) {}
+  HeldTable() : held_(net::GameKind::kRoulette, [this](uint8_t type, const uint8_t* payload, size_t n, int me) {
+    Take(type, payload, n, me);
+  }) {}
 
   HeldServer& Held() { return held_; }
   const Seen& Frames() const { return seen_; }
@@ -53,29 +55,16 @@ class HeldTable {
 
   /// Seated at the lowest stake with the house's fill, $25 on the number taken.
   bool SitAndBetTheNumber(std::string* why) {
-    net::NetClient& client = held_.Client();
-    if (!held_.Seat("Rota")) return *why = "not seated: " + client.StatusText(), false;
-    net::RouletteSeatRecord seat{};
-    seat.head.version = net::InfoOf(net::GameKind::kRoulette).clientVersion;
-    seat.head.present = 1;
-    seat.head.seat = static_cast<int8_t>(client.MyNumber());
-    seat.bank = net::kNoBank;
-    std::memset(seat.area, net::kEmptySlot, sizeof seat.area);
-    held_.Send(net::kMySeat, &seat, sizeof seat);
-    if (!PumpUntil([](const Seen& s) { return s.asked == 1; })) return *why = "no call for bets", false;
-    if (client.BankCents() != 5000'00) return *why = "not filled", false;
+    const int8_t version = net::InfoOf(net::GameKind::kRoulette).clientVersion;
+    if (!held_.SitUntilAsked<net::RouletteSeatRecord>("Rota", version, [this] { return seen_.asked == 1; }, why))
+      return false;
     held_.SendPlay(tabled::kRouletteBet, kNumber, 25);
     if (!PumpUntil([](const Seen& s) { return s.numberTaken; })) return *why = "the bet was not taken", false;
     return true;
   }
 
  private:
-  void Take(const uint8_t* frame, size_t length) {
-    const uint8_t type = frame[net::kTypeOffset];
-    const uint8_t* payload = frame + net::kFrameHeaderSize;
-    const size_t n = length - net::kFrameHeaderSize;
-    const int me = held_.Client().MyNumber();
-    if (me < 0 || me >= net::kTableSeats) return;
+  void Take(uint8_t type, const uint8_t* payload, size_t n, int me) {
     if (type == net::kPlay && n == sizeof(net::PlayMessage)) {
       net::PlayMessage play;
       std::memcpy(&play, payload, sizeof play);

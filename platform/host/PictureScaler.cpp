@@ -157,7 +157,11 @@ std::vector<ScalerPath> SupportedScalerPaths() {
   return paths;
 }
 
-void ForceScalerPath(ScalerPath path) { PathInUse().store(path, std::memory_order_relaxed); }
+void ForceScalerPath(ScalerPath path) {
+  // A path the processor lacks would stop the program on its first instruction.
+  const ScalerPath fastest = SupportedScalerPaths().back();
+  PathInUse().store(path > fastest ? fastest : path, std::memory_order_relaxed);
+}
 
 HostRect LetterboxIn(int width, int height, int pictureWidth, int pictureHeight) {
   if (width <= 0 || height <= 0 || pictureWidth <= 0 || pictureHeight <= 0) return HostRect{};

@@ -24,8 +24,9 @@ enum class ScalerPath { kScalar, kSse2, kAvx2 };
 /// The paths this build and processor can run, slowest first; the fastest is
 /// the one used.
 std::vector<ScalerPath> SupportedScalerPaths();
-/// Makes every scaler run `path` from now on (one of SupportedScalerPaths()),
-/// so that tests can compare the paths; the program itself never calls it.
+/// Makes every scaler run `path` from now on (a path this processor lacks
+/// gives the fastest it has), so that tests can compare the paths; the program
+/// itself never calls it.
 void ForceScalerPath(ScalerPath path);
 
 class PictureScaler {

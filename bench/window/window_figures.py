@@ -295,16 +295,19 @@ def act(game, steps):
             time.sleep(settle)
 
 
-def back_to_entrance(game, name, way):
+def back_to_entrance(game, name, way, every):
     """From a game room the bar's Exit menu's casino floor (a round still being
     played asks first: Yes; keno's ticket window is closed and the folded bar
-    opened first), then the map's Entry button."""
+    opened first; a machine's last spin is seen to its end, `every` seconds, so
+    that leaving asks nothing), then the map's Entry button."""
     if name.startswith("keno"):
         game.key("Return", settle=1)  # its ticket window
     if name.startswith(("keno", "horse")):
         game.click(*BAR_HANDLE, settle=1)
     if name.startswith("roulette, spinning"):
         time.sleep(12)  # the spin is seen to its end
+    elif name.endswith(", spinning") and every:
+        time.sleep(every)
     if way not in (FLOOR, SLOTS_AREA):
         game.click(18, 465, settle=0.5)
         game.click(45, 440, settle=2)
@@ -374,7 +377,7 @@ def main():
             grab(display, shots, name.split(",")[0].replace(" ", "_").replace("'", "") +
                  ("_playing" if start or again else ""))
             if way:
-                back_to_entrance(game, name, way)
+                back_to_entrance(game, name, way, every)
         rows.append(("the stops as seen", shots))
     finally:
         game.stop()

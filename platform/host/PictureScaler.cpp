@@ -1,6 +1,7 @@
 #include "platform/host/PictureScaler.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 
@@ -93,16 +94,28 @@ __attribute__((target("avx2"))) int FilterAcrossWide(const uint32_t* in, const i
   return x;
 }
 
-bool HasAvx2() {
-  static const bool has = __builtin_cpu_supports("avx2");
-  return has;
-}
 #endif
+
+bool ProcessorHasAvx2() {
+#if defined(__x86_64__) && defined(__GNUC__)
+  return __builtin_cpu_supports("avx2");
+#else
+  return false;
+#endif
+}
+
+std::atomic<ScalerPath>& PathInUse() {
+  static std::atomic<ScalerPath> path{SupportedScalerPaths().back()};
+  return path;
+}
+
+[[maybe_unused]] bool UseAvx2() { return PathInUse().load(std::memory_order_relaxed) == ScalerPath::kAvx2; }
+[[maybe_unused]] bool UseSse2() { return PathInUse().load(std::memory_order_relaxed) != ScalerPath::kScalar; }
 
 /// out[i] = Mix(upper[i], lower[i], weight) | opaque for `count` pixels.
 void MixRows(const uint32_t* upper, const uint32_t* lower, int weight, uint32_t* out, int count) {
 #if defined(__x86_64__) && defined(__GNUC__)
-  if (HasAvx2()) {
+  if (UseAvx2()) {
     MixRowsWide(upper, lower, weight, out, count);
     return;
   }
@@ -112,7 +125,7 @@ void MixRows(const uint32_t* upper, const uint32_t* lower, int weight, uint32_t*
   const __m128i keep = _mm_set1_epi16(static_cast<short>(256 - weight));
   const __m128i take = _mm_set1_epi16(static_cast<short>(weight));
   const __m128i opaque = _mm_set1_epi32(static_cast<int>(kOpaque));
-  for (; i + 4 <= count; i += 4) {
+  for (const bool sse2 = UseSse2(); sse2 && i + 4 <= count; i += 4) {
     const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(upper + i));
     const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lower + i));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_or_si128(MixFour(a, b, keep, take, keep, take), opaque));
@@ -126,7 +139,7 @@ void OpaqueCopy(const uint32_t* in, uint32_t* out, int count) {
   int i = 0;
 #if defined(__SSE2__)
   const __m128i opaque = _mm_set1_epi32(static_cast<int>(kOpaque));
-  for (; i + 4 <= count; i += 4) {
+  for (const bool sse2 = UseSse2(); sse2 && i + 4 <= count; i += 4) {
     const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_or_si128(a, opaque));
   }
@@ -134,6 +147,21 @@ void OpaqueCopy(const uint32_t* in, uint32_t* out, int count) {
   for (; i < count; ++i) out[i] = in[i] | kOpaque;
 }
 }  // namespace
+
+std::vector<ScalerPath> SupportedScalerPaths() {
+  std::vector<ScalerPath> paths{ScalerPath::kScalar};
+#if defined(__SSE2__)
+  paths.push_back(ScalerPath::kSse2);
+  if (ProcessorHasAvx2()) paths.push_back(ScalerPath::kAvx2);
+#endif
+  return paths;
+}
+
+void ForceScalerPath(ScalerPath path) {
+  // A path the processor lacks would stop the program on its first instruction.
+  const ScalerPath fastest = SupportedScalerPaths().back();
+  PathInUse().store(path > fastest ? fastest : path, std::memory_order_relaxed);
+}
 
 HostRect LetterboxIn(int width, int height, int pictureWidth, int pictureHeight) {
   if (width <= 0 || height <= 0 || pictureWidth <= 0 || pictureHeight <= 0) return HostRect{};
@@ -244,7 +272,7 @@ void PictureScaler::Scale(const uint32_t* source, int sourcePitch, const HostRec
     const Tap* taps = columns_.data();
     int x = left;
 #if defined(__SSE2__)
-    if (sourceWidth_ >= 2) {
+    if (sourceWidth_ >= 2 && UseSse2()) {
       const __m128i zero = _mm_setzero_si128();
       const int* starts = pairStarts_.data();
       const auto* weights = reinterpret_cast<const __m128i*>(pairWeights_.data());
@@ -260,7 +288,7 @@ void PictureScaler::Scale(const uint32_t* source, int sourcePitch, const HostRec
       };
       // The spare byte is mixed too, where Mix() drops it: the rows' mix sets it.
 #if defined(__x86_64__) && defined(__GNUC__)
-      if (HasAvx2()) x = FilterAcrossWide(in, starts, pairWeights_.data(), x, right, out);
+      if (UseAvx2()) x = FilterAcrossWide(in, starts, pairWeights_.data(), x, right, out);
 #endif
       for (; x + 4 <= right; x += 4) {
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + (x - left)), _mm_packus_epi16(two(x), two(x + 2)));

@@ -18,6 +18,17 @@ namespace host {
 /// borders on two sides).
 HostRect LetterboxIn(int width, int height, int pictureWidth, int pictureHeight);
 
+/// The ways the scaler can run, slowest first; each gives the same pixels.
+enum class ScalerPath { kScalar, kSse2, kAvx2 };
+
+/// The paths this build and processor can run, slowest first; the fastest is
+/// the one used.
+std::vector<ScalerPath> SupportedScalerPaths();
+/// Makes every scaler run `path` from now on (a path this processor lacks
+/// gives the fastest it has), so that tests can compare the paths; the program
+/// itself never calls it.
+void ForceScalerPath(ScalerPath path);
+
 class PictureScaler {
  public:
   /// Scales a `sourceWidth` x `sourceHeight` picture to `width` x `height`.

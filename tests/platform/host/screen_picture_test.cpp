@@ -11,6 +11,7 @@
 
 #include "platform/host/PictureScaler.h"
 #include "platform/host/ScreenPicture.h"
+#include "tests/platform/host/scaler_paths.h"
 
 namespace host {
 
@@ -136,25 +137,27 @@ std::vector<uint32_t> ScaleAll(const PictureScaler& s, const Frame& f) {
 }
 
 TEST(PictureScaler, SameSizeIsACopyAndDoubleSizeFiltersLinearly) {
-  Frame frame(0);
-  frame.Fill({0, 0, 1, 480}, 0x000000);
-  frame.Fill({1, 0, 640, 480}, 0x0000ff);  // a sharp edge between columns 0 and 1
-  PictureScaler same;
-  same.SetSizes(640, 480, 640, 480);
-  const std::vector<uint32_t> copy = ScaleAll(same, frame);
-  for (size_t i = 0; i < copy.size(); ++i) ASSERT_EQ(copy[i], frame.pixels[i] | 0xff000000u) << i;
+  ForEachScalerPath([&] {
+    Frame frame(0);
+    frame.Fill({0, 0, 1, 480}, 0x000000);
+    frame.Fill({1, 0, 640, 480}, 0x0000ff);  // a sharp edge between columns 0 and 1
+    PictureScaler same;
+    same.SetSizes(640, 480, 640, 480);
+    const std::vector<uint32_t> copy = ScaleAll(same, frame);
+    for (size_t i = 0; i < copy.size(); ++i) ASSERT_EQ(copy[i], frame.pixels[i] | 0xff000000u) << i;
 
-  PictureScaler twice;
-  twice.SetSizes(640, 480, 1280, 960);
-  const std::vector<uint32_t> big = ScaleAll(twice, frame);
-  // Window column c samples picture column (c + 0.5) / 2 - 0.5: 0 and 1 sit on
-  // column 0 (clamped, a quarter past), 2 a quarter of the way to column 1.
-  const auto blue = [&](int x) { return static_cast<int>(big[static_cast<size_t>(5) * 1280 + x] & 0xff); };
-  EXPECT_EQ(blue(0), 0);
-  EXPECT_EQ(blue(1), 63);   // 0.25 of the way from column 0 to column 1
-  EXPECT_EQ(blue(2), 191);  // 0.75
-  EXPECT_EQ(blue(3), 255);
-  EXPECT_EQ(big[0] >> 24, 0xffu) << "the spare byte is opaque";
+    PictureScaler twice;
+    twice.SetSizes(640, 480, 1280, 960);
+    const std::vector<uint32_t> big = ScaleAll(twice, frame);
+    // Window column c samples picture column (c + 0.5) / 2 - 0.5: 0 and 1 sit on
+    // column 0 (clamped, a quarter past), 2 a quarter of the way to column 1.
+    const auto blue = [&](int x) { return static_cast<int>(big[static_cast<size_t>(5) * 1280 + x] & 0xff); };
+    EXPECT_EQ(blue(0), 0);
+    EXPECT_EQ(blue(1), 63);   // 0.25 of the way from column 0 to column 1
+    EXPECT_EQ(blue(2), 191);  // 0.75
+    EXPECT_EQ(blue(3), 255);
+    EXPECT_EQ(big[0] >> 24, 0xffu) << "the spare byte is opaque";
+  });
 }
 
 /// One window pixel of the scaling worked out alone, channel by channel: the
@@ -188,47 +191,51 @@ uint32_t ReferencePixel(const Frame& f, int width, int height, int x, int y) {
 }
 
 TEST(PictureScaler, EveryChannelOfEveryPixelIsTheFiltersToTheBit) {
-  // Random bytes in every channel and the spare byte; sizes and parts whose
-  // edges fall anywhere within a group of pixels the scaler works on together.
-  Frame frame(0);
-  uint32_t seed = 12345;
-  for (uint32_t& p : frame.pixels) p = seed = seed * 1103515245u + 12345u;
-  for (const auto& size : {std::pair{1440, 1080}, std::pair{1001, 751}, std::pair{643, 483}, std::pair{317, 238}}) {
-    PictureScaler s;
-    s.SetSizes(640, 480, size.first, size.second);
-    for (const HostRect part : {HostRect{0, 0, size.first, size.second}, HostRect{3, 5, 10, 9},
-                                HostRect{size.first - 7, size.second - 3, size.first, size.second}}) {
-      std::vector<uint32_t> out(static_cast<size_t>(s.Width()) * s.Height(), 0);
-      s.Scale(frame.pixels.data(), 640 * 4, part, out.data(), s.Width() * 4);
-      int wrong = 0;
-      for (int y = part.top; y < part.bottom; ++y)
-        for (int x = part.left; x < part.right; ++x)
-          if (out[static_cast<size_t>(y) * s.Width() + x] != ReferencePixel(frame, s.Width(), s.Height(), x, y)) ++wrong;
-      EXPECT_EQ(wrong, 0) << size.first << "x" << size.second << " part at " << part.left << "," << part.top;
+  ForEachScalerPath([&] {
+    // Random bytes in every channel and the spare byte; sizes and parts whose
+    // edges fall anywhere within a group of pixels the scaler works on together.
+    Frame frame(0);
+    uint32_t seed = 12345;
+    for (uint32_t& p : frame.pixels) p = seed = seed * 1103515245u + 12345u;
+    for (const auto& size : {std::pair{1440, 1080}, std::pair{1001, 751}, std::pair{643, 483}, std::pair{317, 238}}) {
+      PictureScaler s;
+      s.SetSizes(640, 480, size.first, size.second);
+      for (const HostRect part : {HostRect{0, 0, size.first, size.second}, HostRect{3, 5, 10, 9},
+                                  HostRect{size.first - 7, size.second - 3, size.first, size.second}}) {
+        std::vector<uint32_t> out(static_cast<size_t>(s.Width()) * s.Height(), 0);
+        s.Scale(frame.pixels.data(), 640 * 4, part, out.data(), s.Width() * 4);
+        int wrong = 0;
+        for (int y = part.top; y < part.bottom; ++y)
+          for (int x = part.left; x < part.right; ++x)
+            if (out[static_cast<size_t>(y) * s.Width() + x] != ReferencePixel(frame, s.Width(), s.Height(), x, y)) ++wrong;
+        EXPECT_EQ(wrong, 0) << size.first << "x" << size.second << " part at " << part.left << "," << part.top;
+      }
     }
-  }
+  });
 }
 
 TEST(PictureScaler, AnyPartComesOutAsInTheWholeAndTheReachCoversAChange) {
-  // A busy picture, scaled to sizes that are not whole multiples too.
-  Frame before(0);
-  for (int y = 0; y < 480; ++y)
-    for (int x = 0; x < 640; ++x)
-      before.pixels[static_cast<size_t>(y) * 640 + x] = static_cast<uint32_t>((x * 7) ^ (y * 13)) * 0x010203u;
-  const HostRect change{300, 200, 317, 211};
-  Frame after = before;
-  after.Fill(change, 0xffffff);
-  for (const auto& size : {std::pair{1280, 960}, std::pair{1000, 750}, std::pair{500, 375}, std::pair{1440, 1080}}) {
-    PictureScaler s;
-    s.SetSizes(640, 480, size.first, size.second);
-    const std::vector<uint32_t> old = ScaleAll(s, before), full = ScaleAll(s, after);
-    // Bringing the old scaling up to date by the change's reach alone gives the new one.
-    std::vector<uint32_t> patched = old;
-    s.Scale(after.pixels.data(), 640 * 4, s.Reach(change), patched.data(), s.Width() * 4);
-    EXPECT_EQ(patched, full) << size.first << "x" << size.second;
-    const HostRect r = s.Reach(change);
-    EXPECT_LT(r.Width(), s.Width() / 4) << "the reach stays near the change";
-  }
+  ForEachScalerPath([&] {
+    // A busy picture, scaled to sizes that are not whole multiples too.
+    Frame before(0);
+    for (int y = 0; y < 480; ++y)
+      for (int x = 0; x < 640; ++x)
+        before.pixels[static_cast<size_t>(y) * 640 + x] = static_cast<uint32_t>((x * 7) ^ (y * 13)) * 0x010203u;
+    const HostRect change{300, 200, 317, 211};
+    Frame after = before;
+    after.Fill(change, 0xffffff);
+    for (const auto& size : {std::pair{1280, 960}, std::pair{1000, 750}, std::pair{500, 375}, std::pair{1440, 1080}}) {
+      PictureScaler s;
+      s.SetSizes(640, 480, size.first, size.second);
+      const std::vector<uint32_t> old = ScaleAll(s, before), full = ScaleAll(s, after);
+      // Bringing the old scaling up to date by the change's reach alone gives the new one.
+      std::vector<uint32_t> patched = old;
+      s.Scale(after.pixels.data(), 640 * 4, s.Reach(change), patched.data(), s.Width() * 4);
+      EXPECT_EQ(patched, full) << size.first << "x" << size.second;
+      const HostRect r = s.Reach(change);
+      EXPECT_LT(r.Width(), s.Width() / 4) << "the reach stays near the change";
+    }
+  });
 }
 
 }  // namespace

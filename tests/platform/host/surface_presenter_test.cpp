@@ -12,6 +12,7 @@
 #include "platform/host/PictureScaler.h"
 #include "platform/host/ScreenPicture.h"
 #include "platform/host/SurfacePresenter.h"
+#include "tests/platform/host/scaler_paths.h"
 
 namespace host {
 namespace {
@@ -32,112 +33,118 @@ std::vector<uint32_t> Fresh(const std::vector<uint32_t>& picture, int w, int h) 
 }
 
 TEST(SurfacePresenter, PresentingOnlyTheChangesMatchesScalingTheWholeFrame) {
-  struct Size {
-    int w, h;
-  } sizes[] = {{1024, 768}, {1920, 1080}, {1280, 1024}, {1001, 751}};
-  for (const Size& size : sizes) {
-    std::mt19937 random(static_cast<uint32_t>(size.w * 31 + size.h));
-    std::vector<uint32_t> picture(640 * 480);
-    for (uint32_t& p : picture) p = random();
-    ScreenPicture screen;
-    SurfacePresenter presenter;
-    // A stride wider than the rows, holding what was there before.
-    const int pitchPixels = size.w + 5;
-    std::vector<uint32_t> surface(static_cast<size_t>(pitchPixels) * size.h, 0x12345678u);
-    screen.Copy(ViewOf(picture), HostRect{0, 0, 640, 480});
-    presenter.Present(screen, surface.data(), size.w, size.h, pitchPixels * 4, true);
-    for (int frame = 0; frame < 40; ++frame) {
-      const int changes = static_cast<int>(random() % 6);
-      for (int c = 0; c < changes; ++c) {
-        const int kind = static_cast<int>(random() % 4);
-        const int x = static_cast<int>(random() % 640), y = static_cast<int>(random() % 480);
-        const int w = kind == 0 ? 1 : kind == 1 ? 1 + static_cast<int>(random() % 200) : 1 + static_cast<int>(random() % 90);
-        const int h = kind == 0 ? 1 : kind == 1 ? 1 : 1 + static_cast<int>(random() % 70);
-        const uint32_t colour = random();
-        for (int yy = y; yy < std::min(480, y + h); ++yy)
-          for (int xx = x; xx < std::min(640, x + w); ++xx)
-            picture[static_cast<size_t>(yy) * 640 + xx] = kind == 3 ? random() : colour;
-      }
-      // The frame copies the whole picture in, most of it unchanged.
+  ForEachScalerPath([&] {
+    struct Size {
+      int w, h;
+    } sizes[] = {{1024, 768}, {1920, 1080}, {1280, 1024}, {1001, 751}};
+    for (const Size& size : sizes) {
+      std::mt19937 random(static_cast<uint32_t>(size.w * 31 + size.h));
+      std::vector<uint32_t> picture(640 * 480);
+      for (uint32_t& p : picture) p = random();
+      ScreenPicture screen;
+      SurfacePresenter presenter;
+      // A stride wider than the rows, holding what was there before.
+      const int pitchPixels = size.w + 5;
+      std::vector<uint32_t> surface(static_cast<size_t>(pitchPixels) * size.h, 0x12345678u);
       screen.Copy(ViewOf(picture), HostRect{0, 0, 640, 480});
-      const std::vector<HostRect> written =
-          presenter.Present(screen, surface.data(), size.w, size.h, pitchPixels * 4, false);
-      for (const HostRect& r : written) {
-        ASSERT_GE(r.left, 0);
-        ASSERT_GE(r.top, 0);
-        ASSERT_LE(r.right, size.w);
-        ASSERT_LE(r.bottom, size.h);
+      presenter.Present(screen, surface.data(), size.w, size.h, pitchPixels * 4, true);
+      for (int frame = 0; frame < 40; ++frame) {
+        const int changes = static_cast<int>(random() % 6);
+        for (int c = 0; c < changes; ++c) {
+          const int kind = static_cast<int>(random() % 4);
+          const int x = static_cast<int>(random() % 640), y = static_cast<int>(random() % 480);
+          const int w = kind == 0 ? 1 : kind == 1 ? 1 + static_cast<int>(random() % 200) : 1 + static_cast<int>(random() % 90);
+          const int h = kind == 0 ? 1 : kind == 1 ? 1 : 1 + static_cast<int>(random() % 70);
+          const uint32_t colour = random();
+          for (int yy = y; yy < std::min(480, y + h); ++yy)
+            for (int xx = x; xx < std::min(640, x + w); ++xx)
+              picture[static_cast<size_t>(yy) * 640 + xx] = kind == 3 ? random() : colour;
+        }
+        // The frame copies the whole picture in, most of it unchanged.
+        screen.Copy(ViewOf(picture), HostRect{0, 0, 640, 480});
+        const std::vector<HostRect> written =
+            presenter.Present(screen, surface.data(), size.w, size.h, pitchPixels * 4, false);
+        for (const HostRect& r : written) {
+          ASSERT_GE(r.left, 0);
+          ASSERT_GE(r.top, 0);
+          ASSERT_LE(r.right, size.w);
+          ASSERT_LE(r.bottom, size.h);
+        }
+        const std::vector<uint32_t> expected = Fresh(picture, size.w, size.h);
+        int wrong = 0;
+        for (int yy = 0; yy < size.h; ++yy)
+          for (int xx = 0; xx < size.w; ++xx)
+            if (surface[static_cast<size_t>(yy) * pitchPixels + xx] != expected[static_cast<size_t>(yy) * size.w + xx]) ++wrong;
+        ASSERT_EQ(wrong, 0) << size.w << "x" << size.h << " after frame " << frame;
+        EXPECT_FALSE(screen.Changed());
       }
-      const std::vector<uint32_t> expected = Fresh(picture, size.w, size.h);
-      int wrong = 0;
-      for (int yy = 0; yy < size.h; ++yy)
-        for (int xx = 0; xx < size.w; ++xx)
-          if (surface[static_cast<size_t>(yy) * pitchPixels + xx] != expected[static_cast<size_t>(yy) * size.w + xx]) ++wrong;
-      ASSERT_EQ(wrong, 0) << size.w << "x" << size.h << " after frame " << frame;
-      EXPECT_FALSE(screen.Changed());
     }
-  }
+  });
 }
 
 TEST(SurfacePresenter, NeighbouringChangesAreScaledOnceWhereTheirReachesOverlap) {
-  // Changes in successive rows of tiles that differ in extent (a movie's
-  // picture, a shape drawn over the screen) come as rectangles of their own;
-  // their reaches overlap in the surface, and no surface pixel is written twice.
-  struct Case {
-    const char* name;
-    int left, right;  // of the change in even tile rows
-    int step;         // how much wider it is in odd ones, or in each next one
-    int every;        // a change in every this many tile rows
-    bool stairs;      // wider in each next one
-  } cases[] = {{"alternating widths", 96, 400, 64, 1, false},
-               {"staircase", 0, 96, 32, 1, true},
-               {"every other row", 200, 520, 96, 2, false}};
-  for (const Case& c : cases) {
-    std::vector<uint32_t> picture(640 * 480, 0x00204060u);
-    ScreenPicture screen;
-    SurfacePresenter presenter;
-    std::vector<uint32_t> surface(1920 * 1080, 0);
-    screen.Copy(ViewOf(picture), HostRect{0, 0, 640, 480});
-    presenter.Present(screen, surface.data(), 1920, 1080, 1920 * 4, true);
-    for (int tileRow = 0; tileRow < ScreenPicture::kTilesDown; tileRow += c.every) {
-      const int widenings = c.stairs ? tileRow : (tileRow / c.every) % 2;
-      const int right = std::min(640, c.right + widenings * c.step);
-      for (int y = tileRow * ScreenPicture::kTileHeight; y < (tileRow + 1) * ScreenPicture::kTileHeight; ++y)
-        for (int x = c.left; x < right; ++x) picture[static_cast<size_t>(y) * 640 + x] = 0x00FFEEDDu ^ static_cast<uint32_t>(x * y);
-    }
-    screen.Copy(ViewOf(picture), HostRect{0, 0, 640, 480});
-    const std::vector<HostRect> written = presenter.Present(screen, surface.data(), 1920, 1080, 1920 * 4, false);
-    ASSERT_FALSE(written.empty()) << c.name;
-    for (size_t i = 0; i < written.size(); ++i)
-      for (size_t j = i + 1; j < written.size(); ++j) {
-        const HostRect& a = written[i];
-        const HostRect& b = written[j];
-        EXPECT_FALSE(a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom)
-            << c.name << ": rectangles " << i << " and " << j << " overlap";
+  ForEachScalerPath([&] {
+    // Changes in successive rows of tiles that differ in extent (a movie's
+    // picture, a shape drawn over the screen) come as rectangles of their own;
+    // their reaches overlap in the surface, and no surface pixel is written twice.
+    struct Case {
+      const char* name;
+      int left, right;  // of the change in even tile rows
+      int step;         // how much wider it is in odd ones, or in each next one
+      int every;        // a change in every this many tile rows
+      bool stairs;      // wider in each next one
+    } cases[] = {{"alternating widths", 96, 400, 64, 1, false},
+                 {"staircase", 0, 96, 32, 1, true},
+                 {"every other row", 200, 520, 96, 2, false}};
+    for (const Case& c : cases) {
+      std::vector<uint32_t> picture(640 * 480, 0x00204060u);
+      ScreenPicture screen;
+      SurfacePresenter presenter;
+      std::vector<uint32_t> surface(1920 * 1080, 0);
+      screen.Copy(ViewOf(picture), HostRect{0, 0, 640, 480});
+      presenter.Present(screen, surface.data(), 1920, 1080, 1920 * 4, true);
+      for (int tileRow = 0; tileRow < ScreenPicture::kTilesDown; tileRow += c.every) {
+        const int widenings = c.stairs ? tileRow : (tileRow / c.every) % 2;
+        const int right = std::min(640, c.right + widenings * c.step);
+        for (int y = tileRow * ScreenPicture::kTileHeight; y < (tileRow + 1) * ScreenPicture::kTileHeight; ++y)
+          for (int x = c.left; x < right; ++x) picture[static_cast<size_t>(y) * 640 + x] = 0x00FFEEDDu ^ static_cast<uint32_t>(x * y);
       }
-    EXPECT_EQ(surface, Fresh(picture, 1920, 1080)) << c.name;
-  }
+      screen.Copy(ViewOf(picture), HostRect{0, 0, 640, 480});
+      const std::vector<HostRect> written = presenter.Present(screen, surface.data(), 1920, 1080, 1920 * 4, false);
+      ASSERT_FALSE(written.empty()) << c.name;
+      for (size_t i = 0; i < written.size(); ++i)
+        for (size_t j = i + 1; j < written.size(); ++j) {
+          const HostRect& a = written[i];
+          const HostRect& b = written[j];
+          EXPECT_FALSE(a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom)
+              << c.name << ": rectangles " << i << " and " << j << " overlap";
+        }
+      EXPECT_EQ(surface, Fresh(picture, 1920, 1080)) << c.name;
+    }
+  });
 }
 
 TEST(SurfacePresenter, ANewSizeRepaintsAllAndNothingChangedWritesNothing) {
-  std::vector<uint32_t> picture(640 * 480, 0x00336699u);
-  ScreenPicture screen;
-  SurfacePresenter presenter;
-  std::vector<uint32_t> surface(1920 * 1080, 0xDEADBEEFu);
-  screen.Copy(ViewOf(picture), HostRect{0, 0, 640, 480});
-  const std::vector<HostRect> whole{HostRect{0, 0, 1920, 1080}};
-  EXPECT_EQ(presenter.Present(screen, surface.data(), 1920, 1080, 1920 * 4, false), whole)
-      << "the first present at a size is of everything";
-  EXPECT_EQ(surface, Fresh(picture, 1920, 1080));
-  EXPECT_TRUE((presenter.Box() == HostRect{240, 0, 1680, 1080}));
-  EXPECT_TRUE(presenter.Present(screen, surface.data(), 1920, 1080, 1920 * 4, false).empty());
-  // The same surface, now 1024 x 768: all of it again, no border left over.
-  std::fill(surface.begin(), surface.end(), 0xDEADBEEFu);
-  const std::vector<HostRect> again = presenter.Present(screen, surface.data(), 1024, 768, 1024 * 4, false);
-  const std::vector<HostRect> smaller{HostRect{0, 0, 1024, 768}};
-  EXPECT_EQ(again, smaller);
-  surface.resize(1024 * 768);
-  EXPECT_EQ(surface, Fresh(picture, 1024, 768));
+  ForEachScalerPath([&] {
+    std::vector<uint32_t> picture(640 * 480, 0x00336699u);
+    ScreenPicture screen;
+    SurfacePresenter presenter;
+    std::vector<uint32_t> surface(1920 * 1080, 0xDEADBEEFu);
+    screen.Copy(ViewOf(picture), HostRect{0, 0, 640, 480});
+    const std::vector<HostRect> whole{HostRect{0, 0, 1920, 1080}};
+    EXPECT_EQ(presenter.Present(screen, surface.data(), 1920, 1080, 1920 * 4, false), whole)
+        << "the first present at a size is of everything";
+    EXPECT_EQ(surface, Fresh(picture, 1920, 1080));
+    EXPECT_TRUE((presenter.Box() == HostRect{240, 0, 1680, 1080}));
+    EXPECT_TRUE(presenter.Present(screen, surface.data(), 1920, 1080, 1920 * 4, false).empty());
+    // The same surface, now 1024 x 768: all of it again, no border left over.
+    std::fill(surface.begin(), surface.end(), 0xDEADBEEFu);
+    const std::vector<HostRect> again = presenter.Present(screen, surface.data(), 1024, 768, 1024 * 4, false);
+    const std::vector<HostRect> smaller{HostRect{0, 0, 1024, 768}};
+    EXPECT_EQ(again, smaller);
+    surface.resize(1024 * 768);
+    EXPECT_EQ(surface, Fresh(picture, 1024, 768));
+  });
 }
 
 }  // namespace

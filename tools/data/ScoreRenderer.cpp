@@ -213,6 +213,11 @@ bool SynthesiseFast(const music::Score& score, int passes, uint64_t samples, std
   std::call_once(quiet, [] {
     for (int level = FLUID_PANIC; level < LAST_LOG_LEVEL; ++level) fluid_set_log_function(level, Quiet, nullptr);
   });
+  // Songs render side by side, but FluidSynth's start-up and sound font
+  // loading share state between synthesisers (tables made on first use, the
+  // cache of loaded samples): each is made, set up and let go one at a time.
+  static std::mutex setup;
+  std::unique_lock<std::mutex> lock(setup);
   fluid_settings_t* settings = new_fluid_settings();
   fluid_settings_setnum(settings, "synth.sample-rate", kSynthRate);
   fluid_settings_setint(settings, "synth.cpu-cores", 1);
@@ -244,6 +249,7 @@ bool SynthesiseFast(const music::Score& score, int passes, uint64_t samples, std
     fluid_synth_cc(synth, p.channel, 91, p.reverb);
     fluid_synth_cc(synth, p.channel, 93, p.chorus);
   }
+  lock.unlock();
   if (ok) {
     const std::vector<Event> events = EventsOf(score, passes);
     mono->assign(samples, 0.0f);
@@ -267,6 +273,7 @@ bool SynthesiseFast(const music::Score& score, int passes, uint64_t samples, std
       at += static_cast<uint64_t>(n);
     }
   }
+  lock.lock();
   if (synth) delete_fluid_synth(synth);
   delete_fluid_settings(settings);
   return ok;

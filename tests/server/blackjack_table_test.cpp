@@ -269,24 +269,32 @@ bool NextState(net::NetClient& c, net::BlackjackTableState* out, int timeoutMs) 
   return NextFrame(c, net::kTableState, out, sizeof *out, timeoutMs);
 }
 
+/// A frame sent as a player's program sends it.
+void SendRaw(net::NetClient& c, uint8_t type, const void* payload, size_t n) {
+  const auto f = net::EncodeFrame(type, payload, n, '2');
+  ASSERT_TRUE(c.SendFrame(f.data(), f.size()));
+}
+
+/// `name` at the blackjack table, a new account given its $5,000.
+void ConnectFunded(net::NetClient& c, uint16_t port, const char* name) {
+  net::ConnectRequest r;
+  r.port = port;
+  r.user = name;
+  r.game = net::GameKind::kBlackjack;
+  ASSERT_TRUE(c.Connect(r));
+  ASSERT_TRUE(WaitFor([&] { return c.Status() > 0 && c.MyNumber() >= 0; }, 10'000));
+  c.SaveData(net::kOnlineBankKey, "5000", 4);
+  ASSERT_TRUE(WaitFor([&] { return c.BankCents() >= 0; }, 10'000));
+}
+
 TEST(BlackjackTable, TheSeatRecordsBankAndVersionAreTheServersAndAPartialBankIsCheckedAgainstTheStore) {
   nettest::TempFolder folder;
   nettest::ServerProcess server;
   std::string why;
   ASSERT_TRUE(server.Start(folder.Path() + "/bank.db", {"--decision-ms", "600000"}, &why)) << why;
   net::NetClient c;
-  net::ConnectRequest r;
-  r.port = server.Port();
-  r.user = "Claimer";
-  r.game = net::GameKind::kBlackjack;
-  ASSERT_TRUE(c.Connect(r));
-  ASSERT_TRUE(WaitFor([&] { return c.Status() > 0 && c.MyNumber() >= 0; }, 10'000));
-  c.SaveData(net::kOnlineBankKey, "5000", 4);
-  ASSERT_TRUE(WaitFor([&] { return c.BankCents() >= 0; }, 10'000));
-  auto send = [&](uint8_t type, const void* p, size_t n) {
-    const auto f = net::EncodeFrame(type, p, n, '2');
-    ASSERT_TRUE(c.SendFrame(f.data(), f.size()));
-  };
+  ASSERT_NO_FATAL_FAILURE(ConnectFunded(c, server.Port(), "Claimer"));
+  auto send = [&](uint8_t type, const void* p, size_t n) { SendRaw(c, type, p, n); };
   net::BlackjackSeatRecord mine{};
   mine.head.seat = static_cast<int8_t>(c.MyNumber());
   mine.head.version = 50;
@@ -317,16 +325,16 @@ TEST(BlackjackTable, TheSeatRecordsBankAndVersionAreTheServersAndAPartialBankIsC
   // A seat without a bank is asked nothing. Every program answers a request
   // with "nothing", asked or not: from it that is no fault; a bet is refused.
   net::NetClient pauper;
+  net::ConnectRequest r;
+  r.port = server.Port();
+  r.game = net::GameKind::kBlackjack;
   r.user = "Pauper";
   ASSERT_TRUE(pauper.Connect(r));
   ASSERT_TRUE(WaitFor([&] { return pauper.Status() > 0 && pauper.MyNumber() >= 0; }, 10'000));
   net::BlackjackSeatRecord theirs{};
   theirs.head.seat = static_cast<int8_t>(pauper.MyNumber());
   theirs.head.version = 1;
-  auto sendAs = [&](net::NetClient& who, uint8_t type, const void* p, size_t n) {
-    const auto f = net::EncodeFrame(type, p, n, '2');
-    ASSERT_TRUE(who.SendFrame(f.data(), f.size()));
-  };
+  auto sendAs = [&](net::NetClient& who, uint8_t type, const void* p, size_t n) { SendRaw(who, type, p, n); };
   sendAs(pauper, net::kMySeat, &theirs, sizeof theirs);
   net::PlayMessage nothing{bp::kInsurance, 0, 0, {}};
   sendAs(pauper, net::kMyPlay, &nothing, sizeof nothing);
@@ -358,25 +366,16 @@ TEST(BlackjackTable, APlayAfterTheTableAnsweredForTheSeatIsCountedLateNotOutOfTu
   nettest::ServerProcess server;
   std::string why;
   ASSERT_TRUE(server.Start(folder.Path() + "/bank.db", {"--decision-ms", "1500"}, &why)) << why;
-  net::ConnectRequest r;
-  r.port = server.Port();
-  r.game = net::GameKind::kBlackjack;
   auto sitDown = [&](net::NetClient& c, const char* name) {
-    r.user = name;
-    ASSERT_TRUE(c.Connect(r));
-    ASSERT_TRUE(WaitFor([&] { return c.Status() > 0 && c.MyNumber() >= 0; }, 10'000));
-    c.SaveData(net::kOnlineBankKey, "5000", 4);
-    ASSERT_TRUE(WaitFor([&] { return c.BankCents() >= 0; }, 10'000));
+    ASSERT_NO_FATAL_FAILURE(ConnectFunded(c, server.Port(), name));
     net::BlackjackSeatRecord mine{};
     mine.head.seat = static_cast<int8_t>(c.MyNumber());
     mine.head.version = 1;
-    const auto f = net::EncodeFrame(net::kMySeat, &mine, sizeof mine, '2');
-    ASSERT_TRUE(c.SendFrame(f.data(), f.size()));
+    SendRaw(c, net::kMySeat, &mine, sizeof mine);
   };
   auto hit = [](net::NetClient& c) {
     const net::PlayMessage action{bp::kAction, bp::kHit, 0, {}};
-    const auto f = net::EncodeFrame(net::kMyPlay, &action, sizeof action, '2');
-    ASSERT_TRUE(c.SendFrame(f.data(), f.size()));
+    SendRaw(c, net::kMyPlay, &action, sizeof action);
   };
   auto stats = [&](net::NetClient& c) {
     c.SendControl(net::kServerStats, net::ParamBuilder().Payload());

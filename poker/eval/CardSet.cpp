@@ -28,8 +28,7 @@ CardSet::CardSet(CardSet&& other) noexcept
     : cards_(std::exchange(other.cards_, nullptr)),
       count_(std::exchange(other.count_, 0)),
       capacity_(std::exchange(other.capacity_, 0)),
-      key_(std::exchange(other.key_, HandKey::kEmpty)),
-      masks_(std::exchange(other.masks_, 0)) {}
+      sums_(std::exchange(other.sums_, HandKey::kEmptyLanes)) {}
 
 CardSet::~CardSet() { Free(); }
 
@@ -46,8 +45,7 @@ CardSet& CardSet::operator=(CardSet&& other) noexcept {
   cards_ = std::exchange(other.cards_, nullptr);
   count_ = std::exchange(other.count_, 0);
   capacity_ = std::exchange(other.capacity_, 0);
-  key_ = std::exchange(other.key_, HandKey::kEmpty);
-  masks_ = std::exchange(other.masks_, 0);
+  sums_ = std::exchange(other.sums_, HandKey::kEmptyLanes);
   return *this;
 }
 
@@ -60,8 +58,7 @@ void CardSet::CopyFrom(const CardSet& other) {
   std::copy(other.cards_, other.cards_ + other.count_, cards_);
   count_ = other.count_;
   capacity_ = static_cast<int16_t>(capacity);
-  key_ = other.key_;
-  masks_ = other.masks_;
+  sums_ = other.sums_;
 }
 
 void CardSet::Free() {

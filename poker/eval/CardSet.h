@@ -60,8 +60,7 @@ class CardSet {
   /// Count 0; the storage stays for reuse.
   void Clear() {
     count_ = 0;
-    key_ = HandKey::kEmpty;
-    masks_ = 0;
+    sums_ = HandKey::kEmptyLanes;
   }
   /// Releases the storage.
   void Free();
@@ -84,8 +83,8 @@ class CardSet {
     // are valued from it without reading the cards.
     uint32_t packed;
     const int built = kBuiltRuleIndex[rules.Bits()];
-    const HandKey k{key_, masks_};
-    if (built >= 0 && static_cast<unsigned>(count_ - 1) < 7u && CountBits(masks_) == count_ &&
+    const HandKey k{sums_[0], sums_[1]};
+    if (built >= 0 && static_cast<unsigned>(count_ - 1) < 7u && k.SumOfDistinctNatural(count_) &&
         BuiltValues(built, rules).Takes(k)) [[likely]] {
       packed = BuiltValues(built, rules).PackedValueOf(k);
     } else {
@@ -122,19 +121,17 @@ class CardSet {
   void AddGrowing(CardCode card);
   /// Adds (+1) or takes back (-1) a card's part of the key and the mask sum.
   void Tally(CardCode card, int sign) {
-    const uint64_t key = HandKey::kCardKeys[card.code], mask = HandKey::kCardMasks[card.code];
-    key_ += sign > 0 ? key : 0 - key;
-    masks_ += sign > 0 ? mask : 0 - mask;
+    const HandKey::Lanes lanes = HandKey::LanesOf(card);
+    sums_ += sign > 0 ? lanes : 0 - lanes;
   }
 
   CardCode* cards_ = nullptr;  // room for capacity_ cards, a multiple of kGrowth
   int16_t count_ = 0;
   int16_t capacity_ = 0;
   /// The hand key word of the held cards and the sum of their mask bits (a card
-  /// that is no natural card adds nothing to either), modulo 2^64: exact for any
-  /// cards, a key and mask of HandKey for distinct natural ones.
-  uint64_t key_ = HandKey::kEmpty;
-  uint64_t masks_ = 0;
+  /// that is no natural card adds nothing to either), each modulo 2^64: exact for
+  /// any cards, a key and mask of HandKey for distinct natural ones.
+  HandKey::Lanes sums_ = HandKey::kEmptyLanes;
 };
 
 }  // namespace poker

@@ -25,13 +25,13 @@ uint32_t PackedValueOfCards(const CardCode* cards, int count, const HandRules& r
 /// special hands, duplicates, more cards) follows the evaluation steps.
 inline HandValue EvaluateCards(const CardCode* cards, int count, const HandRules& rules) {
   // Inline, so that a caller's loop keeps the tables in registers: distinct
-  // natural cards of a built rule set by their hand key, checked by its mask.
+  // natural cards of a built rule set by their hand key, checked by the sum of
+  // their mask bits that comes with it.
   uint32_t packed;
   if (static_cast<unsigned>(count - 1) < 7u) {
     const int built = kBuiltRuleIndex[rules.Bits()];
-    HandKey k;
-    if (built >= 0 && (k = HandKey::Of(cards, count), HandKey::OfDistinctNatural(cards, count, k)) &&
-        BuiltValues(built, rules).Takes(k)) [[likely]] {
+    const HandKey k = HandKey::SumOf(cards, count);
+    if (built >= 0 && k.SumOfDistinctNatural(count) && BuiltValues(built, rules).Takes(k)) [[likely]] {
       packed = BuiltValues(built, rules).PackedValueOf(k);
     } else {
       // A copy goes out of line, so that the caller's cards do not escape: an

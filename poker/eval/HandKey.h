@@ -70,11 +70,14 @@ struct HandKey {
   uint64_t key = kEmpty;
   uint64_t mask = 0;
 
-  /// What one natural card adds.
-  struct Card {
+  /// What one natural card adds to the key word and to the mask (nothing for any
+  /// other code), side by side so that both come in one 16-byte load.
+  struct alignas(16) Card {
     uint64_t key = 0;
     uint64_t mask = 0;
   };
+  /// A key word and a mask summed as two 64-bit lanes of one add.
+  using Lanes = uint64_t __attribute__((vector_size(16)));
   static constexpr std::array<Card, 256> MakeCards() {
     std::array<Card, 256> cards{};
     for (int code = 0; code < 256; ++code) {
@@ -152,19 +155,41 @@ struct HandKey {
     return HandKey{KeyOfCards(cards, count), mask};
   }
 
-  /// Whether the `count` cards whose key this is (made by Of) are all natural and
-  /// none is held twice: a code that is no natural card adds no mask bit, and
-  /// neither does a card added again.
-  static bool OfDistinctNatural(const CardCode* cards, int count, const HandKey& k) {
-#if defined(__POPCNT__)
-    (void)cards;
-    return std::popcount(k.mask) == count;
-#else  // without the instruction the sum of the mask bits is the cheaper test
-    uint64_t sum = 0;
-    for (int i = 0; i < count; ++i) sum += kCardMasks[cards[i].code];
-    return sum == k.mask && k.Count() == count;
-#endif
+  /// The cards' pairs as the lanes of an add (kCards again, typed so that a loop
+  /// keeps the sums of the cards that stay).
+  static constexpr std::array<Lanes, 256> MakeCardLanes() {
+    std::array<Lanes, 256> lanes{};
+    const std::array<Card, 256> cards = MakeCards();
+    for (int code = 0; code < 256; ++code) lanes[code] = Lanes{cards[code].key, cards[code].mask};
+    return lanes;
   }
+  static const std::array<Lanes, 256> kCardLanes;
+  /// A card's pair of key word and mask bit as the two lanes of one add.
+  static Lanes LanesOf(CardCode card) { return kCardLanes[card.code]; }
+  static constexpr Lanes kEmptyLanes = {kEmpty, 0};
+  /// The key word and the sum of the mask bits of `count` (at most seven) cards of
+  /// any codes, both from one sum of the cards' pairs: a code that is no natural card
+  /// adds nothing, and a card held twice carries into the bit above its own.
+  static HandKey SumOf(const CardCode* cards, int count) {
+    const auto c = [cards](int i) { return LanesOf(cards[i]); };
+    Lanes sum;
+    switch (count) {  // spelt out, as KeyOfCards is
+      case 7: sum = ((c(0) + c(1)) + (c(2) + c(3))) + ((c(4) + c(5)) + (c(6) + kEmptyLanes)); break;
+      case 6: sum = ((c(0) + c(1)) + (c(2) + c(3))) + ((c(4) + c(5)) + kEmptyLanes); break;
+      case 5: sum = ((c(0) + c(1)) + (c(2) + c(3))) + (c(4) + kEmptyLanes); break;
+      case 4: sum = ((c(0) + c(1)) + (c(2) + c(3))) + kEmptyLanes; break;
+      case 3: sum = (c(0) + c(1)) + (c(2) + kEmptyLanes); break;
+      case 2: sum = (c(0) + c(1)) + kEmptyLanes; break;
+      case 1: sum = c(0) + kEmptyLanes; break;
+      default: sum = kEmptyLanes; break;
+    }
+    return HandKey{sum[0], sum[1]};
+  }
+  /// Whether `count` cards whose sum (SumOf, or pairs added one by one) this is are
+  /// natural and none is held twice, so that the sum is their HandKey: the sum of
+  /// the mask bits has one bit a card only without a code that adds none and without
+  /// a carry.
+  bool SumOfDistinctNatural(int count) const { return CountBits(mask) == count; }
 
   constexpr int Count() const { return static_cast<int>(key >> 26 & 0x7); }
   /// Clubs 0 .. spades 3 holding five or more cards, or -1.
@@ -178,6 +203,7 @@ struct HandKey {
 };
 
 inline constexpr std::array<HandKey::Card, 256> HandKey::kCards = HandKey::MakeCards();
+alignas(64) inline constexpr std::array<HandKey::Lanes, 256> HandKey::kCardLanes = HandKey::MakeCardLanes();
 inline constexpr std::array<uint64_t, 256> HandKey::kLastCardKeys = HandKey::MakeLastCardKeys();
 alignas(64) inline constexpr std::array<uint64_t, 256> HandKey::kCardKeys = HandKey::MakeCardKeys();
 alignas(64) inline constexpr std::array<uint64_t, 256> HandKey::kCardMasks = HandKey::MakeCardMasks();

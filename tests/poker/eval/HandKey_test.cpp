@@ -105,6 +105,72 @@ TEST(HandKeyTest, PairSumsGiveTheKeyOfTheCardsAddedOneByOne) {
   }
 }
 
+// The sum of the cards' key and mask pairs passes exactly the hands of distinct
+// natural cards, and for them it is their key and mask: every code alone, every
+// pair and every triple of codes, and hands whose card held twice carries onto a
+// bit another card holds (2c 2c 3c), past the ace into the suit's spare bits, or
+// three times over.
+TEST(HandKeyTest, SummedPairsPassExactlyDistinctNaturalCards) {
+  auto distinctNatural = [](const CardCode* cards, int n) {
+    for (int i = 0; i < n; ++i) {
+      if (!cards[i].IsNatural()) return false;
+      for (int j = 0; j < i; ++j)
+        if (cards[i] == cards[j]) return false;
+    }
+    return true;
+  };
+  auto check = [&](const CardCode* cards, int n) {
+    const HandKey sum = HandKey::SumOf(cards, n);
+    const bool expected = distinctNatural(cards, n);
+    if (sum.SumOfDistinctNatural(n) != expected) return false;
+    if (!expected) return true;
+    const HandKey of = HandKey::Of(cards, n);
+    return sum.key == of.key && sum.mask == of.mask;
+  };
+  CardCode cards[7];
+  for (int a = 0; a < 256; ++a) {
+    cards[0] = CardCode::FromByte(static_cast<uint8_t>(a));
+    ASSERT_TRUE(check(cards, 1)) << a;
+    for (int b = 0; b < 256; ++b) {
+      cards[1] = CardCode::FromByte(static_cast<uint8_t>(b));
+      ASSERT_TRUE(check(cards, 2)) << a << " " << b;
+      for (int c = 0; c < 256; ++c) {
+        cards[2] = CardCode::FromByte(static_cast<uint8_t>(c));
+        ASSERT_TRUE(check(cards, 3)) << a << " " << b << " " << c;
+      }
+    }
+  }
+  struct Case {
+    const char* cards;
+    bool passes;
+  } cases[] = {
+      {"2c 2c 3c", false},              // the carry lands on the 3c's bit
+      {"2c 2c 3c 4c 6c", false},        // and runs on through 4c to an empty bit
+      {"Ac Ac Kd Qh Js", false},        // past the ace into the spare bits
+      {"As As Ks Qs Js Ts 9s", false},  // the last suit's spare bits
+      {"7h 7h 7h 2c 3d", false},        // three times
+      {"2c 3c 4c 2c 3c 4c 5c", false},  // three cards twice
+      {"9d 3d Kd 4d 7c Qc W", false},   {"9d 3d Kd 4d 7c B", false},
+      {"2c 3c 4c 5c 6c 7c 8c", true},   {"As Ks Qs Js Ts 9s 8s", true},
+      {"Ac Ad Ah As Kc Kd", true},      {"2c 2d 2h 2s 3c", true},
+  };
+  for (const Case& c : cases) {
+    const CardSet set = test::Cards(c.cards);
+    EXPECT_EQ(HandKey::SumOf(set.Cards(), set.GetCount()).SumOfDistinctNatural(set.GetCount()), c.passes)
+        << c.cards;
+    EXPECT_TRUE(check(set.Cards(), set.GetCount())) << c.cards;
+  }
+  const CardCode odd[] = {CardCode(), CardCode::FromByte(0x1D), CardCode::FromByte(0x0C),
+                          CardCode::FromByte(0x4F), kWildAceCard, kWildCard};
+  const CardSet base = test::Cards("Ah Kd 9c 5s 3h 2d");
+  for (int n = 1; n <= 7; ++n)
+    for (const CardCode c : odd) {
+      for (int i = 0; i < n - 1; ++i) cards[i] = base.Cards()[i];
+      cards[n - 1] = c;
+      EXPECT_FALSE(HandKey::SumOf(cards, n).SumOfDistinctNatural(n)) << n << " cards, code " << int{c.code};
+    }
+}
+
 // Every rule set with tables, hands of one to seven natural cards, pushed towards
 // flushes now and then: the unchecked road, from cards and from keys built card by
 // card, gives the steps' value, and its numbers order as the values do.

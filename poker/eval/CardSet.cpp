@@ -22,13 +22,19 @@ CardSet::CardSet(std::initializer_list<CardCode> cards) {
   for (CardCode c : cards) Add(c);
 }
 
+static_assert(CardSet::kInline >= static_cast<int>(sizeof(CardCode*)),
+              "a set's own room holds the address of its storage");
+
 CardSet::CardSet(const CardSet& other) { CopyFrom(other); }
 
 CardSet::CardSet(CardSet&& other) noexcept
-    : cards_(std::exchange(other.cards_, nullptr)),
+    : key_(std::exchange(other.key_, HandKey::kEmpty)),
       count_(std::exchange(other.count_, 0)),
       capacity_(std::exchange(other.capacity_, 0)),
-      sums_(std::exchange(other.sums_, HandKey::kEmptyLanes)) {}
+      mask_(std::exchange(other.mask_, 0)) {
+  // The cards themselves, or the address of their storage, which this set takes.
+  std::copy(other.inline_, other.inline_ + kInline, inline_);
+}
 
 CardSet::~CardSet() { Free(); }
 
@@ -42,28 +48,34 @@ CardSet& CardSet::operator=(const CardSet& other) {
 CardSet& CardSet::operator=(CardSet&& other) noexcept {
   if (this == &other) return *this;
   Free();
-  cards_ = std::exchange(other.cards_, nullptr);
+  std::copy(other.inline_, other.inline_ + kInline, inline_);
   count_ = std::exchange(other.count_, 0);
   capacity_ = std::exchange(other.capacity_, 0);
-  sums_ = std::exchange(other.sums_, HandKey::kEmptyLanes);
+  key_ = std::exchange(other.key_, HandKey::kEmpty);
+  mask_ = std::exchange(other.mask_, 0);
   return *this;
 }
 
 void CardSet::CopyFrom(const CardSet& other) {
   // Expects this set to hold no storage.
   if (other.count_ == 0) return;
-  const int capacity = RoundUpToGrowth(other.count_);
-  cards_ = AllocateCards(capacity);
-  if (cards_ == nullptr) return;
-  std::copy(other.cards_, other.cards_ + other.count_, cards_);
+  CardCode* cards = inline_;
+  if (other.count_ > kInline) {
+    const int capacity = RoundUpToGrowth(other.count_);
+    cards = AllocateCards(capacity);
+    if (cards == nullptr) return;
+    SetStorage(cards);
+    capacity_ = static_cast<int16_t>(capacity);
+  }
+  const CardCode* from = other.Cards();
+  std::copy(from, from + other.count_, cards);
   count_ = other.count_;
-  capacity_ = static_cast<int16_t>(capacity);
-  sums_ = other.sums_;
+  key_ = other.key_;
+  mask_ = other.mask_;
 }
 
 void CardSet::Free() {
-  delete[] cards_;
-  cards_ = nullptr;
+  if (capacity_ != 0) delete[] Storage();
   capacity_ = 0;
   Clear();
 }
@@ -75,10 +87,10 @@ CardSet CardSet::operator+(const CardSet& other) const {
 }
 
 CardSet& CardSet::operator+=(const CardSet& other) {
-  // Indexes the other set afresh for each card: it may be this set, whose storage
-  // moves as it grows.
+  // Reads the other set afresh for each card: it may be this set, whose cards
+  // move as it grows.
   const int n = other.count_;
-  for (int i = 0; i < n; ++i) Add(other.cards_[i]);
+  for (int i = 0; i < n; ++i) Add(other.Cards()[i]);
   return *this;
 }
 
@@ -93,28 +105,37 @@ CardSet& CardSet::operator-=(const CardSet& other) {
     Clear();
     return *this;
   }
-  for (int i = 0; i < other.count_; ++i) Remove(other.cards_[i]);
+  for (int i = 0; i < other.count_; ++i) Remove(other.Cards()[i]);
   return *this;
 }
 
 void CardSet::AddGrowing(CardCode card) {
   if (count_ >= kMaxCount) return;
-  if (count_ == capacity_) {  // kMaxCount is a multiple of kGrowth
+  if (count_ == kInline && capacity_ == 0) {  // the set's own room is full
+    const int capacity = RoundUpToGrowth(kInline + 1);
+    CardCode* storage = AllocateCards(capacity);
+    if (storage == nullptr) return;
+    std::copy(inline_, inline_ + count_, storage);
+    SetStorage(storage);
+    capacity_ = static_cast<int16_t>(capacity);
+  } else if (count_ == capacity_) {  // kMaxCount is a multiple of kGrowth
     CardCode* grown = AllocateCards(capacity_ + kGrowth);
     if (grown == nullptr) return;
-    std::copy(cards_, cards_ + count_, grown);
-    delete[] cards_;
-    cards_ = grown;
+    CardCode* storage = Storage();
+    std::copy(storage, storage + count_, grown);
+    delete[] storage;
+    SetStorage(grown);
     capacity_ = static_cast<int16_t>(capacity_ + kGrowth);
   }
-  cards_[count_++] = card;
+  HeldCards()[count_++] = card;
   Tally(card, +1);
 }
 
 void CardSet::Remove(CardCode card) {
+  CardCode* cards = HeldCards();
   for (int i = 0; i < count_; ++i) {
-    if (cards_[i] != card) continue;
-    cards_[i] = cards_[count_ - 1];
+    if (cards[i] != card) continue;
+    cards[i] = cards[count_ - 1];
     --count_;
     Tally(card, -1);
     return;
@@ -123,7 +144,7 @@ void CardSet::Remove(CardCode card) {
 
 int CardSet::Contains(CardCode card) const {
   for (int i = 0; i < count_; ++i)
-    if (cards_[i] == card) return 1;
+    if (Cards()[i] == card) return 1;
   return 0;
 }
 
@@ -131,7 +152,7 @@ int CardSet::MaxSuitCount() const {
   int most = 0;
   for (CardSuit suit : kNaturalSuits) {
     int n = 0;
-    for (int i = 0; i < count_; ++i) n += cards_[i].GetSuit() == suit;
+    for (int i = 0; i < count_; ++i) n += Cards()[i].GetSuit() == suit;
     most = std::max(most, n);
   }
   return most;
@@ -140,7 +161,7 @@ int CardSet::MaxSuitCount() const {
 int CardSet::CountStraightGaps() const {
   bool held[15] = {};  // HandRank positions 1 .. 14
   for (int i = 0; i < count_; ++i) {
-    const CardRank rank = cards_[i].GetRank();
+    const CardRank rank = Cards()[i].GetRank();
     if (rank.index > kRankWild.index) continue;  // no card
     held[rank.HighValue().value] = true;         // both wild ranks tally as an ace
     if (rank == kRankAce) held[1] = true;
@@ -163,7 +184,7 @@ int CardSet::LongestRun() const {
   if (count_ == 0) return 0;
   bool marked[15] = {};
   for (int i = 0; i < count_; ++i) {
-    const CardRank rank = cards_[i].GetRank();
+    const CardRank rank = Cards()[i].GetRank();
     if (rank == kRankAce) {
       marked[1] = marked[14] = true;
     } else if (rank.index < kRankAce.index) {
@@ -185,8 +206,8 @@ int CardSet::LongestRun() const {
 int CardSet::HasFewCardsAbove(int limit, int maxCount) const {
   int above = 0;
   for (int i = 0; i < count_; ++i) {
-    if (!cards_[i].IsNatural()) continue;
-    above += cards_[i].GetRank().LowValue().value > limit;
+    if (!Cards()[i].IsNatural()) continue;
+    above += Cards()[i].GetRank().LowValue().value > limit;
   }
   return above <= maxCount;
 }
@@ -211,8 +232,8 @@ CardSet CardSet::BestFiveCards(const HandRules& rules) const {
   if (count_ <= 5) return *this;
   CardSet best;
   int positions[5];
-  if (FindBestFive(cards_, count_, rules, positions))
-    for (int p : positions) best.Add(cards_[p]);
+  if (FindBestFive(Cards(), count_, rules, positions))
+    for (int p : positions) best.Add(Cards()[p]);
   return best;
 }
 
@@ -246,7 +267,7 @@ HandValue CardSet::SpadeQueenValue() const {
 HandValue CardSet::SuitHighCardValue(CardSuit suit, int aceHigh) const {
   int best = 0;  // the HandRank held: highest with the ace high, else lowest
   for (int i = 0; i < count_; ++i) {
-    const CardCode card = cards_[i];
+    const CardCode card = Cards()[i];
     if (card.GetSuit() != suit || card.GetRank().index > kRankWild.index) continue;
     if (aceHigh) {
       best = std::max<int>(best, card.GetRank().HighValue().value);

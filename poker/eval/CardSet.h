@@ -4,6 +4,7 @@
 // sets as arguments); none of them changes the set it is called on.
 
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 
 #include "poker/eval/CardCode.h"
@@ -14,8 +15,9 @@ namespace poker {
 
 class CardSet {
  public:
-  /// Storage grows in steps of this many cards, so a hand of up to seven cards
-  /// lives in one allocation.
+  /// A set of up to this many cards holds them in itself, with no allocation.
+  static constexpr int kInline = 12;
+  /// Beyond kInline cards, storage is allocated and grows in steps of this many.
   static constexpr int kGrowth = 7;
   static constexpr int kMaxCount = INT16_MAX;
   static_assert(kMaxCount % kGrowth == 0, "storage grows in whole steps up to kMaxCount");
@@ -39,17 +41,26 @@ class CardSet {
 
   int16_t GetCount() const { return count_; }
   /// Card i (0 .. count-1); the no-card code 255 outside that range.
-  CardCode GetCard(int i) const { return i >= 0 && i < count_ ? cards_[i] : CardCode(); }
-  /// The held cards, in order (null when the set has no storage).
-  const CardCode* Cards() const { return cards_; }
+  CardCode GetCard(int i) const { return i >= 0 && i < count_ ? Cards()[i] : CardCode(); }
+  /// The held cards, in order: inside the set itself up to kInline cards (so the
+  /// address changes when the set is moved or grows past them), else its storage.
+  const CardCode* Cards() const { return capacity_ == 0 ? inline_ : Storage(); }
 
   /// Appends one card (duplicates allowed). When storage cannot be had, or the set
   /// already holds kMaxCount cards, the set is unchanged.
   void Add(CardCode card) {
-    // Storage grows only when it is full (or was never allocated); an emptied set
-    // keeps its storage.
-    if (count_ < capacity_) [[likely]] {
-      cards_[count_++] = card;
+    // The cards of a small set are stored into the set itself, apart from its
+    // count and sums: a card stored is known to be neither, so a caller's loop
+    // need not read them back. Storage grows only when it is full; an emptied
+    // set keeps its storage.
+    if (capacity_ == 0) {
+      if (count_ < kInline) [[likely]] {
+        inline_[count_++] = card;
+        Tally(card, +1);
+        return;
+      }
+    } else if (count_ < capacity_) {
+      Storage()[count_++] = card;
       Tally(card, +1);
       return;
     }
@@ -60,7 +71,8 @@ class CardSet {
   /// Count 0; the storage stays for reuse.
   void Clear() {
     count_ = 0;
-    sums_ = HandKey::kEmptyLanes;
+    key_ = HandKey::kEmpty;
+    mask_ = 0;
   }
   /// Releases the storage.
   void Free();
@@ -83,12 +95,12 @@ class CardSet {
     // are valued from it without reading the cards.
     uint32_t packed;
     const int built = kBuiltRuleIndex[rules.Bits()];
-    const HandKey k{sums_[0], sums_[1]};
+    const HandKey k{key_, mask_};
     if (built >= 0 && static_cast<unsigned>(count_ - 1) < 7u && k.SumOfDistinctNatural(count_) &&
         BuiltValues(built, rules).Takes(k)) [[likely]] {
       packed = BuiltValues(built, rules).PackedValueOf(k);
     } else {
-      packed = detail::PackedValueOfCards(cards_, count_, rules);
+      packed = detail::PackedValueOfCards(Cards(), count_, rules);
     }
     return HandValue::FromPacked(packed);
   }
@@ -117,21 +129,36 @@ class CardSet {
 
  private:
   void CopyFrom(const CardSet& other);
-  /// Add for a set whose storage is full or missing.
-  void AddGrowing(CardCode card);
+  /// The cards held, for changing them.
+  CardCode* HeldCards() { return capacity_ == 0 ? inline_ : Storage(); }
+  /// The allocated storage, whose address inline_ holds while capacity_ > 0.
+  CardCode* Storage() const {
+    CardCode* storage;
+    std::memcpy(&storage, inline_, sizeof storage);
+    return storage;
+  }
+  void SetStorage(CardCode* storage) { std::memcpy(inline_, &storage, sizeof storage); }
   /// Adds (+1) or takes back (-1) a card's part of the key and the mask sum.
   void Tally(CardCode card, int sign) {
-    const HandKey::Lanes lanes = HandKey::LanesOf(card);
-    sums_ += sign > 0 ? lanes : 0 - lanes;
+    const HandKey::Card& c = HandKey::kCards[card.code];
+    key_ += sign > 0 ? c.key : 0 - c.key;
+    mask_ += sign > 0 ? c.mask : 0 - c.mask;
   }
-
-  CardCode* cards_ = nullptr;  // room for capacity_ cards, a multiple of kGrowth
-  int16_t count_ = 0;
-  int16_t capacity_ = 0;
+  /// Add for a set whose room is full.
+  void AddGrowing(CardCode card);
   /// The hand key word of the held cards and the sum of their mask bits (a card
   /// that is no natural card adds nothing to either), each modulo 2^64: exact for
-  /// any cards, a key and mask of HandKey for distinct natural ones.
-  HandKey::Lanes sums_ = HandKey::kEmptyLanes;
+  /// any cards, a key and mask of HandKey for distinct natural ones. Apart: as
+  /// one 16-byte pair the compiler stored and loaded them again between adds.
+  uint64_t key_ = HandKey::kEmpty;
+  /// The cards while capacity_ is 0, else the address of the storage.
+  CardCode inline_[kInline];
+  int16_t count_ = 0;
+  /// 0 while the cards are in inline_, else the room of the storage: a multiple
+  /// of kGrowth above kInline.
+  int16_t capacity_ = 0;
+  uint64_t mask_ = 0;
 };
+static_assert(sizeof(CardSet) == 32, "a set is its key, its first cards, two counts and its mask sum");
 
 }  // namespace poker

@@ -340,17 +340,17 @@ int FindBestOmaha(const CardCode* hole, int holeCount, const CardCode* board, in
 CardSet CardSet::BestOmahaCards(const CardSet& board, const HandRules& rules) const {
   CardSet best;
   OmahaPick pick;
-  if (FindBestOmaha(cards_, count_, board.cards_, board.count_, rules, &pick)) {
-    best.Add(cards_[pick.hole[0]]);
-    best.Add(cards_[pick.hole[1]]);
-    for (int k = 0; k < pick.boardCount; ++k) best.Add(board.cards_[pick.board[k]]);
+  if (FindBestOmaha(Cards(), count_, board.Cards(), board.count_, rules, &pick)) {
+    best.Add(GetCard(pick.hole[0]));
+    best.Add(GetCard(pick.hole[1]));
+    for (int k = 0; k < pick.boardCount; ++k) best.Add(board.GetCard(pick.board[k]));
   }
   return best;
 }
 
 HandValue CardSet::EvaluateOmahaHand(const CardSet& board, const HandRules& rules) const {
   OmahaPick pick;
-  if (FindBestOmaha(cards_, count_, board.cards_, board.count_, rules, &pick)) return pick.value;
+  if (FindBestOmaha(Cards(), count_, board.Cards(), board.count_, rules, &pick)) return pick.value;
   return CardSet().EvaluateHand(rules);  // no candidate: the value of the empty best hand
 }
 

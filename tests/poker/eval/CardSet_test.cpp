@@ -13,32 +13,76 @@ using test::Card;
 using test::Cards;
 using test::Value;
 
-TEST(CardSetTest, GrowsInStepsOfSevenKeepingOrder) {
-  CardSet set;
-  EXPECT_EQ(set.Cards(), nullptr);
-  for (int i = 0; i < 7; ++i) set.Add(test::Deck(i));
-  const CardCode* firstStorage = set.Cards();
-  set.Add(test::Deck(7));  // the eighth card moves the set to storage for 14
-  EXPECT_NE(set.Cards(), firstStorage);
-  ASSERT_EQ(set.GetCount(), 8);
-  for (int i = 0; i < 8; ++i) EXPECT_EQ(set.GetCard(i), test::Deck(i));
-  // Entries past the count are fresh "no card" codes.
-  EXPECT_EQ(set.Cards()[8].code, 255);
-  EXPECT_EQ(set.Cards()[13].code, 255);
-  EXPECT_EQ(set.GetCard(8).code, 255);
-  EXPECT_EQ(set.GetCard(-1).code, 255);
+/// Whether the set's cards lie inside the set itself.
+bool HeldInItself(const CardSet& set) {
+  const auto* at = reinterpret_cast<const unsigned char*>(set.Cards());
+  const auto* self = reinterpret_cast<const unsigned char*>(&set);
+  return at >= self && at < self + sizeof set;
+}
 
-  // A cleared set reuses its storage for the first seven cards.
+TEST(CardSetTest, HoldsTwelveCardsInItselfAndGrowsInStepsOfSevenBeyondKeepingOrder) {
+  CardSet set;
+  EXPECT_TRUE(HeldInItself(set));
+  for (int i = 0; i < CardSet::kInline; ++i) set.Add(test::Deck(i));
+  EXPECT_TRUE(HeldInItself(set));
+  set.Add(test::Deck(12));  // the thirteenth card moves the set to storage for 14
+  EXPECT_FALSE(HeldInItself(set));
+  ASSERT_EQ(set.GetCount(), 13);
+  for (int i = 0; i < 13; ++i) EXPECT_EQ(set.GetCard(i), test::Deck(i));
+  // Entries past the count are fresh "no card" codes.
+  EXPECT_EQ(set.Cards()[13].code, 255);
+  EXPECT_EQ(set.GetCard(13).code, 255);
+  EXPECT_EQ(set.GetCard(-1).code, 255);
+  const CardCode* fourteen = set.Cards();
+  set.Add(test::Deck(13));
+  EXPECT_EQ(set.Cards(), fourteen);
+  set.Add(test::Deck(14));  // the fifteenth: storage for 21, the cards kept
+  EXPECT_NE(set.Cards(), fourteen);
+  for (int i = 0; i < 15; ++i) EXPECT_EQ(set.GetCard(i), test::Deck(i));
+
+  // A cleared set reuses its storage.
   const CardCode* storage = set.Cards();
   set.Clear();
   EXPECT_EQ(set.GetCount(), 0);
   set.Add(Card("As"));
   EXPECT_EQ(set.Cards(), storage);
   EXPECT_EQ(set.GetCard(0), Card("As"));
+  EXPECT_EQ(set.EvaluateHand(kHighRules), Value(kHighCard, 14));
 
   set.Free();
-  EXPECT_EQ(set.Cards(), nullptr);
+  EXPECT_TRUE(HeldInItself(set));
   EXPECT_EQ(set.GetCount(), 0);
+  set.Add(Card("Kd"));
+  EXPECT_EQ(set.GetCard(0), Card("Kd"));
+  EXPECT_EQ(set.GetCard(1).code, 255);
+}
+
+// Moving a set moves its cards, held in itself or in storage, and leaves the
+// other set empty and usable: the 7h added afterwards is valued alone, not with
+// the 7h the set held before. A copy of a set with storage holds its cards in
+// itself when they fit.
+TEST(CardSetTest, MovesAndCopiesKeepTheCardsWhereverTheyAreHeld) {
+  for (const char* text : {"Kd 7h", "2c 3c 4c 5c 6c 7c 8c 9c Tc Jc Qc Kc Ac 7h"}) {
+    CardSet from = Cards(text);
+    CardSet to(std::move(from));
+    EXPECT_EQ(to, Cards(text));
+    EXPECT_EQ(from.GetCount(), 0);
+    from.Add(Card("7h"));
+    EXPECT_EQ(from, Cards("7h"));
+    EXPECT_EQ(from.EvaluateHand(kHighRules), Value(kHighCard, 7)) << text;
+    CardSet assigned = Cards("2s 3s 4s 5s 6s 7s 8s 9s Ts Js Qs Ks As");
+    assigned = std::move(to);
+    EXPECT_EQ(assigned, Cards(text));
+    EXPECT_EQ(to.GetCount(), 0);
+    to.Add(Card("7h"));
+    EXPECT_EQ(to.EvaluateHand(kHighRules), Value(kHighCard, 7)) << text;
+  }
+  CardSet big = Cards("2c 3c 4c 5c 6c 7c 8c 9c Tc Jc Qc Kc Ac 2d");
+  big.Remove(Card("Ac"));
+  big.Remove(Card("2d"));
+  const CardSet copy(big);
+  EXPECT_TRUE(HeldInItself(copy));
+  EXPECT_EQ(copy, big);
 }
 
 TEST(CardSetTest, RemoveMovesTheLastCardIntoTheGap) {
@@ -75,7 +119,7 @@ TEST(CardSetTest, SumsAndDifferences) {
   b -= same;
   EXPECT_EQ(b.GetCount(), 0);
 
-  // Copies are independent; an empty copy has no storage.
+  // Copies are independent; a copy of an emptied set holds no cards.
   CardSet source = Cards("As Kd");
   CardSet copy(source);
   source.Add(Card("2c"));
@@ -83,10 +127,11 @@ TEST(CardSetTest, SumsAndDifferences) {
   const CardSet& itself = copy;
   copy = itself;
   EXPECT_EQ(copy, Cards("As Kd"));
-  EXPECT_EQ(CardSet(CardSet()).Cards(), nullptr);
+  EXPECT_EQ(CardSet(CardSet()).GetCount(), 0);
   CardSet cleared = Cards("As");
   cleared.Clear();
-  EXPECT_EQ(CardSet(cleared).Cards(), nullptr);
+  EXPECT_EQ(CardSet(cleared).GetCount(), 0);
+  EXPECT_EQ(CardSet(cleared).GetCard(0).code, 255);
 }
 
 TEST(CardSetTest, ContainsMatchesRankAndSuit) {
@@ -128,10 +173,11 @@ TEST(CardSetTest, HasFewCardsAbove) {
   EXPECT_TRUE(Cards("W W 4h 3c 2s").HasFewCardsAbove(5, 0));    // wild cards never count
 }
 
-// A set keeps the hand key of its cards through every change, so that its value
-// stays the steps' own: random runs of adds (cards held twice, wild cards, codes
-// that are no card), removals (of cards held or not), clears, copies, moves, sums
-// and differences, past seven cards and back, under the game's four rule sets.
+// A set's value stays the steps' own through every change of its cards: random
+// runs of adds (cards held twice, wild cards, codes that are no card), removals
+// (of cards held or not), clears, copies, moves, sums and differences, past seven
+// cards and past the cards it holds in itself and back, under the game's four
+// rule sets.
 TEST(CardSetTest, ValueFollowsEveryChangeOfTheCards) {
   std::mt19937 random(11);
   const CardCode odd[] = {kWildCard, kWildAceCard, CardCode(), CardCode::FromByte(0x1D)};
@@ -144,7 +190,7 @@ TEST(CardSetTest, ValueFollowsEveryChangeOfTheCards) {
     const int count = set.GetCount();
     switch (random() % 8) {
       case 0: case 1: case 2:
-        if (count < 10) set.Add(anyCard());
+        if (count < 14) set.Add(anyCard());
         break;
       case 3:
         if (count > 0) set.Remove(set.GetCard(static_cast<int>(random() % count)));
@@ -165,7 +211,7 @@ TEST(CardSetTest, ValueFollowsEveryChangeOfTheCards) {
         else set -= Cards("7h 2c");
         break;
       default:
-        if (count > 7 || random() % 8 == 0) set.Clear();
+        if (count > 13 || random() % 8 == 0) set.Clear();
         break;
     }
     for (const HandRules& rules : kBuiltRules)

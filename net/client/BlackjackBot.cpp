@@ -1,9 +1,9 @@
 #include "net/client/BlackjackBot.h"
 
-#include <chrono>
 #include <cstring>
 
 #include "net/proto/BlackjackPlay.h"
+#include "net/client/BotSupport.h"
 #include "net/proto/Frame.h"
 #include "net/proto/Params.h"
 #include "net/proto/Protocol.h"
@@ -28,17 +28,8 @@ BlackjackBot::BlackjackBot(ConnectRequest request, uint32_t seed) : request_(std
 }
 
 bool BlackjackBot::Start(int timeoutMs) {
-  if (!client_.Connect(request_, timeoutMs)) return false;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-  while (client_.Status() == 0) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    client_.WaitForFrame(10);
-  }
-  if (client_.Status() < 0) return false;
-  while (client_.NewPlayer() >= 0) client_.Activate(client_.NewPlayer());
+  if (!SeatBot(client_, request_, timeoutMs)) return false;
   me_ = client_.MyNumber();
-  char bank[32];
-  if (client_.GetBankText(bank, sizeof bank) <= 0) client_.SaveData(kOnlineBankKey, "5000", 4);
   BlackjackSeatRecord seat{};
   seat.head.version = 1;
   seat.head.present = 1;

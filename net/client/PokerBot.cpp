@@ -1,9 +1,9 @@
 #include "net/client/PokerBot.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstring>
 
+#include "net/client/BotSupport.h"
 #include "net/proto/Frame.h"
 #include "net/proto/LibraryApi.h"
 #include "net/proto/Params.h"
@@ -22,17 +22,8 @@ int DealCards(GameKind g) { return g == GameKind::kStud ? 3 : g == GameKind::kHo
 PokerBot::PokerBot(ConnectRequest request, uint32_t seed) : request_(std::move(request)), random_(seed) {}
 
 bool PokerBot::Start(int timeoutMs) {
-  if (!client_.Connect(request_, timeoutMs)) return false;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-  while (client_.Status() == 0) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    client_.WaitForFrame(10);
-  }
-  if (client_.Status() < 0) return false;
-  while (client_.NewPlayer() >= 0) client_.Activate(client_.NewPlayer());
+  if (!SeatBot(client_, request_, timeoutMs)) return false;
   me_ = client_.MyNumber();
-  char bank[32];
-  if (client_.GetBankText(bank, sizeof bank) <= 0) client_.SaveData(kOnlineBankKey, "5000", 4);
   PokerSeatRecord seat{};
   seat.head.version = seatVersion_;
   seat.head.character = static_cast<uint8_t>(random_() % 46);

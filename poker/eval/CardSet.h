@@ -137,7 +137,7 @@ class CardSet {
     std::memcpy(&storage, inline_, sizeof storage);
     return storage;
   }
-  void SetStorage(CardCode* storage) { std::memcpy(inline_, &storage, sizeof storage); }
+  void SetStorage(CardCode* storage) { std::memcpy(static_cast<void*>(inline_), &storage, sizeof storage); }
   /// Adds (+1) or takes back (-1) a card's part of the key and the mask sum.
   void Tally(CardCode card, int sign) {
     const HandKey::Card& c = HandKey::kCards[card.code];

@@ -36,6 +36,8 @@ constexpr uint32_t kMovieStreamPicture = 1, kMovieStreamSound = 2, kMovieStreamE
 /// The most samples one sound block may carry (about 47 s).
 constexpr uint32_t kMovieStreamMostSamples = 1u << 20;
 /// The picture slots, and the pixels of each (the largest picture, 640x480).
+/// Two: the program holds one while its picture waits to be shown, and the
+/// decoder fills the other meanwhile.
 constexpr uint32_t kMovieSlots = 2;
 constexpr size_t kMovieSlotPixels = 640 * 480;
 

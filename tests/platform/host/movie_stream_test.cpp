@@ -94,7 +94,9 @@ std::string ReadParts(MovieStreamReader& reader) {
 int MemoryFile(size_t bytes, int seals) {
   const int fd = memfd_create("movie-slots-test", MFD_ALLOW_SEALING);
   EXPECT_EQ(ftruncate(fd, static_cast<off_t>(bytes)), 0);
-  if (seals) EXPECT_EQ(fcntl(fd, F_ADD_SEALS, seals), 0);
+  if (seals) {
+    EXPECT_EQ(fcntl(fd, F_ADD_SEALS, seals), 0);
+  }
   return fd;
 }
 
@@ -226,7 +228,9 @@ TEST(MovieSlots, OnlySealedMemoryOfTheSlotsSizeIsMapped) {
     ASSERT_EQ(mapped.Valid(), c.maps);
     if (!c.maps) {
       // Taken and closed, mapped or not.
-      if (c.fd >= 0) EXPECT_EQ(fcntl(c.fd, F_GETFD), -1);
+      if (c.fd >= 0) {
+        EXPECT_EQ(fcntl(c.fd, F_GETFD), -1);
+      }
       continue;
     }
     mapped.Slot(kMovieSlots - 1)[kMovieSlotPixels - 1] = 0x12345678;
@@ -263,7 +267,9 @@ TEST(MovieSlots, ThePathAndTheSlotsTravelTogether) {
   for (const std::string& bytes : {std::string("/data/quarro4.avi\n"), std::string("/data/quar"), std::string()}) {
     SCOPED_TRACE(bytes);
     SocketPair pair;
-    if (!bytes.empty()) ASSERT_EQ(send(pair.fd[0], bytes.data(), bytes.size(), 0), static_cast<ssize_t>(bytes.size()));
+    if (!bytes.empty()) {
+      ASSERT_EQ(send(pair.fd[0], bytes.data(), bytes.size(), 0), static_cast<ssize_t>(bytes.size()));
+    }
     shutdown(pair.fd[0], SHUT_WR);
     std::string path;
     int fd = 99;
@@ -298,7 +304,6 @@ TEST(MovieSlots, TheDecoderTakesFreeSlotsAndStopsAtANumberThereIsNot) {
     EXPECT_EQ(taken, c.slots);
   }
 }
-
 
 TEST(MovieStream, AWriteToAReaderThatWentAwayFails) {
   signal(SIGPIPE, SIG_IGN);

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <memory>
 #include <fstream>
@@ -202,6 +203,32 @@ TEST_F(MovieDecoderTest, ADecoderRefusesPictureMemoryThatCouldShrinkAndWritesNot
   MovieStreamHeader header;
   EXPECT_FALSE(reader.ReadHeader(&header));
   close(stream[0]);
+}
+
+/// The processes this process started that are still there.
+std::vector<pid_t> Children() {
+  std::vector<pid_t> found;
+  std::ifstream children("/proc/self/task/" + std::to_string(getpid()) + "/children");
+  for (pid_t pid = 0; children >> pid;) found.push_back(pid);
+  return found;
+}
+
+TEST_F(MovieDecoderTest, ADecoderKilledMidMovieEndsItAndIsReaped) {
+  SdlMovie movie(&host_);
+  ASSERT_TRUE(movie.Open(kMovie));
+  movie.Play();
+  ASSERT_EQ(movie.GetMode(), MoviePlayer::Mode::Playing);
+  const std::vector<pid_t> decoders = Children();
+  ASSERT_EQ(decoders.size(), 1u);
+  // Killed while the program may hold a picture slot and the decoder fills the other.
+  ASSERT_EQ(kill(decoders[0], SIGKILL), 0);
+  PlayToTheEnd(movie);
+  EXPECT_EQ(movie.GetMode(), MoviePlayer::Mode::Stopped);
+  // The first picture, then at most what the slots held when the decoder died.
+  EXPECT_GT(movie.PicturesShown(), 0u);
+  EXPECT_LE(movie.PicturesShown(), 1u + kMovieSlots);
+  EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
+  EXPECT_EQ(errno, ECHILD);
 }
 
 TEST_F(MovieDecoderTest, AMovieClosedWhilePlayingStopsItsDecoder) {

@@ -16,6 +16,8 @@ namespace host {
 
 namespace {
 constexpr uint32_t kOpaque = 0xFF000000u;
+/// Rows at least this long are written past the caches.
+constexpr int kStreamedRow = 256;
 
 /// a + (b - a) x weight / 256 for each byte of two pixels (spare byte dropped).
 inline uint32_t Mix(uint32_t a, uint32_t b, int weight) {
@@ -40,23 +42,39 @@ inline __m128i MixFour(__m128i a, __m128i b, __m128i keepLow, __m128i takeLow, _
 #endif
 
 #if defined(__x86_64__) && defined(__GNUC__)
+/// Eight pixels of MixRowsWide(), `keep` and `take` the weights in every lane.
+__attribute__((target("avx2"))) inline __m256i MixEight(const uint32_t* upper, const uint32_t* lower, __m256i keep,
+                                                        __m256i take) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(upper));
+  const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(lower));
+  const __m256i low = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(a, zero), keep),
+                                                         _mm256_mullo_epi16(_mm256_unpacklo_epi8(b, zero), take)), 8);
+  const __m256i high = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(a, zero), keep),
+                                                          _mm256_mullo_epi16(_mm256_unpackhi_epi8(b, zero), take)), 8);
+  return _mm256_or_si256(_mm256_packus_epi16(low, high), _mm256_set1_epi32(static_cast<int>(kOpaque)));
+}
+
 /// MixRows() eight pixels at a time, on processors that have AVX2: each
-/// 128-bit half widened, mixed and packed as MixFour() does it.
+/// 128-bit half widened, mixed and packed as MixFour() does it. A long row
+/// goes to memory past the caches, which a whole window's picture would only
+/// sweep out.
 __attribute__((target("avx2"))) void MixRowsWide(const uint32_t* upper, const uint32_t* lower, int weight,
                                                  uint32_t* out, int count) {
-  const __m256i zero = _mm256_setzero_si256();
   const __m256i keep = _mm256_set1_epi16(static_cast<short>(256 - weight));
   const __m256i take = _mm256_set1_epi16(static_cast<short>(weight));
-  const __m256i opaque = _mm256_set1_epi32(static_cast<int>(kOpaque));
   int i = 0;
+  if (count >= kStreamedRow) {
+    // Up to a 32-byte boundary one by one, then streamed (Scale() fences the stores).
+    for (; i < count && (reinterpret_cast<uintptr_t>(out + i) & 31) != 0; ++i) {
+      out[i] = Mix(upper[i], lower[i], weight) | kOpaque;
+    }
+    for (; i + 8 <= count; i += 8) {
+      _mm256_stream_si256(reinterpret_cast<__m256i*>(out + i), MixEight(upper + i, lower + i, keep, take));
+    }
+  }
   for (; i + 8 <= count; i += 8) {
-    const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(upper + i));
-    const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(lower + i));
-    const __m256i low = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(a, zero), keep),
-                                                           _mm256_mullo_epi16(_mm256_unpacklo_epi8(b, zero), take)), 8);
-    const __m256i high = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(a, zero), keep),
-                                                            _mm256_mullo_epi16(_mm256_unpackhi_epi8(b, zero), take)), 8);
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_or_si256(_mm256_packus_epi16(low, high), opaque));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), MixEight(upper + i, lower + i, keep, take));
   }
   for (; i < count; ++i) out[i] = Mix(upper[i], lower[i], weight) | kOpaque;
 }
@@ -84,12 +102,50 @@ __attribute__((target("avx2"))) inline __m256i FourAcross(const uint32_t* in, co
 /// time: columns c..c+1 and c+4..c+5 in one register, c+2..c+3 and c+6..c+7 in
 /// another, so that packing the halves puts them in order. Returns the first
 /// column left for a narrower pass.
+__attribute__((target("avx2"))) inline __m256i EightAcross(const uint32_t* in, const int* starts,
+                                                           const uint16_t* weights, int x) {
+  return _mm256_packus_epi16(FourAcross(in, starts, weights, x), FourAcross(in, starts, weights, x + 2));
+}
+
+/// Group g's eight columns (PictureScaler's group map): the eight picture
+/// pixels read at once, each column's left and right pixel picked out of them,
+/// widened, weighted and added as FourAcross() does it.
+__attribute__((target("avx2"))) inline __m256i GroupAcross(const uint32_t* in, int start, const int32_t* lanes,
+                                                           const uint16_t* weights) {
+  const __m256i zero = _mm256_setzero_si256();
+  const auto* w = reinterpret_cast<const __m256i*>(weights);
+  const __m256i pixels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + start));
+  const __m256i leftLanes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(lanes));
+  const __m256i left = _mm256_permutevar8x32_epi32(pixels, leftLanes);
+  const __m256i right = _mm256_permutevar8x32_epi32(pixels, _mm256_add_epi32(leftLanes, _mm256_set1_epi32(1)));
+  const __m256i low = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(left, zero), _mm256_loadu_si256(w)),
+                                       _mm256_mullo_epi16(_mm256_unpacklo_epi8(right, zero), _mm256_loadu_si256(w + 1)));
+  const __m256i high = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(left, zero), _mm256_loadu_si256(w + 2)),
+                                        _mm256_mullo_epi16(_mm256_unpackhi_epi8(right, zero), _mm256_loadu_si256(w + 3)));
+  return _mm256_packus_epi16(_mm256_srli_epi16(low, 8), _mm256_srli_epi16(high, 8));
+}
+
+/// The group map of PictureScaler, for FilterAcrossWide().
+struct Groups {
+  const int* starts;
+  const int32_t* lanes;
+  const uint16_t* weights;
+};
+
 __attribute__((target("avx2"))) int FilterAcrossWide(const uint32_t* in, const int* starts, const uint16_t* weights,
-                                                     int x, int right, uint32_t* out) {
+                                                     const Groups& groups, int x, int right, uint32_t* out) {
   const int from = x;
+  // Eight columns up to the next group's start (a few of them done again there).
+  if (x + 8 <= right && (x & 7) != 0) {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), EightAcross(in, starts, weights, x));
+    x = (x + 8) & ~7;
+  }
   for (; x + 8 <= right; x += 8) {
+    const int g = x >> 3;
+    const int start = groups.starts[g];
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + (x - from)),
-                        _mm256_packus_epi16(FourAcross(in, starts, weights, x), FourAcross(in, starts, weights, x + 2)));
+                        start >= 0 ? GroupAcross(in, start, groups.lanes + g * 8, groups.weights + g * 64)
+                                   : EightAcross(in, starts, weights, x));
   }
   return x;
 }
@@ -224,6 +280,27 @@ void PictureScaler::SetSizes(int sourceWidth, int sourceHeight, int width, int h
       pairWeights_[i * 8 + 4 + static_cast<size_t>(lane)] = static_cast<uint16_t>(take);
     }
   }
+  const size_t groups = columns_.size() / 8;
+  groupStarts_.assign(groups, -1);
+  groupLanes_.assign(groups * 8, 0);
+  groupWeights_.assign(groups * 64, 0);
+  // Where the picked pixels widen to: columns 0, 1, 4, 5 in the low half, 2, 3, 6, 7 in the high.
+  constexpr int kWidened[8] = {0, 1, 8, 9, 2, 3, 10, 11};
+  for (size_t g = 0; g < groups; ++g) {
+    const int first = pairStarts_[g * 8];
+    if (pairStarts_[g * 8 + 7] + 1 - first > 7 || first + 8 > sourceWidth_) continue;
+    groupStarts_[g] = first;
+    for (int c = 0; c < 8; ++c) {
+      const size_t column = g * 8 + static_cast<size_t>(c);
+      groupLanes_[g * 8 + static_cast<size_t>(c)] = pairStarts_[column] - first;
+      const int at = kWidened[c] % 8 * 4, half = kWidened[c] / 8 * 32;
+      for (int lane = 0; lane < 4; ++lane) {
+        groupWeights_[g * 64 + static_cast<size_t>(half + at + lane)] = pairWeights_[column * 8 + static_cast<size_t>(lane)];
+        groupWeights_[g * 64 + static_cast<size_t>(half + 16 + at + lane)] =
+            pairWeights_[column * 8 + 4 + static_cast<size_t>(lane)];
+      }
+    }
+  }
 }
 
 HostRect PictureScaler::Reach(const HostRect& source) const {
@@ -288,7 +365,10 @@ void PictureScaler::Scale(const uint32_t* source, int sourcePitch, const HostRec
       };
       // The spare byte is mixed too, where Mix() drops it: the rows' mix sets it.
 #if defined(__x86_64__) && defined(__GNUC__)
-      if (UseAvx2()) x = FilterAcrossWide(in, starts, pairWeights_.data(), x, right, out);
+      if (UseAvx2()) {
+        const Groups groups{groupStarts_.data(), groupLanes_.data(), groupWeights_.data()};
+        x = FilterAcrossWide(in, starts, pairWeights_.data(), groups, x, right, out);
+      }
 #endif
       for (; x + 4 <= right; x += 4) {
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + (x - left)), _mm_packus_epi16(two(x), two(x + 2)));
@@ -313,6 +393,10 @@ void PictureScaler::Scale(const uint32_t* source, int sourcePitch, const HostRec
       MixRows(upper, lower, ty.weight, out, span);
     }
   }
+#if defined(__SSE2__)
+  // The streamed stores are seen by others before anything stored after them.
+  _mm_sfence();
+#endif
 }
 
 }  // namespace host

@@ -61,6 +61,16 @@ class PictureScaler {
   /// pixel's then four of the right's (a clamped column takes one of them whole).
   std::vector<int> pairStarts_;
   std::vector<uint16_t> pairWeights_;
+  /// Columns in groups of eight (from column 0) whose pairs all lie within
+  /// eight picture pixels from the group's first pair (any enlargement): the
+  /// eight are read at once and each column's pair picked out of them. Per
+  /// group its first pixel (-1 where the pairs spread wider), the lane each
+  /// column's left pixel is picked from, and the weights in the order the
+  /// picked pixels widen in (columns 0, 1, 4, 5 then 2, 3, 6, 7; left pixels'
+  /// then right pixels').
+  std::vector<int> groupStarts_;
+  std::vector<int32_t> groupLanes_;
+  std::vector<uint16_t> groupWeights_;
 };
 
 }  // namespace host

@@ -31,8 +31,6 @@ namespace {
 
 constexpr int kWidth = SdlHost::kPictureWidth, kHeight = SdlHost::kPictureHeight;
 constexpr int kSoundRate = 22050;
-/// The decoder may run this far ahead of the pictures shown (a pipe's size).
-constexpr int kPipeBytes = 1 << 20;
 
 /// FFmpeg's functions in the decoder process.
 const MovieLibraries* ff = nullptr;
@@ -49,9 +47,10 @@ struct Decoder {
   AVPacket* packet = nullptr;
   AVFrame* frame = nullptr;
   AVFrame* sound = nullptr;
-  std::vector<uint32_t> picture;
   MovieStreamHeader header;
   int out = -1;
+  MoviePictureSlots* slots = nullptr;
+  MovieSlotPool* pool = nullptr;
   bool written = true;
 
   ~Decoder() {
@@ -90,7 +89,6 @@ struct Decoder {
     scaler = ff->sws_getContext(video->width, video->height, video->pix_fmt, boxW, boxH, AV_PIX_FMT_BGRA,
                                 SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (!scaler) return false;
-    picture.assign(static_cast<size_t>(boxW) * boxH, 0);
     packet = ff->av_packet_alloc();
     frame = ff->av_frame_alloc();
     sound = ff->av_frame_alloc();
@@ -138,10 +136,14 @@ struct Decoder {
         const AVRational base = format->streams[videoStream]->time_base;
         const int64_t pts = frame->best_effort_timestamp == AV_NOPTS_VALUE ? 0 : frame->best_effort_timestamp;
         const auto ms = static_cast<uint32_t>(std::max<int64_t>(0, ff->av_rescale_q(pts, base, AVRational{1, 1000})));
-        uint8_t* planes[1] = {reinterpret_cast<uint8_t*>(picture.data())};
+        // The picture goes straight into a free slot; none is free until the program hands one back.
+        const int slot = pool->Take();
+        written = slot >= 0;
+        if (!written) return false;
+        uint8_t* planes[1] = {reinterpret_cast<uint8_t*>(slots->Slot(static_cast<uint32_t>(slot)))};
         const int strides[1] = {static_cast<int>(header.width) * 4};
         ff->sws_scale(scaler, frame->data, frame->linesize, 0, video->height, planes, strides);
-        written = WriteMoviePicture(out, ms, picture.data(), static_cast<uint32_t>(picture.size()));
+        written = WriteMoviePicture(out, ms, static_cast<uint32_t>(slot));
         return written;
       }
       if (got == AVERROR_EOF) return false;
@@ -179,19 +181,18 @@ int RunMovieDecoder(int in, int out) {
   signal(SIGPIPE, SIG_IGN);
   const std::shared_ptr<const MovieLibraries> libraries = AcquireMovieLibraries();
   std::string path;
-  for (char c = 0;;) {
-    const ssize_t n = ::read(in, &c, 1);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return 1;
-    if (c == '\n') break;
-    path += c;
-  }
-  if (!libraries) return 1;
+  int slotsFd = -1;
+  if (!ReceiveMovieRequest(in, &path, &slotsFd)) return 1;
+  MoviePictureSlots slots = MoviePictureSlots::Map(slotsFd);
+  if (!libraries || !slots.Valid()) return 1;
+  MovieSlotPool pool(in);
   ff = libraries.get();
   int status = 1;
   {
     Decoder d;
     d.out = out;
+    d.slots = &slots;
+    d.pool = &pool;
     if (d.Open(path) && WriteMovieHeader(out, d.header)) {
       while (d.WriteNextPicture()) {
       }
@@ -214,7 +215,6 @@ MovieDecoderProcess::MovieDecoderProcess() {
     close(path[1]);
     return;
   }
-  fcntl(stream[1], F_SETPIPE_SZ, kPipeBytes);  // a smaller pipe only paces the decoder closer
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, path[0], STDIN_FILENO);
@@ -235,6 +235,8 @@ MovieDecoderProcess::MovieDecoderProcess() {
   pid_ = pid;
   path_ = path[1];
   stream_ = stream[0];
+  slots_ = MoviePictureSlots::Create();
+  if (!slots_.Valid()) DebugPrint("Movie decoder: no memory for the pictures\n");
 }
 
 MovieDecoderProcess::~MovieDecoderProcess() {
@@ -256,18 +258,8 @@ MovieDecoderProcess::~MovieDecoderProcess() {
 }
 
 bool MovieDecoderProcess::Decode(const std::string& path) {
-  if (path_ < 0 || path.find('\n') != std::string::npos) return false;
-  const std::string line = path + '\n';
-  size_t done = 0;
-  while (done < line.size()) {
-    const ssize_t n = ::send(path_, line.data() + done, line.size() - done, MSG_NOSIGNAL);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<size_t>(n);
-  }
-  close(path_);
-  path_ = -1;
-  return true;
+  // The socket stays open: the slots come back over it.
+  return path_ >= 0 && slots_.Valid() && SendMovieRequest(path_, path, slots_.Fd());
 }
 
 void PrepareMovieDecoder() {
@@ -288,7 +280,7 @@ bool SdlMovie::Open(const std::string& path) {
   decoder_ = TakePreparedDecoder();
   if (!decoder_ || !decoder_->Running()) decoder_ = std::make_unique<MovieDecoderProcess>();
   if (!decoder_->Running() || !decoder_->Decode(path)) return false;
-  reader_ = std::make_unique<MovieStreamReader>(decoder_->StreamFd());
+  reader_ = std::make_unique<MovieStreamReader>(decoder_->StreamFd(), &decoder_->Slots(), decoder_->RequestFd());
   if (!reader_->ReadHeader(&header_)) return false;
   // Sound is a bonus: a machine without a sound device still plays the movie.
   if (header_.sound && (SDL_WasInit(SDL_INIT_AUDIO) || SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)) {
@@ -316,11 +308,13 @@ bool SdlMovie::DecodeNextPicture() {
         }
         break;
       case MovieStreamReader::Item::kEnd:
+        reader_.reset();
         decoder_.reset();
         return false;
       case MovieStreamReader::Item::kBroken:
         DebugPrint("Movie decoder: the stream broke off\n");
         broken_ = true;
+        reader_.reset();
         decoder_.reset();
         return false;
     }
@@ -329,7 +323,7 @@ bool SdlMovie::DecodeNextPicture() {
 
 void SdlMovie::ShowPicture() {
   FrameView view;
-  view.bits = reinterpret_cast<const uint8_t*>(reader_->Picture().data());
+  view.bits = reinterpret_cast<const uint8_t*>(reader_->Picture());
   view.width = static_cast<int>(header_.width);
   view.height = static_cast<int>(header_.height);
   view.pitch = view.width * 4;

@@ -21,12 +21,13 @@ namespace host {
 class SdlHost;
 
 /// The argument that makes the program a movie decoder: it reads a movie's
-/// path (one line) on its standard input and writes the movie's stream to its
-/// standard output.
+/// path (one line) and the picture slots' memory on its standard input, a
+/// socket, writes the movie's stream to its standard output, and takes the
+/// slots handed back on its standard input.
 inline constexpr const char* kMovieDecoderOption = "--decode-movie";
 
-/// The decoder's whole work: loads the libraries, reads the path from `in`,
-/// writes the stream to `out`. Returns the process's exit status (0 when the
+/// The decoder's whole work: loads the libraries, reads the path and the slots
+/// from `in`, writes the stream to `out`. Returns the process's exit status (0 when the
 /// whole movie was written).
 int RunMovieDecoder(int in, int out);
 
@@ -34,7 +35,7 @@ int RunMovieDecoder(int in, int out);
 /// real program).
 void SetMovieDecoderProgram(const std::string& program);
 
-/// A decoder process and the pipes to it.
+/// A decoder process, the pipes to it and the picture slots it fills.
 class MovieDecoderProcess {
  public:
   /// Starts the decoder; Running() tells whether it started.
@@ -49,10 +50,14 @@ class MovieDecoderProcess {
   bool Decode(const std::string& path);
   /// The stream's end.
   int StreamFd() const { return stream_; }
+  /// The socket the path went over; the slots go back over it.
+  int RequestFd() const { return path_; }
+  const MoviePictureSlots& Slots() const { return slots_; }
 
  private:
   pid_t pid_ = -1;
   int path_ = -1, stream_ = -1;
+  MoviePictureSlots slots_;
 };
 
 /// Starts a decoder early, so that the libraries are loaded by the time a

@@ -5,10 +5,13 @@
 // that is missing or damaged, end the movie without a crash.
 
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <memory>
 #include <fstream>
@@ -40,9 +43,9 @@ std::string FfmpegMapped() {
 }
 
 /// A picture's pixels folded into one number.
-uint64_t Checksum(const std::vector<uint32_t>& pixels) {
+uint64_t Checksum(const uint32_t* pixels, size_t count) {
   uint64_t h = 1469598103934665603ull;
-  for (uint32_t p : pixels) h = (h ^ p) * 1099511628211ull;
+  for (size_t i = 0; i < count; ++i) h = (h ^ pixels[i]) * 1099511628211ull;
   return h;
 }
 
@@ -54,14 +57,14 @@ struct Decoded {
   bool ended = false;
 };
 
-Decoded ReadStream(int fd) {
+Decoded ReadStream(int fd, const MoviePictureSlots& slots, int returns) {
   Decoded d;
-  MovieStreamReader reader(fd);
+  MovieStreamReader reader(fd, &slots, returns);
   if (!reader.ReadHeader(&d.header)) return d;
   for (;;) {
     const MovieStreamReader::Item item = reader.Next();
     if (item == MovieStreamReader::Item::kPicture) {
-      d.pictures.emplace_back(reader.PictureMs(), Checksum(reader.Picture()));
+      d.pictures.emplace_back(reader.PictureMs(), Checksum(reader.Picture(), reader.PicturePixels()));
     } else if (item == MovieStreamReader::Item::kSound) {
       d.samples += reader.Sound().size();
     } else {
@@ -93,6 +96,25 @@ class MovieDecoderTest : public ::testing::Test {
     }
   }
 
+  /// The decoder's work done on a thread of this process, handed `slots`.
+  static Decoded DecodeHere(const std::string& movie, MoviePictureSlots slots, int* status) {
+    int request[2], stream[2];
+    EXPECT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, request), 0);
+    EXPECT_EQ(pipe(stream), 0);
+    std::thread decoder([&] {
+      *status = RunMovieDecoder(request[1], stream[1]);
+      close(stream[1]);
+    });
+    Decoded d;
+    if (SendMovieRequest(request[0], movie, slots.Fd())) d = ReadStream(stream[0], slots, request[0]);
+    // Closing the request socket tells a decoder waiting for a slot to stop.
+    close(request[0]);
+    decoder.join();
+    close(request[1]);
+    close(stream[0]);
+    return d;
+  }
+
   SdlHost host_;
 };
 
@@ -107,26 +129,13 @@ TEST_F(MovieDecoderTest, TheIntroShowsEveryPictureTheInProcessDecodingGivesWitho
   MovieDecoderProcess child;
   ASSERT_TRUE(child.Running());
   ASSERT_TRUE(child.Decode(kMovie));
-  const Decoded fromChild = ReadStream(child.StreamFd());
+  const Decoded fromChild = ReadStream(child.StreamFd(), child.Slots(), child.RequestFd());
   EXPECT_TRUE(fromChild.ended);
   EXPECT_EQ(FfmpegMapped(), "");
 
   // Now decoded in this process (which maps FFmpeg from here on).
-  int path[2], stream[2];
-  ASSERT_EQ(pipe(path), 0);
-  ASSERT_EQ(pipe(stream), 0);
-  const std::string line = kMovie + "\n";
-  ASSERT_EQ(write(path[1], line.data(), line.size()), static_cast<ssize_t>(line.size()));
-  close(path[1]);
   int status = -1;
-  std::thread decoder([&] {
-    status = RunMovieDecoder(path[0], stream[1]);
-    close(stream[1]);
-  });
-  const Decoded here = ReadStream(stream[0]);
-  decoder.join();
-  close(path[0]);
-  close(stream[0]);
+  const Decoded here = DecodeHere(kMovie, MoviePictureSlots::Create(), &status);
   EXPECT_EQ(status, 0);
   ASSERT_TRUE(here.ended);
 
@@ -172,6 +181,54 @@ TEST_F(MovieDecoderTest, AMovieThatCannotBeDecodedEndsWithoutACrash) {
     EXPECT_EQ(movie.GetMode(), MoviePlayer::Mode::Stopped);
     EXPECT_GT(movie.PicturesShown(), 0u);
   }
+}
+
+TEST_F(MovieDecoderTest, ADecoderRefusesPictureMemoryThatCouldShrinkAndWritesNothing) {
+  // Memory of the slots' size, but without the seal that keeps it from shrinking.
+  const int fd = memfd_create("movie-slots-unsealed", MFD_CLOEXEC);
+  ASSERT_EQ(ftruncate(fd, static_cast<off_t>(kMovieSlots * kMovieSlotPixels * 4)), 0);
+  // The program's own slots, for reading what comes back.
+  MoviePictureSlots sealed = MoviePictureSlots::Create();
+  ASSERT_TRUE(sealed.Valid());
+  int request[2], stream[2];
+  ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, request), 0);
+  ASSERT_EQ(pipe(stream), 0);
+  ASSERT_TRUE(SendMovieRequest(request[0], kMovie, fd));
+  close(fd);
+  close(request[0]);
+  EXPECT_EQ(RunMovieDecoder(request[1], stream[1]), 1);
+  close(request[1]);
+  close(stream[1]);
+  MovieStreamReader reader(stream[0], &sealed, -1);
+  MovieStreamHeader header;
+  EXPECT_FALSE(reader.ReadHeader(&header));
+  close(stream[0]);
+}
+
+/// The processes this process started that are still there.
+std::vector<pid_t> Children() {
+  std::vector<pid_t> found;
+  std::ifstream children("/proc/self/task/" + std::to_string(getpid()) + "/children");
+  for (pid_t pid = 0; children >> pid;) found.push_back(pid);
+  return found;
+}
+
+TEST_F(MovieDecoderTest, ADecoderKilledMidMovieEndsItAndIsReaped) {
+  SdlMovie movie(&host_);
+  ASSERT_TRUE(movie.Open(kMovie));
+  movie.Play();
+  ASSERT_EQ(movie.GetMode(), MoviePlayer::Mode::Playing);
+  const std::vector<pid_t> decoders = Children();
+  ASSERT_EQ(decoders.size(), 1u);
+  // Killed while the program may hold a picture slot and the decoder fills the other.
+  ASSERT_EQ(kill(decoders[0], SIGKILL), 0);
+  PlayToTheEnd(movie);
+  EXPECT_EQ(movie.GetMode(), MoviePlayer::Mode::Stopped);
+  // The first picture, then at most what the slots held when the decoder died.
+  EXPECT_GT(movie.PicturesShown(), 0u);
+  EXPECT_LE(movie.PicturesShown(), 1u + kMovieSlots);
+  EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
+  EXPECT_EQ(errno, ECHILD);
 }
 
 TEST_F(MovieDecoderTest, AMovieClosedWhilePlayingStopsItsDecoder) {

@@ -5,6 +5,7 @@
 # most two minutes: a slow start on a busy machine only takes longer.
 #   movie_under_xvfb.sh PROGRAM DATA_FOLDER WORK_FOLDER
 set -eu
+support=$(cd "$(dirname "$0")/../support" && pwd)
 exe=$1 data=$2 work=$3
 rm -rf "$work" && mkdir -p "$work/home"
 cd "$work"
@@ -32,7 +33,7 @@ wait \$game 2>/dev/null || true
 [ \$seen = yes ]
 SCRIPT
 chmod +x run.sh
-if ! xvfb-run -a -s "-screen 0 640x480x24" ./run.sh; then
+if ! sh "$support/with_xvfb.sh" 640x480x24 ./run.sh; then
   echo "the movie's title never came on screen (the last grab is grab.png)" >&2
   exit 1
 fi

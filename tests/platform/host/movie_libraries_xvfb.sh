@@ -5,6 +5,7 @@
 # starts and goes on to the first choice screen, the movie skipped.
 #   movie_libraries_xvfb.sh PROGRAM DATA_FOLDER WORK_FOLDER
 set -eu
+support=$(cd "$(dirname "$0")/../../support" && pwd)
 exe=$(realpath "$1") data=$(realpath "$2") work=$3
 rm -rf "$work" && mkdir -p "$work"
 cd "$work"
@@ -65,9 +66,9 @@ kill \$game 2>/dev/null || true
 wait \$game 2>/dev/null || true
 SCRIPT
 chmod +x after.sh
-xvfb-run -a -s "-screen 0 640x480x24" ./run.sh with
-xvfb-run -a -s "-screen 0 640x480x24" ./after.sh
-xvfb-run -a -s "-screen 0 640x480x24" ./run.sh without TAVLO_NO_MOVIE_LIBRARIES=1
+sh "$support/with_xvfb.sh" 640x480x24 ./run.sh with
+sh "$support/with_xvfb.sh" 640x480x24 ./after.sh
+sh "$support/with_xvfb.sh" 640x480x24 ./run.sh without TAVLO_NO_MOVIE_LIBRARIES=1
 
 grep -q "Movie's first picture presented" with.log || { echo "the movie showed no picture"; cat with.log; exit 1; }
 [ -f with.alive ] || { echo "the program with the libraries ended"; cat with.log; exit 1; }

@@ -169,7 +169,20 @@ uint64_t SdlHost::Milliseconds() {
 
 void SdlHost::Sleep(uint32_t ms) {
   Present();
-  if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+  if (ms == 0) return;
+  // While a movie plays, the screen changes only with its pictures: the frame
+  // waits for the next one to come due, or for the player to act (the event
+  // stays queued for the next frame), rather than stepping every few
+  // milliseconds. With a joystick SDL could only wait by polling, so the frame
+  // sleeps as usual.
+  if (movie_ && SDL_NumJoysticks() == 0) {
+    const int32_t due = movie_->MsUntilNextPicture();
+    if (due > static_cast<int32_t>(ms)) {
+      SDL_WaitEventTimeout(nullptr, std::min(due, kLongestMovieWaitMs));
+      return;
+    }
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
 ScreenInfo SdlHost::GetScreen() {

@@ -77,6 +77,9 @@ class SdlHost : public Host {
   static constexpr int kPictureWidth = 640;
   static constexpr int kPictureHeight = 480;
   static constexpr int kJoysticks = 2;
+  /// The longest a frame waits for a movie's next picture, so that the game
+  /// still steps when a damaged movie's pictures lie far apart.
+  static constexpr int32_t kLongestMovieWaitMs = 100;
 
  private:
   void PumpEvents();

@@ -371,6 +371,12 @@ void SdlMovie::Service() {
   }
 }
 
+int32_t SdlMovie::MsUntilNextPicture() {
+  if (!playing_ || ended_ || !havePicture_ || !reader_) return -1;
+  const uint32_t now = Position(), due = reader_->PictureMs();
+  return due > now ? static_cast<int32_t>(std::min<uint32_t>(due - now, INT32_MAX)) : 0;
+}
+
 MoviePlayer::Mode SdlMovie::GetMode() {
   Service();
   if (ended_) return Mode::Stopped;

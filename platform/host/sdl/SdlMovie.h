@@ -84,6 +84,9 @@ class SdlMovie : public MoviePlayer {
 
   /// Pictures presented so far.
   uint32_t PicturesShown() const { return picturesShown_; }
+  /// Milliseconds until the next picture is due (0 when it is due now), or -1
+  /// when none is waiting: the movie is not playing, or has shown its last.
+  int32_t MsUntilNextPicture();
 
  private:
   /// Reads on until the next picture (queuing sound met on the way); false at

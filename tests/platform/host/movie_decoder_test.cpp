@@ -149,6 +149,29 @@ TEST_F(MovieDecoderTest, TheIntroShowsEveryPictureTheInProcessDecodingGivesWitho
   EXPECT_EQ(movie.PicturesShown(), here.pictures.size());
 }
 
+// The host's frame waits for the movie's next picture: it is never further off
+// than one picture of the intro's fifteen a second, and none is waiting before
+// the movie plays or after its last.
+TEST_F(MovieDecoderTest, WhilePlayingTheNextPictureIsDueWithinOnePictureOfTheMovie) {
+  constexpr int32_t kPictureMs = 1000 / 15 + 1;
+  SdlMovie movie(&host_);
+  ASSERT_TRUE(movie.Open(kMovie));
+  EXPECT_EQ(movie.MsUntilNextPicture(), -1);
+  movie.Play();
+  int waiting = 0;
+  Message m;
+  while (movie.GetMode() == MoviePlayer::Mode::Playing) {
+    while (host_.PeekMessage(m)) {
+    }
+    const int32_t due = movie.MsUntilNextPicture();
+    EXPECT_LE(due, kPictureMs);
+    if (due >= 0) ++waiting;
+    std::this_thread::yield();
+  }
+  EXPECT_GT(waiting, 0);
+  EXPECT_EQ(movie.MsUntilNextPicture(), -1);
+}
+
 TEST_F(MovieDecoderTest, AMovieThatCannotBeDecodedEndsWithoutACrash) {
   const std::string damaged = testing::TempDir() + "movie_decoder_damaged.avi";
   {

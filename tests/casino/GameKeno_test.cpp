@@ -178,7 +178,7 @@ TEST_F(KenoTest, ALostHistoryNeverPaysATicketAgainForAGame) {
     Frame();
     Frame();
     ASSERT_EQ(fileErrors_.size(), c.told ? 1u : 0u);
-    if (c.told) EXPECT_NE(fileErrors_[0].find("zq9kn.hst"), std::string::npos) << fileErrors_[0];
+    if (c.told) { EXPECT_NE(fileErrors_[0].find("zq9kn.hst"), std::string::npos) << fileErrors_[0]; }
     std::filesystem::remove_all(Folder() + "zq9kn.hst");
 
     // Numbering set back to the ticket's first game: its five played games pay nothing.

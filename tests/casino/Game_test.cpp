@@ -433,7 +433,7 @@ TEST(Jackpots, VehiclePrizesEndIn99AndStayInTheirRanges) {
         break;
       case VehiclePrize::kCar:
         EXPECT_TRUE(p.worth >= 25099 && p.worth <= 64999);
-        if (p.view == 90072) EXPECT_GE(p.worth, 55099);
+        if (p.view == 90072) { EXPECT_GE(p.worth, 55099); }
         break;
       case VehiclePrize::kTruck:
         EXPECT_TRUE(p.worth >= 17099 && p.worth <= 23999);

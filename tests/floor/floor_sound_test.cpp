@@ -96,7 +96,7 @@ TEST_F(FloorSound, EverySoundOfTheFloorPlaysFromTheCentre) {
     ASSERT_NE(floor, nullptr) << c.name;
     qorSound* sound = c.play(*this, floor);
     ASSERT_NE(sound, nullptr) << c.name;
-    if (c.stillPlaying) EXPECT_NE(sound->GetPlayId(), 0) << c.name << ": nothing was played";
+    if (c.stillPlaying) { EXPECT_NE(sound->GetPlayId(), 0) << c.name << ": nothing was played"; }
     EXPECT_EQ(HeardPan(sound), kMixerCentre) << c.name;
     if (Sounder* out = qorSound::Output()) out->EndSound(-1, 1);
   }

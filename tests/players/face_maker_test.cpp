@@ -73,7 +73,7 @@ class FaceMakerTest : public PlayersWorld {
 
   /// Opens the sign-in (unless it is open) and presses its "Create".
   void Create() {
-    if (!Dialog()) ASSERT_NE(Open(), nullptr);
+    if (!Dialog()) { ASSERT_NE(Open(), nullptr); }
     ClickOn(Dialog()->GetFaceButton(players::FaceMakerButton::kCreate), Dialog());
     ASSERT_NE(Maker(), nullptr);
   }

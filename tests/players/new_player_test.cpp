@@ -156,7 +156,7 @@ TEST_F(NewPlayerTest, TheLongEntryModeStopsAtTheLargestBankTheCasinoKeeps) {
     const std::string before = LastMessage();
     Type(c.typed);
     EXPECT_EQ(Bank(), c.shown);
-    if (c.told) EXPECT_NE(LastMessage().find("$1,000,000,000"), std::string::npos) << LastMessage();
+    if (c.told) { EXPECT_NE(LastMessage().find("$1,000,000,000"), std::string::npos) << LastMessage(); }
   }
   // A player made with the largest bank gets exactly that.
   Backspace(12);

@@ -92,7 +92,7 @@ TEST(PokerRules, DiscardsMustBeDistinctCardsOfTheHand) {
   for (const Case& c : cases) {
     int n = -1;
     EXPECT_EQ(pp::DiscardsInHand(hand, c.discards, &n), c.legal);
-    if (c.legal) EXPECT_EQ(n, c.count);
+    if (c.legal) { EXPECT_EQ(n, c.count); }
   }
 }
 

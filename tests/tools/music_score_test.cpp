@@ -116,7 +116,7 @@ TEST(MusicScore, TheBandPlaysTheChart) {
       EXPECT_LE(n.key, 52);
       // Wherever a chord starts on a note of the bass line, that note is its root.
       for (const ChordSpan& c : chart)
-        if (std::fabs(c.beat - n.beat) < 1e-9) EXPECT_EQ(n.key % 12, c.chord.bass);
+        if (std::fabs(c.beat - n.beat) < 1e-9) { EXPECT_EQ(n.key % 12, c.chord.bass); }
     }
   }
   Score s;

@@ -59,7 +59,7 @@ TEST(SpeechLineCache, MDrawsThatAllMissTheLastUnusedLineResetTheGroup) {
       for (int32_t l = 1; l < c.m; ++l) cache.MarkUsed(block, l);  // only line 0 unused
       const int32_t line = cache.DrawLine(block, c.m);
       const bool reset = !cache.IsLineUsed(block, 1);
-      if (line != 0) EXPECT_TRUE(reset) << "line " << line << " again without a reset";
+      if (line != 0) { EXPECT_TRUE(reset) << "line " << line << " again without a reset"; }
       resets += reset;
     }
     const double share = static_cast<double>(resets) / kTrials;

@@ -213,7 +213,7 @@ TEST_F(Speech, APartnerMayAnswerARemarkInstead) {
       ++answered;
     }
     Frames(2);
-    if (bart.IsTalking()) EXPECT_FALSE(leo.IsTalking()) << "the partner speaks instead";
+    if (bart.IsTalking()) { EXPECT_FALSE(leo.IsTalking()) << "the partner speaks instead"; }
     leo.StopTalking();
     bart.StopTalking();
     Frames(1);

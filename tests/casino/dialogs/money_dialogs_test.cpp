@@ -101,8 +101,9 @@ TEST_F(MoneyDialogs, TheCashiersFourLetters) {
       EXPECT_NE(std::string(dialog->GetMessage()->GetText()).find("in the amount of $2,500.00."), std::string::npos);
       Shot("cashier");
     }
-    if (c.loan && !c.accept)
+    if (c.loan && !c.accept) {
       EXPECT_NE(std::string(dialog->GetMessage()->GetText()).find("the entire $2,500.00 you owe us"), std::string::npos);
+    }
     ClickOn(c.accept ? static_cast<qorButton*>(dialog->GetButton(0)) : dialog->GetButton(1));
     EXPECT_EQ(Cashier(), nullptr);
     const Money expected = !c.accept ? MakeMoney(c.dollars, c.cents)

@@ -95,8 +95,8 @@ TEST(TutorialRecords, TheHouseTextsStandWordForWord) {
       EXPECT_STREQ(p->text, kPractice) << key;
       ++practicePages;
     }
-    if (const TutorialPage* p = PageTitled(r, "Hint Button")) EXPECT_STREQ(p->text, kHint) << key;
-    if (const TutorialPage* p = PageTitled(r, "Cashing Out")) EXPECT_STREQ(p->text, kCashOut) << key;
+    if (const TutorialPage* p = PageTitled(r, "Hint Button")) { EXPECT_STREQ(p->text, kHint) << key; }
+    if (const TutorialPage* p = PageTitled(r, "Cashing Out")) { EXPECT_STREQ(p->text, kCashOut) << key; }
   }
   EXPECT_EQ(practicePages, 10) << "every record but roulette's and the slots'";
   EXPECT_STREQ(PageTitled(R(kPokerBet), "Hot Keys")->text,

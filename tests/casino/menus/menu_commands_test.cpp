@@ -339,7 +339,7 @@ TEST_F(MenuCommands, LeavingAsksOnlyWhileABetIsOnTheTable) {
     Settle();
     EXPECT_EQ(G().GetCurrentRoom(), c.asks ? c.room : kRoomCasinoFloor);
     EXPECT_EQ(settled, !c.asks);
-    if (c.asks) EXPECT_NE(LastMessage().find("Are you sure you want to leave?"), std::string::npos) << LastMessage();
+    if (c.asks) { EXPECT_NE(LastMessage().find("Are you sure you want to leave?"), std::string::npos) << LastMessage(); }
   }
 }
 

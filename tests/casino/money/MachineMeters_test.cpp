@@ -45,7 +45,7 @@ TEST(MachineMeters, AMachinesOwnCreditLimitCutsPurchasesAndCashesAWinPastItOut) 
   for (const Case& c : cases) {
     Purse bank(MakeMoney(1000000000, 0));
     BareMachine m(bank, 3, c.limit);
-    if (c.held > 0) ASSERT_EQ(m.BuyCredits(c.held), c.held) << c.name;
+    if (c.held > 0) { ASSERT_EQ(m.BuyCredits(c.held), c.held) << c.name; }
     EXPECT_EQ(m.BuyCredits(c.asked), c.bought) << c.name;
   }
   // A win past the limit: credits and coins bet go back whole, and the

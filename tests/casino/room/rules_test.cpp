@@ -79,7 +79,7 @@ TEST(RoomRules, TheSeatMenusTable) {
       const MenuItemDefinition& item = d->items[i];
       if (item.command < seatmenu::kFirstCharacter || item.command > seatmenu::kLastCharacter) continue;
       EXPECT_EQ(item.command, seatmenu::kFirstCharacter + characters) << "the characters in command order";
-      if (item.command == 309) EXPECT_STREQ(item.text, e.nine) << e.id;
+      if (item.command == 309) { EXPECT_STREQ(item.text, e.nine) << e.id; }
       ++characters;
     }
     EXPECT_EQ(characters, e.nine ? 10 : 0) << e.id;

@@ -157,7 +157,7 @@ TEST_F(BjClientTest, EveryProgramAnswersInsuranceYesOnlyWhenAskedCoveredAndWante
     g_answer = c.answer;
     Play(bp::kRequestInsurance, 0, {0, uint8_t(c.flagged ? 1 : 0), 0, 0});
     EXPECT_EQ(g_questions.size(), c.asked ? 1u : 0u) << c.what;
-    if (c.asked && !g_questions.empty()) EXPECT_EQ(g_questions[0], "Insurance?: Do you want to take Insurance?");
+    if (c.asked && !g_questions.empty()) { EXPECT_EQ(g_questions[0], "Insurance?: Do you want to take Insurance?"); }
     EXPECT_EQ(LastPlay(), std::make_pair(bp::kInsurance, c.sent)) << c.what;
   }
 }

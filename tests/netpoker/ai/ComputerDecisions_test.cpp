@@ -281,10 +281,9 @@ struct DrawPattern {
   const char* name;
 };
 
-/// How often each of `patterns` is chosen over `runs` seeded draws of `cards`
-/// (any other pattern fails the test).
-std::vector<int> DrawFrequencies(DrawTableTest& t, const std::vector<std::string>& cards,
-                                 const std::vector<DrawPattern>& patterns, int runs,
+/// How often each of `patterns` is chosen over `runs` seeded draws of the
+/// hand dealt (any other pattern fails the test).
+std::vector<int> DrawFrequencies(DrawTableTest& t, const std::vector<DrawPattern>& patterns, int runs,
                                  std::function<void(KIVDrawTable&)> adjust = nullptr) {
   std::vector<int> counts(patterns.size());
   for (int run = 1; run <= runs; ++run) {
@@ -308,13 +307,13 @@ class DiscardsTest : public DrawTableTest {};
 
 TEST_F(DiscardsTest, FourOfAKindStandsPatHalfTheTime) {
   Deal(2, 0, {"7c", "7d", "Kh", "7s", "7h"});
-  const auto n = DrawFrequencies(*this, {}, {{{0, 0, 0, 0, 0}, "pat"}, {{0, 0, 1, 0, 0}, "one"}}, 2000);
+  const auto n = DrawFrequencies(*this, {{{0, 0, 0, 0, 0}, "pat"}, {{0, 0, 1, 0, 0}, "one"}}, 2000);
   EXPECT_NEAR(n[0] / 2000.0, 0.5, 0.04);
 }
 
 TEST_F(DiscardsTest, ThreeOfAKindDrawsOneOrNowAndThenTwo) {
   Deal(2, 0, {"9c", "9d", "4s", "9h", "Kc"});
-  const auto n = DrawFrequencies(*this, {}, {{{0, 0, 1, 0, 0}, "one"}, {{0, 0, 1, 0, 1}, "two"}}, 4000);
+  const auto n = DrawFrequencies(*this, {{{0, 0, 1, 0, 0}, "one"}, {{0, 0, 1, 0, 1}, "two"}}, 4000);
   EXPECT_NEAR(n[1] / 4000.0, 3.0 / 20, 0.02);  // DiscardBias 3 of 20
 }
 
@@ -327,7 +326,7 @@ TEST_F(DiscardsTest, APairDrawsThreeWithTheOccasionalVariation) {
                                              {{0, 0, 0, 0, 1}, "one as a bluff"},
                                              {{0, 0, 0, 0, 0}, "pat as a bluff"}};
   const int kRuns = 8000;
-  const auto n = DrawFrequencies(*this, {}, patterns, kRuns);
+  const auto n = DrawFrequencies(*this, patterns, kRuns);
   EXPECT_NEAR(n[1] / double(kRuns), 3.0 / 80, 0.01);
   EXPECT_NEAR(n[2] / double(kRuns), 0.05 * 0.15, 0.004);
   EXPECT_GT(n[2], 0);
@@ -345,13 +344,13 @@ TEST_F(DiscardsTest, APairDrawsThreeWithTheOccasionalVariation) {
 
 TEST_F(DiscardsTest, AllInOrDrawingSeatsTakeTheStandardDraw) {
   Deal(2, 0, kAces);
-  const auto allIn = DrawFrequencies(*this, {}, {{{0, 0, 1, 1, 1}, "three"}}, 500,
+  const auto allIn = DrawFrequencies(*this, {{{0, 0, 1, 1, 1}, "three"}}, 500,
                                      [](KIVDrawTable& t) { t.seats[0].playState = 2; });
   EXPECT_EQ(allIn[0], 500);
   // An open-ended straight draw chosen over eight high (class 30, 170 against
   // 24 per mille): the four in a row are kept, whatever the personality's whims.
   Deal(2, 0, {"2c", "5c", "6d", "7h", "8s"});
-  const auto drawing = DrawFrequencies(*this, {}, {{{1, 0, 0, 0, 0}, "one to the straight"}}, 500);
+  const auto drawing = DrawFrequencies(*this, {{{1, 0, 0, 0, 0}, "one to the straight"}}, 500);
   EXPECT_EQ(drawing[0], 500);
   EXPECT_EQ(State(0).handClass, 30);
 }

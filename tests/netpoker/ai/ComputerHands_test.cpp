@@ -82,9 +82,9 @@ struct Table {
     const int32_t maximum = before ? kLimits.maxBetBeforeDraw : kLimits.maxBetAfterDraw;
     EXPECT_GE(d.action, kKIVFold);
     EXPECT_LE(d.action, kKIVRaise);
-    if (d.action == kKIVCheck || d.action == kKIVBet) EXPECT_TRUE(canCheck) << "action " << d.action;
-    if (d.action == kKIVCall) EXPECT_TRUE(facesBet);
-    if (d.action == kKIVRaise) EXPECT_TRUE(facesBet && canRaise);
+    if (d.action == kKIVCheck || d.action == kKIVBet) { EXPECT_TRUE(canCheck) << "action " << d.action; }
+    if (d.action == kKIVCall) { EXPECT_TRUE(facesBet); }
+    if (d.action == kKIVRaise) { EXPECT_TRUE(facesBet && canRaise); }
     if (d.action == kKIVBet || d.action == kKIVRaise) {
       EXPECT_GE(d.amount, kLimits.minimumBet);
       EXPECT_LE(d.amount, maximum);

@@ -189,7 +189,7 @@ TEST(KIVHandRules, WinnersBoastOrTheFarBehindGrumble) {
     const KIVTalkPlan plan = KIVPlanTalk(table, 1, s::kWinPot, 1.0);
     spoken.insert(plan.situation);
     speakers.insert(plan.speaker);
-    if (plan.speaker == 2) EXPECT_EQ(plan.situation, s::kFarBehindGrumble);
+    if (plan.speaker == 2) { EXPECT_EQ(plan.situation, s::kFarBehindGrumble); }
   }
   EXPECT_EQ(spoken, (std::set<int32_t>{s::kFarAheadWin, s::kFarBehindGrumble, s::kWinPot, s::kWinPotAgain}));
   EXPECT_EQ(speakers, (std::set<int32_t>{1, 2}));

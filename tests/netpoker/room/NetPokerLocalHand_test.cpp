@@ -109,7 +109,7 @@ TEST_F(NetPokerLocalHand, TheGameEndsWhenThePersonIsBrokeOrTakesItAll) {
     }
     bool standings = false;
     ASSERT_TRUE(PlayHand(room, {}, TableMoney(), &standings)) << c.title;
-    if (!standings) ASSERT_TRUE(PlayHand(room, {}, TableMoney(), &standings)) << c.title;
+    if (!standings) { ASSERT_TRUE(PlayHand(room, {}, TableMoney(), &standings)) << c.title; }
     ASSERT_TRUE(standings) << c.title;
     EXPECT_EQ(TextOf(Table()->GetStandingsDialog()->GetTitle()), c.title);
     EXPECT_EQ(TextOf(Table()->GetStandingsDialog()->GameLine()), c.length ? "Hand 1 of 50" : "Take it all to win.");
@@ -189,7 +189,7 @@ TEST_F(NetPokerLocalHand, AComputerTurnShowsThinkingThePersonsDoesNot) {
   // Every computer player that acted before the person was seen thinking first.
   for (int32_t s = 0; s < kTableSeats; ++s) {
     const std::string shown = TextOf(Seat(s)->CaptionLine(1));
-    if (s != kLocalHumanSeat && !shown.empty() && shown != "All-In") EXPECT_EQ(thinking.count(s), 1u) << s << " " << shown;
+    if (s != kLocalHumanSeat && !shown.empty() && shown != "All-In") { EXPECT_EQ(thinking.count(s), 1u) << s << " " << shown; }
   }
   EXPECT_FALSE(thinking.empty());
 }

@@ -192,7 +192,10 @@ TEST(ScriptDriver, WaitsInTicksAndChecksTheRoom) {
   HeadlessHost h;
   int room = 9002;
   bool quit = false;
-  h.Script().SetHooks(ScriptHooks{[&] { return room; }, [&] { quit = true; }});
+  ScriptHooks hooks;
+  hooks.currentRoom = [&] { return room; };
+  hooks.forceQuit = [&] { quit = true; };
+  h.Script().SetHooks(hooks);
   std::string error;
   ASSERT_TRUE(h.Script().Load("wait 60\nclick 10 20\nwait 1\nexpect-room 9000\n", "t", error)) << error;
   Message m;
@@ -219,7 +222,10 @@ TEST(ScriptDriver, WaitsInTicksAndChecksTheRoom) {
 TEST(ScriptDriver, FailedCheckNamesTheLine) {
   HeadlessHost h;
   bool quit = false;
-  h.Script().SetHooks(ScriptHooks{[] { return 0; }, [&] { quit = true; }});
+  ScriptHooks hooks;
+  hooks.currentRoom = [] { return 0; };
+  hooks.forceQuit = [&] { quit = true; };
+  h.Script().SetHooks(hooks);
   std::string error;
   ASSERT_TRUE(h.Script().Load("wait 1\nexpect-room 9000\nwait 100\n", "s.tvs", error));
   Message m;
@@ -234,7 +240,10 @@ TEST(ScriptDriver, FailedCheckNamesTheLine) {
 
 TEST(ScriptDriver, AProgramEndingBeforeAChecksRunEndedEarly) {
   ScriptDriver d;
-  d.SetHooks(ScriptHooks{[] { return 9000; }, [] {}});
+  ScriptHooks hooks;
+  hooks.currentRoom = [] { return 9000; };
+  hooks.forceQuit = [] {};
+  d.SetHooks(hooks);
   std::string error, why;
   ASSERT_TRUE(d.Load("wait 1\nexpect-room 9000\nwait 600\nquit\n", "e.tvs", error));
   EXPECT_TRUE(d.EndedEarly(why));  // nothing ran yet
@@ -299,7 +308,7 @@ TEST(ScriptDriver, ReadsAmountsOfDollarsAsTheyAreWritten) {
   for (const auto& c : cases) {
     int64_t cents = -1;
     EXPECT_EQ(ParseDollars(c.text, cents), c.ok) << c.text;
-    if (c.ok) EXPECT_EQ(cents, c.cents) << c.text;
+    if (c.ok) { EXPECT_EQ(cents, c.cents) << c.text; }
   }
 }
 

@@ -213,7 +213,7 @@ TEST(SevenStudDecision, AFoldSinceTheLastCallResetsAllButTheStickyStates) {
       StudSeatMemory& m = f.Memory();
       m.lastStreet = 5, m.lastPlayersIn = 3, m.decisionState = c.state, m.handLuck = 0.0;
       EXPECT_EQ(DecideSevenStudAction(f.Table(), 5, 3, 2, 1), c.want);
-      if (c.after != kStudNone) EXPECT_EQ(m.decisionState, c.after);
+      if (c.after != kStudNone) { EXPECT_EQ(m.decisionState, c.after); }
       EXPECT_EQ(m.lastPlayersIn, c.state == kStudCallDown ? 3 : 2);
     }
   }

@@ -51,7 +51,7 @@ TEST_F(PotPileTest, APotDrawsAsItsChipsDrawnOneByOneWhateverItsSize) {
     }
     pile.Show();
     EXPECT_TRUE(Redrawn() == kept) << "pot " << p << " again";
-    if (p == 3) EXPECT_EQ(pile.ChipCount(), poker::kMaxPotChips);
+    if (p == 3) { EXPECT_EQ(pile.ChipCount(), poker::kMaxPotChips); }
     if (p < 2) table->OnChipsToSeat(0, table->PotShown());  // the next pot starts empty
   }
 }

@@ -140,7 +140,7 @@ TEST(StudHand, AnEighthPlayerSitsOutToTheDealersRightNeverTheHuman) {
     // Positions follow the seats of the hand.
     int32_t position = 0;
     for (int32_t s = 0; s < kSeatCount; ++s) {
-      if (s != expected) EXPECT_EQ(t.game.GetPlayer(s)->GetBettingPosition(), position++);
+      if (s != expected) { EXPECT_EQ(t.game.GetPlayer(s)->GetBettingPosition(), position++); }
     }
     EXPECT_EQ(t.game.GetPlayer(expected)->GetBettingPosition(), -1);
     ASSERT_TRUE(h.Finish());
@@ -169,7 +169,7 @@ TEST(StudHand, AtATableOfComputersSeatFiveIsAComputerLikeAnyOther) {
     EXPECT_TRUE(idle.GetActionLine1().shown) << "the plate still speaks at the end of the hand";
     EXPECT_EQ(idle.GetActionLine1().text, "Sitting Out");
     for (int32_t s = 0; s < kSeatCount; ++s) {
-      if (s != out) EXPECT_NE(t.game.GetPlayer(s)->GetActionLine1().text, "Sitting Out") << "seat " << s;
+      if (s != out) { EXPECT_NE(t.game.GetPlayer(s)->GetActionLine1().text, "Sitting Out") << "seat " << s; }
     }
     int32_t fiveCards = 0;
     for (const auto& d : h.view.dealt) {
@@ -296,8 +296,8 @@ TEST(StudHand, TheBestHandAtTheShowdownTakesThePot) {
       const int32_t net = t.game.GetPlayer(s)->GetMoney() - before[s];
       const bool isBest = rating.count(s) && rating[s] == best;
       SCOPED_TRACE(testing::Message() << "seed " << seed << " seat " << s);
-      if (!isBest) EXPECT_LE(net, 0);
-      if (isBest && winners == 1) EXPECT_GT(net, 0);
+      if (!isBest) { EXPECT_LE(net, 0); }
+      if (isBest && winners == 1) { EXPECT_GT(net, 0); }
     }
   }
   EXPECT_GT(judged, 50);
@@ -313,7 +313,7 @@ TEST(StudHand, TheOpenPairRemarkComesAtMostOncePerHandOnFourthStreetInSevenCardS
       int n = 0;
       for (const auto& [seat, situation] : h.view.spoken) n += SaysOneOf(situation, {TalkRemark::kOpenPair}) ? 1 : 0;
       EXPECT_LE(n, 1) << seed;
-      if (type == kSevenStudHiLo) EXPECT_EQ(n, 0) << seed;
+      if (type == kSevenStudHiLo) { EXPECT_EQ(n, 0) << seed; }
       remarks += n;
     }
   }

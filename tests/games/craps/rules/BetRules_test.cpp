@@ -132,8 +132,8 @@ TEST(BetRules, EveryRollDecidesOneRollBetsAndOnlyComeOddsAreReturned) {
         CrapsRoll roll{d1, d2, point, false};
         for (int32_t kind = 0; kind < kKindCount; ++kind) {
           int32_t r = DecideRoll(kind, roll);
-          if ((kind >= kTwo && kind <= kHorn) || kind == kField) EXPECT_NE(r, N) << kind;
-          if (r == R) EXPECT_TRUE(IsComeOddsKind(kind) || IsDontComeOddsKind(kind)) << kind;
+          if ((kind >= kTwo && kind <= kHorn) || kind == kField) { EXPECT_NE(r, N) << kind; }
+          if (r == R) { EXPECT_TRUE(IsComeOddsKind(kind) || IsDontComeOddsKind(kind)) << kind; }
         }
       }
     }

@@ -74,7 +74,7 @@ TEST_P(ThousandRounds, MoneyIsConservedHandsAreLegalObjectsGoBack) {
   EXPECT_EQ(illegal, 0);
   EXPECT_GT(compared, kRoundsPerRun * 2);
   EXPECT_NE(P()->HouseNetCents(), 0);
-  if (run.personBanks) EXPECT_GT(banked, 0) << "the person never banked";
+  if (run.personBanks) { EXPECT_GT(banked, 0) << "the person never banked"; }
   game_->RequestRoom(kRoomCasinoFloor);
   Frames(3);
   EXPECT_EQ(ThePaigow(), nullptr);

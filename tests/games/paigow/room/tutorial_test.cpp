@@ -122,8 +122,8 @@ TEST_F(PaigowTutorialTest, TheTableHoldsTheRecordOfEachTurnAndTheTopicsItLists) 
         if (keys.empty() || keys.back() != key) keys.push_back(key);
         PaigowPlayer* now = P()->CurrentPlayer();
         const bool computer = now && (!now->IsHuman() || now->IsHouse());
-        if (State() == kStateBetting && computer) EXPECT_EQ(key, tutorial::kNone) << "a computer bets";
-        if (State() == kStateSetHand && computer) EXPECT_EQ(key, tutorial::kNone) << "a computer sets its hand";
+        if (State() == kStateBetting && computer) { EXPECT_EQ(key, tutorial::kNone) << "a computer bets"; }
+        if (State() == kStateSetHand && computer) { EXPECT_EQ(key, tutorial::kNone) << "a computer sets its hand"; }
         if (PersonsTurn(kStateBetting)) {
           EXPECT_EQ(key, tutorial::kPaiGowBet);
           if (bet) return true;

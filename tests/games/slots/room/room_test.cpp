@@ -579,7 +579,7 @@ TEST_F(SlotsRoomTest, TheFaceKeptWithItsBackdropDrawsAsTheFaceOverTheBackdrop) {
     ASSERT_TRUE(M()->Spinning()) << c.type;
     // Under the Progressive machine's face its marquee turns: drawn there the
     // ordinary way, the rest of the face copied.
-    if (c.marquee) ASSERT_TRUE(M()->Marquee() && !M()->Marquee()->IsHidden());
+    if (c.marquee) { ASSERT_TRUE(M()->Marquee() && !M()->Marquee()->IsHidden()); }
     for (int32_t round = 0; round < 3; ++round) {
       SlotsFace::SetKeepPicture(true);
       // Where the face is copied whole the backdrop is not drawn first: the

@@ -243,7 +243,7 @@ TEST(SlotsVideo, EveryPullShowsItsRowAndLosingPullsShowNothingThatPays) {
         for (int32_t k = 0; k < rules.rows; ++k) {
           const Layout& l = rules.row[k].first;
           // an exact paying combination never comes up on a losing pull
-          if (l.kind == Placement::kExact) ASSERT_FALSE(Shows(l, s, rules.stops)) << type << " row " << k;
+          if (l.kind == Placement::kExact) { ASSERT_FALSE(Shows(l, s, rules.stops)) << type << " row " << k; }
         }
         if (lastLost) {
           ASSERT_FALSE(s[0] == previous[0] && s[1] == previous[1] && s[2] == previous[2]) << "type " << type;

@@ -28,15 +28,12 @@ static_assert(CardSet::kInline >= static_cast<int>(sizeof(CardCode*)),
 CardSet::CardSet(const CardSet& other) { CopyFrom(other); }
 
 CardSet::CardSet(CardSet&& other) noexcept
-    : key_(std::exchange(other.key_, HandKey::kEmpty)),
+    : sums_(std::exchange(other.sums_, HandKey::kEmptyLanes)),
       count_(std::exchange(other.count_, 0)),
-      capacity_(std::exchange(other.capacity_, 0)),
-      mask_(std::exchange(other.mask_, 0)) {
+      capacity_(std::exchange(other.capacity_, 0)) {
   // The cards themselves, or the address of their storage, which this set takes.
   std::copy(other.inline_, other.inline_ + kInline, inline_);
 }
-
-CardSet::~CardSet() { Free(); }
 
 CardSet& CardSet::operator=(const CardSet& other) {
   if (this == &other) return *this;
@@ -51,8 +48,7 @@ CardSet& CardSet::operator=(CardSet&& other) noexcept {
   std::copy(other.inline_, other.inline_ + kInline, inline_);
   count_ = std::exchange(other.count_, 0);
   capacity_ = std::exchange(other.capacity_, 0);
-  key_ = std::exchange(other.key_, HandKey::kEmpty);
-  mask_ = std::exchange(other.mask_, 0);
+  sums_ = std::exchange(other.sums_, HandKey::kEmptyLanes);
   return *this;
 }
 
@@ -70,8 +66,7 @@ void CardSet::CopyFrom(const CardSet& other) {
   const CardCode* from = other.Cards();
   std::copy(from, from + other.count_, cards);
   count_ = other.count_;
-  key_ = other.key_;
-  mask_ = other.mask_;
+  sums_ = other.sums_;
 }
 
 void CardSet::Free() {
@@ -109,27 +104,19 @@ CardSet& CardSet::operator-=(const CardSet& other) {
   return *this;
 }
 
-void CardSet::AddGrowing(CardCode card) {
-  if (count_ >= kMaxCount) return;
-  if (count_ == kInline && capacity_ == 0) {  // the set's own room is full
-    const int capacity = RoundUpToGrowth(kInline + 1);
-    CardCode* storage = AllocateCards(capacity);
-    if (storage == nullptr) return;
-    std::copy(inline_, inline_ + count_, storage);
-    SetStorage(storage);
-    capacity_ = static_cast<int16_t>(capacity);
-  } else if (count_ == capacity_) {  // kMaxCount is a multiple of kGrowth
-    CardCode* grown = AllocateCards(capacity_ + kGrowth);
-    if (grown == nullptr) return;
-    CardCode* storage = Storage();
-    std::copy(storage, storage + count_, grown);
-    delete[] storage;
-    SetStorage(grown);
-    capacity_ = static_cast<int16_t>(capacity_ + kGrowth);
-  }
-  HeldCards()[count_++] = card;
-  Tally(card, +1);
+CardSet::Room CardSet::GrownRoom(OwnRoom own, CardCode* storage, int count, int capacity) {
+  if (count >= kMaxCount) return Room{nullptr, 0};
+  // kMaxCount is a multiple of kGrowth, so that a room never grows past it.
+  const int grown = capacity == 0 ? RoundUpToGrowth(kInline + 1) : capacity + kGrowth;
+  CardCode* room = AllocateCards(grown);
+  if (room == nullptr) return Room{nullptr, 0};
+  const CardCode* from = capacity == 0 ? own.cards : storage;
+  std::copy(from, from + count, room);
+  if (capacity != 0) delete[] storage;
+  return Room{room, static_cast<int16_t>(grown)};
 }
+
+void CardSet::ReleaseStorage(CardCode* storage) { delete[] storage; }
 
 void CardSet::Remove(CardCode card) {
   CardCode* cards = HeldCards();

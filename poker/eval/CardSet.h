@@ -27,7 +27,9 @@ class CardSet {
   CardSet(const CardSet& other);
   /// Takes the other set's storage; the other set is left empty.
   CardSet(CardSet&& other) noexcept;
-  ~CardSet();
+  ~CardSet() {
+    if (capacity_ != 0) ReleaseStorage(Storage());
+  }
   CardSet& operator=(const CardSet& other);
   CardSet& operator=(CardSet&& other) noexcept;
 
@@ -50,29 +52,33 @@ class CardSet {
   /// already holds kMaxCount cards, the set is unchanged.
   void Add(CardCode card) {
     // The cards of a small set are stored into the set itself, apart from its
-    // count and sums: a card stored is known to be neither, so a caller's loop
-    // need not read them back. Storage grows only when it is full; an emptied
-    // set keeps its storage.
-    if (capacity_ == 0) {
-      if (count_ < kInline) [[likely]] {
-        inline_[count_++] = card;
-        Tally(card, +1);
-        return;
+    // count and sums: a card stored is known to be neither. Nothing on this road
+    // (growing included) hands the set's address to code out of line, and the sums
+    // are read before the card is stored and written after it, so that a caller's
+    // local set keeps all but its cards in registers: a card stored into storage
+    // could be any field.
+    const HandKey::Lanes sums = sums_ + HandKey::LanesOf(card);
+    const int16_t count = count_;
+    if (capacity_ == 0 && static_cast<uint16_t>(count) < kInline) [[likely]] {
+      inline_[count] = card;
+    } else {
+      if (count >= capacity_) {  // the own room or the storage is full
+        const Room room = GrownRoom(OwnCards(), capacity_ == 0 ? nullptr : Storage(), count, capacity_);
+        if (room.storage == nullptr) [[unlikely]] return;
+        SetStorage(room.storage);
+        capacity_ = room.capacity;
       }
-    } else if (count_ < capacity_) {
-      Storage()[count_++] = card;
-      Tally(card, +1);
-      return;
+      Storage()[count] = card;
     }
-    AddGrowing(card);
+    count_ = static_cast<int16_t>(count + 1);
+    sums_ = sums;
   }
   /// Removes the first card equal to `card`: the last card moves into its place.
   void Remove(CardCode card);
   /// Count 0; the storage stays for reuse.
   void Clear() {
     count_ = 0;
-    key_ = HandKey::kEmpty;
-    mask_ = 0;
+    sums_ = HandKey::kEmptyLanes;
   }
   /// Releases the storage.
   void Free();
@@ -95,14 +101,16 @@ class CardSet {
     // are valued from it without reading the cards.
     uint32_t packed;
     const int built = kBuiltRuleIndex[rules.Bits()];
-    const HandKey k{key_, mask_};
+    const HandKey k{sums_[0], sums_[1]};
     if (built >= 0 && static_cast<unsigned>(count_ - 1) < 7u && k.SumOfDistinctNatural(count_) &&
         BuiltValues(built, rules).Takes(k)) [[likely]] {
       packed = BuiltValues(built, rules).PackedValueOf(k);
     } else {
-      packed = detail::PackedValueOfCards(Cards(), count_, rules);
+      // The set's own cards go out of line as a copy, so that its address does not.
+      const OwnRoom own = OwnCards();
+      packed = detail::PackedValueOfCards(capacity_ == 0 ? own.cards : Storage(), count_, rules);
     }
-    return HandValue::FromPacked(packed);
+    return HandValue::FromPackedValue(packed);
   }
   HandValue EvaluateHand(int high, int aceHigh, int aceLow, int straightsFlushes,
                          int fourFlush, int tiger, int dog) const;
@@ -140,25 +148,43 @@ class CardSet {
   void SetStorage(CardCode* storage) { std::memcpy(static_cast<void*>(inline_), &storage, sizeof storage); }
   /// Adds (+1) or takes back (-1) a card's part of the key and the mask sum.
   void Tally(CardCode card, int sign) {
-    const HandKey::Card& c = HandKey::kCards[card.code];
-    key_ += sign > 0 ? c.key : 0 - c.key;
-    mask_ += sign > 0 ? c.mask : 0 - c.mask;
+    const HandKey::Lanes c = HandKey::LanesOf(card);
+    sums_ = sign > 0 ? sums_ + c : sums_ - c;
   }
-  /// Add for a set whose room is full.
-  void AddGrowing(CardCode card);
+  /// The set's own room, as a value.
+  struct OwnRoom {
+    CardCode cards[kInline];
+  };
+  OwnRoom OwnCards() const {
+    OwnRoom own;
+    std::memcpy(static_cast<void*>(own.cards), inline_, sizeof own.cards);
+    return own;
+  }
+  /// Room for one card more: new storage holding the `count` cards of the own room
+  /// (capacity 0) or of `storage` (which it then releases), or null storage when
+  /// the set holds kMaxCount cards or no storage can be had (`storage` is then kept).
+  struct Room {
+    CardCode* storage;
+    int16_t capacity;
+  };
+  static Room GrownRoom(OwnRoom own, CardCode* storage, int count, int capacity);
+  static void ReleaseStorage(CardCode* storage);
   /// The hand key word of the held cards and the sum of their mask bits (a card
   /// that is no natural card adds nothing to either), each modulo 2^64: exact for
   /// any cards, a key and mask of HandKey for distinct natural ones. Apart: as
   /// one 16-byte pair the compiler stored and loaded them again between adds.
-  uint64_t key_ = HandKey::kEmpty;
+  /// The hand key word of the held cards and the sum of their mask bits, as the
+  /// two lanes of one add (a card that is no natural card adds nothing to either),
+  /// each modulo 2^64: exact for any cards, a key and mask of HandKey for distinct
+  /// natural ones.
+  HandKey::Lanes sums_ = HandKey::kEmptyLanes;
   /// The cards while capacity_ is 0, else the address of the storage.
   CardCode inline_[kInline];
   int16_t count_ = 0;
   /// 0 while the cards are in inline_, else the room of the storage: a multiple
   /// of kGrowth above kInline.
   int16_t capacity_ = 0;
-  uint64_t mask_ = 0;
 };
-static_assert(sizeof(CardSet) == 32, "a set is its key, its first cards, two counts and its mask sum");
+static_assert(sizeof(CardSet) == 32, "a set is its key and mask sum, its first cards and two counts");
 
 }  // namespace poker

@@ -100,7 +100,7 @@ HandValue LowestFive(const CardCode* cards, int count, const HandRules& rules) {
 
 }  // namespace
 
-uint32_t detail::PackedValueOfCards(const CardCode* cards, int count, const HandRules& rules) {
+TAVLO_EVAL_OUT_OF_LINE uint32_t detail::PackedValueOfCards(const CardCode* cards, int count, const HandRules& rules) {
   // The short road of the rule sets whose tables are built on first use: a
   // natural hand of up to seven cards without a flush by the rank counts of its
   // size (which also tell cards that are no natural cards and five of a rank).

@@ -14,8 +14,18 @@ namespace poker {
 
 namespace detail {
 
+/// How the inline roads call out of line: on x86-64, with the registers that the
+/// callee keeps that Windows' convention has (xmm6..xmm15, rsi and rdi besides
+/// the usual), so that a caller's loop keeps its sums in vector registers across
+/// the rare call instead of storing and loading them again every time round.
+#if defined(__x86_64__) && defined(__GNUC__)
+#define TAVLO_EVAL_OUT_OF_LINE __attribute__((ms_abi))
+#else
+#define TAVLO_EVAL_OUT_OF_LINE
+#endif
+
 /// EvaluateCards(...).Packed() for what its inline road does not take.
-uint32_t PackedValueOfCards(const CardCode* cards, int count, const HandRules& rules);
+TAVLO_EVAL_OUT_OF_LINE uint32_t PackedValueOfCards(const CardCode* cards, int count, const HandRules& rules);
 
 }  // namespace detail
 
@@ -43,7 +53,7 @@ inline HandValue EvaluateCards(const CardCode* cards, int count, const HandRules
   } else {
     packed = detail::PackedValueOfCards(cards, count, rules);
   }
-  return HandValue::FromPacked(packed);
+  return HandValue::FromPackedValue(packed);
 }
 
 /// Builds now the tables that evaluations under these rules would otherwise build

@@ -164,6 +164,15 @@ struct HandKey {
     return lanes;
   }
   static const std::array<Lanes, 256> kCardLanes;
+  /// kCardLanes with the empty key added to the key lane: the last card of SumOf
+  /// comes from here, which saves the add (and the load) of kEmptyLanes.
+  static constexpr std::array<Lanes, 256> MakeLastCardLanes() {
+    std::array<Lanes, 256> lanes{};
+    const std::array<Card, 256> cards = MakeCards();
+    for (int code = 0; code < 256; ++code) lanes[code] = Lanes{cards[code].key + kEmpty, cards[code].mask};
+    return lanes;
+  }
+  static const std::array<Lanes, 256> kLastCardLanes;
   /// A card's pair of key word and mask bit as the two lanes of one add.
   static Lanes LanesOf(CardCode card) { return kCardLanes[card.code]; }
   static constexpr Lanes kEmptyLanes = {kEmpty, 0};
@@ -172,15 +181,16 @@ struct HandKey {
   /// adds nothing, and a card held twice carries into the bit above its own.
   static HandKey SumOf(const CardCode* cards, int count) {
     const auto c = [cards](int i) { return LanesOf(cards[i]); };
+    const auto last = [cards](int i) { return kLastCardLanes[cards[i].code]; };
     Lanes sum;
     switch (count) {  // spelt out, as KeyOfCards is
-      case 7: sum = ((c(0) + c(1)) + (c(2) + c(3))) + ((c(4) + c(5)) + (c(6) + kEmptyLanes)); break;
-      case 6: sum = ((c(0) + c(1)) + (c(2) + c(3))) + ((c(4) + c(5)) + kEmptyLanes); break;
-      case 5: sum = ((c(0) + c(1)) + (c(2) + c(3))) + (c(4) + kEmptyLanes); break;
-      case 4: sum = ((c(0) + c(1)) + (c(2) + c(3))) + kEmptyLanes; break;
-      case 3: sum = (c(0) + c(1)) + (c(2) + kEmptyLanes); break;
-      case 2: sum = (c(0) + c(1)) + kEmptyLanes; break;
-      case 1: sum = c(0) + kEmptyLanes; break;
+      case 7: sum = ((c(0) + c(1)) + (c(2) + c(3))) + ((c(4) + c(5)) + last(6)); break;
+      case 6: sum = ((c(0) + c(1)) + (c(2) + c(3))) + (c(4) + last(5)); break;
+      case 5: sum = ((c(0) + c(1)) + (c(2) + c(3))) + last(4); break;
+      case 4: sum = (c(0) + c(1)) + (c(2) + last(3)); break;
+      case 3: sum = (c(0) + c(1)) + last(2); break;
+      case 2: sum = c(0) + last(1); break;
+      case 1: sum = last(0); break;
       default: sum = kEmptyLanes; break;
     }
     return HandKey{sum[0], sum[1]};
@@ -204,6 +214,7 @@ struct HandKey {
 
 inline constexpr std::array<HandKey::Card, 256> HandKey::kCards = HandKey::MakeCards();
 alignas(64) inline constexpr std::array<HandKey::Lanes, 256> HandKey::kCardLanes = HandKey::MakeCardLanes();
+alignas(64) inline constexpr std::array<HandKey::Lanes, 256> HandKey::kLastCardLanes = HandKey::MakeLastCardLanes();
 inline constexpr std::array<uint64_t, 256> HandKey::kLastCardKeys = HandKey::MakeLastCardKeys();
 alignas(64) inline constexpr std::array<uint64_t, 256> HandKey::kCardKeys = HandKey::MakeCardKeys();
 alignas(64) inline constexpr std::array<uint64_t, 256> HandKey::kCardMasks = HandKey::MakeCardMasks();
@@ -219,9 +230,10 @@ extern const uint32_t kKeyRowOffsets[kKeyRows];
 /// Slots the offset table uses: every rank multiset of 0..7 cards has one of them.
 extern const uint32_t kKeySlots;
 
-/// The slot of a key's rank part.
+/// The slot of a key's rank part. The key is of at most seven cards, so that its
+/// low word is the rank part and the count alone (bits 29..31 are clear).
 inline uint32_t KeySlot(uint64_t key) {
-  const uint32_t part = static_cast<uint32_t>(key) & kRankPartMask;
+  const uint32_t part = static_cast<uint32_t>(key);
   return part + kKeyRowOffsets[part >> kKeyRowShift];
 }
 
@@ -238,25 +250,29 @@ struct KeyValues {
   bool Takes(const HandKey& k) const {
     return (k.key & flushBits) == 0 || k.Count() <= flushCards;
   }
-  HandValue RankValue(uint64_t key) const { return HandValue::FromPacked(rankValues[KeySlot(key)]); }
+  HandValue RankValue(uint64_t key) const { return HandValue::FromPackedValue(rankValues[KeySlot(key)]); }
   /// ValueOf(k).Packed(), as the tables hold it.
   uint32_t PackedValueOf(const HandKey& k) const {
+    // The ranks' value is looked up for a flush too (its rank multiset has a
+    // slot): the flush then replaces it, off the straight road of the others.
+    uint32_t value = rankValues[KeySlot(k.key)];
     if (k.key & flushBits) [[unlikely]]
-      return flushValues[k.SuitRanks(k.FlushSuit())];
-    return rankValues[KeySlot(k.key)];
+      value = flushValues[k.SuitRanks(k.FlushSuit())];
+    return value;
   }
-  HandValue ValueOf(const HandKey& k) const { return HandValue::FromPacked(PackedValueOf(k)); }
+  HandValue ValueOf(const HandKey& k) const { return HandValue::FromPackedValue(PackedValueOf(k)); }
   /// ValueOf() of `count` (at most seven) natural, distinct cards: the key word
   /// summed card by card, the mask made only for a flush.
   HandValue ValueOfCards(const CardCode* cards, int count) const {
-    return HandValue::FromPacked(PackedValueOfCards(cards, count));
+    return HandValue::FromPackedValue(PackedValueOfCards(cards, count));
   }
   /// ValueOfCards(...).Packed(): both roads meet as the one word.
   uint32_t PackedValueOfCards(const CardCode* cards, int count) const {
     const uint64_t key = HandKey::KeyOfCards(cards, count);
+    uint32_t value = rankValues[KeySlot(key)];  // as PackedValueOf: a flush replaces it
     if (key & flushBits) [[unlikely]]
-      return PackedValueOf(HandKey::Of(cards, count));
-    return rankValues[KeySlot(key)];
+      value = PackedValueOf(HandKey::Of(cards, count));
+    return value;
   }
 };
 

@@ -50,7 +50,7 @@ struct HandValue {
   // that the value and its number pass from one to the other for nothing.
   uint16_t kickers = 0;
   uint8_t categoryAndTop = 0;
-  uint8_t unused = 0;  // named, so that a copy moves the four bytes as one word
+  uint8_t unused = 0;  // always 0; named, so that a copy moves the four bytes as one word
 
   constexpr HandValue() = default;
   constexpr HandValue(HandCategory category, HandRank top, HandRank k1 = kHandRankNone,
@@ -64,8 +64,14 @@ struct HandValue {
   /// Packed values order exactly as hand values do.
   constexpr uint32_t Packed() const {
     if constexpr (std::endian::native == std::endian::little)
-      return std::bit_cast<uint32_t>(*this) & 0xFFFFFF;  // the fields as they lie
+      return std::bit_cast<uint32_t>(*this);  // the fields as they lie, unused clear
     return (uint32_t{categoryAndTop} << 16) | kickers;
+  }
+  /// FromPacked of a number known to be a packed value (its top byte clear), as
+  /// the tables and Packed() give them: nothing to clear.
+  static constexpr HandValue FromPackedValue(uint32_t packed) {
+    if constexpr (std::endian::native == std::endian::little) return std::bit_cast<HandValue>(packed);
+    return FromPacked(packed);
   }
   static constexpr HandValue FromPacked(uint32_t packed) {
     if constexpr (std::endian::native == std::endian::little)

@@ -57,6 +57,21 @@ TEST(CardSetTest, HoldsTwelveCardsInItselfAndGrowsInStepsOfSevenBeyondKeepingOrd
   EXPECT_EQ(set.GetCard(1).code, 255);
 }
 
+// A full set takes no more cards and stays as it was: its count and its cards.
+TEST(CardSetTest, AFullSetRefusesTheNextCardUnchanged) {
+  CardSet set = Cards("As Ks Qs Js 9h 4c 2d");
+  while (set.GetCount() < CardSet::kMaxCount) set.Add(kWildCard);
+  set.Add(Card("Ac"));
+  EXPECT_EQ(set.GetCount(), CardSet::kMaxCount);
+  EXPECT_EQ(set.GetCard(CardSet::kMaxCount - 1), kWildCard);
+  EXPECT_EQ(set.GetCard(CardSet::kMaxCount).code, 255);
+  // The wild cards taken out again (each found at once, the last card moving
+  // into its place), the seven are what is left.
+  while (set.GetCount() > 7) set.Remove(kWildCard);
+  EXPECT_EQ(test::Text(set), test::Text(Cards("As Ks Qs Js 9h 4c 2d")));
+  EXPECT_EQ(set.EvaluateHand(kHighRules), Value(kHighCard, 14, 13, 12, 11, 9));
+}
+
 // Moving a set moves its cards, held in itself or in storage, and leaves the
 // other set empty and usable: the 7h added afterwards is valued alone, not with
 // the 7h the set held before. A copy of a set with storage holds its cards in

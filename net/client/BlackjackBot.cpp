@@ -1,5 +1,6 @@
 #include "net/client/BlackjackBot.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "net/proto/BlackjackPlay.h"
@@ -23,7 +24,8 @@ int ShownBeyond(const BlackjackTableState& t) {
 
 }  // namespace
 
-BlackjackBot::BlackjackBot(ConnectRequest request, uint32_t seed) : request_(std::move(request)), random_(seed) {
+BlackjackBot::BlackjackBot(ConnectRequest request, uint32_t seed, int mostStakes)
+    : request_(std::move(request)), random_(seed), mostStakes_(std::max(1, mostStakes)) {
   request_.game = GameKind::kBlackjack;
 }
 
@@ -49,7 +51,32 @@ void BlackjackBot::SendPlay(int32_t subCode, int32_t value) {
 }
 
 int BlackjackBot::Pump() {
-  return client_.TakeFrames([this](const uint8_t* frame, size_t length) { OnFrame(frame, length); });
+  const int taken = client_.TakeFrames([this](const uint8_t* frame, size_t length) { OnFrame(frame, length); });
+  AnswerOpenQuestions();
+  return taken;
+}
+
+void BlackjackBot::AnswerOpenQuestions() {
+  if (hold_ || me_ < 0 || me_ >= kTableSeats) return;
+  if (betAsked_) {
+    betAsked_ = false;
+    const int64_t dollars = client_.BankCents() / 100;
+    const int32_t least = kStakes[request_.stake];
+    int32_t amount = 0;
+    if (dollars >= least) {
+      const int32_t most = static_cast<int32_t>(std::min<int64_t>(dollars, int64_t(least) * mostStakes_));
+      amount = least + static_cast<int32_t>(random_() % uint32_t(most - least + 1));
+    }
+    SendPlay(bp::kBet, amount);
+  }
+  if (insuranceAsked_) {
+    insuranceAsked_ = false;
+    SendPlay(bp::kInsurance, MyFreeDollars() > table_.seats[me_].bet && random_() % 4 == 0);
+  }
+  if (actionAsked_) {
+    actionAsked_ = false;
+    SendPlay(bp::kAction, ChooseAction());
+  }
 }
 
 int BlackjackBot::PumpWait(int timeoutMs) {
@@ -157,27 +184,20 @@ void BlackjackBot::OnPlay(const PlayMessage& play) {
   switch (play.subCode) {
     case bp::kResetRound:
       bp::ResetRound(table_);
+      betAsked_ = insuranceAsked_ = actionAsked_ = false;
       break;
-    case bp::kRequestBet: {
+    case bp::kRequestBet:
       table_.phase = bp::kPhaseBetting;
       if (play.seats[me_] != 1) break;
       ++betRequests_;
-      if (hold_) break;
-      const int64_t dollars = client_.BankCents() / 100;
-      const int32_t least = kStakes[request_.stake];
-      int32_t amount = 0;
-      if (dollars >= least) {
-        const int32_t most = static_cast<int32_t>(std::min<int64_t>(dollars, int64_t(least) * 4));
-        amount = least + static_cast<int32_t>(random_() % uint32_t(most - least + 1));
-      }
-      SendPlay(bp::kBet, amount);
+      betAsked_ = true;
       break;
-    }
     case bp::kBet:
       if (flagged >= 0) {
         table_.seats[flagged].bet = play.value;
         table_.seats[flagged].bank -= play.value;
       }
+      if (flagged == me_) betAsked_ = false;
       break;
     case bp::kRequestDeal: {
       uint32_t flags = 0;
@@ -189,12 +209,14 @@ void BlackjackBot::OnPlay(const PlayMessage& play) {
     }
     case bp::kRequestInsurance:
       table_.phase = bp::kPhaseInsurance;
-      if (hold_) break;
-      // Every program answers, yes only when asked and the bank covers it.
-      SendPlay(bp::kInsurance, play.seats[me_] == 1 && MyFreeDollars() > table_.seats[me_].bet && random_() % 4 == 0);
+      // Every program answers, yes only when asked and the bank covers it;
+      // a seat not asked says no at once.
+      if (play.seats[me_] == 1) insuranceAsked_ = true;
+      else if (!hold_) SendPlay(bp::kInsurance, 0);
       break;
     case bp::kInsurance:
       if (flagged >= 0) table_.seats[flagged].insurance = play.value ? 1 : 0;
+      if (flagged == me_) insuranceAsked_ = false;
       break;
     case bp::kRequestAction:
       table_.phase = bp::kPhasePlaying;
@@ -206,10 +228,16 @@ void BlackjackBot::OnPlay(const PlayMessage& play) {
       }
       if (flagged < 0) break;
       table_.currentSeat = static_cast<int8_t>(flagged);
-      if (flagged == me_ && !hold_) SendPlay(bp::kAction, ChooseAction());
+      if (flagged == me_) actionAsked_ = true;
       break;
     case bp::kAction:
-      if (flagged >= 0) bp::ApplyAction(table_, flagged, play.value);
+      if (flagged >= 0) {
+        // A double or a split stakes the bet again: it leaves the bank the seat shows.
+        BlackjackSeatRecord& s = table_.seats[flagged];
+        if (play.value == bp::kDouble || play.value == bp::kSplit) s.bank -= s.bet;
+        bp::ApplyAction(table_, flagged, play.value);
+      }
+      if (flagged == me_) actionAsked_ = false;
       dealt(before);
       break;
     default:

@@ -3,7 +3,10 @@
 // table as a player's program does (the same steps deal the same cards from
 // the shoe the server showed), bets inside the table's limits and its bank,
 // answers every insurance request, and plays its hands by a simple strategy
-// that now and then doubles, splits and surrenders. It checks its mirror
+// that now and then doubles, splits and surrenders. Like a player's program,
+// it answers a question of its own seat once it has taken in every frame
+// waiting, and only while the question is still open: one the table has
+// already answered for it (a slow turn) it lets go. It checks its mirror
 // against each showdown the server sends and counts any difference, and
 // counts every card it was shown before the message that deals it.
 
@@ -18,7 +21,8 @@ namespace net {
 
 class BlackjackBot {
  public:
-  BlackjackBot(ConnectRequest request, uint32_t seed);
+  /// It bets from the table's stake up to `mostStakes` times it, its bank allowing.
+  BlackjackBot(ConnectRequest request, uint32_t seed, int mostStakes = 4);
   /// Connects, waits for the seat, opens the account when new and sends the seat.
   bool Start(int timeoutMs);
   int Pump();
@@ -51,10 +55,15 @@ class BlackjackBot {
   void OnShowdown(const uint8_t* payload);
   int32_t ChooseAction();
   int32_t MyFreeDollars() const;
+  /// Sends the answers to the questions of its seat still open.
+  void AnswerOpenQuestions();
 
   ConnectRequest request_;
   NetClient client_;
   std::mt19937 random_;
+  int mostStakes_;
+  // The questions of its own seat not yet answered, by it or by the table.
+  bool betAsked_ = false, insuranceAsked_ = false, actionAsked_ = false;
   BlackjackTableState table_{};
   int me_ = -1;
   /// Shoe places shown by the last state beyond the next index, and whether

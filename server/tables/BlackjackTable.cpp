@@ -398,9 +398,13 @@ void BlackjackTable::DefaultDecision(int seat) {
 
 void BlackjackTable::OnGamePlay(int player, const net::PlayMessage& play, const std::vector<uint8_t>&) {
   // Every program answers a bet or insurance request with "nothing", asked
-  // or not: from a seat not asked that answer changes nothing and is no fault.
+  // or not. A "nothing" that answers no question the seat is asked now
+  // changes nothing and is no fault: from a seat not asked, or one asked
+  // something else (a seat left out of the insurance, whose answer comes in
+  // once the next round asks it for a bet).
   const bool decline = play.value == 0 && (play.subCode == bp::kBet || play.subCode == bp::kInsurance);
-  if (decline && !Asked(player)) return;
+  const int8_t declined = play.subCode == bp::kBet ? bp::kPhaseBetting : bp::kPhaseInsurance;
+  if (decline && (!Asked(player) || Phase() != declined)) return;
   bool ok = false;
   switch (play.subCode) {
     case bp::kBet: ok = OnBet(player, play.value); break;

@@ -5,8 +5,9 @@
 // the house way instead), the house's hand by the house way, and the
 // settlement against the house (a win pays 95 % of the stake in whole dollars:
 // the house keeps the rest as its commission). It also makes the copy of the
-// table and of the deal that one player may see: another place's cards travel
-// as the hidden code until they are turned.
+// table and of the deal that one player may see: another place's cards, and
+// those of a place nobody plays, travel as the hidden code until they are
+// turned.
 
 #include <array>
 #include <cstdint>
@@ -127,8 +128,11 @@ class PaigowRound {
  private:
   uint8_t* PlaceCards(int place);
   void SetSeatHand(int seat, paigow::CardByte first, paigow::CardByte second, bool byHouseWay);
+  /// A seat's cards are its player's while it plays them; a place no one
+  /// plays (a seat sitting the round out, or one whose player left, where
+  /// someone may sit down before the hands are turned) is no one's.
   bool MaySee(int recipient, int place) const {
-    return revealed_[place] || (recipient == place && place < net::kTableSeats);
+    return revealed_[place] || (recipient == place && place < net::kTableSeats && Plays(place));
   }
 
   paigow::PaigowAI ai_;

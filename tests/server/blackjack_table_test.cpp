@@ -30,13 +30,15 @@ namespace {
 namespace bp = net::bjplay;
 using nettest::WaitFor;
 
-std::vector<std::unique_ptr<net::BlackjackBot>> StartBots(uint16_t port, int count, const char* prefix) {
+/// Bots betting from the table's stake up to `mostStakes` times it.
+std::vector<std::unique_ptr<net::BlackjackBot>> StartBots(uint16_t port, int count, const char* prefix,
+                                                          int mostStakes = 4) {
   std::vector<std::unique_ptr<net::BlackjackBot>> bots;
   for (int b = 0; b < count; ++b) {
     net::ConnectRequest r;
     r.port = port;
     r.user = std::string(prefix) + std::to_string(b);
-    bots.push_back(std::make_unique<net::BlackjackBot>(r, 4321u + b));
+    bots.push_back(std::make_unique<net::BlackjackBot>(r, 4321u + b, mostStakes));
     EXPECT_TRUE(bots.back()->Start(20'000)) << bots.back()->Client().StatusText();
   }
   return bots;
@@ -177,12 +179,16 @@ TEST(BlackjackTable, FourBotsPlayAThousandRoundsMoneyConservedAndNoCardShownEarl
                                 frames},
                            &why))
       << why;
-  auto bots = StartBots(server.Port(), 4, "Bjk");
+  // The bots bet the table's least: betting up to four stakes, all four of
+  // them now and then lost their $5,000 within the thousand rounds, and a
+  // table where nobody can bet deals no more.
+  auto bots = StartBots(server.Port(), 4, "Bjk", 1);
   constexpr int kRounds = 1000;
+  // A thousand rounds at pace 0 take seconds; a busy machine may take minutes.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(10);
   nettest::PlayerThreads players;
   for (auto& b : bots)
     players.threads.emplace_back([&, bot = b.get()] {
-      const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(10);
       while (!players.stop && bot->RoundsSettled() < kRounds && std::chrono::steady_clock::now() < deadline)
         bot->PumpWait(50);
       // Then it answers nothing more and waits for a bet request: no round
@@ -193,8 +199,16 @@ TEST(BlackjackTable, FourBotsPlayAThousandRoundsMoneyConservedAndNoCardShownEarl
         bot->PumpWait(50);
     });
   auto auditor = nettest::ConnectAuditor(server.Port());
+  auto seats = [&] {
+    std::string text;
+    for (auto& b : bots)
+      text += "; " + std::to_string(b->RoundsSettled()) + " rounds, bank " + std::to_string(b->BankCents()) + " cents";
+    return text;
+  };
   int audits = 0;
   for (bool done = false; !done;) {
+    ASSERT_TRUE(std::chrono::steady_clock::now() < deadline)
+        << "the table stopped dealing before every bot played " << kRounds << " rounds" << seats();
     const int next = bots[0]->RoundsSettled() + 10;
     WaitFor([&] { return bots[0]->RoundsSettled() >= next || bots[0]->RoundsSettled() >= kRounds; }, 60'000);
     done = true;
@@ -358,6 +372,35 @@ TEST(BlackjackTable, TheSeatRecordsBankAndVersionAreTheServersAndAPartialBankIsC
   EXPECT_EQ(refusals(), before + 1);
 }
 
+/// `name` at the blackjack table with its account filled, its seat record sent.
+void SitDown(net::NetClient& c, uint16_t port, const char* name) {
+  ASSERT_NO_FATAL_FAILURE(ConnectFunded(c, port, name));
+  net::BlackjackSeatRecord mine{};
+  mine.head.seat = static_cast<int8_t>(c.MyNumber());
+  mine.head.version = 1;
+  SendRaw(c, net::kMySeat, &mine, sizeof mine);
+}
+
+void SendPlay(net::NetClient& c, int32_t subCode, int32_t value) {
+  const net::PlayMessage play{subCode, value, 0, {}};
+  SendRaw(c, net::kMyPlay, &play, sizeof play);
+}
+
+/// The server's counts of refused plays: (late, out of turn).
+std::pair<long long, long long> LateAndOutOfTurn(net::NetClient& c) {
+  c.SendControl(net::kServerStats, net::ParamBuilder().Payload());
+  const auto p = c.WaitControl(net::kServerStats, 10'000);
+  auto n = [&](const char* k) { return std::stoll("0" + net::GetStringParameter(p.data(), p.size(), k)); };
+  return {n("LATE"), n("OUTOFTURN")};
+}
+
+/// Waits for a play message of `subCode` that flags `seat`.
+bool NextPlayFor(net::NetClient& c, int32_t subCode, int seat, net::PlayMessage* play, int timeoutMs) {
+  return WaitFor([&] { return NextFrame(c, net::kPlay, play, sizeof *play, 100) && play->subCode == subCode &&
+                              play->seats[seat] == 1; },
+                 timeoutMs);
+}
+
 // A program too slow to answer is answered for by the table; what it sends
 // afterwards is refused and counted as late until it next answers in turn. A
 // play from a seat the table never answered for is out of turn.
@@ -366,42 +409,47 @@ TEST(BlackjackTable, APlayAfterTheTableAnsweredForTheSeatIsCountedLateNotOutOfTu
   nettest::ServerProcess server;
   std::string why;
   ASSERT_TRUE(server.Start(folder.Path() + "/bank.db", {"--decision-ms", "1500"}, &why)) << why;
-  auto sitDown = [&](net::NetClient& c, const char* name) {
-    ASSERT_NO_FATAL_FAILURE(ConnectFunded(c, server.Port(), name));
-    net::BlackjackSeatRecord mine{};
-    mine.head.seat = static_cast<int8_t>(c.MyNumber());
-    mine.head.version = 1;
-    SendRaw(c, net::kMySeat, &mine, sizeof mine);
-  };
-  auto hit = [](net::NetClient& c) {
-    const net::PlayMessage action{bp::kAction, bp::kHit, 0, {}};
-    SendRaw(c, net::kMyPlay, &action, sizeof action);
-  };
-  auto stats = [&](net::NetClient& c) {
-    c.SendControl(net::kServerStats, net::ParamBuilder().Payload());
-    const auto p = c.WaitControl(net::kServerStats, 10'000);
-    auto n = [&](const char* k) { return std::stoll("0" + net::GetStringParameter(p.data(), p.size(), k)); };
-    return std::pair{n("LATE"), n("OUTOFTURN")};
-  };
 
   net::NetClient sleeper;
-  sitDown(sleeper, "Sleeper");
+  ASSERT_NO_FATAL_FAILURE(SitDown(sleeper, server.Port(), "Sleeper"));
   // It is asked for a bet and says nothing: the table bets nothing for it.
-  const int me = sleeper.MyNumber();
   net::PlayMessage play{};
-  ASSERT_TRUE(WaitFor([&] {
-    return NextFrame(sleeper, net::kPlay, &play, sizeof play, 100) && play.subCode == bp::kBet && play.seats[me] == 1;
-  }, 20'000)) << "the table answered for the silent seat";
+  ASSERT_TRUE(NextPlayFor(sleeper, bp::kBet, sleeper.MyNumber(), &play, 20'000))
+      << "the table answered for the silent seat";
   // Its hit, now, has no hand in any phase: refused, and late.
-  hit(sleeper);
-  EXPECT_TRUE(WaitFor([&] { return stats(sleeper).first == 1; }, 10'000));
-  EXPECT_EQ(stats(sleeper), std::pair(1LL, 0LL));
+  SendPlay(sleeper, bp::kAction, bp::kHit);
+  EXPECT_TRUE(WaitFor([&] { return LateAndOutOfTurn(sleeper).first == 1; }, 10'000));
+  EXPECT_EQ(LateAndOutOfTurn(sleeper), std::pair(1LL, 0LL));
 
   net::NetClient eager;
-  sitDown(eager, "Eager");
-  hit(eager);
-  EXPECT_TRUE(WaitFor([&] { return stats(eager).second == 1; }, 10'000));
-  EXPECT_EQ(stats(eager), std::pair(1LL, 1LL)) << "a seat never answered for plays out of turn";
+  ASSERT_NO_FATAL_FAILURE(SitDown(eager, server.Port(), "Eager"));
+  SendPlay(eager, bp::kAction, bp::kHit);
+  EXPECT_TRUE(WaitFor([&] { return LateAndOutOfTurn(eager).second == 1; }, 10'000));
+  EXPECT_EQ(LateAndOutOfTurn(eager), std::pair(1LL, 1LL)) << "a seat never answered for plays out of turn";
+}
+
+// Every program says "no insurance" to each insurance request, the seats left
+// out of it too. A slow program's "no" may come in only once the next round
+// asks its seat for a bet: it answers nothing asked, so it is no fault and
+// moves nothing, and the bet that follows is taken. A "yes" then is refused.
+TEST(BlackjackTable, ANoInsuranceThatComesInWhileTheSeatIsAskedForItsBetIsNoFaultAndTheBetIsTaken) {
+  nettest::TempFolder folder;
+  nettest::ServerProcess server;
+  std::string why;
+  ASSERT_TRUE(server.Start(folder.Path() + "/bank.db", {"--decision-ms", "600000"}, &why)) << why;
+  net::NetClient c;
+  ASSERT_NO_FATAL_FAILURE(SitDown(c, server.Port(), "Dawdler"));
+  const int me = c.MyNumber();
+  net::PlayMessage play{};
+  ASSERT_TRUE(NextPlayFor(c, bp::kRequestBet, me, &play, 20'000)) << "the table asks the seat for a bet";
+  SendPlay(c, bp::kInsurance, 0);
+  SendPlay(c, bp::kInsurance, 1);
+  // The plays of one program are taken in order: the "yes" counted, the "no" was passed over.
+  ASSERT_TRUE(WaitFor([&] { return LateAndOutOfTurn(c).second >= 1; }, 10'000));
+  EXPECT_EQ(LateAndOutOfTurn(c), std::pair(0LL, 1LL)) << "the yes alone is refused";
+  SendPlay(c, bp::kBet, 25);
+  ASSERT_TRUE(NextPlayFor(c, bp::kBet, me, &play, 10'000));
+  EXPECT_EQ(play.value, 25) << "the seat's bet is its own";
 }
 
 TEST(BlackjackTable, ASeatThatStopsAnsweringIsAnsweredForThenStoodUpAndAClientGoneMidRoundLeavesTheOthersPlaying) {

@@ -83,40 +83,56 @@ TEST(PaigowRoundTest, DealsSevenToEachPlaceRoundTheTableFromTheFirstPlace) {
   for (int i = kDealtCards; i < 52; ++i) EXPECT_EQ(r.State().deck[i], paigow::kNoCard);
 }
 
-TEST(PaigowRoundTest, EachPlayerSeesOnlyItsOwnCardsUntilTheyAreTurned) {
-  PaigowRound r;
-  BetAndDeal(r, {25, 25, 25, 25}, Ordered(), 1);
-  const auto check = [&](int recipient, const char* when) {
-    const auto deal = r.DealFor(recipient);
-    const auto copy = r.CopyFor(recipient);
-    for (int i = 0; i < kDealtCards; ++i) {
-      const int place = r.PlaceOfDealt(i);
-      const bool own = (place == recipient && recipient < 4) || r.Revealed(place);
-      EXPECT_EQ(deal.cards[i] != kHiddenCard, own) << when << ": recipient " << recipient << " card " << i;
-      EXPECT_EQ(copy.deck[i] != kHiddenCard, own) << when << ": recipient " << recipient << " deck " << i;
-    }
-    for (int p = 0; p < 4; ++p)
-      for (int i = 0; i < 7; ++i)
-        EXPECT_EQ(copy.seats[p].cards[i] != kHiddenCard, p == recipient || r.Revealed(p))
-            << when << ": recipient " << recipient << " seat " << p;
-    for (int i = 0; i < 7; ++i) EXPECT_EQ(copy.houseCards[i] != kHiddenCard, r.Revealed(kHouse)) << when;
+TEST(PaigowRoundTest, EachPlayerSeesOnlyTheCardsOfTheSeatItPlaysUntilTheyAreTurned) {
+  // A place nobody plays is no one's: not the sitting-out seat's player's, nor
+  // whoever sits down where a player left before the hands are turned.
+  struct Case {
+    const char* what;
+    std::array<int32_t, 4> bets;
+    int left;  // the seat whose player left after the deal, -1 none
   };
-  for (int recipient = 0; recipient < 8; ++recipient) check(recipient, "dealt");
-  ASSERT_EQ(r.SetHand(0, r.State().seats[0].cards[0], r.State().seats[0].cards[1]) == Answer::kRefused, false);
-  // Seat 0's set hand: its own cards to itself, card backs to the others.
-  for (int recipient = 0; recipient < 4; ++recipient) {
-    const auto m = r.SetHandFor(0, recipient);
-    EXPECT_EQ(m.value == kHiddenCard, recipient != 0);
-    EXPECT_EQ(m.value2 == kHiddenCard, recipient != 0);
+  const Case cases[] = {{"every seat plays", {25, 25, 25, 25}, -1},
+                        {"seat 1 sits out, seat 2's player left", {25, 0, 25, 25}, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PaigowRound r;
+    BetAndDeal(r, c.bets, Ordered(), 1);
+    if (c.left >= 0) r.Drop(c.left);
+    const auto check = [&](int recipient, const char* when) {
+      const auto mine = [&](int place) {
+        return place == recipient && recipient < 4 && c.bets[place] > 0 && place != c.left;
+      };
+      const auto deal = r.DealFor(recipient);
+      const auto copy = r.CopyFor(recipient);
+      for (int i = 0; i < kDealtCards; ++i) {
+        const int place = r.PlaceOfDealt(i);
+        const bool own = mine(place) || r.Revealed(place);
+        EXPECT_EQ(deal.cards[i] != kHiddenCard, own) << when << ": recipient " << recipient << " card " << i;
+        EXPECT_EQ(copy.deck[i] != kHiddenCard, own) << when << ": recipient " << recipient << " deck " << i;
+      }
+      for (int p = 0; p < 4; ++p)
+        for (int i = 0; i < 7; ++i)
+          EXPECT_EQ(copy.seats[p].cards[i] != kHiddenCard, mine(p) || r.Revealed(p))
+              << when << ": recipient " << recipient << " seat " << p;
+      for (int i = 0; i < 7; ++i) EXPECT_EQ(copy.houseCards[i] != kHiddenCard, r.Revealed(kHouse)) << when;
+    };
+    for (int recipient = 0; recipient < 8; ++recipient) check(recipient, "dealt");
+    ASSERT_EQ(r.SetHand(0, r.State().seats[0].cards[0], r.State().seats[0].cards[1]) == Answer::kRefused, false);
+    // Seat 0's set hand: its own cards to itself, card backs to the others.
+    for (int recipient = 0; recipient < 4; ++recipient) {
+      const auto m = r.SetHandFor(0, recipient);
+      EXPECT_EQ(m.value == kHiddenCard, recipient != 0);
+      EXPECT_EQ(m.value2 == kHiddenCard, recipient != 0);
+    }
+    r.SetUnsetByHouseWay();
+    r.SetHouseHand();
+    EXPECT_TRUE(r.Revealed(kHouse));
+    EXPECT_FALSE(r.Revealed(0));
+    for (int recipient = 0; recipient < 8; ++recipient) check(recipient, "house turned");
+    r.Settle();
+    for (int recipient = 0; recipient < 8; ++recipient) check(recipient, "showdown");
+    EXPECT_EQ(r.SetHandFor(0, 3).value, r.SeatAt(0).hand.low1);
   }
-  r.SetUnsetByHouseWay();
-  r.SetHouseHand();
-  EXPECT_TRUE(r.Revealed(kHouse));
-  EXPECT_FALSE(r.Revealed(0));
-  for (int recipient = 0; recipient < 8; ++recipient) check(recipient, "house turned");
-  r.Settle();
-  for (int recipient = 0; recipient < 8; ++recipient) check(recipient, "showdown");
-  EXPECT_EQ(r.SetHandFor(0, 3).value, r.SeatAt(0).hand.low1);
 }
 
 TEST(PaigowRoundTest, ASetHandMustBeTheSeatsOwnTwoCardsAndLegal) {

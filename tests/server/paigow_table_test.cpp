@@ -14,7 +14,9 @@
 #include <cstring>
 #include <memory>
 #include <regex>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "games/paigow/rules/PaigowAI.h"
 #include "games/paigow/rules/PaigowSettlement.h"
@@ -184,15 +186,23 @@ TEST(PaigowTable, FourBotsPlayAThousandHandsWithNoForeignCardAndTheCommissionInT
   ai.SetSecondHighestWheel(1);
   Tally money;
   int players = 0;
+  // Every player at the table is sent a round's showdown, the same bytes to
+  // each; one who left before the others was not sent the last ones. Each
+  // round is counted once, from whoever was sent it.
+  std::set<std::vector<uint8_t>> showdowns;
   for (const auto& [key, stream] : frames) {
     // The audits' connection sits at a table of its own.
     if (std::none_of(stream.begin(), stream.end(), IsShowdown)) continue;
     ++players;
     std::string first;
     EXPECT_EQ(Leaks(stream, key.second, &first), 0) << "player " << key.second << ": " << first;
-    if (key.second != 0) continue;  // every player is sent the same showdowns
     for (const LoggedFrame& f : stream)
-      if (IsShowdown(f)) CheckShowdown(*AsState(f), ai, &money);
+      if (IsShowdown(f)) showdowns.insert(f.payload);
+  }
+  for (const auto& showdown : showdowns) {
+    net::PaigowTableState st;
+    std::memcpy(&st, showdown.data(), sizeof st);
+    CheckShowdown(st, ai, &money);
   }
   EXPECT_EQ(players, kBots) << "one table, four players";
   EXPECT_GE(money.showdowns, kHands);

@@ -21,6 +21,10 @@ class Bot {
   virtual int PumpWait(int timeoutMs) = 0;
   /// Rounds that ended with this bot at the table.
   virtual int RoundsSettled() const = 0;
+  /// Once `rounds` rounds have ended with it at the table the bot answers
+  /// nothing more (0: no end): a bot about to leave stakes nothing in a round
+  /// it will not see to its end. The network library's bots play on.
+  virtual void LastRound(int /*rounds*/) {}
   virtual bool Ejected() const = 0;
   /// A line of the game's own figures for the report ("" none).
   virtual std::string Summary() const { return ""; }

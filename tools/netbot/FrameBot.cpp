@@ -39,6 +39,9 @@ void FrameBot::OnFrame(const uint8_t* frame, size_t length) {
       ejected_ = true;
     return;
   }
+  // The frames that follow the last round in the same batch (the next round's
+  // bet request among them) go unanswered.
+  if (lastRound_ > 0 && RoundsSettled() >= lastRound_) return;
   OnTableFrame(type, payload, n);
 }
 

@@ -3,8 +3,9 @@
 // speak the table's frames themselves over a NetClient. The bot is seated
 // (connected, its account filled when new) and sends its seat record; each
 // turn it takes the frames waiting, an ejection of its seat noted here and
-// every other frame handed to the game; what it sends stays below the table
-// server's flood guard. A game fills in its seat record and its frames.
+// every other frame handed to the game until its last round has ended; what
+// it sends stays below the table server's flood guard. A game fills in its
+// seat record and its frames.
 
 #include <atomic>
 #include <chrono>
@@ -25,6 +26,7 @@ class FrameBot : public Bot {
   bool Start(int timeoutMs) final;
   int PumpWait(int timeoutMs) final;
   bool Ejected() const final { return ejected_; }
+  void LastRound(int rounds) final { lastRound_ = rounds; }
   net::NetClient& Client() final { return client_; }
 
  protected:
@@ -54,6 +56,7 @@ class FrameBot : public Bot {
   net::NetClient client_;
   std::mt19937 random_;
   std::atomic<bool> ejected_{false};
+  int lastRound_ = 0;
   std::deque<std::chrono::steady_clock::time_point> sent_;
 };
 

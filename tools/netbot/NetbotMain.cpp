@@ -193,7 +193,7 @@ int main(int argc, char** argv) {
     net::ConnectRequest r = base;
     r.user = prefix + std::to_string(b);
     players.push_back(std::make_unique<netbot::RejoiningBot>(*kind, r, static_cast<uint32_t>(getpid() * 7919 + b),
-                                                             reconnect));
+                                                             reconnect, timed ? 0 : rounds));
   }
   for (auto& p : players) {
     if (!p->Start(10'000)) {

@@ -5,11 +5,17 @@
 
 namespace netbot {
 
-RejoiningBot::RejoiningBot(const BotKindInfo& kind, net::ConnectRequest request, uint32_t seed, bool reconnect)
-    : kind_(kind), request_(std::move(request)), seed_(seed), reconnect_(reconnect) {}
+RejoiningBot::RejoiningBot(const BotKindInfo& kind, net::ConnectRequest request, uint32_t seed, bool reconnect,
+                           int rounds)
+    : kind_(kind), request_(std::move(request)), seed_(seed), reconnect_(reconnect), rounds_(rounds) {}
+
+void RejoiningBot::MakeBot(uint32_t seed) {
+  bot_ = kind_.make(request_, seed);
+  if (rounds_ > 0) bot_->LastRound(std::max(1, rounds_ - roundsBefore_));
+}
 
 bool RejoiningBot::Start(int timeoutMs) {
-  bot_ = kind_.make(request_, seed_);
+  MakeBot(seed_);
   seated_ = bot_->Start(timeoutMs);
   if (seated_) lastBank_ = bot_->BankCents();
   return seated_;
@@ -38,7 +44,7 @@ bool RejoiningBot::Rejoin(Clock::time_point deadline) {
   bot_.reset();
   int backOff = kFirstBackOffMs;
   while (Clock::now() < deadline) {
-    bot_ = kind_.make(request_, seed_ + uint32_t(++tries_) * 7919u);
+    MakeBot(seed_ + uint32_t(++tries_) * 7919u);
     if (bot_->Start(kRejoinTryMs)) {
       seated_ = true;
       ++reconnects_;

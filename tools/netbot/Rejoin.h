@@ -26,7 +26,8 @@ inline constexpr int kRejoinTryMs = 10'000;
 
 class RejoiningBot {
  public:
-  RejoiningBot(const BotKindInfo& kind, net::ConnectRequest request, uint32_t seed, bool reconnect);
+  /// It plays `rounds` rounds in all, over every seat it takes (0: no end).
+  RejoiningBot(const BotKindInfo& kind, net::ConnectRequest request, uint32_t seed, bool reconnect, int rounds = 0);
 
   /// The first seat (at most `timeoutMs`).
   bool Start(int timeoutMs);
@@ -58,11 +59,14 @@ class RejoiningBot {
 
  private:
   bool Rejoin(Clock::time_point deadline);
+  /// Makes the bot of a new seat, told the rounds left to it.
+  void MakeBot(uint32_t seed);
 
   const BotKindInfo& kind_;
   net::ConnectRequest request_;
   uint32_t seed_;
   bool reconnect_;
+  int rounds_;
   std::unique_ptr<Bot> bot_;
   bool seated_ = false;
   int roundsBefore_ = 0;

@@ -68,7 +68,7 @@ class KIVPokerDeck {
   /// deuce, each put at the front, so an unshuffled deck deals the ace of
   /// spades first. The generator is seeded once from the system's random source.
   KIVPokerDeck();
-  /// A deck whose generator starts at a seed of the caller's (tests).
+  /// A deck whose generator starts at a seed of the caller's (a scripted run, tests).
   explicit KIVPokerDeck(uint32_t seed);
   ~KIVPokerDeck();
 

@@ -10,11 +10,13 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "casino/records/PlayerRecord.h"
 #include "netpoker/KIVDrawPlayScript.h"
 #include "netpoker/KIVPokerCharacter.h"
 #include "netpoker/KIVStandingsDialog.h"
+#include "platform/system/Random.h"
 #include "tests/casino/characters/CharacterWorld.h"
 #include "tests/netpoker/room/NetPokerLocalWorld.h"
 
@@ -224,6 +226,42 @@ TEST_F(NetPokerLocalHand, ThePersonsSeatShowsTheSignedInPlayerAndNoCharacterSits
       EXPECT_TRUE(types.insert(figure->GetType()).second) << "seat " << s;
     }
   }
+}
+
+// Headless, as a script drives the program, the local table's deck is seeded
+// by the program's generator: the script's seed deals the same hands, which end
+// on the same frame, on every run; another seed deals others.
+TEST_F(NetPokerLocalHand, TheProgramsSeedDealsTheSameHandsOnTheSameFrames) {
+  struct Run {
+    std::vector<int32_t> banks;
+    std::vector<int32_t> handEnds;
+    std::vector<uint8_t> deck;
+    bool operator==(const Run&) const = default;
+  };
+  auto play = [&](uint32_t seed) {
+    Run run;
+    ApplicationRandom().Seed(seed);
+    KIVRoomPoker* room = EnterLocal(8, 1);
+    if (!room) {
+      ADD_FAILURE() << "no room for seed " << seed;
+      return run;
+    }
+    const int32_t start = game_->GetTime();
+    const int64_t money = TableMoney();
+    for (const Person& p : {Person{.sitOut = true}, Person{.play = kAnswerOpenRaise, .discards = 2}}) {
+      EXPECT_TRUE(PlayHand(room, p, money)) << "seed " << seed;
+      run.handEnds.push_back(game_->GetTime() - start);
+    }
+    for (int32_t seat = 0; seat < kTableSeats; ++seat) run.banks.push_back(Seat(seat)->GetBank());
+    for (int32_t i = 0; i < Table()->Deck()->Size(); ++i) run.deck.push_back(Table()->Deck()->At(i)->GetValue());
+    game_->RequestRoom(kRoomCasinoFloor);
+    Frames(2);
+    return run;
+  };
+  const Run first = play(11);
+  EXPECT_TRUE(play(11) == first) << "the same seed dealt other hands";
+  const Run other = play(12);
+  EXPECT_NE(other.deck, first.deck) << "another seed dealt the same cards";
 }
 
 // While a session lasts the program's clock keeps pace with the wall clock, as

@@ -169,10 +169,6 @@ class CardSet {
   };
   static Room GrownRoom(OwnRoom own, CardCode* storage, int count, int capacity);
   static void ReleaseStorage(CardCode* storage);
-  /// The hand key word of the held cards and the sum of their mask bits (a card
-  /// that is no natural card adds nothing to either), each modulo 2^64: exact for
-  /// any cards, a key and mask of HandKey for distinct natural ones. Apart: as
-  /// one 16-byte pair the compiler stored and loaded them again between adds.
   /// The hand key word of the held cards and the sum of their mask bits, as the
   /// two lanes of one add (a card that is no natural card adds nothing to either),
   /// each modulo 2^64: exact for any cards, a key and mask of HandKey for distinct

@@ -191,6 +191,9 @@ void PaigowTable::AskHands() {
   if (step_ != Step::kDealing) return;
   step_ = Step::kSettingHands;
   const uint32_t flags = PlayingFlags();
+  // Every player of the round left after the deal: their hands are set the
+  // house way already, and the round goes on to be settled.
+  if (!flags) return HouseTurn();
   net::PaigowPlayMessage ask{};
   ask.subCode = kRequestHand;
   for (int s = 0; s < net::kTableSeats; ++s) ask.seats[s] = (flags >> s) & 1u;

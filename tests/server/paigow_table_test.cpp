@@ -226,6 +226,7 @@ struct Gambler {
   net::NetClient c;
   paigow::PaigowAI ai;
   paigow::SetHand mine{}, house{};
+  bool dealt = false;       // it was dealt its seven this round
   bool dealtIn = false;     // it set a hand this round
   bool houseShown = false;  // and has been shown the house's
   int showdowns = 0;
@@ -279,6 +280,7 @@ struct Gambler {
         for (int k = 0, i = 0; k < kDealtCards; ++k)
           if ((play.value + k / paigow::kHoldingSize) % kPlaces == me) own[i++] = play.cards[k];
         paigow::ToHandOrder(own, mine.cards);
+        dealt = true;
       }
       if (play.subCode == kRequestHand && play.value == 0 && play.seats[me]) {
         ai.HouseWay(mine.cards, &mine.low1, &mine.low2);
@@ -344,6 +346,35 @@ TEST(PaigowTable, APlayerWhoLeavesOnceTheHouseHandIsShownIsSettledByTheHands) {
   const int64_t banks = nettest::QueryStoreInt(db, "SELECT SUM(cents) FROM accounts WHERE name <> '" + house + "'");
   EXPECT_EQ(banks + nettest::QueryStoreInt(db, "SELECT cents FROM accounts WHERE name = '" + house + "'"),
             tabled::kHouseFloatCents);
+}
+
+// The only player of a round leaves as soon as it is dealt: nobody is left to
+// set a hand, and the round still goes on to its showdown and is settled, so
+// the name is free to sit down again, and no money is made or lost.
+TEST(PaigowTable, ARoundWhoseEveryPlayerLeftAfterTheDealIsStillSettled) {
+  nettest::TempFolder folder;
+  const std::string db = folder.Path() + "/bank.db";
+  nettest::ServerProcess server;
+  std::string why;
+  ASSERT_TRUE(server.Start(db, {"--pace", "300", "--decision-ms", "600000"}, &why)) << why;
+  {
+    Gambler alone(server.Port(), "Alone");
+    ASSERT_TRUE(nettest::WaitFor([&] {
+      alone.Pump();
+      return alone.dealt;
+    }, 60'000));
+    alone.c.Close();
+  }
+  // The name is refused while its round is unsettled, and seated once it is.
+  ASSERT_TRUE(nettest::WaitFor([&] {
+    net::NetClient again;
+    net::ConnectRequest r;
+    r.port = server.Port();
+    r.user = "Alone";
+    r.game = net::GameKind::kPaigow;
+    return again.Connect(r) && nettest::WaitFor([&] { return again.Status() != 0; }, 10'000) && again.Status() > 0;
+  }, 60'000, 100));
+  EXPECT_EQ(nettest::QueryStoreInt(db, "SELECT SUM(cents) FROM accounts"), tabled::kHouseFloatCents);
 }
 
 }  // namespace

@@ -217,6 +217,7 @@ void GameTable::OnPlay(int player, const std::vector<uint8_t>& bytes) {
 
 void GameTable::OnLeaving(int player) {
   if (player >= seatCount_) return;
+  if (StakeInPlay(player)) left_[player] = {true, seats_[player].account.id};
   if (Asked(player) && !Answered(player)) {
     asked_ &= ~(1u << player);
   }
@@ -244,13 +245,18 @@ void GameTable::Settle(int32_t round, const std::vector<std::pair<int, int64_t>>
   std::vector<Entry> entries;
   std::vector<int> players;
   for (const auto& [seat, cents] : results) {
-    if (cents == 0 || !seats_[seat].present) continue;
-    entries.push_back({seats_[seat].account.id, cents});
+    if (cents == 0) continue;
+    if (seats_[seat].present) entries.push_back({seats_[seat].account.id, cents});
+    else if (left_[seat].inPlay) entries.push_back({left_[seat].account, cents});
+    else continue;
     players.push_back(seat);
   }
   auto self = std::static_pointer_cast<GameTable>(shared_from_this());
   if (entries.empty()) {
-    return asio::post(strand_, [self, done = std::move(done)] { done(true); });
+    return asio::post(strand_, [self, done = std::move(done)] {
+      self->ReleaseLeft();
+      done(true);
+    });
   }
   const std::string name = Option() + " #" + std::to_string(id_);
   server_.Writer().Submit<std::pair<bool, std::vector<int64_t>>>(
@@ -278,8 +284,18 @@ void GameTable::Settle(int32_t round, const std::vector<std::pair<int, int64_t>>
             self->SendTo(p, net::kBank, b.data(), b.size(), p);
           }
         }
+        self->ReleaseLeft();
         done(r.first);
       });
+}
+
+void GameTable::ReleaseLeft() {
+  for (int s = 0; s < seatCount_; ++s) {
+    if (!left_[s].inPlay) continue;
+    const int64_t account = left_[s].account;
+    left_[s] = Left{};
+    ReleaseSeat(s, account);
+  }
 }
 
 }  // namespace tabled

@@ -92,7 +92,10 @@ class GameTable : public Table {
 
   // ---- money --------------------------------------------------------------------
   /// Settles a round: (seat, cents won, negative lost) for each seat that won
-  /// or lost; one store transaction, the house the opposite. `done` runs on the
+  /// or lost, a seat whose player left with its stake in play among them
+  /// (its account's entry like any other); one store transaction, the house
+  /// the opposite. Once the store has answered, every seat kept for a player
+  /// who left is free again. `done` runs on the
   /// table's strand after the commit (false: the round was refused and no
   /// money moved); the seats' money and records are updated and each player is
   /// told its committed bank first.
@@ -109,6 +112,12 @@ class GameTable : public Table {
   virtual void OnSeated(int /*player*/) {}
   /// The seat is emptying (its record is cleared after this).
   virtual void OnSeatLeaving(int /*player*/) {}
+  /// The seat's stake is in play in the round under way (asked before
+  /// OnSeatLeaving): a player leaving now does not take it back; the game plays
+  /// the round on for it with the default of each decision and settles it.
+  virtual bool StakeInPlay(int /*seat*/) const { return false; }
+  /// The seat's player left with its stake in play this round.
+  bool LeftInPlay(int seat) const { return left_[seat].inPlay; }
   /// The seat's money is about to change outside a settlement (a partial bank):
   /// false refuses it (money at stake).
   virtual bool CanChangeMoney(int /*seat*/) const { return true; }
@@ -122,9 +131,18 @@ class GameTable : public Table {
   void OnPlay(int player, const std::vector<uint8_t>& play) override;
   void OnLeaving(int player) override;
   void OnBankChanged(int player) override;
+  bool KeepsSeat(int player) const override { return player < seatCount_ && left_[player].inPlay; }
 
  private:
   void DecisionTimeout(uint64_t generation);
+  /// The store answered a settlement: the seats kept for players who left are free.
+  void ReleaseLeft();
+
+  /// A player who left with a stake in play: whose it is.
+  struct Left {
+    bool inPlay = false;
+    int64_t account = 0;
+  };
 
   const int seatCount_;
   const size_t seatSize_;
@@ -134,6 +152,7 @@ class GameTable : public Table {
   std::vector<uint8_t> state_;
   int64_t money_[net::kMaxPlayers] = {};
   bool partial_[net::kMaxPlayers] = {};
+  Left left_[net::kMaxPlayers] = {};
   uint32_t asked_ = 0;
   uint32_t answered_ = 0;
   uint64_t decisionGeneration_ = 0;

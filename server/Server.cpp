@@ -114,6 +114,8 @@ void Server::SeatAtTable(std::shared_ptr<Connection> connection, Account account
   {
     std::lock_guard lock(lobby_);
     if (stopped_) return Refuse(connection, "The table server is closing.");
+    if (kept_.count(account.id))
+      return Refuse(connection, "That name has a round still to be settled at a table; try again shortly.");
     auto& known = signedIn_[account.id];
     if (auto other = known.lock(); other && other != connection)
       return Refuse(connection, "That name is already playing at a table.");
@@ -142,10 +144,16 @@ void Server::SeatFreed(Table* table, int player, int64_t account) {
   std::lock_guard lock(lobby_);
   table->FreeReservation(player);
   if (auto it = signedIn_.find(account); it != signedIn_.end()) signedIn_.erase(it);
+  kept_.erase(account);
   if (table->Empty()) {
     table->MarkClosing();
     std::erase_if(tables_, [table](const std::shared_ptr<Table>& t) { return t.get() == table; });
   }
+}
+
+void Server::SeatKept(Table*, int, int64_t account) {
+  std::lock_guard lock(lobby_);
+  kept_.insert(account);
 }
 
 void Server::Audit(std::shared_ptr<Connection> connection) {

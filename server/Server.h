@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,10 @@ class Server {
   void SendStats(std::shared_ptr<Connection> connection);
   /// A table's seat is free again (from the table's strand).
   void SeatFreed(Table* table, int player, int64_t account);
+  /// A player left a table with a stake in a round still to be settled: its
+  /// seat stays reserved and its name may sit down nowhere (no other table
+  /// can take the money the round may yet take) until SeatFreed.
+  void SeatKept(Table* table, int player, int64_t account);
 
  private:
   void Accept();
@@ -94,6 +99,7 @@ class Server {
   std::mutex lobby_;
   std::vector<std::shared_ptr<Table>> tables_;
   std::map<int64_t, std::weak_ptr<Connection>> signedIn_;
+  std::set<int64_t> kept_;  // accounts of players gone with a round to settle
   int64_t nextTable_ = 1;
   bool stopped_ = false;
 };

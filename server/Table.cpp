@@ -268,9 +268,12 @@ void Table::DoLeave(int player, bool) {
   SendAll(net::kLeft, l.data(), l.size(), player);
   for (int p = 0; p < net::kMaxPlayers; ++p)
     if (seats_[p].present) Notice(p, -1, name + " left the table.");
-  server_.SeatFreed(this, player, account);
+  if (KeepsSeat(player)) server_.SeatKept(this, player, account);
+  else server_.SeatFreed(this, player, account);
   if (connection) connection->Close();
 }
+
+void Table::ReleaseSeat(int player, int64_t account) { server_.SeatFreed(this, player, account); }
 
 void Table::Eject(int player) {
   ++server_.Statistics().ejected;

@@ -77,6 +77,12 @@ class Table : public std::enable_shared_from_this<Table> {
   virtual void OnLeaving(int player);
   /// The store filled the player's account.
   virtual void OnBankChanged(int player);
+  /// Asked once the player has left (after OnLeaving): the game plays on for
+  /// it a round its stake is in, and keeps the seat and the player's name
+  /// taken until that round is settled (ReleaseSeat).
+  virtual bool KeepsSeat(int /*player*/) const { return false; }
+  /// The seat kept for a player who left is free again, and so is its name.
+  void ReleaseSeat(int player, int64_t account);
 
   /// Sends one frame to one player; `from` is the queue it arrives in.
   void SendTo(int player, uint8_t type, const void* payload, size_t length, int from);

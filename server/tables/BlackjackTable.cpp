@@ -125,6 +125,7 @@ void BlackjackTable::NewRound() {
   holeShown_ = false;
   holePlace_ = -1;
   inHand_ = 0;
+  leftInHand_ = 0;
   ++round_;
   SendPlayAll(bp::kResetRound, 0, 0);
   Later(kStepShort, [this] { RequestBets(); });
@@ -312,6 +313,9 @@ bool BlackjackTable::OnAction(int seat, int32_t action) {
 void BlackjackTable::DealerTurn() {
   StopDecisions();
   BlackjackTableState trial = T();
+  // A hand stood for a player who left is as live as any other.
+  for (int s = 0; s < Seats(); ++s)
+    if (leftInHand_ & (1u << s)) trial.seats[s] = left_[s];
   const bool draws = bp::DealerMustDraw(trial);
   if (draws) bp::DealerDraws(trial);
   Reveal(trial.nextCard, true);
@@ -347,6 +351,28 @@ void BlackjackTable::DecideHands(BlackjackTableState& t, uint32_t seatsInHand) {
   }
 }
 
+void BlackjackTable::StandForLeaver(BlackjackSeatRecord& r) {
+  for (int h = 0; h < net::kBlackjackHands; ++h) {
+    if (!r.hands[h][0] || r.handState[h] != bp::kInPlay) continue;
+    r.handState[h] = bp::CardCount(r.hands[h], net::kBlackjackHandCards) < 2 ? bp::kPush : bp::kStood;
+  }
+  r.currentHand = -1;
+}
+
+int64_t BlackjackTable::LeaverResultCents(const BlackjackTableState& table, const BlackjackSeatRecord& seat,
+                                          int place) {
+  BlackjackTableState t = table;
+  t.seats[place] = seat;
+  BlackjackSeatRecord& r = t.seats[place];
+  // A hand never played is neither won nor lost.
+  bool unplayed[net::kBlackjackHands] = {};
+  for (int h = 0; h < net::kBlackjackHands; ++h) unplayed[h] = r.hands[h][0] && r.handState[h] == bp::kPush;
+  DecideHands(t, 1u << place);
+  for (int h = 0; h < net::kBlackjackHands; ++h)
+    if (unplayed[h]) r.handState[h] = bp::kPush;
+  return SeatResultCents(r, bp::DealerHasNatural(t));
+}
+
 int64_t BlackjackTable::SeatResultCents(const BlackjackSeatRecord& r, bool dealerNatural) {
   const int64_t bet = int64_t(r.bet) * 100;
   int64_t net = 0;
@@ -373,10 +399,13 @@ void BlackjackTable::Showdown() {
   std::vector<std::pair<int, int64_t>> results;
   for (int s = 0; s < Seats(); ++s)
     if ((inHand_ & (1u << s)) && Seated(s)) results.emplace_back(s, SeatResultCents(t.seats[s], dealerNatural));
+  for (int s = 0; s < Seats(); ++s)
+    if (leftInHand_ & (1u << s)) results.emplace_back(s, LeaverResultCents(t, left_[s], s));
   Settle(round_, results, [this](bool) {
     SetPhase(bp::kPhaseShowdown);
     T().currentSeat = -1;
     inHand_ = 0;
+    leftInHand_ = 0;
     for (int s = 0; s < Seats(); ++s) {
       if (Seated(s)) WriteBank(s, MoneyCents(s));
     }
@@ -416,6 +445,13 @@ void BlackjackTable::OnGamePlay(int player, const net::PlayMessage& play, const 
 }
 
 void BlackjackTable::OnSeatLeaving(int player) {
+  if (inHand_ & (1u << player)) {
+    // The stake stays in play: the round goes on for the seat with its hands
+    // stood, and is settled at the showdown like every other.
+    left_[player] = T().seats[player];
+    StandForLeaver(left_[player]);
+    leftInHand_ |= 1u << player;
+  }
   inHand_ &= ~(1u << player);
   switch (Phase()) {
     case bp::kPhaseBetting:

@@ -50,6 +50,14 @@ class BlackjackTable final : public GameTable {
   static bool Legal(const PlayContext& context, const net::PlayMessage& play);
   /// Sets each hand's state at the showdown against the dealer's hand.
   static void DecideHands(net::BlackjackTableState& table, uint32_t seatsInHand);
+  /// The seat's player left in the middle of the round: every hand it has not
+  /// finished stands (one split off and still waiting for its second card has
+  /// not been played: its stake is returned), an insurance not taken is not.
+  static void StandForLeaver(net::BlackjackSeatRecord& seat);
+  /// What the seat of a player who left wins or loses against the dealer's
+  /// finished hand in `table` (its record `seat`, not the table's).
+  static int64_t LeaverResultCents(const net::BlackjackTableState& table, const net::BlackjackSeatRecord& seat,
+                                   int place);
 
  protected:
   void MaskFor(int recipient, uint8_t* state) const override;
@@ -57,6 +65,7 @@ class BlackjackTable final : public GameTable {
   void OnGamePlay(int player, const net::PlayMessage& play, const std::vector<uint8_t>& bytes) override;
   void OnSeated(int player) override;
   void OnSeatLeaving(int player) override;
+  bool StakeInPlay(int seat) const override { return (inHand_ >> seat) & 1u; }
   bool CanChangeMoney(int seat) const override;
   void OnBankWritten(int seat, int64_t cents) override;
 
@@ -93,6 +102,11 @@ class BlackjackTable final : public GameTable {
   bool holeShown_ = false;
   int holePlace_ = -1;     // the hole card's place in the shoe
   bool firstDecision_[net::kTableSeats] = {};
+  // The seats whose players left in the middle of the round, and their hands
+  // as they left them, stood: the dealer plays against them and the showdown
+  // settles them, though the table shows their seats empty.
+  uint32_t leftInHand_ = 0;
+  net::BlackjackSeatRecord left_[net::kTableSeats] = {};
 };
 
 }  // namespace tabled

@@ -73,6 +73,25 @@ void PaigowRound::Drop(int seat) {
   state_.seats[seat].head.gameByte = 0;
 }
 
+bool PaigowRound::Leave(int seat) {
+  if (seat < 0 || seat >= net::kTableSeats) return false;
+  const bool dealt = state_.phase == kPhaseSettingHands || state_.phase == kPhaseShowdown;
+  if (!dealt || !Plays(seat)) {
+    Drop(seat);
+    return false;
+  }
+  SetByHouseWay(seat);
+  seats_[seat].left = true;
+  // What the others are shown of the seat: no bet and no hand, as of any
+  // seat that plays none.
+  net::PaigowSeatRecord& r = state_.seats[seat];
+  r.bet = -1;
+  r.head.gameByte = 0;
+  std::memset(r.twoCardHand, kNoCard, sizeof r.twoCardHand);
+  r.fiveCardWin = r.twoCardWin = 0;
+  return true;
+}
+
 void PaigowRound::SitOutUnanswered() {
   for (int p = 0; p < net::kTableSeats; ++p) {
     Seat& s = seats_[p];
@@ -196,6 +215,7 @@ void PaigowRound::Settle() {
     } else if (s.result == paigow::kResultLost) {
       s.netCents = -stake;
     }
+    if (s.left) continue;
     r.fiveCardWin = s.fiveWin ? 1 : 0;
     r.twoCardWin = s.twoWin ? 1 : 0;
   }
@@ -213,6 +233,7 @@ void PaigowRound::Void() {
     s.fiveWin = true;
     s.twoWin = false;
     s.netCents = s.commissionCents = 0;
+    if (s.left) continue;
     state_.seats[p].fiveCardWin = 1;
     state_.seats[p].twoCardWin = 0;
   }

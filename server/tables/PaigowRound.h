@@ -55,6 +55,7 @@ class PaigowRound {
     bool fiveWin = false, twoWin = false;
     int64_t netCents = 0;         // what the round moves into the seat's bank
     int64_t commissionCents = 0;  // what the house kept of a win
+    bool left = false;  // its player left after the deal: the round plays on for it
   };
 
   /// What a player's message did.
@@ -67,9 +68,17 @@ class PaigowRound {
   /// A bet in whole dollars: 0 sits out, else from `least` to `most` and no
   /// more than the bank holds.
   Answer Bet(int seat, int32_t amount, int32_t least, int32_t most, int64_t bankCents);
-  /// The seat's player left: whatever it staked is void and it plays no more
-  /// of this round (a player who takes the seat next waits for the next).
+  /// The seat's player left before the deal: whatever it staked is void and
+  /// it plays no more of this round (a player who takes the seat next waits
+  /// for the next).
   void Drop(int seat);
+  /// The seat's player left. Before the deal its stake is void (Drop, false).
+  /// Once it has been dealt its stake stays in play (true): a hand not yet set
+  /// is set the house way and the showdown settles it as any other, while the
+  /// table shows the seat as one that plays no hand.
+  bool Leave(int seat);
+  /// The seat plays this round, its player gone.
+  bool Left(int seat) const { return seats_[seat].left; }
   /// The asked seats that have not answered sit the round out.
   void SitOutUnanswered();
   bool AllBetsIn() const;
@@ -132,7 +141,8 @@ class PaigowRound {
   /// plays (a seat sitting the round out, or one whose player left, where
   /// someone may sit down before the hands are turned) is no one's.
   bool MaySee(int recipient, int place) const {
-    return revealed_[place] || (recipient == place && place < net::kTableSeats && Plays(place));
+    return revealed_[place] ||
+           (recipient == place && place < net::kTableSeats && Plays(place) && !seats_[place].left);
   }
 
   paigow::PaigowAI ai_;

@@ -95,8 +95,13 @@ void PaigowTable::SendPlayEach(const std::function<net::PaigowPlayMessage(int re
 uint32_t PaigowTable::PlayingFlags() const {
   uint32_t flags = 0;
   for (int s = 0; s < net::kTableSeats; ++s)
-    if (round_.Plays(s)) flags |= 1u << s;
+    if (round_.Plays(s) && !round_.Left(s)) flags |= 1u << s;
   return flags;
+}
+
+bool PaigowTable::StakeInPlay(int seat) const {
+  const bool dealt = step_ == Step::kDealing || step_ == Step::kSettingHands || step_ == Step::kShowdown;
+  return seat < net::kTableSeats && dealt && round_.Plays(seat) && !round_.Left(seat);
 }
 
 // ---- the round ------------------------------------------------------------------------
@@ -186,6 +191,9 @@ void PaigowTable::AskHands() {
   if (step_ != Step::kDealing) return;
   step_ = Step::kSettingHands;
   const uint32_t flags = PlayingFlags();
+  // Every player of the round left after the deal: their hands are set the
+  // house way already, and the round goes on to be settled.
+  if (!flags) return HouseTurn();
   net::PaigowPlayMessage ask{};
   ask.subCode = kRequestHand;
   for (int s = 0; s < net::kTableSeats; ++s) ask.seats[s] = (flags >> s) & 1u;
@@ -286,9 +294,10 @@ void PaigowTable::EndRound() {
 
 void PaigowTable::OnSeatLeaving(int player) {
   if (player >= net::kTableSeats) return;
-  // A stake not yet handed to the store is void with the seat; the round goes
-  // on without it once every other seat has answered.
-  if (step_ != Step::kIdle) round_.Drop(player);
+  // A stake bet but not yet dealt to is void with the seat; once dealt, the
+  // round plays the seat's hand on (the house way, if not set) and settles it.
+  // The round goes on once every other seat has answered.
+  if (step_ != Step::kIdle) round_.Leave(player);
   Sync();
   // A table closing with its last seats has no round to go on with.
   auto self = std::static_pointer_cast<PaigowTable>(weak_from_this().lock());

@@ -26,6 +26,8 @@ class PaigowTable final : public GameTable {
   void OnGamePlay(int player, const net::PlayMessage& play, const std::vector<uint8_t>& bytes) override;
   void OnSeated(int player) override;
   void OnSeatLeaving(int player) override;
+  /// Dealt a hand this round: leaving does not take the stake back.
+  bool StakeInPlay(int seat) const override;
   /// A seat's account was filled: a table waiting for money starts a round.
   void OnBankChanged(int player) override;
   bool CanChangeMoney(int seat) const override;
@@ -48,6 +50,7 @@ class PaigowTable final : public GameTable {
   void Sync();
   void SendPlay(const net::PaigowPlayMessage& play);
   void SendPlayEach(const std::function<net::PaigowPlayMessage(int recipient)>& make);
+  /// The seats that play this round and whose players are still there.
   uint32_t PlayingFlags() const;
 
   PaigowRound round_;

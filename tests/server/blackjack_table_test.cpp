@@ -295,8 +295,8 @@ void ConnectFunded(net::NetClient& c, uint16_t port, const char* name) {
   r.port = port;
   r.user = name;
   r.game = net::GameKind::kBlackjack;
-  ASSERT_TRUE(c.Connect(r));
-  ASSERT_TRUE(WaitFor([&] { return c.Status() > 0 && c.MyNumber() >= 0; }, 10'000));
+  ASSERT_TRUE(c.Connect(r)) << c.StatusText();
+  ASSERT_TRUE(WaitFor([&] { return c.Status() > 0 && c.MyNumber() >= 0; }, 10'000)) << c.StatusText();
   c.SaveData(net::kOnlineBankKey, "5000", 4);
   ASSERT_TRUE(WaitFor([&] { return c.BankCents() >= 0; }, 10'000));
 }
@@ -486,6 +486,168 @@ TEST(BlackjackTable, ASeatThatStopsAnsweringIsAnsweredForThenStoodUpAndAClientGo
     pumpAll();
     return bots[0]->RoundsSettled() >= rounds + 30 && bots[2]->RoundsSettled() >= rounds + 30;
   }, 120'000));
+  auto auditor = nettest::ConnectAuditor(server.Port());
+  const auto a = nettest::AuditStore(*auditor);
+  EXPECT_TRUE(a.ok);
+  EXPECT_EQ(a.total, tabled::kHouseFloatCents);
+  EXPECT_TRUE(a.agrees);
+}
+
+/// A player's program cut down to what the tests of leaving need: it keeps its
+/// copy of the table as the table's messages play it, and says what came in.
+struct MirrorSeat {
+  net::NetClient c;
+  net::BlackjackTableState table{};
+  std::vector<net::PlayMessage> plays;  // the play messages not yet looked at
+  std::vector<net::PlayMessage> held;   // calls to act not yet answered
+  int showdowns = 0;
+  int lefts = 0;  // seats the table has shown emptied
+
+  int Me() { return c.MyNumber(); }
+  const net::BlackjackSeatRecord& Mine() { return table.seats[Me()]; }
+  void Pump() {
+    c.TakeFrames([&](const uint8_t* f, size_t n) {
+      if (n < net::kFrameHeaderSize) return;
+      const uint8_t type = f[net::kTypeOffset];
+      const uint8_t* p = f + net::kFrameHeaderSize;
+      const size_t len = n - net::kFrameHeaderSize;
+      if (type == net::kSeat && len == sizeof(net::BlackjackSeatRecord)) {
+        net::BlackjackSeatRecord seat;
+        std::memcpy(&seat, p, sizeof seat);
+        if (!seat.head.present) ++lefts;
+      }
+      if ((type == net::kTableState || type == net::kPlay) && len == sizeof table) {
+        std::memcpy(&table, p, sizeof table);
+        if (type == net::kPlay) ++showdowns;
+      } else if (type == net::kPlay && len == sizeof(net::PlayMessage)) {
+        net::PlayMessage play;
+        std::memcpy(&play, p, sizeof play);
+        uint32_t flags = 0;
+        for (int s = 0; s < net::kTableSeats; ++s) flags |= play.seats[s] ? 1u << s : 0;
+        for (int s = 0; s < net::kTableSeats; ++s)
+          if (play.subCode == bp::kAction && play.seats[s]) bp::ApplyAction(table, s, play.value);
+        if (play.subCode == bp::kRequestDeal) bp::Deal(table, flags);
+        plays.push_back(play);
+      }
+    });
+  }
+  /// Answers a call for a bet, or for insurance (never taken), of its seat;
+  /// true when `play` was one.
+  bool AnswerBetOrInsurance(const net::PlayMessage& play) {
+    if (!play.seats[Me()]) return false;
+    if (play.subCode == bp::kRequestBet) SendPlay(c, bp::kBet, 25);
+    else if (play.subCode == bp::kRequestInsurance) SendPlay(c, bp::kInsurance, 0);
+    else return false;
+    return true;
+  }
+  bool AskedToAct(const net::PlayMessage& play) {
+    return play.subCode == bp::kRequestAction && play.value == 0 && play.seats[Me()];
+  }
+  void Stand() { SendPlay(c, bp::kAction, bp::IsNatural(Mine()) ? bp::kNoAction : bp::kStand); }
+};
+
+int64_t StoredCents(const std::string& db, const std::string& name) {
+  return nettest::QueryStoreInt(db, "SELECT cents FROM accounts WHERE name = '" + name + "'");
+}
+
+/// What a two-card hand stood at $25 wins against the dealer's finished hand,
+/// by the house rules (a natural pays 3 to 2; a dealer's natural beats all
+/// else; a tie is a push), in cents.
+int64_t StoodHandCents(const net::BlackjackSeatRecord& seat, const net::BlackjackTableState& t) {
+  const bool natural = bp::IsNatural(seat), dealerNatural = bp::DealerHasNatural(t);
+  const int mine = bp::HandTotal(seat, 0), dealer = bp::DealerTotal(t);
+  if (natural) return dealerNatural ? 0 : 25'00 * 3 / 2;
+  if (dealerNatural || (dealer <= 21 && mine < dealer)) return -25'00;
+  return dealer > 21 || mine > dealer ? 25'00 : 0;
+}
+
+// A player who leaves once its stake is in play does not take it back: the
+// round is played on for its seat and settled as for everyone. One who busts
+// and goes loses the stake; one who goes at its turn has its hand stood and
+// settled against the dealer's. The name is its own again once the round is
+// settled, and the store's sum never changes.
+TEST(BlackjackTable, APlayerWhoLeavesMidRoundIsSettledAsIfItHadStayed) {
+  nettest::TempFolder folder;
+  const std::string db = folder.Path() + "/bank.db";
+  nettest::ServerProcess server;
+  std::string why;
+  ASSERT_TRUE(server.Start(db, {"--pace", "0", "--decision-ms", "600000"}, &why)) << why;
+  // The one who stays sits first: the table's messages come in its queue
+  // throughout. One who sits after the leaver, once the leaver has busted,
+  // acts only when the table has told it the leaver left: the round waits
+  // for the leave.
+  MirrorSeat stayer, holder;
+  ASSERT_NO_FATAL_FAILURE(SitDown(stayer.c, server.Port(), "Stayer"));
+  int leftsBefore = 0, leaverSeat = -1;
+  auto waitsForTheLeave = [&] {
+    return holder.lefts == leftsBefore && holder.table.seats[leaverSeat].handState[0] == bp::kBust;
+  };
+  auto othersPlay = [&] {
+    for (MirrorSeat* seat : {&stayer, &holder}) {
+      seat->Pump();
+      for (const auto& play : seat->plays)
+        if (!seat->AnswerBetOrInsurance(play) && seat->AskedToAct(play)) seat->held.push_back(play);
+      seat->plays.clear();
+      if (seat == &stayer || !waitsForTheLeave()) {
+        for (size_t i = 0; i < seat->held.size(); ++i) seat->Stand();
+        seat->held.clear();
+      }
+    }
+  };
+
+  enum class Goes { kAfterBusting, kAtItsTurn };
+  for (const Goes goes : {Goes::kAfterBusting, Goes::kAtItsTurn}) {
+    const std::string name = goes == Goes::kAfterBusting ? "Buster" : "Walker";
+    SCOPED_TRACE(name);
+    MirrorSeat leaver;
+    ASSERT_NO_FATAL_FAILURE(SitDown(leaver.c, server.Port(), name.c_str()));
+    if (goes == Goes::kAfterBusting) {
+      ASSERT_NO_FATAL_FAILURE(SitDown(holder.c, server.Port(), "Holder"));
+    }
+    const int seat = leaver.Me();
+    ASSERT_LT(seat, holder.Me()) << "the one who waits plays after the leaver";
+    // It plays until it can go as it means to: the one who busts stands on a
+    // 21 and plays the next round; neither acts when the dealer has a natural.
+    net::BlackjackSeatRecord leftWith{};
+    bool gone = false;
+    leftsBefore = holder.lefts;
+    leaverSeat = seat;
+    ASSERT_TRUE(WaitFor([&] {
+      othersPlay();
+      leaver.Pump();
+      for (const auto& play : leaver.plays) {
+        if (gone || leaver.AnswerBetOrInsurance(play)) continue;
+        const bool bust = play.subCode == bp::kAction && play.seats[seat] && leaver.Mine().handState[0] == bp::kBust;
+        if (goes == Goes::kAfterBusting && bust) gone = true;
+        if (!leaver.AskedToAct(play)) continue;
+        if (goes == Goes::kAtItsTurn) gone = true;
+        else if (bp::HandTotal(leaver.Mine(), 0) < 21 && !bp::IsNatural(leaver.Mine())) SendPlay(leaver.c, bp::kAction, bp::kHit);
+        else leaver.Stand();
+      }
+      leaver.plays.clear();
+      if (gone) leftWith = leaver.Mine();
+      return gone;
+    }, 120'000));
+    const int64_t before = StoredCents(db, name);
+    const int showdowns = stayer.showdowns;
+    leaver.c.Close();
+    // The others play the round out; its showdown shows the dealer's hand.
+    ASSERT_TRUE(WaitFor([&] {
+      othersPlay();
+      return stayer.showdowns > showdowns;
+    }, 60'000));
+    EXPECT_EQ(stayer.table.seats[seat].bet, 0) << "the others see the seat empty";
+    if (goes == Goes::kAfterBusting) {
+      EXPECT_EQ(StoredCents(db, name), before - 25'00) << "a bust is lost though its player left";
+    } else {
+      EXPECT_EQ(StoredCents(db, name), before + StoodHandCents(leftWith, stayer.table))
+          << "total " << bp::HandTotal(leftWith, 0) << " against the dealer's " << bp::DealerTotal(stayer.table);
+    }
+    // The name sits down again once its round is settled.
+    net::NetClient back;
+    ASSERT_NO_FATAL_FAILURE(ConnectFunded(back, server.Port(), name.c_str()));
+    back.Close();
+  }
   auto auditor = nettest::ConnectAuditor(server.Port());
   const auto a = nettest::AuditStore(*auditor);
   EXPECT_TRUE(a.ok);

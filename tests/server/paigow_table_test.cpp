@@ -20,7 +20,9 @@
 
 #include "games/paigow/rules/PaigowAI.h"
 #include "games/paigow/rules/PaigowSettlement.h"
+#include "net/client/NetClient.h"
 #include "net/proto/Frame.h"
+#include "net/proto/Params.h"
 #include "net/proto/Records.h"
 #include "server/store/BankStore.h"
 #include "server/tables/PaigowRound.h"
@@ -216,6 +218,163 @@ TEST(PaigowTable, FourBotsPlayAThousandHandsWithNoForeignCardAndTheCommissionInT
   const int64_t banks = nettest::QueryStoreInt(db, std::string("SELECT SUM(cents) FROM accounts WHERE name <> '") +
                                          tabled::kHouseName + "'");
   EXPECT_EQ(banks + house, tabled::kHouseFloatCents);
+}
+
+/// A pai gow player of the test's: it bets the least, sets its hand the house
+/// way, and keeps what it was dealt and shown of the house.
+struct Gambler {
+  net::NetClient c;
+  paigow::PaigowAI ai;
+  paigow::SetHand mine{}, house{};
+  bool dealt = false;       // it was dealt its seven this round
+  bool dealtIn = false;     // it set a hand this round
+  bool houseShown = false;  // and has been shown the house's
+  int showdowns = 0;
+  net::PaigowTableState last{};
+
+  explicit Gambler(uint16_t port, const char* name) {
+    ai.SetSecondHighestWheel(1);
+    net::ConnectRequest r;
+    r.port = port;
+    r.user = name;
+    r.game = net::GameKind::kPaigow;
+    EXPECT_TRUE(c.Connect(r)) << c.StatusText();
+    EXPECT_TRUE(nettest::WaitFor([&] { return c.Status() > 0 && c.MyNumber() >= 0; }, 10'000));
+    c.SaveData(net::kOnlineBankKey, "5000", 4);
+    EXPECT_TRUE(nettest::WaitFor([&] { return c.BankCents() >= 0; }, 10'000));
+    net::PaigowSeatRecord seat{};
+    seat.head.version = 1;
+    seat.head.seat = static_cast<int8_t>(c.MyNumber());
+    Send(net::kMySeat, &seat, sizeof seat);
+  }
+  void Send(uint8_t type, const void* payload, size_t n) {
+    const auto f = net::EncodeFrame(type, payload, n, '2');
+    EXPECT_TRUE(c.SendFrame(f.data(), f.size()));
+  }
+  void Play(int32_t subCode, int32_t value, int32_t value2) {
+    net::PaigowPlayMessage play{};
+    play.subCode = subCode;
+    play.value = value;
+    play.value2 = value2;
+    Send(net::kMyPlay, &play, sizeof play);
+  }
+  void Pump() {
+    const int me = c.MyNumber();
+    c.TakeFrames([&](const uint8_t* f, size_t n) {
+      if (n < net::kFrameHeaderSize) return;
+      const uint8_t type = f[net::kTypeOffset];
+      const uint8_t* p = f + net::kFrameHeaderSize;
+      const size_t len = n - net::kFrameHeaderSize;
+      if (len == sizeof last && (type == net::kTableState || type == net::kPlay)) {
+        std::memcpy(&last, p, sizeof last);
+        if (type == net::kPlay) ++showdowns;
+        return;
+      }
+      if (type != net::kPlay || len != sizeof(net::PaigowPlayMessage)) return;
+      net::PaigowPlayMessage play;
+      std::memcpy(&play, p, sizeof play);
+      if (play.subCode == kRequestBet && play.seats[me]) Play(kBet, 25, 0);
+      if (play.subCode == kResetRound) houseShown = dealtIn = false;
+      if (play.subCode == kDeal) {
+        uint8_t own[7];
+        for (int k = 0, i = 0; k < kDealtCards; ++k)
+          if ((play.value + k / paigow::kHoldingSize) % kPlaces == me) own[i++] = play.cards[k];
+        paigow::ToHandOrder(own, mine.cards);
+        dealt = true;
+      }
+      if (play.subCode == kRequestHand && play.value == 0 && play.seats[me]) {
+        ai.HouseWay(mine.cards, &mine.low1, &mine.low2);
+        Play(kSetHand, mine.low1, mine.low2);
+        dealtIn = true;
+      }
+      if (play.subCode == kRequestHand && play.value != 0 && dealtIn) {
+        // The house's seven were shown in the table state just before.
+        paigow::ToHandOrder(last.houseCards, house.cards);
+        house.low1 = play.cards[0];
+        house.low2 = play.cards[1];
+        houseShown = true;
+      }
+    });
+  }
+};
+
+// A player who has seen the house's hand and leaves before the hands are
+// turned is settled as its hand and the house's say; the others see its seat
+// as one that plays nothing, as before; the store's sum never changes. The
+// table shows the house's hand for two steps before it turns the hands: a
+// leave that a busy machine lets in only after the showdown is tried again.
+TEST(PaigowTable, APlayerWhoLeavesOnceTheHouseHandIsShownIsSettledByTheHands) {
+  nettest::TempFolder folder;
+  const std::string db = folder.Path() + "/bank.db";
+  nettest::ServerProcess server;
+  std::string why;
+  ASSERT_TRUE(server.Start(db, {"--pace", "300", "--decision-ms", "600000"}, &why)) << why;
+  const auto cents = [&](const std::string& name) {
+    return nettest::QueryStoreInt(db, "SELECT cents FROM accounts WHERE name = '" + name + "'");
+  };
+  Gambler stayer(server.Port(), "Stayer");
+  for (const std::string name : {"LeaverA", "LeaverB", "LeaverC"}) {
+    SCOPED_TRACE(name);
+    bool midRound = false;
+    for (int attempt = 0; attempt < 5 && !midRound; ++attempt) {
+      Gambler leaver(server.Port(), name.c_str());
+      const int seat = leaver.c.MyNumber();
+      ASSERT_TRUE(nettest::WaitFor([&] {
+        stayer.Pump();
+        leaver.Pump();
+        return leaver.houseShown;
+      }, 60'000));
+      const int64_t before = cents(name);
+      leaver.c.Close();
+      const int showdowns = stayer.showdowns;
+      ASSERT_TRUE(nettest::WaitFor([&] {
+        stayer.Pump();
+        return stayer.showdowns > showdowns;
+      }, 60'000));
+      // A seat whose player is gone is shown playing no hand.
+      midRound = stayer.last.seats[seat].bet <= 0;
+      if (!midRound) continue;
+      for (uint8_t c : leaver.house.cards) ASSERT_TRUE(paigow::IsCardByte(c)) << "the house's seven were shown";
+      const auto result = paigow::CompareWithBanker(leaver.ai, leaver.house, leaver.mine);
+      const int64_t won = int64_t{paigow::WinDollars(MakeMoney(25, 0), paigow::kSeatRatio)} * 100;
+      const int64_t delta = result == paigow::kResultWon ? won : result == paigow::kResultLost ? -25'00 : 0;
+      EXPECT_EQ(cents(name), before + delta) << "result " << int(result);
+    }
+    EXPECT_TRUE(midRound) << "the player never left before the showdown";
+  }
+  const std::string house = tabled::kHouseName;
+  const int64_t banks = nettest::QueryStoreInt(db, "SELECT SUM(cents) FROM accounts WHERE name <> '" + house + "'");
+  EXPECT_EQ(banks + nettest::QueryStoreInt(db, "SELECT cents FROM accounts WHERE name = '" + house + "'"),
+            tabled::kHouseFloatCents);
+}
+
+// The only player of a round leaves as soon as it is dealt: nobody is left to
+// set a hand, and the round still goes on to its showdown and is settled, so
+// the name is free to sit down again, and no money is made or lost.
+TEST(PaigowTable, ARoundWhoseEveryPlayerLeftAfterTheDealIsStillSettled) {
+  nettest::TempFolder folder;
+  const std::string db = folder.Path() + "/bank.db";
+  nettest::ServerProcess server;
+  std::string why;
+  ASSERT_TRUE(server.Start(db, {"--pace", "300", "--decision-ms", "600000"}, &why)) << why;
+  {
+    Gambler alone(server.Port(), "Alone");
+    ASSERT_TRUE(nettest::WaitFor([&] {
+      alone.Pump();
+      return alone.dealt;
+    }, 60'000));
+    alone.c.Close();
+  }
+  // The name is refused while its round is unsettled, and seated once it is.
+  ASSERT_TRUE(nettest::WaitFor([&] {
+    net::NetClient again;
+    net::ConnectRequest r;
+    r.port = server.Port();
+    r.user = "Alone";
+    r.game = net::GameKind::kPaigow;
+    return again.Connect(r) && nettest::WaitFor([&] { return again.Status() != 0; }, 10'000) && again.Status() > 0;
+  }, 60'000, 100));
+  EXPECT_EQ(nettest::QueryStoreInt(db, "SELECT SUM(cents) FROM accounts"), tabled::kHouseFloatCents);
 }
 
 }  // namespace

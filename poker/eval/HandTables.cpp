@@ -56,6 +56,17 @@ uint64_t RankKeyOfCounts(uint64_t rankCounts, int cards) {
 
 uint32_t KeySlotCount() { return kKeySlots; }
 
+void RuleTables::PointKeys() {
+  keys.rankNumbers = keyRankNumbers.data();
+  keys.flushNumbers = keyFlushNumbers.empty() ? nullptr : keyFlushNumbers.data();
+  keys.flushBits = keyFlushNumbers.empty() ? 0 : HandKey::kFlushBits;
+  keys.flushCards = flushCards;
+  keys.flushValues = flushValues;
+  keys.values = keyHandValues.data();
+  keys.valueCount = static_cast<uint32_t>(keyHandValues.size());
+  keys.rankValues = keyRankValues.data();
+}
+
 namespace {
 
 /// Numbers packed values (below 2^24) by their order: mark every value, then
@@ -119,38 +130,39 @@ const std::vector<uint32_t>& KeySlotsOf(int cards) {
 namespace {
 
 /// Numbers every value of a rule set (its values by key of each size, in
-/// IndexFor's order, and its flush values, all marked in `numbers`) and fills
-/// the lookups that share the numbering.
+/// IndexFor's order, and its flush values, all marked in `numbers`), fills the
+/// lookups that share the numbering and points the tables at what `owned` holds.
 void NumberValues(RuleTables& t, const std::vector<uint32_t> (&keyValues)[kMaxTableCards + 1],
                   ValueNumbers& numbers) {
-  t.classValues = numbers.Finish();
-  t.keyRankNumbers.assign(KeySlotCount(), 0);
+  RuleTables::Owned& o = t.owned;
+  o.classValues = numbers.Finish();
+  o.keyRankNumbers.assign(KeySlotCount(), 0);
   for (int n = 0; n <= kMaxTableCards; ++n) {
     const MultisetIndex& index = IndexFor(n);
     const std::vector<uint64_t>& keys = index.Keys();
     const std::vector<uint32_t>& slots = KeySlotsOf(n);
-    t.classes[n].assign(index.SlotCount(), 0);  // slots that hold no key keep number 0
+    o.classes[n].assign(index.SlotCount(), 0);  // slots that hold no key keep number 0
     for (size_t i = 0; i < keys.size(); ++i) {
       const uint16_t number = numbers.Number(keyValues[n][i]);
-      t.classes[n][index.Slot(keys[i])] = number;
-      t.keyRankNumbers[slots[i]] = number;
+      o.classes[n][index.Slot(keys[i])] = number;
+      o.keyRankNumbers[slots[i]] = number;
     }
-    t.bySize[n] = index.Lookup(t.classes[n].data(), t.classValues.data());
+    t.classes[n] = o.classes[n];
+    t.bySize[n] = index.Lookup(o.classes[n].data(), o.classValues.data());
   }
-  if (!t.byFlushRanks.empty()) {
-    t.flushValues = t.byFlushRanks.data();
-    t.keyFlushNumbers.assign(t.byFlushRanks.size(), 0);
-    for (size_t ranks = 0; ranks < t.byFlushRanks.size(); ++ranks)
-      if (t.byFlushRanks[ranks] != 0) t.keyFlushNumbers[ranks] = numbers.Number(t.byFlushRanks[ranks]);
+  if (!o.byFlushRanks.empty()) {
+    o.keyFlushNumbers.assign(o.byFlushRanks.size(), 0);
+    for (size_t ranks = 0; ranks < o.byFlushRanks.size(); ++ranks)
+      if (o.byFlushRanks[ranks] != 0) o.keyFlushNumbers[ranks] = numbers.Number(o.byFlushRanks[ranks]);
   }
-  t.keys.rankNumbers = t.keyRankNumbers.data();
-  t.keys.flushNumbers = t.keyFlushNumbers.empty() ? nullptr : t.keyFlushNumbers.data();
-  t.keys.flushBits = t.keyFlushNumbers.empty() ? 0 : HandKey::kFlushBits;
-  t.keys.flushCards = t.flushCards;
-  t.keys.flushValues = t.flushValues;
-  for (uint32_t v : t.classValues) t.keyHandValues.push_back(HandValue::FromPacked(v));
-  t.keys.values = t.keyHandValues.data();
-  t.keys.valueCount = static_cast<uint32_t>(t.keyHandValues.size());
+  for (uint32_t v : o.classValues) o.keyHandValues.push_back(HandValue::FromPacked(v));
+  t.classValues = o.classValues;
+  t.byFlushRanks = o.byFlushRanks;
+  t.flushValues = o.byFlushRanks.empty() ? nullptr : o.byFlushRanks.data();
+  t.keyHandValues = o.keyHandValues;
+  t.keyRankNumbers = o.keyRankNumbers;
+  t.keyFlushNumbers = o.keyFlushNumbers;
+  t.keyRankValues = o.keyRankValues;
 }
 
 /// Most cards whose flush the flush values hold: all of them for high rules; low
@@ -194,7 +206,8 @@ std::unique_ptr<RuleTables> BuildTables(const HandRules& rules, TableBuild build
     }
   }
   if (rules.StraightsFlushes()) {
-    t->byFlushRanks.assign(1u << kRanks, 0);
+    std::vector<uint32_t>& byFlushRanks = t->owned.byFlushRanks;
+    byFlushRanks.assign(1u << kRanks, 0);
     const int most = FlushCards(rules);
     for (unsigned ranks = 0; ranks < (1u << kRanks); ++ranks) {
       const int n = std::popcount(ranks);
@@ -203,41 +216,20 @@ std::unique_ptr<RuleTables> BuildTables(const HandRules& rules, TableBuild build
       int k = 0;
       for (int rank = 0; rank < kRanks; ++rank)
         if (ranks >> rank & 1) cards[k++] = CardCode(CardRank(static_cast<uint8_t>(rank)), kSuitSpades);
-      t->byFlushRanks[ranks] = detail::EvaluateBySteps(cards, n, rules).Packed();
-      numbers.Mark(t->byFlushRanks[ranks]);
+      byFlushRanks[ranks] = detail::EvaluateBySteps(cards, n, rules).Packed();
+      numbers.Mark(byFlushRanks[ranks]);
     }
     t->flushCards = most;
   }
   // The packed values by key slot; slots that hold no key keep 0.
-  t->keyRankValues.assign(KeySlotCount(), 0);
+  t->owned.keyRankValues.assign(KeySlotCount(), 0);
   for (int n = 0; n <= kMaxTableCards; ++n) {
     const std::vector<uint32_t>& slots = KeySlotsOf(n);
-    for (size_t i = 0; i < slots.size(); ++i) t->keyRankValues[slots[i]] = keyValues[n][i];
+    for (size_t i = 0; i < slots.size(); ++i) t->owned.keyRankValues[slots[i]] = keyValues[n][i];
   }
-  t->keys.rankValues = t->keyRankValues.data();
   // One numbering for every value: the per-size lookups and the hand keys share it.
   NumberValues(*t, keyValues, numbers);
-  return t;
-}
-
-std::unique_ptr<RuleTables> TablesFromValues(const HandRules& rules, const KeyValues& made) {
-  auto t = std::make_unique<RuleTables>();
-  t->rules = rules;
-  std::vector<uint32_t> keyValues[kMaxTableCards + 1];
-  ValueNumbers numbers;
-  for (int n = 0; n <= kMaxTableCards; ++n) {
-    const std::vector<uint32_t>& slots = KeySlotsOf(n);
-    keyValues[n].resize(slots.size());
-    for (size_t i = 0; i < slots.size(); ++i) numbers.Mark(keyValues[n][i] = made.rankValues[slots[i]]);
-  }
-  if (made.flushValues != nullptr) {
-    t->byFlushRanks.assign(made.flushValues, made.flushValues + (1u << kRanks));
-    for (uint32_t v : t->byFlushRanks)
-      if (v != 0) numbers.Mark(v);
-    t->flushCards = made.flushCards;
-  }
-  t->keys.rankValues = made.rankValues;
-  NumberValues(*t, keyValues, numbers);
+  t->PointKeys();
   return t;
 }
 

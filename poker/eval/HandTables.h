@@ -3,7 +3,8 @@
 // of such a hand depends only on how many cards it holds of each rank, so each
 // rule set keeps one value per rank multiset, found through a perfect hash of the
 // rank counts; a hand with five or more cards of one suit is looked up by that
-// suit's ranks. Tables are built once per rule set, on first use: hands of up to
+// suit's ranks. The game's rule sets have their tables made when the program is
+// built; any other rule set has them built once, on first use: hands of up to
 // five cards and the flushes by the evaluation steps themselves, hands of six and
 // seven cards from those of one card fewer.
 
@@ -12,6 +13,7 @@
 #include <bit>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "poker/eval/CardCode.h"
@@ -170,19 +172,21 @@ uint64_t RankKeyOfCounts(uint64_t rankCounts, int cards);
 uint32_t KeySlotCount();
 
 
-/// Values of natural hands under one rule set.
+/// Values of natural hands under one rule set. The tables lie where they were
+/// made: in the program for the rule sets made when it was built, in `owned`
+/// for the others.
 struct RuleTables {
   HandRules rules = HandRules::FromBits(0);
   SizeTable bySize[kMaxTableCards + 1];
   /// [cards][slot]: number of the value of the hand without a flush; numbering the
   /// values keeps the seven-card table at 128 KiB, in the processor's nearer cache.
-  std::vector<uint16_t> classes[kMaxTableCards + 1];
+  std::span<const uint16_t> classes[kMaxTableCards + 1];
   /// [number]: every value of the rule set (all sizes and the flushes), as
   /// `HandValue::Packed`, ascending; the numbers of `classes` and of the hand keys.
-  std::vector<uint32_t> classValues;
+  std::span<const uint32_t> classValues;
   /// [suit ranks]: value of a hand with five or more cards of one suit (high rules;
   /// with low rules five cards only). Empty when straights and flushes do not count.
-  std::vector<uint32_t> byFlushRanks;
+  std::span<const uint32_t> byFlushRanks;
   /// byFlushRanks' entries, null when it is empty.
   const uint32_t* flushValues = nullptr;
   /// Most cards whose flush byFlushRanks holds (7 for high rules, 5 for low ones).
@@ -190,15 +194,41 @@ struct RuleTables {
 
   /// The hand-key road: every value of the rule set in ascending order (its index
   /// is the value's number), the number of each rank multiset by hash slot, and of
-  /// each flush by suit ranks.
-  std::vector<HandValue> keyHandValues;
-  std::vector<uint16_t> keyRankNumbers;
-  std::vector<uint16_t> keyFlushNumbers;
-  /// [slot]: the packed value of each rank multiset (rules whose values are made
-  /// when the program is built keep theirs there: keys.rankValues).
-  std::vector<uint32_t> keyRankValues;
+  /// each flush by suit ranks, and the packed value of each rank multiset by slot.
+  std::span<const HandValue> keyHandValues;
+  std::span<const uint16_t> keyRankNumbers;
+  std::span<const uint16_t> keyFlushNumbers;
+  std::span<const uint32_t> keyRankValues;
   KeyTables keys;
+  /// Sets `keys` from the tables above.
+  void PointKeys();
+
+  /// The storage of tables built on first use (empty for the rule sets made when
+  /// the program was built).
+  struct Owned {
+    std::vector<uint16_t> classes[kMaxTableCards + 1];
+    std::vector<uint32_t> classValues, byFlushRanks, keyRankValues;
+    std::vector<HandValue> keyHandValues;
+    std::vector<uint16_t> keyRankNumbers, keyFlushNumbers;
+  } owned;
 };
+
+/// The rest of the tables of the rule sets whose values are made when the program
+/// is built (kBuiltRules), made with them (tools/evalgen/ValueTablesGen.cpp): what
+/// numbering those values gives, so that first use computes nothing.
+struct BuiltTables {
+  const uint16_t* classes;  // every size's by slot, size n from kBuiltClassStarts[n]
+  const uint32_t* classValues;
+  const HandValue* handValues;  // classValues as values
+  uint32_t valueCount;
+  const uint16_t* rankNumbers;   // by key slot
+  const uint16_t* flushNumbers;  // by suit ranks; null when flushes do not count
+};
+extern const BuiltTables kBuiltTables[kBuiltRuleSets];
+/// Where each size's slots start in BuiltTables::classes (the last: their end).
+extern const uint32_t kBuiltClassStarts[kMaxTableCards + 2];
+/// Each size's map as SizeTable takes it: bucket shift, position shift, slot mask.
+extern const uint32_t kBuiltSizeShapes[kMaxTableCards + 1][3];
 
 /// Whether natural hands under these rules can be looked up: always when straights
 /// and flushes do not count (suits then matter not at all), else only without the
@@ -218,10 +248,9 @@ enum class TableBuild { kFromSmallerHands, kEveryHandBySteps };
 std::unique_ptr<RuleTables> BuildTables(const HandRules& rules,
                                         TableBuild build = TableBuild::kFromSmallerHands);
 
-/// The tables of a rule set whose values by key slot (and flush values) were made
-/// when the program was built: the rest numbered and filled from them, no
-/// evaluation steps run. The values stay where `made` keeps them.
-std::unique_ptr<RuleTables> TablesFromValues(const HandRules& rules, const KeyValues& made);
+/// The tables of built rule set `b` (rules kBuiltRules[b]), as the program holds
+/// them: nothing is computed or copied.
+std::unique_ptr<RuleTables> TablesMadeAtBuild(int b);
 
 /// Tables already built, by rule bits.
 extern std::atomic<const RuleTables*> g_builtTables[HandRules::kCombinations];

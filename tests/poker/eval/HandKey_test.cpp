@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "poker/eval/HandKey.h"
@@ -245,37 +246,50 @@ TEST(HandKeyTest, CheckedRoadTellsCodesThatAreNoNaturalCards) {
       }
 }
 
-// The values the program starts with, made when it was built, are the ones the
-// evaluation steps build now, and the tables the program fills from them are the
-// ones built by the steps, field by field.
-TEST(HandKeyTest, ValuesMadeAtBuildTimeAreTheStepsOwn) {
+// The tables the program starts with, made when it was built, are the ones the
+// evaluation steps build now, field by field, and they are the tables in use.
+TEST(HandKeyTest, TablesMadeAtBuildTimeAreTheStepsOwn) {
+  const auto same = [](const auto& a, const auto& b) { return std::ranges::equal(a, b); };
   for (int b = 0; b < kBuiltRuleSets; ++b) {
     const HandRules rules = kBuiltRules[b];
+    SCOPED_TRACE("rules " + std::to_string(rules.Bits()));
     const auto steps = tables::BuildTables(rules);
     const KeyValues made = BuiltValues(b, rules);
     ASSERT_EQ(steps->keyRankValues.size(), tables::KeySlotCount());
-    ASSERT_TRUE(std::equal(steps->keyRankValues.begin(), steps->keyRankValues.end(), made.rankValues))
-        << "rules " << rules.Bits();
-    ASSERT_EQ(made.flushValues != nullptr, !steps->byFlushRanks.empty()) << "rules " << rules.Bits();
+    ASSERT_TRUE(std::equal(steps->keyRankValues.begin(), steps->keyRankValues.end(), made.rankValues));
+    ASSERT_EQ(made.flushValues != nullptr, !steps->byFlushRanks.empty());
     if (made.flushValues != nullptr) {
-      EXPECT_TRUE(std::equal(steps->byFlushRanks.begin(), steps->byFlushRanks.end(), made.flushValues))
-          << "rules " << rules.Bits();
+      EXPECT_TRUE(std::equal(steps->byFlushRanks.begin(), steps->byFlushRanks.end(), made.flushValues));
     }
-    EXPECT_EQ(made.flushBits, steps->keys.flushBits) << "rules " << rules.Bits();
-    EXPECT_EQ(made.flushCards, steps->keys.flushCards) << "rules " << rules.Bits();
+    EXPECT_EQ(made.flushBits, steps->keys.flushBits);
+    EXPECT_EQ(made.flushCards, steps->keys.flushCards);
 
-    const auto filled = tables::TablesFromValues(rules, made);
-    EXPECT_EQ(filled->classValues, steps->classValues) << "rules " << rules.Bits();
-    for (int n = 0; n <= tables::kMaxTableCards; ++n)
-      EXPECT_EQ(filled->classes[n], steps->classes[n]) << n << " cards, rules " << rules.Bits();
-    EXPECT_EQ(filled->byFlushRanks, steps->byFlushRanks) << "rules " << rules.Bits();
-    EXPECT_EQ(filled->flushCards, steps->flushCards) << "rules " << rules.Bits();
-    EXPECT_EQ(filled->keyRankNumbers, steps->keyRankNumbers) << "rules " << rules.Bits();
-    EXPECT_EQ(filled->keyFlushNumbers, steps->keyFlushNumbers) << "rules " << rules.Bits();
-    EXPECT_EQ(filled->keyHandValues, steps->keyHandValues) << "rules " << rules.Bits();
-    EXPECT_EQ(filled->keys.flushBits, steps->keys.flushBits) << "rules " << rules.Bits();
-    // The tables in use are the ones filled from the made values.
-    EXPECT_EQ(tables::TablesFor(rules).keys.rankValues, made.rankValues) << "rules " << rules.Bits();
+    const tables::RuleTables& inUse = tables::TablesFor(rules);
+    EXPECT_TRUE(inUse.owned.keyRankValues.empty()) << "made at run time";
+    EXPECT_EQ(inUse.keys.rankValues, made.rankValues);
+    EXPECT_TRUE(same(inUse.classValues, steps->classValues));
+    for (int n = 0; n <= tables::kMaxTableCards; ++n) {
+      SCOPED_TRACE(std::to_string(n) + " cards");
+      EXPECT_TRUE(same(inUse.classes[n], steps->classes[n]));
+      const tables::SizeTable &a = inUse.bySize[n], &s = steps->bySize[n];
+      EXPECT_EQ(a.multiplier, s.multiplier);
+      EXPECT_EQ(a.bucketShift, s.bucketShift);
+      EXPECT_EQ(a.positionShift, s.positionShift);
+      EXPECT_EQ(a.slotMask, s.slotMask);
+      EXPECT_TRUE(std::equal(a.displacement, a.displacement + tables::IndexFor(n).BucketCount(), s.displacement));
+      EXPECT_EQ(a.classes, inUse.classes[n].data());
+      EXPECT_EQ(a.classValues, inUse.classValues.data());
+    }
+    EXPECT_TRUE(same(inUse.byFlushRanks, steps->byFlushRanks));
+    EXPECT_EQ(inUse.flushValues != nullptr, steps->flushValues != nullptr);
+    EXPECT_EQ(inUse.flushCards, steps->flushCards);
+    EXPECT_TRUE(same(inUse.keyRankNumbers, steps->keyRankNumbers));
+    EXPECT_TRUE(same(inUse.keyFlushNumbers, steps->keyFlushNumbers));
+    EXPECT_TRUE(same(inUse.keyHandValues, steps->keyHandValues));
+    EXPECT_EQ(inUse.keys.flushBits, steps->keys.flushBits);
+    EXPECT_EQ(inUse.keys.flushCards, steps->keys.flushCards);
+    EXPECT_EQ(inUse.keys.valueCount, steps->keys.valueCount);
+    EXPECT_EQ(inUse.keys.flushNumbers != nullptr, steps->keys.flushNumbers != nullptr);
   }
 }
 

@@ -393,9 +393,9 @@ std::unique_ptr<MoviePlayer> SdlHost::OpenMovie(const std::string& path) {
   return movie;
 }
 
-void SdlHost::PrepareMovie() {
+void SdlHost::PrepareMovie(const std::string& path) {
   // FFmpeg's libraries take a while to load: the decoder loads them while the window opens.
-  PrepareMovieDecoder();
+  PrepareMovieDecoder(path);
 }
 
 void SdlHost::SetActiveMovie(SdlMovie* playing, SdlMovie* leaving) {

@@ -65,7 +65,7 @@ class SdlHost : public Host {
 
   bool HasMovieDevice() const override { return true; }
   std::unique_ptr<MoviePlayer> OpenMovie(const std::string& path) override;
-  void PrepareMovie() override;
+  void PrepareMovie(const std::string& path) override;
   /// The movie being played (the host lets it show its pictures once a frame);
   /// `leaving` is a movie that goes away, forgotten when it is the one playing.
   void SetActiveMovie(SdlMovie* playing, SdlMovie* leaving);

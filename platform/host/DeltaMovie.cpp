@@ -55,10 +55,12 @@ uint32_t ChunkId(int stream, const char kind[2]) {
   return FourCc(s);
 }
 
-bool WriteAll(int fd, off_t at, const void* data, size_t bytes) {
-  const auto* p = static_cast<const uint8_t*>(data);
+/// Reads or writes (`call`: pread or pwrite) all `bytes` at `at`, through short
+/// counts and interruptions.
+template <typename Byte, typename Call>
+bool Whole(Call call, int fd, Byte* p, size_t bytes, off_t at) {
   while (bytes > 0) {
-    const ssize_t n = pwrite(fd, p, bytes, at);
+    const ssize_t n = call(fd, p, bytes, at);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return false;
     p += n;
@@ -68,7 +70,11 @@ bool WriteAll(int fd, off_t at, const void* data, size_t bytes) {
   return true;
 }
 
-/// Appends chunk `id` of `payload`'s size to a header being built; returns where its payload starts.
+bool WriteAll(int fd, off_t at, const void* data, size_t bytes) {
+  return Whole(pwrite, fd, static_cast<const uint8_t*>(data), bytes, at);
+}
+
+/// Appends the head of chunk `id` to a header being built, its size set by CloseChunk; returns where its payload starts.
 size_t OpenChunk(std::vector<uint8_t>& out, uint32_t id) {
   Put32(out, id);
   Put32(out, 0);
@@ -290,16 +296,7 @@ DeltaMovieReader::~DeltaMovieReader() {
 }
 
 bool DeltaMovieReader::ReadAt(off_t at, void* to, size_t bytes) const {
-  auto* p = static_cast<uint8_t*>(to);
-  while (bytes > 0) {
-    const ssize_t n = pread(fd_, p, bytes, at);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    p += n;
-    at += n;
-    bytes -= static_cast<size_t>(n);
-  }
-  return true;
+  return Whole(pread, fd_, static_cast<uint8_t*>(to), bytes, at);
 }
 
 bool DeltaMovieReader::IsOurs(const std::string& path) {

@@ -2,10 +2,12 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 
@@ -420,9 +422,7 @@ DeltaMovieReader::Item DeltaMovieReader::Next() {
     at_ = body + size + (size & 1);
     if (id == pictureId) {
       if (size < kPictureHead || size > kMostPictureBytes) return Fail("a picture of a size there cannot be");
-      chunk_.resize(size);
-      if (!ReadAt(body, chunk_.data(), size)) return Fail("a picture breaks off");
-      return ApplyPicture(chunk_);
+      return ReadPicture(body, size);
     }
     if (id == soundId && soundId != 0) {
       if (size % 2 != 0 || size / 2 > kDeltaMovieMostSamples) return Fail("a sound block of a size there cannot be");
@@ -438,16 +438,20 @@ DeltaMovieReader::Item DeltaMovieReader::Next() {
   return last_ = Item::kEnd;
 }
 
-DeltaMovieReader::Item DeltaMovieReader::ApplyPicture(const std::vector<uint8_t>& chunk) {
-  const uint32_t count = Le32(chunk.data() + 4);
+DeltaMovieReader::Item DeltaMovieReader::ReadPicture(off_t at, uint32_t size) {
+  uint8_t head[kPictureHead];
+  if (!ReadAt(at, head, sizeof head)) return Fail("a picture breaks off");
+  const uint32_t count = Le32(head + 4);
   if (count > kDeltaMovieMostRects) return Fail("a picture of more rectangles than tiles");
   const size_t pixelsAt = kPictureHead + size_t{count} * kRectBytes;
-  if (pixelsAt > chunk.size()) return Fail("a picture's rectangles break off");
-  // Every rectangle checked, and their pixels counted, before one is copied.
+  if (pixelsAt > size) return Fail("a picture's rectangles break off");
+  table_.resize(pixelsAt - kPictureHead);
+  if (!ReadAt(at + kPictureHead, table_.data(), table_.size())) return Fail("a picture breaks off");
+  // Every rectangle checked, and their pixels counted, before one is read.
   std::vector<HostRect> rects(count);
   size_t pixels = 0;
   for (uint32_t i = 0; i < count; ++i) {
-    const uint8_t* r = chunk.data() + kPictureHead + size_t{i} * kRectBytes;
+    const uint8_t* r = table_.data() + size_t{i} * kRectBytes;
     const HostRect rect{Le16(r), Le16(r + 2), Le16(r + 4), Le16(r + 6)};
     if (rect.left >= rect.right || rect.top >= rect.bottom || rect.right > kDeltaMovieWidth ||
         rect.bottom > kDeltaMovieHeight) {
@@ -457,18 +461,42 @@ DeltaMovieReader::Item DeltaMovieReader::ApplyPicture(const std::vector<uint8_t>
     if (pixels > kPicturePixels) return Fail("a picture's rectangles cover more than the picture");
     rects[i] = rect;
   }
-  if (chunk.size() != pixelsAt + pixels * kPixelBytes) return Fail("a picture's pixels do not fill its rectangles");
-  const uint8_t* from = chunk.data() + pixelsAt;
+  if (size != pixelsAt + pixels * kPixelBytes) return Fail("a picture's pixels do not fill its rectangles");
+  if (!ReadRows(at + static_cast<off_t>(pixelsAt), rects)) return Fail("a picture breaks off");
+  changed_ = std::move(rects);
+  pictureMs_ = Le32(head);
+  return last_ = Item::kPicture;
+}
+
+bool DeltaMovieReader::ReadRows(off_t at, const std::vector<HostRect>& rects) {
+  // The pixels go from the file straight into the picture's rows, no copy between.
+  rows_.clear();
   for (const HostRect& r : rects) {
-    const size_t rowBytes = static_cast<size_t>(r.Width()) * kPixelBytes;
     for (int y = r.top; y < r.bottom; ++y) {
-      std::memcpy(picture_.data() + static_cast<size_t>(y) * kDeltaMovieWidth + r.left, from, rowBytes);
-      from += rowBytes;
+      rows_.push_back(iovec{picture_.data() + static_cast<size_t>(y) * kDeltaMovieWidth + r.left,
+                            static_cast<size_t>(r.Width()) * kPixelBytes});
     }
   }
-  changed_ = std::move(rects);
-  pictureMs_ = Le32(chunk.data());
-  return last_ = Item::kPicture;
+  for (size_t next = 0; next < rows_.size();) {
+    const int batch = static_cast<int>(std::min<size_t>(rows_.size() - next, IOV_MAX));
+    const ssize_t n = preadv(fd_, rows_.data() + next, batch, at);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    at += n;
+    // Past the rows read whole; a row read in part goes on where it stopped.
+    for (size_t done = static_cast<size_t>(n); done > 0;) {
+      iovec& row = rows_[next];
+      if (done >= row.iov_len) {
+        done -= row.iov_len;
+        ++next;
+      } else {
+        row.iov_base = static_cast<uint8_t*>(row.iov_base) + done;
+        row.iov_len -= done;
+        done = 0;
+      }
+    }
+  }
+  return true;
 }
 
 }  // namespace host

@@ -22,6 +22,7 @@
 // picture (all zero). Numbers are little-endian, as RIFF's are.
 
 #include <sys/types.h>
+#include <sys/uio.h>
 
 #include <cstdint>
 #include <string>
@@ -74,9 +75,12 @@ class DeltaMovieWriter {
 };
 
 /// Reads a movie in our format, one chunk at a time, and keeps the picture it
-/// builds. A file that breaks off, or carries a picture or sound chunk of sizes
-/// or rectangles that do not fit, ends as broken at that chunk, before anything
-/// is sized or copied by it; the picture shown so far stays as it was.
+/// builds, reading each picture's changed rows straight into it. A file that
+/// breaks off, or carries a picture or sound chunk of sizes or rectangles that
+/// do not fit, ends as broken at that chunk, before anything is sized or read
+/// by it: the picture stays as it was. (Only a file that shrinks while it is
+/// read can leave a picture read in part; it ends as broken too, and the
+/// player shows no broken picture.)
 class DeltaMovieReader {
  public:
   enum class Opened { kOurs, kNotOurs, kDamaged };
@@ -114,7 +118,8 @@ class DeltaMovieReader {
   Opened ReadStreamList(off_t at, off_t end, int number);
   Opened Damaged(const char* why);
   Item Fail(const char* why);
-  Item ApplyPicture(const std::vector<uint8_t>& chunk);
+  Item ReadPicture(off_t at, uint32_t size);
+  bool ReadRows(off_t at, const std::vector<HostRect>& rects);
 
   int fd_ = -1;
   std::string error_;
@@ -124,7 +129,8 @@ class DeltaMovieReader {
   uint32_t lengthMs_ = 0;
   Item last_ = Item::kEnd;
   bool done_ = false;
-  std::vector<uint8_t> chunk_;
+  std::vector<uint8_t> chunk_, table_;
+  std::vector<iovec> rows_;
   std::vector<uint32_t> picture_;
   std::vector<HostRect> changed_;
   uint32_t pictureMs_ = 0;

@@ -62,7 +62,9 @@ std::string WriteSmallMovie(const std::string& name) {
   const std::vector<Picture> pictures = Pictures();
   for (size_t i = 0; i < pictures.size(); ++i) {
     EXPECT_TRUE(writer.AddPicture(static_cast<uint32_t>(66 * i), pictures[i].data()));
-    if (i == 1) EXPECT_TRUE(writer.AddSound(kSound.data(), 3));
+    if (i == 1) {
+      EXPECT_TRUE(writer.AddSound(kSound.data(), 3));
+    }
   }
   EXPECT_TRUE(writer.Finish(300));
   return path;
@@ -171,9 +173,16 @@ TEST(DeltaMovie, ADamagedFileIsRefusedOrEndsAsBrokenAtTheDamageWithThePictureUnt
        Opened::kOurs, {Item::kBroken}},
       {"a chunk larger than the file", [](auto& b, size_t second, size_t, size_t) { Put32(b, second + 4, 0xFFFFFFF0u); },
        Opened::kOurs, {Item::kBroken}},
-      {"a rectangle right of the picture", [](auto& b, size_t, size_t rect, size_t) { Put16(b, rect + 4, 641); },
-       Opened::kOurs, {Item::kBroken}},
-      {"a rectangle below the picture", [](auto& b, size_t, size_t rect, size_t) { Put16(b, rect + 6, 0xFFFF); },
+      // The first rectangle (16, 0)-(32, 16) moved, its size and so the chunk's kept.
+      {"a rectangle across the right edge", [](auto& b, size_t, size_t rect, size_t) {
+         Put16(b, rect, 632);
+         Put16(b, rect + 4, 648);
+       }, Opened::kOurs, {Item::kBroken}},
+      {"a rectangle across the bottom", [](auto& b, size_t, size_t rect, size_t) {
+         Put16(b, rect + 2, 472);
+         Put16(b, rect + 6, 488);
+       }, Opened::kOurs, {Item::kBroken}},
+      {"a rectangle far below the picture", [](auto& b, size_t, size_t rect, size_t) { Put16(b, rect + 6, 0xFFFF); },
        Opened::kOurs, {Item::kBroken}},
       {"an empty rectangle", [](auto& b, size_t, size_t rect, size_t) { Put16(b, rect + 4, 0); },
        Opened::kOurs, {Item::kBroken}},
@@ -200,7 +209,9 @@ TEST(DeltaMovie, ADamagedFileIsRefusedOrEndsAsBrokenAtTheDamageWithThePictureUnt
     const Opened opened = reader.Open(path);
     ASSERT_EQ(opened, c.opened) << reader.Error();
     EXPECT_EQ(DeltaMovieReader::IsOurs(path), opened != Opened::kNotOurs);
-    if (opened == Opened::kDamaged) EXPECT_FALSE(reader.Error().empty());
+    if (opened == Opened::kDamaged) {
+      EXPECT_FALSE(reader.Error().empty());
+    }
     if (opened != Opened::kOurs) {
       EXPECT_EQ(reader.Next(), Item::kBroken);
       continue;

@@ -411,6 +411,8 @@ DeltaMovieReader::Item DeltaMovieReader::Fail(const char* why) {
 DeltaMovieReader::Item DeltaMovieReader::Next() {
   if (fd_ < 0 || !ours_ || at_ == 0) return Item::kBroken;  // not opened, or not ours
   if (done_) return last_;
+  // A picture read and never shown still comes into the picture: the next ones change it.
+  if (pending_ && !Apply()) return last_;
   const uint32_t pictureId = ChunkId(videoStream_, "dc");
   const uint32_t soundId = audioStream_ >= 0 ? ChunkId(audioStream_, "wb") : 0;
   while (at_ < moviEnd_) {
@@ -462,10 +464,19 @@ DeltaMovieReader::Item DeltaMovieReader::ReadPicture(off_t at, uint32_t size) {
     rects[i] = rect;
   }
   if (size != pixelsAt + pixels * kPixelBytes) return Fail("a picture's pixels do not fill its rectangles");
-  if (!ReadRows(at + static_cast<off_t>(pixelsAt), rects)) return Fail("a picture breaks off");
   changed_ = std::move(rects);
   pictureMs_ = Le32(head);
+  pixelsAt_ = at + static_cast<off_t>(pixelsAt);
+  pending_ = true;
   return last_ = Item::kPicture;
+}
+
+bool DeltaMovieReader::Apply() {
+  if (!pending_) return last_ != Item::kBroken;
+  pending_ = false;
+  if (ReadRows(pixelsAt_, changed_)) return true;
+  Fail("a picture breaks off");
+  return false;
 }
 
 bool DeltaMovieReader::ReadRows(off_t at, const std::vector<HostRect>& rects) {

@@ -75,7 +75,8 @@ class DeltaMovieWriter {
 };
 
 /// Reads a movie in our format, one chunk at a time, and keeps the picture it
-/// builds, reading each picture's changed rows straight into it. A file that
+/// builds, reading each picture's changed rows straight into it when the
+/// picture is shown (so that it always holds the picture on the screen). A file that
 /// breaks off, or carries a picture or sound chunk of sizes or rectangles that
 /// do not fit, ends as broken at that chunk, before anything is sized or read
 /// by it: the picture stays as it was. (Only a file that shrinks while it is
@@ -102,10 +103,14 @@ class DeltaMovieReader {
   uint32_t LengthMs() const { return lengthMs_; }
   bool HasSound() const { return audioStream_ >= 0; }
 
-  /// The next chunk; after kEnd or kBroken always the same.
+  /// The next chunk; after kEnd or kBroken always the same. A picture's
+  /// rectangles and time are read and checked; its pixels come with Apply.
   Item Next();
-  /// The picture as of the last picture read (640x480, top row first), what
-  /// changed in it and its time.
+  /// Reads the last picture's changed pixels into the picture; false (the movie
+  /// broken) when the file breaks off under it.
+  bool Apply();
+  /// The picture as of the last picture applied (640x480, top row first), what
+  /// changed in the last picture read and its time.
   const uint32_t* Picture() const { return picture_.data(); }
   const std::vector<HostRect>& Changed() const { return changed_; }
   uint32_t PictureMs() const { return pictureMs_; }
@@ -134,6 +139,8 @@ class DeltaMovieReader {
   std::vector<uint32_t> picture_;
   std::vector<HostRect> changed_;
   uint32_t pictureMs_ = 0;
+  off_t pixelsAt_ = 0;  // where the last picture's pixels lie, while pending_
+  bool pending_ = false;
   std::vector<int16_t> sound_;
 };
 

@@ -312,7 +312,10 @@ void SdlHost::SetCursor(CursorKind kind) {
   if (c) SDL_SetCursor(c);
 }
 
-void SdlHost::Blit(const FrameView& frame, const HostRect& rect) { screen_.Copy(frame, rect); }
+void SdlHost::Blit(const FrameView& frame, const HostRect& rect) {
+  screen_.Copy(frame, rect);
+  if (movie_) movie_->Cover(rect);
+}
 
 void SdlHost::ClearScreen() { screen_.Clear(); }
 

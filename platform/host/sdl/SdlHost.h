@@ -49,6 +49,8 @@ class SdlHost : public Host {
   void SetIcon(const uint32_t* pixels, int width, int height) override;
   HostRect ClientRect() const override { return HostRect{0, 0, kPictureWidth, kPictureHeight}; }
   void Blit(const FrameView& frame, const HostRect& rect) override;
+  /// A movie's picture copied in (the game's own Blits go under the movie playing).
+  void BlitMovie(const FrameView& frame, const HostRect& rect) { screen_.Copy(frame, rect); }
   void ClearScreen() override;
   void Present() override;
   bool SaveScreenshot(const std::string& path) override;

@@ -357,24 +357,38 @@ bool SdlMovie::DecodeNextPicture() {
   }
 }
 
-void SdlMovie::ShowPicture() {
+FrameView SdlMovie::DeltaPicture() const {
   FrameView view;
+  view.bits = reinterpret_cast<const uint8_t*>(delta_->Picture());
+  view.width = kDeltaMovieWidth;
+  view.height = kDeltaMovieHeight;
+  view.pitch = kDeltaMovieWidth * 4;
   view.bottomUp = false;
+  return view;
+}
+
+void SdlMovie::ShowPicture() {
   if (delta_) {
-    // Our pictures are the whole screen picture: only what changed is copied,
-    // so only that is scaled to the window.
-    view.bits = reinterpret_cast<const uint8_t*>(delta_->Picture());
-    view.width = kDeltaMovieWidth;
-    view.height = kDeltaMovieHeight;
-    view.pitch = kDeltaMovieWidth * 4;
-    for (const HostRect& rect : delta_->Changed()) host_->Blit(view, rect);
+    if (!delta_->Apply()) {
+      DebugPrint("Movie: %s\n", delta_->Error().c_str());
+      broken_ = true;
+      havePicture_ = false;
+      DropReaders();
+      return;
+    }
+    // Our pictures are the whole screen picture: only the rectangles that
+    // changed are copied (and compared with what the screen holds).
+    const FrameView view = DeltaPicture();
+    for (const HostRect& rect : delta_->Changed()) host_->BlitMovie(view, rect);
   } else {
+    FrameView view;
     view.bits = reinterpret_cast<const uint8_t*>(reader_->Picture());
     view.width = static_cast<int>(header_.width);
     view.height = static_cast<int>(header_.height);
     view.pitch = view.width * 4;
+    view.bottomUp = false;
     const HostRect rect{boxX_, boxY_, boxX_ + view.width, boxY_ + view.height};
-    host_->Blit(view, rect);
+    host_->BlitMovie(view, rect);
   }
   host_->Present();
   if (!shownOnce_) {
@@ -385,6 +399,13 @@ void SdlMovie::ShowPicture() {
   ++picturesShown_;
   shownMs_ = PictureMs();
   havePicture_ = false;
+}
+
+void SdlMovie::Cover(const HostRect& rect) {
+  // Our picture is the one on the screen (its next is read only when shown);
+  // another movie's may already be the next, and its next picture covers all.
+  if (!delta_ || !shownOnce_ || ended_) return;
+  host_->BlitMovie(DeltaPicture(), rect);
 }
 
 void SdlMovie::Play() {

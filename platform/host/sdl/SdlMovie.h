@@ -88,6 +88,11 @@ class SdlMovie : public MoviePlayer {
   /// Shows every picture that is due by now; called by the host once a frame.
   void Service();
 
+  /// The game drew `rect` of its screen while the movie plays (a repaint when
+  /// the window was exposed or activated): the movie's picture goes over it
+  /// again, or the game's screen would show until the part changes.
+  void Cover(const HostRect& rect);
+
   /// Pictures presented so far.
   uint32_t PicturesShown() const { return picturesShown_; }
   /// Milliseconds until the next picture is due (0 when it is due now), or -1
@@ -104,6 +109,8 @@ class SdlMovie : public MoviePlayer {
   const std::vector<int16_t>& PartSound() const;
   uint32_t PictureMs() const;
   bool HasReader() const { return reader_ || delta_; }
+  /// Our movie's picture, the whole screen.
+  FrameView DeltaPicture() const;
   void DropReaders();
 
   SdlHost* host_;

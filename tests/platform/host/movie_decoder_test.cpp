@@ -294,6 +294,46 @@ TEST_F(MovieDecoderTest, OurIntroShowsEveryPictureInThisProcessWithoutADecoderOr
   DropPreparedMovieDecoder();
 }
 
+// The game repaints its screen when the window is exposed or activated: while
+// our intro plays that repaint goes under the movie's picture, which changes
+// only where it changes (a repaint over it would show there until then).
+TEST_F(MovieDecoderTest, WhatTheGameDrawsWhileOurIntroPlaysStaysUnderItsPicture) {
+  std::vector<uint32_t> black(640 * 480, 0);
+  FrameView blackFrame;
+  blackFrame.bits = reinterpret_cast<const uint8_t*>(black.data());
+  blackFrame.width = 640;
+  blackFrame.height = 480;
+  blackFrame.pitch = 640 * 4;
+  const HostRect all{0, 0, 640, 480};
+  const std::string shown = testing::TempDir() + "movie_cover_shown.png";
+  const std::string repainted = testing::TempDir() + "movie_cover_repainted.png";
+  auto movie = std::make_unique<SdlMovie>(&host_);
+  ASSERT_TRUE(movie->Open(kOurIntro));
+  movie->Play();
+  // Past the lights coming up, when much of each picture stays as it was.
+  Message m;
+  while (movie->GetMode() == MoviePlayer::Mode::Playing && movie->PicturesShown() < 25) {
+    while (host_.PeekMessage(m)) {
+    }
+    std::this_thread::yield();
+  }
+  ASSERT_GE(movie->PicturesShown(), 25u);
+  ASSERT_TRUE(host_.SaveScreenshot(shown));
+  host_.Blit(blackFrame, all);
+  ASSERT_TRUE(host_.SaveScreenshot(repainted));
+  const auto bytes = [](const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<char>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  };
+  EXPECT_FALSE(bytes(shown).empty());
+  EXPECT_TRUE(bytes(shown) == bytes(repainted));
+  // Without the movie the same repaint is what the screen shows.
+  movie.reset();
+  host_.Blit(blackFrame, all);
+  ASSERT_TRUE(host_.SaveScreenshot(repainted));
+  EXPECT_FALSE(bytes(shown) == bytes(repainted));
+}
+
 TEST_F(MovieDecoderTest, OurIntroDamagedOpensNoMovieOrEndsWhereItBreaksOff) {
   const std::vector<char> bytes = [] {
     std::ifstream in(kOurIntro, std::ios::binary);

@@ -98,6 +98,7 @@ TEST(DeltaMovie, PicturesAndSoundComeBackAsWrittenEachCarryingOnlyTheTilesThatCh
   for (size_t i = 0; i < pictures.size(); ++i) {
     SCOPED_TRACE(i);
     ASSERT_EQ(reader.Next(), Item::kPicture) << reader.Error();
+    ASSERT_TRUE(reader.Apply());
     EXPECT_EQ(reader.PictureMs(), 66 * i);
     const Picture now(reader.Picture(), reader.Picture() + kPixels);
     EXPECT_TRUE(now == pictures[i]);
@@ -224,6 +225,7 @@ TEST(DeltaMovie, ADamagedFileIsRefusedOrEndsAsBrokenAtTheDamageWithThePictureUnt
     }
     ASSERT_EQ(reader.Next(), Item::kSound);
     ASSERT_EQ(reader.Next(), Item::kPicture);
+    ASSERT_TRUE(reader.Apply());
     for (Item expected : c.then) {
       const Item item = reader.Next();
       ASSERT_EQ(item, expected);
@@ -269,8 +271,11 @@ TEST(DeltaMovie, TheIntroHoldsThePicturesAndSoundTheDecoderGivesFromItsMotionJpe
   ASSERT_EQ(reader.Open(std::string(TAVLO_DATA_DIR) + "/quarro4.avi"), Opened::kOurs) << reader.Error();
   ours.lengthMs = reader.LengthMs();
   for (Item item; (item = reader.Next()) == Item::kPicture || item == Item::kSound;) {
-    if (item == Item::kPicture) ours.pictures.emplace_back(reader.PictureMs(), Checksum(reader.Picture(), kPixels));
-    else ours.sound.insert(ours.sound.end(), reader.Sound().begin(), reader.Sound().end());
+    if (item == Item::kPicture && reader.Apply()) {
+      ours.pictures.emplace_back(reader.PictureMs(), Checksum(reader.Picture(), kPixels));
+    } else if (item == Item::kSound) {
+      ours.sound.insert(ours.sound.end(), reader.Sound().begin(), reader.Sound().end());
+    }
   }
   EXPECT_EQ(reader.Next(), Item::kEnd);
 

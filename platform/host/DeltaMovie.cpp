@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <climits>
 #include <cstdio>
 #include <cstring>
 
@@ -480,23 +479,30 @@ bool DeltaMovieReader::Apply() {
 }
 
 bool DeltaMovieReader::ReadRows(off_t at, const std::vector<HostRect>& rects) {
-  // The pixels go from the file straight into the picture's rows, no copy between.
-  rows_.clear();
+  // The pixels go from the file straight into the picture's rows, no copy
+  // between, a batch of rows at a time.
+  iovec rows[kRowBatch];
+  int count = 0;
   for (const HostRect& r : rects) {
     for (int y = r.top; y < r.bottom; ++y) {
-      rows_.push_back(iovec{picture_.data() + static_cast<size_t>(y) * kDeltaMovieWidth + r.left,
-                            static_cast<size_t>(r.Width()) * kPixelBytes});
+      rows[count++] = iovec{picture_.data() + static_cast<size_t>(y) * kDeltaMovieWidth + r.left,
+                            static_cast<size_t>(r.Width()) * kPixelBytes};
+      if (count == kRowBatch && !ReadBatch(&at, rows, count)) return false;
+      if (count == kRowBatch) count = 0;
     }
   }
-  for (size_t next = 0; next < rows_.size();) {
-    const int batch = static_cast<int>(std::min<size_t>(rows_.size() - next, IOV_MAX));
-    const ssize_t n = preadv(fd_, rows_.data() + next, batch, at);
+  return ReadBatch(&at, rows, count);
+}
+
+bool DeltaMovieReader::ReadBatch(off_t* at, iovec* rows, int count) const {
+  for (int next = 0; next < count;) {
+    const ssize_t n = preadv(fd_, rows + next, count - next, *at);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return false;
-    at += n;
+    *at += n;
     // Past the rows read whole; a row read in part goes on where it stopped.
     for (size_t done = static_cast<size_t>(n); done > 0;) {
-      iovec& row = rows_[next];
+      iovec& row = rows[next];
       if (done >= row.iov_len) {
         done -= row.iov_len;
         ++next;

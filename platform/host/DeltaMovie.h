@@ -125,6 +125,9 @@ class DeltaMovieReader {
   Item Fail(const char* why);
   Item ReadPicture(off_t at, uint32_t size);
   bool ReadRows(off_t at, const std::vector<HostRect>& rects);
+  bool ReadBatch(off_t* at, iovec* rows, int count) const;
+  /// The rows read with one call.
+  static constexpr int kRowBatch = 256;
 
   int fd_ = -1;
   std::string error_;
@@ -135,7 +138,6 @@ class DeltaMovieReader {
   Item last_ = Item::kEnd;
   bool done_ = false;
   std::vector<uint8_t> chunk_, table_;
-  std::vector<iovec> rows_;
   std::vector<uint32_t> picture_;
   std::vector<HostRect> changed_;
   uint32_t pictureMs_ = 0;

@@ -71,9 +71,8 @@ int32_t GameApplication::Run() {
   StartServices(true);
   auto* game = new Game();
   // The intro movie's player gets ready while the window opens.
-  if (host::Host* h = host::Host::Get();
-      h && h->HasMovieDevice() && game->GetRequestedRoom() == kRoomIntroMovie && !RoomIntro::FindMovie().empty()) {
-    h->PrepareMovie();
+  if (host::Host* h = host::Host::Get(); h && h->HasMovieDevice() && game->GetRequestedRoom() == kRoomIntroMovie) {
+    if (const std::string movie = RoomIntro::FindMovie(); !movie.empty()) h->PrepareMovie(movie);
   }
   window_->Create();
   game->TakeWindowGamma();

@@ -138,9 +138,9 @@ class Host {
   /// Opens the movie file in the window (not yet playing); null when there is no
   /// movie device or the file cannot be opened or decoded.
   virtual std::unique_ptr<MoviePlayer> OpenMovie(const std::string& /*path*/) { return nullptr; }
-  /// A movie is about to be opened: the device may get ready for it on the side
-  /// (the next OpenMovie takes what it prepared).
-  virtual void PrepareMovie() {}
+  /// The movie `path` is about to be opened: the device may get ready for it on
+  /// the side (the next OpenMovie takes what it prepared).
+  virtual void PrepareMovie(const std::string& /*path*/) {}
 };
 
 /// The first reading of the host clock.

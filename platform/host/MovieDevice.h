@@ -1,8 +1,9 @@
 #pragma once
 // A movie played in the game window: the host decodes it and shows its frames,
 // scaled to fit and centred, over the game's screen until it ends or is closed.
-// The SDL back end has one (platform/host/sdl/SdlMovie.cpp, over FFmpeg's
-// libraries); the headless back end has none.
+// The SDL back end has one (platform/host/sdl/SdlMovie.cpp: our own format
+// read in the program, any other movie over FFmpeg's libraries); the headless
+// back end has none.
 
 #include <cstdint>
 #include <memory>

@@ -312,7 +312,10 @@ void SdlHost::SetCursor(CursorKind kind) {
   if (c) SDL_SetCursor(c);
 }
 
-void SdlHost::Blit(const FrameView& frame, const HostRect& rect) { screen_.Copy(frame, rect); }
+void SdlHost::Blit(const FrameView& frame, const HostRect& rect) {
+  screen_.Copy(frame, rect);
+  if (movie_) movie_->Cover(rect);
+}
 
 void SdlHost::ClearScreen() { screen_.Clear(); }
 
@@ -393,9 +396,9 @@ std::unique_ptr<MoviePlayer> SdlHost::OpenMovie(const std::string& path) {
   return movie;
 }
 
-void SdlHost::PrepareMovie() {
+void SdlHost::PrepareMovie(const std::string& path) {
   // FFmpeg's libraries take a while to load: the decoder loads them while the window opens.
-  PrepareMovieDecoder();
+  PrepareMovieDecoder(path);
 }
 
 void SdlHost::SetActiveMovie(SdlMovie* playing, SdlMovie* leaving) {

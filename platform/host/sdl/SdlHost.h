@@ -49,6 +49,8 @@ class SdlHost : public Host {
   void SetIcon(const uint32_t* pixels, int width, int height) override;
   HostRect ClientRect() const override { return HostRect{0, 0, kPictureWidth, kPictureHeight}; }
   void Blit(const FrameView& frame, const HostRect& rect) override;
+  /// A movie's picture copied in (the game's own Blits go under the movie playing).
+  void BlitMovie(const FrameView& frame, const HostRect& rect) { screen_.Copy(frame, rect); }
   void ClearScreen() override;
   void Present() override;
   bool SaveScreenshot(const std::string& path) override;
@@ -65,7 +67,7 @@ class SdlHost : public Host {
 
   bool HasMovieDevice() const override { return true; }
   std::unique_ptr<MoviePlayer> OpenMovie(const std::string& path) override;
-  void PrepareMovie() override;
+  void PrepareMovie(const std::string& path) override;
   /// The movie being played (the host lets it show its pictures once a frame);
   /// `leaving` is a movie that goes away, forgotten when it is the one playing.
   void SetActiveMovie(SdlMovie* playing, SdlMovie* leaving);

@@ -262,7 +262,8 @@ bool MovieDecoderProcess::Decode(const std::string& path) {
   return path_ >= 0 && slots_.Valid() && SendMovieRequest(path_, path, slots_.Fd());
 }
 
-void PrepareMovieDecoder() {
+void PrepareMovieDecoder(const std::string& path) {
+  if (DeltaMovieReader::IsOurs(path)) return;
   std::lock_guard<std::mutex> lock(gPreparedLock);
   if (!gPrepared) gPrepared = std::make_unique<MovieDecoderProcess>();
 }
@@ -277,11 +278,26 @@ SdlMovie::~SdlMovie() {
 }
 
 bool SdlMovie::Open(const std::string& path) {
-  decoder_ = TakePreparedDecoder();
-  if (!decoder_ || !decoder_->Running()) decoder_ = std::make_unique<MovieDecoderProcess>();
-  if (!decoder_->Running() || !decoder_->Decode(path)) return false;
-  reader_ = std::make_unique<MovieStreamReader>(decoder_->StreamFd(), &decoder_->Slots(), decoder_->RequestFd());
-  if (!reader_->ReadHeader(&header_)) return false;
+  auto delta = std::make_unique<DeltaMovieReader>();
+  switch (delta->Open(path)) {
+    case DeltaMovieReader::Opened::kOurs:
+      delta_ = std::move(delta);
+      header_.lengthMs = delta_->LengthMs();
+      header_.width = kDeltaMovieWidth;
+      header_.height = kDeltaMovieHeight;
+      header_.sound = delta_->HasSound();
+      break;
+    case DeltaMovieReader::Opened::kDamaged:
+      DebugPrint("Movie %s: %s\n", path.c_str(), delta->Error().c_str());
+      return false;
+    case DeltaMovieReader::Opened::kNotOurs:
+      decoder_ = TakePreparedDecoder();
+      if (!decoder_ || !decoder_->Running()) decoder_ = std::make_unique<MovieDecoderProcess>();
+      if (!decoder_->Running() || !decoder_->Decode(path)) return false;
+      reader_ = std::make_unique<MovieStreamReader>(decoder_->StreamFd(), &decoder_->Slots(), decoder_->RequestFd());
+      if (!reader_->ReadHeader(&header_)) return false;
+      break;
+  }
   // Sound is a bonus: a machine without a sound device still plays the movie.
   if (header_.sound && (SDL_WasInit(SDL_INIT_AUDIO) || SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)) {
     SDL_AudioSpec want{}, have{};
@@ -294,42 +310,86 @@ bool SdlMovie::Open(const std::string& path) {
   return DecodeNextPicture();
 }
 
+MovieStreamReader::Item SdlMovie::NextPart() {
+  if (reader_) return reader_->Next();
+  switch (delta_->Next()) {
+    case DeltaMovieReader::Item::kPicture: return MovieStreamReader::Item::kPicture;
+    case DeltaMovieReader::Item::kSound: return MovieStreamReader::Item::kSound;
+    case DeltaMovieReader::Item::kEnd: return MovieStreamReader::Item::kEnd;
+    case DeltaMovieReader::Item::kBroken: break;
+  }
+  DebugPrint("Movie: %s\n", delta_->Error().c_str());
+  return MovieStreamReader::Item::kBroken;
+}
+
+const std::vector<int16_t>& SdlMovie::PartSound() const { return reader_ ? reader_->Sound() : delta_->Sound(); }
+
+uint32_t SdlMovie::PictureMs() const { return reader_ ? reader_->PictureMs() : delta_->PictureMs(); }
+
+void SdlMovie::DropReaders() {
+  reader_.reset();
+  decoder_.reset();
+  delta_.reset();
+}
+
 bool SdlMovie::DecodeNextPicture() {
-  if (!reader_ || broken_) return false;
+  if (!HasReader() || broken_) return false;
   for (;;) {
-    switch (reader_->Next()) {
+    switch (NextPart()) {
       case MovieStreamReader::Item::kPicture:
         havePicture_ = true;
         return true;
       case MovieStreamReader::Item::kSound:
         if (device_) {
-          const std::vector<int16_t>& sound = reader_->Sound();
+          const std::vector<int16_t>& sound = PartSound();
           SDL_QueueAudio(device_, sound.data(), static_cast<Uint32>(sound.size() * sizeof(int16_t)));
         }
         break;
       case MovieStreamReader::Item::kEnd:
-        reader_.reset();
-        decoder_.reset();
+        DropReaders();
         return false;
       case MovieStreamReader::Item::kBroken:
         DebugPrint("Movie decoder: the stream broke off\n");
         broken_ = true;
-        reader_.reset();
-        decoder_.reset();
+        DropReaders();
         return false;
     }
   }
 }
 
-void SdlMovie::ShowPicture() {
+FrameView SdlMovie::DeltaPicture() const {
   FrameView view;
-  view.bits = reinterpret_cast<const uint8_t*>(reader_->Picture());
-  view.width = static_cast<int>(header_.width);
-  view.height = static_cast<int>(header_.height);
-  view.pitch = view.width * 4;
+  view.bits = reinterpret_cast<const uint8_t*>(delta_->Picture());
+  view.width = kDeltaMovieWidth;
+  view.height = kDeltaMovieHeight;
+  view.pitch = kDeltaMovieWidth * 4;
   view.bottomUp = false;
-  const HostRect rect{boxX_, boxY_, boxX_ + view.width, boxY_ + view.height};
-  host_->Blit(view, rect);
+  return view;
+}
+
+void SdlMovie::ShowPicture() {
+  if (delta_) {
+    if (!delta_->Apply()) {
+      DebugPrint("Movie: %s\n", delta_->Error().c_str());
+      broken_ = true;
+      havePicture_ = false;
+      DropReaders();
+      return;
+    }
+    // Our pictures are the whole screen picture: only the rectangles that
+    // changed are copied (and compared with what the screen holds).
+    const FrameView view = DeltaPicture();
+    for (const HostRect& rect : delta_->Changed()) host_->BlitMovie(view, rect);
+  } else {
+    FrameView view;
+    view.bits = reinterpret_cast<const uint8_t*>(reader_->Picture());
+    view.width = static_cast<int>(header_.width);
+    view.height = static_cast<int>(header_.height);
+    view.pitch = view.width * 4;
+    view.bottomUp = false;
+    const HostRect rect{boxX_, boxY_, boxX_ + view.width, boxY_ + view.height};
+    host_->BlitMovie(view, rect);
+  }
   host_->Present();
   if (!shownOnce_) {
     shownOnce_ = true;
@@ -337,8 +397,15 @@ void SdlMovie::ShowPicture() {
                static_cast<long long>(host_->Milliseconds() - kClockStartMs));
   }
   ++picturesShown_;
-  shownMs_ = reader_->PictureMs();
+  shownMs_ = PictureMs();
   havePicture_ = false;
+}
+
+void SdlMovie::Cover(const HostRect& rect) {
+  // Our picture is the one on the screen (its next is read only when shown);
+  // another movie's may already be the next, and its next picture covers all.
+  if (!delta_ || !shownOnce_ || ended_) return;
+  host_->BlitMovie(DeltaPicture(), rect);
 }
 
 void SdlMovie::Play() {
@@ -361,7 +428,7 @@ void SdlMovie::Service() {
       if (broken_ || now >= header_.lengthMs || header_.lengthMs == 0) ended_ = true;
       break;
     }
-    if (reader_->PictureMs() > now) {
+    if (PictureMs() > now) {
       // A picture after the movie's length (a damaged file's length is a guess)
       // would never come due: the movie ends there.
       if (header_.lengthMs > 0 && now >= header_.lengthMs) ended_ = true;
@@ -372,8 +439,8 @@ void SdlMovie::Service() {
 }
 
 int32_t SdlMovie::MsUntilNextPicture() {
-  if (!playing_ || ended_ || !havePicture_ || !reader_) return -1;
-  const uint32_t now = Position(), due = reader_->PictureMs();
+  if (!playing_ || ended_ || !havePicture_ || !HasReader()) return -1;
+  const uint32_t now = Position(), due = PictureMs();
   return due > now ? static_cast<int32_t>(std::min<uint32_t>(due - now, INT32_MAX)) : 0;
 }
 

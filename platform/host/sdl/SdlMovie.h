@@ -1,5 +1,8 @@
 #pragma once
-// The SDL back end's movie device: a movie file decoded with FFmpeg's libraries
+// The SDL back end's movie device. A movie in our own format (the intro, made
+// at build time: platform/host/DeltaMovie.h) is read here, in the program, and
+// each picture's changed rectangles are all that is copied to the screen and
+// scaled to the window. Any other movie file is decoded with FFmpeg's libraries
 // in a process of its own (the program itself, started with
 // kMovieDecoderOption), so that the program never maps those libraries and what
 // they pull in. The decoder scales the pictures to fit the 640x480 picture
@@ -13,6 +16,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/host/DeltaMovie.h"
 #include "platform/host/MovieDevice.h"
 #include "platform/host/sdl/MovieStream.h"
 
@@ -60,9 +64,10 @@ class MovieDecoderProcess {
   MoviePictureSlots slots_;
 };
 
-/// Starts a decoder early, so that the libraries are loaded by the time a
-/// movie opens; the next movie takes it.
-void PrepareMovieDecoder();
+/// Starts a decoder early for the movie `path`, so that the libraries are
+/// loaded by the time it opens; the next movie takes it. A movie of our own
+/// format needs none.
+void PrepareMovieDecoder(const std::string& path);
 /// Stops a decoder no movie took.
 void DropPreparedMovieDecoder();
 
@@ -70,7 +75,8 @@ class SdlMovie : public MoviePlayer {
  public:
   explicit SdlMovie(SdlHost* host);
   ~SdlMovie() override;
-  /// Starts decoding the file; false when it has no picture stream that decodes.
+  /// Opens a movie of ours or starts decoding another; false when it has no
+  /// picture stream that decodes, or is one of ours damaged.
   bool Open(const std::string& path);
 
   void Play() override;
@@ -81,6 +87,11 @@ class SdlMovie : public MoviePlayer {
 
   /// Shows every picture that is due by now; called by the host once a frame.
   void Service();
+
+  /// The game drew `rect` of its screen while the movie plays (a repaint when
+  /// the window was exposed or activated): the movie's picture goes over it
+  /// again, or the game's screen would show until the part changes.
+  void Cover(const HostRect& rect);
 
   /// Pictures presented so far.
   uint32_t PicturesShown() const { return picturesShown_; }
@@ -93,10 +104,19 @@ class SdlMovie : public MoviePlayer {
   /// the end of the movie, or when the stream broke (then broken_ is set).
   bool DecodeNextPicture();
   void ShowPicture();
+  /// The next part from whichever reader the movie has.
+  MovieStreamReader::Item NextPart();
+  const std::vector<int16_t>& PartSound() const;
+  uint32_t PictureMs() const;
+  bool HasReader() const { return reader_ || delta_; }
+  /// Our movie's picture, the whole screen.
+  FrameView DeltaPicture() const;
+  void DropReaders();
 
   SdlHost* host_;
   std::unique_ptr<MovieDecoderProcess> decoder_;
   std::unique_ptr<MovieStreamReader> reader_;
+  std::unique_ptr<DeltaMovieReader> delta_;
   MovieStreamHeader header_;
   uint32_t device_ = 0;
   bool havePicture_ = false;

@@ -1,8 +1,10 @@
-// The intro movie decoded by the program started as its decoder: played in an
-// SDL window (the dummy video driver), every picture is shown, the pictures are
-// those the same decoding gives in this process, and FFmpeg's libraries never
-// come into the player's process. A decoder that cannot start, and a movie
-// that is missing or damaged, end the movie without a crash.
+// A movie that is not ours (the intro's Motion JPEG movie) decoded by the
+// program started as its decoder: played in an SDL window (the dummy video
+// driver), every picture is shown, the pictures are those the same decoding
+// gives in this process, and FFmpeg's libraries never come into the player's
+// process. A decoder that cannot start, and a movie that is missing or
+// damaged, end the movie without a crash. The intro in our own format plays
+// every picture with no decoder process at all.
 
 #include <gtest/gtest.h>
 #include <sys/mman.h>
@@ -20,6 +22,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/host/DeltaMovie.h"
 #include "platform/host/WinMessages.h"
 #include "platform/host/sdl/MovieStream.h"
 #include "platform/host/sdl/SdlHost.h"
@@ -28,7 +31,9 @@
 namespace host {
 namespace {
 
-const std::string kMovie = std::string(TAVLO_DATA_DIR) + "/quarro4.avi";
+/// A movie for FFmpeg's decoder, and the intro in our own format.
+const std::string kMovie = TAVLO_MJPEG_MOVIE;
+const std::string kOurIntro = std::string(TAVLO_DATA_DIR) + "/quarro4.avi";
 
 /// The libraries of FFmpeg this process maps.
 std::string FfmpegMapped() {
@@ -72,6 +77,14 @@ Decoded ReadStream(int fd, const MoviePictureSlots& slots, int returns) {
       return d;
     }
   }
+}
+
+/// The processes this process started that are still there.
+std::vector<pid_t> Children() {
+  std::vector<pid_t> found;
+  std::ifstream children("/proc/self/task/" + std::to_string(getpid()) + "/children");
+  for (pid_t pid = 0; children >> pid;) found.push_back(pid);
+  return found;
 }
 
 class MovieDecoderTest : public ::testing::Test {
@@ -228,13 +241,6 @@ TEST_F(MovieDecoderTest, ADecoderRefusesPictureMemoryThatCouldShrinkAndWritesNot
   close(stream[0]);
 }
 
-/// The processes this process started that are still there.
-std::vector<pid_t> Children() {
-  std::vector<pid_t> found;
-  std::ifstream children("/proc/self/task/" + std::to_string(getpid()) + "/children");
-  for (pid_t pid = 0; children >> pid;) found.push_back(pid);
-  return found;
-}
 
 TEST_F(MovieDecoderTest, ADecoderKilledMidMovieEndsItAndIsReaped) {
   SdlMovie movie(&host_);
@@ -263,6 +269,97 @@ TEST_F(MovieDecoderTest, AMovieClosedWhilePlayingStopsItsDecoder) {
   // The decoder was reaped: this process has no child left.
   EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
   EXPECT_EQ(errno, ECHILD);
+}
+
+TEST_F(MovieDecoderTest, OurIntroShowsEveryPictureInThisProcessWithoutADecoderOrFfmpeg) {
+  DeltaMovieReader reader;
+  ASSERT_EQ(reader.Open(kOurIntro), DeltaMovieReader::Opened::kOurs);
+  uint32_t pictures = 0;
+  for (DeltaMovieReader::Item item; (item = reader.Next()) != DeltaMovieReader::Item::kEnd;) {
+    ASSERT_NE(item, DeltaMovieReader::Item::kBroken) << reader.Error();
+    pictures += item == DeltaMovieReader::Item::kPicture;
+  }
+  // Getting ready for it starts no decoder either.
+  PrepareMovieDecoder(kOurIntro);
+  SdlMovie movie(&host_);
+  ASSERT_TRUE(movie.Open(kOurIntro));
+  EXPECT_EQ(movie.Length(), reader.LengthMs());
+  movie.Play();
+  EXPECT_EQ(movie.GetMode(), MoviePlayer::Mode::Playing);
+  EXPECT_EQ(Children(), std::vector<pid_t>());
+  PlayToTheEnd(movie);
+  EXPECT_EQ(movie.GetMode(), MoviePlayer::Mode::Stopped);
+  EXPECT_EQ(movie.PicturesShown(), pictures);
+  EXPECT_EQ(FfmpegMapped(), "");
+  DropPreparedMovieDecoder();
+}
+
+// The game repaints its screen when the window is exposed or activated: while
+// our intro plays that repaint goes under the movie's picture, which changes
+// only where it changes (a repaint over it would show there until then).
+TEST_F(MovieDecoderTest, WhatTheGameDrawsWhileOurIntroPlaysStaysUnderItsPicture) {
+  std::vector<uint32_t> black(640 * 480, 0);
+  FrameView blackFrame;
+  blackFrame.bits = reinterpret_cast<const uint8_t*>(black.data());
+  blackFrame.width = 640;
+  blackFrame.height = 480;
+  blackFrame.pitch = 640 * 4;
+  const HostRect all{0, 0, 640, 480};
+  const std::string shown = testing::TempDir() + "movie_cover_shown.png";
+  const std::string repainted = testing::TempDir() + "movie_cover_repainted.png";
+  auto movie = std::make_unique<SdlMovie>(&host_);
+  ASSERT_TRUE(movie->Open(kOurIntro));
+  movie->Play();
+  // Past the lights coming up, when much of each picture stays as it was.
+  Message m;
+  while (movie->GetMode() == MoviePlayer::Mode::Playing && movie->PicturesShown() < 25) {
+    while (host_.PeekMessage(m)) {
+    }
+    std::this_thread::yield();
+  }
+  ASSERT_GE(movie->PicturesShown(), 25u);
+  ASSERT_TRUE(host_.SaveScreenshot(shown));
+  host_.Blit(blackFrame, all);
+  ASSERT_TRUE(host_.SaveScreenshot(repainted));
+  const auto bytes = [](const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<char>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  };
+  EXPECT_FALSE(bytes(shown).empty());
+  EXPECT_TRUE(bytes(shown) == bytes(repainted));
+  // Without the movie the same repaint is what the screen shows.
+  movie.reset();
+  host_.Blit(blackFrame, all);
+  ASSERT_TRUE(host_.SaveScreenshot(repainted));
+  EXPECT_FALSE(bytes(shown) == bytes(repainted));
+}
+
+TEST_F(MovieDecoderTest, OurIntroDamagedOpensNoMovieOrEndsWhereItBreaksOff) {
+  const std::vector<char> bytes = [] {
+    std::ifstream in(kOurIntro, std::ios::binary);
+    return std::vector<char>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  }();
+  ASSERT_GT(bytes.size(), 4096u);
+  const struct Case {
+    const char* what;
+    size_t keep;
+    bool opens;
+  } cases[] = {
+      {"cut before its pictures", 300, false},
+      {"cut after a tenth", bytes.size() / 10, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string path = testing::TempDir() + "movie_ours_damaged.avi";
+    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(c.keep));
+    SdlMovie movie(&host_);
+    ASSERT_EQ(movie.Open(path), c.opens);
+    EXPECT_EQ(Children(), std::vector<pid_t>());
+    if (!c.opens) continue;
+    PlayToTheEnd(movie);
+    EXPECT_EQ(movie.GetMode(), MoviePlayer::Mode::Stopped);
+    EXPECT_GT(movie.PicturesShown(), 0u);
+  }
 }
 
 }  // namespace

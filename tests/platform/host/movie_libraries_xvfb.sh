@@ -1,14 +1,21 @@
 #!/bin/sh
-# FFmpeg's libraries are never in the program: it names none of them, and the
-# intro movie is decoded by the program started as its decoder, which is gone
-# once the movie is clicked away; on a machine without them the program still
-# starts and goes on to the first choice screen, the movie skipped.
-#   movie_libraries_xvfb.sh PROGRAM DATA_FOLDER WORK_FOLDER
+# FFmpeg's libraries are never in the program: it names none of them. The
+# intro in our own format plays in the program with no decoder process, with
+# or without the libraries on the machine. Another movie (here the intro's
+# Motion JPEG movie) is decoded by the program started as its decoder, which is
+# gone once the movie is clicked away; on a machine without the libraries the
+# program still starts and goes on to the first choice screen, that movie
+# skipped.
+#   movie_libraries_xvfb.sh PROGRAM DATA_FOLDER WORK_FOLDER MJPEG_MOVIE
 set -eu
 support=$(cd "$(dirname "$0")/../../support" && pwd)
-exe=$(realpath "$1") data=$(realpath "$2") work=$3
+exe=$(realpath "$1") data=$(realpath "$2") work=$3 mjpeg=$(realpath "$4")
 rm -rf "$work" && mkdir -p "$work"
 cd "$work"
+# The data folder with the Motion JPEG movie in the intro's place.
+mkdir foreign
+for f in "$data"/*; do [ "$(basename "$f")" = quarro4.avi ] || ln -s "$f" foreign/; done
+ln -s "$mjpeg" foreign/quarro4.avi
 
 if readelf -d "$exe" | grep NEEDED | grep -E 'libav|libsw'; then
   echo "the program is linked to FFmpeg's libraries"; exit 1
@@ -16,12 +23,12 @@ fi
 
 cat > run.sh <<SCRIPT
 #!/bin/sh
-# run.sh NAME [VAR=VALUE]: starts the game, waits (at most 60 s) until its log
-# says the movie showed a picture or the libraries were not looked for, then
-# until the screen shows a picture; leaves NAME.maps, NAME.log and NAME.png.
-name=\$1; shift
+# run.sh NAME DATA [VAR=VALUE]: starts the game, waits (at most 60 s) until its
+# log says the movie showed a picture or the libraries were not looked for,
+# then until the screen shows a picture; leaves NAME.maps, NAME.log and NAME.png.
+name=\$1 data=\$2; shift 2
 mkdir -p "\$name.home"
-env "\$@" TAVLO_HOME="$work/\$name.home" TAVLO_DATA="$data" TAVLO_DEBUG=1 SDL_AUDIODRIVER=dummy "$exe" > "\$name.log" 2>&1 &
+env "\$@" TAVLO_HOME="$work/\$name.home" TAVLO_DATA="\$data" TAVLO_DEBUG=1 SDL_AUDIODRIVER=dummy "$exe" > "\$name.log" 2>&1 &
 game=\$!
 i=0
 while [ \$i -lt 600 ]; do
@@ -43,40 +50,48 @@ chmod +x run.sh
 
 cat > after.sh <<SCRIPT
 #!/bin/sh
-# after.sh: starts the game, waits (at most 60 s) until the movie shows a
-# picture, clicks the movie away and waits (at most 60 s) until the game has no
-# decoder process left; leaves after.decoder when one ran and after.reaped when
-# it went.
-mkdir -p after.home
-TAVLO_HOME="$work/after.home" TAVLO_DATA="$data" TAVLO_DEBUG=1 SDL_AUDIODRIVER=dummy "$exe" > after.log 2>&1 &
+# after.sh NAME DATA: starts the game, waits (at most 60 s) until the movie
+# shows a picture, clicks the movie away and waits (at most 60 s) until the game
+# has no decoder process left; leaves NAME.decoder when one ran and NAME.reaped
+# when it went.
+name=\$1 data=\$2
+mkdir -p "\$name.home"
+TAVLO_HOME="$work/\$name.home" TAVLO_DATA="\$data" TAVLO_DEBUG=1 SDL_AUDIODRIVER=dummy "$exe" > "\$name.log" 2>&1 &
 game=\$!
 i=0
-while [ \$i -lt 600 ] && ! grep -q "Movie's first picture" after.log; do sleep 0.1; i=\$((i + 1)); done
-ps -o args= --ppid \$game | grep -q -- --decode-movie && touch after.decoder
+while [ \$i -lt 600 ] && ! grep -q "Movie's first picture" "\$name.log"; do sleep 0.1; i=\$((i + 1)); done
+ps -o args= --ppid \$game | grep -q -- --decode-movie && touch "\$name.decoder"
 i=0
 while [ \$i -lt 600 ]; do
   kill -0 \$game 2>/dev/null || break
-  if ! ps -o args= --ppid \$game | grep -q -- --decode-movie; then touch after.reaped; break; fi
+  if ! ps -o args= --ppid \$game | grep -q -- --decode-movie; then touch "\$name.reaped"; break; fi
   xdotool mousemove 320 240 click 1 2>/dev/null || true
   sleep 0.1
   i=\$((i + 1))
 done
-cp /proc/\$game/maps after.maps 2>/dev/null || true
+cp /proc/\$game/maps "\$name.maps" 2>/dev/null || true
 kill \$game 2>/dev/null || true
 wait \$game 2>/dev/null || true
 SCRIPT
 chmod +x after.sh
-sh "$support/with_xvfb.sh" 640x480x24 ./run.sh with
-sh "$support/with_xvfb.sh" 640x480x24 ./after.sh
-sh "$support/with_xvfb.sh" 640x480x24 ./run.sh without TAVLO_NO_MOVIE_LIBRARIES=1
+sh "$support/with_xvfb.sh" 640x480x24 ./run.sh ours "$data"
+sh "$support/with_xvfb.sh" 640x480x24 ./after.sh ours_after "$data"
+sh "$support/with_xvfb.sh" 640x480x24 ./run.sh ours_without "$data" TAVLO_NO_MOVIE_LIBRARIES=1
+sh "$support/with_xvfb.sh" 640x480x24 ./run.sh with foreign
+sh "$support/with_xvfb.sh" 640x480x24 ./after.sh after foreign
+sh "$support/with_xvfb.sh" 640x480x24 ./run.sh without foreign TAVLO_NO_MOVIE_LIBRARIES=1
 
-grep -q "Movie's first picture presented" with.log || { echo "the movie showed no picture"; cat with.log; exit 1; }
-[ -f with.alive ] || { echo "the program with the libraries ended"; cat with.log; exit 1; }
+for name in ours ours_without with; do
+  grep -q "Movie's first picture presented" $name.log || { echo "the movie showed no picture ($name)"; cat $name.log; exit 1; }
+  [ -f $name.alive ] || { echo "the program ended ($name)"; cat $name.log; exit 1; }
+done
 [ -f without.alive ] || { echo "the program without the libraries ended"; cat without.log; exit 1; }
-for maps in with.maps after.maps without.maps; do
+for maps in ours.maps ours_after.maps ours_without.maps with.maps after.maps without.maps; do
   ! grep -E 'libavcodec|libavformat|libswscale' $maps || { echo "FFmpeg was mapped in the program ($maps)"; exit 1; }
 done
-[ -f after.decoder ] || { echo "no decoder process played the movie"; cat after.log; exit 1; }
+[ ! -f ours_after.decoder ] || { echo "a decoder process was started for our intro"; cat ours_after.log; exit 1; }
+! grep -q "Movie libraries" ours.log ours_without.log || { echo "FFmpeg's libraries were looked for our intro"; exit 1; }
+[ -f after.decoder ] || { echo "no decoder process played the other movie"; cat after.log; exit 1; }
 [ -f after.reaped ] || { echo "the decoder process stayed after the movie"; cat after.log; exit 1; }
 grep -q "Movie libraries: not looked for" without.log
 # Without the movie the first choice screen follows at once: its picture is lit.

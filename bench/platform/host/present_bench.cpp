@@ -66,8 +66,11 @@ void BM_ScaleIntoSurface(benchmark::State& state) {
   const host::HostRect box = host::LetterboxIn(width, height, 640, 480);
   host::PictureScaler scaler;
   scaler.SetSizes(640, 480, box.Width(), box.Height());
-  std::vector<uint32_t> surface(static_cast<size_t>(width) * height);
-  uint32_t* origin = surface.data() + static_cast<size_t>(box.top) * width + box.left;
+  // A window surface starts on a page, as the display's shared memory does.
+  std::vector<uint32_t> surface(static_cast<size_t>(width) * height + 1024);
+  uint32_t* const pixels =
+      reinterpret_cast<uint32_t*>((reinterpret_cast<uintptr_t>(surface.data()) + 4095) & ~uintptr_t{4095});
+  uint32_t* origin = pixels + static_cast<size_t>(box.top) * width + box.left;
   const host::HostRect reach = scaler.Reach(kAreas[state.range(1)]);
   for (auto _ : state) {
     scaler.Scale(px.data(), 640 * 4, reach, origin, width * 4);

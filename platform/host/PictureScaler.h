@@ -19,7 +19,10 @@ namespace host {
 HostRect LetterboxIn(int width, int height, int pictureWidth, int pictureHeight);
 
 /// The ways the scaler can run, slowest first; each gives the same pixels.
-enum class ScalerPath { kScalar, kSse2, kAvx2 };
+/// SSSE3 and AVX2 run one method, 128 and 256 bits at a time, that shuffles
+/// only within 128-bit halves: processors that split 256-bit operations into
+/// two halves run the AVX2 path as fast as the SSSE3 one, and others faster.
+enum class ScalerPath { kScalar, kSse2, kSsse3, kAvx2 };
 
 /// The paths this build and processor can run, slowest first; the fastest is
 /// the one used.
@@ -52,6 +55,12 @@ class PictureScaler {
     int weight = 0;  // of the second, 0..256
   };
   static std::vector<Tap> Taps(int source, int scaled);
+  /// Scale() of an enlargement on the SSSE3 and AVX2 paths (`rect` clipped).
+  void ScaleByBlocks(const uint32_t* source, int sourcePitch, const HostRect& rect, uint32_t* dest,
+                     int destPitch) const;
+  /// Filters picture row `in` across into the 16-bit channels of blocks
+  /// [firstBlock, endBlock) of the window's columns, `out` the first's.
+  void AcrossByBlocks(const uint32_t* in, int firstBlock, int endBlock, int16_t* out) const;
 
   int sourceWidth_ = 0, sourceHeight_ = 0;
   int width_ = 0, height_ = 0;
@@ -61,16 +70,19 @@ class PictureScaler {
   /// pixel's then four of the right's (a clamped column takes one of them whole).
   std::vector<int> pairStarts_;
   std::vector<uint16_t> pairWeights_;
-  /// Columns in groups of eight (from column 0) whose pairs all lie within
-  /// eight picture pixels from the group's first pair (any enlargement): the
-  /// eight are read at once and each column's pair picked out of them. Per
-  /// group its first pixel (-1 where the pairs spread wider), the lane each
-  /// column's left pixel is picked from, and the weights in the order the
-  /// picked pixels widen in (columns 0, 1, 4, 5 then 2, 3, 6, 7; left pixels'
-  /// then right pixels').
-  std::vector<int> groupStarts_;
-  std::vector<int32_t> groupLanes_;
-  std::vector<uint16_t> groupWeights_;
+  /// For the SSSE3 and AVX2 paths: the columns in blocks of eight from column
+  /// 0, each block's taken two at a time in the order 0-1, 4-5, 2-3, 6-7, so
+  /// that packing a block's results, by halves or whole, puts them in order.
+  /// Per such twin: the first of the four picture pixels its taps lie in, read
+  /// together (-1 where they spread wider); for each channel of its two
+  /// columns, the bytes of a base pixel and of the other one picked into
+  /// 16-bit lanes, and the take that mixes them: base + mulhi(base - other,
+  /// take) is the filter's result to the bit.
+  std::vector<int32_t> twinStarts_;
+  std::vector<uint8_t> twinPicks_;
+  std::vector<int16_t> twinTakes_;
+  /// Whether each block's four twins all have their pixels.
+  std::vector<uint8_t> blockReady_;
 };
 
 }  // namespace host

@@ -12,16 +12,39 @@ HostRect Bounds(const HostRect& a, const HostRect& b) {
                   std::max(a.bottom, b.bottom)};
 }
 
-/// Joins rectangles wherever the one around two of them is no larger than the
-/// two together: the filter's reach makes the surface rectangles of
-/// neighbouring changes overlap, and what overlaps would be scaled twice.
+bool Overlap(const HostRect& a, const HostRect& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+/// Cuts `cut` back to where `other` does not overlap it, when `other` covers a
+/// whole side of it (as wide as it above or below, as tall as it to a side);
+/// false when it does not.
+bool CutBack(HostRect& cut, const HostRect& other) {
+  if (other.left <= cut.left && cut.right <= other.right) {
+    if (other.top <= cut.top && other.bottom < cut.bottom) return cut.top = other.bottom, true;
+    if (other.bottom >= cut.bottom && other.top > cut.top) return cut.bottom = other.top, true;
+  }
+  if (other.top <= cut.top && cut.bottom <= other.bottom) {
+    if (other.left <= cut.left && other.right < cut.right) return cut.left = other.right, true;
+    if (other.right >= cut.right && other.left > cut.left) return cut.right = other.left, true;
+  }
+  return false;
+}
+
+/// Makes the rectangles overlap nowhere, so that nothing is scaled twice: the
+/// filter's reach makes the surface rectangles of neighbouring changes
+/// overlap. Two are joined wherever the one around them is no larger than the
+/// two together; else an overlap is cut off the one it crosses whole (a
+/// change's reach below a wider one's), and two that still overlap are joined.
 void JoinOverlapping(std::vector<HostRect>& rects) {
   for (bool joined = true; joined;) {
     joined = false;
     for (size_t i = 0; i < rects.size(); ++i) {
       for (size_t j = i + 1; j < rects.size(); ++j) {
         const HostRect both = Bounds(rects[i], rects[j]);
-        if (Area(both) > Area(rects[i]) + Area(rects[j])) continue;
+        if (Area(both) > Area(rects[i]) + Area(rects[j])) {
+          if (!Overlap(rects[i], rects[j]) || CutBack(rects[j], rects[i]) || CutBack(rects[i], rects[j])) continue;
+        }
         rects[i] = both;
         rects[j] = rects.back();
         rects.pop_back();

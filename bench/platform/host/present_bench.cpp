@@ -1,7 +1,9 @@
 // What a present costs the host: copying a frame's area into the screen
 // picture (comparing it with what is there), and scaling the picture into a
-// window surface, the whole of it or a small changed part, at the scale of a
-// 1920x1080 screen (1440x1080).
+// full-screen window surface, on each path the processor has: the whole
+// picture, the area of a spinning roulette wheel, a band a marquee's bulbs
+// change, and a small changed part, at the scales of a 1920x1080 screen
+// (1440x1080 in a 1920-pixel row) and of a 1024x768 one.
 
 #include <benchmark/benchmark.h>
 
@@ -37,18 +39,51 @@ void BM_CopyUnchangedFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_CopyUnchangedFrame)->Unit(benchmark::kMicrosecond);
 
-/// Scaling `area` of the picture (all of it, or a 64x64 change) to 1440x1080.
+/// The picture areas scaled, in picture coordinates.
+constexpr host::HostRect kAreas[] = {
+    {0, 0, 640, 480},      // all of it
+    {128, 68, 512, 412},   // the roulette wheel while it spins
+    {0, 0, 640, 20},       // a marquee's top row of bulbs
+    {300, 200, 364, 264},  // a 64x64 change
+};
+constexpr const char* kAreaNames[] = {"whole", "wheel", "band", "64x64"};
+constexpr host::ScalerPath kPaths[] = {host::ScalerPath::kScalar, host::ScalerPath::kSse2, host::ScalerPath::kSsse3,
+                                       host::ScalerPath::kAvx2};
+constexpr const char* kPathNames[] = {"scalar", "SSE2", "SSSE3", "AVX2"};
+
+/// Scaling area range(1) on path range(0) into a full-screen surface of
+/// range(2) x range(3), the picture centred in it.
 void BM_ScaleIntoSurface(benchmark::State& state) {
+  const auto path = kPaths[state.range(0)];
+  const std::vector<host::ScalerPath> supported = host::SupportedScalerPaths();
+  if (path > supported.back()) {
+    state.SkipWithError("the processor lacks this path");
+    return;
+  }
+  host::ForceScalerPath(path);
+  const int width = static_cast<int>(state.range(2)), height = static_cast<int>(state.range(3));
   const std::vector<uint32_t> px = Picture();
+  const host::HostRect box = host::LetterboxIn(width, height, 640, 480);
   host::PictureScaler scaler;
-  scaler.SetSizes(640, 480, 1440, 1080);
-  std::vector<uint32_t> surface(1440 * 1080);
-  const host::HostRect area = state.range(0) ? host::HostRect{0, 0, 640, 480} : host::HostRect{300, 200, 364, 264};
+  scaler.SetSizes(640, 480, box.Width(), box.Height());
+  // A window surface starts on a page, as the display's shared memory does.
+  std::vector<uint32_t> surface(static_cast<size_t>(width) * height + 1024);
+  uint32_t* const pixels =
+      reinterpret_cast<uint32_t*>((reinterpret_cast<uintptr_t>(surface.data()) + 4095) & ~uintptr_t{4095});
+  uint32_t* origin = pixels + static_cast<size_t>(box.top) * width + box.left;
+  const host::HostRect reach = scaler.Reach(kAreas[state.range(1)]);
   for (auto _ : state) {
-    scaler.Scale(px.data(), 640 * 4, scaler.Reach(area), surface.data(), 1440 * 4);
+    scaler.Scale(px.data(), 640 * 4, reach, origin, width * 4);
     benchmark::ClobberMemory();
   }
+  host::ForceScalerPath(supported.back());
+  state.SetLabel(std::string(kPathNames[state.range(0)]) + " " + kAreaNames[state.range(1)]);
+  state.SetItemsProcessed(state.iterations() * reach.Width() * reach.Height());
 }
-BENCHMARK(BM_ScaleIntoSurface)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScaleIntoSurface)
+    ->ArgNames({"path", "area", "w", "h"})
+    ->ArgsProduct({{0, 1, 2, 3}, {0, 1, 2, 3}, {1920}, {1080}})
+    ->ArgsProduct({{0, 1, 2, 3}, {0, 1}, {1024}, {768}})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

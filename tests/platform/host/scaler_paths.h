@@ -11,6 +11,7 @@ inline const char* NameOf(ScalerPath path) {
   switch (path) {
     case ScalerPath::kScalar: return "scalar";
     case ScalerPath::kSse2: return "SSE2";
+    case ScalerPath::kSsse3: return "SSSE3";
     case ScalerPath::kAvx2: return "AVX2";
   }
   return "?";

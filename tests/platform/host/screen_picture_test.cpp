@@ -160,22 +160,26 @@ TEST(PictureScaler, SameSizeIsACopyAndDoubleSizeFiltersLinearly) {
   });
 }
 
+/// The two picture pixels window pixel i of `scaled` samples along one side
+/// of `source`, and the weight of the second in 1/256ths.
+void ReferenceTap(int i, int source, int scaled, int& first, int& second, int& weight) {
+  const double step = static_cast<double>(source) / scaled;
+  const double at = (i + 0.5) * step - 0.5;
+  first = second = std::clamp(static_cast<int>(std::floor(at)), 0, source - 1);
+  weight = 0;
+  if (at > 0 && at < source - 1) {
+    weight = static_cast<int>(std::lround((at - first) * 256));
+    second = first + 1;
+    if (weight == 256) first = second, weight = 0;
+  } else if (at >= source - 1) {
+    first = second = source - 1;
+  }
+}
+
 /// One window pixel of the scaling worked out alone, channel by channel: the
 /// four picture pixels around its centre mixed across, then down, in 1/256ths.
 uint32_t ReferencePixel(const Frame& f, int width, int height, int x, int y) {
-  const auto tap = [](int i, int source, int scaled, int& first, int& second, int& weight) {
-    const double step = static_cast<double>(source) / scaled;
-    const double at = (i + 0.5) * step - 0.5;
-    first = second = std::clamp(static_cast<int>(std::floor(at)), 0, source - 1);
-    weight = 0;
-    if (at > 0 && at < source - 1) {
-      weight = static_cast<int>(std::lround((at - first) * 256));
-      second = first + 1;
-      if (weight == 256) first = second, weight = 0;
-    } else if (at >= source - 1) {
-      first = second = source - 1;
-    }
-  };
+  const auto tap = ReferenceTap;
   int c0, c1, wx, r0, r1, wy;
   tap(x, 640, width, c0, c1, wx);
   tap(y, 480, height, r0, r1, wy);
@@ -212,6 +216,90 @@ TEST(PictureScaler, EveryChannelOfEveryPixelIsTheFiltersToTheBit) {
       }
     }
   });
+}
+
+TEST(PictureScaler, EveryPathWritesWhatTheScalarOneDoesAndNothingOutsideThePart) {
+  // Parts whose edges fall anywhere within the blocks of columns the fast
+  // paths work on, narrow ones within one block, rows just shorter and longer
+  // than those stored past the caches, into surfaces whose rows start at any
+  // alignment. Each path runs into a surface of its own, compared with the
+  // scalar one's around each part, and whole at the end, so that a write
+  // outside a part shows too.
+  Frame frame(0);
+  uint32_t seed = 777;
+  for (uint32_t& p : frame.pixels) p = seed = seed * 1103515245u + 12345u;
+  const std::vector<ScalerPath> paths = SupportedScalerPaths();
+  for (const auto& size : {std::pair{1440, 1080}, std::pair{1024, 768}, std::pair{800, 600}, std::pair{1001, 751},
+                           std::pair{643, 483}, std::pair{317, 238}, std::pair{9, 7}}) {
+    PictureScaler s;
+    s.SetSizes(640, 480, size.first, size.second);
+    const int w = s.Width(), h = s.Height();
+    std::vector<HostRect> parts{{0, 0, w, h}, {w - 1, h - 1, w, h}, {0, h / 2, w, h / 2 + 3}};
+    for (const int left : {0, 1, 3, 7, 8, 9, 15, 17, 40}) {
+      for (const int width : {1, 3, 5, 8, 13, 24, 255, 256, 257, 300}) {
+        if (left + width <= w) parts.push_back(HostRect{left, (left * 7) % h, left + width, std::min(h, (left * 7) % h + 5)});
+      }
+      if (left < w) parts.push_back(HostRect{w - left - 1, 0, w, std::min(h, 4)});  // at the right edge
+    }
+    for (const int shift : {0, 1, 4, 13}) {
+      // The surface's rows `w + pad` pixels apart, its picture `shift` pixels
+      // into the buffer; one buffer a path, the rows around each part
+      // compared and then set back.
+      const int pad = shift % 3, pitch = w + pad;
+      constexpr uint32_t kUntouched = 0x5A5A5A5Au;
+      std::vector<std::vector<uint32_t>> out(paths.size(), std::vector<uint32_t>(static_cast<size_t>(pitch) * h + 16, kUntouched));
+      for (const HostRect& part : parts) {
+        const size_t from = static_cast<size_t>(std::max(0, part.top - 1)) * pitch;
+        const size_t to = std::min(out[0].size(), static_cast<size_t>(part.bottom + 1) * pitch + shift + pad);
+        for (size_t k = 0; k < paths.size(); ++k) {
+          ForceScalerPath(paths[k]);
+          s.Scale(frame.pixels.data(), 640 * 4, part, out[k].data() + shift, pitch * 4);
+          if (k == 0) continue;
+          ASSERT_TRUE(std::equal(out[k].begin() + from, out[k].begin() + to, out[0].begin() + from))
+              << NameOf(paths[k]) << " at " << w << "x" << h << ", part " << part.left << "," << part.top << "-"
+              << part.right << "," << part.bottom << ", shift " << shift;
+        }
+        for (std::vector<uint32_t>& o : out) std::fill(o.begin() + from, o.begin() + to, kUntouched);
+      }
+      for (size_t k = 1; k < paths.size(); ++k) EXPECT_EQ(out[k], out[0]) << NameOf(paths[k]) << " wrote outside a part";
+    }
+  }
+  ForceScalerPath(paths.back());
+}
+
+TEST(PictureScaler, TheReachIsExactlyTheWindowPixelsThatSampleAChange) {
+  // A window pixel samples its nearer picture pixel, and the farther one when
+  // that has any weight; the reach of a change is every window pixel that
+  // samples one of its pixels, and no other.
+  for (const auto& size : {std::pair{1440, 1080}, std::pair{1024, 768}, std::pair{1001, 751}, std::pair{643, 483},
+                           std::pair{317, 238}}) {
+    PictureScaler s;
+    s.SetSizes(640, 480, size.first, size.second);
+    const auto samples = [](int i, int source, int scaled, int from, int to) {
+      int first, second, weight;
+      ReferenceTap(i, source, scaled, first, second, weight);
+      return (first >= from && first < to) || (weight > 0 && second >= from && second < to);
+    };
+    for (const HostRect change : {HostRect{0, 0, 640, 480}, HostRect{0, 0, 1, 1}, HostRect{639, 479, 640, 480},
+                                  HostRect{300, 200, 317, 211}, HostRect{52, 52, 53, 68}, HostRect{128, 68, 512, 412}}) {
+      HostRect expected{size.first, size.second, 0, 0};
+      for (int x = 0; x < size.first; ++x) {
+        if (!samples(x, 640, size.first, change.left, change.right)) continue;
+        expected.left = std::min(expected.left, x);
+        expected.right = std::max(expected.right, x + 1);
+      }
+      for (int y = 0; y < size.second; ++y) {
+        if (!samples(y, 480, size.second, change.top, change.bottom)) continue;
+        expected.top = std::min(expected.top, y);
+        expected.bottom = std::max(expected.bottom, y + 1);
+      }
+      // A reduction skips some picture columns: a change of those alone reaches nothing.
+      if (expected.left >= expected.right || expected.top >= expected.bottom) expected = HostRect{};
+      EXPECT_EQ(s.Reach(change), expected) << size.first << "x" << size.second << ", change at " << change.left << ","
+                                           << change.top;
+    }
+    EXPECT_EQ(s.Reach(HostRect{10, 10, 10, 20}), HostRect{}) << "an empty change reaches nothing";
+  }
 }
 
 TEST(PictureScaler, AnyPartComesOutAsInTheWholeAndTheReachCoversAChange) {

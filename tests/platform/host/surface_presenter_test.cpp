@@ -86,16 +86,20 @@ TEST(SurfacePresenter, NeighbouringChangesAreScaledOnceWhereTheirReachesOverlap)
   ForEachScalerPath([&] {
     // Changes in successive rows of tiles that differ in extent (a movie's
     // picture, a shape drawn over the screen) come as rectangles of their own;
-    // their reaches overlap in the surface, and no surface pixel is written twice.
+    // their reaches overlap in the surface, and no surface pixel is written
+    // twice: an overlap is cut off the narrower reach, or, where neither
+    // covers the other's side (a change sliding sideways), the two are joined.
     struct Case {
       const char* name;
       int left, right;  // of the change in even tile rows
       int step;         // how much wider it is in odd ones, or in each next one
       int every;        // a change in every this many tile rows
       bool stairs;      // wider in each next one
-    } cases[] = {{"alternating widths", 96, 400, 64, 1, false},
-                 {"staircase", 0, 96, 32, 1, true},
-                 {"every other row", 200, 520, 96, 2, false}};
+      bool slide;       // moved right by `step` in each next one, as wide
+    } cases[] = {{"alternating widths", 96, 400, 64, 1, false, false},
+                 {"staircase", 0, 96, 32, 1, true, false},
+                 {"every other row", 200, 520, 96, 2, false, false},
+                 {"sliding", 0, 64, 32, 1, false, true}};
     for (const Case& c : cases) {
       std::vector<uint32_t> picture(640 * 480, 0x00204060u);
       ScreenPicture screen;
@@ -105,9 +109,10 @@ TEST(SurfacePresenter, NeighbouringChangesAreScaledOnceWhereTheirReachesOverlap)
       presenter.Present(screen, surface.data(), 1920, 1080, 1920 * 4, true);
       for (int tileRow = 0; tileRow < ScreenPicture::kTilesDown; tileRow += c.every) {
         const int widenings = c.stairs ? tileRow : (tileRow / c.every) % 2;
-        const int right = std::min(640, c.right + widenings * c.step);
+        const int moved = c.slide ? tileRow * c.step % 576 : 0;
+        const int left = c.left + moved, right = std::min(640, c.right + moved + (c.slide ? 0 : widenings * c.step));
         for (int y = tileRow * ScreenPicture::kTileHeight; y < (tileRow + 1) * ScreenPicture::kTileHeight; ++y)
-          for (int x = c.left; x < right; ++x) picture[static_cast<size_t>(y) * 640 + x] = 0x00FFEEDDu ^ static_cast<uint32_t>(x * y);
+          for (int x = left; x < right; ++x) picture[static_cast<size_t>(y) * 640 + x] = 0x00FFEEDDu ^ static_cast<uint32_t>(x * y);
       }
       screen.Copy(ViewOf(picture), HostRect{0, 0, 640, 480});
       const std::vector<HostRect> written = presenter.Present(screen, surface.data(), 1920, 1080, 1920 * 4, false);

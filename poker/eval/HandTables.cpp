@@ -12,8 +12,6 @@ namespace poker::tables {
 
 namespace {
 
-constexpr int kRanks = 13;
-
 uint64_t RankIncrement(int rank) { return uint64_t{1} << (3 * rank); }
 int RankCount(uint64_t key, int rank) { return static_cast<int>((key >> (3 * rank)) & 7); }
 
@@ -207,9 +205,9 @@ std::unique_ptr<RuleTables> BuildTables(const HandRules& rules, TableBuild build
   }
   if (rules.StraightsFlushes()) {
     std::vector<uint32_t>& byFlushRanks = t->owned.byFlushRanks;
-    byFlushRanks.assign(1u << kRanks, 0);
+    byFlushRanks.assign(kFlushRankSets, 0);
     const int most = FlushCards(rules);
-    for (unsigned ranks = 0; ranks < (1u << kRanks); ++ranks) {
+    for (unsigned ranks = 0; ranks < kFlushRankSets; ++ranks) {
       const int n = std::popcount(ranks);
       if (n < 5 || n > most) continue;
       CardCode cards[kRanks];

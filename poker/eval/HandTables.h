@@ -11,6 +11,7 @@
 #include <array>
 #include <atomic>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -23,6 +24,9 @@
 namespace poker::tables {
 
 inline constexpr int kMaxTableCards = 7;
+/// The ranks of a suit, and the sets of them a flush table holds: one per bit pattern.
+inline constexpr int kRanks = 13;
+inline constexpr size_t kFlushRankSets = size_t{1} << kRanks;
 
 /// What one card adds to a hand's summary word: a 3-bit count per rank (bits 0..38)
 /// and a 4-bit count per suit (bits 40..55, clubs first). A code that is no natural

@@ -7,8 +7,6 @@ namespace poker::tables {
 
 namespace {
 
-constexpr int kRanks = 13;
-
 void CollectKeys(int rank, int remaining, uint64_t key, std::vector<uint64_t>& keys) {
   if (rank == kRanks) {
     if (remaining == 0) keys.push_back(key);

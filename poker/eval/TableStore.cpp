@@ -11,10 +11,6 @@ namespace poker::tables {
 
 std::atomic<const RuleTables*> g_builtTables[HandRules::kCombinations];
 
-namespace {
-constexpr size_t kFlushRankSets = size_t{1} << 13;  // a bit per rank
-}  // namespace
-
 std::unique_ptr<RuleTables> TablesMadeAtBuild(int b) {
   auto t = std::make_unique<RuleTables>();
   const BuiltTables& made = kBuiltTables[b];

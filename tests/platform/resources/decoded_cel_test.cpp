@@ -134,8 +134,11 @@ TEST(DecodedCelTest, DrawsWhatTheRunsDrawClippedAnywhereAtAnyOpacity) {
                                                 << int{opacity} << " cel " << w << "x" << h;
       }
     }
-    if (c.use == DecodeFor::kCover) EXPECT_EQ(joined, 0u) << c.name;
-    else EXPECT_GT(joined, 20u) << c.name << ": copies joined to blends";
+    if (c.use == DecodeFor::kCover) {
+      EXPECT_EQ(joined, 0u) << c.name;
+    } else {
+      EXPECT_GT(joined, 20u) << c.name << ": copies joined to blends";
+    }
   }
 }
 
@@ -190,6 +193,55 @@ TEST(DecodedCelTest, AnOutlineDrawnForDrawingCutAtEveryColumn) {
         ASSERT_TRUE(SameFrames(runs, unpacked)) << "columns " << left << " to " << right << " opacity " << int{opacity};
       }
     }
+}
+
+TEST(DecodedCelTest, AFlattenedPileDrawsAsItsCelsDrawnOneAfterTheOther) {
+  // Piles of random cels of every run kind overlapping one another and the
+  // picture's edges, unpacked either way: the layers give every pixel what
+  // the cels drawn in order give it, wherever the pile is drawn from.
+  struct Case {
+    const char* name;
+    int cels;
+    uint32_t longestRun;
+  };
+  const Case cases[] = {{"one cel", 1, 9}, {"a few cels", 4, 9}, {"a deep pile", 40, 9}, {"long runs", 12, 40}};
+  for (const Case& c : cases) {
+    std::mt19937 random(99);
+    uint32_t colours[256];
+    for (uint32_t& colour : colours) colour = random() & 0x00ffffffu;
+    colours[5] |= 0x33000000u;
+    std::vector<std::vector<std::vector<uint8_t>>> stores(static_cast<size_t>(c.cels));
+    std::vector<DecodedCel> cels;
+    std::vector<PlacedCel> draws;
+    for (int i = 0; i < c.cels; ++i) {
+      const int32_t w = 1 + static_cast<int32_t>(random() % 40), h = 1 + static_cast<int32_t>(random() % 20);
+      const TexCel cel = RandomCel(random, w, h, stores[static_cast<size_t>(i)], c.longestRun);
+      cels.push_back(DecodeCel(cel, colours, i % 2 ? DecodeFor::kDrawing : DecodeFor::kCover));
+    }
+    for (const DecodedCel& cel : cels) {
+      const int32_t x = static_cast<int32_t>(random() % 50) - 8, y = static_cast<int32_t>(random() % 30) - 6;
+      draws.push_back(PlacedCel{&cel, qorRECT(x, y, x + cel.width, y + cel.height), qorRECT(0, 0, cel.width, cel.height)});
+    }
+    const std::vector<DecodedCel> layers = FlattenCels(60, 36, draws);
+    for (const qorRECT part : {qorRECT(0, 0, 60, 36), qorRECT(7, 3, 41, 30)}) {
+      PixelBuffer expected(70, 40, 4), drawn(70, 40, 4);
+      FillNoise(expected, 3);
+      FillNoise(drawn, 3);
+      for (const PlacedCel& d : draws) {
+        // Each cel by itself, clipped to the pile and to the part drawn.
+        qorRECT dest = d.dest.Intersection(part), source = d.source;
+        if (dest.IsEmpty()) continue;
+        source = qorRECT(dest.left - d.dest.left, dest.top - d.dest.top, dest.right - d.dest.left,
+                         dest.bottom - d.dest.top);
+        DrawDecodedCel(*d.cel, &expected, dest.Offset(5, 2), source);
+      }
+      for (const DecodedCel& layer : layers) DrawDecodedCel(layer, &drawn, part.Offset(5, 2), part);
+      EXPECT_TRUE(SameFrames(expected, drawn)) << c.name << " part " << part.left << "," << part.top;
+    }
+    if (c.cels == 40) {
+      EXPECT_GT(layers.size(), 1u) << "blends over blends need layers of their own";
+    }
+  }
 }
 
 /// Pictures of one loop of `cels` opaque cels of 32 x 32 noise.

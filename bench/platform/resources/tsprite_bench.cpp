@@ -1,10 +1,14 @@
 // Drawing TEX cels into the 640x480 frame: an opaque full-screen picture, an
-// alpha-blended 200x200 one, fills and blends; and the inverse colour table.
+// alpha-blended 200x200 one, fills and blends; a sprite's outline drawn from
+// its unpacked cel, as kept for covering and for drawing; and the inverse
+// colour table.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <random>
 
 #include "platform/graphics/PixelBuffer.h"
+#include "platform/resources/DecodedCel.h"
 #include "platform/resources/PixelOps.h"
 #include "platform/resources/TSprite.h"
 #include "platform/resources/TexFormat.h"
@@ -95,6 +99,33 @@ void BM_Additive200(benchmark::State& state) {
   Draw(state, picture, 100, 100, 255);
 }
 BENCHMARK(BM_Additive200)->Unit(benchmark::kMillisecond);
+
+/// Outlines as sprites have them: rings of noise 12 pixels wide whose edges
+/// are blended over a pixel or two, so that rows are short copies between
+/// edge blends, with gaps between the rings.
+void BM_DecodedOutline(benchmark::State& state) {
+  static const auto picture = Picture(200, 200, kTexModeNormal, Noise, [](int32_t x, int32_t y) {
+    const double r = std::fmod(std::hypot(x - 99.5, (y - 99.5) * 1.3), 16.0);
+    return r < 1.5 ? static_cast<int>(170 * r) : r < 12.0 ? 255 : r < 13.5 ? static_cast<int>(170 * (13.5 - r)) : 0;
+  });
+  std::vector<TexLoop> loops;
+  if (!ParseTexture(picture.data(), picture.size(), &loops)) {
+    state.SkipWithError("picture did not parse");
+    return;
+  }
+  uint32_t colours[256];
+  TexPaletteColours(picture.data(), picture.size(), colours);
+  const DecodedCel cel = DecodeCel(loops[0].cels[0], colours, state.range(0) ? DecodeFor::kDrawing : DecodeFor::kCover);
+  PixelBuffer frame(640, 480, 4);
+  frame.FillRect(0, 0, 639, 479, MakeColour(20, 40, 60), kBlendAlpha);
+  const qorRECT dest(100, 100, 300, 300), source(0, 0, 200, 200);
+  for (auto _ : state) {
+    DrawDecodedCel(cel, &frame, dest, source);
+    benchmark::ClobberMemory();
+  }
+  state.counters["spans"] = static_cast<double>(cel.spans.size());
+}
+BENCHMARK(BM_DecodedOutline)->ArgName("forDrawing")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_InverseColourTable(benchmark::State& state) {
   uint8_t palette[256][3];

@@ -42,17 +42,25 @@ std::vector<uint8_t> Picture(int32_t w, int32_t h, int32_t mode, Pick pick, Alph
   return writer.WriteTexture();
 }
 
-void Draw(benchmark::State& state, const std::vector<uint8_t>& payload, int32_t x, int32_t y, uint8_t opacity) {
-  std::vector<TexLoop> loops;
+/// The payload's loops and colours, and a frame of one colour to draw into;
+/// false (the benchmark skipped) when the payload does not parse.
+bool Prepare(benchmark::State& state, const std::vector<uint8_t>& payload, std::vector<TexLoop>& loops,
+             uint32_t colours[256], PixelBuffer& frame) {
   if (!ParseTexture(payload.data(), payload.size(), &loops)) {
     state.SkipWithError("picture did not parse");
-    return;
+    return false;
   }
-  uint32_t colours[256];
   TexPaletteColours(payload.data(), payload.size(), colours);
-  const TexCel& cel = loops[0].cels[0];
-  PixelBuffer frame(640, 480, 4);
   frame.FillRect(0, 0, 639, 479, MakeColour(20, 40, 60), kBlendAlpha);
+  return true;
+}
+
+void Draw(benchmark::State& state, const std::vector<uint8_t>& payload, int32_t x, int32_t y, uint8_t opacity) {
+  std::vector<TexLoop> loops;
+  uint32_t colours[256];
+  PixelBuffer frame(640, 480, 4);
+  if (!Prepare(state, payload, loops, colours, frame)) return;
+  const TexCel& cel = loops[0].cels[0];
   const qorRECT dest(x, y, x + cel.width, y + cel.height), source(0, 0, cel.width, cel.height);
   for (auto _ : state) {
     DrawOpacity = opacity;
@@ -109,15 +117,10 @@ void BM_DecodedOutline(benchmark::State& state) {
     return r < 1.5 ? static_cast<int>(170 * r) : r < 12.0 ? 255 : r < 13.5 ? static_cast<int>(170 * (13.5 - r)) : 0;
   });
   std::vector<TexLoop> loops;
-  if (!ParseTexture(picture.data(), picture.size(), &loops)) {
-    state.SkipWithError("picture did not parse");
-    return;
-  }
   uint32_t colours[256];
-  TexPaletteColours(picture.data(), picture.size(), colours);
-  const DecodedCel cel = DecodeCel(loops[0].cels[0], colours, state.range(0) ? DecodeFor::kDrawing : DecodeFor::kCover);
   PixelBuffer frame(640, 480, 4);
-  frame.FillRect(0, 0, 639, 479, MakeColour(20, 40, 60), kBlendAlpha);
+  if (!Prepare(state, picture, loops, colours, frame)) return;
+  const DecodedCel cel = DecodeCel(loops[0].cels[0], colours, state.range(0) ? DecodeFor::kDrawing : DecodeFor::kCover);
   const qorRECT dest(100, 100, 300, 300), source(0, 0, 200, 200);
   for (auto _ : state) {
     DrawDecodedCel(cel, &frame, dest, source);

@@ -18,7 +18,9 @@
 class PixelBuffer;
 
 struct DecodedSpan {
-  enum Kind : uint8_t { kCopy, kFill, kBlend, kAdd, kMultiply, kMultiplyAdd };
+  /// kCopyOrBlend: each colour's spare byte is its alpha; a pixel of alpha
+  /// 255 is a kCopy of the colour with a spare byte of 0, any other a kBlend.
+  enum Kind : uint8_t { kCopy, kFill, kBlend, kAdd, kMultiply, kMultiplyAdd, kCopyOrBlend };
   int32_t x = 0;          // first column
   int32_t count = 0;      // pixels
   Kind kind = kCopy;
@@ -40,9 +42,36 @@ struct DecodedCel {
   }
 };
 
+/// What a cel is unpacked for.
+enum class DecodeFor : uint8_t {
+  /// Spans of one kind of run each: the pixels a copy or a fill covers are
+  /// those of kCopy and kFill spans (short fills beside copies are joined to
+  /// them as copies), so that what lies under them can be left out.
+  kCover,
+  /// Short copies joined to the blends beside them as well (kCopyOrBlend), so
+  /// that an outline's edge pixels and the copies between them draw in one pass.
+  kDrawing,
+};
+
 /// Unpacks a parsed cel with these frame colours. Pixels of alpha 0 are left
 /// out, which draws the same.
-DecodedCel DecodeCel(const TexCel& cel, const uint32_t* colours);
+DecodedCel DecodeCel(const TexCel& cel, const uint32_t* colours, DecodeFor use = DecodeFor::kCover);
+
+/// A cel to be drawn at full opacity into a picture: its source rectangle (cel
+/// coordinates) to the destination rectangle (picture coordinates).
+struct PlacedCel {
+  const DecodedCel* cel = nullptr;
+  qorRECT dest;
+  qorRECT source;
+};
+
+/// Cels drawn one over the other at full opacity into a `width` x `height`
+/// picture, as layers that give every pixel the same colour when drawn in
+/// order: where a copy or a fill lies under a pixel's later operations, its
+/// colour is worked out here and copied; elsewhere each of the pixel's
+/// operations stays, one layer each. A pile of any depth then draws in about
+/// one pass.
+std::vector<DecodedCel> FlattenCels(int32_t width, int32_t height, const std::vector<PlacedCel>& draws);
 
 /// Draws the source rectangle of the cel (cel coordinates) into the destination
 /// rectangle of the buffer, clipped together, with `DrawOpacity`: the same pixels
@@ -57,7 +86,7 @@ void DrawDecodedCel(const DecodedCel& cel, PixelBuffer* buffer, const qorRECT& d
   switch (kind) {
     case DecodedSpan::kCopy:
       if (opacity == 255)
-        std::memcpy(dst, c, static_cast<size_t>(n) * sizeof *dst);
+        CopyPixels(dst, c, n);
       else
         for (int32_t i = 0; i < n; ++i) dst[i] = BlendAlpha(dst[i], c[i], opacity);
       break;
@@ -68,10 +97,16 @@ void DrawDecodedCel(const DecodedCel& cel, PixelBuffer* buffer, const qorRECT& d
         for (int32_t i = 0; i < n; ++i) dst[i] = BlendAlpha(dst[i], *c, opacity);
       break;
     case DecodedSpan::kBlend:
-      if (opacity == 255)
-        BlendAlphaBySource(dst, c, n);
-      else
+    case DecodedSpan::kCopyOrBlend:
+      if (opacity == 255) {
+        if (kind == DecodedSpan::kBlend)
+          BlendAlphaBySource(dst, c, n);
+        else
+          CopyOrBlendBySource(dst, c, n);
+      } else {
+        // A copy's alpha of 255 blends by the opacity itself, as a kCopy does.
         for (int32_t i = 0; i < n; ++i) dst[i] = BlendAlpha(dst[i], c[i], static_cast<int>(c[i] >> 24) * opacity / 255);
+      }
       break;
     case DecodedSpan::kAdd:
       for (int32_t i = 0; i < n; ++i) dst[i] = BlendAdd(dst[i], c[i], opacity);

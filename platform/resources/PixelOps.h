@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -42,34 +43,131 @@ inline void FillPixels(uint32_t* dst, int32_t n, uint32_t colour) {
   for (; i < n; ++i) dst[i] = colour;
 }
 
-/// BlendAlpha of every pixel of `dst` with the same pixel of `src`, each by the
-/// alpha in its source's spare byte. Four pixels at a time where the processor
-/// has 16-bit lanes: (dst x (256 - a) + src x a + 255) >> 8 is at most 65535,
-/// so every channel is blended in a lane of its own with exactly the values of
-/// one pixel at a time.
-inline void BlendAlphaBySource(uint32_t* dst, const uint32_t* src, int32_t n) {
-  int32_t i = 0;
+/// Copies `n` pixels. A sprite's rows are mostly short runs, for which a call
+/// of memcpy costs more than the copy: up to 16 pixels are moved in place, in
+/// 128-bit moves from both ends that may overlap.
+inline void CopyPixels(uint32_t* dst, const uint32_t* src, int32_t n) {
 #if defined(__SSE2__)
-  const __m128i zero = _mm_setzero_si128();
-  const __m128i whole = _mm_set1_epi16(256);
-  const __m128i roundUp = _mm_set1_epi16(255);
-  const __m128i spare = _mm_set1_epi32(static_cast<int>(0xff000000u));
-  const auto blend = [&](__m128i d, __m128i s, __m128i a) {
-    const __m128i sum = _mm_add_epi16(_mm_mullo_epi16(d, _mm_sub_epi16(whole, a)), _mm_mullo_epi16(s, a));
-    return _mm_srli_epi16(_mm_add_epi16(sum, roundUp), 8);
-  };
-  for (; i + 4 <= n; i += 4) {
-    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
-    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
-    __m128i a = _mm_srli_epi32(s, 24);
-    a = _mm_or_si128(a, _mm_slli_epi32(a, 16));  // each pixel's alpha in both its words
-    const __m128i low = blend(_mm_unpacklo_epi8(d, zero), _mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi32(a, a));
-    const __m128i high = blend(_mm_unpackhi_epi8(d, zero), _mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi32(a, a));
-    const __m128i out = _mm_or_si128(_mm_andnot_si128(spare, _mm_packus_epi16(low, high)), _mm_and_si128(spare, d));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), out);
+  if (n >= 4 && n <= 16) {
+    const auto load = [](const uint32_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); };
+    const auto store = [](uint32_t* p, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); };
+    const __m128i first = load(src), last = load(src + n - 4);
+    if (n > 8) {
+      const __m128i second = load(src + 4), third = load(src + n - 8);
+      store(dst + 4, second);
+      store(dst + n - 8, third);
+    }
+    store(dst, first);
+    store(dst + n - 4, last);
+    return;
   }
 #endif
-  for (; i < n; ++i) dst[i] = BlendAlpha(dst[i], src[i], static_cast<int>(src[i] >> 24));
+  if (n < 4) {
+    if (n & 2) std::memcpy(dst, src, 2 * sizeof *dst);
+    if (n & 1) dst[n - 1] = src[n - 1];
+    return;
+  }
+  std::memcpy(dst, src, static_cast<size_t>(n) * sizeof *dst);
+}
+
+#if defined(__SSE2__)
+namespace pixel_detail {
+inline constexpr uint32_t kSpareByte = 0xff000000u;
+
+/// BlendAlpha of two 16-bit-lane pixels `d` with two `s`, by the alphas in the
+/// lanes of `a`: (d x (256 - a) + s x a + 255) >> 8 is at most 65535, so each
+/// channel is blended in a lane of its own with exactly the values of one
+/// pixel at a time.
+inline __m128i BlendLanes(__m128i d, __m128i s, __m128i a) {
+  const __m128i sum = _mm_add_epi16(_mm_mullo_epi16(d, _mm_sub_epi16(_mm_set1_epi16(256), a)), _mm_mullo_epi16(s, a));
+  return _mm_srli_epi16(_mm_add_epi16(sum, _mm_set1_epi16(255)), 8);
+}
+
+/// BlendAlpha of the first `kLanes` pixels (4, 2 or 1) of `d` with those of
+/// `s`, each by the alpha in its source's spare byte; the spare bytes of `d`
+/// are kept. Below three lanes the high two pixels are left out (they come out 0).
+template <int kLanes = 4>
+inline __m128i BlendBySourceAlpha(__m128i d, __m128i s) {
+  const __m128i zero = _mm_setzero_si128();
+  __m128i a = _mm_srli_epi32(s, 24);
+  a = _mm_or_si128(a, _mm_slli_epi32(a, 16));  // each pixel's alpha in both its words
+  const __m128i low = BlendLanes(_mm_unpacklo_epi8(d, zero), _mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi32(a, a));
+  const __m128i high =
+      kLanes > 2 ? BlendLanes(_mm_unpackhi_epi8(d, zero), _mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi32(a, a)) : zero;
+  const __m128i spare = _mm_set1_epi32(static_cast<int>(kSpareByte));
+  return _mm_or_si128(_mm_andnot_si128(spare, _mm_packus_epi16(low, high)), _mm_and_si128(spare, d));
+}
+
+/// Applies `op.template operator()<kLanes>(d, s)`, an operation of the first
+/// `kLanes` pixels of the register `s` and the one at `d`, to the `n` pixels of
+/// `dst` and `src`: four at a time, then two and one in the low lanes, never
+/// touching a pixel past `n`.
+template <typename Op>
+inline void ForPixelsInLanes(uint32_t* dst, const uint32_t* src, int32_t n, Op op) {
+  int32_t i = 0;
+  for (; i + 4 <= n; i += 4) {
+    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+    __m128i* const d = reinterpret_cast<__m128i*>(dst + i);
+    _mm_storeu_si128(d, op.template operator()<4>(d, s));
+  }
+  if (i + 2 <= n) {
+    const __m128i s = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(src + i));
+    const __m128i d = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(dst + i));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(dst + i), op.template operator()<2>(&d, s));
+    i += 2;
+  }
+  if (i < n) {
+    const __m128i s = _mm_cvtsi32_si128(static_cast<int>(src[i]));
+    const __m128i d = _mm_cvtsi32_si128(static_cast<int>(dst[i]));
+    dst[i] = static_cast<uint32_t>(_mm_cvtsi128_si32(op.template operator()<1>(&d, s)));
+  }
+}
+
+/// BlendBySourceAlpha as an operation of ForPixelsInLanes.
+struct BlendOp {
+  template <int kLanes>
+  __m128i operator()(const __m128i* d, __m128i s) const {
+    return BlendBySourceAlpha<kLanes>(_mm_loadu_si128(d), s);
+  }
+};
+/// A copy of the lanes of alpha 255 (spare byte 0), a blend of the others; the
+/// destination is read only when some lane blends.
+struct CopyOrBlendOp {
+  template <int kLanes>
+  __m128i operator()(const __m128i* d, __m128i s) const {
+    constexpr int kAllCopied = (1 << (4 * kLanes)) - 1;
+    const __m128i spare = _mm_set1_epi32(static_cast<int>(kSpareByte));
+    const __m128i copied = _mm_cmpeq_epi32(_mm_and_si128(s, spare), spare);
+    const __m128i colour = _mm_andnot_si128(spare, s);
+    if ((_mm_movemask_epi8(copied) & kAllCopied) == kAllCopied) return colour;
+    const __m128i blended = BlendBySourceAlpha<kLanes>(_mm_loadu_si128(d), s);
+    return _mm_or_si128(_mm_and_si128(copied, colour), _mm_andnot_si128(copied, blended));
+  }
+};
+}  // namespace pixel_detail
+#endif
+
+/// BlendAlpha of every pixel of `dst` with the same pixel of `src`, each by the
+/// alpha in its source's spare byte.
+inline void BlendAlphaBySource(uint32_t* dst, const uint32_t* src, int32_t n) {
+#if defined(__SSE2__)
+  pixel_detail::ForPixelsInLanes(dst, src, n, pixel_detail::BlendOp{});
+#else
+  for (int32_t i = 0; i < n; ++i) dst[i] = BlendAlpha(dst[i], src[i], static_cast<int>(src[i] >> 24));
+#endif
+}
+
+/// Each pixel of `src` whose spare byte is 255 copied with a spare byte of 0,
+/// every other one blended as BlendAlphaBySource does.
+inline void CopyOrBlendBySource(uint32_t* dst, const uint32_t* src, int32_t n) {
+#if defined(__SSE2__)
+  pixel_detail::ForPixelsInLanes(dst, src, n, pixel_detail::CopyOrBlendOp{});
+#else
+  for (int32_t i = 0; i < n; ++i) {
+    const int a = static_cast<int>(src[i] >> 24);
+    dst[i] = a == 255 ? src[i] & ~0xff000000u : BlendAlpha(dst[i], src[i], a);
+  }
+#endif
 }
 
 /// min(255, dst + (src x a >> 8)) per channel.

@@ -151,7 +151,7 @@ void TSprite::DrawCel(int32_t loop, int32_t cel, PixelBuffer* buffer, const qorR
     DrawTexCel(*c, colours_, buffer, dest, source);
     return;
   }
-  auto decoded = std::make_unique<DecodedCel>(DecodeCel(*c, colours_));
+  auto decoded = std::make_unique<DecodedCel>(DecodeCel(*c, colours_, DecodeFor::kDrawing));
   const size_t bytes = decoded->Bytes();
   if (bytes > gKeptBudget) {
     slot.refused = bytes;

@@ -27,14 +27,17 @@ void PotPile::AddChip(int32_t cel, int32_t x, int32_t y) {
 void PotPile::Clear() {
   Hide();
   chips_.clear();
-  pile_.Reset(0, 0);
+  pile_.clear();
   built_ = false;
   rect_ = celRect_ = qorRECT();
 }
 
 void PotPile::Build() {
-  pile_.Reset(celRect_.Width(), celRect_.Height());
+  // The sprite's kept cels serve as they are; a chip not kept yet is unpacked
+  // here for the pile.
   std::map<int32_t, DecodedCel> unpacked;
+  std::vector<PlacedCel> draws;
+  draws.reserve(chips_.size());
   for (const Chip& chip : chips_) {
     const DecodedCel* cel = picture_->GetDecodedCel(0, chip.cel);
     if (!cel) {
@@ -42,12 +45,11 @@ void PotPile::Build() {
       if (fresh) at->second = DecodeCel(*picture_->GetCel(0, chip.cel), picture_->GetColours());
       cel = &at->second;
     }
-    const qorRECT dest = chip.rect.Offset(-celRect_.left, -celRect_.top);
-    pile_.Add(*cel, dest, qorRECT(0, 0, cel->width, cel->height));
+    draws.push_back(PlacedCel{cel, chip.rect.Offset(-celRect_.left, -celRect_.top), qorRECT(0, 0, cel->width, cel->height)});
   }
   // Chips are drawn at full opacity: what a later chip's solid pixels hide
-  // needs no drawing.
-  pile_.DropCovered();
+  // needs no drawing, and the colour of a solid pixel needs working out once.
+  pile_ = FlattenCels(celRect_.Width(), celRect_.Height(), draws);
   builtStamp_ = picture_->GetColourStamp();
   built_ = true;
 }
@@ -61,7 +63,9 @@ void PotPile::Draw(const qorRECT& dirty) {
   DrawOpacity = opacity_;
   if (opacity_ == 255) {
     if (!built_ || builtStamp_ != picture_->GetColourStamp()) Build();
-    pile_.Draw(frame, part.Offset(plane_->GetLeft(), plane_->GetTop()), part.Offset(-celRect_.left, -celRect_.top));
+    const qorRECT dest = part.Offset(plane_->GetLeft(), plane_->GetTop());
+    const qorRECT source = part.Offset(-celRect_.left, -celRect_.top);
+    for (const DecodedCel& layer : pile_) DrawDecodedCel(layer, frame, dest, source);
   } else {
     // See-through chips show the ones they lie on: each is drawn.
     for (const Chip& chip : chips_) {

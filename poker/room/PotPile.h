@@ -1,16 +1,17 @@
 #pragma once
 // The pot's chips as one view: each chip a cel of the pot chips' picture at
 // its place on the table, drawn in the order the chips went in. The pile is
-// kept as one picture of the chips' spans, what later chips cover left out,
-// and made again only when a chip goes in or the pot is cleared, so a pot of
-// any size draws in one pass with the very pixels of its chips drawn one by
+// kept flattened (FlattenCels): the colour of every pixel a chip's solid part
+// covers worked out once, what shows the table through kept as blends, and
+// made again only when a chip goes in or the pot is cleared, so a pot of any
+// size draws in about one pass with the very pixels of its chips drawn one by
 // one.
 
 #include <cstdint>
 #include <vector>
 
-#include "framework/qorSpanPicture.h"
 #include "framework/qorView.h"
+#include "platform/resources/DecodedCel.h"
 
 class PotPile : public qorView {
  public:
@@ -37,7 +38,8 @@ class PotPile : public qorView {
   void Build();
 
   std::vector<Chip> chips_;
-  qorSpanPicture pile_;
+  /// The flattened pile, drawn layer after layer.
+  std::vector<DecodedCel> pile_;
   bool built_ = false;
   uint64_t builtStamp_ = 0;
 };

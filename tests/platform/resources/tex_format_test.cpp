@@ -152,6 +152,61 @@ TEST(PixelOpsTest, BlendingARowBySourceAlphaIsBlendAlphaPixelByPixel) {
     }
 }
 
+TEST(PixelOpsTest, CopyingOrBlendingARowCopiesAlpha255AndBlendsTheRest) {
+  // Every alpha of every pixel of a row, among copies of alpha 255 in every
+  // position of a group of four, so that a step of four pixels that copies
+  // some and blends others takes each its own way.
+  std::array<uint32_t, 256> dst{}, src{}, expected{};
+  for (int phase = 0; phase < 8; ++phase)
+    for (int d = 0; d < 256; d += 3) {
+      for (int s = 0; s < 256; ++s) {
+        const auto at = static_cast<size_t>(s);
+        const uint32_t alpha = (s + phase) % 5 == 0 || phase == 7 ? 255 : static_cast<uint32_t>((s * 7 + phase) % 255);
+        dst[at] = static_cast<uint32_t>((s * 13) & 0xff) << 24 |
+                  RgbToPixel(static_cast<uint8_t>(d), static_cast<uint8_t>(s), static_cast<uint8_t>(255 - d));
+        src[at] = alpha << 24 | RgbToPixel(static_cast<uint8_t>(s), static_cast<uint8_t>(d), static_cast<uint8_t>(s ^ 0x5a));
+        expected[at] = alpha == 255 ? src[at] & 0x00ffffffu : BlendAlpha(dst[at], src[at], static_cast<int>(alpha));
+      }
+      CopyOrBlendBySource(dst.data(), src.data(), 256);
+      if (dst != expected) FAIL() << "destination " << d << " phase " << phase;
+    }
+  // Rows of every short length from every start, all copies or mixed: what
+  // lies past the row stays.
+  for (bool allCopies : {true, false})
+    for (int32_t start = 0; start < 4; ++start)
+      for (int32_t n = 0; n < 10; ++n) {
+        std::array<uint32_t, 16> row{}, from{}, want{};
+        for (size_t i = 0; i < row.size(); ++i) {
+          row[i] = want[i] = 0x11000000u | RgbToPixel(static_cast<uint8_t>(9 * i), 40, 200);
+          const uint32_t alpha = allCopies || i % 3 == 0 ? 255 : static_cast<uint32_t>(30 * i);
+          from[i] = alpha << 24 | RgbToPixel(250, static_cast<uint8_t>(i), 3);
+        }
+        for (int32_t i = start; i < start + n; ++i) {
+          const uint32_t c = from[static_cast<size_t>(i)];
+          uint32_t& w = want[static_cast<size_t>(i)];
+          w = c >> 24 == 255 ? c & 0x00ffffffu : BlendAlpha(w, c, static_cast<int>(c >> 24));
+        }
+        CopyOrBlendBySource(row.data() + start, from.data() + start, n);
+        EXPECT_EQ(row, want) << (allCopies ? "copies" : "mixed") << " start " << start << " length " << n;
+      }
+}
+
+TEST(PixelOpsTest, CopyingARowCopiesItsPixelsAndNoOthers) {
+  // Lengths on both sides of every way a copy is made (a few pixels, moves
+  // from both ends, a call of memcpy).
+  for (int32_t start = 0; start < 4; ++start)
+    for (int32_t n = 0; n < 40; ++n) {
+      std::array<uint32_t, 48> row{}, from{}, want{};
+      for (size_t i = 0; i < row.size(); ++i) {
+        row[i] = want[i] = static_cast<uint32_t>(i) * 0x01010101u;
+        from[i] = 0xa5000000u ^ static_cast<uint32_t>(i * 2654435761u);
+      }
+      for (int32_t i = start; i < start + n; ++i) want[static_cast<size_t>(i)] = from[static_cast<size_t>(i)];
+      CopyPixels(row.data() + start, from.data() + start, n);
+      EXPECT_EQ(row, want) << "start " << start << " length " << n;
+    }
+}
+
 TEST(PixelOpsTest, FillingARowSetsItsPixelsAndNoOthers) {
   for (int32_t start = 0; start < 4; ++start)
     for (int32_t n = 0; n < 14; ++n) {

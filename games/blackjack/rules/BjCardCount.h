@@ -25,11 +25,13 @@ class CardCount {
 
   /// Counts a card turned face up, once until the card's flag is cleared; the
   /// true count is recomputed in either case.
-  void CountCard(Card& card) {
+  void CountCard(Card& card) { CountCard(card, PointValue(card)); }
+  /// CountCard of a card whose point value is known.
+  void CountCard(Card& card, int32_t value) {
     if (!card.counted) {
       card.counted = true;
       ++cardsSeen_;
-      Tally(card);
+      TallyValue(value);
     }
     trueCountDue_ = true;
   }
@@ -65,8 +67,8 @@ class CardCount {
 
   /// Without branches: low, neutral and high cards come in no order a
   /// predictor could learn.
-  void Tally(const Card& card) {
-    const int32_t value = PointValue(card);
+  void Tally(const Card& card) { TallyValue(PointValue(card)); }
+  void TallyValue(int32_t value) {
     runningCount_ += static_cast<int32_t>(value <= kHighestLowCard) - static_cast<int32_t>(value >= kLowestHighCard);
     acesSeen_ += static_cast<int32_t>(value == kAceValue);
   }

@@ -17,6 +17,8 @@ Shoe::Shoe(int32_t decks, uint32_t seed) {
         card = Card{};
         card.rank = static_cast<int8_t>(low == 1 ? kAce : low);
         card.suit = static_cast<int8_t>(suit);
+        values_[id] = static_cast<int8_t>(PointValue(card));
+        handBytes_[id] = HandByte(card);
         order_[count_ - 1 - id] = id;
         ++id;
       }

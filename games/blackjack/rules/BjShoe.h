@@ -33,6 +33,11 @@ class Shoe {
   const Card& GetCard(int32_t id) const { return cards_[IsCard(id) ? id : 0]; }
   Card& GetCard(int32_t id) { return cards_[IsCard(id) ? id : 0]; }
   bool IsCard(int32_t id) const { return id >= 0 && id < count_; }
+  /// The card of an id known to be in the shoe (IsCard, or dealt from it).
+  Card& DealtCard(int32_t id) { return cards_[id]; }
+  /// The point value and the hand byte of such a card, made with the shoe.
+  int32_t DealtValue(int32_t id) const { return values_[id]; }
+  uint8_t DealtHandByte(int32_t id) const { return handBytes_[id]; }
   /// The id of the card at list position i, kNoCard outside the list.
   int32_t CardAt(int32_t i) const { return i >= 0 && i < count_ ? order_[i] : kNoCard; }
 
@@ -103,6 +108,8 @@ class Shoe {
   void ShuffleFirst(int32_t n);
 
   Card cards_[kMaxCards];
+  int8_t values_[kMaxCards];      // PointValue of each card
+  uint8_t handBytes_[kMaxCards];  // HandByte of each card
   int32_t order_[kMaxCards];
   int32_t count_ = 0;
   int32_t decks_ = 1;  // count_ in whole decks, kept so dealing never divides

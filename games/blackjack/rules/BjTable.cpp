@@ -59,7 +59,8 @@ bool Table::ResetRound() {
   for (Seat& seat : seats_) {
     if (seat.IsFresh()) continue;  // an empty hand and nothing else to reset
     const Hand& hand = std::as_const(seat).GetHand();
-    for (int32_t i = 0; i < hand.ListCount(); ++i) shoe_->ResetCard(hand.CardAt(i));
+    const int16_t* ids = hand.CardIds();
+    for (int32_t i = 0, n = hand.ListCount(); i < n; ++i) shoe_->ResetCard(ids[i]);
     seat.ResetForRound();
   }
   currentSeat_ = -1;
@@ -96,7 +97,7 @@ void Table::Recycle() {
   count_.RecountTable(cards, n);
 }
 
-int32_t Table::TakeCard() {
+int32_t Table::TakeCardRecycling() {
   Shoe& shoe = *shoe_;
   if (shoe.CardsLeft() <= 0) [[unlikely]] Recycle();
   const int32_t id = shoe.DealCard();
@@ -112,19 +113,21 @@ int32_t Table::DealCardToSeat(int32_t seat) {
   const int32_t id = TakeCard();
   if (id == kNoCard) return kNoCard;
   Hand& hand = seats_[seat].GetHand();
-  Card& card = shoe_->GetCard(id);
-  if (!hand.AddCard(id, card)) {
-    shoe_->ResetCard(id);
+  Shoe& shoe = *shoe_;
+  Card& card = shoe.DealtCard(id);
+  const int32_t value = shoe.DealtValue(id);
+  if (!hand.AddCard(id, value, shoe.DealtHandByte(id))) {
+    shoe.ResetCard(id);
     return kNoCard;
   }
   card.owner = static_cast<int8_t>(seat);
   bool faceUp = true;
   if (seat == kDealerSeat) {
     faceUp = hand.ListCount() != 1;
-  } else if (!seats_[seat].IsHuman() && shoe_->DeckCount() == 1) {
+  } else if (!seats_[seat].IsHuman() && shoe.DeckCount() == 1) {
     faceUp = false;
   }
-  if (faceUp) ShowCard(card);
+  if (faceUp) ShowCard(card, value);
   return id;
 }
 
@@ -144,39 +147,44 @@ int32_t Table::DealHitCard() {
   Seat& seat = seats_[currentSeat_];
   const int32_t id = TakeCard();
   if (id == kNoCard) return kNoCard;
-  Card& card = shoe_->GetCard(id);
-  if (!seat.GetHand().AddCard(id, card)) {
-    shoe_->ResetCard(id);
+  Shoe& shoe = *shoe_;
+  Card& card = shoe.DealtCard(id);
+  const int32_t value = shoe.DealtValue(id);
+  if (!seat.GetHand().AddCard(id, value, shoe.DealtHandByte(id))) {
+    shoe.ResetCard(id);
     lastCard_ = kNoCard;
     return kNoCard;
   }
   card.owner = static_cast<int8_t>(currentSeat_);
   card.doubled = seat.GetAction() == kActionDouble;
-  ShowCard(card);
+  ShowCard(card, value);
   return id;
 }
 
 void Table::RevealCurrent(int32_t seat) {
   const Hand& hand = GetSeat(seat).GetHand();
-  const int32_t sub = hand.CurrentSubHand();
+  RevealSubHand(hand, hand.CurrentSubHand());
+}
+
+void Table::RevealSubHand(const Hand& hand, int32_t sub) {
   // Turning cards up changes neither the hand nor the shoe's size: both are
   // read once.
   const int32_t cards = hand.SubHandCardCount(sub);
   Shoe& shoe = *shoe_;
   for (int32_t k = 0; k < cards; ++k) {
     const int32_t id = hand.SubHandCard(sub, k);
-    if (shoe.IsCard(id)) ShowCard(shoe.GetCard(id));
+    if (!shoe.IsCard(id)) continue;
+    Card& card = shoe.DealtCard(id);
+    // Most cards were dealt face up and counted then: showing one again
+    // changes nothing.
+    if (card.faceUp && card.counted) continue;
+    ShowCard(card);
   }
 }
 
 void Table::RevealAll(int32_t seat) {
-  Hand& hand = GetSeat(seat).GetHand();
-  const int32_t current = hand.CurrentSubHand();
-  for (int32_t sub = 0; sub < hand.SubHandCount(); ++sub) {
-    hand.SetCurrentSubHand(sub);
-    RevealCurrent(seat);
-  }
-  hand.SetCurrentSubHand(current);
+  const Hand& hand = GetSeat(seat).GetHand();
+  for (int32_t sub = 0; sub < hand.SubHandCount(); ++sub) RevealSubHand(hand, sub);
 }
 
 bool Table::CanOfferInsurance(int32_t seat) const {

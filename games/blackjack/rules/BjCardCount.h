@@ -28,11 +28,14 @@ class CardCount {
   void CountCard(Card& card) { CountCard(card, PointValue(card)); }
   /// CountCard of a card whose point value is known.
   void CountCard(Card& card, int32_t value) {
-    if (!card.counted) {
-      card.counted = true;
-      ++cardsSeen_;
-      TallyValue(value);
-    }
+    // Without branches: whether a revealed card was counted already follows
+    // no pattern a predictor could learn either.
+    const int32_t fresh = card.counted ? 0 : 1;
+    card.counted = true;
+    cardsSeen_ += fresh;
+    runningCount_ += fresh * (static_cast<int32_t>(value <= kHighestLowCard) -
+                              static_cast<int32_t>(value >= kLowestHighCard));
+    acesSeen_ += fresh & static_cast<int32_t>(value == kAceValue);
     trueCountDue_ = true;
   }
   /// Back to zero (a table set-up or a shuffle).

@@ -1,9 +1,7 @@
 #include "games/blackjack/rules/BjHand.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <iterator>
 
 
 namespace bj {
@@ -18,6 +16,7 @@ constexpr int32_t HardValue(int32_t value) { return value == kAceValue ? 1 : val
 
 Hand::Hand(int32_t seat) : owner_(seat) {
   std::memset(lists_, -1, sizeof lists_);
+  std::memset(subBytes_, kNoCardByte, sizeof subBytes_);
   Reset();
 }
 
@@ -26,17 +25,21 @@ void Hand::Reset() {
   current_ = 0;
   surrendered_ = false;
   splitAces_ = false;
-  std::fill(std::begin(counts_), std::end(counts_), 0);
-  std::fill(std::begin(done_), std::end(done_), false);
-  std::fill(std::begin(markers_), std::end(markers_), int16_t{kMarkerNone});
-  std::fill(std::begin(hard_), std::end(hard_), int16_t{0});
-  std::fill(std::begin(hasAce_), std::end(hasAce_), false);
-  // Every slot holds list index -1: only the sub-hands in use were written,
-  // and mostly that is the one.
+  // Whole arrays at once (kMarkerNone is every bit set).
+  static_assert(kMarkerNone == -1);
+  std::memset(counts_, 0, sizeof counts_);
+  std::memset(done_, 0, sizeof done_);
+  std::memset(markers_, 0xFF, sizeof markers_);
+  std::memset(hard_, 0, sizeof hard_);
+  std::memset(hasAce_, 0, sizeof hasAce_);
+  // Every slot holds list index -1 and no card byte: only the sub-hands in
+  // use were written, and mostly that is the one.
   if (subCount_ > 1) {
     std::memset(lists_, -1, sizeof lists_);
+    std::memset(subBytes_, kNoCardByte, sizeof subBytes_);
   } else {
     std::memset(lists_[0], -1, sizeof lists_[0]);
+    std::memset(subBytes_[0], kNoCardByte, sizeof subBytes_[0]);
   }
   subCount_ = 1;
 }
@@ -73,6 +76,8 @@ bool Hand::Split() {
   counts_[c] = 1;
   const int32_t fresh = subCount_++;
   lists_[fresh][0] = second;
+  subBytes_[fresh][0] = subBytes_[c][1];
+  subBytes_[c][1] = kNoCardByte;
   counts_[fresh] = 1;
   for (int32_t s = 0; s < kMaxSubHands; ++s) markers_[s] = kMarkerNone;
   Retotal(c);

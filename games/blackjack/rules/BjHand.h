@@ -5,6 +5,7 @@
 // sub-hand against the dealer. Cards are held by id; the shoe owns them.
 
 #include <cstdint>
+#include <cstring>
 
 #include "games/blackjack/rules/BjCard.h"
 #include "games/blackjack/rules/BjRules.h"
@@ -57,15 +58,21 @@ class Hand {
   bool AddCard(int32_t id, const Card& card) { return AddCard(id, PointValue(card), HandByte(card)); }
   /// AddCard of a card whose point value and hand byte are known.
   bool AddCard(int32_t id, int32_t value, uint8_t handByte) {
-    int32_t& count = counts_[current_];
-    if (count >= kMaxSubHandCards || listCount_ >= kMaxCards) return false;
-    ids_[listCount_] = static_cast<int16_t>(id);
-    values_[listCount_] = static_cast<int8_t>(value);
-    bytes_[listCount_] = handByte;
-    hard_[current_] = static_cast<int16_t>(hard_[current_] + (value == kAceValue ? 1 : value));
-    hasAce_[current_] = hasAce_[current_] || value == kAceValue;
-    lists_[current_][count++] = static_cast<int8_t>(listCount_);
-    ++listCount_;
+    // Read into locals first: the stores below are bytes, which may alias
+    // anything as far as the compiler knows.
+    const int32_t sub = current_;
+    const int32_t count = counts_[sub];
+    const int32_t position = listCount_;
+    if (count >= kMaxSubHandCards || position >= kMaxCards) return false;
+    const bool ace = value == kAceValue;
+    hard_[sub] = static_cast<int16_t>(hard_[sub] + (ace ? 1 : value));
+    counts_[sub] = count + 1;
+    listCount_ = position + 1;
+    ids_[position] = static_cast<int16_t>(id);
+    values_[position] = static_cast<int8_t>(value);
+    subBytes_[sub][count] = handByte;
+    hasAce_[sub] = hasAce_[sub] || ace;
+    lists_[sub][count] = static_cast<int8_t>(position);
     return true;
   }
   /// Cards in the current sub-hand.
@@ -85,10 +92,12 @@ class Hand {
   /// One byte per card of the current sub-hand (HandByte); returns the count.
   int32_t GetCardBytes(uint8_t* out) const {
     const int32_t n = counts_[current_];
-    const int8_t* list = lists_[current_];
-    for (int32_t k = 0; k < n; ++k) out[k] = bytes_[list[k]];
+    std::memcpy(out, subBytes_[current_], static_cast<size_t>(n));
     return n;
   }
+  /// The hand bytes of the current sub-hand's cards, kNoCardByte after the
+  /// last: kMaxSubHandCards of them, as the advisor reads a hand.
+  const uint8_t* CardBytes() const { return subBytes_[current_]; }
 
   // Totals and tests of the current sub-hand (each sub-hand keeps its hard
   // total and whether it holds an ace as its cards come).
@@ -214,12 +223,14 @@ class Hand {
   int32_t listCount_ = 0;
   int16_t ids_[kMaxCards];
   int8_t values_[kMaxCards];   // point value of each card of the list
-  uint8_t bytes_[kMaxCards];   // hand byte of each card of the list
   int32_t subCount_ = 1;
   int32_t current_ = 0;
   int32_t counts_[kMaxSubHands];
   bool done_[kMaxSubHands];
   int8_t lists_[kMaxSubHands][kMaxSubHandCards];
+  // The hand bytes of each sub-hand's cards in its order, kNoCardByte after
+  // its last card.
+  uint8_t subBytes_[kMaxSubHands][kMaxSubHandCards];
   int16_t markers_[kMaxSubHands];
   int16_t hard_[kMaxSubHands];    // each sub-hand's hard total
   bool hasAce_[kMaxSubHands];     // each sub-hand holds an ace

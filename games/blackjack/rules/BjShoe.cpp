@@ -104,7 +104,10 @@ void Shoe::Reshuffle() {
 }
 
 void Shoe::ResetCards() {
-  for (int32_t id = 0; id < count_; ++id) ResetCard(id);
+  // The size read once: the cards' flags are bytes, which the compiler
+  // cannot tell from it.
+  const int32_t n = count_;
+  for (int32_t id = 0; id < n; ++id) PutBack(cards_[id]);
 }
 
 void Shoe::ShuffleFirst(int32_t n) {

@@ -92,12 +92,7 @@ class Shoe {
   void ResetCards();
   /// Puts one card back in the shoe (owner kInShoe, face down, flags cleared).
   void ResetCard(int32_t id) {
-    if (!IsCard(id)) return;
-    Card& card = cards_[id];
-    card.owner = kInShoe;
-    card.faceUp = false;
-    card.counted = false;
-    card.doubled = false;
+    if (IsCard(id)) PutBack(cards_[id]);
   }
 
   Random& GetRandom() { return random_; }
@@ -106,6 +101,12 @@ class Shoe {
   /// Five passes over the first n ids of the list: each position swaps with a
   /// position drawn from 0..n-2 (the last position is never drawn as partner).
   void ShuffleFirst(int32_t n);
+  static void PutBack(Card& card) {
+    card.owner = kInShoe;
+    card.faceUp = false;
+    card.counted = false;
+    card.doubled = false;
+  }
 
   Card cards_[kMaxCards];
   int8_t values_[kMaxCards];      // PointValue of each card

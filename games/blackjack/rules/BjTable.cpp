@@ -1,6 +1,5 @@
 #include "games/blackjack/rules/BjTable.h"
 
-#include <cstring>
 #include <utility>
 
 namespace bj {
@@ -133,9 +132,12 @@ int32_t Table::DealCardToSeat(int32_t seat) {
 
 void Table::DealInitialCards() {
   phase_ = kPhaseDealing;
+  // Dealing changes no seat's bet: who is dealt in is known before the first card.
+  bool dealtIn[kPlayerSeats];
+  for (int32_t seat = 0; seat < kPlayerSeats; ++seat) dealtIn[seat] = IsInRound(seat);
   for (int32_t round = 0; round < 2; ++round) {
     for (int32_t seat = 0; seat < kPlayerSeats; ++seat) {
-      if (IsInRound(seat)) DealCardToSeat(seat);
+      if (dealtIn[seat]) DealCardToSeat(seat);
     }
     DealCardToSeat(kDealerSeat);
   }
@@ -173,12 +175,7 @@ void Table::RevealSubHand(const Hand& hand, int32_t sub) {
   Shoe& shoe = *shoe_;
   for (int32_t k = 0; k < cards; ++k) {
     const int32_t id = hand.SubHandCard(sub, k);
-    if (!shoe.IsCard(id)) continue;
-    Card& card = shoe.DealtCard(id);
-    // Most cards were dealt face up and counted then: showing one again
-    // changes nothing.
-    if (card.faceUp && card.counted) continue;
-    ShowCard(card);
+    if (shoe.IsCard(id)) ShowCard(shoe.DealtCard(id), shoe.DealtValue(id));
   }
 }
 
@@ -251,12 +248,9 @@ int32_t Table::RecommendedAction(int32_t seat) {
   // A sub-hand holds at most 25 cards; the advisor reads the first 21, and no
   // hand of 21 cards still has a decision to make. No card after the last.
   static_assert(Hand::kMaxSubHandCards >= BjAI::kCardBytes);
-  uint8_t player[Hand::kMaxSubHandCards];
-  uint8_t house[Hand::kMaxSubHandCards];
-  std::memset(player, kNoCardByte, sizeof player);
-  std::memset(house, kNoCardByte, sizeof house);
-  const int32_t cards = hand.GetCardBytes(player);
-  dealer.GetCardBytes(house);
+  const uint8_t* player = hand.CardBytes();
+  const uint8_t* house = dealer.CardBytes();
+  const int32_t cards = hand.CardCount();
   if (cards <= BjAI::kCardBytes) {
     // The hand has counted and totalled its cards already.
     advisor_.LoadCountedHand(house, dealer.ListCount(), player, cards, hand.HardTotal(),

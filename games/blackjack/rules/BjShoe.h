@@ -50,6 +50,18 @@ class Shoe {
     cards_[id].owner = kTaken;
     return id;
   }
+  /// DealCard `count` times when at least that many cards are left: the ids,
+  /// in dealing order, go to `ids`. False (nothing dealt) when fewer are left.
+  bool DealCards(int32_t* ids, int32_t count) {
+    const int32_t first = next_;
+    if (limit_ - first < count) return false;
+    // Every id is read before any card is marked: the marks are bytes, which
+    // the compiler cannot tell from the list.
+    for (int32_t k = 0; k < count; ++k) ids[k] = order_[first + k];
+    next_ = first + count;
+    for (int32_t k = 0; k < count; ++k) cards_[ids[k]].owner = kTaken;
+    return true;
+  }
   /// The first card in list order with the card byte's rank and suit that is in
   /// the shoe (owner kInShoe), marked as taken; kNoCard when none is left or the
   /// byte names no card.

@@ -111,6 +111,10 @@ int32_t Table::DealCardToSeat(int32_t seat) {
   if (!IsSeat(seat)) return kNoCard;
   const int32_t id = TakeCard();
   if (id == kNoCard) return kNoCard;
+  return PlaceDealtCard(seat, id);
+}
+
+int32_t Table::PlaceDealtCard(int32_t seat, int32_t id) {
   Hand& hand = seats_[seat].GetHand();
   Shoe& shoe = *shoe_;
   Card& card = shoe.DealtCard(id);
@@ -134,7 +138,28 @@ void Table::DealInitialCards() {
   phase_ = kPhaseDealing;
   // Dealing changes no seat's bet: who is dealt in is known before the first card.
   bool dealtIn[kPlayerSeats];
-  for (int32_t seat = 0; seat < kPlayerSeats; ++seat) dealtIn[seat] = IsInRound(seat);
+  int32_t players = 0;
+  for (int32_t seat = 0; seat < kPlayerSeats; ++seat) {
+    dealtIn[seat] = IsInRound(seat);
+    players += dealtIn[seat] ? 1 : 0;
+  }
+  // With a card to spare after the deal nothing is recycled on the way: the
+  // cards are taken together, so that no card waits for the one before it to
+  // find its place in the list.
+  const int32_t cards = 2 * (players + 1);
+  int32_t ids[2 * kSeats];
+  if (shoe_->CardsLeft() > cards && shoe_->DealCards(ids, cards)) {
+    int32_t k = 0;
+    for (int32_t round = 0; round < 2; ++round) {
+      for (int32_t seat = 0; seat < kPlayerSeats; ++seat) {
+        if (dealtIn[seat]) PlaceDealtCard(seat, ids[k++]);
+      }
+      PlaceDealtCard(kDealerSeat, ids[k++]);
+    }
+    lastCard_ = ids[cards - 1];
+    phase_ = kPhaseDealt;
+    return;
+  }
   for (int32_t round = 0; round < 2; ++round) {
     for (int32_t seat = 0; seat < kPlayerSeats; ++seat) {
       if (dealtIn[seat]) DealCardToSeat(seat);

@@ -190,6 +190,9 @@ class Table {
     card.faceUp = true;
     count_.CountCard(card, value);
   }
+  /// The rest of DealCardToSeat for a card taken from the shoe: into the
+  /// seat's hand, face up or down, counted when face up.
+  int32_t PlaceDealtCard(int32_t seat, int32_t id);
   /// Turns every card of one sub-hand of a hand face up.
   void RevealSubHand(const Hand& hand, int32_t sub);
   void Recycle();

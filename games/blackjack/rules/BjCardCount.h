@@ -76,13 +76,16 @@ class CardCount {
     acesSeen_ += static_cast<int32_t>(value == kAceValue);
   }
 
-  int32_t decks_ = 1;
+  // The three tallies a card changes sit apart: side by side the compiler
+  // adds two of them as one vector, and the wide read of a pair written one
+  // by one the card before cannot be forwarded from the writes.
   int32_t cardsSeen_ = 0;
+  int32_t decks_ = 1;
   int32_t runningCount_ = 0;
-  int32_t acesSeen_ = 0;
   mutable int32_t trueCount_ = 0;
-  mutable bool trueCountDue_ = false;  // cards or decks changed since trueCount_
+  int32_t acesSeen_ = 0;
   int32_t roundStartCount_ = 0;
+  mutable bool trueCountDue_ = false;  // cards or decks changed since trueCount_
 };
 
 /// The statistics of a player's blackjack play by the sign of the true count

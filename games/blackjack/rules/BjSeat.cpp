@@ -66,16 +66,4 @@ Money Seat::Surrender() {
   return refund;
 }
 
-void Seat::ResetForRound() {
-  if (fresh_) return;
-  ReturnStakes();
-  hand_.Reset();
-  for (Money& paid : paid_) paid = Money{};
-  roundNet_ = 0;
-  action_ = kActionNone;
-  decided_ = false;
-  latch_ = 0;
-  fresh_ = true;
-}
-
 }  // namespace bj

@@ -174,7 +174,17 @@ class Seat {
 
   /// A new deal: empty hand, no action, latch cleared. Stakes left from an
   /// unfinished deal go back to the bank first.
-  void ResetForRound();
+  void ResetForRound() {
+    if (fresh_) return;
+    if (tableCents_ != 0) ReturnStakes();
+    hand_.Reset();
+    for (Money& paid : paid_) paid = Money{};
+    roundNet_ = 0;
+    action_ = kActionNone;
+    decided_ = false;
+    latch_ = 0;
+    fresh_ = true;
+  }
   /// Nothing that ResetForRound resets has been changed since it last ran (or
   /// since the seat was made): the seat's hand is empty. Every change of the
   /// stakes, the hand, the action or the latch ends it, so a table of four

@@ -1,7 +1,6 @@
 #include "games/blackjack/rules/BjAI.h"
 
 #include <array>
-#include <cstring>
 
 #include "games/blackjack/rules/BjCard.h"
 #include "games/blackjack/rules/BjRules.h"
@@ -26,25 +25,6 @@ constexpr std::array<int8_t, 16> MakeCardValues() {
 constexpr std::array<int8_t, 16> kCardValues = MakeCardValues();
 }  // namespace
 
-void BjAI::CopyQuestion(const uint8_t* dealerCards, int32_t dealerHandCards, const uint8_t* playerCards,
-                        int32_t playerHandCards, bool isDealer, int32_t subHands) {
-  std::memcpy(dealerCards_, dealerCards, kCardBytes);
-  std::memcpy(playerCards_, playerCards, kCardBytes);
-  dealerHandCards_ = dealerHandCards;
-  handCards_ = playerHandCards;
-  isDealer_ = isDealer;
-  subHands_ = subHands;
-}
-
-void BjAI::LoadCountedHand(const uint8_t* dealerCards, int32_t dealerHandCards, const uint8_t* playerCards,
-                           int32_t playerCount, int32_t playerHard, bool playerAce, int32_t playerHandCards,
-                           bool isDealer, int32_t subHands) {
-  CopyQuestion(dealerCards, dealerHandCards, playerCards, playerHandCards, isDealer, subHands);
-  playerCount_ = playerCount;
-  playerHard_ = playerHard;
-  playerAce_ = playerAce;
-}
-
 void BjAI::LoadHand(const uint8_t* dealerCards, int32_t dealerHandCards, const uint8_t* playerCards,
                     int32_t playerHandCards, bool isDealer, int32_t subHands) {
   CopyQuestion(dealerCards, dealerHandCards, playerCards, playerHandCards, isDealer, subHands);
@@ -56,19 +36,6 @@ void BjAI::LoadHand(const uint8_t* dealerCards, int32_t dealerHandCards, const u
     playerHard_ += v == kAceValue ? 1 : v;
     playerAce_ = playerAce_ || v == kAceValue;
   }
-}
-
-void BjAI::SetRuleOptions(bool resplitAces, int32_t splits, bool doubleAfterSplit, bool surrender) {
-  resplitAces_ = resplitAces;
-  splits_ = splits;
-  doubleAfterSplit_ = doubleAfterSplit;
-  surrender_ = surrender;
-}
-
-void BjAI::SetPlayerOptions(bool canCover, bool isHuman, bool ruleAllowsDouble) {
-  canCover_ = canCover;
-  isHuman_ = isHuman;
-  ruleAllowsDouble_ = ruleAllowsDouble;
 }
 
 int32_t BjAI::CardValue(uint8_t cardByte) { return kCardValues[cardByte & 0x0F]; }

@@ -6,6 +6,7 @@
 // for doubling, splitting and surrender.
 
 #include <cstdint>
+#include <cstring>
 
 namespace bj {
 
@@ -53,9 +54,23 @@ class BjAI {
   /// after LoadHand with the same cards.
   void LoadCountedHand(const uint8_t* dealerCards, int32_t dealerHandCards, const uint8_t* playerCards,
                        int32_t playerCount, int32_t playerHard, bool playerAce, int32_t playerHandCards,
-                       bool isDealer, int32_t subHands);
-  void SetRuleOptions(bool resplitAces, int32_t splits, bool doubleAfterSplit, bool surrender);
-  void SetPlayerOptions(bool canCover, bool isHuman, bool ruleAllowsDouble);
+                       bool isDealer, int32_t subHands) {
+    CopyQuestion(dealerCards, dealerHandCards, playerCards, playerHandCards, isDealer, subHands);
+    playerCount_ = playerCount;
+    playerHard_ = playerHard;
+    playerAce_ = playerAce;
+  }
+  void SetRuleOptions(bool resplitAces, int32_t splits, bool doubleAfterSplit, bool surrender) {
+    resplitAces_ = resplitAces;
+    splits_ = splits;
+    doubleAfterSplit_ = doubleAfterSplit;
+    surrender_ = surrender;
+  }
+  void SetPlayerOptions(bool canCover, bool isHuman, bool ruleAllowsDouble) {
+    canCover_ = canCover;
+    isHuman_ = isHuman;
+    ruleAllowsDouble_ = ruleAllowsDouble;
+  }
 
   /// The recommended action: 0 stand, 1 hit, 2 double down, 3 split, 4 surrender.
   /// `latch` is the player's split-aces latch; a computer player told to split
@@ -76,7 +91,14 @@ class BjAI {
  private:
   /// What both loads copy: the cards, the hands' card counts and sub-hands.
   void CopyQuestion(const uint8_t* dealerCards, int32_t dealerHandCards, const uint8_t* playerCards,
-                    int32_t playerHandCards, bool isDealer, int32_t subHands);
+                    int32_t playerHandCards, bool isDealer, int32_t subHands) {
+    std::memcpy(dealerCards_, dealerCards, kCardBytes);
+    std::memcpy(playerCards_, playerCards, kCardBytes);
+    dealerHandCards_ = dealerHandCards;
+    handCards_ = playerHandCards;
+    isDealer_ = isDealer;
+    subHands_ = subHands;
+  }
 
   uint8_t playerCards_[kCardBytes] = {};
   uint8_t dealerCards_[kCardBytes] = {};

@@ -1,5 +1,7 @@
 #include "games/blackjack/rules/BjAutoRound.h"
 
+#include <iterator>
+
 namespace bj {
 
 void MeteredWallet::AddMoney(Money delta) {
@@ -34,30 +36,16 @@ void PlayTurn(Table& table, int32_t seat, RoundTally* tally) {
 void TallySeat(const Seat& seat, RoundTally* tally) {
   const Hand& hand = seat.GetHand();
   if (hand.ListCount() == 0) return;
+  // The outcome's counter by its marker, looked up: a jump by the outcome
+  // would follow no pattern a predictor could learn.
+  int64_t* const byMarker[] = {&tally->busts, &tally->blackjacks, &tally->losses,
+                               &tally->wins,  &tally->pushes,     &tally->surrenders};
+  static_assert(kMarkerBust == 0 && kMarkerBlackjack == 1 && kMarkerLose == 2 && kMarkerWin == 3 &&
+                kMarkerPush == 4 && kMarkerSurrender == 5);
   for (int32_t sub = 0; sub < hand.SubHandCount(); ++sub) {
     ++tally->hands;
-    switch (hand.MarkerOf(sub)) {
-      case kMarkerBust:
-        ++tally->busts;
-        break;
-      case kMarkerBlackjack:
-        ++tally->blackjacks;
-        break;
-      case kMarkerLose:
-        ++tally->losses;
-        break;
-      case kMarkerWin:
-        ++tally->wins;
-        break;
-      case kMarkerPush:
-        ++tally->pushes;
-        break;
-      case kMarkerSurrender:
-        ++tally->surrenders;
-        break;
-      default:
-        break;
-    }
+    const int32_t marker = hand.MarkerOf(sub);
+    if (marker >= 0 && marker < static_cast<int32_t>(std::size(byMarker))) ++*byMarker[marker];
   }
 }
 

@@ -25,12 +25,17 @@ class CardCount {
 
   /// Counts a card turned face up, once until the card's flag is cleared; the
   /// true count is recomputed in either case.
-  void CountCard(Card& card) {
-    if (!card.counted) {
-      card.counted = true;
-      ++cardsSeen_;
-      Tally(card);
-    }
+  void CountCard(Card& card) { CountCard(card, PointValue(card)); }
+  /// CountCard of a card whose point value is known.
+  void CountCard(Card& card, int32_t value) {
+    // Without branches: whether a revealed card was counted already follows
+    // no pattern a predictor could learn either.
+    const int32_t fresh = card.counted ? 0 : 1;
+    card.counted = true;
+    cardsSeen_ += fresh;
+    runningCount_ += fresh * (static_cast<int32_t>(value <= kHighestLowCard) -
+                              static_cast<int32_t>(value >= kLowestHighCard));
+    acesSeen_ += fresh & static_cast<int32_t>(value == kAceValue);
     trueCountDue_ = true;
   }
   /// Back to zero (a table set-up or a shuffle).
@@ -65,19 +70,22 @@ class CardCount {
 
   /// Without branches: low, neutral and high cards come in no order a
   /// predictor could learn.
-  void Tally(const Card& card) {
-    const int32_t value = PointValue(card);
+  void Tally(const Card& card) { TallyValue(PointValue(card)); }
+  void TallyValue(int32_t value) {
     runningCount_ += static_cast<int32_t>(value <= kHighestLowCard) - static_cast<int32_t>(value >= kLowestHighCard);
     acesSeen_ += static_cast<int32_t>(value == kAceValue);
   }
 
-  int32_t decks_ = 1;
+  // The three tallies a card changes sit apart: side by side the compiler
+  // adds two of them as one vector, and the wide read of a pair written one
+  // by one the card before cannot be forwarded from the writes.
   int32_t cardsSeen_ = 0;
+  int32_t decks_ = 1;
   int32_t runningCount_ = 0;
-  int32_t acesSeen_ = 0;
   mutable int32_t trueCount_ = 0;
-  mutable bool trueCountDue_ = false;  // cards or decks changed since trueCount_
+  int32_t acesSeen_ = 0;
   int32_t roundStartCount_ = 0;
+  mutable bool trueCountDue_ = false;  // cards or decks changed since trueCount_
 };
 
 /// The statistics of a player's blackjack play by the sign of the true count

@@ -5,8 +5,10 @@
 // sub-hand against the dealer. Cards are held by id; the shoe owns them.
 
 #include <cstdint>
+#include <cstring>
 
 #include "games/blackjack/rules/BjCard.h"
+#include "games/blackjack/rules/BjRules.h"
 
 namespace bj {
 
@@ -47,21 +49,30 @@ class Hand {
 
   /// Cards in the whole hand, every sub-hand together, in the order dealt.
   int32_t ListCount() const { return listCount_; }
+  /// The ids of the cards of the list, ListCount() of them.
+  const int16_t* CardIds() const { return ids_; }
   /// The id of the card at list position i (kNoCard outside the list).
   int32_t CardAt(int32_t i) const { return i >= 0 && i < listCount_ ? ids_[i] : kNoCard; }
   /// Adds a card to the current sub-hand; false (nothing changes) when the
   /// sub-hand or the hand is full.
-  bool AddCard(int32_t id, const Card& card) {
-    int32_t& count = counts_[current_];
-    if (count >= kMaxSubHandCards || listCount_ >= kMaxCards) return false;
-    ids_[listCount_] = static_cast<int16_t>(id);
-    const int32_t value = PointValue(card);
-    values_[listCount_] = static_cast<int8_t>(value);
-    bytes_[listCount_] = HandByte(card);
-    hard_[current_] = static_cast<int16_t>(hard_[current_] + (value == kAceValue ? 1 : value));
-    hasAce_[current_] = hasAce_[current_] || value == kAceValue;
-    lists_[current_][count++] = static_cast<int8_t>(listCount_);
-    ++listCount_;
+  bool AddCard(int32_t id, const Card& card) { return AddCard(id, PointValue(card), HandByte(card)); }
+  /// AddCard of a card whose point value and hand byte are known.
+  bool AddCard(int32_t id, int32_t value, uint8_t handByte) {
+    // Read into locals first: the stores below are bytes, which may alias
+    // anything as far as the compiler knows.
+    const int32_t sub = current_;
+    const int32_t count = counts_[sub];
+    const int32_t position = listCount_;
+    if (count >= kMaxSubHandCards || position >= kMaxCards) return false;
+    const bool ace = value == kAceValue;
+    hard_[sub] = static_cast<int16_t>(hard_[sub] + (ace ? 1 : value));
+    counts_[sub] = count + 1;
+    listCount_ = position + 1;
+    ids_[position] = static_cast<int16_t>(id);
+    values_[position] = static_cast<int8_t>(value);
+    subBytes_[sub][count] = handByte;
+    hasAce_[sub] = hasAce_[sub] || ace;
+    lists_[sub][count] = static_cast<int8_t>(position);
     return true;
   }
   /// Cards in the current sub-hand.
@@ -79,7 +90,14 @@ class Hand {
     return lists_[sub][k];
   }
   /// One byte per card of the current sub-hand (HandByte); returns the count.
-  int32_t GetCardBytes(uint8_t* out) const;
+  int32_t GetCardBytes(uint8_t* out) const {
+    const int32_t n = counts_[current_];
+    std::memcpy(out, subBytes_[current_], static_cast<size_t>(n));
+    return n;
+  }
+  /// The hand bytes of the current sub-hand's cards, kNoCardByte after the
+  /// last: kMaxSubHandCards of them, as the advisor reads a hand.
+  const uint8_t* CardBytes() const { return subBytes_[current_]; }
 
   // Totals and tests of the current sub-hand (each sub-hand keeps its hard
   // total and whether it holds an ace as its cards come).
@@ -93,19 +111,45 @@ class Hand {
     return soft <= kBlackjackTotal ? soft : HardTotal();
   }
   bool IsBusted() const { return HardTotal() > kBlackjackTotal; }
-  bool IsHard() const;
+  bool IsHard() const {
+    const int32_t soft = SoftTotal();
+    return soft == HardTotal() || soft > kBlackjackTotal;
+  }
   bool IsSoft17() const { return BestTotal() == 17 && !IsHard(); }
-  bool IsPair() const;
+  bool IsPair() const { return counts_[current_] == 2 && ValueAt(current_, 0) == ValueAt(current_, 1); }
   /// Two cards in the whole hand making 21: a 21 of a split hand is no natural.
   bool IsBlackjack() const { return listCount_ == 2 && counts_[current_] == 2 && SoftTotal() == kBlackjackTotal; }
   /// The second card of the hand is an ace (the dealer's up-card).
-  bool UpCardIsAce() const;
+  bool UpCardIsAce() const { return listCount_ >= 2 && values_[1] == kAceValue; }
   /// The point value of the hand's second card, 0 without one.
-  int32_t UpCardValue() const;
+  int32_t UpCardValue() const { return listCount_ >= 2 ? values_[1] : 0; }
   /// Empty, every sub-hand busted or the hand surrendered, or a natural.
-  bool IsSettled() const;
+  bool IsSettled() const {
+    if (listCount_ == 0 || surrendered_ || IsBlackjack()) return true;
+    for (int32_t s = 0; s < subCount_; ++s) {
+      if (hard_[s] <= kBlackjackTotal) return false;
+    }
+    return true;
+  }
   /// What the table's double-down rule allows for the current total.
-  bool CanDoubleDown(int32_t doubleDownRule) const;
+  bool CanDoubleDown(int32_t doubleDownRule) const {
+    const int32_t soft = SoftTotal();
+    const int32_t hard = HardTotal();
+    switch (doubleDownRule) {
+      case kDoubleOn11:
+        return soft == 11;
+      case kDoubleOn10And11:
+        return soft == 11 || soft == 10 || hard == 10;
+      case kDoubleOn9To11:
+        return soft == 11 || soft == 10 || soft == 9 || hard == 10 || hard == 9;
+      case kDoubleHardOnly:
+        return IsHard();
+      case kDoubleAnything:
+        return true;
+      default:
+        return false;
+    }
+  }
   /// The text of a sub-hand's total: "soft/hard" (an ace and a six read 17/7)
   /// while the soft total is below 22 and differs, else the hard total. A
   /// `finished` sub-hand (stood, doubled, a natural, the dealer's final hand)
@@ -117,14 +161,23 @@ class Hand {
   int32_t SubHandCount() const { return subCount_; }
   int32_t CurrentSubHand() const { return current_; }
   /// Makes sub-hand `sub` current (ignored outside the sub-hands in use).
-  void SetCurrentSubHand(int32_t sub);
+  void SetCurrentSubHand(int32_t sub) {
+    if (sub >= 0 && sub < subCount_) current_ = sub;
+  }
   /// Splits the current pair: the second card starts a new sub-hand, which
   /// becomes current. False (nothing changes) unless the current sub-hand holds
   /// exactly two cards and a sub-hand is free.
   bool Split();
   /// Marks the current sub-hand done and steps back to the nearest lower
   /// sub-hand not done (0 at the least).
-  void FinishCurrentHand();
+  void FinishCurrentHand() {
+    done_[current_] = true;
+    if (done_[0]) return;
+    while (current_ > 0) {
+      --current_;
+      if (!done_[current_]) break;
+    }
+  }
   bool IsHandDone(int32_t sub) const { return IsSubHand(sub) ? done_[sub] : false; }
   /// Sub-hand 0 is done: the seat's turn is over.
   bool IsTurnOver() const { return done_[0]; }
@@ -140,7 +193,25 @@ class Hand {
 
   /// The current sub-hand against the dealer's hand: kResultLose, kResultPush or
   /// kResultWin, with the marker set (none for a bust or a surrender).
-  int32_t SettleAgainstDealer(const Hand& dealer);
+  int32_t SettleAgainstDealer(const Hand& dealer) {
+    const int32_t player = BestTotal();
+    if (player > kBlackjackTotal || surrendered_) return kResultLose;
+    if (IsBlackjack()) {
+      SetOutcomeMarker(kMarkerBlackjack);
+      return dealer.IsBlackjack() ? kResultPush : kResultWin;
+    }
+    const int32_t house = dealer.BestTotal();
+    if (house <= kBlackjackTotal && house > player) {
+      SetOutcomeMarker(kMarkerLose);
+      return kResultLose;
+    }
+    if (house == player) {
+      SetOutcomeMarker(kMarkerPush);
+      return kResultPush;
+    }
+    SetOutcomeMarker(kMarkerWin);
+    return kResultWin;
+  }
 
  private:
   bool IsSubHand(int32_t sub) const { return sub >= 0 && sub < kMaxSubHands; }
@@ -152,12 +223,14 @@ class Hand {
   int32_t listCount_ = 0;
   int16_t ids_[kMaxCards];
   int8_t values_[kMaxCards];   // point value of each card of the list
-  uint8_t bytes_[kMaxCards];   // hand byte of each card of the list
   int32_t subCount_ = 1;
   int32_t current_ = 0;
   int32_t counts_[kMaxSubHands];
   bool done_[kMaxSubHands];
   int8_t lists_[kMaxSubHands][kMaxSubHandCards];
+  // The hand bytes of each sub-hand's cards in its order, kNoCardByte after
+  // its last card.
+  uint8_t subBytes_[kMaxSubHands][kMaxSubHandCards];
   int16_t markers_[kMaxSubHands];
   int16_t hard_[kMaxSubHands];    // each sub-hand's hard total
   bool hasAce_[kMaxSubHands];     // each sub-hand holds an ace
@@ -167,6 +240,11 @@ class Hand {
 
 /// Whether the dealer draws to this hand by the table's soft-17 rule: below 17,
 /// or a soft 17 when the dealer hits soft 17.
-bool DealerDraws(const Hand& dealer, bool hitsSoft17);
+inline bool DealerDraws(const Hand& dealer, bool hitsSoft17) {
+  constexpr int32_t kDealerStands = 17;
+  const int32_t best = dealer.BestTotal();
+  if (best < kDealerStands) return true;
+  return best == kDealerStands && hitsSoft17 && !dealer.IsHard();
+}
 
 }  // namespace bj

@@ -17,15 +17,27 @@ namespace bj {
 /// Largest win and largest payout of one bet, in dollars.
 inline constexpr int32_t kMaxPayoutDollars = kMaxWinDollars;
 
+inline constexpr int64_t kMaxPayoutCents = int64_t{kMaxPayoutDollars} * 100;
+
 /// Half a stake, worked on the total of cents; an odd cent stays with the
 /// house (half of $5.25 is $2.62). The insurance stake and the refund of a
 /// surrender.
-Money HalfStake(Money stake);
+inline Money HalfStake(Money stake) { return MoneyFromCents(MoneyToCents(stake) / 2); }
 /// The win on a stake at num:den, on the total of cents and truncated (a 3:2
 /// natural on $5.25 wins $7.87), at most kMaxPayoutDollars.
-Money WinAmount(Money stake, int32_t num, int32_t den);
+inline Money WinAmount(Money stake, int32_t num, int32_t den) {
+  if (den <= 0 || num < 0) return Money{};
+  // Even money, the usual win, needs no division.
+  int64_t win = den == 1 ? MoneyToCents(stake) * num : MoneyToCents(stake) * num / den;
+  if (win > kMaxPayoutCents) win = kMaxPayoutCents;
+  return MoneyFromCents(win);
+}
 /// The stake plus its win, at most kMaxPayoutDollars.
-Money PayoutAmount(Money stake, Money win);
+inline Money PayoutAmount(Money stake, Money win) {
+  int64_t total = MoneyToCents(stake) + MoneyToCents(win);
+  if (total > kMaxPayoutCents) total = kMaxPayoutCents;
+  return MoneyFromCents(total);
+}
 
 class Seat {
  public:
@@ -63,10 +75,21 @@ class Seat {
 
   /// Places the main bet from the wallet; false (nothing moves) for an amount
   /// not above zero or beyond the bank.
-  bool PlaceMainBet(Money amount);
+  bool PlaceMainBet(Money amount) {
+    if (MoneyToCents(amount) <= 0 || !CanCover(amount) || wallet_ == nullptr) return false;
+    SetStake(stakes_[0], MoneyAdd(stakes_[0], amount));
+    Pay(MoneyFromCents(-MoneyToCents(amount)));
+    return true;
+  }
   /// Adds the main bet's amount to spot i (a double down or a split); false
   /// when the bank cannot cover it.
-  bool MatchMainBet(int32_t spot);
+  bool MatchMainBet(int32_t spot) {
+    if (!IsSpot(spot) || !HasBet() || !CanCoverMainBet()) return false;
+    const Money amount = stakes_[0];
+    SetStake(stakes_[spot], MoneyAdd(stakes_[spot], amount));
+    Pay(MoneyFromCents(-MoneyToCents(amount)));
+    return true;
+  }
   /// Returns every stake on the table to the bank (a seat that leaves).
   void ReturnStakes();
   /// The seat leaves a round unfinished: its stakes are lost to it, and the
@@ -74,12 +97,25 @@ class Seat {
   void ForfeitStakes();
 
   /// The bank covers another bet the size of the main bet.
-  bool CanCoverMainBet() const;
+  bool CanCoverMainBet() const { return CanCover(stakes_[0]); }
   /// The bank covers `amount`.
-  bool CanCover(Money amount) const;
-  bool CanDouble(const Rules& rules) const;
-  bool CanSplit(const Rules& rules) const;
-  bool CanSurrender(const Rules& rules) const;
+  bool CanCover(Money amount) const { return MoneyToCents(Bank()) >= MoneyToCents(amount); }
+  bool CanDouble(const Rules& rules) const {
+    if (hand_.IsSplit() && (!rules.doubleAfterSplit || hand_.HasSplitAces())) return false;
+    if (hand_.CardCount() >= 3) return false;
+    if (!CanCoverMainBet()) return false;
+    return hand_.CanDoubleDown(rules.doubleDownRule);
+  }
+  bool CanSplit(const Rules& rules) const {
+    if (!CanCoverMainBet() || rules.splitLimit == kSplitNever || !hand_.IsPair()) return false;
+    if (!rules.resplitAces && hand_.FirstCardIsAce() && hand_.IsSplit()) return false;
+    if (rules.splitLimit == kSplitOnce) return !hand_.IsSplit();
+    if (rules.splitLimit == kSplitThreeTimes) return hand_.SubHandCount() < Hand::kMaxSubHands;
+    return false;
+  }
+  bool CanSurrender(const Rules& rules) const {
+    return rules.surrender && !hand_.IsSplit() && hand_.ListCount() == 2;
+  }
 
   /// The insurance a seat would take: half the main bet.
   Money InsuranceAmount() const { return HalfStake(stakes_[0]); }
@@ -96,7 +132,24 @@ class Seat {
   /// Settles spot i with a result (kResultLose, kResultPush, kResultWin) at
   /// num:den for a win; returns what went back to the bank. The spot is empty
   /// afterwards; a result outside 0..2 changes nothing.
-  Money Settle(int32_t spot, int32_t result, int32_t num = 1, int32_t den = 1);
+  Money Settle(int32_t spot, int32_t result, int32_t num = 1, int32_t den = 1) {
+    if (!IsSpot(spot) || result < kResultLose || result > kResultWin) return Money{};
+    const Money stake = stakes_[spot];
+    SetStake(stakes_[spot], Money{});
+    Money payout{};
+    if (result == kResultWin) {
+      const Money win = WinAmount(stake, num, den);
+      payout = PayoutAmount(stake, win);
+      roundNet_ += MoneyToCents(payout) - MoneyToCents(stake);
+    } else if (result == kResultPush) {
+      payout = stake;
+    } else {
+      roundNet_ -= MoneyToCents(stake);
+    }
+    paid_[spot] = payout;
+    Pay(payout);
+    return payout;
+  }
   /// What spot i paid at its settlement (stake and win), for the chips shown.
   Money PaidOn(int32_t spot) const { return IsSpot(spot) ? paid_[spot] : Money{}; }
 
@@ -121,7 +174,17 @@ class Seat {
 
   /// A new deal: empty hand, no action, latch cleared. Stakes left from an
   /// unfinished deal go back to the bank first.
-  void ResetForRound();
+  void ResetForRound() {
+    if (fresh_) return;
+    if (tableCents_ != 0) ReturnStakes();
+    hand_.Reset();
+    for (Money& paid : paid_) paid = Money{};
+    roundNet_ = 0;
+    action_ = kActionNone;
+    decided_ = false;
+    latch_ = 0;
+    fresh_ = true;
+  }
   /// Nothing that ResetForRound resets has been changed since it last ran (or
   /// since the seat was made): the seat's hand is empty. Every change of the
   /// stakes, the hand, the action or the latch ends it, so a table of four
@@ -132,10 +195,18 @@ class Seat {
   bool IsSpot(int32_t spot) const { return spot >= 0 && spot < kSpots; }
   /// Moves `amount` into the wallet (below zero: onto the table), the
   /// stakes already changed; every change of the stakes goes through here.
-  void Pay(Money amount);
+  void Pay(Money amount) {
+    // The stakes already say what stays on the table: the wallet hears of it
+    // with the bank change (none for a lost bet).
+    if (wallet_ != nullptr) MoveTableMoney(*wallet_, MoneyOnTable(), amount);
+  }
   /// Puts `amount` on a stake's place (a spot or the insurance), keeping the
   /// total on the table; every stake is written through here.
-  void SetStake(Money& place, Money amount);
+  void SetStake(Money& place, Money amount) {
+    fresh_ = false;
+    tableCents_ += MoneyToCents(amount) - MoneyToCents(place);
+    place = amount;
+  }
 
   int32_t seat_;
   Hand hand_;

@@ -17,6 +17,8 @@ Shoe::Shoe(int32_t decks, uint32_t seed) {
         card = Card{};
         card.rank = static_cast<int8_t>(low == 1 ? kAce : low);
         card.suit = static_cast<int8_t>(suit);
+        values_[id] = static_cast<int8_t>(PointValue(card));
+        handBytes_[id] = HandByte(card);
         order_[count_ - 1 - id] = id;
         ++id;
       }
@@ -102,7 +104,10 @@ void Shoe::Reshuffle() {
 }
 
 void Shoe::ResetCards() {
-  for (int32_t id = 0; id < count_; ++id) ResetCard(id);
+  // The size read once: the cards' flags are bytes, which the compiler
+  // cannot tell from it.
+  const int32_t n = count_;
+  for (int32_t id = 0; id < n; ++id) PutBack(cards_[id]);
 }
 
 void Shoe::ShuffleFirst(int32_t n) {

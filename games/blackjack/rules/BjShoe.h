@@ -33,6 +33,11 @@ class Shoe {
   const Card& GetCard(int32_t id) const { return cards_[IsCard(id) ? id : 0]; }
   Card& GetCard(int32_t id) { return cards_[IsCard(id) ? id : 0]; }
   bool IsCard(int32_t id) const { return id >= 0 && id < count_; }
+  /// The card of an id known to be in the shoe (IsCard, or dealt from it).
+  Card& DealtCard(int32_t id) { return cards_[id]; }
+  /// The point value and the hand byte of such a card, made with the shoe.
+  int32_t DealtValue(int32_t id) const { return values_[id]; }
+  uint8_t DealtHandByte(int32_t id) const { return handBytes_[id]; }
   /// The id of the card at list position i, kNoCard outside the list.
   int32_t CardAt(int32_t i) const { return i >= 0 && i < count_ ? order_[i] : kNoCard; }
 
@@ -44,6 +49,18 @@ class Shoe {
     const int32_t id = order_[next_++];
     cards_[id].owner = kTaken;
     return id;
+  }
+  /// DealCard `count` times when at least that many cards are left: the ids,
+  /// in dealing order, go to `ids`. False (nothing dealt) when fewer are left.
+  bool DealCards(int32_t* ids, int32_t count) {
+    const int32_t first = next_;
+    if (limit_ - first < count) return false;
+    // Every id is read before any card is marked: the marks are bytes, which
+    // the compiler cannot tell from the list.
+    for (int32_t k = 0; k < count; ++k) ids[k] = order_[first + k];
+    next_ = first + count;
+    for (int32_t k = 0; k < count; ++k) cards_[ids[k]].owner = kTaken;
+    return true;
   }
   /// The first card in list order with the card byte's rank and suit that is in
   /// the shoe (owner kInShoe), marked as taken; kNoCard when none is left or the
@@ -87,12 +104,7 @@ class Shoe {
   void ResetCards();
   /// Puts one card back in the shoe (owner kInShoe, face down, flags cleared).
   void ResetCard(int32_t id) {
-    if (!IsCard(id)) return;
-    Card& card = cards_[id];
-    card.owner = kInShoe;
-    card.faceUp = false;
-    card.counted = false;
-    card.doubled = false;
+    if (IsCard(id)) PutBack(cards_[id]);
   }
 
   Random& GetRandom() { return random_; }
@@ -101,8 +113,16 @@ class Shoe {
   /// Five passes over the first n ids of the list: each position swaps with a
   /// position drawn from 0..n-2 (the last position is never drawn as partner).
   void ShuffleFirst(int32_t n);
+  static void PutBack(Card& card) {
+    card.owner = kInShoe;
+    card.faceUp = false;
+    card.counted = false;
+    card.doubled = false;
+  }
 
   Card cards_[kMaxCards];
+  int8_t values_[kMaxCards];      // PointValue of each card
+  uint8_t handBytes_[kMaxCards];  // HandByte of each card
   int32_t order_[kMaxCards];
   int32_t count_ = 0;
   int32_t decks_ = 1;  // count_ in whole decks, kept so dealing never divides

@@ -1,6 +1,5 @@
 #include "games/blackjack/rules/BjTable.h"
 
-#include <cstring>
 #include <utility>
 
 namespace bj {
@@ -59,7 +58,8 @@ bool Table::ResetRound() {
   for (Seat& seat : seats_) {
     if (seat.IsFresh()) continue;  // an empty hand and nothing else to reset
     const Hand& hand = std::as_const(seat).GetHand();
-    for (int32_t i = 0; i < hand.ListCount(); ++i) shoe_->ResetCard(hand.CardAt(i));
+    const int16_t* ids = hand.CardIds();
+    for (int32_t i = 0, n = hand.ListCount(); i < n; ++i) shoe_->ResetCard(ids[i]);
     seat.ResetForRound();
   }
   currentSeat_ = -1;
@@ -96,7 +96,7 @@ void Table::Recycle() {
   count_.RecountTable(cards, n);
 }
 
-int32_t Table::TakeCard() {
+int32_t Table::TakeCardRecycling() {
   Shoe& shoe = *shoe_;
   if (shoe.CardsLeft() <= 0) [[unlikely]] Recycle();
   const int32_t id = shoe.DealCard();
@@ -111,28 +111,58 @@ int32_t Table::DealCardToSeat(int32_t seat) {
   if (!IsSeat(seat)) return kNoCard;
   const int32_t id = TakeCard();
   if (id == kNoCard) return kNoCard;
+  return PlaceDealtCard(seat, id);
+}
+
+int32_t Table::PlaceDealtCard(int32_t seat, int32_t id) {
   Hand& hand = seats_[seat].GetHand();
-  Card& card = shoe_->GetCard(id);
-  if (!hand.AddCard(id, card)) {
-    shoe_->ResetCard(id);
+  Shoe& shoe = *shoe_;
+  Card& card = shoe.DealtCard(id);
+  const int32_t value = shoe.DealtValue(id);
+  if (!hand.AddCard(id, value, shoe.DealtHandByte(id))) {
+    shoe.ResetCard(id);
     return kNoCard;
   }
   card.owner = static_cast<int8_t>(seat);
   bool faceUp = true;
   if (seat == kDealerSeat) {
     faceUp = hand.ListCount() != 1;
-  } else if (!seats_[seat].IsHuman() && shoe_->DeckCount() == 1) {
+  } else if (!seats_[seat].IsHuman() && shoe.DeckCount() == 1) {
     faceUp = false;
   }
-  if (faceUp) ShowCard(card);
+  if (faceUp) ShowCard(card, value);
   return id;
 }
 
 void Table::DealInitialCards() {
   phase_ = kPhaseDealing;
+  // Dealing changes no seat's bet: who is dealt in is known before the first card.
+  bool dealtIn[kPlayerSeats];
+  int32_t players = 0;
+  for (int32_t seat = 0; seat < kPlayerSeats; ++seat) {
+    dealtIn[seat] = IsInRound(seat);
+    players += dealtIn[seat] ? 1 : 0;
+  }
+  // With a card to spare after the deal nothing is recycled on the way: the
+  // cards are taken together, so that no card waits for the one before it to
+  // find its place in the list.
+  const int32_t cards = 2 * (players + 1);
+  int32_t ids[2 * kSeats];
+  if (shoe_->CardsLeft() > cards && shoe_->DealCards(ids, cards)) {
+    int32_t k = 0;
+    for (int32_t round = 0; round < 2; ++round) {
+      for (int32_t seat = 0; seat < kPlayerSeats; ++seat) {
+        if (dealtIn[seat]) PlaceDealtCard(seat, ids[k++]);
+      }
+      PlaceDealtCard(kDealerSeat, ids[k++]);
+    }
+    lastCard_ = ids[cards - 1];
+    phase_ = kPhaseDealt;
+    return;
+  }
   for (int32_t round = 0; round < 2; ++round) {
     for (int32_t seat = 0; seat < kPlayerSeats; ++seat) {
-      if (IsInRound(seat)) DealCardToSeat(seat);
+      if (dealtIn[seat]) DealCardToSeat(seat);
     }
     DealCardToSeat(kDealerSeat);
   }
@@ -144,39 +174,39 @@ int32_t Table::DealHitCard() {
   Seat& seat = seats_[currentSeat_];
   const int32_t id = TakeCard();
   if (id == kNoCard) return kNoCard;
-  Card& card = shoe_->GetCard(id);
-  if (!seat.GetHand().AddCard(id, card)) {
-    shoe_->ResetCard(id);
+  Shoe& shoe = *shoe_;
+  Card& card = shoe.DealtCard(id);
+  const int32_t value = shoe.DealtValue(id);
+  if (!seat.GetHand().AddCard(id, value, shoe.DealtHandByte(id))) {
+    shoe.ResetCard(id);
     lastCard_ = kNoCard;
     return kNoCard;
   }
   card.owner = static_cast<int8_t>(currentSeat_);
   card.doubled = seat.GetAction() == kActionDouble;
-  ShowCard(card);
+  ShowCard(card, value);
   return id;
 }
 
 void Table::RevealCurrent(int32_t seat) {
   const Hand& hand = GetSeat(seat).GetHand();
-  const int32_t sub = hand.CurrentSubHand();
+  RevealSubHand(hand, hand.CurrentSubHand());
+}
+
+void Table::RevealSubHand(const Hand& hand, int32_t sub) {
   // Turning cards up changes neither the hand nor the shoe's size: both are
   // read once.
   const int32_t cards = hand.SubHandCardCount(sub);
   Shoe& shoe = *shoe_;
   for (int32_t k = 0; k < cards; ++k) {
     const int32_t id = hand.SubHandCard(sub, k);
-    if (shoe.IsCard(id)) ShowCard(shoe.GetCard(id));
+    if (shoe.IsCard(id)) ShowCard(shoe.DealtCard(id), shoe.DealtValue(id));
   }
 }
 
 void Table::RevealAll(int32_t seat) {
-  Hand& hand = GetSeat(seat).GetHand();
-  const int32_t current = hand.CurrentSubHand();
-  for (int32_t sub = 0; sub < hand.SubHandCount(); ++sub) {
-    hand.SetCurrentSubHand(sub);
-    RevealCurrent(seat);
-  }
-  hand.SetCurrentSubHand(current);
+  const Hand& hand = GetSeat(seat).GetHand();
+  for (int32_t sub = 0; sub < hand.SubHandCount(); ++sub) RevealSubHand(hand, sub);
 }
 
 bool Table::CanOfferInsurance(int32_t seat) const {
@@ -243,12 +273,9 @@ int32_t Table::RecommendedAction(int32_t seat) {
   // A sub-hand holds at most 25 cards; the advisor reads the first 21, and no
   // hand of 21 cards still has a decision to make. No card after the last.
   static_assert(Hand::kMaxSubHandCards >= BjAI::kCardBytes);
-  uint8_t player[Hand::kMaxSubHandCards];
-  uint8_t house[Hand::kMaxSubHandCards];
-  std::memset(player, kNoCardByte, sizeof player);
-  std::memset(house, kNoCardByte, sizeof house);
-  const int32_t cards = hand.GetCardBytes(player);
-  dealer.GetCardBytes(house);
+  const uint8_t* player = hand.CardBytes();
+  const uint8_t* house = dealer.CardBytes();
+  const int32_t cards = hand.CardCount();
   if (cards <= BjAI::kCardBytes) {
     // The hand has counted and totalled its cards already.
     advisor_.LoadCountedHand(house, dealer.ListCount(), player, cards, hand.HardTotal(),

@@ -168,12 +168,33 @@ class Table {
 
  private:
   /// Takes the next card, recycling the discards when the shoe has run out.
-  int32_t TakeCard();
+  int32_t TakeCard() {
+    Shoe& shoe = *shoe_;
+    // With two cards or more left the card comes straight from the shoe, and
+    // another is there after it: nothing to recycle either side of it.
+    if (shoe.CardsLeft() < 2) [[unlikely]] return TakeCardRecycling();
+    const int32_t id = shoe.DealCard();
+    lastCard_ = id;
+    return id;
+  }
+  /// TakeCard at the end of the shoe: the discards come back before the card
+  /// when none is left, and right after the last one is taken.
+  int32_t TakeCardRecycling();
   /// A card of the shoe face up, counted.
   void ShowCard(Card& card) {
     card.faceUp = true;
     count_.CountCard(card);
   }
+  /// ShowCard of a card with its point value known.
+  void ShowCard(Card& card, int32_t value) {
+    card.faceUp = true;
+    count_.CountCard(card, value);
+  }
+  /// The rest of DealCardToSeat for a card taken from the shoe: into the
+  /// seat's hand, face up or down, counted when face up.
+  int32_t PlaceDealtCard(int32_t seat, int32_t id);
+  /// Turns every card of one sub-hand of a hand face up.
+  void RevealSubHand(const Hand& hand, int32_t sub);
   void Recycle();
   void ApplyRules(const Rules& rules);
   bool SubHandDoneAfterCard(const Seat& seat) const;

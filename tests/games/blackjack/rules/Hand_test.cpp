@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -236,6 +237,19 @@ TEST(HandTest, SettlementAgainstTheDealer) {
   }
 }
 
+/// The current sub-hand's bytes as the advisor reads them in place: the cards
+/// in order, then no card up to the end.
+std::vector<uint8_t> AdvisorBytes(const bj::Hand& hand) {
+  const uint8_t* bytes = hand.CardBytes();
+  return std::vector<uint8_t>(bytes, bytes + bj::Hand::kMaxSubHandCards);
+}
+
+std::vector<uint8_t> Bytes(std::initializer_list<uint8_t> cards) {
+  std::vector<uint8_t> bytes(cards);
+  bytes.resize(bj::Hand::kMaxSubHandCards, bj::kNoCardByte);
+  return bytes;
+}
+
 TEST(HandTest, CardBytesOfTheCurrentSubHand) {
   bj::Hand hand(0);
   hand.AddCard(0, bjtest::MakeCard(kA, 2));
@@ -244,6 +258,40 @@ TEST(HandTest, CardBytesOfTheCurrentSubHand) {
   ASSERT_EQ(hand.GetCardBytes(bytes), 2);
   EXPECT_EQ(bytes[0], 0x20);
   EXPECT_EQ(bytes[1], 0x3C);
+  EXPECT_EQ(AdvisorBytes(hand), Bytes({0x20, 0x3C}));
+}
+
+TEST(HandTest, CardBytesFollowSplitsAndLeaveNothingBehindAReset) {
+  bj::Hand hand(0);
+  // Eights of two suits split twice: each sub-hand reads its own cards only.
+  hand.AddCard(0, bjtest::MakeCard(8, 0));
+  hand.AddCard(1, bjtest::MakeCard(8, 1));
+  ASSERT_TRUE(hand.Split());
+  EXPECT_EQ(AdvisorBytes(hand), Bytes({0x17})) << "the new sub-hand holds the second eight";
+  hand.AddCard(2, bjtest::MakeCard(8, 2));
+  ASSERT_TRUE(hand.Split());
+  hand.AddCard(3, bjtest::MakeCard(5, 3));
+  EXPECT_EQ(AdvisorBytes(hand), Bytes({0x27, 0x34})) << "the third sub-hand: the third eight and its card";
+  hand.SetCurrentSubHand(1);
+  EXPECT_EQ(AdvisorBytes(hand), Bytes({0x17})) << "the eight it gave away is gone";
+  hand.AddCard(4, bjtest::MakeCard(kT, 0));
+  EXPECT_EQ(AdvisorBytes(hand), Bytes({0x17, 0x09}));
+  hand.SetCurrentSubHand(0);
+  EXPECT_EQ(AdvisorBytes(hand), Bytes({0x07}));
+  // A new deal after the split hands: a fresh pair split again starts its
+  // sub-hands empty, with no byte of the last deal's sub-hands left in them.
+  hand.Reset();
+  EXPECT_EQ(AdvisorBytes(hand), Bytes({}));
+  hand.AddCard(0, bjtest::MakeCard(3, 1));
+  hand.AddCard(1, bjtest::MakeCard(3, 2));
+  ASSERT_TRUE(hand.Split());
+  EXPECT_EQ(AdvisorBytes(hand), Bytes({0x22}));
+  hand.SetCurrentSubHand(0);
+  EXPECT_EQ(AdvisorBytes(hand), Bytes({0x12}));
+  ASSERT_FALSE(hand.Split()) << "one card: nothing to split";
+  hand.AddCard(2, bjtest::MakeCard(3, 3));
+  ASSERT_TRUE(hand.Split());
+  EXPECT_EQ(AdvisorBytes(hand), Bytes({0x32})) << "the third sub-hand of this deal, not the last deal's";
 }
 
 }  // namespace

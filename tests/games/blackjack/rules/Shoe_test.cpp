@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 #include <vector>
 
 #include "games/blackjack/rules/BjCard.h"
@@ -213,5 +214,99 @@ TEST_F(RecycleTest, AShoeWithEveryCardOnTheTableDealsNothing) {
   EXPECT_EQ(static_cast<int>(ids.size()), 52) << "the deal goes on until every card is out";
   EXPECT_EQ(dealt, 48);
 }
+
+}  // namespace
+
+namespace {
+
+// The initial deal against the same deal made card by card with DealCardToSeat
+// (players from seat 0 up, then the dealer, twice), from the same shoe left
+// with a given number of cards: the hands, the faces, the count and the shoe
+// end the same, the recycling at the end of the shoe included.
+struct InitialDealCase {
+  const char* name;
+  int32_t preset;
+  int players;  // seats 0.. with a bet
+  bool humans;  // else computer players, face down in a one-deck game
+  int cardsLeft;
+};
+
+class InitialDealTest : public testing::TestWithParam<InitialDealCase> {};
+
+struct DealtTable {
+  explicit DealtTable(const InitialDealCase& c) : table(bj::PresetRules(c.preset), 321) {
+    for (int seat = 0; seat < bj::kPlayerSeats; ++seat) {
+      bj::Seat& s = table.GetSeat(seat);
+      s.SetPresent(true);
+      s.SetHuman(c.humans);
+      s.SetWallet(&banks[seat]);
+    }
+    table.SetMinimumBet(MakeMoney(5, 0));
+    table.ResetRound();
+    for (int seat = 0; seat < c.players; ++seat) EXPECT_TRUE(table.GetSeat(seat).PlaceMainBet(MakeMoney(5, 0)));
+    // Cards dealt to the discards until the shoe holds the case's number: they
+    // come back when it runs out.
+    bj::Shoe& shoe = table.GetShoe();
+    while (shoe.CardsLeft() > c.cardsLeft) shoe.ResetCard(shoe.DealCard());
+  }
+  /// Everything the deal leaves behind, in one line per seat.
+  std::vector<std::string> State() const {
+    std::vector<std::string> lines;
+    for (int seat = 0; seat < bj::kSeats; ++seat) {
+      const bj::Hand& hand = table.GetSeat(seat).GetHand();
+      std::string line = "seat " + std::to_string(seat) + ":";
+      for (int i = 0; i < hand.ListCount(); ++i) {
+        const bj::Card& card = table.GetShoe().GetCard(hand.CardAt(i));
+        line += " " + std::to_string(hand.CardAt(i)) + (card.faceUp ? "u" : "d") + (card.counted ? "c" : "") +
+                "@" + std::to_string(card.owner);
+      }
+      lines.push_back(line);
+    }
+    const bj::CardCount& count = table.GetCount();
+    const bj::Shoe& shoe = table.GetShoe();
+    lines.push_back("count " + std::to_string(count.CardsSeen()) + " " + std::to_string(count.RunningCount()) + " " +
+                    std::to_string(count.AcesSeen()) + " true " + std::to_string(count.TrueCount()));
+    lines.push_back("shoe " + std::to_string(shoe.CardsLeft()) + " next " + std::to_string(shoe.GetNextIndex()) +
+                    (shoe.GetReshuffleFlag() ? " recycled" : "") + " last " + std::to_string(table.LastDealtCard()));
+    return lines;
+  }
+
+  bj::Table table;
+  Purse banks[bj::kPlayerSeats] = {Purse(MakeMoney(1000, 0)), Purse(MakeMoney(1000, 0)), Purse(MakeMoney(1000, 0)),
+                                   Purse(MakeMoney(1000, 0))};
+};
+
+TEST_P(InitialDealTest, DealsAsCardByCard) {
+  const InitialDealCase& c = GetParam();
+  DealtTable together(c);
+  DealtTable oneByOne(c);
+  ASSERT_EQ(together.State(), oneByOne.State()) << "the same table before the deal";
+  together.table.DealInitialCards();
+  for (int round = 0; round < 2; ++round) {
+    for (int seat = 0; seat < c.players; ++seat) oneByOne.table.DealCardToSeat(seat);
+    oneByOne.table.DealCardToSeat(bj::kDealerSeat);
+  }
+  EXPECT_EQ(together.State(), oneByOne.State());
+  EXPECT_EQ(together.table.GetSeat(bj::kDealerSeat).GetHand().ListCount(), 2);
+  EXPECT_EQ(together.table.GetPhase(), bj::kPhaseDealt);
+  // The hole card counts once it is turned up, on both.
+  together.table.RevealDealerHand();
+  oneByOne.table.RevealDealerHand();
+  EXPECT_EQ(together.State(), oneByOne.State());
+}
+
+// A deal of n players takes 2 (n + 1) cards: one more left deals them all at
+// once, exactly as many or fewer recycle the discards on the way.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InitialDealTest,
+    testing::Values(InitialDealCase{"OnePlayerFullShoe", bj::kPresetLasVegasStrip, 1, true, 208},
+                    InitialDealCase{"OnePlayerOneToSpare", bj::kPresetLasVegasStrip, 1, true, 5},
+                    InitialDealCase{"OnePlayerExactlyEnough", bj::kPresetLasVegasStrip, 1, true, 4},
+                    InitialDealCase{"OnePlayerRunsOutMidDeal", bj::kPresetLasVegasStrip, 1, true, 2},
+                    InitialDealCase{"FourPlayersOneToSpare", bj::kPresetAtlanticCity, 4, true, 11},
+                    InitialDealCase{"FourPlayersExactlyEnough", bj::kPresetAtlanticCity, 4, true, 10},
+                    InitialDealCase{"TwoComputersOneDeck", bj::kPresetDowntownVegas, 2, false, 40},
+                    InitialDealCase{"ThreeComputersOneDeckRunsOut", bj::kPresetDowntownVegas, 3, false, 5}),
+    [](const testing::TestParamInfo<InitialDealCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -335,4 +335,40 @@ TEST_F(TableTest, ANewRoundResetsASeatChangedWhileNobodySatThere) {
   }
 }
 
+// A played round books its sub-hands by outcome: one stacked round per
+// outcome, each counted once under its own heading and nowhere else.
+TEST_F(TableTest, APlayedRoundTalliesEachOutcomeOnce) {
+  struct Case {
+    const char* name;
+    std::initializer_list<int> cards;  // player, hole card, player, up-card, then the hits
+    int64_t bj::RoundTally::*outcome;
+    int64_t net;  // cents of the bank after the round
+  };
+  const Case cases[] = {
+      {"a natural", {kA, 9, 13, 7}, &bj::RoundTally::blackjacks, 1500},
+      {"a bust", {kT, 7, 2, kT, kT}, &bj::RoundTally::busts, -1000},
+      {"a surrender", {kT, 7, 6, kT}, &bj::RoundTally::surrenders, -500},
+      {"a win", {kT, 7, kT, kT}, &bj::RoundTally::wins, 1000},
+      {"a push", {kT, 7, 7, kT}, &bj::RoundTally::pushes, 0},
+      {"a loss", {kT, 9, 8, kT}, &bj::RoundTally::losses, -1000},
+  };
+  int64_t bj::RoundTally::*const outcomes[] = {&bj::RoundTally::blackjacks, &bj::RoundTally::busts,
+                                               &bj::RoundTally::surrenders, &bj::RoundTally::wins,
+                                               &bj::RoundTally::pushes,     &bj::RoundTally::losses};
+  for (const Case& c : cases) {
+    Open(bj::PresetRules(bj::kPresetLasVegasStrip));
+    Stack(c.cards);
+    bj::RoundPlan plan;
+    plan.bets[0] = MakeMoney(10, 0);
+    bj::RoundTally tally;
+    const int64_t before = Bank();
+    bj::PlayRound(*table_, plan, &tally);
+    EXPECT_EQ(tally.hands, 1) << c.name;
+    for (int64_t bj::RoundTally::*outcome : outcomes) {
+      EXPECT_EQ(tally.*outcome, outcome == c.outcome ? 1 : 0) << c.name;
+    }
+    EXPECT_EQ(Bank() - before, c.net) << c.name;
+  }
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include "framework/qorPlane.h"
 
+#include <algorithm>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -66,6 +68,7 @@ qorPlane::~qorPlane() {
     delete stepList_.First();
     if (stepList_.Size() == before) stepList_.RemoveAt(0);
   }
+  awake_.clear();
   delete background_;
   background_ = nullptr;
   // Features made for this plane but never initialised outlive it until the
@@ -96,23 +99,53 @@ void qorPlane::RemoveFeature(qorFeature* feature) {
 }
 
 void qorPlane::AddToStepList(qorProp* prop) {
-  if (stepList_.Contains(prop)) return;
+  if (prop->stepPlane_ == this) return;
+  if (prop->stepPlane_) prop->stepPlane_->RemoveFromStepList(prop);
   stepList_.AddToFront(prop);
-  if (stepIndex_ >= 0) ++stepIndex_;
+  prop->stepPlane_ = this;
+  prop->stepOrder_ = --frontOrder_;
+  // Awake until a step finds it with nothing to step.
+  awake_.insert(awake_.begin(), AwakeProp{prop->stepOrder_, prop});
 }
 
+namespace {
+/// The first entry of the awake list whose order is not below `order`.
+template <class List>
+auto AwakeFrom(List& awake, int64_t order) {
+  return std::lower_bound(awake.begin(), awake.end(), order,
+                          [](const auto& entry, int64_t o) { return entry.order < o; });
+}
+}  // namespace
+
 void qorPlane::RemoveFromStepList(qorProp* prop) {
+  if (prop->stepPlane_ != this) return;
   const int32_t index = stepList_.IndexOf(prop);
-  if (index < 0) return;
-  stepList_.RemoveAt(index);
-  if (stepIndex_ >= 0 && index <= stepIndex_) --stepIndex_;
+  if (index >= 0) stepList_.RemoveAt(index);
+  const auto at = AwakeFrom(awake_, prop->stepOrder_);
+  if (at != awake_.end() && at->prop == prop) awake_.erase(at);
+  prop->stepPlane_ = nullptr;
+}
+
+void qorPlane::WakeProp(qorProp* prop) {
+  if (prop->stepPlane_ != this) return;
+  const auto at = AwakeFrom(awake_, prop->stepOrder_);
+  if (at == awake_.end() || at->prop != prop) awake_.insert(at, AwakeProp{prop->stepOrder_, prop});
 }
 
 void qorPlane::Step() {
-  for (stepIndex_ = 0; stepIndex_ < stepList_.Size(); ++stepIndex_) {
-    if (qorProp* prop = stepList_.At(stepIndex_)) prop->Step();
+  // The walk goes by order, not by place: members that join (at the front,
+  // below every order), leave, wake or fall asleep while a member steps leave
+  // it on course.
+  int64_t last = std::numeric_limits<int64_t>::min();
+  for (;;) {
+    const auto next = std::upper_bound(awake_.begin(), awake_.end(), last,
+                                       [](int64_t o, const AwakeProp& entry) { return o < entry.order; });
+    if (next == awake_.end()) break;
+    qorProp* prop = next->prop;
+    last = next->order;
+    if (prop->HasSomethingToStep()) prop->Step();
+    else awake_.erase(next);
   }
-  stepIndex_ = -1;
 }
 
 int32_t qorPlane::HandleEvent(qorEvent* event) {

@@ -6,6 +6,7 @@
 // top-left corner; the plane adds its position when it draws or invalidates.
 
 #include <cstdint>
+#include <vector>
 
 #include "framework/qorList.h"
 #include "framework/qorObject.h"
@@ -42,15 +43,26 @@ class qorPlane : public qorObject {
   /// cast member (highest priority first, claimed or not), then raises, drags.
   /// The result is always 0: callers read the event's claimed field.
   virtual int32_t HandleEvent(qorEvent* event);
-  /// Steps every member of the step list, in list order.
+  /// Steps every member of the step list that has something to step, in list
+  /// order. A member that joins the list meanwhile waits for the next step; one
+  /// that leaves it before its turn is not stepped; one that gets a script, a
+  /// cycle or a motion before its turn is.
   virtual void Step();
   /// Fills the inclusive rectangle (plane coordinates) with the fill colour.
   virtual void Fill(int32_t left, int32_t top, int32_t right, int32_t bottom);
 
   void AddFeature(qorFeature* feature);
   void RemoveFeature(qorFeature* feature);
+  /// Puts the prop at the front of the step list (a prop is in one plane's
+  /// list at most: it leaves the list it was in).
   void AddToStepList(qorProp* prop);
   void RemoveFromStepList(qorProp* prop);
+  /// A member of the step list has something to step again (a script, cycle
+  /// or motion was attached).
+  void WakeProp(qorProp* prop);
+  /// The members the next step visits, in list order: those not yet found
+  /// with nothing to step.
+  int32_t GetAwakeCount() const { return static_cast<int32_t>(awake_.size()); }
   const qorListOf<qorFeature>& GetCast() const { return cast_; }
   const qorListOf<qorProp>& GetStepList() const { return stepList_; }
 
@@ -130,6 +142,17 @@ class qorPlane : public qorObject {
   /// Draws the background's part of `dirty` that no member covers (OpaqueCover).
   void DrawBackground(const qorRECT& dirty);
 
+  /// The members of the step list a step visits, in the list's order: a
+  /// member joins at the front with an order below every other's, so the
+  /// orders rise along the list. A step drops from here the members it finds
+  /// with nothing to step; attaching a script, cycle or motion puts one back.
+  /// It comes first, beside the virtual table's pointer: the room steps every
+  /// plane every frame, and most have no member awake.
+  struct AwakeProp {
+    int64_t order;
+    qorProp* prop;
+  };
+  std::vector<AwakeProp> awake_;
   int32_t top_ = 0;
   int32_t left_ = 0;
   int32_t bottom_ = kScreenHeight;
@@ -154,7 +177,6 @@ class qorPlane : public qorObject {
   int32_t disposed_ = 0;
   /// The room the plane was made in (it owns the plane).
   qorRoom* room_ = nullptr;
-  /// Index of the member being stepped while Step runs, else -1: members that
-  /// leave or join the list during the step keep the walk in place.
-  int32_t stepIndex_ = -1;
+  /// The order of the member at the front of the step list.
+  int64_t frontOrder_ = 0;
 };

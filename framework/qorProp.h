@@ -2,7 +2,9 @@
 // Props and actors. A prop is a view that lives: every frame its plane steps it,
 // and it steps its script and then its animation cycle. An actor is a prop that
 // also moves: after those it steps its motion. A prop owns its script and its
-// cycle, an actor also its motion; giving it a new one deletes the old.
+// cycle, an actor also its motion; giving it a new one deletes the old. A prop
+// with none of them has nothing to step: its plane passes it by until it gets
+// one (a prop whose class steps it some other way is stepped every frame).
 
 #include <cstdint>
 
@@ -37,12 +39,28 @@ class qorProp : public qorView {
   void SetCycle(qorCycle* cycle);
   qorCycle* GetCycle() const { return cycle_; }
 
+  /// Whether a step would do anything: a script or a cycle (an actor: or a
+  /// motion) is attached, or the prop's class has a Step of its own.
+  bool HasSomethingToStep() const;
+
   /// Ticks between two cel changes of the cycle.
   int32_t cycleSpeed = kDefaultCycleSpeed;
 
  protected:
+  /// A script, cycle or motion is attached.
+  virtual bool HasParts() const { return script_ || cycle_; }
+  /// Tells the plane stepping the prop that it has something to step again.
+  void WakeStepping();
+
   qorScript* script_ = nullptr;
   qorCycle* cycle_ = nullptr;
+
+ private:
+  friend class qorPlane;
+  /// The plane whose step list holds the prop, and the prop's place in that
+  /// list's order (smaller first), both kept by the plane.
+  qorPlane* stepPlane_ = nullptr;
+  int64_t stepOrder_ = 0;
 };
 
 class qorActor : public qorProp {
@@ -68,5 +86,7 @@ class qorActor : public qorProp {
   int32_t stepSize = kDefaultStepSize;
 
  protected:
+  bool HasParts() const override { return qorProp::HasParts() || motion_; }
+
   qorMotion* motion_ = nullptr;
 };

@@ -3,7 +3,8 @@
 // the frame step runs the room, then draws the dirty rectangles into the frame
 // and copies them to the headless host's screen. A second case moves only a
 // few actors, so that the dirty rectangles stay apart instead of collapsing to
-// one full-screen redraw.
+// one full-screen redraw. A third steps a plane of a few busy actors among
+// hundreds of idle ones, as a table's plane holds its chips.
 
 #include <benchmark/benchmark.h>
 
@@ -18,6 +19,7 @@
 #include "framework/qorCycle.h"
 #include "framework/qorGame.h"
 #include "framework/qorMotion.h"
+#include "framework/qorPlane.h"
 #include "framework/qorProp.h"
 #include "framework/qorRoom.h"
 #include "platform/runtime/Application.h"
@@ -110,9 +112,15 @@ class WanderScript : public qorScript {
 
 class BusyRoom : public qorRoom {
  public:
-  explicit BusyRoom(int32_t actors) : actors_(actors) { SetPic(kBackground); }
+  BusyRoom(int32_t actors, int32_t idle) : actors_(actors), idle_(idle) { SetPic(kBackground); }
   void Init() override {
     qorRoom::Init();
+    // Hidden actors with nothing to do, under the busy ones in the step list.
+    for (int32_t i = 0; i < idle_; ++i) {
+      auto* actor = new qorActor();
+      actor->SetView(kActorPicture);
+      actor->Init();
+    }
     for (int32_t i = 0; i < actors_; ++i) {
       auto* actor = new qorActor();
       actor->SetView(kActorPicture);
@@ -128,25 +136,27 @@ class BusyRoom : public qorRoom {
 
  private:
   int32_t actors_;
+  int32_t idle_;
 };
 
 class BenchGame : public qorGame {
  public:
-  explicit BenchGame(int32_t actors) : actors_(actors) {}
+  BenchGame(int32_t actors, int32_t idle) : actors_(actors), idle_(idle) {}
   void BuildRoom(int32_t room) override {
     qorGame::BuildRoom(room);
     if (room < 0) return;
-    room_ = new BusyRoom(actors_);
+    room_ = new BusyRoom(actors_, idle_);
     room_->Init();
   }
 
  private:
   int32_t actors_;
+  int32_t idle_;
 };
 
 /// The whole world for one benchmark run.
 struct World {
-  explicit World(int32_t actors) {
+  explicit World(int32_t actors, int32_t idle = 0) {
     char pattern[] = "/tmp/tavlo-frame-bench-XXXXXX";
     folder = mkdtemp(pattern) ? pattern : "/tmp";
     Startup().programFolder = folder + "/";
@@ -158,7 +168,7 @@ struct World {
     GetFrameClock() = FrameClock{};
     app = std::make_unique<BenchApplication>();
     ApplicationRandom().Seed(12345);
-    game = std::make_unique<BenchGame>(actors);
+    game = std::make_unique<BenchGame>(actors, idle);
     game->RequestRoom(1);
     Frame();
     Frame();
@@ -185,5 +195,15 @@ void BM_FrameOfBusyRoom(benchmark::State& state) {
   state.counters["actors"] = static_cast<double>(state.range(0));
 }
 BENCHMARK(BM_FrameOfBusyRoom)->Arg(200)->Arg(4)->Unit(benchmark::kMicrosecond);
+
+/// The plane's step alone (the clock stands still, so the busy actors' cycles
+/// and motions wait for their periods): what the idle actors cost it.
+void BM_StepOfMostlyIdlePlane(benchmark::State& state) {
+  World world(4, static_cast<int32_t>(state.range(0)));
+  qorPlane* plane = world.game->GetRoom()->GetBottomPlane();
+  for (auto _ : state) plane->Step();
+  state.counters["idle"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_StepOfMostlyIdlePlane)->Arg(0)->Arg(668)->Unit(benchmark::kNanosecond);
 
 }  // namespace

@@ -129,6 +129,7 @@ RoulContinueDialog* Roulette::GetContinueDialog() const {
 }
 
 Roulette::~Roulette() {
+  if (wheelBackground_) wheelBackground_->SetHead(nullptr);
   doneDialog_.reset();
   continueDialog_.reset();
   for (auto& spot : chips_)
@@ -260,6 +261,7 @@ void Roulette::SetupTable() {
   casinoroom::MakeTableView(wheelBackground_, kWheelBackgroundPicture, kWheelBackgroundPriority);
   casinoroom::MakeTableView(ball_, kBallPicture, kBallPriority);
   casinoroom::MakeTableView(wheel_, kWheelPicture, kWheelPriority);
+  wheelBackground_->SetHead(wheel_.get());
   for (auto& v : historyViews_) casinoroom::MakeTableView(v, kHistoryNumberPicture, kHistoryNumberPriority);
   table_.ResetRound();
   if (!dealer_) {

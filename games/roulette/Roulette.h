@@ -15,11 +15,14 @@
 #include "casino/Gambler.h"
 #include "casino/GamblerWallet.h"
 #include "framework/qorObject.h"
+#include "framework/qorProp.h"
 #include "framework/qorScript.h"
 #include "framework/qorView.h"
 #include "games/roulette/rules/RouletteTable.h"
 
 class BetTag;
+struct DecodedCel;
+struct TexCel;
 class qorActor;
 class qorProp;
 class qorText;
@@ -62,7 +65,44 @@ class RouletteBetArea : public qorView {
 /// the spin at once with the same pocket.
 class RouletteWheelBackground : public qorView {
  public:
+  RouletteWheelBackground();
+  ~RouletteWheelBackground() override;
   int32_t HandleEvent(qorEvent* event) override;
+  /// The close-up hides the room round the wheel: where its cel has no clear
+  /// or blended pixel, what lies under it is never seen.
+  qorRECT OpaqueCover(const qorRECT& dirty) override;
+  /// Draws the close-up, leaving out what the head drawn over it next paints
+  /// over whole (its opaque and filled runs).
+  void Draw(const qorRECT& dirty) override;
+  /// The head turning over the close-up, in its plane above it (null: none).
+  void SetHead(const qorView* head) { head_ = head; }
+  const qorView* GetHead() const { return head_; }
+
+ private:
+  /// The current cel unpacked, again after a change of cel or colours; null
+  /// without a cel.
+  const DecodedCel* Unpacked();
+  /// The head's cel when the head is drawn over `part` after the close-up and
+  /// paints its own pixels whole; else null.
+  const TexCel* HeadOver(const qorRECT& part) const;
+
+  const qorView* head_ = nullptr;
+  std::unique_ptr<DecodedCel> unpacked_;
+  const void* unpackedPicture_ = nullptr;
+  int32_t unpackedLoop_ = -1;
+  int32_t unpackedCel_ = -1;
+  uint64_t unpackedStamp_ = 0;
+  /// The unpacked cel has no clear or blended pixel.
+  bool solid_ = false;
+};
+
+/// The turning wheel head: each spin shows each of its cels once, so it draws
+/// them straight from the picture's runs, without unpacking a cel that will
+/// not be seen again until the next spin (which would push the pictures drawn
+/// every frame out of the sprites' store).
+class RouletteWheelHead : public qorProp {
+ public:
+  void Draw(const qorRECT& dirty) override;
 };
 
 /// The croupier: the lines of the table and the two arm gestures.
@@ -241,7 +281,7 @@ class Roulette : public qorObject {
   std::unique_ptr<qorView> tableView_;
   std::unique_ptr<RouletteWheelBackground> wheelBackground_;
   std::unique_ptr<qorProp> ball_;
-  std::unique_ptr<qorProp> wheel_;
+  std::unique_ptr<RouletteWheelHead> wheel_;
   // The dialogs are owned here and shown on the room's plane stack, which each
   // leaves when it goes. An answered review stays hidden until the next one
   // replaces it.

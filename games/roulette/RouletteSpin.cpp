@@ -4,15 +4,24 @@
 
 #include "games/roulette/Roulette.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "casino/CasinoRoom.h"
 #include "casino/room/RoomHelpers.h"
 #include "framework/qorEvent.h"
 #include "framework/qorMotion.h"
+#include "framework/qorPlane.h"
 #include "framework/qorSound.h"
 #include "games/roulette/RouletteInternal.h"
 #include "games/roulette/RouletteResources.h"
 #include "games/roulette/RouletteSounds.h"
 #include "games/roulette/RouletteSpotPoints.h"
+#include "platform/graphics/PixelBuffer.h"
+#include "platform/resources/ByteOrder.h"
+#include "platform/resources/DecodedCel.h"
+#include "platform/resources/TSprite.h"
 #include "platform/system/Random.h"
 
 using namespace roulette;
@@ -29,6 +38,148 @@ int32_t RouletteWheelBackground::HandleEvent(qorEvent* event) {
   }
   if (Roulette* r = TheRoulette()) r->FinishSpin();
   return 1;
+}
+
+RouletteWheelBackground::RouletteWheelBackground() = default;
+
+RouletteWheelBackground::~RouletteWheelBackground() = default;
+
+qorRECT RouletteWheelBackground::OpaqueCover(const qorRECT& dirty) {
+  if (!IsVisible() || opacity_ != 255 || !HasCel() || !Unpacked() || !solid_) return qorRECT();
+  return celRect_.Intersection(dirty);
+}
+
+const DecodedCel* RouletteWheelBackground::Unpacked() {
+  if (!HasCel()) return nullptr;
+  if (unpacked_ && picture_ == unpackedPicture_ && loop_ == unpackedLoop_ && cel_ == unpackedCel_ &&
+      picture_->GetColourStamp() == unpackedStamp_)
+    return unpacked_.get();
+  unpacked_.reset();
+  solid_ = false;
+  const TexCel* cel = picture_->GetCel(loop_, cel_);
+  if (!cel) return nullptr;
+  unpacked_ = std::make_unique<DecodedCel>(DecodeCel(*cel, picture_->GetColours()));
+  unpackedPicture_ = picture_;
+  unpackedLoop_ = loop_;
+  unpackedCel_ = cel_;
+  unpackedStamp_ = picture_->GetColourStamp();
+  // Solid: every row one span of copied or filled pixels after another, from
+  // the first column to the last (a clear pixel is left out of the spans, a
+  // blended one has its own kind).
+  const DecodedCel& d = *unpacked_;
+  solid_ = d.width > 0 && d.height > 0;
+  for (int32_t y = 0; y < d.height && solid_; ++y) {
+    int32_t x = 0;
+    for (uint32_t i = d.rowStart[static_cast<size_t>(y)]; i < d.rowStart[static_cast<size_t>(y) + 1]; ++i) {
+      const DecodedSpan& span = d.spans[i];
+      if (span.x != x || (span.kind != DecodedSpan::kCopy && span.kind != DecodedSpan::kFill)) break;
+      x += span.count;
+    }
+    solid_ = x == d.width;
+  }
+  return unpacked_.get();
+}
+
+const TexCel* RouletteWheelBackground::HeadOver(const qorRECT& part) const {
+  if (!head_ || head_->GetPlane() != plane_ || !head_->IsInited() || !head_->IsVisible() ||
+      head_->GetOpacity() != 255 || !head_->HasCel() || head_->GetPriority() <= GetPriority())
+    return nullptr;
+  if (!head_->GetCelRect().Intersects(part)) return nullptr;
+  return head_->GetPicture()->GetCel(head_->GetLoop(), head_->GetCel());
+}
+
+namespace {
+
+/// Column ranges [first, second) of a plane row.
+using Ranges = std::vector<std::pair<int32_t, int32_t>>;
+
+/// The columns of a cel row (placed from `left` to `right`) whose pixels a draw
+/// at full opacity sets whatever lies under them: its opaque and filled runs.
+void SolidRuns(const TexRow& row, int32_t left, int32_t right, Ranges* out) {
+  out->clear();
+  const uint8_t* p = row.runs;
+  const uint8_t* const end = row.runs + row.length;
+  int32_t x = left;
+  while (end - p >= static_cast<ptrdiff_t>(kTexRunHeaderSize)) {
+    const uint8_t kind = p[0];
+    const int32_t length = LoadU16(p + 1);
+    if (length == 0) return;
+    const int32_t data = TexRunDataSize(kind, static_cast<uint32_t>(length));
+    // A damaged run ends the row for the draw too.
+    if (data < 0 || end - p - static_cast<ptrdiff_t>(kTexRunHeaderSize) < data) return;
+    const int32_t stop = std::min(x + length, right);
+    if ((kind == kRunOpaque || kind == kRunFill) && x < stop) {
+      if (!out->empty() && out->back().second == x) out->back().second = stop;
+      else out->emplace_back(x, stop);
+    }
+    x += length;
+    p += kTexRunHeaderSize + static_cast<size_t>(data);
+  }
+}
+
+}  // namespace
+
+void RouletteWheelBackground::Draw(const qorRECT& dirty) {
+  if (!HasCel() || !plane_ || !IsVisible() || opacity_ == 0) return;
+  const qorRECT part = celRect_.Intersection(dirty);
+  if (part.IsEmpty()) return;
+  PixelBuffer* frame = qorPlane::GetFrameBuffer();
+  const DecodedCel* cel = Unpacked();
+  if (!frame || !cel) return;
+  const int32_t planeLeft = plane_->GetLeft(), planeTop = plane_->GetTop();
+  const qorRECT dest = part.Offset(planeLeft, planeTop);
+  const TexCel* head = opacity_ == 255 ? HeadOver(part) : nullptr;
+  if (!head || frame->GetBytesPerPixel() != 4 || cel->width != celRect_.Width() ||
+      cel->height != celRect_.Height() || !qorRECT(0, 0, frame->GetWidth(), frame->GetHeight()).ContainsRect(dest)) {
+    DrawOpacity = opacity_;
+    DrawDecodedCel(*cel, frame, dest, part.Offset(-celRect_.left, -celRect_.top));
+    DrawOpacity = 255;
+    return;
+  }
+  // Row by row, each span of the close-up drawn where the head leaves it seen.
+  const qorRECT headRect = head_->GetCelRect();
+  Ranges solid;
+  for (int32_t y = part.top; y < part.bottom; ++y) {
+    auto* dst = reinterpret_cast<uint32_t*>(frame->GetRow(y + planeTop)) + planeLeft;
+    const int32_t headRow = y - headRect.top;
+    if (headRow >= 0 && headRow < head->height && static_cast<size_t>(headRow) < head->rows.size())
+      SolidRuns(head->rows[static_cast<size_t>(headRow)], headRect.left, headRect.right, &solid);
+    else
+      solid.clear();
+    const size_t row = static_cast<size_t>(y - celRect_.top);
+    size_t k = 0;
+    for (uint32_t i = cel->rowStart[row]; i < cel->rowStart[row + 1]; ++i) {
+      const DecodedSpan& span = cel->spans[i];
+      const int32_t spanLeft = span.x + celRect_.left;
+      int32_t at = std::max(spanLeft, part.left);
+      const int32_t to = std::min(spanLeft + span.count, part.right);
+      while (k < solid.size() && solid[k].second <= at) ++k;
+      for (size_t j = k; at < to;) {
+        const int32_t stop = j < solid.size() ? std::min(solid[j].first, to) : to;
+        if (stop > at) {
+          const uint32_t* c = cel->colours.data() + span.first +
+                              (span.kind == DecodedSpan::kFill ? 0 : static_cast<uint32_t>(at - spanLeft));
+          ApplyDecodedSpan(span.kind, dst + at, c, stop - at, 255);
+        }
+        if (j >= solid.size() || solid[j].first >= to) break;
+        at = std::max(at, solid[j].second);
+        ++j;
+      }
+    }
+  }
+}
+
+void RouletteWheelHead::Draw(const qorRECT& dirty) {
+  if (!HasCel() || !plane_ || !IsVisible() || opacity_ == 0) return;
+  const qorRECT part = celRect_.Intersection(dirty);
+  if (part.IsEmpty()) return;
+  PixelBuffer* frame = qorPlane::GetFrameBuffer();
+  const TexCel* cel = picture_->GetCel(loop_, cel_);
+  if (!frame || !cel) return;
+  DrawOpacity = opacity_;
+  DrawTexCel(*cel, picture_->GetColours(), frame, part.Offset(plane_->GetLeft(), plane_->GetTop()),
+             part.Offset(-celRect_.left, -celRect_.top));
+  DrawOpacity = 255;
 }
 
 void Roulette::SpinWheel() {

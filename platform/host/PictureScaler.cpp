@@ -16,8 +16,10 @@ namespace host {
 
 namespace {
 constexpr uint32_t kOpaque = 0xFF000000u;
-/// Rows at least this long are written past the caches.
-constexpr int kStreamedRow = 256;
+/// Rows at least this long (a cache line) are written past the caches: the
+/// window's surface is read by the display, not by us, and a line stored the
+/// usual way is first read from memory.
+constexpr int kStreamedRow = 16;
 
 /// a + (b - a) x weight / 256 for each byte of two pixels (spare byte dropped).
 inline uint32_t Mix(uint32_t a, uint32_t b, int weight) {
@@ -554,9 +556,9 @@ void PictureScaler::ScaleByBlocks(const uint32_t* source, int sourcePitch, const
     }
     if (left < wholeFirst * kBlockColumns) partial(firstBlock);
     uint32_t* whole = out + wholeFirst * kBlockColumns;
-    // A long row is stored past the caches, which a whole window's picture
-    // would only sweep out, in whole cache lines: a line partly stored so
-    // would be read from memory to be completed. Where the blocks do not
+    // A row is stored past the caches, which the window's surface would only
+    // sweep out, in whole cache lines: a line partly stored so would be read
+    // from memory to be completed. Where the blocks do not
     // fall on 32-byte boundaries they are mixed into a row of their own first.
     if (right - left < kStreamedRow) {
       down(wholeFirst, wholeEnd - wholeFirst, whole, false);

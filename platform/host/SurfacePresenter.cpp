@@ -5,6 +5,9 @@
 namespace host {
 
 namespace {
+/// The bytes of a cache line.
+constexpr int kLineBytes = 64;
+
 int64_t Area(const HostRect& r) { return static_cast<int64_t>(r.Width()) * r.Height(); }
 
 HostRect Bounds(const HostRect& a, const HostRect& b) {
@@ -76,14 +79,27 @@ std::vector<HostRect> SurfacePresenter::Present(ScreenPicture& screen, uint32_t*
     for (int y = 0; y < height; ++y) std::fill(row(y), row(y) + width, 0xFF000000u);
     written.push_back(HostRect{0, 0, width, height});
   }
+  uint32_t* origin = row(box_.top) + box_.left;
+  // Where every row of the surface starts at the same place in a cache line, a
+  // change's reach is widened to whole lines: the scaler then stores whole
+  // lines past the caches, none read from memory to be completed, and the
+  // pixels it adds come out as they already are.
+  const bool lines = pitch % kLineBytes == 0 && reinterpret_cast<uintptr_t>(origin) % 4 == 0;
+  const int lineStart = static_cast<int>(reinterpret_cast<uintptr_t>(origin) % kLineBytes) / 4;
+  constexpr int kLinePixels = kLineBytes / 4;
   std::vector<HostRect> reaches;
   reaches.reserve(areas.size());
   for (const HostRect& area : areas) {
-    const HostRect reach = scaler_.Reach(area);
-    if (reach.Width() > 0 && reach.Height() > 0) reaches.push_back(reach);
+    HostRect reach = scaler_.Reach(area);
+    if (reach.Width() <= 0 || reach.Height() <= 0) continue;
+    if (lines) {
+      reach.left = std::max(0, (reach.left + lineStart) / kLinePixels * kLinePixels - lineStart);
+      reach.right = std::min(box_.Width(),
+                             (reach.right + lineStart + kLinePixels - 1) / kLinePixels * kLinePixels - lineStart);
+    }
+    reaches.push_back(reach);
   }
   JoinOverlapping(reaches);
-  uint32_t* origin = row(box_.top) + box_.left;
   for (const HostRect& reach : reaches) {
     scaler_.Scale(screen.Pixels(), screen.Pitch(), reach, origin, pitch);
     if (!everything) {

@@ -51,6 +51,8 @@ class SdlHost : public Host {
   void Blit(const FrameView& frame, const HostRect& rect) override;
   /// A movie's picture copied in (the game's own Blits go under the movie playing).
   void BlitMovie(const FrameView& frame, const HostRect& rect) { screen_.Copy(frame, rect); }
+  /// A part of a movie's picture that the movie says changed, copied in without comparing.
+  void PasteMovie(const FrameView& frame, const HostRect& rect) { screen_.Paste(frame, rect); }
   void ClearScreen() override;
   void Present() override;
   bool SaveScreenshot(const std::string& path) override;

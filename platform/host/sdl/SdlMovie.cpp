@@ -377,9 +377,10 @@ void SdlMovie::ShowPicture() {
       return;
     }
     // Our pictures are the whole screen picture: only the rectangles that
-    // changed are copied (and compared with what the screen holds).
+    // changed are copied, and the movie knows they changed (its tiles were
+    // compared when it was made), so the screen does not compare them again.
     const FrameView view = DeltaPicture();
-    for (const HostRect& rect : delta_->Changed()) host_->BlitMovie(view, rect);
+    for (const HostRect& rect : delta_->Changed()) host_->PasteMovie(view, rect);
   } else {
     FrameView view;
     view.bits = reinterpret_cast<const uint8_t*>(reader_->Picture());

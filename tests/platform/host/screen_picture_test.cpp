@@ -49,7 +49,7 @@ TEST(ScreenPicture, OnlyPixelsThatDifferAreChanged) {
   frame.Fill({40, 20, 50, 30}, 0xff0000);
   frame.Fill({600, 400, 610, 460}, 0x00ff00);
   screen.Copy(frame.View(), kAll);
-  EXPECT_EQ(screen.TakeChanged(), (std::vector<HostRect>{{32, 20, 64, 32}, {576, 400, 640, 460}}));
+  EXPECT_EQ(screen.TakeChanged(), (std::vector<HostRect>{{40, 20, 56, 32}, {600, 400, 616, 460}}));
   // The copy took the pixels over.
   EXPECT_EQ(screen.Pixels()[25 * 640 + 45], 0xff0000u);
   EXPECT_EQ(screen.Pixels()[410 * 640 + 605], 0x00ff00u);
@@ -78,7 +78,7 @@ TEST(ScreenPicture, ClearingAndMarkingAll) {
   screen.Copy(frame.View(), kAll);
   screen.TakeChanged();
   screen.Clear();
-  EXPECT_EQ(screen.TakeChanged(), (std::vector<HostRect>{{96, 100, 128, 104}}));
+  EXPECT_EQ(screen.TakeChanged(), (std::vector<HostRect>{{96, 100, 104, 104}}));
   EXPECT_EQ(screen.Pixels()[100 * 640 + 100], 0u);
   screen.MarkAll();
   EXPECT_EQ(screen.TakeChanged(), (std::vector<HostRect>{kAll}));
@@ -107,10 +107,119 @@ TEST(ScreenPicture, AShallowChangeAcrossTheScreenStaysShallow) {
   frame.Fill({4, 33, 20, 38}, 0xffe04a);
   screen.Copy(frame.View(), kAll);
   const std::vector<HostRect> changed = screen.TakeChanged();
-  EXPECT_EQ(changed, (std::vector<HostRect>{{0, 16, 640, 20}, {0, 32, 32, 40}}));
+  EXPECT_EQ(changed, (std::vector<HostRect>{{0, 16, 640, 20}, {0, 32, 24, 40}}));
   int area = 0;
   for (const HostRect& r : changed) area += r.Width() * r.Height();
-  EXPECT_LE(area, 640 * 4 + 32 * 8);
+  EXPECT_LE(area, 640 * 4 + 24 * 8);
+}
+
+TEST(ScreenPicture, OnlyTheTilesThatDifferWithinACopiedAreaAreMarked) {
+  // A copied area whose pixels differ only here and there, some of them in
+  // the tiles it covers in part at its ends: each case's changed tiles alone.
+  struct Case {
+    const char* name;
+    HostRect copied;
+    std::vector<HostRect> changes;
+    std::vector<HostRect> expected;
+  } cases[] = {
+      {"bulbs among unchanged ones", {2, 0, 638, 8}, {{6, 2, 38, 6}, {70, 2, 102, 6}},
+       {{0, 0, 40, 8}, {64, 0, 104, 8}}},
+      {"in the part tile at the left end", {5, 40, 300, 44}, {{6, 41, 7, 42}}, {{0, 40, 8, 44}}},
+      {"in the part tile at the right end", {5, 40, 300, 44}, {{298, 43, 299, 44}}, {{296, 40, 304, 44}}},
+      {"within one tile", {17, 60, 22, 61}, {{21, 60, 22, 61}}, {{16, 60, 24, 64}}},
+      {"a change outside the copied area is not taken", {100, 100, 200, 200}, {{50, 50, 60, 60}}, {}},
+      {"at the picture's last pixel", {0, 0, 640, 480}, {{639, 479, 640, 480}}, {{632, 476, 640, 480}}},
+  };
+  for (const Case& c : cases) {
+    ScreenPicture screen;
+    Frame frame(0x101010);
+    screen.Copy(frame.View(), kAll);
+    screen.TakeChanged();
+    for (const HostRect& r : c.changes) frame.Fill(r, 0xffe04a);
+    screen.Copy(frame.View(), c.copied);
+    EXPECT_EQ(screen.TakeChanged(), c.expected) << c.name;
+    // Every pixel inside the copied area was taken over, none outside it.
+    for (const HostRect& r : c.changes) {
+      const bool inside = r.left >= c.copied.left && r.right <= c.copied.right && r.top >= c.copied.top &&
+                          r.bottom <= c.copied.bottom;
+      EXPECT_EQ(screen.Pixels()[static_cast<size_t>(r.top) * 640 + r.left], inside ? 0xffe04au : 0x101010u) << c.name;
+    }
+  }
+}
+
+TEST(ScreenPicture, APasteMarksItsTilesUncomparedAndIsClipped) {
+  struct Case {
+    const char* name;
+    HostRect pasted;
+    std::vector<HostRect> expected;
+  } cases[] = {
+      {"a movie's tiles", {16, 32, 48, 64}, {{16, 32, 48, 64}}},
+      {"at the bottom right edge", {624, 464, 640, 480}, {{624, 464, 640, 480}}},
+      {"across the edges", {-10, 470, 700, 500}, {{0, 468, 640, 480}}},
+      {"not on tile edges", {3, 5, 13, 9}, {{0, 4, 16, 12}}},
+      {"outside", {640, 0, 700, 10}, {}},
+  };
+  for (const Case& c : cases) {
+    ScreenPicture screen;
+    Frame frame(0x00abcdef);
+    screen.Copy(frame.View(), kAll);
+    screen.TakeChanged();
+    // The same pixels pasted again still count as changed: the source says so.
+    screen.Paste(frame.View(), c.pasted);
+    EXPECT_EQ(screen.TakeChanged(), c.expected) << c.name;
+    Frame other(0x00123456);
+    screen.Paste(other.View(), c.pasted);
+    screen.TakeChanged();
+    const int x = std::clamp(c.pasted.left, 0, 639), y = std::clamp(c.pasted.top, 0, 479);
+    const bool inside = !c.expected.empty();
+    EXPECT_EQ(screen.Pixels()[static_cast<size_t>(y) * 640 + x], inside ? 0x00123456u : 0x00abcdefu) << c.name;
+    if (c.pasted.left > 0 && c.pasted.left < 640) {
+      EXPECT_EQ(screen.Pixels()[static_cast<size_t>(y) * 640 + c.pasted.left - 1], 0x00abcdefu) << c.name << ": left of it";
+    }
+  }
+}
+
+TEST(ScreenPicture, ARoundChangeIsOneRectangleAndEveryChangedPixelIsInOne) {
+  // A bulb's glow: its rows' runs of tiles differ in extent and make one
+  // rectangle. A tall narrow change below a wide shallow one stays apart from
+  // it (joining them would take in many unchanged pixels).
+  ScreenPicture screen;
+  Frame frame(0);
+  screen.Copy(frame.View(), kAll);
+  screen.TakeChanged();
+  for (int y = 0; y < 17; ++y) {
+    const int half = static_cast<int>(std::sqrt(64.0 - (y - 8) * (y - 8)));
+    frame.Fill({100 - half, 200 + y, 101 + half, 201 + y}, 0xffffff);
+  }
+  frame.Fill({0, 300, 640, 304}, 0xff);
+  frame.Fill({320, 304, 328, 400}, 0xff);
+  screen.Copy(frame.View(), kAll);
+  EXPECT_EQ(screen.TakeChanged(),
+            (std::vector<HostRect>{{88, 200, 112, 220}, {0, 300, 640, 304}, {320, 304, 328, 400}}));
+  // Random changes: the rectangles cover every pixel that changed.
+  uint32_t seed = 99;
+  const auto next = [&] { return seed = seed * 1103515245u + 12345u, static_cast<int>(seed >> 8); };
+  for (int round = 0; round < 50; ++round) {
+    Frame before = frame;
+    for (int k = next() % 12; k >= 0; --k) {
+      const int x = next() % 640, y = next() % 480;
+      frame.Fill({x, y, std::min(640, x + 1 + next() % 90), std::min(480, y + 1 + next() % 40)},
+                 static_cast<uint32_t>(next()));
+    }
+    screen.Copy(frame.View(), kAll);
+    const std::vector<HostRect> changed = screen.TakeChanged();
+    int uncovered = 0;
+    for (int y = 0; y < 480; ++y)
+      for (int x = 0; x < 640; ++x) {
+        if (frame.pixels[static_cast<size_t>(y) * 640 + x] == before.pixels[static_cast<size_t>(y) * 640 + x]) continue;
+        const bool covered = std::any_of(changed.begin(), changed.end(), [&](const HostRect& r) {
+          return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+        });
+        if (!covered) ++uncovered;
+      }
+    ASSERT_EQ(uncovered, 0) << "round " << round;
+    ASSERT_EQ(screen.PixelVector(), frame.pixels) << "round " << round;
+  }
 }
 
 TEST(Letterbox, KeepsTheShapeAndCentres) {

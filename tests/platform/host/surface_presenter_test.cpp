@@ -37,17 +37,24 @@ TEST(SurfacePresenter, PresentingOnlyTheChangesMatchesScalingTheWholeFrame) {
     struct Size {
       int w, h;
     } sizes[] = {{1024, 768}, {1920, 1080}, {1280, 1024}, {1001, 751}};
+    // A stride wider than the rows, or one of whole cache lines from the start
+    // of one, as a display's shared memory is (the reaches then widened to
+    // whole lines), the surface holding what was there before.
+    for (const bool lines : {false, true})
     for (const Size& size : sizes) {
       std::mt19937 random(static_cast<uint32_t>(size.w * 31 + size.h));
       std::vector<uint32_t> picture(640 * 480);
       for (uint32_t& p : picture) p = random();
       ScreenPicture screen;
       SurfacePresenter presenter;
-      // A stride wider than the rows, holding what was there before.
-      const int pitchPixels = size.w + 5;
-      std::vector<uint32_t> surface(static_cast<size_t>(pitchPixels) * size.h, 0x12345678u);
+      const int pitchPixels = lines ? (size.w + 15) / 16 * 16 : size.w + 5;
+      std::vector<uint32_t> buffer(static_cast<size_t>(pitchPixels) * size.h + 16, 0x12345678u);
+      uint32_t* const base = lines ? reinterpret_cast<uint32_t*>((reinterpret_cast<uintptr_t>(buffer.data()) + 63) & ~uintptr_t{63})
+                                   : buffer.data();
+      const auto at = [&](int x, int y) -> uint32_t& { return base[static_cast<size_t>(y) * pitchPixels + x]; };
+      const HostRect box = LetterboxIn(size.w, size.h, 640, 480);
       screen.Copy(ViewOf(picture), HostRect{0, 0, 640, 480});
-      presenter.Present(screen, surface.data(), size.w, size.h, pitchPixels * 4, true);
+      presenter.Present(screen, base, size.w, size.h, pitchPixels * 4, true);
       for (int frame = 0; frame < 40; ++frame) {
         const int changes = static_cast<int>(random() % 6);
         for (int c = 0; c < changes; ++c) {
@@ -63,19 +70,23 @@ TEST(SurfacePresenter, PresentingOnlyTheChangesMatchesScalingTheWholeFrame) {
         // The frame copies the whole picture in, most of it unchanged.
         screen.Copy(ViewOf(picture), HostRect{0, 0, 640, 480});
         const std::vector<HostRect> written =
-            presenter.Present(screen, surface.data(), size.w, size.h, pitchPixels * 4, false);
+            presenter.Present(screen, base, size.w, size.h, pitchPixels * 4, false);
         for (const HostRect& r : written) {
           ASSERT_GE(r.left, 0);
           ASSERT_GE(r.top, 0);
           ASSERT_LE(r.right, size.w);
           ASSERT_LE(r.bottom, size.h);
+          if (!lines) continue;
+          // Whole lines, but for the picture's own edges.
+          EXPECT_TRUE(r.left % 16 == 0 || r.left == box.left) << r.left << " at " << size.w << "x" << size.h;
+          EXPECT_TRUE(r.right % 16 == 0 || r.right == box.right) << r.right << " at " << size.w << "x" << size.h;
         }
         const std::vector<uint32_t> expected = Fresh(picture, size.w, size.h);
         int wrong = 0;
         for (int yy = 0; yy < size.h; ++yy)
           for (int xx = 0; xx < size.w; ++xx)
-            if (surface[static_cast<size_t>(yy) * pitchPixels + xx] != expected[static_cast<size_t>(yy) * size.w + xx]) ++wrong;
-        ASSERT_EQ(wrong, 0) << size.w << "x" << size.h << " after frame " << frame;
+            if (at(xx, yy) != expected[static_cast<size_t>(yy) * size.w + xx]) ++wrong;
+        ASSERT_EQ(wrong, 0) << size.w << "x" << size.h << (lines ? " in lines" : "") << " after frame " << frame;
         EXPECT_FALSE(screen.Changed());
       }
     }

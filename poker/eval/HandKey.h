@@ -91,23 +91,20 @@ struct HandKey {
     return cards;
   }
   static const std::array<Card, 256> kCards;
-  /// The key words alone: what the sums of KeyOfCards add.
-  static constexpr std::array<uint64_t, 256> MakeCardKeys() {
-    std::array<uint64_t, 256> keys{};
+  /// The key words, twice over: by code, then (from kLastCard on) with kEmpty
+  /// added, for the last card of an odd number of cards, which saves the add of
+  /// kEmpty. One table, so that both halves are read from one base register.
+  static constexpr int kLastCard = 256;
+  static constexpr std::array<uint64_t, 2 * kLastCard> MakeCardKeys() {
+    std::array<uint64_t, 2 * kLastCard> keys{};
     const std::array<Card, 256> cards = MakeCards();
-    for (int code = 0; code < 256; ++code) keys[code] = cards[code].key;
+    for (int code = 0; code < 256; ++code) {
+      keys[code] = cards[code].key;
+      keys[kLastCard + code] = cards[code].key + kEmpty;
+    }
     return keys;
   }
-
-  /// The card key words with kEmpty added: the last card of an odd number of
-  /// cards comes from here, which saves the add of kEmpty.
-  static constexpr std::array<uint64_t, 256> MakeLastCardKeys() {
-    std::array<uint64_t, 256> keys = MakeCardKeys();
-    for (uint64_t& key : keys) key += kEmpty;
-    return keys;
-  }
-  static const std::array<uint64_t, 256> kLastCardKeys;
-  static const std::array<uint64_t, 256> kCardKeys;
+  static const std::array<uint64_t, 2 * kLastCard> kCardKeys;
   /// The card masks alone: Of loads them beside the key words, eight bytes a card.
   static constexpr std::array<uint64_t, 256> MakeCardMasks() {
     std::array<uint64_t, 256> masks{};
@@ -118,18 +115,19 @@ struct HandKey {
   static const std::array<uint64_t, 256> kCardMasks;
 
   /// The key word of `count` (at most seven) natural, distinct cards, summed card
-  /// by card from a table of 2 KB (a table of two cards a load saved loads but
+  /// by card from kCardKeys (a table of two cards a load saved loads but
   /// kept too much of the nearest cache from the value lookups).
   static constexpr uint64_t KeyOfCards(const CardCode* c, int count) {
     const auto k = [c](int i) { return kCardKeys[c[i].code]; };
+    const auto last = [c](int i) { return kCardKeys[kLastCard + c[i].code]; };
     switch (count) {  // spelt out: the sum is most of the work of a lookup
-      case 7: return ((k(0) + k(1)) + (k(2) + k(3))) + ((k(4) + k(5)) + kLastCardKeys[c[6].code]);
+      case 7: return ((k(0) + k(1)) + (k(2) + k(3))) + ((k(4) + k(5)) + last(6));
       case 6: return ((k(0) + k(1)) + (k(2) + k(3))) + ((k(4) + k(5)) + kEmpty);
-      case 5: return ((k(0) + k(1)) + (k(2) + k(3))) + kLastCardKeys[c[4].code];
+      case 5: return ((k(0) + k(1)) + (k(2) + k(3))) + last(4);
       case 4: return ((k(0) + k(1)) + (k(2) + k(3))) + kEmpty;
-      case 3: return (k(0) + k(1)) + kLastCardKeys[c[2].code];
+      case 3: return (k(0) + k(1)) + last(2);
       case 2: return (k(0) + k(1)) + kEmpty;
-      case 1: return kLastCardKeys[c[0].code];
+      case 1: return last(0);
       default: return kEmpty;
     }
   }
@@ -156,23 +154,19 @@ struct HandKey {
   }
 
   /// The cards' pairs as the lanes of an add (kCards again, typed so that a loop
-  /// keeps the sums of the cards that stay).
-  static constexpr std::array<Lanes, 256> MakeCardLanes() {
-    std::array<Lanes, 256> lanes{};
+  /// keeps the sums of the cards that stay), twice over as kCardKeys is: from
+  /// kLastCard on with the empty key added to the key lane, for the last card of
+  /// SumOf, which saves the add (and the load) of kEmptyLanes.
+  static constexpr std::array<Lanes, 2 * kLastCard> MakeCardLanes() {
+    std::array<Lanes, 2 * kLastCard> lanes{};
     const std::array<Card, 256> cards = MakeCards();
-    for (int code = 0; code < 256; ++code) lanes[code] = Lanes{cards[code].key, cards[code].mask};
+    for (int code = 0; code < 256; ++code) {
+      lanes[code] = Lanes{cards[code].key, cards[code].mask};
+      lanes[kLastCard + code] = Lanes{cards[code].key + kEmpty, cards[code].mask};
+    }
     return lanes;
   }
-  static const std::array<Lanes, 256> kCardLanes;
-  /// kCardLanes with the empty key added to the key lane: the last card of SumOf
-  /// comes from here, which saves the add (and the load) of kEmptyLanes.
-  static constexpr std::array<Lanes, 256> MakeLastCardLanes() {
-    std::array<Lanes, 256> lanes{};
-    const std::array<Card, 256> cards = MakeCards();
-    for (int code = 0; code < 256; ++code) lanes[code] = Lanes{cards[code].key + kEmpty, cards[code].mask};
-    return lanes;
-  }
-  static const std::array<Lanes, 256> kLastCardLanes;
+  static const std::array<Lanes, 2 * kLastCard> kCardLanes;
   /// A card's pair of key word and mask bit as the two lanes of one add.
   static Lanes LanesOf(CardCode card) { return kCardLanes[card.code]; }
   static constexpr Lanes kEmptyLanes = {kEmpty, 0};
@@ -181,7 +175,7 @@ struct HandKey {
   /// adds nothing, and a card held twice carries into the bit above its own.
   static HandKey SumOf(const CardCode* cards, int count) {
     const auto c = [cards](int i) { return LanesOf(cards[i]); };
-    const auto last = [cards](int i) { return kLastCardLanes[cards[i].code]; };
+    const auto last = [cards](int i) { return kCardLanes[kLastCard + cards[i].code]; };
     Lanes sum;
     switch (count) {  // spelt out, as KeyOfCards is
       case 7: sum = ((c(0) + c(1)) + (c(2) + c(3))) + ((c(4) + c(5)) + last(6)); break;
@@ -213,18 +207,20 @@ struct HandKey {
 };
 
 inline constexpr std::array<HandKey::Card, 256> HandKey::kCards = HandKey::MakeCards();
-alignas(64) inline constexpr std::array<HandKey::Lanes, 256> HandKey::kCardLanes = HandKey::MakeCardLanes();
-alignas(64) inline constexpr std::array<HandKey::Lanes, 256> HandKey::kLastCardLanes = HandKey::MakeLastCardLanes();
-inline constexpr std::array<uint64_t, 256> HandKey::kLastCardKeys = HandKey::MakeLastCardKeys();
-alignas(64) inline constexpr std::array<uint64_t, 256> HandKey::kCardKeys = HandKey::MakeCardKeys();
+alignas(64) inline constexpr std::array<HandKey::Lanes, 2 * HandKey::kLastCard> HandKey::kCardLanes =
+    HandKey::MakeCardLanes();
+alignas(64) inline constexpr std::array<uint64_t, 2 * HandKey::kLastCard> HandKey::kCardKeys = HandKey::MakeCardKeys();
 alignas(64) inline constexpr std::array<uint64_t, 256> HandKey::kCardMasks = HandKey::MakeCardMasks();
 
 /// The perfect hash of the rank part of every key: the part's top bits pick a row;
 /// the row's offset added to the part gives the key's slot, every key of the row
 /// moved by the same offset onto free slots. Rule-independent and made when the
 /// program is built (tools/evalgen packs the rows, largest first, each at the first
-/// start that fits); each rule set keeps a value and a number per slot.
-inline constexpr int kKeyRowShift = 13;
+/// start that fits, each size past the slots of the smaller ones, so that a hand of
+/// seven cards touches only the seven-card slots, 97% of them used); each rule set
+/// keeps a value and a number per slot. Rows of 4,096 columns: the sparser rows of
+/// 8,192 left a third of the seven-card stretch unused.
+inline constexpr int kKeyRowShift = 12;
 inline constexpr int kKeyRows = 1 << (29 - kKeyRowShift);
 extern const uint32_t kKeyRowOffsets[kKeyRows];
 /// Slots the offset table uses: every rank multiset of 0..7 cards has one of them.
@@ -268,9 +264,12 @@ struct KeyValues {
   }
   /// ValueOfCards(...).Packed(): both roads meet as the one word.
   uint32_t PackedValueOfCards(const CardCode* cards, int count) const {
+    // As PackedValueOf: a flush replaces the ranks' value. Five cards of a suit
+    // are tested whatever the rules (a constant, not the rule set's bits kept in
+    // memory through a caller's loop); PackedValueOf then tests the rules.
     const uint64_t key = HandKey::KeyOfCards(cards, count);
-    uint32_t value = rankValues[KeySlot(key)];  // as PackedValueOf: a flush replaces it
-    if (key & flushBits) [[unlikely]]
+    uint32_t value = rankValues[KeySlot(key)];
+    if (key & HandKey::kFlushBits) [[unlikely]]
       value = PackedValueOf(HandKey::Of(cards, count));
     return value;
   }
@@ -311,7 +310,7 @@ struct KeyTables {
   /// summed card by card, the mask made only for a flush.
   uint16_t NumberOfCards(const CardCode* cards, int count) const {
     const uint64_t key = HandKey::KeyOfCards(cards, count);
-    if (key & flushBits) [[unlikely]]
+    if (key & HandKey::kFlushBits) [[unlikely]]  // as KeyValues::PackedValueOfCards
       return Number(HandKey::Of(cards, count));
     return RankNumber(key);
   }

@@ -3,7 +3,7 @@
 // writes the offsets as a C++ table for the hand evaluator (poker/eval/HandKey.h).
 //
 // Rows are placed smaller hands first and largest first, each at the lowest start that leaves all its keys
-// on free slots (first fit). The taken slots are kept as bits, so that 64 starts
+// on free slots (first fit), the rows of each size after every slot of the smaller ones. The taken slots are kept as bits, so that 64 starts
 // are tried at once: bit i of freeStarts is set when base + i leaves every key of
 // the row on a free slot.
 
@@ -59,10 +59,15 @@ uint32_t Pack(std::vector<uint32_t> parts, std::vector<uint32_t>& offsets) {
   };
   offsets.assign(kKeyRows, 0);
   uint32_t firstFree = 0, end = 0;
+  int size = -1;
   for (int r : rows) {
     const uint32_t* cols = parts.data() + start[r];
     const uint32_t n = start[r + 1] - start[r];
     uint32_t base = 0;  // the slot of column 0
+    if (n > 0 && r >> kCountShift != size) {  // a size's first row: past the smaller sizes' slots,
+      size = r >> kCountShift;                 // so that its own lie together without their holes
+      firstFree = end;
+    }
     if (n > 0) {
       while (taken[firstFree / 64] >> (firstFree % 64) & 1) ++firstFree;
       const uint32_t first = cols[0] & kColumnMask;

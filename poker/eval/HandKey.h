@@ -233,6 +233,16 @@ inline uint32_t KeySlot(uint64_t key) {
   return part + kKeyRowOffsets[part >> kKeyRowShift];
 }
 
+/// `cards` again, as a pointer the compiler cannot see through: a rare road that
+/// reads the cards through it reads them from memory again, so that the
+/// caller's loop does not keep every card's code in a register for that road.
+inline const CardCode* CardsReadAgain(const CardCode* cards) {
+#if defined(__GNUC__)
+  asm("" : "+r"(cards));
+#endif
+  return cards;
+}
+
 /// The values of one rule set by hand key: a packed value per slot and per flush
 /// suit's ranks, so that a value costs the key's sum and two dependent loads.
 struct KeyValues {
@@ -270,7 +280,7 @@ struct KeyValues {
     const uint64_t key = HandKey::KeyOfCards(cards, count);
     uint32_t value = rankValues[KeySlot(key)];
     if (key & HandKey::kFlushBits) [[unlikely]]
-      value = PackedValueOf(HandKey::Of(cards, count));
+      value = PackedValueOf(HandKey::Of(CardsReadAgain(cards), count));
     return value;
   }
 };
@@ -311,7 +321,7 @@ struct KeyTables {
   uint16_t NumberOfCards(const CardCode* cards, int count) const {
     const uint64_t key = HandKey::KeyOfCards(cards, count);
     if (key & HandKey::kFlushBits) [[unlikely]]  // as KeyValues::PackedValueOfCards
-      return Number(HandKey::Of(cards, count));
+      return Number(HandKey::Of(CardsReadAgain(cards), count));
     return RankNumber(key);
   }
   HandValue ValueOfCards(const CardCode* cards, int count) const { return Values().ValueOfCards(cards, count); }

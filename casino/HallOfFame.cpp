@@ -54,7 +54,7 @@ int32_t SlotForNewName(const Image& image) {
 void PutName(Image* image, int32_t slot, const char* name) {
   if (!SlotInRange(slot)) return;
   char field[kSlotSize] = {};
-  if (name) std::strncpy(field, name, kSlotSize);
+  if (name) std::memcpy(field, name, strnlen(name, kSlotSize));  // a full field keeps no end mark
   uint8_t* stored = image->bytes + kSlotSize * slot;
   for (size_t i = 0; i < kSlotSize; ++i) stored[i] = static_cast<uint8_t>(static_cast<uint8_t>(field[i]) + kByteOffset);
 }

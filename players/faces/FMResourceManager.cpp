@@ -49,7 +49,7 @@ void FMResourceManager::LoadTorsos(const IniSnapshot& ini) {
   std::vector<ResNumber>& torsos = lists_[kTorso];
   LoadSection(ini, torsos, PieceName(kTorso));
   for (size_t i = 0; i < torsos.size(); ++i) {
-    char name[8];
+    char name[24];
     std::snprintf(name, sizeof(name), "%zu", i + 1);
     char text[256] = {};
     ini.GetString(PieceName(kTorso), name, "", text, sizeof(text));

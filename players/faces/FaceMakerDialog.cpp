@@ -71,7 +71,7 @@ constexpr int32_t kBrowColourOfHair[kHairColours] = {0, 1, 2, 2, 3, 4};
 constexpr int32_t kBeardColourOfHair[kHairColours] = {0, 1, 2, 2, 3, 4};
 
 void PlaceLabel(PageButton* radio, int32_t number) {
-  char text[8];
+  char text[12];
   std::snprintf(text, sizeof text, "%d", number);
   radio->SetLabel(text);
   const int32_t digits = number >= 10 ? 2 : 1;

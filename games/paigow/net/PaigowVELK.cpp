@@ -243,6 +243,7 @@ void PaigowVELK::OnCharacterChanged(int32_t seat) {
 }
 
 void PaigowVELK::OnPartialBank(int32_t seat) {
+  if (seat < 0 || seat >= net::kTableSeats) return;
   PaigowPlayer* player = PlayerAt(seat);
   const Money bank{Mirror().seats[seat].bank, 0};
   if (player && player->GetBank()) player->GetBank()->SetMoney(&bank, true, true);

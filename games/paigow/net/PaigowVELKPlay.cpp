@@ -28,11 +28,6 @@ constexpr int32_t kStepTicks = 15;
 /// The round-end pause when the person turned the "Next Hand" question off.
 constexpr int32_t kRoundEndTicks = 200;
 
-PaigowPlayer* PlayerAt(int32_t place) {
-  Paigow* p = ThePaigow();
-  return p ? p->GetPlayer(place) : nullptr;
-}
-
 void PlayTableSound(int32_t sound) {
   Game* game = casinoroom::TheGame();
   CasinoRoom* room = casinoroom::Room();

@@ -70,7 +70,7 @@ void CardSet::CopyFrom(const CardSet& other) {
 }
 
 void CardSet::Free() {
-  if (capacity_ != 0) delete[] Storage();
+  if (capacity_ != 0) ReleaseStorage(Storage());
   capacity_ = 0;
   Clear();
 }

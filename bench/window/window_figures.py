@@ -250,6 +250,33 @@ class Game:
         self.xdotool("key", "--window", self.window, name)
         time.sleep(settle)
 
+    def region(self, x, y, w, h):
+        """The picture's rectangle (x, y, w, h) as seen on the screen, shrunk to
+        grey cells of 8x8 screen pixels."""
+        left, top = (int(v) for v in self.at(x, y))
+        right, bottom = (int(v) for v in self.at(x + w, y + h))
+        width, height = (right - left) // 8 * 8, (bottom - top) // 8 * 8
+        return subprocess.run(
+            ["ffmpeg", "-loglevel", "error", "-f", "x11grab", "-draw_mouse", "0", "-video_size", f"{width}x{height}",
+             "-i", f"{self.display}+{left},{top}", "-frames:v", "1", "-vf", f"scale={width // 8}:{height // 8}:flags=area",
+             "-f", "rawvideo", "-pix_fmt", "gray", "-"], capture_output=True, timeout=30).stdout
+
+    def click_until_changed(self, x, y, area, tries=4, within=3.0):
+        """Clicks (x, y) until the picture's `area` (x, y, w, h) changes: a
+        button pressed while its room is still coming in is pressed again.
+        Whether it changed."""
+        for _ in range(tries):
+            before = self.region(*area)
+            self.click(x, y, settle=0)
+            deadline = time.monotonic() + within
+            while time.monotonic() < deadline:
+                time.sleep(0.3)
+                after = self.region(*area)
+                if before and len(after) == len(before) and \
+                        sum(abs(a - b) for a, b in zip(after, before)) > 16 * len(before):
+                    return True
+        return False
+
     def type(self, text):
         self.xdotool("type", "--window", self.window, "--delay", "60", text)
 
@@ -312,8 +339,9 @@ def stops():
         ("craps table, idle", (("click", 56, 466, 1.5), ("click", 59, 280, 1.5), ("click", 187, 309, 8)), (), None, 0),
         ("roulette table, idle", (("click", 56, 466, 1.5), ("click", 59, 380, 1.5), ("click", 187, 409, 8)),
          (), None, 0),
+        # Spin, pressed again until the table's numbers give way to the wheel.
         ("roulette, spinning", (("click", 56, 466, 1.5), ("click", 59, 380, 1.5), ("click", 187, 409, 8)),
-         (("click", 98, 403, 0.5),), None, 0),
+         (("click-until-changed", 98, 403, (200, 80, 240, 160), 0),), None, 0),
         ("pai gow table, idle", (("click", *MAP_TABLES, 1.5), ("click", 70, 415, 6)), (), None, 0),
         ("pai gow table, during a hand", (("click", *MAP_TABLES, 1.5), ("click", 70, 415, 6)),
          (("click", 500, 452, 0.3), ("click", 359, 212, 0.5)), None, 0),
@@ -339,6 +367,11 @@ def act(game, steps):
         kind, *args, settle = step
         if kind == "click":
             game.click(*args, settle=settle)
+        elif kind == "click-until-changed":
+            if not game.click_until_changed(*args):
+                print(f"window_figures: the click at {args[:2]} changed nothing: that stop is void",
+                      file=sys.stderr, flush=True)
+            time.sleep(settle)
         elif kind == "key":
             game.key(*args, settle=settle)
         else:

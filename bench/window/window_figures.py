@@ -261,11 +261,13 @@ class Game:
              "-i", f"{self.display}+{left},{top}", "-frames:v", "1", "-vf", f"scale={width // 8}:{height // 8}:flags=area",
              "-f", "rawvideo", "-pix_fmt", "gray", "-"], capture_output=True, timeout=30).stdout
 
-    def click_until_changed(self, x, y, area, tries=4, within=3.0):
+    def click_until_changed(self, x, y, area, tries=3, within=5.0):
         """Clicks (x, y) until the picture's `area` (x, y, w, h) changes: a
-        button pressed while its room is still coming in is pressed again.
-        Whether it changed."""
-        for _ in range(tries):
+        button pressed while its room is still coming in is pressed again
+        (only after `within` seconds without a change, since a second press
+        can undo the first). Whether it changed; each press is told."""
+        for press in range(tries):
+            print(f"window_figures: press {press + 1} at {x},{y}", file=sys.stderr, flush=True)
             before = self.region(*area)
             self.click(x, y, settle=0)
             deadline = time.monotonic() + within

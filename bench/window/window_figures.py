@@ -11,10 +11,13 @@ then drives it with the mouse and keys (xdotool) from the first choice screen
 through signing in to the casino floor and from there into every room: the
 blackjack, craps, roulette, pai gow and poker tables (idle and while they
 play), keno, the horse betting screen and its race, the slot machines and video
-poker (idle and spinning), and samples /proc for the program's CPU time and
-resident memory at each stop. It prints one line per figure with the machine's
-load, which the figures depend on: run it on a quiet machine and report the
-load with them. It is a measuring tool, never a test.
+poker (idle and spinning), and samples /proc for the program's CPU time (the
+scheduler's nanoseconds of every thread) and resident memory at each stop: the
+median share of a core over three spans, each span's share given too. It
+prints one line per figure with the machine's load, which the figures depend
+on: run it on a quiet machine and report the load with them. The screen is
+watched only until the first picture is found. It is a measuring tool, never
+a test.
 
   bench/window/window_figures.py build/tavlo-casino build/data [--screen 1024x768] [--sample SECONDS]
       [--only ROOM,ROOM...] [--shots FOLDER]
@@ -125,7 +128,8 @@ class ScreenWatch(threading.Thread):
         return None
 
     def stop(self):
-        self.grabber.terminate()
+        if self.grabber.poll() is None:
+            self.grabber.terminate()
         self.grabber.wait()
 
 
@@ -134,21 +138,50 @@ def stat_fields(pid):
         return f.read().rsplit(")", 1)[1].split()
 
 
-def cpu_seconds(pid):
-    """The CPU time of the game and of the processes it started: the movie's
-    decoder, while it runs and once it has been reaped."""
-    fields = stat_fields(pid)
-    ticks = sum(int(x) for x in fields[11:15])
+def children(pid):
+    """The processes the game started that still run (the movie's decoder)."""
+    found = []
     for entry in os.listdir("/proc"):
         if not entry.isdigit() or int(entry) == pid:
             continue
         try:
-            child = stat_fields(entry)
+            if int(stat_fields(entry)[1]) == pid:
+                found.append(int(entry))
         except OSError:
             continue
-        if int(child[1]) == pid:
-            ticks += int(child[11]) + int(child[12])
-    return ticks / os.sysconf("SC_CLK_TCK")
+    return found
+
+
+class CpuClock:
+    """The CPU time of the game and of the processes it started, in
+    nanoseconds since the clock was made: every thread's time on a CPU as the
+    scheduler counts it (/proc/PID/task/TID/schedstat), where /proc/PID/stat
+    gives whole 10 ms ticks. The processes the game started (the movie's
+    decoder) are looked for when the clock is made; every thread is read again
+    at each poll, so one that ends counts up to its last poll."""
+
+    def __init__(self, pid):
+        self.pids = [pid] + children(pid)
+        self.last = {}
+        self.poll()
+        self.first = dict(self.last)
+
+    def poll(self):
+        for pid in self.pids:
+            try:
+                tids = os.listdir(f"/proc/{pid}/task")
+            except OSError:
+                continue
+            for tid in tids:
+                try:
+                    with open(f"/proc/{pid}/task/{tid}/schedstat") as f:
+                        self.last[(pid, tid)] = int(f.read().split()[0])
+                except (OSError, ValueError, IndexError):
+                    continue
+
+    def elapsed_ns(self):
+        self.poll()
+        return sum(ns - self.first.get(key, 0) for key, ns in self.last.items())
 
 
 def rss_mb(pid):
@@ -217,6 +250,35 @@ class Game:
         self.xdotool("key", "--window", self.window, name)
         time.sleep(settle)
 
+    def region(self, x, y, w, h):
+        """The picture's rectangle (x, y, w, h) as seen on the screen, shrunk to
+        grey cells of 8x8 screen pixels."""
+        left, top = (int(v) for v in self.at(x, y))
+        right, bottom = (int(v) for v in self.at(x + w, y + h))
+        width, height = (right - left) // 8 * 8, (bottom - top) // 8 * 8
+        return subprocess.run(
+            ["ffmpeg", "-loglevel", "error", "-f", "x11grab", "-draw_mouse", "0", "-video_size", f"{width}x{height}",
+             "-i", f"{self.display}+{left},{top}", "-frames:v", "1", "-vf", f"scale={width // 8}:{height // 8}:flags=area",
+             "-f", "rawvideo", "-pix_fmt", "gray", "-"], capture_output=True, timeout=30).stdout
+
+    def click_until_changed(self, x, y, area, tries=3, within=5.0):
+        """Clicks (x, y) until the picture's `area` (x, y, w, h) changes: a
+        button pressed while its room is still coming in is pressed again
+        (only after `within` seconds without a change, since a second press
+        can undo the first). Whether it changed; each press is told."""
+        for press in range(tries):
+            print(f"window_figures: press {press + 1} at {x},{y}", file=sys.stderr, flush=True)
+            before = self.region(*area)
+            self.click(x, y, settle=0)
+            deadline = time.monotonic() + within
+            while time.monotonic() < deadline:
+                time.sleep(0.3)
+                after = self.region(*area)
+                if before and len(after) == len(before) and \
+                        sum(abs(a - b) for a, b in zip(after, before)) > 16 * len(before):
+                    return True
+        return False
+
     def type(self, text):
         self.xdotool("type", "--window", self.window, "--delay", "60", text)
 
@@ -228,20 +290,22 @@ class Game:
         return int(m.group(1)) if m else None
 
     def sample(self, seconds, parts=3, again=None, every=0):
-        """Median CPU share of a core over `parts` spans, and the resident memory.
-        `again`, when given, is done every `every` seconds all through (another
-        spin, another deal), so that the room plays the whole time."""
+        """Median CPU share of a core over `parts` spans, each span's share,
+        and the resident memory. `again`, when given, is done every `every`
+        seconds all through (another spin, another deal), so that the room
+        plays the whole time."""
         shares = []
         last = time.monotonic()
         for _ in range(parts):
-            a, t = cpu_seconds(self.process.pid), time.monotonic()
+            clock, t = CpuClock(self.process.pid), time.monotonic()
             while time.monotonic() < t + seconds / parts:
                 time.sleep(0.05)
+                clock.poll()
                 if again and time.monotonic() >= last + every:
                     again()
                     last = time.monotonic()
-            shares.append(100 * (cpu_seconds(self.process.pid) - a) / (time.monotonic() - t))
-        return statistics.median(shares), rss_mb(self.process.pid)
+            shares.append(100 * clock.elapsed_ns() / 1e9 / (time.monotonic() - t))
+        return statistics.median(shares), shares, rss_mb(self.process.pid)
 
     def stop(self):
         self.process.send_signal(signal.SIGTERM)
@@ -277,8 +341,9 @@ def stops():
         ("craps table, idle", (("click", 56, 466, 1.5), ("click", 59, 280, 1.5), ("click", 187, 309, 8)), (), None, 0),
         ("roulette table, idle", (("click", 56, 466, 1.5), ("click", 59, 380, 1.5), ("click", 187, 409, 8)),
          (), None, 0),
+        # Spin, pressed again until the table's numbers give way to the wheel.
         ("roulette, spinning", (("click", 56, 466, 1.5), ("click", 59, 380, 1.5), ("click", 187, 409, 8)),
-         (("click", 98, 403, 0.5),), None, 0),
+         (("click-until-changed", 98, 403, (200, 80, 240, 160), 0),), None, 0),
         ("pai gow table, idle", (("click", *MAP_TABLES, 1.5), ("click", 70, 415, 6)), (), None, 0),
         ("pai gow table, during a hand", (("click", *MAP_TABLES, 1.5), ("click", 70, 415, 6)),
          (("click", 500, 452, 0.3), ("click", 359, 212, 0.5)), None, 0),
@@ -304,6 +369,11 @@ def act(game, steps):
         kind, *args, settle = step
         if kind == "click":
             game.click(*args, settle=settle)
+        elif kind == "click-until-changed":
+            if not game.click_until_changed(*args):
+                print(f"window_figures: the click at {args[:2]} changed nothing: that stop is void",
+                      file=sys.stderr, flush=True)
+            time.sleep(settle)
         elif kind == "key":
             game.key(*args, settle=settle)
         else:
@@ -330,6 +400,11 @@ def back_to_entrance(game, name, way, every):
         if "during" in name or "running" in name:
             game.click(283, 281, settle=2)
     game.click(*MAP_ENTRY, settle=2.5)
+
+
+def figure(cpu, shares, rss):
+    spans = " ".join(f"{share:.1f}" for share in shares)
+    return f"{cpu:.2f}% of a core (spans {spans}), {rss:.0f} MB"
 
 
 def main():
@@ -369,11 +444,14 @@ def main():
             time.sleep(0.1)
             first_lit = watch.first_lit(*game.client_area(), after=game.started)
         first_lit = (first_lit - game.started) * 1000 if first_lit else None
+        # Its work done, the screen watch stops: grabbing the whole screen a
+        # hundred times a second keeps the X server and a core busy, which the
+        # game's own figures then pay for on a shared machine.
+        watch.stop()
         rows.append(("start to the first frame presented (its log)", f"{game.logged_ms('First frame')} ms"))
         rows.append(("start to the movie's first picture (its log)", f"{game.logged_ms('Movie.s first picture')} ms"))
         rows.append(("start to the first non-black picture in the window", f"{first_lit:.0f} ms" if first_lit else "none"))
-        cpu, rss = game.sample(min(args.sample, 4.5))
-        rows.append(("intro movie playing", f"{cpu:.1f}% of a core, {rss:.0f} MB"))
+        rows.append(("intro movie playing", figure(*game.sample(min(args.sample, 4.5)))))
         # A click ends the movie; then the first choice screen: the casino.
         game.click(320, 240, settle=2)
         game.click(190, 260, settle=2)
@@ -388,8 +466,11 @@ def main():
                 continue
             act(game, way)
             act(game, start)
-            cpu, rss = game.sample(args.sample, again=(lambda a=again: act(game, a)) if again else None, every=every)
-            rows.append((name, f"{cpu:.1f}% of a core, {rss:.0f} MB"))
+            began = time.monotonic()
+            rows.append((name, figure(*game.sample(args.sample, again=(lambda a=again: act(game, a)) if again else None,
+                                                  every=every))))
+            # Progress, with the span sampled on the monotonic clock (perf record -k CLOCK_MONOTONIC, --time).
+            print(f"{name}: {rows[-1][1]}; sampled {began:.3f}-{time.monotonic():.3f}", file=sys.stderr, flush=True)
             grab(display, shots, name.split(",")[0].replace(" ", "_").replace("'", "") +
                  ("_playing" if start or again else ""))
             if way:

@@ -19,7 +19,6 @@
 #include "games/roulette/RouletteSounds.h"
 #include "games/roulette/RouletteSpotPoints.h"
 #include "platform/graphics/PixelBuffer.h"
-#include "platform/resources/ByteOrder.h"
 #include "platform/resources/DecodedCel.h"
 #include "platform/resources/TSprite.h"
 #include "platform/system/Random.h"
@@ -97,23 +96,16 @@ using Ranges = std::vector<std::pair<int32_t, int32_t>>;
 /// at full opacity sets whatever lies under them: its opaque and filled runs.
 void SolidRuns(const TexRow& row, int32_t left, int32_t right, Ranges* out) {
   out->clear();
-  const uint8_t* p = row.runs;
-  const uint8_t* const end = row.runs + row.length;
+  TexRunReader runs(row);  // a damaged run ends the row for the draw too
+  TexRun run;
   int32_t x = left;
-  while (end - p >= static_cast<ptrdiff_t>(kTexRunHeaderSize)) {
-    const uint8_t kind = p[0];
-    const int32_t length = LoadU16(p + 1);
-    if (length == 0) return;
-    const int32_t data = TexRunDataSize(kind, static_cast<uint32_t>(length));
-    // A damaged run ends the row for the draw too.
-    if (data < 0 || end - p - static_cast<ptrdiff_t>(kTexRunHeaderSize) < data) return;
-    const int32_t stop = std::min(x + length, right);
-    if ((kind == kRunOpaque || kind == kRunFill) && x < stop) {
+  while (runs.Next(&run)) {
+    const int32_t stop = std::min(x + run.length, right);
+    if ((run.kind == kRunOpaque || run.kind == kRunFill) && x < stop) {
       if (!out->empty() && out->back().second == x) out->back().second = stop;
       else out->emplace_back(x, stop);
     }
-    x += length;
-    p += kTexRunHeaderSize + static_cast<size_t>(data);
+    x += run.length;
   }
 }
 

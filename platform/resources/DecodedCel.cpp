@@ -5,7 +5,6 @@
 
 #include "platform/graphics/PixelBuffer.h"
 #include "platform/graphics/VWindow.h"
-#include "platform/resources/ByteOrder.h"
 #include "platform/resources/PixelOps.h"
 
 namespace {
@@ -160,21 +159,16 @@ DecodedCel DecodeCel(const TexCel& cel, const uint32_t* colours, DecodeFor use) 
   RowPieces pieces;
   std::vector<Group> groups;
   for (int32_t y = 0; y < cel.height; ++y) {
-    const TexRow& row = cel.rows[static_cast<size_t>(y)];
-    const uint8_t* p = row.runs;
-    const uint8_t* const end = row.runs + row.length;
+    TexRunReader runs(cel.rows[static_cast<size_t>(y)]);
+    TexRun run;
     int32_t column = 0;
     pieces.Clear();
     // The same walk as DecodeTexRow's: a run header that does not fit, a closing
-    // run or a kind not in the table ends the row.
-    while (column < cel.width && end - p >= static_cast<ptrdiff_t>(kTexRunHeaderSize)) {
-      const uint8_t kind = p[0];
-      const int32_t length = LoadU16(p + 1);
-      if (length == 0) break;
-      const int32_t data = TexRunDataSize(kind, static_cast<uint32_t>(length));
-      if (data < 0 || end - p - static_cast<ptrdiff_t>(kTexRunHeaderSize) < data) break;
-      const uint8_t* d = p + kTexRunHeaderSize;
-      const int32_t n = std::min(length, cel.width - column);
+    // run or a damaged run ends the row.
+    while (column < cel.width && runs.Next(&run)) {
+      const uint8_t kind = run.kind;
+      const uint8_t* d = run.data;
+      const int32_t n = std::min(run.length, cel.width - column);
       scratch.clear();
       switch (kind) {
         case kRunOpaque:
@@ -201,7 +195,6 @@ DecodedCel DecodeCel(const TexCel& cel, const uint32_t* colours, DecodeFor use) 
           break;
       }
       column += n;
-      p += kTexRunHeaderSize + data;
     }
     AddRow(out, pieces, use, groups);
     out.rowStart.push_back(static_cast<uint32_t>(out.spans.size()));

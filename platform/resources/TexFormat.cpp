@@ -12,22 +12,20 @@ constexpr const char* kBadRunText = "Texture decompression failed!";
 
 /// Checks the runs of one row: known kinds, data inside the row.
 bool CheckRow(const uint8_t* p, const uint8_t* end) {
-  while (end - p >= static_cast<ptrdiff_t>(kTexRunHeaderSize)) {
-    const uint8_t kind = p[0];
-    const uint16_t length = LoadU16(p + 1);
-    if (length == 0) return true;
-    const int32_t data = TexRunDataSize(kind, length);
-    if (data < 0) {
+  TexRunReader runs(p, end);
+  TexRun run;
+  while (runs.Next(&run)) {
+  }
+  switch (runs.Stopped()) {
+    case TexRunReader::Stop::kUnknownKind:
       DebugPrint("%s\n", kBadRunText);
       return false;
-    }
-    if (end - p - static_cast<ptrdiff_t>(kTexRunHeaderSize) < data) {
-      DebugPrint("Texture run of %u pixels runs past its row.\n", length);
+    case TexRunReader::Stop::kPastRow:
+      DebugPrint("Texture run of %u pixels runs past its row.\n", unsigned{LoadU16(runs.At() + 1)});
       return false;
-    }
-    p += kTexRunHeaderSize + data;
+    default:
+      return true;  // a row may end without a closing run; the rest is transparent
   }
-  return true;  // a row may end without a closing run; the rest is transparent
 }
 
 }  // namespace
@@ -101,36 +99,26 @@ void TexPaletteColours(const uint8_t* data, size_t size, uint32_t colours[256]) 
 
 void DecodeTexRow(uint32_t* dst, const TexRow& row, int32_t x, int32_t count,
                   const uint32_t* colours) {
-  const uint8_t* p = row.runs;
-  const uint8_t* const end = row.runs + row.length;
-  uint8_t kind = 0;
-  int32_t length = 0, data = 0;
-  // Reads the run header at p; false at the row's end, at a closing run or at a
-  // run that does not fit.
-  auto header = [&]() {
-    if (end - p < static_cast<ptrdiff_t>(kTexRunHeaderSize)) return false;
-    kind = p[0];
-    length = LoadU16(p + 1);
-    if (length == 0) return false;
-    data = TexRunDataSize(kind, static_cast<uint32_t>(length));
-    if (data < 0) {
-      DebugPrint("%s\n", kBadRunText);
-      return false;
-    }
-    return end - p - static_cast<ptrdiff_t>(kTexRunHeaderSize) >= data;
+  TexRunReader runs(row);
+  TexRun run;
+  // The next run; false at the row's end, at a closing run or at a run that
+  // does not fit (an unknown kind is traced).
+  auto next = [&]() {
+    if (runs.Next(&run)) return true;
+    if (runs.Stopped() == TexRunReader::Stop::kUnknownKind) DebugPrint("%s\n", kBadRunText);
+    return false;
   };
   if (count <= 0 || x < 0) return;
   for (;;) {
-    if (!header()) return;
-    if (x < length) break;
-    x -= length;
-    p += kTexRunHeaderSize + data;
+    if (!next()) return;
+    if (x < run.length) break;
+    x -= run.length;
   }
   const int opacity = DrawOpacity;
   for (;;) {
-    const int32_t n = std::min(length - x, count);
-    const uint8_t* d = p + kTexRunHeaderSize;
-    switch (kind) {
+    const int32_t n = std::min(run.length - x, count);
+    const uint8_t* d = run.data;
+    switch (run.kind) {
       case kRunTransparent:
         break;
       case kRunOpaque:
@@ -173,8 +161,7 @@ void DecodeTexRow(uint32_t* dst, const TexRow& row, int32_t x, int32_t count,
     }
     dst += n;
     count -= n;
-    p += kTexRunHeaderSize + data;
-    if (count <= 0 || !header()) return;
+    if (count <= 0 || !next()) return;
     x = 0;
   }
 }
@@ -182,20 +169,13 @@ void DecodeTexRow(uint32_t* dst, const TexRow& row, int32_t x, int32_t count,
 TexPixel DecodeTexPixel(const TexCel& cel, int32_t x, int32_t y) {
   TexPixel px;
   if (x < 0 || y < 0 || x >= cel.width || y >= cel.height) return px;
-  const TexRow& row = cel.rows[static_cast<size_t>(y)];
-  const uint8_t* p = row.runs;
-  const uint8_t* const end = row.runs + row.length;
-  for (;;) {
-    if (end - p < static_cast<ptrdiff_t>(kTexRunHeaderSize)) return px;
-    const uint8_t kind = p[0];
-    const int32_t length = LoadU16(p + 1);
-    const int32_t data = TexRunDataSize(kind, static_cast<uint32_t>(length));
-    if (length == 0 || data < 0 || end - p - static_cast<ptrdiff_t>(kTexRunHeaderSize) < data)
-      return px;
-    if (x < length) {
-      const uint8_t* d = p + kTexRunHeaderSize;
-      px.kind = kind;
-      switch (kind) {
+  TexRunReader runs(cel.rows[static_cast<size_t>(y)]);
+  TexRun run;
+  while (runs.Next(&run)) {
+    if (x < run.length) {
+      const uint8_t* d = run.data;
+      px.kind = run.kind;
+      switch (run.kind) {
         case kRunTransparent: break;
         case kRunAlpha:
           px.index = d[2 * x];
@@ -215,9 +195,9 @@ TexPixel DecodeTexPixel(const TexCel& cel, int32_t x, int32_t y) {
       }
       return px;
     }
-    x -= length;
-    p += kTexRunHeaderSize + data;
+    x -= run.length;
   }
+  return px;
 }
 
 bool IsTexPixelSolid(const TexCel& cel, int32_t x, int32_t y) {

@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/resources/ByteOrder.h"
+
 inline constexpr uint8_t kRunTransparent = 1;
 inline constexpr uint8_t kRunOpaque = 2;
 inline constexpr uint8_t kRunAlpha = 4;
@@ -49,6 +51,51 @@ struct TexLoop {
 
 /// Bytes of data after a run's header; -1 for a kind not in the table.
 int32_t TexRunDataSize(uint8_t kind, uint32_t length);
+
+/// One run of a row as read: its kind, its length in pixels and its data.
+struct TexRun {
+  uint8_t kind = 0;
+  int32_t length = 0;
+  const uint8_t* data = nullptr;
+};
+
+/// Reads the runs of a row in order, never past its stored length. A walk ends at
+/// the row's end, at a closing run (length 0) or at a damaged run: a kind not in
+/// the table or data that does not fit in the row.
+class TexRunReader {
+ public:
+  enum class Stop { kRowEnd, kClosed, kUnknownKind, kPastRow };
+
+  TexRunReader(const uint8_t* runs, const uint8_t* end) : p_(runs), end_(end) {}
+  explicit TexRunReader(const TexRow& row) : TexRunReader(row.runs, row.runs + row.length) {}
+
+  /// The next run; false when the walk ends (Stopped() says why).
+  bool Next(TexRun* run) {
+    if (end_ - p_ < static_cast<ptrdiff_t>(kTexRunHeaderSize)) return Stops(Stop::kRowEnd);
+    const uint8_t kind = p_[0];
+    const int32_t length = LoadU16(p_ + 1);
+    if (length == 0) return Stops(Stop::kClosed);
+    const int32_t data = TexRunDataSize(kind, static_cast<uint32_t>(length));
+    if (data < 0) return Stops(Stop::kUnknownKind);
+    if (end_ - p_ - static_cast<ptrdiff_t>(kTexRunHeaderSize) < data) return Stops(Stop::kPastRow);
+    *run = TexRun{kind, length, p_ + kTexRunHeaderSize};
+    p_ += kTexRunHeaderSize + static_cast<size_t>(data);
+    return true;
+  }
+  Stop Stopped() const { return stop_; }
+  /// Where the walk stands: the header of the run that ended it, once it ended.
+  const uint8_t* At() const { return p_; }
+
+ private:
+  bool Stops(Stop why) {
+    stop_ = why;
+    return false;
+  }
+
+  const uint8_t* p_;
+  const uint8_t* end_;
+  Stop stop_ = Stop::kRowEnd;
+};
 
 /// Builds the loop and row tables of a payload (nothing is copied; the tables
 /// point into it). Every row and run is checked against the stored lengths and

@@ -330,10 +330,13 @@ BAR_HANDLE = (5, 465)  # keno and the horse track keep the bar folded away
 
 def stops():
     def machine(name, at, buy, spin, every):
+        """A machine idle, then played: bills bought, then `spin` (clicks) at
+        once and again every `every` seconds. `spin` must start a play by
+        itself, a bet included (a Spin button with no coins bet does nothing)."""
         way = SLOTS_AREA + (("click", *at, 3),)
-        play = (("click", *buy, 1), ("key", "Return", 1.5))
+        play = (("click", *buy, 1), ("key", "Return", 1.5)) + spin
         return [(f"{name}, idle", way, (), None, 0),
-                (f"{name}, spinning", way, play, (("click", *spin, 0.2),), every)]
+                (f"{name}, spinning", way, play, spin, every)]
 
     return [
         ("casino floor, idle", FLOOR, (), None, 0),
@@ -351,11 +354,12 @@ def stops():
         ("poker table, during hands", (("click", *MAP_POKER, 1.5), ("click", 200, 410, 6)),
          (("click", 320, 265, 1),), (("click", 328, 195, 0.2), ("click", 320, 265, 0.2)), 3),
         ("slot machines' hall, idle", SLOTS_AREA, (), None, 0),
-        *machine("slot machine", (238, 232), (516, 338), (446, 420), 2.5),
-        *machine("video poker", (133, 232), (196, 417), (196, 417), 1.5),
-        *machine("dovur machine", (600, 292), (550, 385), (337, 386), 2.5),
-        *machine("diziz machine", (375, 405), (590, 345), (366, 414), 10),
-        *machine("doro machine", (66, 235), (580, 340), (190, 406), 7),
+        # Play Max (Bet Max then Draw on video poker): the bet and the play in one.
+        *machine("slot machine", (238, 232), (516, 338), (("click", 354, 420, 0.2),), 2.5),
+        *machine("video poker", (133, 232), (196, 417), (("click", 196, 417, 0.8), ("click", 429, 414, 0.2)), 1.5),
+        *machine("dovur machine", (600, 292), (550, 385), (("click", 337, 386, 0.2),), 2.5),
+        *machine("diziz machine", (375, 405), (590, 345), (("click", 366, 414, 0.2),), 10),
+        *machine("doro machine", (66, 235), (580, 340), (("click", 190, 406, 0.2),), 7),
         # $10 to win on the first horse of the ticket, then Place Bets: the race.
         ("horse betting screen", (("click", *MAP_RACE, 2), ("click", 95, 110, 2)), (), None, 0),
         ("horse race running", (("click", *MAP_RACE, 2), ("click", 95, 110, 2)),

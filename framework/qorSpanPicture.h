@@ -3,8 +3,8 @@
 // rows holds the spans of every draw that touches the row, one draw's after the
 // other's, so that drawing the picture gives each pixel the very operations the
 // draws would have given it, in the same order, and so the very same colour.
-// Drawing it is one pass over its rows instead of a pass over each cel. A text
-// keeps its glyphs this way between changes, and the poker pot its chips.
+// Drawing it is one pass over its rows instead of a pass over each cel: a text
+// keeps its glyphs this way between changes.
 
 #include <cstdint>
 #include <vector>

@@ -13,7 +13,6 @@
 #include "netpoker/KIVPokerClient.h"
 #include "netpoker/KIVRoomPoker.h"
 #include "netpoker/NetPokerArt.h"
-#include "platform/host/Host.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Window.h"
 #include "platform/system/Random.h"
@@ -98,13 +97,9 @@ void KIVPokerGame::Setup() {
   gGame = this;
   SetPlayCommands(0, 0);
   SelectGame(kGameHomeDraw);
-  // A person at the window gets a deck seeded from the system's random source;
-  // a run driven by a script deals what its seed gives (the program's
-  // generator seeds the deck), so its hands, and how long they take, are the
-  // same on every run.
-  const host::Host* window = host::Host::Get();
-  if (window && !window->IsHeadless()) deck_ = std::make_unique<KIVPokerDeck>();
-  else deck_ = std::make_unique<KIVPokerDeck>(static_cast<uint32_t>(RandomRange(0x7fffffff)));
+  // A run driven by a script deals the same hands, and takes as long, every time.
+  if (const std::optional<uint32_t> seed = casinoroom::DeckSeed()) deck_ = std::make_unique<KIVPokerDeck>(*seed);
+  else deck_ = std::make_unique<KIVPokerDeck>();
   muck_.clear();
   constexpr int32_t kCentre = qorText::kJustifyCentre | qorText::kJustifyMiddle;
   potText_ = TableText(art::kSeatFont, 0, 160, 640, 20, kCentre, kHintPriority, "$0");

@@ -388,10 +388,13 @@ def act(game, steps):
 def back_to_entrance(game, name, way, every):
     """From a game room the bar's Exit menu's casino floor (a round still being
     played asks first: Yes; keno's ticket window is closed and the folded bar
-    opened first; a machine's last spin is seen to its end, `every` seconds, so
-    that leaving asks nothing), then the map's Entry button."""
+    opened first; craps' offer of the dice is declined; a machine's last spin
+    is seen to its end, `every` seconds, so that leaving asks nothing), then the
+    map's Entry button."""
     if name.startswith("keno"):
         game.key("Return", settle=1)  # its ticket window
+    if name.startswith("craps"):
+        game.key("n", settle=1)  # "Picking Shooter" may be asking the player to roll: No (the key does nothing else there)
     if name.startswith(("keno", "horse")):
         game.click(*BAR_HANDLE, settle=1)
     if name.startswith("roulette, spinning"):

@@ -8,6 +8,7 @@
 #include "framework/qorGame.h"
 #include "framework/qorText.h"
 #include "platform/host/Host.h"
+#include "platform/system/Random.h"
 
 namespace casinoroom {
 
@@ -29,6 +30,12 @@ bool Online() {
 uint32_t NowMs() {
   host::Host* h = host::Host::Get();
   return h ? static_cast<uint32_t>(h->Milliseconds()) : 0;
+}
+
+std::optional<uint32_t> DeckSeed() {
+  const host::Host* window = host::Host::Get();
+  if (window && !window->IsHeadless()) return std::nullopt;
+  return static_cast<uint32_t>(RandomRange(0x7fffffff));
 }
 
 bool TutorialOn() {

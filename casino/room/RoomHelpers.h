@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class Game;
 class CasinoRoom;
@@ -22,6 +23,11 @@ qorPlane* TablePlane();
 bool Online();
 /// The host's millisecond clock (0 without a host), for countdowns shown in seconds.
 uint32_t NowMs();
+/// The seed a card table's new deck starts from: none for a person at the
+/// window (the deck seeds itself from the system's random source and shuffles
+/// uniformly), else one from the program's generator, so that a run driven by a
+/// script deals what its seed has always given, on every run.
+std::optional<uint32_t> DeckSeed();
 /// The tutorial explains the table to the person at the keyboard.
 bool TutorialOn();
 /// Sound effects are on (and are, without a game).

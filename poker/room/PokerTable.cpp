@@ -16,7 +16,6 @@
 #include "casino/room/RoomHelpers.h"
 #include "framework/qorPlane.h"
 #include "framework/qorSound.h"
-#include "platform/host/Host.h"
 #include "platform/system/Random.h"
 #include "poker/players/view/SeatLayout.h"
 #include "poker/room/PokerRoomArt.h"
@@ -108,14 +107,10 @@ void PokerTable::Setup() {
     variation = static_cast<int16_t>(block->GetU16(block::kPokerVariation));
     tutorialCharacter = static_cast<int16_t>(block->GetU16(block::kPokerTutorialCharacter));
   }
-  // A person at the window gets a deck seeded from the system's random source
-  // and shuffled uniformly; a run driven by a script keeps the deals its
-  // seed has always given (the program's generator seeds the deck).
-  const host::Host* window = host::Host::Get();
-  if (window && !window->IsHeadless()) {
-    game_ = std::make_unique<poker::PokerGame>(variation);
+  if (const std::optional<uint32_t> seed = casinoroom::DeckSeed()) {
+    game_ = std::make_unique<poker::PokerGame>(variation, *seed);
   } else {
-    game_ = std::make_unique<poker::PokerGame>(variation, static_cast<uint32_t>(RandomRange(0x7fffffff)));
+    game_ = std::make_unique<poker::PokerGame>(variation);
   }
   game_->SetView(this);
   game_->SetHost(this);

@@ -162,9 +162,10 @@ void PokerVELK::ShowAppropriateDialog(int32_t minimum, int32_t maximum, uint32_t
       const int32_t toCall = std::max(t_.betToMatch - r.seatBet, 0);
       const bool raising = t_.roundTotal > 0 && bank > toCall && permission != 0;
       room->ShowPhaseDialog(kPhaseMakePlay);
+      // The raise amount is the bet dialog's (-1: chosen there), whether or not raising is allowed.
       if (room->MakePlayDialog())
-        room->MakePlayDialog()->Setup(bank, toCall, raising ? 1 : 0, r.seatBet >= t_.betToMatch ? 1 : 0,
-                                      raising ? 0 : -1, raising ? 1 : 0, permission ? 0 : 1, 0, minimum, maximum);
+        room->MakePlayDialog()->Setup(bank, toCall, raising ? 1 : 0, r.seatBet >= t_.betToMatch ? 1 : 0, -1,
+                                      raising ? 1 : 0, permission ? 0 : 1, 0, minimum, maximum);
       break;
     }
     case 4:

@@ -536,3 +536,58 @@ TEST_F(PokerCardFlights, OutOfDateSinceAnotherTableThePokerTableShowsItsFirstPer
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PokerCardFlights, FacingABetThePersonMayRaiseWhileTheServerAllowsIt) {
+  Open("Texas Hold'em $25");
+  Seat({1, 3});
+  KIVRoomPoker* room = TheKIVRoom();
+  // Seat 3 bets; the server asks me, with raises left or with the cap reached.
+  struct Case {
+    uint8_t permission;
+    bool raiseOn;
+  } cases[] = {{1, true}, {0, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int(c.permission));
+    Deliver(Play(pp::kResetRound, 0, {}));
+    // Seat 3 puts in what leaves me $25 to call.
+    const auto& seats = client_->Table().seats;
+    net::PokerPlayMessage open = Play(pp::kBet, seats[1].seatBet + 25 - seats[3].seatBet, {3});
+    open.deck[0] = seats[3].seatBet > 0 ? 3 : 1;
+    Deliver(open);
+    net::PokerPlayMessage ask = Play(pp::kRequestBet, 25, {1});
+    ask.value2 = 100;
+    ask.deck[0] = c.permission;
+    Deliver(ask);
+    KIVMakePlayDialog* d = room->MakePlayDialog();
+    ASSERT_TRUE(d && d->IsShown());
+    EXPECT_EQ(TextOf(d->RaiseOpenButton()->GetLabelText()), "Raise...");
+    EXPECT_EQ(d->RaiseOpenButton()->IsEnabled(), c.raiseOn);
+    if (!c.raiseOn) {
+      Key('f');
+      continue;
+    }
+    // The raise goes out as the call and the raise on top of it.
+    wire_.sent.clear();
+    Key('r');
+    KIVBetDialog* bet = room->BetDialog();
+    ASSERT_TRUE(bet && bet->IsShown());
+    Key('3');  // the $25 chip: the least raise
+    ASSERT_EQ(bet->GetAmount(), 25);
+    ClickOn(bet, bet->OkButton());
+    ASSERT_EQ(wire_.sent.size(), 1u);
+    net::PokerPlayMessage m;
+    std::memcpy(&m, wire_.sent[0].data() + net::kFrameHeaderSize, sizeof m);
+    EXPECT_EQ(m.subCode, pp::kBet);
+    EXPECT_EQ(m.deck[0], 3) << "a raise";
+    EXPECT_EQ(m.value, 50);
+    EXPECT_EQ(m.value2, 25);
+    net::PokerPlayMessage echo = Play(pp::kBet, 50, {1});
+    echo.deck[0] = 3;
+    echo.value2 = 25;
+    Deliver(echo);
+  }
+}
+
+}  // namespace

@@ -185,6 +185,23 @@ void PokerVELK::SendMySeat() {
   if (VELK* s = GetSession()) s->SendToServer(net::kMySeat, &r, sizeof r);
 }
 
+void PokerVELK::SendCharacter() {
+  Game* g = GetCasinoGame();
+  PokerPlayMessage m{};
+  m.subCode = net::kSubCharacter;
+  m.value = g ? g->GetPlayerCharacter() : 0;
+  SendPlay(m);
+}
+
+void PokerVELK::SendPartialBank() {
+  VELK* s = GetSession();
+  if (!s) return;
+  PokerPlayMessage m{};
+  m.subCode = net::kSubPartialBank;
+  m.value = s->GetOnlineBank();
+  SendPlay(m);
+}
+
 void PokerVELK::SendAnte() {
   const int32_t me = OwnSeat();
   KIVRoomPoker* room = TheKIVRoom();

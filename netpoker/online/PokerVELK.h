@@ -55,6 +55,10 @@ class PokerVELK final : public ClientVELK, public netpoker::KIVPokerClient {
   void SendBet() override;
   void SendDiscards() override;
   uint32_t IsPartialBankSet(int16_t seat) const override;
+  /// The preferences were applied: my picture, and after a buy-in the part of
+  /// the bank I bring to the table, go to the server (which echoes them).
+  void SendCharacter() override;
+  void SendPartialBank() override;
   void OpenChatLog(int32_t x, int32_t y, int32_t lines) override;
   void CreateChatBalloon(int32_t seat, int32_t x, int32_t y, int32_t style) override;
 

@@ -13,9 +13,11 @@
 #include <vector>
 
 #include "casino/characters/BoardCharacter.h"
+#include "framework/controls/EditBox.h"
 #include "net/NetHooks.h"
 #include "net/TableClientVELK.h"
 #include "net/VELK.h"
+#include "net/chat/ControlsDialog.h"
 #include "net/proto/Frame.h"
 #include "net/proto/PokerPlay.h"
 #include "net/proto/Records.h"
@@ -588,6 +590,42 @@ TEST_F(PokerCardFlights, FacingABetThePersonMayRaiseWhileTheServerAllowsIt) {
     echo.value2 = 25;
     Deliver(echo);
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PokerCardFlights, ABuyInInThePreferencesGoesToTheServerAndTheTableShowsItsEcho) {
+  Open("Texas Hold'em $25");
+  Seat({1, 3});
+  session_->SaveOnlineBank(500);
+  // $60 of my $500 to the table, between hands: the request goes to the server
+  // with my picture; the table's money is the server's, not the dialog's.
+  ControlsDialog::Open();
+  ControlsDialog* d = ControlsDialog::Current();
+  ASSERT_TRUE(d && d->Entry());
+  d->Entry()->SetText("60");
+  wire_.sent.clear();
+  d->OkButton()->Activate();
+  EXPECT_EQ(session_->GetReserveBank(), 440);
+  std::vector<int32_t> subCodes;
+  int32_t brought = -1;
+  for (const auto& f : wire_.sent) {
+    ASSERT_EQ(f.size(), net::kFrameHeaderSize + sizeof(net::PokerPlayMessage));
+    ASSERT_EQ(f[net::kTypeOffset], net::kMyPlay);
+    net::PokerPlayMessage m;
+    std::memcpy(&m, f.data() + net::kFrameHeaderSize, sizeof m);
+    subCodes.push_back(m.subCode);
+    if (m.subCode == net::kSubPartialBank) brought = m.value;
+  }
+  EXPECT_EQ(subCodes, (std::vector<int32_t>{net::kSubPartialBank, net::kSubCharacter}));
+  EXPECT_EQ(brought, 60);
+  EXPECT_EQ(TextOf(Seat(1)->BankText()), "$500") << "nothing moves before the server answers";
+  net::PokerPlayMessage echo = Play(net::kSubPartialBank, 60, {1});
+  Deliver(echo);
+  EXPECT_EQ(TextOf(Seat(1)->BankText()), "$60");
+  EXPECT_EQ(client_->IsPartialBankSet(1), 1u);
 }
 
 }  // namespace

@@ -196,9 +196,31 @@ void PokerVELK::SendCharacter() {
 void PokerVELK::SendPartialBank() {
   VELK* s = GetSession();
   if (!s) return;
+  waitingBuyIn_ = s->GetOnlineBank();
+  SendWaitingBuyIn();
+}
+
+bool PokerVELK::MyBankMayChange() const {
+  const int32_t me = OwnSeat();
+  if (me < 0) return false;
+  const PokerSeatRecord& r = t_.seats[me];
+  switch (t_.phase) {
+    case 0:  // no hand
+    case 5:  // the showdown comes once the hand is settled
+      return true;
+    case 1: return !r.head.didIt;  // asked for the ante, not yet answered
+    default: return r.head.present != kStateInHand && r.head.present != kStateFolded;
+  }
+}
+
+void PokerVELK::SendWaitingBuyIn() {
+  if (waitingBuyIn_ < 0 || !MyBankMayChange()) return;
+  // Never more than the hand left me with.
+  const int32_t bank = t_.seats[OwnSeat()].bank;
   PokerPlayMessage m{};
   m.subCode = net::kSubPartialBank;
-  m.value = s->GetOnlineBank();
+  m.value = bank >= 0 ? std::min(waitingBuyIn_, bank) : waitingBuyIn_;
+  waitingBuyIn_ = -1;
   SendPlay(m);
 }
 
@@ -255,6 +277,13 @@ void PokerVELK::SaveMyBank() {
 
 void PokerVELK::HandleServerMessage(int32_t, char type, const uint8_t* payload, int32_t length) {
   if (closed_ || !payload) return;
+  // A buy-in that waited for the hand's end goes once the message has been applied.
+  struct AfterMessage {
+    PokerVELK* client;
+    ~AfterMessage() {
+      if (!client->closed_) client->SendWaitingBuyIn();
+    }
+  } after{this};
   if (type == 'P' && length == int32_t(sizeof(net::PokerTableState))) {
     net::PokerTableState st;
     std::memcpy(&st, payload, sizeof st);
@@ -521,8 +550,18 @@ void PokerVELK::OnPlay(const PokerPlayMessage& m) {
         if (m.seats[&r - t.seats]) r.head.character = static_cast<uint8_t>(m.value);
       break;
     case net::kSubPartialBank:
-      for (PokerSeatRecord& r : t.seats)
-        if (m.seats[&r - t.seats]) r.partialBank = 1, r.bank = m.value;
+      for (PokerSeatRecord& r : t.seats) {
+        const int s = &r - t.seats;
+        if (!m.seats[s]) continue;
+        // My buy-in taken: the rest of the bank the table held waits in the reserve.
+        if (s == OwnSeat() && !r.partialBank && r.bank >= 0) {
+          if (VELK* session = GetSession()) {
+            session->SetReserveBank(std::max(0, r.bank - m.value));
+            session->SaveOnlineBank(m.value);
+          }
+        }
+        r.partialBank = 1, r.bank = m.value;
+      }
       break;
     default: break;
   }

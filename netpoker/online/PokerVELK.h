@@ -58,6 +58,8 @@ class PokerVELK final : public ClientVELK, public netpoker::KIVPokerClient {
   /// The preferences were applied: my picture, and after a buy-in the part of
   /// the bank I bring to the table, go to the server (which echoes them).
   void SendCharacter() override;
+  /// The server takes a buy-in only while none of my money is in a hand: one
+  /// asked for during a hand waits for its end (or the next ante question).
   void SendPartialBank() override;
   void OpenChatLog(int32_t x, int32_t y, int32_t lines) override;
   void CreateChatBalloon(int32_t seat, int32_t x, int32_t y, int32_t style) override;
@@ -111,6 +113,10 @@ class PokerVELK final : public ClientVELK, public netpoker::KIVPokerClient {
   bool Asked() const;
   void SendPlay(const net::PokerPlayMessage& m);
   void SaveMyBank();
+  /// Whether the server would change my bank now: no hand holds my money.
+  bool MyBankMayChange() const;
+  /// Sends the buy-in that waits, once the server can take it.
+  void SendWaitingBuyIn();
   int Family() const;
   /// The game type whose title the table shows for the table's game.
   int16_t TitleType() const;
@@ -123,4 +129,6 @@ class PokerVELK final : public ClientVELK, public netpoker::KIVPokerClient {
   static constexpr int8_t kAllCards = -1;
   std::array<int8_t, 8> onTable_{};
   bool closed_ = false;
+  /// The buy-in asked for and not yet sent, in dollars (-1: none).
+  int32_t waitingBuyIn_ = -1;
 };

@@ -629,3 +629,57 @@ TEST_F(PokerCardFlights, ABuyInInThePreferencesGoesToTheServerAndTheTableShowsIt
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PokerCardFlights, ABuyInAskedForDuringAHandWaitsForItsEndAndTheReserveIsWhatTheTableHeldBeside) {
+  Open("Texas Hold'em $25");
+  session_->SaveOnlineBank(500);
+  // I am in a hand (the betting), $20 of my $500 in the pot: the server would
+  // refuse a buy-in now.
+  auto state = [](int8_t phase, int32_t myBank) {
+    net::PokerTableState t{};
+    t.dealer = t.seatToAct = -1;
+    t.phase = phase;
+    for (int s = 0; s < 8; ++s) t.seats[s].head.seat = static_cast<int8_t>(s), t.seats[s].bank = -1;
+    for (int s : {1, 3}) {
+      t.seats[s].head.present = pp::kStateInHand;
+      t.seats[s].head.version = 20;
+      std::snprintf(t.seats[s].head.name, sizeof t.seats[s].head.name, "P%d", s);
+      t.seats[s].bank = s == 1 ? myBank : 700;
+    }
+    return t;
+  };
+  auto partialBanksSent = [&] {
+    std::vector<int32_t> values;
+    for (const auto& f : wire_.sent) {
+      net::PokerPlayMessage m;
+      std::memcpy(&m, f.data() + net::kFrameHeaderSize, sizeof m);
+      if (m.subCode == net::kSubPartialBank) values.push_back(m.value);
+    }
+    return values;
+  };
+  net::PokerTableState betting = state(pp::kPhaseBetting, 480);
+  client_->HandleServerMessage(0, 'P', reinterpret_cast<const uint8_t*>(&betting), sizeof betting);
+  ControlsDialog::Open();
+  ControlsDialog* d = ControlsDialog::Current();
+  ASSERT_TRUE(d && d->Entry());
+  d->Entry()->SetText("60");
+  wire_.sent.clear();
+  d->OkButton()->Activate();
+  EXPECT_TRUE(partialBanksSent().empty()) << "not while the hand holds my money";
+  // The hand is settled (I lost $100 in it): the showdown's state, and the buy-in goes.
+  net::PokerTableState settled = state(pp::kPhaseShowdown, 400);
+  client_->HandleServerMessage(0, 'P', reinterpret_cast<const uint8_t*>(&settled), sizeof settled);
+  EXPECT_EQ(partialBanksSent(), (std::vector<int32_t>{60}));
+  // The server takes it: $60 at the table, the other $340 in the reserve.
+  Deliver(Play(net::kSubPartialBank, 60, {1}));
+  EXPECT_EQ(TextOf(Seat(1)->BankText()), "$60");
+  EXPECT_EQ(session_->GetOnlineBank(), 60);
+  EXPECT_EQ(session_->GetReserveBank(), 340);
+  wire_.sent.clear();
+  client_->HandleServerMessage(0, 'P', reinterpret_cast<const uint8_t*>(&settled), sizeof settled);
+  EXPECT_TRUE(partialBanksSent().empty()) << "sent once";
+}
+
+}  // namespace

@@ -174,6 +174,29 @@ class PokerCardFlights : public netpoker_test::NetPokerWorld {
     return dealt;
   }
   static KIVPokerPlayer* Seat(int32_t seat) { return NetPokerWorld::Seat(seat); }
+  /// A buy-in typed into the preferences and confirmed; what it sends is the
+  /// only thing on the wire afterwards.
+  void BuyIn(const char* entry) {
+    ControlsDialog::Open();
+    ControlsDialog* d = ControlsDialog::Current();
+    ASSERT_TRUE(d && d->Entry());
+    d->Entry()->SetText(entry);
+    wire_.sent.clear();
+    d->OkButton()->Activate();
+  }
+  /// The play messages sent to the server.
+  std::vector<net::PokerPlayMessage> SentPlays() const {
+    std::vector<net::PokerPlayMessage> plays;
+    for (const auto& f : wire_.sent) {
+      EXPECT_EQ(f.size(), net::kFrameHeaderSize + sizeof(net::PokerPlayMessage));
+      EXPECT_EQ(f[net::kTypeOffset], net::kMyPlay);
+      if (f.size() != net::kFrameHeaderSize + sizeof(net::PokerPlayMessage)) continue;
+      net::PokerPlayMessage m;
+      std::memcpy(&m, f.data() + net::kFrameHeaderSize, sizeof m);
+      plays.push_back(m);
+    }
+    return plays;
+  }
 
   Wire wire_;
   VELK* session_ = nullptr;
@@ -578,9 +601,9 @@ TEST_F(PokerCardFlights, FacingABetThePersonMayRaiseWhileTheServerAllowsIt) {
     Key('3');  // the $25 chip: the least raise
     ASSERT_EQ(bet->GetAmount(), 25);
     ClickOn(bet, bet->OkButton());
-    ASSERT_EQ(wire_.sent.size(), 1u);
-    net::PokerPlayMessage m;
-    std::memcpy(&m, wire_.sent[0].data() + net::kFrameHeaderSize, sizeof m);
+    const auto sent = SentPlays();
+    ASSERT_EQ(sent.size(), 1u);
+    const net::PokerPlayMessage& m = sent[0];
     EXPECT_EQ(m.subCode, pp::kBet);
     EXPECT_EQ(m.deck[0], 3) << "a raise";
     EXPECT_EQ(m.value, 50);
@@ -602,20 +625,11 @@ TEST_F(PokerCardFlights, ABuyInInThePreferencesGoesToTheServerAndTheTableShowsIt
   session_->SaveOnlineBank(500);
   // $60 of my $500 to the table, between hands: the request goes to the server
   // with my picture; the table's money is the server's, not the dialog's.
-  ControlsDialog::Open();
-  ControlsDialog* d = ControlsDialog::Current();
-  ASSERT_TRUE(d && d->Entry());
-  d->Entry()->SetText("60");
-  wire_.sent.clear();
-  d->OkButton()->Activate();
+  BuyIn("60");
   EXPECT_EQ(session_->GetReserveBank(), 440);
   std::vector<int32_t> subCodes;
   int32_t brought = -1;
-  for (const auto& f : wire_.sent) {
-    ASSERT_EQ(f.size(), net::kFrameHeaderSize + sizeof(net::PokerPlayMessage));
-    ASSERT_EQ(f[net::kTypeOffset], net::kMyPlay);
-    net::PokerPlayMessage m;
-    std::memcpy(&m, f.data() + net::kFrameHeaderSize, sizeof m);
+  for (const net::PokerPlayMessage& m : SentPlays()) {
     subCodes.push_back(m.subCode);
     if (m.subCode == net::kSubPartialBank) brought = m.value;
   }
@@ -652,21 +666,13 @@ TEST_F(PokerCardFlights, ABuyInAskedForDuringAHandWaitsForItsEndAndTheReserveIsW
   };
   auto partialBanksSent = [&] {
     std::vector<int32_t> values;
-    for (const auto& f : wire_.sent) {
-      net::PokerPlayMessage m;
-      std::memcpy(&m, f.data() + net::kFrameHeaderSize, sizeof m);
+    for (const net::PokerPlayMessage& m : SentPlays())
       if (m.subCode == net::kSubPartialBank) values.push_back(m.value);
-    }
     return values;
   };
   net::PokerTableState betting = state(pp::kPhaseBetting, 480);
   client_->HandleServerMessage(0, 'P', reinterpret_cast<const uint8_t*>(&betting), sizeof betting);
-  ControlsDialog::Open();
-  ControlsDialog* d = ControlsDialog::Current();
-  ASSERT_TRUE(d && d->Entry());
-  d->Entry()->SetText("60");
-  wire_.sent.clear();
-  d->OkButton()->Activate();
+  BuyIn("60");
   EXPECT_TRUE(partialBanksSent().empty()) << "not while the hand holds my money";
   // The hand is settled (I lost $100 in it): the showdown's state, and the buy-in goes.
   net::PokerTableState settled = state(pp::kPhaseShowdown, 400);

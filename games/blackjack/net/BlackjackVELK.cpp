@@ -103,7 +103,15 @@ void BlackjackVELK::EndOfHandShown() {
 }
 
 void BlackjackVELK::OnSeatApplied(int32_t seat) {
-  if (seat == MySeat()) askAtEnd_ = true;
+  // Sitting down asks at the end of each hand. The server sends my seat again
+  // whenever my bank changes (after every hand): that must not undo "Don't ask
+  // me again".
+  if (seat == MySeat() && !seated_) askAtEnd_ = seated_ = true;
+  Show();
+}
+
+void BlackjackVELK::OnSeatCleared(int32_t seat) {
+  if (seat == MySeat()) seated_ = false;
   Show();
 }
 

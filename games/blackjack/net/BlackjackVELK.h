@@ -52,7 +52,7 @@ class BlackjackVELK : public TableClientVELK, public BjOnlineTable {
   void ResetGameFields() override;
   void EndRebuild() override { Show(); }
   void OnSeatApplied(int32_t seat) override;
-  void OnSeatCleared(int32_t) override { Show(); }
+  void OnSeatCleared(int32_t seat) override;
   void OnPlay(const net::PlayMessage& play) override;
   void OnStatePlay(int32_t subCode, const uint8_t* state) override;
   void SendPlayerLeft(int32_t player) override;
@@ -69,6 +69,9 @@ class BlackjackVELK : public TableClientVELK, public BjOnlineTable {
   /// The end of a hand is being shown (the dialog when asking_).
   bool held_ = false;
   bool asking_ = false;
-  /// Ask at the end of each hand: set whenever my seat is applied.
+  /// Ask at the end of each hand: set when I sit down, cleared by "Don't ask
+  /// me again".
   bool askAtEnd_ = false;
+  /// My seat has been applied since I sat down.
+  bool seated_ = false;
 };

@@ -207,8 +207,13 @@ TEST_F(BjClientTest, TheEndOfAHandShowsTheShowdownWhileTheNextMessagesWait) {
   EXPECT_STREQ(client_->WaitingFor(), "");
   EXPECT_EQ(B()->GetTable().GetSeat(1).GetHand().CardCount(), 0) << "the reset table";
   // "Don't ask me again": the next hand's end is a pause that lets the
-  // messages go on by itself.
+  // messages go on by itself, though the server sends my seat again with the
+  // bank it settled, as it does after every hand.
   client_->HandleServerMessage(0, 'Q', reinterpret_cast<const uint8_t*>(&t), sizeof t);
+  net::BlackjackSeatRecord again = client_->Table().seats[1];
+  again.bank = 530;
+  client_->HandleServerMessage(0, 'R', reinterpret_cast<const uint8_t*>(&again), sizeof again);
+  ASSERT_EQ(client_->ShownBankCents(), 530'00) << "the seat record was taken";
   ASSERT_EQ(mine.MarkerOf(0), bj::kMarkerWin);
   Play(bp::kResetRound, 0, {});
   EXPECT_EQ(client_->IsReadyForMessages(), 0);

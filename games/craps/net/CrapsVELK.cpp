@@ -138,6 +138,10 @@ void CrapsVELK::RebuildSeat(int32_t seat) {
   }
 }
 
+void CrapsVELK::EndRebuild() {
+  if (Craps* c = TheCraps()) c->TakeOnlinePoint(Table().point);
+}
+
 // ---- the player's messages ------------------------------------------------------------
 
 void CrapsVELK::SendBet(int32_t area, int32_t amount) {
@@ -261,6 +265,8 @@ void CrapsVELK::DoBet(const net::PlayMessage& play) {
 void CrapsVELK::DoRoll(const uint8_t* state) {
   Craps* c = TheCraps();
   if (c) c->readyForMessages = false;
+  // The state that comes with the dice holds the point after them.
+  const int32_t thrownOn = Table().point;
   std::memcpy(MutableState().data(), state, sizeof(net::CrapsTableState));
   const net::CrapsTableState& t = Table();
   const int32_t me = MySeat();
@@ -273,7 +279,7 @@ void CrapsVELK::DoRoll(const uint8_t* state) {
     if (CrapsRoomScript* script = c->Script()) script->GoTo(CRAPS_VELK_ROLLDONE);
     return;
   }
-  c->StartOnlineRoll(t.die1, t.die2);
+  c->StartOnlineRoll(t.die1, t.die2, thrownOn);
 }
 
 // ---- after the roll (the room script's states 21, 22, 23) --------------------------------
@@ -281,6 +287,7 @@ void CrapsVELK::DoRoll(const uint8_t* state) {
 void CrapsVELK::ShowRollResult() {
   Craps* c = TheCraps();
   if (!c) return;
+  c->TakeOnlinePoint(Table().point);
   c->ShowPuck(Table().point);
   for (int32_t s = 0; s < net::kTableSeats; ++s) {
     const net::CrapsSeatRecord& r = Table().seats[s];

@@ -58,6 +58,8 @@ class CrapsVELK final : public TableClientVELK, public CrapsNetLink {
   const char* ProgramName() const override { return "Craps"; }
   void ResetGameFields() override;
   void RebuildSeat(int32_t seat) override;
+  /// The table joined: its point stands on the layout.
+  void EndRebuild() override;
   void OnSeatApplied(int32_t seat) override;
   void OnSeatCleared(int32_t seat) override;
   void OnPlay(const net::PlayMessage& play) override;

@@ -32,6 +32,7 @@ GameTable::GameTable(Server& server, net::GameKind game, int stake, int64_t id, 
     Head(s).seat = static_cast<int8_t>(s);
     WriteBank(s, -100);
   }
+  std::fill(std::begin(pendingPartial_), std::end(pendingPartial_), -1);
 }
 
 bool GameTable::Seated(int seat) const {
@@ -95,13 +96,17 @@ void GameTable::Later(double steps, std::function<void()> step) {
   if (ms <= 0) {
     paceTimer_.cancel();
     asio::post(strand_, [self, generation, step = std::move(step)] {
-      if (self->paceGeneration_ == generation) step();
+      if (self->paceGeneration_ != generation) return;
+      step();
+      self->TakeWaitingPartialBanks();
     });
     return;
   }
   paceTimer_.expires_after(std::chrono::milliseconds(ms));
   paceTimer_.async_wait([self, generation, step = std::move(step)](const asio::error_code& e) {
-    if (!e && self->paceGeneration_ == generation) step();
+    if (e || self->paceGeneration_ != generation) return;
+    step();
+    self->TakeWaitingPartialBanks();
   });
 }
 
@@ -203,20 +208,35 @@ void GameTable::OnPlay(int player, const std::vector<uint8_t>& bytes) {
   if (play.subCode == net::kSubPartialBank) {
     // The part of the bank a player brings is checked against the stored bank.
     const Seat& seat = seats_[player];
-    if (!seat.account.funded || play.value < 0 || int64_t(play.value) * 100 > seat.account.cents ||
-        !CanChangeMoney(player))
+    if (!seat.account.funded || play.value < 0 || int64_t(play.value) * 100 > seat.account.cents)
       return RefuseTurn();
-    money_[player] = int64_t(play.value) * 100;
-    partial_[player] = true;
-    SeatRecord(player)[partialOffset_] = 1;
-    WriteBank(player, money_[player]);
-    return SendPlayAll(net::kSubPartialBank, play.value, 1u << player);
+    // Asked for while money is at stake, it is taken once the round lets the
+    // money go (the player's program has already put the rest in its reserve).
+    pendingPartial_[player] = play.value;
+    return TakeWaitingPartialBanks();
   }
   OnGamePlay(player, play, bytes);
 }
 
+void GameTable::TakeWaitingPartialBanks() {
+  for (int p = 0; p < seatCount_; ++p) {
+    if (pendingPartial_[p] < 0 || !Seated(p) || !CanChangeMoney(p)) continue;
+    // Never more than the stored bank is now (a round may have taken some).
+    const Seat& seat = seats_[p];
+    const int64_t cents = std::min<int64_t>(int64_t(pendingPartial_[p]) * 100, std::max<int64_t>(seat.account.cents, 0));
+    pendingPartial_[p] = -1;
+    if (!seat.account.funded) continue;
+    money_[p] = cents / 100 * 100;
+    partial_[p] = true;
+    SeatRecord(p)[partialOffset_] = 1;
+    WriteBank(p, money_[p]);
+    SendPlayAll(net::kSubPartialBank, static_cast<int32_t>(money_[p] / 100), 1u << p);
+  }
+}
+
 void GameTable::OnLeaving(int player) {
   if (player >= seatCount_) return;
+  pendingPartial_[player] = -1;
   if (StakeInPlay(player)) left_[player] = {true, seats_[player].account.id};
   if (Asked(player) && !Answered(player)) {
     asked_ &= ~(1u << player);
@@ -286,6 +306,7 @@ void GameTable::Settle(int32_t round, const std::vector<std::pair<int, int64_t>>
         }
         self->ReleaseLeft();
         done(r.first);
+        self->TakeWaitingPartialBanks();
       });
 }
 

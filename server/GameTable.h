@@ -135,6 +135,9 @@ class GameTable : public Table {
 
  private:
   void DecisionTimeout(uint64_t generation);
+  /// The partial banks asked for while money was at stake, for each seat whose
+  /// money may change now.
+  void TakeWaitingPartialBanks();
   /// The store answered a settlement: the seats kept for players who left are free.
   void ReleaseLeft();
 
@@ -152,6 +155,8 @@ class GameTable : public Table {
   std::vector<uint8_t> state_;
   int64_t money_[net::kMaxPlayers] = {};
   bool partial_[net::kMaxPlayers] = {};
+  /// A partial bank (dollars) waiting for the seat's money to be free, or -1.
+  int32_t pendingPartial_[net::kMaxPlayers];
   Left left_[net::kMaxPlayers] = {};
   uint32_t asked_ = 0;
   uint32_t answered_ = 0;

@@ -178,6 +178,33 @@ TEST_F(TableClientTest, CharacterAndPartialBankChangeEverySeatFlagged) {
   EXPECT_EQ(client_->PartialBankOfSeat(7), 0) << "no seat there";
 }
 
+// My buy-in may be taken only once a round has let my money go: the reserve
+// is then what my seat held beside the part the table took, whatever the
+// preferences put there when I asked.
+TEST_F(TableClientTest, MyBuyInTakenLeavesTheRestOfWhatMySeatHeldInTheReserve) {
+  auto t = Table();
+  Sit(t, 1, "Me", 5000);
+  Sit(t, 2, "Other", 800);
+  Deliver('P', &t, sizeof t);
+  // Asked for with $5,000 on the table: the preferences' reckoning.
+  session_->SetReserveBank(4940);
+  session_->SaveOnlineBank(60);
+  // The round lost $25 before the table took the part.
+  net::CrapsSeatRecord after = t.seats[1];
+  after.bank = 4975;
+  Deliver('R', &after, sizeof after);
+  net::PlayMessage taken{net::kSubPartialBank, 60, 0, {0, 1, 0, 0}};
+  Deliver('Q', &taken, sizeof taken);
+  EXPECT_EQ(client_->SeatBank(1), 60);
+  EXPECT_EQ(session_->GetReserveBank(), 4915);
+  EXPECT_EQ(session_->GetOnlineBank(), 60);
+  // Another seat's buy-in is theirs alone.
+  taken.seats[1] = 0, taken.seats[2] = 1, taken.value = 100;
+  Deliver('Q', &taken, sizeof taken);
+  EXPECT_EQ(session_->GetReserveBank(), 4915);
+  EXPECT_EQ(session_->GetOnlineBank(), 60);
+}
+
 TEST_F(TableClientTest, MessagesOfAnotherSizeChangeNothing) {
   auto t = Table();
   Sit(t, 0, "A", 5);

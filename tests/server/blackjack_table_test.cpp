@@ -655,4 +655,60 @@ TEST(BlackjackTable, APlayerWhoLeavesMidRoundIsSettledAsIfItHadStayed) {
   EXPECT_TRUE(a.agrees);
 }
 
+
+// A partial bank asked for while the seat's bet is in play waits for the
+// round's end: it is no fault, the round plays on with the whole bank, and
+// once the hand is settled the table takes the part and tells everyone.
+TEST(BlackjackTable, APartialBankAskedForDuringAHandIsTakenOnceTheHandIsSettled) {
+  nettest::TempFolder folder;
+  const std::string db = folder.Path() + "/bank.db";
+  nettest::ServerProcess server;
+  std::string why;
+  ASSERT_TRUE(server.Start(db, {"--pace", "0", "--decision-ms", "600000"}, &why)) << why;
+  MirrorSeat me;
+  ASSERT_NO_FATAL_FAILURE(SitDown(me.c, server.Port(), "Midhand"));
+  const int seat = me.Me();
+  bool asked = false;
+  int showdownsAtAsk = 0;
+  net::PlayMessage taken{};
+  ASSERT_TRUE(WaitFor([&] {
+    me.Pump();
+    for (const auto& play : me.plays) {
+      if (play.subCode == net::kSubPartialBank && play.seats[seat]) {
+        taken = play;
+        return true;
+      }
+      if (me.AnswerBetOrInsurance(play)) continue;
+      if (!me.AskedToAct(play)) continue;
+      if (!asked) {
+        // My bet is on the table and my hand dealt: the money is at stake.
+        net::PlayMessage partial{net::kSubPartialBank, 1200, 0, {}};
+        SendRaw(me.c, net::kMyPlay, &partial, sizeof partial);
+        asked = true;
+        showdownsAtAsk = me.showdowns;
+      }
+      me.Stand();
+    }
+    me.plays.clear();
+    return false;
+  }, 120'000));
+  ASSERT_TRUE(asked) << "the seat was asked to act before the part was taken";
+  EXPECT_GT(me.showdowns, showdownsAtAsk) << "taken only after the hand's showdown";
+  EXPECT_EQ(taken.value, 1200);
+  EXPECT_EQ(LateAndOutOfTurn(me.c), std::pair(0LL, 0LL)) << "no refusal";
+  // The next hand is played with the part: its showdown's record shows it,
+  // moved by that hand's $25 alone, and the store holds the whole bank still.
+  const int showdownsAtTaken = me.showdowns;
+  ASSERT_TRUE(WaitFor([&] {
+    me.Pump();
+    for (const auto& play : me.plays)
+      if (!me.AnswerBetOrInsurance(play) && me.AskedToAct(play)) me.Stand();
+    me.plays.clear();
+    return me.showdowns > showdownsAtTaken;
+  }, 120'000));
+  EXPECT_EQ(me.Mine().partialBank, 1);
+  EXPECT_NEAR(me.Mine().bank, 1200, 40);
+  EXPECT_GT(StoredCents(db, "Midhand"), 4900 * 100) << "the part brought is not taken from the store";
+}
+
 }  // namespace

@@ -27,6 +27,19 @@ int32_t Denomination() {
 constexpr int32_t kJackpotOf[11] = {0, 0, 0, 1, 2, 2, 3, 3, 4, 4, 4};
 constexpr int32_t kGrowthOf[5] = {250, 750, 1000, 2500, 7500};
 
+/// The marquee's line: drawn only inside the crown's window. The line is as
+/// wide as its text and scrolls through the window, so most of it lies
+/// outside; there the face covers it only where the cabinet stands, and beside
+/// the cabinet it would show on the wall.
+class WindowText : public qorText {
+ public:
+  explicit WindowText(const qorRECT& window) : window_(window) {}
+  void Draw(const qorRECT& dirty) override { qorText::Draw(dirty.Intersection(window_)); }
+
+ private:
+  qorRECT window_;
+};
+
 }  // namespace
 
 const char* const SlotsTextScroller::kGreetings[kGreetingCount] = {
@@ -47,7 +60,7 @@ SlotsTextScroller::SlotsTextScroller(int32_t left, int32_t top, int32_t right, i
     : left_(left), top_(top), right_(right), bottom_(bottom) {
   cycleSpeed = kFlashPeriod;
   qorPlane* plane = casinoroom::TablePlane();
-  text_ = std::make_unique<qorText>();
+  text_ = std::make_unique<WindowText>(qorRECT(left, top, right, bottom));
   if (plane) text_->SetPlane(plane);
   text_->SetFont(kFont);
   text_->Init();

@@ -380,6 +380,53 @@ TEST_F(SlotsRoomTest, TheMarqueeScrollsFlashesTheJackpotHoldsItLiveAndFlashesAPr
   EXPECT_STREQ(marquee->Text(), "Current Jackpot...");
 }
 
+// The marquee's line shows only in the crown's window: entering from the right
+// and leaving at the left it passes the wall beside the cabinet, where nothing
+// of it may show (with tutorial mode off no tab covers the left side).
+TEST_F(SlotsRoomTest, TheMarqueeLineShowsOnlyInTheCrownsWindow) {
+  ApplicationRandom().Seed(3);
+  Enter(slots::kProgressiveType, 2, 1000);
+  auto* marquee = const_cast<SlotsTextScroller*>(M()->Marquee());
+  ASSERT_NE(marquee, nullptr);
+  ASSERT_STREQ(marquee->Text(), "Current Jackpot...");
+  const int32_t width = qorPlane::kScreenWidth;
+  // The band of the window's rows outside the window, and the window itself.
+  auto outside = [&](const std::vector<uint32_t>& screen) {
+    std::vector<uint32_t> band;
+    for (int32_t y = slotsres::kMarqueeTop; y < slotsres::kMarqueeBottom; ++y)
+      for (int32_t x = 0; x < width; ++x)
+        if (x < slotsres::kMarqueeLeft || x >= slotsres::kMarqueeRight) band.push_back(screen[y * width + x]);
+    return band;
+  };
+  auto inside = [&](const std::vector<uint32_t>& screen) {
+    std::vector<uint32_t> window;
+    for (int32_t y = slotsres::kMarqueeTop; y < slotsres::kMarqueeBottom; ++y)
+      window.insert(window.end(), screen.begin() + y * width + slotsres::kMarqueeLeft, screen.begin() + y * width + slotsres::kMarqueeRight);
+    return window;
+  };
+  struct Moment {
+    const char* name;
+    std::function<bool()> reached;
+  };
+  const Moment moments[] = {
+      {"entering at the right", [&] { return marquee->TextX() < slotsres::kMarqueeRight; }},
+      {"leaving at the left", [&] { return marquee->TextX() < slotsres::kMarqueeLeft - 100; }},
+  };
+  for (const Moment& m : moments) {
+    ASSERT_LT(RunUntil(m.reached, 2000), 2000) << m.name;
+    ASSERT_TRUE(marquee->TextShown()) << m.name;
+    const std::vector<uint32_t> shown = test_redraw::Redrawn();
+    marquee->Hide();
+    const std::vector<uint32_t> hidden = test_redraw::Redrawn();
+    EXPECT_TRUE(inside(shown) != inside(hidden)) << m.name << ": the line shows in the window";
+    EXPECT_TRUE(outside(shown) == outside(hidden)) << m.name << ": nothing of it beside the window";
+    Leave();
+    ApplicationRandom().Seed(3);
+    Enter(slots::kProgressiveType, 2, 1000);
+    marquee = const_cast<SlotsTextScroller*>(M()->Marquee());
+  }
+}
+
 TEST_F(SlotsRoomTest, TheBrokenMachinesMarqueeScrollsItsGarbledTexts) {
   Setting("AlwaysBrokenFruit", 1);
   Enter(slots::kProgressiveType, 3, 1000);

@@ -48,13 +48,13 @@ inline constexpr int32_t kHistoryFirstX = 88;
 inline constexpr int32_t kHistoryColumnStep = 25;
 inline constexpr int32_t kHistoryColumns = 13;
 inline constexpr int32_t kHistoryRowOriginY[2] = {-332, -315};
-/// The board's picture is drawn this far right of its place, clear of the
-/// folded tutorial tab (which takes the top left corner, 130 wide and 32 high
-/// with its shadow beyond).
-inline constexpr int32_t kHistoryBoardOffsetX = 138;
+/// The board's picture is drawn this far right of its place, clear of what
+/// takes the top left corner: the folded tutorial tab (130 wide and 32 high
+/// with its shadow beyond) and, in a tournament, the round panel (184 wide).
+inline constexpr int32_t kHistoryBoardOffsetX = 186;
 /// Where a history number's tile lands relative to its origin: in the board's
 /// sockets, right of its label.
-inline constexpr int32_t kHistoryNumberOffsetX = 134;
+inline constexpr int32_t kHistoryNumberOffsetX = 182;
 inline constexpr int32_t kHistoryNumberOffsetY = 342;
 inline constexpr int32_t kHistoryNumberWidth = 23;
 inline constexpr int32_t kHistoryNumberHeight = 16;

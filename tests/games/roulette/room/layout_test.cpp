@@ -1,6 +1,7 @@
 // What nothing may cover at the roulette table: every seat's plaque (the name
 // and the bank on it) lies clear of the menu bar and of the folded tutorial
-// tab, and so does the whole board of the last numbers.
+// tab, and so does the whole board of the last numbers, which also lies clear
+// of a tournament's round panel in the same corner.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include "casino/characters/BoardCharacter.h"
 #include "casino/characters/Plaque.h"
 #include "casino/dialogs/TutorialDialog.h"
+#include "casino/tournament/TournamentDialogs.h"
 #include "framework/qorProp.h"
 #include "games/roulette/RouletteDialogs.h"
 #include "platform/runtime/Window.h"
@@ -74,6 +76,15 @@ TEST_F(RouletteLayout, TheBoardOfTheLastNumbersLiesClearOfTheTutorialTab) {
   ASSERT_TRUE(newest && newest->IsVisible());
   EXPECT_EQ(UnderTutorial(newest->GetRect()), 0) << "the newest number hides under the tab";
   EXPECT_EQ(UnderTutorial(R()->HistoryBoard()->GetRect()), 0) << "the tab covers the board";
+}
+
+TEST_F(RouletteLayout, TheBoardOfTheLastNumbersLiesClearOfTheTournamentsRoundPanel) {
+  room->ShowTournStatus(1);
+  TournStatusDialog* panel = room->GetTournStatusDialog();
+  ASSERT_TRUE(panel && panel->IsShown());
+  const int32_t covered = room_test::PixelsCovered(
+      app_->GetWindow(), R()->HistoryBoard()->GetRect(), [&] { panel->Hide(); }, [&] { panel->Show(); });
+  EXPECT_EQ(covered, 0) << "the round panel covers the board's label";
 }
 
 }  // namespace

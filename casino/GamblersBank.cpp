@@ -35,12 +35,12 @@ void GamblersBank::CheckLoanAndCredit() {
   // loan notice always comes before the credit card.
   if (checking_) return;
   checking_ = true;
-  const int32_t seat = owner_->OwnerSeat();
-  if (gamelink::NeedsLoanRepayment(seat)) {
-    if (BankObserver* observer = CurrentBankObserver()) observer->OfferLoanRepayment(owner_->OwnerName());
+  const char* name = owner_->OwnerName();
+  if (gamelink::NeedsLoanRepayment(name)) {
+    if (BankObserver* observer = CurrentBankObserver()) observer->OfferLoanRepayment(name);
   }
-  if (gamelink::PromoteCreditLevel(seat)) {
-    if (BankObserver* observer = CurrentBankObserver()) observer->OfferCreditCard(owner_->OwnerName());
+  if (gamelink::PromoteCreditLevel(name)) {
+    if (BankObserver* observer = CurrentBankObserver()) observer->OfferCreditCard(name);
   }
   checking_ = false;
 }

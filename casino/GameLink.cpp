@@ -46,13 +46,15 @@ class GameServices : public CasinoServices {
     // Never a person's record, whatever the name says.
     if (record && record->kind == kRecordComputer) record->bank = bank;
   }
-  bool NeedsLoanRepayment(int32_t seat) override {
+  bool NeedsLoanRepayment(const char* name) override {
     Game* game = GetCasinoGame();
-    return game && game->NeedsLoanRepayment(seat, 0) != 0;
+    const int32_t seat = game && name ? game->FindSeatByName(name, 1) : -1;
+    return seat >= 0 && game->NeedsLoanRepayment(seat, 0) != 0;
   }
-  bool PromoteCreditLevel(int32_t seat) override {
+  bool PromoteCreditLevel(const char* name) override {
     Game* game = GetCasinoGame();
-    return game && game->PromoteCreditLevel(seat) != 0;
+    const int32_t seat = game && name ? game->FindSeatByName(name, 1) : -1;
+    return seat >= 0 && game->PromoteCreditLevel(seat) != 0;
   }
   Money GetComputerBankroll() override {
     Money bank{};
@@ -126,8 +128,8 @@ void SetCharacterBank(SeatedCharacter* character, const Money& bank) { Services(
 void HoldAside(const char* name, AsidePlace place, const Money& held, const Money& bankChange) {
   Services().HoldAside(name ? name : "", place, held, bankChange);
 }
-bool NeedsLoanRepayment(int32_t seat) { return Services().NeedsLoanRepayment(seat); }
-bool PromoteCreditLevel(int32_t seat) { return Services().PromoteCreditLevel(seat); }
+bool NeedsLoanRepayment(const char* name) { return Services().NeedsLoanRepayment(name); }
+bool PromoteCreditLevel(const char* name) { return Services().PromoteCreditLevel(name); }
 Money GetComputerBankroll() { return Services().GetComputerBankroll(); }
 void GetTableLimits(int32_t* minimum, int32_t* maximum) { Services().GetTableLimits(minimum, maximum); }
 int32_t GetAttitude() { return Services().GetAttitude(); }

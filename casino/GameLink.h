@@ -30,8 +30,8 @@ class CasinoServices {
   virtual Money GetPlayerBank(const char* name) = 0;
   virtual void SetPlayerBank(const char* name, const Money& bank, bool toKeno, bool noStatistics) = 0;
   virtual void SetCharacterBank(SeatedCharacter* character, const Money& bank) = 0;
-  virtual bool NeedsLoanRepayment(int32_t seat) = 0;
-  virtual bool PromoteCreditLevel(int32_t seat) = 0;
+  virtual bool NeedsLoanRepayment(const char* name) = 0;
+  virtual bool PromoteCreditLevel(const char* name) = 0;
   virtual Money GetComputerBankroll() = 0;
   virtual void GetTableLimits(int32_t* minimum, int32_t* maximum) = 0;
   virtual int32_t GetAttitude() = 0;
@@ -64,10 +64,12 @@ void SetPlayerBank(const char* name, const Money& bank, bool toKeno, bool noStat
 void HoldAside(const char* name, AsidePlace place, const Money& held, const Money& bankChange);
 /// Writes a computer player's bank into the record bound to its character.
 void SetCharacterBank(SeatedCharacter* character, const Money& bank);
-/// The seat's loan was due and has just been taken off its bank.
-bool NeedsLoanRepayment(int32_t seat);
-/// The seat's credit level has just been raised.
-bool PromoteCreditLevel(int32_t seat);
+/// The named person's loan was due and has just been taken off their bank.
+/// A person is asked by name: the seat a gambler takes at a table is not the
+/// place of their record among the game's records.
+bool NeedsLoanRepayment(const char* name);
+/// The named person's credit level has just been raised.
+bool PromoteCreditLevel(const char* name);
 /// A computer gambler's starting bank at this table.
 Money GetComputerBankroll();
 /// The table limits in dollars for the current room and stakes.

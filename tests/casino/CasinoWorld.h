@@ -38,17 +38,17 @@ class FakeServices : public gamelink::CasinoServices {
     bankWrites.push_back({name, bank, toKeno, noStatistics});
   }
   void SetCharacterBank(SeatedCharacter* character, const Money& bank) override { characterBanks[character] = bank; }
-  bool NeedsLoanRepayment(int32_t seat) override {
-    log.push_back("loan check " + std::to_string(seat));
-    const bool due = loanDue.count(seat) != 0;
-    loanDue.erase(seat);
-    if (due && onRepay) onRepay(seat);
+  bool NeedsLoanRepayment(const char* name) override {
+    log.push_back(std::string("loan check ") + name);
+    const bool due = loanDue.count(name) != 0;
+    loanDue.erase(name);
+    if (due && onRepay) onRepay(name);
     return due;
   }
-  bool PromoteCreditLevel(int32_t seat) override {
-    log.push_back("credit check " + std::to_string(seat));
-    const bool promote = promote_.count(seat) != 0;
-    promote_.erase(seat);
+  bool PromoteCreditLevel(const char* name) override {
+    log.push_back(std::string("credit check ") + name);
+    const bool promote = promote_.count(name) != 0;
+    promote_.erase(name);
     return promote;
   }
   Money GetComputerBankroll() override { return computerBankroll; }
@@ -72,7 +72,7 @@ class FakeServices : public gamelink::CasinoServices {
   int32_t GetSlotDenominationIndex() override { return slotDenomination; }
   int32_t GetVideoPokerDenominationIndex() override { return videoPokerDenomination; }
 
-  void Promote(int32_t seat) { promote_.insert({seat, 1}); }
+  void Promote(const std::string& name) { promote_.insert({name, 1}); }
 
   struct BankWrite {
     std::string name;
@@ -87,15 +87,15 @@ class FakeServices : public gamelink::CasinoServices {
   Money computerBankroll = MakeMoney(5000, 0);
   std::map<std::string, Money> banks;
   std::map<SeatedCharacter*, Money> characterBanks;
-  std::map<int32_t, int32_t> loanDue;
+  std::map<std::string, int32_t> loanDue;
   std::map<std::string, gamelink::CardHolder> cards;
   std::vector<BankWrite> bankWrites;
   std::vector<std::string> log;
   /// Runs when a loan is repaid, as the game object hands the bank back.
-  std::function<void(int32_t)> onRepay;
+  std::function<void(const std::string&)> onRepay;
 
  private:
-  std::map<int32_t, int32_t> promote_;
+  std::map<std::string, int32_t> promote_;
 };
 
 /// One set of services for the whole program: rooms are torn down after a

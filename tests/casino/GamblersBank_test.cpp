@@ -131,14 +131,14 @@ TEST_F(BankTest, LoanIsCheckedBeforeTheCreditCardAndNotWhenOnlyDisplayed) {
   Fake().log.clear();
   const Money win = MakeMoney(2000, 0);
   person.GetBank()->AddMoney(&win);
-  EXPECT_EQ(Fake().log, (std::vector<std::string>{"loan check 2", "credit check 2"}));
+  EXPECT_EQ(Fake().log, (std::vector<std::string>{"loan check Cleo", "credit check Cleo"}));
   Fake().log.clear();
   person.GetBank()->SetMoney(&win, true, false);
   EXPECT_TRUE(Fake().log.empty()) << "a forced display asks nothing";
 
   // A due loan shows the loan dialog (which waits for "Agreed.") and then the card.
-  Fake().loanDue[2] = 1;
-  Fake().Promote(2);
+  Fake().loanDue["Cleo"] = 1;
+  Fake().Promote("Cleo");
   Fake().cards["Cleo"] = {"1234 5678 9012 3456", 1};
   Keys({"enter"});
   person.GetBank()->AddMoney(&win);
@@ -161,8 +161,8 @@ TEST_F(BankTest, TournamentKeepsTheRealBankAsideAndAsksNothing) {
 
   Fake().bankWrites.clear();
   Fake().log.clear();
-  Fake().loanDue[0] = 1;
-  Fake().Promote(0);
+  Fake().loanDue["Dee"] = 1;
+  Fake().Promote("Dee");
   const Money win = MakeMoney(250, 0);
   person.GetBank()->AddMoney(&win);
   EXPECT_EQ(person.GetBank()->GetMoney(), MakeMoney(1250, 0));
@@ -185,7 +185,7 @@ TEST_F(BankTest, LoadAtTheTable) {
   computer.GetBank()->Load();
   EXPECT_EQ(person.GetBank()->GetMoney(), MakeMoney(640, 25));
   EXPECT_EQ(computer.GetBank()->GetMoney(), MakeMoney(5000, 0));
-  EXPECT_EQ(Fake().log, (std::vector<std::string>{"loan check 0", "credit check 0"}));
+  EXPECT_EQ(Fake().log, (std::vector<std::string>{"loan check Fay", "credit check Fay"}));
 }
 
 TEST_F(BankTest, SharedBanksLiveUntilTheLastSeatReleasesThem) {
@@ -239,16 +239,16 @@ TEST_F(BankTest, RepayingTheLoanInsideTheCheckAsksNothingMore) {
   // The game object hands the repaid bank back to the seated gambler while
   // the check runs; that nested change must not ask again.
   Gambler& cleo = Seat(2, 100, "Cleo", MakeMoney(9000, 0));
-  Fake().onRepay = [&cleo](int32_t) {
+  Fake().onRepay = [&cleo](const std::string&) {
     const Money repaid = MakeMoney(57500, 0);
     cleo.GetBank()->SetMoney(&repaid, false, true);
   };
-  Fake().loanDue[2] = 1;
+  Fake().loanDue["Cleo"] = 1;
   Fake().log.clear();
   const Money amount = MakeMoney(60000, 0);
   Keys({"enter"});
   cleo.GetBank()->SetMoney(&amount, false, false);
-  EXPECT_EQ(Fake().log, (std::vector<std::string>{"loan check 2", "credit check 2"}));
+  EXPECT_EQ(Fake().log, (std::vector<std::string>{"loan check Cleo", "credit check Cleo"}));
   EXPECT_EQ(cleo.GetBank()->GetMoney(), MakeMoney(57500, 0));
 }
 
@@ -271,14 +271,14 @@ TEST_F(BankTest, WithoutARoomAChangeIsKeptAndReportedAndNothingIsDrawn) {
   NotingObserver observer;
   ObserverScope scope(&observer);
   Fake().log.clear();
-  Fake().loanDue[0] = 1;
-  Fake().Promote(0);
+  Fake().loanDue["Ann"] = 1;
+  Fake().Promote("Ann");
   Fake().banks["Ann"] = MakeMoney(300, 0);
   ann.GetBank()->Load();
   ann.SetBetAmount(5, 0);
   EXPECT_EQ(ann.GetBank()->GetMoney(), MakeMoney(300, 0));
   EXPECT_EQ(observer.log, (std::vector<std::string>{"bank Ann forced", "loan offer Ann", "card offer Ann", "bet Ann"}));
-  EXPECT_EQ(Fake().log, (std::vector<std::string>{"loan check 0", "credit check 0"}));
+  EXPECT_EQ(Fake().log, (std::vector<std::string>{"loan check Ann", "credit check Ann"}));
   EXPECT_EQ(Fake().bankWrites.back().bank, MakeMoney(300, 0));
   EXPECT_EQ(LiveObjects(), live) << "no plaque, chip or dialog was made";
 }
@@ -310,7 +310,7 @@ TEST_F(BankTest, ARouteKeepsTheBanksElsewhereAndTheRoomStillShowsThem) {
   RoutedStore().ownMoney = true;
   const Money more = MakeMoney(1, 0);
   ann.GetBank()->AddMoney(&more);
-  EXPECT_EQ(Fake().log, (std::vector<std::string>{"loan check 0", "credit check 0"}));
+  EXPECT_EQ(Fake().log, (std::vector<std::string>{"loan check Ann", "credit check Ann"}));
 }
 
 TEST_F(BankTest, ABankOfAnOwnerThatIsNoGamblerReportsThroughItAndKeepsWhereTheRouteSays) {
@@ -340,7 +340,7 @@ TEST_F(BankTest, ABankOfAnOwnerThatIsNoGamblerReportsThroughItAndKeepsWhereTheRo
   EXPECT_TRUE(observer.log.empty()) << "the owner decides whom it tells";
   // Without a figure only the load asks for the loan and the card, as a
   // person's bank loaded from its own money does.
-  EXPECT_EQ(Fake().log, (std::vector<std::string>{"loan check 5", "credit check 5"}));
+  EXPECT_EQ(Fake().log, (std::vector<std::string>{"loan check Kim", "credit check Kim"}));
 }
 
 }  // namespace

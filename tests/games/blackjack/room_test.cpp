@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "casino/dialogs/CasinoGameDialog.h"
+#include "casino/dialogs/CreditCardDialog.h"
 #include "casino/dialogs/TutorialDialog.h"
 #include "framework/qorText.h"
 #include "casino/tournament/TournamentDialogs.h"
@@ -210,6 +211,33 @@ TEST_F(BjRoomTest, ANaturalPaysThreeToTwo) {
   Shot("bj_blackjack");
   EXPECT_EQ(Hand().MarkerOf(0), bj::kMarkerBlackjack);
   ExpectBank(kStart + kBet * 3 / 2);
+}
+
+// The person sits at table seat 1 but is the game's first record: a win that
+// takes her bank past the next credit level earns her the card there and then,
+// on her own record (the computer character's record at index 1 is no one's).
+TEST_F(BjRoomTest, AWinPastTheNextCreditLevelEarnsThePersonTheCardAtTheTable) {
+  Options o;
+  o.bank = 9995;
+  Open(o);
+  Enter();
+  ASSERT_NE(B(), nullptr);
+  ASSERT_TRUE(B()->GetPlayer(kSeat)->IsHuman());
+  BetFive();
+  Stack({C(1), C(9, 2), C(13, 1), C(7, 3)});
+  auto card = [&] { return TheBjRoom() ? TheBjRoom()->GetCreditCardDialog() : nullptr; };
+  // The natural is paid and the card comes while the table waits for its OK.
+  ASSERT_TRUE(RunUntil([&] { return card() != nullptr || RoundOver(); })) << "the round stands still";
+  ASSERT_NE(card(), nullptr) << "the card is offered at the table";
+  EXPECT_STREQ(card()->GetPlayerName(), "Alice");
+  EXPECT_EQ(BankCents(kSeat), 999500 + kBet * 3 / 2);
+  const PlayerRecord* alice = game_->GetPlayerRecord(0);
+  ASSERT_STREQ(alice->name, "Alice");
+  EXPECT_EQ(alice->creditLevel, 1) << "promoted past $10,000";
+  ASSERT_TRUE(RunUntil([&] { return card()->GetButton() && card()->GetButton()->IsVisible(); })) << "the name typed";
+  ClickButton(card(), card()->GetButton());
+  Finish();
+  EXPECT_EQ(card(), nullptr);
 }
 
 TEST_F(BjRoomTest, TheRoundsNetIsAddedToTheSessionNetThePopUpShows) {

@@ -126,6 +126,8 @@ class RoomWorld : public characters_test::CharacterWorld {
   ~RoomWorld() override { CasinoRoom::SetMessageBoxHook(nullptr); }
 
   /// Person records for the names (an empty name: an empty seat), with banks.
+  /// Each holds the credit card its bank has earned already, so that the first
+  /// change of a large bank offers no card; a test of the offer sets the level.
   void Persons(std::vector<std::pair<std::string, int32_t>> seats) {
     for (int32_t i = 0; i < kSeatCount; ++i) {
       game_->InitPlayer(i, nullptr);
@@ -136,6 +138,7 @@ class RoomWorld : public characters_test::CharacterWorld {
       r->look = static_cast<uint8_t>(1 + i);
       r->figureType = Character::kHuman;
       r->bank = MakeMoney(seats[i].second, 0);
+      r->creditLevel = static_cast<int8_t>(EarnedCreditLevel(seats[i].second));
     }
     // No computers join on their own: the tests seat them.
     game_->GetPlayerRecord(0)->charactersOn = 0;
@@ -144,6 +147,12 @@ class RoomWorld : public characters_test::CharacterWorld {
     game_->RequestRoom(number);
     Frame();
     return dynamic_cast<TestTable*>(game_->GetRoom());
+  }
+  /// The highest promoted credit level a bank of these dollars has reached.
+  static int32_t EarnedCreditLevel(int32_t dollars) {
+    int32_t level = 0;
+    while (level < kTopPromotedLevel && dollars >= kCreditThresholds[level + 1]) ++level;
+    return level;
   }
   PlayerRecord* Record(int32_t seat) { return game_->GetPlayerRecord(seat); }
   /// A copy of the eight records, as the options dialog hands them over.

@@ -67,7 +67,9 @@ TEST_F(PointOnEight, EveryBoxOfTheNumberColumnTakesTheBetItsLetteringNames) {
 TEST_F(PointOnEight, AClickWhereAnOpenAreasChipsStandBetsOnThatArea) {
   // Every area open now, clicked where the person's chips on it stand: the
   // chips lie on the spot that takes the bet.
+  // Plenty of money, with the credit card it has earned (no offer comes up).
   const Money plenty = MakeMoney(100000, 0);
+  game_->GetPlayerRecord(0)->creditLevel = 3;
   c->GetCurrentPlayer()->GetBank()->SetMoney(&plenty, false, true);
   int32_t tried = 0;
   for (int32_t area = 0; area < craps::kAreaCount; ++area) {

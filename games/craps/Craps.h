@@ -266,12 +266,13 @@ class Craps : public qorObject {
   void SendClickedBet(int32_t area, bool add);
   /// The seat's stake on the area shown as `dollars` (0: none).
   void ShowSeatBet(int32_t area, int32_t seat, int32_t dollars);
-  /// The server's dice, thrown while `point` stood (0: a come-out roll): they
-  /// tumble, then the room goes to state 21. The stickman calls them against
-  /// that point.
+  /// The server's dice, thrown while `point` stood (0 or below: a come-out
+  /// roll): they tumble, then the room goes to state 21. The stickman calls
+  /// them against that point.
   void StartOnlineRoll(int32_t die1, int32_t die2, int32_t point);
-  /// The server's point after a roll: what the table's hints and calls read.
-  void TakeOnlinePoint(int32_t point) { table_.SetPoint(point); }
+  /// The server's point after a roll (0 or below: none): what the table's
+  /// hints and calls read.
+  void TakeOnlinePoint(int32_t point) { table_.SetPoint(point > 0 ? point : 0); }
   /// A seat's chips on an area travel by its result: won or returned to the
   /// plaque, lost to the house, moved to the Come (or Don't Come) point of
   /// `total`; staying ones stay. False when nothing moved.

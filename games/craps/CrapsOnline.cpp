@@ -120,7 +120,7 @@ void Craps::ShowSeatBet(int32_t area, int32_t seat, int32_t dollars) {
 void Craps::StartOnlineRoll(int32_t die1, int32_t die2, int32_t point) {
   CrapsRoomScript* script = Script();
   table_.SetBettingOpen(false);
-  table_.SetPoint(point);
+  TakeOnlinePoint(point);
   table_.SetDice(die1, die2);
   ++rollsPlayed_;
   if (bettingDialog_) bettingDialog_->Hide();

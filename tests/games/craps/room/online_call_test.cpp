@@ -1,6 +1,7 @@
 // The craps room at an online table: the server's dice are called against
 // the point they were thrown on, as the offline table calls its own.
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -46,6 +47,7 @@ TEST_F(CrapsOnlineCall, TheStickmanCallsTheServersDiceAgainstThePointTheyWereThr
     const char* call;
   } const cases[] = {
       {1, 2, 0, "Three, craps!"},
+      {5, 5, -1, "Ten the hard way, the point is ten."},  // the table's record says no point with -1
       {1, 2, 6, "Three."},
       {3, 4, 0, "Seven, front line winner!"},
       {3, 4, 6, "Seven, seven out, line away!"},
@@ -60,7 +62,7 @@ TEST_F(CrapsOnlineCall, TheStickmanCallsTheServersDiceAgainstThePointTheyWereThr
     ASSERT_TRUE(RunUntil([&] { return link_.results > before; }, 2000) < 2000) << k.call;
     EXPECT_STREQ(c->GetCallText()->GetText(), k.call)
         << k.die1 << "+" << k.die2 << " on point " << k.point;
-    EXPECT_EQ(c->Table().GetPoint(), k.point) << "the roll is settled by the server";
+    EXPECT_EQ(c->Table().GetPoint(), std::max(k.point, 0)) << "the roll is settled by the server";
   }
 }
 

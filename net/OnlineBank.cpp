@@ -1,6 +1,7 @@
 // The online bank: the player's money kept with the service under one key, as
 // the decimal text of the table bank and the reserve together.
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -73,6 +74,11 @@ void VELK::LoadOnlineBank() {
   if (onlineBank_ == 0) onlineBank_ = kStartingOnlineBank;
   reserveBank_ = 0;
   if (onlineBank_ == kStartingOnlineBank) SaveOnlineBank(kStartingOnlineBank);
+}
+
+void VELK::TakeBuyIn(int32_t tableBank, int32_t brought) {
+  reserveBank_ = std::max(0, tableBank - brought);
+  SaveOnlineBank(brought);
 }
 
 void VELK::SaveOnlineBank(int32_t amount) {

@@ -1,6 +1,5 @@
 #include "net/TableClientVELK.h"
 
-#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -284,10 +283,8 @@ void TableClientVELK::DoPlay(const uint8_t* payload, int32_t length) {
       // My buy-in taken (at once, or when the round let my money go): the rest
       // of the bank the table held waits in the reserve.
       VELK* session = GetSession();
-      if (session && s == MySeat() && !MutableSeat(s)[partialOffset_] && SeatBank(s) >= 0) {
-        session->SetReserveBank(std::max(0, SeatBank(s) - play.value));
-        session->SaveOnlineBank(play.value);
-      }
+      if (session && s == MySeat() && !MutableSeat(s)[partialOffset_] && SeatBank(s) >= 0)
+        session->TakeBuyIn(SeatBank(s), play.value);
       MutableSeat(s)[partialOffset_] = 1;
       SetSeatBank(s, play.value);
       OnPartialBank(s);

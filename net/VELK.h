@@ -186,6 +186,9 @@ class VELK : public qorObject {
   void SaveOnlineBank(int32_t amount);
   int32_t GetReserveBank() const { return reserveBank_; }
   void SetReserveBank(int32_t amount) { reserveBank_ = amount; }
+  /// The table took my buy-in, `brought` dollars of the `tableBank` my seat
+  /// held: the rest waits in the reserve, and the online bank is what I brought.
+  void TakeBuyIn(int32_t tableBank, int32_t brought);
 
  private:
   void Begin();

@@ -555,10 +555,7 @@ void PokerVELK::OnPlay(const PokerPlayMessage& m) {
         if (!m.seats[s]) continue;
         // My buy-in taken: the rest of the bank the table held waits in the reserve.
         if (s == OwnSeat() && !r.partialBank && r.bank >= 0) {
-          if (VELK* session = GetSession()) {
-            session->SetReserveBank(std::max(0, r.bank - m.value));
-            session->SaveOnlineBank(m.value);
-          }
+          if (VELK* session = GetSession()) session->TakeBuyIn(r.bank, m.value);
         }
         r.partialBank = 1, r.bank = m.value;
       }
